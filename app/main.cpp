@@ -1,0 +1,30 @@
+// Process entry: registers the backend types for QML, loads the shell and runs the event loop.
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QtQml/qqml.h>
+
+#include "orvane.h"
+#include "orvaneenums.h"
+
+#ifndef ORVANE_ORGANIZATION_DOMAIN
+#define ORVANE_ORGANIZATION_DOMAIN "orvane.invalid"
+#endif
+
+int main(int argc, char *argv[])
+{
+    qmlRegisterType<OrvaneEnums>("OrvaneQmlEnums", 1, 0, "OrvaneEnums");
+    qmlRegisterType<Orvane>("orvane.lib", 1, 0, "Orvane");
+
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral(ORVANE_ORGANIZATION_DOMAIN));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane Control App"));
+
+    int rc = 0;
+    {
+        QQmlApplicationEngine engine;
+        engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
+        rc = app.exec();
+    }
+    return rc;
+}

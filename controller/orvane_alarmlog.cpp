@@ -1,0 +1,4 @@
+// Application alarm log.
+#include "orvane.h"
+
+void Orvane::readAlarmHistory() {}

@@ -1,0 +1,294 @@
+// Construction, destruction, timers and the small utility slots of the controller.
+#include "orvane.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSettings>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include "tcpworker.h"
+
+Orvane *Orvane::s_instance = nullptr;
+
+namespace {
+// Root of the maker's web site; the provisioning replaces this request before any use.
+const char *const kMakerWebRoot = "http://127.0.0.1/";
+}
+
+Orvane::Orvane(QObject *parent)
+    : QObject(parent)
+{
+    // 1. Members start zeroed by their initialisers.
+    s_instance = this;
+
+    // 2. HTTP client of the Wi-Fi provisioning.
+    networkManager = new QNetworkAccessManager(this);
+    networkRequest = new QNetworkRequest(QUrl(QString::fromLatin1(kMakerWebRoot)));
+
+    // 3. Socket worker on a thread of its own.
+    workerThread = new QThread;
+    tcpWorker = new TcpWorker;
+    tcpWorker->moveToThread(workerThread);
+    lastBackupTime = new QDateTime;
+
+    // 4. Every link between the two threads is queued.
+    connect(this, &Orvane::startWorkerSignal, tcpWorker, &TcpWorker::startConnection);
+    connect(this, &Orvane::emit_PayloadToWorker, tcpWorker, &TcpWorker::onSocketWriteData);
+    connect(this, &Orvane::emit_disconnectWorkerSocket, tcpWorker, &TcpWorker::workerCloseSocket);
+    connect(this, &Orvane::killWorkerSocket, tcpWorker, &TcpWorker::workerKillSocket);
+    connect(tcpWorker, &TcpWorker::worker_emitAnswer, this, &Orvane::ProcessReceivedMessage);
+    connect(tcpWorker, &TcpWorker::worker_emitTimeout, this, &Orvane::onSocketTimeOut);
+    connect(tcpWorker, &TcpWorker::finished, this, &Orvane::onWorkerSocketDisconnected);
+    connect(workerThread, &QObject::destroyed, this, &Orvane::onWorkerThreadDestroyed);
+
+    // 5.
+    workerThread->start(QThread::InheritPriority);
+
+    // 6.
+    feederPausePending = false;
+    workerBusy = false;
+    socketTimedOut = false;
+    WorkerWhatToDo = 0;
+    serialNo = 0;
+
+    // 7. Current list name.
+    checkSettingsExist();
+    settingsListName = orvaneAppStore
+        ? orvaneAppStore->value(QStringLiteral("AppSetting/Listname"), QStringLiteral("Null")).toString()
+        : QStringLiteral("Null");
+    if (settingsListName == QLatin1String("Null"))
+        settingsListName = QStringLiteral("default");
+
+    // 8.
+    orvaneWindow = 0;
+    connect(networkManager, &QNetworkAccessManager::finished, this, &Orvane::replyFinished);
+
+    // 9. Stored lists.
+    checkSettingsExist();
+    readDeviceSettingLists();
+    readAlarmHistory();
+    readMigrateSettings();
+    wlanScanSsidList.clear();
+    wlanScanBssidList.clear();
+    wlanScanLevelList.clear();
+
+    // 10. The device slots.
+    for (int i = 0; i < DeviceSlotCount; ++i) {
+        deviceWlanStatusList.append(0);
+        useDynDnsList.append(1);
+        pinStatusList.append(0);
+        deviceStatusList.append(0);
+        serialNumberList.append(0);
+        deviceHistoryList.append(DeviceHistoryStruct());
+        DeviceStruct device;
+        device.deviceTimestamp = QStringLiteral(" ");
+        deviceStructList.append(device);
+    }
+
+    // 11.
+    readOutCounter = 0;
+    selectedDeviceIndex = 0;
+    sensorSteckplatzToRead = 0;
+    sensorReadDauer = 0;
+    sensorReadEinheit = 0;
+    historyAddress = 0;
+    pageReadAddress = 0;
+    nextReadIndex = 0;
+    readAgainAfterReply = false;
+    nextReadIndexPending = false;
+
+    // 12.
+    checkFirebaseId();
+    refreshLanguage();
+    appInactive = false;
+    stopReadAll = false;
+
+    // 13.
+    elapsedTimer = new QElapsedTimer;
+    elapsedTimer->start();
+
+    // 14. Timers.
+    refreshTimer = new QTimer(this);
+    connect(refreshTimer, &QTimer::timeout, this, &Orvane::refreshTimerTimeout);
+    refreshTimer->start(15000);
+
+    oneSecondTimer = new QTimer(this);
+    oneSecondTimer->start(1000);
+    connect(oneSecondTimer, &QTimer::timeout, this, &Orvane::oneSecondTimerTimeout);
+
+    qmlRefreshTimer = new QTimer(this);
+    qmlRefreshTimer->setInterval(5000);
+    connect(qmlRefreshTimer, &QTimer::timeout, this, &Orvane::qmlRefreshTimerTimeout);
+
+    qmlDelayTimer = new QTimer(this);
+    qmlDelayTimer->setInterval(500);
+    connect(qmlDelayTimer, &QTimer::timeout, this, &Orvane::qmlDelayTimerTimeout);
+
+    buttonDelayTimer = new QTimer(this);
+    connect(buttonDelayTimer, &QTimer::timeout, this, &Orvane::buttonDelayTimerTimeout);
+
+    recordingTimer = new QTimer(this);
+    connect(recordingTimer, &QTimer::timeout, this, &Orvane::recordingTimerTimeout);
+
+    // 15.
+    getSteuerungenFileList();
+}
+
+Orvane::~Orvane()
+{
+    qDebug() << " Destructor called";
+    // Stop the worker before anything it could still reach goes away.
+    if (workerThread) {
+        QThread *thread = workerThread;
+        TcpWorker *worker = tcpWorker;
+        tcpWorker = nullptr;
+        disconnect(worker, nullptr, this, nullptr);
+        // Abort the socket and release the worker inside its own thread, then stop the thread.
+        QMetaObject::invokeMethod(worker, [worker]() {
+            worker->workerKillSocket();
+            delete worker;
+        }, Qt::BlockingQueuedConnection);
+        thread->quit();
+        thread->wait();
+        delete thread;
+        workerThread = nullptr;
+    }
+    delete lastBackupTime;
+    delete orvaneAppStore;
+    delete appSettingsStore;
+    delete elapsedTimer;
+    delete networkRequest;
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+void Orvane::initOrvaneControl()
+{
+    if (!refreshTimer->isActive())
+        refreshTimer->start(15000);
+    if (!oneSecondTimer->isActive())
+        oneSecondTimer->start(1000);
+}
+
+void Orvane::startRefreshTimer(int mSeconds)
+{
+    if (mSeconds == 0)
+        refreshTimer->stop();
+    else
+        refreshTimer->start(mSeconds);
+}
+
+void Orvane::refreshTimerStop() { refreshTimer->stop(); }
+
+void Orvane::startButtonDelayTimer()
+{
+    if (!buttonDelayTimer->isActive())
+        buttonDelayTimer->start(30);
+}
+
+void Orvane::stopButtonDelayTimer() { buttonDelayTimer->stop(); }
+
+void Orvane::buttonDelayTimerTimeout() { emit buttonDelayTimerTimeoutsignal(); }
+
+void Orvane::qmlRefreshTimerStart() { qmlRefreshTimer->start(); }
+
+void Orvane::qmlRefreshTimerStop() { qmlRefreshTimer->stop(); }
+
+void Orvane::qmlRefreshTimerTimeout() { emit emit_refreshButtonClickSignal(); }
+
+void Orvane::qmlDelayTimerStart() { qmlDelayTimer->start(300); }
+
+void Orvane::qmlDelayTimerStartAction() { qmlDelayTimer->start(1200); }
+
+void Orvane::qmlDelayTimerTimeout()
+{
+    qmlDelayTimer->stop();
+    emit qmlDelayTimerTimeoutSignal();
+}
+
+void Orvane::stopRecording() { recordingTimer->stop(); }
+
+void Orvane::clearListSlot() { emit clearListSignal(); }
+
+void Orvane::make_text(QString text, int duration)
+{
+    Q_UNUSED(duration)
+    qDebug() << text;
+}
+
+void Orvane::setNotification(QString notification)
+{
+    if (notification == notificationText)
+        return;
+    notificationText = notification;
+    emit notificationChanged();
+}
+
+QString Orvane::notification() { return notificationText; }
+
+void Orvane::delay(int millisecondsToWait)
+{
+    // Nested event loop: slots run inside the wait. Kept for callers that need it;
+    // reply handling does not use it.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < millisecondsToWait)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+}
+
+Orvane *Orvane::instance() { return s_instance; }
+
+int Orvane::getSecondsFromString(QString Dauer)
+{
+    const int colon = Dauer.indexOf(QLatin1Char(':'));
+    bool ok = false;
+    if (colon < 0) {
+        const int whole = Dauer.toInt(&ok, 10);
+        return ok ? whole : 0;
+    }
+    const int minutes = Dauer.left(colon).toInt(&ok, 10);
+    int seconds = ok ? minutes * 60 : 0;
+    const int rest = Dauer.mid(colon + 1).toInt(&ok, 10);
+    if (ok)
+        seconds += rest;
+    return seconds;
+}
+
+void Orvane::SetSerialNo(int No) { serialNo = No; }
+
+void Orvane::debugFunction()
+{
+    qDebug() << "Debug Function accessed";
+    emit showDeviceID(QStringLiteral("firebaseId"));
+}
+
+void Orvane::onHostLookUp()
+{
+    qDebug() << " Host found " << readOutCounter << " Dauer " << elapsedTimer->elapsed();
+}
+
+void Orvane::onWorkerThreadDestroyed() { qDebug() << "Thread destroyed"; }
+
+// Mobile-platform hooks: the desktop has nothing to do here.
+void Orvane::updateAndroidNotification() {}
+void Orvane::sendAndroidJobFinished() {}
+void Orvane::registerAndroidMobile() {}
+void Orvane::registerIosMobile() {}
+void Orvane::startAndroidWifiScan() {}
+void Orvane::checkAndoridPermissions() {}
+void Orvane::setAndroidStoragePermissions() {}
+void Orvane::mainWindowCompleted() {}
+void Orvane::handleGetPowerState(int powerstate) { Q_UNUSED(powerstate) }
+void Orvane::checkFirebaseIdAlarmWindow() {}
+void Orvane::checkPowerStateAndroid() {}
+void Orvane::lookedUp() {}
+void Orvane::readAppSettings() {}
+void Orvane::onSocketErrorHostNotFound() {}
+void Orvane::onSocketMessageReceived() {}
+void Orvane::CloseSocket() {}

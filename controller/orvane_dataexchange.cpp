@@ -1,0 +1,8 @@
+// Settings files, recording, CSV exports and Wi-Fi provisioning.
+#include "orvane.h"
+
+#include <QNetworkReply>
+
+void Orvane::recordingTimerTimeout() {}
+void Orvane::oneSecondTimerTimeout() {}
+void Orvane::replyFinished(QNetworkReply *reply) { Q_UNUSED(reply) }

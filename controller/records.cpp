@@ -1,0 +1,8 @@
+#include "records.h"
+
+DeviceStruct newDeviceSlotRecord()
+{
+    DeviceStruct record;
+    record.deviceTimestamp = QStringLiteral(" ");
+    return record;
+}

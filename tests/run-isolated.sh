@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs one test binary with a fresh HOME, config folder and Documents folder,
+# so no test sees the user's settings or another test's files.
+set -u
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/orvane-test.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+mkdir -p "$tmp/home/Documents" "$tmp/config" "$tmp/data" "$tmp/runtime"
+chmod 700 "$tmp/runtime"
+export HOME="$tmp/home"
+export XDG_CONFIG_HOME="$tmp/config"
+export XDG_DATA_HOME="$tmp/data"
+export XDG_DOCUMENTS_DIR="$tmp/home/Documents"
+export XDG_RUNTIME_DIR="$tmp/runtime"
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+"$@"
