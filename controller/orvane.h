@@ -278,11 +278,22 @@ private:
     QThread *workerThread = nullptr;
 
     int orvaneWindow = 0;
+
+    // The command queue. Every queued command remembers the device slot it is meant
+    // for (cmdBufferDevice runs parallel to cmdBuffer), so a command left behind by a
+    // failed job is never sent to another device.
+    QList<int> cmdBufferDevice;
+    void appendCommand(const QByteArray &command, int deviceIndex);
+    void removeCommandHead();
     // <<< core
 
     // ======================================================================
     // >>> cursor: device cursor and selection (orvane_cursor.cpp)
     // ======================================================================
+public slots:
+    QString getIPAddressToRead();
+    void setNextDeviceToRead();
+    int getIndexOfDeviceName(QString name);
     // <<< cursor
 
     // ======================================================================
@@ -301,6 +312,8 @@ public slots:
     void readDeviceSettingLists();
     void readMigrateSettings();
     void getSteuerungenFileList();
+private slots:
+    void setDeviceSettingLists();
     // <<< devicelist
 
     // ======================================================================
@@ -322,6 +335,15 @@ private slots:
     void refreshTimerTimeout();
     void onSocketTimeOut();
     void onWorkerSocketDisconnected();
+public slots:
+    void readDevices();
+    void refreshDeviceState();
+    void resetDeviceState();
+    void setOrvaneWindow(int window);
+private slots:
+    void resetDeviceStateWorker();
+    void ReadStatusCmd(QString ipAddress, QString portstring);
+    void sendDataFromSocketBuffer();
     // <<< polling
 
     // ======================================================================
@@ -339,26 +361,43 @@ private slots:
     // ======================================================================
     // >>> actions: device actions (orvane_actions.cpp)
     // ======================================================================
+public slots:
+    void SendSocketActionCmd(int cmd, int payload);
+    bool checkWeitererFeederPausieren();
     // <<< actions
 
     // ======================================================================
     // >>> statereply: state and extra-state replies (orvane_statereply.cpp)
     // ======================================================================
+private slots:
+    void ProcessDeviceStateMessage(QByteArray ReceivedMessage);
+    void ProcessDeviceExtraStateMessage(QByteArray ReceivedMessage);
     // <<< statereply
 
     // ======================================================================
     // >>> historyreply: timer-table, sensor-monitor, event and sensor history replies (orvane_historyreply.cpp)
     // ======================================================================
+private slots:
+    void ProcessTimerTableMessage(QByteArray ReceivedMessage);
+    void ProcessFinsentinelMessage(QByteArray ReceivedMessage);
+    void ProcessHistoryDataMessage(QByteArray ReceivedMessage);
+    void ProcessSensorDataMessage(QByteArray ReceivedMessage);
+    void sendSensorDataToHistoryList();
     // <<< historyreply
 
     // ======================================================================
     // >>> overview: overview rows, sensor texts, sensor detail signals (orvane_overview.cpp)
     // ======================================================================
+public slots:
+    void updateDeviceOverview();
+    void updateDeviceOverview_ConnectionStatus(int elementNumber, int status);
     // <<< overview
 
     // ======================================================================
     // >>> details: device refresh to the screens and detail signals (orvane_details.cpp)
     // ======================================================================
+public slots:
+    void SendDeviceStatusToUI();
     // <<< details
 
     // ======================================================================
@@ -369,6 +408,9 @@ public slots:
 private slots:
     void oneSecondTimerTimeout();
     void replyFinished(QNetworkReply *reply);
+private slots:
+    void ProcessSaveDataMessage(QByteArray ReceivedMessage);
+    void ProcessSaveHistoryMessage(QByteArray ReceivedMessage);
     // <<< dataexchange
 };
 

@@ -292,3 +292,18 @@ void Orvane::readAppSettings() {}
 void Orvane::onSocketErrorHostNotFound() {}
 void Orvane::onSocketMessageReceived() {}
 void Orvane::CloseSocket() {}
+
+void Orvane::appendCommand(const QByteArray &command, int deviceIndex)
+{
+    cmdBuffer.append(command);
+    cmdBufferDevice.append(deviceIndex);
+}
+
+void Orvane::removeCommandHead()
+{
+    if (cmdBuffer.isEmpty())
+        return;
+    cmdBuffer.removeFirst();
+    if (!cmdBufferDevice.isEmpty())
+        cmdBufferDevice.removeFirst();
+}

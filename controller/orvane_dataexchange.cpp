@@ -6,3 +6,5 @@
 void Orvane::recordingTimerTimeout() {}
 void Orvane::oneSecondTimerTimeout() {}
 void Orvane::replyFinished(QNetworkReply *reply) { Q_UNUSED(reply) }
+void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage) { Q_UNUSED(ReceivedMessage) }
+void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage) { Q_UNUSED(ReceivedMessage) }

@@ -4,3 +4,4 @@
 void Orvane::readDeviceSettingLists() {}
 void Orvane::readMigrateSettings() {}
 void Orvane::getSteuerungenFileList() {}
+void Orvane::setDeviceSettingLists() {}
