@@ -344,6 +344,9 @@ private slots:
     void resetDeviceStateWorker();
     void ReadStatusCmd(QString ipAddress, QString portstring);
     void sendDataFromSocketBuffer();
+public slots:
+    // Overview rows while a device is being contacted (orvane_connstatus.cpp).
+    void updateDeviceOverview_ConnectionStatus(int elementNumber, int status);
     // <<< polling
 
     // ======================================================================
@@ -390,7 +393,6 @@ private slots:
     // ======================================================================
 public slots:
     void updateDeviceOverview();
-    void updateDeviceOverview_ConnectionStatus(int elementNumber, int status);
     // <<< overview
 
     // ======================================================================

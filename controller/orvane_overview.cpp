@@ -2,4 +2,3 @@
 #include "orvane.h"
 
 void Orvane::updateDeviceOverview() {}
-void Orvane::updateDeviceOverview_ConnectionStatus(int elementNumber, int status) { Q_UNUSED(elementNumber) Q_UNUSED(status) }
