@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "safepath.h"
+
 namespace {
 
 const QString kArray = QStringLiteral("DeviceSettingsArray");
@@ -141,6 +143,13 @@ QString deviceListFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
         + QStringLiteral("/Orvane/");
+}
+
+QString deviceListFilePath(const QString &listName, const QString &extension)
+{
+    if (listName.isEmpty())
+        return QString();
+    return safeChildPath(deviceListFolder(), listName + extension);
 }
 
 bool looksLikeDeviceList(QSettings &file)

@@ -51,6 +51,10 @@ void clearLegacyDevices(QSettings &store);
 // Documents folder + "/Orvane/": the folder of the device-list files.
 QString deviceListFolder();
 
+// The list file of the list `listName` with `extension` in the list folder, or
+// an empty text when the name is empty or refused by safeChildPath().
+QString deviceListFilePath(const QString &listName, const QString &extension = QStringLiteral(".ini"));
+
 // True when `file` holds a device list: it was read without error and has the
 // element count of "DeviceSettingsArray" (empty or a number of 0 or more) or the
 // old group "DEVICES".

@@ -39,8 +39,7 @@ void Orvane::readDeviceSettingLists()
             qDebug() << "Device list holds more devices than device slots; left out:" << skipped;
     }
 
-    const QString defaultFile = safeChildPath(deviceListFolder(), QStringLiteral("Default.ini"));
-    if (!QFileInfo(defaultFile).isFile())
+    if (!QFileInfo(deviceListFilePath(QStringLiteral("Default"))).isFile())
         writeListFile(QStringLiteral("Default"));
 }
 
@@ -224,9 +223,8 @@ void Orvane::setSavedDevicesToList()
 
 bool Orvane::writeListFile(const QString &listName)
 {
-    const QString folder = deviceListFolder();
-    const QString path = safeChildPath(folder, listName + QStringLiteral(".ini"));
-    if (listName.isEmpty() || path.isEmpty()) {
+    const QString path = deviceListFilePath(listName);
+    if (path.isEmpty()) {
         qDebug() << "List name refused, no list file written:" << listName;
         return false;
     }
@@ -253,8 +251,8 @@ void Orvane::exportSetting(QString SettingsName)
 void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
 {
     qDebug() << "Speichere Einstellungen Neue Liste: " << SettingsName;
-    const QString path = safeChildPath(deviceListFolder(), SettingsName + DateiEndung);
-    if (SettingsName.isEmpty() || path.isEmpty()) {
+    const QString path = deviceListFilePath(SettingsName, DateiEndung);
+    if (path.isEmpty()) {
         qDebug() << "List name refused, no new list created:" << SettingsName;
         return;
     }

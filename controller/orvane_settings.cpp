@@ -10,7 +10,6 @@
 
 #include "devicelistfile.h"
 #include "ownerfile.h"
-#include "safepath.h"
 #include "secretbox.h"
 
 namespace {
@@ -122,7 +121,7 @@ void Orvane::setSettingsListName(QString text)
 {
     // The list name names a file in the list folder and the folder of the device
     // settings files; a name that would leave the list folder is refused.
-    if (safeChildPath(deviceListFolder(), text + QStringLiteral(".ini")).isEmpty()) {
+    if (deviceListFilePath(text).isEmpty()) {
         qDebug() << "List name refused:" << text;
         return;
     }
