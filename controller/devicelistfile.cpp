@@ -1,6 +1,8 @@
 #include "devicelistfile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QStringDecoder>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -152,16 +154,37 @@ QString deviceListFilePath(const QString &listName, const QString &extension)
     return safeChildPath(deviceListFolder(), listName + extension);
 }
 
-bool looksLikeDeviceList(QSettings &file)
+bool isReadableDeviceListFile(const QString &path)
 {
+    QFile raw(path);
+    if (!raw.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = raw.readAll();
+    raw.close();
+    if (bytes.contains('\0'))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8(bytes);
+    Q_UNUSED(decoded)
+    if (utf8.hasError())
+        return false;
+
+    QSettings file(path, QSettings::IniFormat);
     if (file.status() != QSettings::NoError)
         return false;
     const QStringList keys = file.allKeys();
-    if (keys.contains(kArray + QStringLiteral("/size"))) {
-        const QString size = file.value(kArray + QStringLiteral("/size")).toString();
+    const QString sizeKey = kArray + QStringLiteral("/size");
+    if (keys.contains(sizeKey)) {
+        const QString size = file.value(sizeKey).toString();
         bool ok = true;
-        const int n = size.isEmpty() ? 0 : size.toInt(&ok);
-        return ok && n >= 0;
+        const int count = size.isEmpty() ? 0 : size.toInt(&ok);
+        if (!ok || count < 0)
+            return false;
+        for (int i = 1; i <= count; ++i) {
+            if (!keys.contains(kArray + QStringLiteral("/%1/name").arg(i)))
+                return false;
+        }
+        return true;
     }
     for (const QString &key : keys) {
         if (key.startsWith(kLegacyGroup + QLatin1Char('/')))

@@ -55,10 +55,11 @@ QString deviceListFolder();
 // an empty text when the name is empty or refused by safeChildPath().
 QString deviceListFilePath(const QString &listName, const QString &extension = QStringLiteral(".ini"));
 
-// True when `file` holds a device list: it was read without error and has the
-// element count of "DeviceSettingsArray" (empty or a number of 0 or more) or the
-// old group "DEVICES".
-bool looksLikeDeviceList(QSettings &file);
+// True when the file at `path` holds a readable device list: it opens, is UTF-8
+// text without NUL bytes, parses without error, and has either the old group
+// "DEVICES" or the element count of "DeviceSettingsArray" (empty, or a number of
+// 0 or more) with a "name" for every counted element (a cut-off file fails).
+bool isReadableDeviceListFile(const QString &path);
 
 // Copies every key of `from` with its value into `to` (both at their root).
 void copyAllKeys(QSettings &from, QSettings &to);

@@ -342,6 +342,11 @@ signals:
 private:
     // Writes pending changes of both stores and keeps their files owner-only.
     void flushStores();
+    // A store whose file could not be read or parsed stays marked for the rest
+    // of the run: its lists read empty and are not written back, so the file is
+    // left for repair (the settings library reports the error only once).
+    bool orvaneAppStoreDamaged = false;
+    bool appSettingsStoreDamaged = false;
     // Wi-Fi passwords are kept sealed in the stores (see secretbox.h).
     static bool isSecretSettingKey(const QString &group, const QString &key);
     QString sealSecret(const QString &secret);

@@ -30,7 +30,7 @@ void Orvane::readDeviceSettingLists()
 {
     checkSettingsExist();
     deviceSettingsList.clear();
-    if (orvaneAppStore->status() != QSettings::NoError) {
+    if (orvaneAppStoreDamaged) {
         qDebug() << "Device list store cannot be read; the list stays empty";
     } else {
         int skipped = 0;
@@ -46,7 +46,7 @@ void Orvane::readDeviceSettingLists()
 void Orvane::setDeviceSettingLists()
 {
     checkSettingsExist();
-    if (orvaneAppStore->status() != QSettings::NoError) {
+    if (orvaneAppStoreDamaged) {
         qDebug() << "Device list store cannot be read; the list is not saved";
         return;
     }
@@ -61,7 +61,7 @@ void Orvane::setDeviceSettingLists()
 void Orvane::readMigrateSettings()
 {
     checkSettingsExist();
-    if (orvaneAppStore->status() != QSettings::NoError) {
+    if (orvaneAppStoreDamaged) {
         qDebug() << "Device list store cannot be read; nothing migrated";
         return;
     }
@@ -257,7 +257,7 @@ void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
         return;
     }
     checkSettingsExist();
-    if (orvaneAppStore->status() != QSettings::NoError) {
+    if (orvaneAppStoreDamaged) {
         qDebug() << "Device list store cannot be read; no new list created";
         return;
     }
@@ -313,17 +313,12 @@ void Orvane::importSetting(QString SettingsName)
             qDebug() << "List file name refused:" << SettingsName;
         return;
     }
-    QSettings file(path, QSettings::IniFormat);
-    if (!looksLikeDeviceList(file)) {
+    if (!isReadableDeviceListFile(path)) {
         qDebug() << "List file is damaged or no device list; store left unchanged:" << SettingsName;
         return;
     }
+    QSettings file(path, QSettings::IniFormat);
     checkSettingsExist();
-    if (orvaneAppStore->status() != QSettings::NoError) {
-        qDebug() << "Device list store cannot be read; list not imported";
-        return;
-    }
-
     recreateDeviceSlots();
     qDebug() << "Settings exist";
 
@@ -341,6 +336,8 @@ void Orvane::importSetting(QString SettingsName)
     for (auto it = appSettings.cbegin(); it != appSettings.cend(); ++it)
         orvaneAppStore->setValue(kAppGroup + QLatin1Char('/') + it.key(), it.value());
     flushStores();
+    // A store that could not be read is replaced as a whole by the import.
+    orvaneAppStoreDamaged = false;
 
     setSavedDevicesToList();
     resetDeviceState();

@@ -27,6 +27,14 @@ void Orvane::checkSettingsExist()
     appSettingsStore = new QSettings(kOrganisation, QStringLiteral("AppSettings"));
     prepareOwnerOnlySettings(*orvaneAppStore);
     prepareOwnerOnlySettings(*appSettingsStore);
+    if (orvaneAppStore->status() != QSettings::NoError && !orvaneAppStoreDamaged) {
+        orvaneAppStoreDamaged = true;
+        qDebug() << "Settings store cannot be read:" << orvaneAppStore->fileName();
+    }
+    if (appSettingsStore->status() != QSettings::NoError && !appSettingsStoreDamaged) {
+        appSettingsStoreDamaged = true;
+        qDebug() << "Settings store cannot be read:" << appSettingsStore->fileName();
+    }
 }
 
 void Orvane::flushStores()
