@@ -336,6 +336,8 @@ public slots:
     void handleAppStorageState(int isGranted);
 private slots:
     void writeAppSettings();
+    // Re-creates orvaneAppStore and appSettingsStore at their root; call it
+    // before every access and never keep either pointer across another call.
     void checkSettingsExist();
 signals:
     void emit_openStorageAccessPopUpSignal();
