@@ -291,29 +291,107 @@ private:
     // >>> cursor: device cursor and selection (orvane_cursor.cpp)
     // ======================================================================
 public slots:
+    void stopReadAllDevices(QString ipAddress);
+    void startReadAllDevices();
+    void setStopReadAllDevices(bool state);
+    bool setNextDeviceToRead();
     QString getIPAddressToRead();
-    void setNextDeviceToRead();
-    int getIndexOfDeviceName(QString name);
+    bool checkReadOutCounterIndex();
+    void clearCmdBuffer();
+    void sendReadHistoryCmd(int Address);
+    void sendReadSensorCmd(int Dauer);
+    void setSensorSteckplatzToRead(int Steckplatz);
+    void resetReadDeviceExtraState();
+    void stopReadDeviceData();
+    void onSocketStop();
+    void emitOkReceived();
+private slots:
+    int getIndexOfDeviceName(QString devicename);
+    bool GetConnectionState();
+    void onSocketConnected();
+    void onSocketDisconnected();
+    void onSocketError();
+signals:
+    void roRequest();
+    void nroRequest();
+    void okReceived();
+private:
+    // Highest 1-based sensor or output slot a screen may choose.
+    static constexpr int MaxSlotNumber = 9;
     // <<< cursor
 
     // ======================================================================
     // >>> settings: application settings store (orvane_settings.cpp)
     // ======================================================================
 public slots:
-    void checkSettingsExist();
-    void checkFirebaseId();
+    QVariant getSettingValue(QString group, QString key, QVariant defaultValue = QVariant());
+    int getSettingValueInt(QString group, QString key, QVariant defaultValue = 0);
+    QString getSettingValueString(QString group, QString key,
+        QVariant defaultValue = QStringLiteral(" "));
+    void setSettingValue(QString group, QString key, QVariant value);
     void refreshLanguage();
+    void setSettingsListName(QString text);
+    void checkFirebaseId();
+    void handleSendFirebaseId(QString firebaseId);
+    void handleAppStorageState(int isGranted);
+private slots:
+    void writeAppSettings();
+    // Re-creates orvaneAppStore and appSettingsStore at their root; call it
+    // before every access and never keep either pointer across another call.
+    void checkSettingsExist();
+signals:
+    void emit_openStorageAccessPopUpSignal();
+private:
+    // Writes pending changes of both stores and keeps their files owner-only.
+    void flushStores();
+    // A store whose file could not be read or parsed stays marked for the rest
+    // of the run: its lists read empty and are not written back, so the file is
+    // left for repair (the settings library reports the error only once).
+    bool orvaneAppStoreDamaged = false;
+    bool appSettingsStoreDamaged = false;
+    // Wi-Fi passwords are kept sealed in the stores (see secretbox.h).
+    static bool isSecretSettingKey(const QString &group, const QString &key);
+    QString sealSecret(const QString &secret);
+    QString openSecret(const QString &stored);
     // <<< settings
 
     // ======================================================================
     // >>> devicelist: saved device list and list files (orvane_devicelist.cpp)
     // ======================================================================
 public slots:
-    void readDeviceSettingLists();
-    void readMigrateSettings();
+    void addDeviceToSettings(QString ipAddress, QString deviceName, QString dyndnsaddress,
+        QString dyndnsport, QString devicePin, bool nameSchreiben, bool changeDeviceSettings,
+        QString alterName);
+    void changeDeviceName(QString ipAddress, QString deviceNameAlt, QString deviceName);
+    void removeDeviceFromSettings(QString ipAddress);
+    void enableDisableDevice(QString ipAddress);
+    void sortiereHoch(QString ipAddress);
+    void sortiereRunter(QString ipAddress);
+    void setSettingList(QString key);
+    void setSavedDevicesToList();
+    // Device-list files in the Documents folder.
+    void exportSetting(QString SettingsName);
+    void createNewSetting(QString SettingsName, QString DateiEndung);
+    void importSetting(QString SettingsName);
     void getSteuerungenFileList();
 private slots:
+    void readDeviceSettingLists();
     void setDeviceSettingLists();
+    void readMigrateSettings();
+signals:
+    void refreshDeviceOverviewList();
+    void changeListReihenfolge(int von, int nach);
+    void addDeviceToOverviewList(QVariantMap device, int fw_version, int index, int size);
+    // A device was not added: the list already holds one device per device slot.
+    void deviceListFull(int maxDevices);
+private:
+    // Writes the whole OrvaneApp store into the list file of `listName`
+    // without touching the polling mode. False (and a debug line) when the
+    // name is refused or the file cannot be written.
+    bool writeListFile(const QString &listName);
+    // Re-creates the per-device data of every device slot as construction does.
+    void recreateDeviceSlots();
+    void swapDevices(int from, int to);
     // <<< devicelist
 
     // ======================================================================
@@ -321,11 +399,40 @@ private slots:
     // ======================================================================
 public slots:
     void readAlarmHistory();
+    void getAlarmHistory();
+    void addAlarmMessage(QString Alarmgeber, QString Alarmart);
+    void handleSendPushMessage(QString device, QString message);
+    void addStromausfallMessage(bool StromausfallErkannt);
+signals:
+    void sendAlarmHistoryEntry(QString uhrzeit, QString device, QString message);
+private:
+    static constexpr int MaxAlarmEntries = 101;
     // <<< alarmlog
 
     // ======================================================================
     // >>> wlanstore: Wi-Fi profile list store (orvane_wlanstore.cpp)
     // ======================================================================
+public slots:
+    void removeWlanSettingFromList(QString ssid);
+    void readWlanSettings();
+    void saveWlanSettings(QString ssid, QString password, int authtype, int dnstype);
+    void on_Scan_pushButton_clicked();
+    void handleSendWlanInfos(QString wlaninfos);
+    void handleConnectedWlanName(QString connectedwlanname);
+    void getAndroidConnectedWlanName();
+private slots:
+    void saveWlanLists();
+    void readWlanLists();
+signals:
+    void clearWlanList();
+    void addWlanToList(QString ssid, QString password, QString authtype, QString dnstype,
+        int authtypeindex, int dnstypeindex);
+    void clearSsidToComboBox();
+private:
+    // Networks reported by a platform Wi-Fi scanner, in first-report order.
+    QStringList scanSsidList;
+    QStringList scanSignalList;
+    QStringList scanCapabilityList;
     // <<< wlanstore
 
     // ======================================================================
