@@ -305,8 +305,8 @@ public slots:
     void stopReadDeviceData();
     void onSocketStop();
     void emitOkReceived();
-private slots:
     int getIndexOfDeviceName(QString devicename);
+private slots:
     bool GetConnectionState();
     void onSocketConnected();
     void onSocketDisconnected();
