@@ -335,11 +335,15 @@ private slots:
     void refreshTimerTimeout();
     void onSocketTimeOut();
     void onWorkerSocketDisconnected();
+    void onWorkerSocketTimeout();
 public slots:
     void readDevices();
     void refreshDeviceState();
     void resetDeviceState();
     void setOrvaneWindow(int window);
+    void sendAppToBackground(QString text);
+    void handleAppActiveState(int isInActive);
+    void jobServiceRefreshTimerTimeout();
 private slots:
     void resetDeviceStateWorker();
     void ReadStatusCmd(QString ipAddress, QString portstring);
@@ -347,6 +351,56 @@ private slots:
 public slots:
     // Overview rows while a device is being contacted (orvane_connstatus.cpp).
     void updateDeviceOverview_ConnectionStatus(int elementNumber, int status);
+signals:
+    void startReadingSignal();
+    void qmlWorkerDisconnectedSignal();
+    // provided by overview
+    void addDeviceToOverviewList(QVariantMap device, int fw_version, int index, int size);
+
+private:
+    // Hands one socket job to the worker: payload, PIN block, address and port as queued
+    // calls, then startWorkerSignal(). Sets workerBusy and remembers which device the job
+    // is for. Every job start goes through here.
+    void handOverJob(const QByteArray &payload, const QString &pinBlock, const QString &address,
+                     int port);
+    // Cycle mode: starts the job of the device under the cursor; a device whose address
+    // is too short to be contacted is shown as failed and the cycle goes on to the next.
+    void startCycleJobAtCursor();
+    void handleJobEnd();
+    void handleJobTimeOut();
+    void requestExportPageAgain();
+    void moveCursorsToFirstEnabledDevice();
+    void beginPollingCycle(bool logCursorMove);
+    // Commands at the head of the queue that are meant for another device than `device`
+    // are dropped (a job never sends another device's command).
+    void dropForeignQueueHeads(int device);
+    bool indexesSavedDevice(int index) const;
+    bool indexesDeviceRecord(int index) const;
+    int nextEnabledDeviceAfter(int index) const;
+    QString savedPortTextOf(int index) const;
+    static void setPerDeviceEntry(QList<int> &list, int index, int value);
+
+    // The device the running job talks to, as it was when the job was handed over.
+    bool jobDeviceKnown = false;
+    int jobDeviceIndex = -1;
+    QString jobDeviceName;
+    // Counts the jobs handed over; a reply handler compares it before and after a parser.
+    quint64 jobGeneration = 0;
+    // refreshTimer fired while a job ran: that job's end closes the cycle.
+    bool cycleEndAtJobEnd = false;
+
+    // Worker signals (answer, time-out, job end) are handled one at a time and in order:
+    // one that arrives while another is still being handled (a handler that lets the
+    // event loop run) waits until that handler has returned.
+    enum class WorkerEvent { Answer, TimeOut, JobEnd };
+    struct PendingWorkerEvent {
+        WorkerEvent kind;
+        QByteArray reply;
+    };
+    void handleWorkerEvent(WorkerEvent kind, const QByteArray &reply = QByteArray());
+    void runWorkerEvent(WorkerEvent kind, const QByteArray &reply);
+    int workerEventDepth = 0;
+    QList<PendingWorkerEvent> pendingWorkerEvents;
     // <<< polling
 
     // ======================================================================
@@ -354,6 +408,14 @@ public slots:
     // ======================================================================
 private slots:
     void ProcessReceivedMessage(QByteArray ReceivedMessage);
+signals:
+    void okReceived();
+    void roRequest();
+    void nroRequest();
+    void cmdBufferEmpty();
+private:
+    void dispatchReply(const QByteArray &reply);
+    bool replyBelongsToJobDevice() const;
     // <<< dispatch
 
     // ======================================================================

@@ -1,0 +1,394 @@
+// The polling cycle of the real controller, with its worker thread and sockets, against
+// simulated devices on 127.0.0.1: the request bytes, the order of the devices, failed
+// contacts and retries, PIN errors, the pause between cycles, kills during a job, and
+// the protections that keep jobs, devices and queued commands apart.
+#include <QSignalSpy>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include "devicesim.h"
+#include "orvane.h"
+
+struct OrvaneTestAccess
+{
+    static void addDevice(Orvane &o, const QString &name, const QString &address, quint16 port,
+                          const QString &pin, bool enabled = true, const QString &dynDns = QString())
+    {
+        DeviceConnEntry e;
+        e.name = name;
+        e.ipaddress = address;
+        e.port = QString::number(port);
+        e.pin = pin;
+        e.dyndnsAddress = dynDns;
+        e.deviceIsActive = enabled ? 1 : 0;
+        o.deviceSettingsList.append(e);
+    }
+    static QList<DeviceConnEntry> &devices(Orvane &o) { return o.deviceSettingsList; }
+    static QList<DeviceStruct> &records(Orvane &o) { return o.deviceStructList; }
+    static QList<int> &pinStatus(Orvane &o) { return o.pinStatusList; }
+    static QList<int> &wlanStatus(Orvane &o) { return o.deviceWlanStatusList; }
+    static QList<int> &useDynDns(Orvane &o) { return o.useDynDnsList; }
+    static QTimer *refreshTimer(Orvane &o) { return o.refreshTimer; }
+    static bool busy(Orvane &o) { return o.workerBusy; }
+    static int &cursor(Orvane &o) { return o.readOutCounter; }
+    static int &selected(Orvane &o) { return o.selectedDeviceIndex; }
+    static bool &singleDevice(Orvane &o) { return o.stopReadAll; }
+    static bool &keepSocket(Orvane &o) { return o.keepSocket; }
+    static const QList<QByteArray> &queue(Orvane &o) { return o.cmdBuffer; }
+    static const QList<int> &queueDevices(Orvane &o) { return o.cmdBufferDevice; }
+    static void queueCommand(Orvane &o, const QByteArray &c, int device) { o.appendCommand(c, device); }
+    static void cycleStart(Orvane &o) { o.refreshTimerTimeout(); }
+};
+using A = OrvaneTestAccess;
+
+Q_DECLARE_METATYPE(QList<int>)
+
+namespace {
+
+const QByteArray kState = "$DeviceState$$gs$$sc$";
+const int kBound = 20000;
+
+// A device whose state reply asks for nothing further (firmware up to 74 has no extra
+// state), so every job is exactly one request.
+SimDeviceModel plainModel()
+{
+    SimDeviceModel m;
+    m.firmware = 70;
+    return m;
+}
+
+// Which simulated device got which request, in arrival order across all devices.
+struct RequestLog {
+    QList<int> devices;
+    QList<QByteArray> requests;
+    void watch(DeviceSimulator *sim, int index)
+    {
+        QObject::connect(sim, &DeviceSimulator::requestReceived, sim, [this, index](const QByteArray &r) {
+            devices.append(index);
+            requests.append(r);
+        });
+    }
+};
+
+// Rows of addDeviceToOverviewList for one index.
+QList<QVariantMap> rowsFor(const QSignalSpy &spy, int index)
+{
+    QList<QVariantMap> rows;
+    for (const QList<QVariant> &args : spy)
+        if (args.at(2).toInt() == index)
+            rows.append(args.at(0).toMap());
+    return rows;
+}
+
+bool hasFailedRow(const QSignalSpy &spy, int index)
+{
+    for (const QVariantMap &row : rowsFor(spy, index))
+        if (row.value(QStringLiteral("sensortext1")).toString() == QLatin1String("Connecting failed..."))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestPolling : public QObject
+{
+    Q_OBJECT
+
+    // A controller whose own timers start nothing while a test sets it up.
+    Orvane *makeController()
+    {
+        auto *o = new Orvane;
+        o->startRefreshTimer(0);
+        return o;
+    }
+
+private slots:
+    void cleanup() { QSettings(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp")).clear(); }
+
+    // The first request of a job is the state request followed by the PIN block, in one
+    // write; the reply is handled and the job ends with the connection closed.
+    void firstRequestIsStateWithPinBlock()
+    {
+        DeviceSimulator sim(plainModel());
+        QVERIFY(sim.start());
+        sim.model().pin = "4711";
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        QSignalSpy starts(o.data(), &Orvane::startReadingSignal);
+        A::addDevice(*o, "Pond", "127.0.0.1", sim.port(), "4711");
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
+        QCOMPARE(sim.requests(), QList<QByteArray>{ "$DeviceState$$gs$$sc$$PW$4711\r\n" });
+        QCOMPARE(starts.count(), 1);
+        QVERIFY(!A::busy(*o));
+        QTRY_COMPARE_WITH_TIMEOUT(sim.openConnectionCount(), 0, kBound);
+        QVERIFY(A::queue(*o).isEmpty());
+        // the pause to the next cycle
+        QVERIFY(A::refreshTimer(*o)->isActive());
+        QCOMPARE(A::refreshTimer(*o)->interval(), 30000);
+    }
+
+    // One cycle visits the enabled devices in list order, one job each, and ends with the
+    // cursor on the first enabled device; a shortened pause starts the next cycle.
+    void cycleVisitsEnabledDevicesInOrder()
+    {
+        DeviceSimulatorGroup group;
+        QVERIFY(group.start(4, 0, plainModel()));
+        RequestLog log;
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        for (int i = 0; i < 4; ++i) {
+            log.watch(group.device(i), i);
+            A::addDevice(*o, QStringLiteral("Pond %1").arg(i), "127.0.0.1", group.device(i)->port(),
+                         "1234", i != 0 && i != 2);
+        }
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 2, kBound);
+        QTest::qWait(300);
+        QCOMPARE(log.devices, (QList<int>{ 1, 3 }));
+        QCOMPARE(jobEnds.count(), 2);
+        QVERIFY(!A::busy(*o));
+        QCOMPARE(A::cursor(*o), 1);
+        QCOMPARE(A::refreshTimer(*o)->interval(), 30000);
+
+        // The pause between cycles, shortened: the next cycle polls the same devices.
+        o->startRefreshTimer(1000);
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 4, kBound);
+        QCOMPARE(log.devices, (QList<int>{ 1, 3, 1, 3 }));
+        for (const QByteArray &r : log.requests)
+            QCOMPARE(r, QByteArray("$DeviceState$$gs$$sc$$PW$1234\r\n"));
+        QCOMPARE(A::refreshTimer(*o)->interval(), 30000);
+    }
+
+    // A refused port: the device is retried, alternating its addresses, until it has
+    // timed out six times; its row shows "Connecting failed..." and the cycle goes on.
+    void refusedPortFailsAndCycleGoesOn()
+    {
+        DeviceSimulatorGroup group;
+        QVERIFY(group.start(2, 0, plainModel()));
+        group.device(0)->setFaultMode(DeviceSimulator::Refused);
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy rows(o.data(), &Orvane::addDeviceToOverviewList);
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        A::addDevice(*o, "Gone", "127.0.0.1", group.device(0)->port(), "1234", true,
+                     "localhost");
+        A::addDevice(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(group.device(1)->requests().size(), 1, kBound);
+        QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
+        QCOMPARE(jobEnds.count(), 7);  // six failed attempts, then the second device
+        QVERIFY(hasFailedRow(rows, 0));
+        QCOMPARE(rowsFor(rows, 0).last().value("serialnumber").toString(),
+                 QStringLiteral("Connecting failed..."));
+        QCOMPARE(rowsFor(rows, 0).last().value("devicewlanstatus").toInt(), 0);
+        // given up for this cycle: counters reset, the next attempt starts with the host
+        QCOMPARE(A::records(*o).at(0).timeOutCounter, 0);
+        QCOMPARE(A::useDynDns(*o).at(0), 1);
+        QCOMPARE(A::wlanStatus(*o).at(0), 0);
+    }
+
+    // A wrong PIN: the device answers "$PinError$"; the device is marked and the job ends.
+    void pinErrorMarksDevice()
+    {
+        DeviceSimulator sim(plainModel());
+        QVERIFY(sim.start());
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        A::addDevice(*o, "Pond", "127.0.0.1", sim.port(), "9999");
+        A::records(*o)[0].reachCount = 3;
+        A::records(*o)[0].timeOutCounter = 2;
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
+        QCOMPARE(sim.requests(), QList<QByteArray>{ "$DeviceState$$gs$$sc$$PW$9999\r\n" });
+        QCOMPARE(A::pinStatus(*o).at(0), 1);
+        QCOMPARE(A::records(*o).at(0).reachCount, 0);
+        QCOMPARE(A::records(*o).at(0).timeOutCounter, 0);
+        QCOMPARE(A::wlanStatus(*o).at(0), 0);
+        QVERIFY(A::queue(*o).isEmpty());
+    }
+
+    // A kill keeps the job busy until the killed job has really ended: a poll asked for
+    // in between starts nothing, and the killed job's end polls the device again once.
+    void killDuringJob()
+    {
+        DeviceSimulator sim(plainModel());
+        QVERIFY(sim.start());
+        sim.setFaultMode(DeviceSimulator::NoAnswer);
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        A::addDevice(*o, "Pond", "127.0.0.1", sim.port(), "1234");
+        A::singleDevice(*o) = true;
+        A::selected(*o) = 0;
+
+        o->readDevices();
+        QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 1, kBound);
+        o->refreshDeviceState();
+        QVERIFY(A::busy(*o));
+        o->readDevices();  // as a register writer would
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 2, kBound);
+        QTest::qWait(500);
+        QCOMPARE(sim.connectionCount(), 2);
+        QCOMPARE(jobEnds.count(), 1);
+        QVERIFY(A::busy(*o));
+        QCOMPARE(A::queue(*o), QList<QByteArray>{ kState });
+    }
+
+    // refreshTimer firing while a job hangs: the job is killed and its end, not a reply
+    // of that job, closes the cycle; the device's counters are its own.
+    void stalledJobClosesCycle()
+    {
+        DeviceSimulatorGroup group;
+        QVERIFY(group.start(2, 0, plainModel()));
+        group.device(0)->setFaultMode(DeviceSimulator::SlowAnswer);
+        group.device(0)->setSlowAnswerDelay(1500);
+        group.device(0)->model().pin = "0000";  // the late reply is a PIN error
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        A::addDevice(*o, "Slow", "127.0.0.1", group.device(0)->port(), "1234");
+        A::addDevice(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 1, kBound);
+        A::cycleStart(*o);  // the timer fires again while the job waits
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
+        QTest::qWait(2000);
+        QCOMPARE(jobEnds.count(), 1);
+        QCOMPARE(A::cursor(*o), 0);  // cycle closed: cursor on the first enabled device
+        QCOMPARE(group.device(1)->requests().size(), 0);
+        QCOMPARE(A::pinStatus(*o).at(0), 0);
+        QCOMPARE(A::pinStatus(*o).at(1), 0);
+        QCOMPARE(A::refreshTimer(*o)->interval(), 30000);
+    }
+
+    // A device whose address is too short to contact starts no job: it is shown as
+    // failed and the cycle goes on; when it is the last one the cycle simply ends.
+    void shortAddressIsSkipped()
+    {
+        DeviceSimulatorGroup group;
+        QVERIFY(group.start(2, 0, plainModel()));
+        RequestLog log;
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy rows(o.data(), &Orvane::addDeviceToOverviewList);
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        log.watch(group.device(0), 0);
+        log.watch(group.device(1), 2);
+        A::addDevice(*o, "A", "127.0.0.1", group.device(0)->port(), "1234");
+        A::addDevice(*o, "Short", "1.2", group.device(0)->port(), "1234");
+        A::addDevice(*o, "B", "127.0.0.1", group.device(1)->port(), "1234");
+        A::addDevice(*o, "Empty", "", group.device(0)->port(), "1234");
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 2, kBound);
+        QTRY_VERIFY_WITH_TIMEOUT(hasFailedRow(rows, 3), kBound);
+        QCOMPARE(log.devices, (QList<int>{ 0, 2 }));
+        QVERIFY(hasFailedRow(rows, 1));
+        QVERIFY(!A::busy(*o));
+        QCOMPARE(A::cursor(*o), 0);
+
+        // the next cycle runs the same way: nothing stalls behind the skipped devices
+        o->startRefreshTimer(1000);
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 4, kBound);
+        QCOMPARE(log.devices, (QList<int>{ 0, 2, 0, 2 }));
+    }
+
+    // A command queued for a device that cannot be reached is sent only to that device
+    // (again at each retry); when the cycle moves on it is dropped, never sent elsewhere.
+    void staleCommandNeverReachesAnotherDevice()
+    {
+        DeviceSimulatorGroup group;
+        QVERIFY(group.start(2, 0, plainModel()));
+        group.device(0)->setFaultMode(DeviceSimulator::NoAnswer);
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy emptied(o.data(), &Orvane::cmdBufferEmpty);
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        A::addDevice(*o, "Mute", "127.0.0.1", group.device(0)->port(), "1234");
+        A::addDevice(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
+        const QByteArray write = "$wrmm$004000000012$ws$$sc$";
+        A::queueCommand(*o, write, 0);
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 2, kBound);
+        for (const QByteArray &c : group.device(0)->commands())
+            QCOMPARE(c, write);
+        // stop the retries early: the device is given up after this time-out
+        A::records(*o)[0].timeOutCounter = 5;
+        QTRY_COMPARE_WITH_TIMEOUT(group.device(1)->requests().size(), 1, 3 * kBound);
+        QCOMPARE(group.device(1)->commands(), QList<QByteArray>{ kState });
+        QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
+        QVERIFY(A::queue(*o).isEmpty());
+        QVERIFY(A::queueDevices(*o).isEmpty());
+        QVERIFY(emptied.count() >= 1);
+    }
+
+    // A reply that grows without end is given up like a time-out; the cycle goes on.
+    void endlessReplyCountsAsTimeOut()
+    {
+        DeviceSimulatorGroup group;
+        QVERIFY(group.start(2, 0, plainModel()));
+        group.device(0)->setFaultMode(DeviceSimulator::HugeReply);
+        group.device(0)->setHugeReplyBytes(3 * 1024 * 1024);
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy rows(o.data(), &Orvane::addDeviceToOverviewList);
+        A::addDevice(*o, "Flood", "127.0.0.1", group.device(0)->port(), "1234");
+        A::addDevice(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
+        A::records(*o)[0].timeOutCounter = 5;  // one attempt, then move on
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(group.device(1)->requests().size(), 1, kBound);
+        QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
+        QCOMPARE(group.device(0)->requests().size(), 1);
+        QVERIFY(hasFailedRow(rows, 0));
+        QCOMPARE(A::records(*o).at(0).timeOutCounter, 0);
+    }
+
+    // The device being polled is removed from the list before its reply arrives: the
+    // reply is dropped and touches neither the device now at that index nor the queue
+    // of others.
+    void replyForRemovedDeviceIsDropped()
+    {
+        DeviceSimulatorGroup group;
+        QVERIFY(group.start(2, 0, plainModel()));
+        group.device(0)->setFaultMode(DeviceSimulator::SlowAnswer);
+        group.device(0)->setSlowAnswerDelay(800);
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        A::addDevice(*o, "Removed", "127.0.0.1", group.device(0)->port(), "0000");  // wrong PIN
+        A::addDevice(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 1, kBound);
+        A::devices(*o).removeFirst();
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
+        QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
+        QCOMPARE(A::pinStatus(*o).at(0), 0);
+        QVERIFY(A::queue(*o).isEmpty());
+    }
+
+    // A saved device beyond the device slots has no record: it is asked for register 0
+    // only, and nothing indexes past the per-device lists.
+    void deviceBeyondTheSlots()
+    {
+        DeviceSimulator sim(plainModel());
+        QVERIFY(sim.start());
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        for (int i = 0; i < Orvane::DeviceSlotCount; ++i)
+            A::addDevice(*o, QStringLiteral("Off %1").arg(i), "127.0.0.1", sim.port(), "1234", false);
+        A::addDevice(*o, "Far", "127.0.0.1", sim.port(), "1234");
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
+        QCOMPARE(sim.commands(), QList<QByteArray>{ "$MM$0$rs$$sc$" });
+        QVERIFY(!A::busy(*o));
+        QCOMPARE(A::pinStatus(*o).size(), Orvane::DeviceSlotCount);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPolling)
+#include "tst_polling.moc"
