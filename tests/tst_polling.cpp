@@ -39,6 +39,13 @@ struct OrvaneTestAccess
     static const QList<int> &queueDevices(Orvane &o) { return o.cmdBufferDevice; }
     static void queueCommand(Orvane &o, const QByteArray &c, int device) { o.appendCommand(c, device); }
     static void cycleStart(Orvane &o) { o.refreshTimerTimeout(); }
+    static void setWindowParameters(Orvane &o, int slot, int span, int historyAddress)
+    {
+        o.sensorSteckplatzToRead = slot;
+        o.sensorReadDauer = span;
+        o.historyAddress = historyAddress;
+    }
+    static bool &appInactive(Orvane &o) { return o.appInactive; }
 };
 using A = OrvaneTestAccess;
 
@@ -368,6 +375,152 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
         QCOMPARE(A::pinStatus(*o).at(0), 0);
         QVERIFY(A::queue(*o).isEmpty());
+    }
+
+    // The open screen chooses the request of each poll; a queued command goes first.
+    void requestChosenByScreen_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QByteArray>("queued");
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<int>("refreshInterval");
+
+        QTest::newRow("sensor screen") << 24 << QByteArray() << QByteArray("$HS$2$0$1$gs$$sc$") << 30000;
+        QTest::newRow("sensor history table") << 23 << QByteArray() << QByteArray("$HS$2$0$1$gs$$sc$")
+                                              << 30000;
+        QTest::newRow("event history") << 15 << QByteArray() << QByteArray("$History$300$gs$$sc$") << 7000;
+        QTest::newRow("timer table") << 3 << QByteArray() << QByteArray("$GetTimerTable$$gs$$sc$") << 7000;
+        QTest::newRow("device window") << 21 << QByteArray() << kState << 7000;
+        QTest::newRow("queued command first") << 24 << QByteArray("$MM$0007$rs$$sc$")
+                                              << QByteArray("$MM$0007$rs$$sc$") << 7000;
+    }
+    void requestChosenByScreen()
+    {
+        QFETCH(int, window);
+        QFETCH(QByteArray, queued);
+        QFETCH(QByteArray, command);
+        QFETCH(int, refreshInterval);
+
+        DeviceSimulator sim(plainModel());
+        QVERIFY(sim.start());
+        sim.setFaultMode(DeviceSimulator::NoAnswer);
+        QScopedPointer<Orvane> o(makeController());
+        A::addDevice(*o, "Pond", "127.0.0.1", sim.port(), "1234");
+        A::singleDevice(*o) = true;
+        A::selected(*o) = 0;
+        o->setOrvaneWindow(window);
+        A::setWindowParameters(*o, 2, 1, 300);
+        if (!queued.isEmpty())
+            A::queueCommand(*o, queued, 0);
+        o->startRefreshTimer(7000);
+
+        o->readDevices();
+        QTRY_COMPARE_WITH_TIMEOUT(sim.commands().size(), 1, kBound);
+        QCOMPARE(sim.commands().first(), command);
+        QCOMPARE(A::queue(*o), QList<QByteArray>{ command });  // queued until its reply
+        QCOMPARE(A::refreshTimer(*o)->interval(), refreshInterval);
+    }
+
+    // Reachability of a device that answered before and then stops: one less at every
+    // poll start and every time-out; the overview value follows from 1 down.
+    void reachCountsDown()
+    {
+        DeviceSimulator sim(plainModel());
+        QVERIFY(sim.start());
+        sim.setFaultMode(DeviceSimulator::NoAnswer);
+        QScopedPointer<Orvane> o(makeController());
+        A::addDevice(*o, "Pond", "127.0.0.1", sim.port(), "1234");
+        A::records(*o)[0].reachCount = 3;
+        A::wlanStatus(*o)[0] = 1;
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 1, kBound);
+        QCOMPARE(A::records(*o).at(0).reachCount, 2);
+        QCOMPARE(A::wlanStatus(*o).at(0), 1);
+        // time-out (1), then the immediate retry starts (0)
+        QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 2, kBound);
+        QCOMPARE(A::records(*o).at(0).reachCount, 0);
+        QCOMPARE(A::wlanStatus(*o).at(0), 0);
+        QCOMPARE(A::records(*o).at(0).timeOutCounter, 1);
+    }
+
+    // A reset during a job waits for the killed job's end, then forgets all reachability
+    // and starts a fresh cycle at the first enabled device.
+    void resetDuringJob()
+    {
+        DeviceSimulatorGroup group;
+        QVERIFY(group.start(2, 0, plainModel()));
+        group.device(0)->setFaultMode(DeviceSimulator::SlowAnswer);
+        group.device(0)->setSlowAnswerDelay(1500);
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        A::addDevice(*o, "A", "127.0.0.1", group.device(0)->port(), "1234");
+        A::addDevice(*o, "B", "127.0.0.1", group.device(1)->port(), "1234");
+        A::records(*o)[1].reachCount = 3;
+        A::useDynDns(*o)[1] = 0;
+        A::queueCommand(*o, "$MM$0007$rs$$sc$", 1);
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 1, kBound);
+        o->resetDeviceState();
+        QVERIFY(A::busy(*o));
+        QCOMPARE(A::records(*o).at(1).reachCount, 3);  // nothing reset before the end
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
+        QCOMPARE(A::records(*o).at(1).reachCount, 0);
+        QCOMPARE(A::useDynDns(*o).at(1), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 2, kBound);
+        QCOMPARE(group.device(0)->commands().last(), kState);
+        QCOMPARE(group.device(1)->requests().size(), 0);
+    }
+
+    // Opening the device window kills a running job; its end continues the cycle. While
+    // idle only the window number changes.
+    void deviceWindowKillsRunningJob()
+    {
+        DeviceSimulatorGroup group;
+        QVERIFY(group.start(2, 0, plainModel()));
+        group.device(0)->setFaultMode(DeviceSimulator::NoAnswer);
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        A::addDevice(*o, "A", "127.0.0.1", group.device(0)->port(), "1234");
+        A::addDevice(*o, "B", "127.0.0.1", group.device(1)->port(), "1234");
+
+        o->setOrvaneWindow(21);
+        QTest::qWait(200);
+        QCOMPARE(jobEnds.count(), 0);
+        QCOMPARE(group.device(0)->requests().size(), 0);
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 1, kBound);
+        o->setOrvaneWindow(21);
+        QTRY_COMPARE_WITH_TIMEOUT(group.device(1)->requests().size(), 1, kBound);
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 2, kBound);
+        QCOMPARE(group.device(0)->requests().size(), 1);
+    }
+
+    // In the background a cycle that ends by wrapping waits much longer for the next.
+    void backgroundPause()
+    {
+        DeviceSimulatorGroup group;
+        QVERIFY(group.start(3, 0, plainModel()));
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        for (int i = 0; i < 3; ++i)
+            A::addDevice(*o, QStringLiteral("P%1").arg(i), "127.0.0.1", group.device(i)->port(),
+                         "1234", i != 2);
+        o->sendAppToBackground(QStringLiteral("back"));
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 2, kBound);
+        QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
+        QCOMPARE(A::refreshTimer(*o)->interval(), 3000000);
+        QCOMPARE(A::cursor(*o), 0);
+
+        // back in front: polled at once, the normal pause again
+        o->handleAppActiveState(0);
+        QVERIFY(!A::appInactive(*o));
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 3, kBound);
+        QCOMPARE(A::refreshTimer(*o)->interval(), 30000);
     }
 
     // A saved device beyond the device slots has no record: it is asked for register 0
