@@ -52,6 +52,8 @@ void Orvane::dispatchReply(const QByteArray &reply)
             record.timeOutCounter = 0;
             deviceStructList[device] = record;
             setPerDeviceEntry(deviceWlanStatusList, device, 0);
+        } else {
+            qDebug() << "PIN error of device" << device << "without a device record";
         }
         updateDeviceOverview();
         break;

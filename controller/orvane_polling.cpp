@@ -383,7 +383,10 @@ void Orvane::handleJobEnd()
 
 void Orvane::requestExportPageAgain()
 {
-    if (pageReadStart < 1 || (pageReadAddress >= pageReadEnd && pageReadEnd > pageReadStart))
+    // Only while an export still reads pages: a finished export (also one whose range
+    // wraps around the log's end) asks for nothing more.
+    if (!saveDataRunning || pageReadStart < 1
+        || (pageReadAddress >= pageReadEnd && pageReadEnd > pageReadStart))
         return;
     refreshTimer->start(2000);
     if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData) {

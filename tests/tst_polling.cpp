@@ -46,6 +46,13 @@ struct OrvaneTestAccess
         o.historyAddress = historyAddress;
     }
     static bool &appInactive(Orvane &o) { return o.appInactive; }
+    static void setExport(Orvane &o, bool running, int start, int address, int end)
+    {
+        o.saveDataRunning = running;
+        o.pageReadStart = start;
+        o.pageReadAddress = address;
+        o.pageReadEnd = end;
+    }
 };
 using A = OrvaneTestAccess;
 
@@ -521,6 +528,53 @@ private slots:
         QVERIFY(!A::appInactive(*o));
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 3, kBound);
         QCOMPARE(A::refreshTimer(*o)->interval(), 30000);
+    }
+
+    // A job of the history export that ends without its block asks for the block again
+    // (on the next job) only while the export still runs and has pages left.
+    void exportPageAskedAgain_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<bool>("again");
+        QTest::newRow("running, pages left") << true << 1 << 300 << 1000 << true;
+        QTest::newRow("running, range wraps") << true << 900 << 100 << 500 << true;
+        QTest::newRow("running, at the end") << true << 1 << 1000 << 1000 << false;
+        QTest::newRow("history export start 0") << true << 0 << 300 << 1000 << false;
+        QTest::newRow("cancelled") << true << -1 << 300 << 1000 << false;
+        QTest::newRow("finished") << false << 900 << 100 << 500 << false;
+    }
+    void exportPageAskedAgain()
+    {
+        QFETCH(bool, running);
+        QFETCH(int, start);
+        QFETCH(int, address);
+        QFETCH(int, end);
+        QFETCH(bool, again);
+
+        DeviceSimulator sim(plainModel());
+        QVERIFY(sim.start());
+        sim.setFaultMode(DeviceSimulator::NoAnswer);
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        A::addDevice(*o, "Pond", "127.0.0.1", sim.port(), "1234");
+        A::singleDevice(*o) = true;
+        A::selected(*o) = 0;
+        o->setOrvaneWindow(16);
+        A::setExport(*o, running, start, address, end);
+        A::queueCommand(*o, "$History$200$gs$$sc$", 0);
+
+        o->readDevices();
+        QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 1, kBound);
+        o->refreshDeviceState();  // the job ends without the block
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
+        QList<QByteArray> expected{ "$History$200$gs$$sc$" };
+        if (again)
+            expected << QByteArrayLiteral("$History$") + QByteArray::number(address) + "$gs$$sc$";
+        QCOMPARE(A::queue(*o), expected);
+        QCOMPARE(A::refreshTimer(*o)->interval(), again ? 2000 : 30000);
     }
 
     // A saved device beyond the device slots has no record: it is asked for register 0
