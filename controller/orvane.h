@@ -461,8 +461,6 @@ public slots:
 signals:
     void startReadingSignal();
     void qmlWorkerDisconnectedSignal();
-    // provided by overview
-    void addDeviceToOverviewList(QVariantMap device, int fw_version, int index, int size);
 
 private:
     // Hands one socket job to the worker: payload, PIN block, address and port as queued
@@ -478,9 +476,12 @@ private:
     void requestExportPageAgain();
     void moveCursorsToFirstEnabledDevice();
     void beginPollingCycle(bool logCursorMove);
-    // Commands at the head of the queue that are meant for another device than `device`
-    // are dropped (a job never sends another device's command).
-    void dropForeignQueueHeads(int device);
+    // The command queue seen per device: a job sends only the commands tagged with its
+    // own device, oldest first; commands for other devices wait for their device's job.
+    int firstQueuedCommandFor(int device) const;
+    void removeQueuedCommandAt(int index);
+    // Drops queued commands whose device is no longer in the list.
+    void dropCommandsOfMissingDevices();
     bool indexesSavedDevice(int index) const;
     bool indexesDeviceRecord(int index) const;
     int nextEnabledDeviceAfter(int index) const;
@@ -516,9 +517,7 @@ private:
 private slots:
     void ProcessReceivedMessage(QByteArray ReceivedMessage);
 signals:
-    void okReceived();
-    void roRequest();
-    void nroRequest();
+    // okReceived(), roRequest() and nroRequest() are declared with the cursor.
     void cmdBufferEmpty();
 private:
     void dispatchReply(const QByteArray &reply);

@@ -32,8 +32,11 @@ void Orvane::dispatchReply(const QByteArray &reply)
         // The device was removed from the list (or the list changed under the job): its
         // reply must not land in another device's record.
         qDebug() << "Reply dropped: device" << jobDeviceIndex << "is no longer the polled device";
-        if (!cmdBuffer.isEmpty() && cmdBufferDevice.value(0, -1) == jobDeviceIndex)
-            removeCommandHead();
+        // Its commands go with it.
+        for (int i = firstQueuedCommandFor(jobDeviceIndex); i >= 0;
+             i = firstQueuedCommandFor(jobDeviceIndex))
+            removeQueuedCommandAt(i);
+        dropCommandsOfMissingDevices();
         emit emit_disconnectWorkerSocket();
         return;
     }
@@ -108,17 +111,19 @@ void Orvane::dispatchReply(const QByteArray &reply)
         return;
     }
 
-    // The head of the queue is the command this reply answered.
-    if (!cmdBuffer.isEmpty() && cmdBufferDevice.value(0, -1) == device) {
-        removeCommandHead();
-        if (cmdBuffer.isEmpty())
+    // The oldest command of this device is the one this reply answered. The queue
+    // counts as emptied when this device has no further command (commands of other
+    // devices wait for their own jobs).
+    const int answered = firstQueuedCommandFor(device);
+    if (answered >= 0) {
+        removeQueuedCommandAt(answered);
+        if (firstQueuedCommandFor(device) < 0)
             emit cmdBufferEmpty();
     }
-    dropForeignQueueHeads(device);
 
     updateDeviceOverview();
 
-    if (!cmdBuffer.isEmpty()) {
+    if (firstQueuedCommandFor(device) >= 0) {
         refreshTimer->start();
         sendDataFromSocketBuffer();
     } else if (!keepSocket) {

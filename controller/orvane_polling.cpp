@@ -11,9 +11,12 @@
 //   job's end is handled. A kill does not clear it: the worker reports the end of the
 //   killed job, and only then can the next job start.
 // - Worker signals are handled one at a time, in the order they were emitted.
-// - Queued commands carry the device they are meant for. They stay queued while jobs
-//   for that device run (a retry after a time-out sends them again); a job for another
-//   device drops them with a debug line when it meets them at the head of the queue.
+// - Queued commands carry the device they are meant for, and a job sends only those of
+//   its own device, oldest first. A command whose job failed stays queued for the next
+//   job of its device (the retry after a time-out, or the next cycle); jobs for other
+//   devices pass it by. A command is dropped, with a debug line, only when its device is
+//   no longer in the list; a reset of the polling state and the screens' clearing empty
+//   the whole queue.
 #include "orvane.h"
 
 #include <QDebug>
@@ -70,16 +73,39 @@ void Orvane::setPerDeviceEntry(QList<int> &list, int index, int value)
     list[index] = value;
 }
 
-void Orvane::dropForeignQueueHeads(int device)
+int Orvane::firstQueuedCommandFor(int device) const
 {
-    bool dropped = false;
-    while (!cmdBuffer.isEmpty() && cmdBufferDevice.value(0, -1) != device) {
-        qDebug() << "Queued command for device" << cmdBufferDevice.value(0, -1)
-                 << "dropped: the polling moved on to device" << device;
+    for (int i = 0; i < cmdBuffer.size(); ++i)
+        if (cmdBufferDevice.value(i, -1) == device)
+            return i;
+    return -1;
+}
+
+void Orvane::removeQueuedCommandAt(int index)
+{
+    if (index < 0 || index >= cmdBuffer.size())
+        return;
+    if (index == 0) {
         removeCommandHead();
-        dropped = true;
+        return;
     }
-    if (dropped && cmdBuffer.isEmpty())
+    // The device tags run parallel to the commands; both lose the same entry.
+    cmdBuffer.removeAt(index);
+    if (index < cmdBufferDevice.size())
+        cmdBufferDevice.removeAt(index);
+}
+
+void Orvane::dropCommandsOfMissingDevices()
+{
+    const bool hadCommands = !cmdBuffer.isEmpty();
+    for (int i = int(cmdBuffer.size()) - 1; i >= 0; --i) {
+        const int device = cmdBufferDevice.value(i, -1);
+        if (!indexesSavedDevice(device)) {
+            qDebug() << "Queued command dropped: device" << device << "is not in the list";
+            removeQueuedCommandAt(i);
+        }
+    }
+    if (hadCommands && cmdBuffer.isEmpty())
         emit cmdBufferEmpty();
 }
 
@@ -196,16 +222,17 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
         port = 0;
     QString address = ipAddress;
 
-    dropForeignQueueHeads(readOutCounter);
+    dropCommandsOfMissingDevices();
+    const int queued = firstQueuedCommandFor(readOutCounter);
 
     if (!indexesDeviceRecord(readOutCounter)) {
         // More saved devices than device slots: no record to fill, read register 0 only.
         currentPayload = kRegisterZeroRequest;
         appendCommand(currentPayload, readOutCounter);
-    } else if (!cmdBuffer.isEmpty()) {
+    } else if (queued >= 0) {
         updateDeviceOverview_ConnectionStatus(readOutCounter, 0);
         refreshTimer->start();
-        currentPayload = cmdBuffer.first();  // stays queued until its reply
+        currentPayload = cmdBuffer.at(queued);  // stays queued until its reply
     } else if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorHistoryWindow
                || orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow) {
         currentPayload = QByteArrayLiteral("$HS$") + QByteArray::number(sensorSteckplatzToRead)
@@ -287,11 +314,11 @@ void Orvane::handOverJob(const QByteArray &payload, const QString &pinBlock,
 
 void Orvane::sendDataFromSocketBuffer()
 {
-    dropForeignQueueHeads(readOutCounter);
-    if (cmdBuffer.isEmpty())
+    const int queued = firstQueuedCommandFor(readOutCounter);
+    if (queued < 0)
         return;
     refreshTimer->start();
-    currentPayload = cmdBuffer.first();
+    currentPayload = cmdBuffer.at(queued);
     emit emit_PayloadToWorker(currentPayload);
 }
 

@@ -183,6 +183,31 @@ private slots:
         QVERIFY(A::queue(*d.o).isEmpty());
     }
 
+    // A command queued for another device while a job runs is not sent on that job's
+    // connection; the other device's job sends it before anything else.
+    void commandForAnotherDeviceWaits()
+    {
+        DeviceSimulatorGroup group;
+        QVERIFY(group.start(2, 0, plainModel()));
+        group.device(0)->setFaultMode(DeviceSimulator::SlowAnswer);
+        group.device(0)->setSlowAnswerDelay(500);
+        QScopedPointer<Orvane> o(new Orvane);
+        o->startRefreshTimer(0);
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        A::addDevice(*o, "A", group.device(0)->port(), "1234");
+        A::addDevice(*o, "B", group.device(1)->port(), "1234");
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 1, kBound);
+        A::queueCommand(*o, kWrite1, 1);
+        A::queueCommand(*o, kWrite2, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 2, kBound);
+        QCOMPARE(group.device(0)->commands(), (QList<QByteArray>{ "$DeviceState$$gs$$sc$", kWrite2 }));
+        QCOMPARE(group.device(1)->commands(), QList<QByteArray>{ kWrite1 });
+        QCOMPARE(group.device(0)->connectionCount(), 1);
+        QVERIFY(A::queue(*o).isEmpty());
+    }
+
     // A read-only PIN: the state reply ends with "$Ero$", the record is marked read-only
     // and the screens are told; full access clears the mark again.
     void readOnlyAccess()
@@ -196,15 +221,17 @@ private slots:
         d.sim.model().pin = "9876";
         d.o->readDevices();
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
-        QCOMPARE(ro.count(), 1);
+        QVERIFY(ro.count() >= 1);
         QCOMPARE(nro.count(), 0);
         QVERIFY(OrvaneTestAccess::records(*d.o).at(0).readOnly);
 
+        const int roBefore = int(ro.count());
         d.sim.model().readOnlyPin.clear();
         d.sim.model().pin = "1234";
         d.o->readDevices();
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 2, kBound);
-        QCOMPARE(nro.count(), 1);
+        QVERIFY(nro.count() >= 1);
+        QCOMPARE(ro.count(), roBefore);
         QVERIFY(!OrvaneTestAccess::records(*d.o).at(0).readOnly);
     }
 

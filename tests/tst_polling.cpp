@@ -311,9 +311,10 @@ private slots:
         QCOMPARE(log.devices, (QList<int>{ 0, 2, 0, 2 }));
     }
 
-    // A command queued for a device that cannot be reached is sent only to that device
-    // (again at each retry); when the cycle moves on it is dropped, never sent elsewhere.
-    void staleCommandNeverReachesAnotherDevice()
+    // A command queued for a device that cannot be reached goes only to that device: at
+    // each retry, and, once the cycle has moved on, at that device's next job; the
+    // other devices' jobs pass it by. A command whose device left the list is dropped.
+    void commandWaitsForItsDevice()
     {
         DeviceSimulatorGroup group;
         QVERIFY(group.start(2, 0, plainModel()));
@@ -325,19 +326,30 @@ private slots:
         A::addDevice(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
         const QByteArray write = "$wrmm$004000000012$ws$$sc$";
         A::queueCommand(*o, write, 0);
+        A::queueCommand(*o, "$MM$0007$rs$$sc$", 7);  // device 7 does not exist
 
         A::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 2, kBound);
-        for (const QByteArray &c : group.device(0)->commands())
-            QCOMPARE(c, write);
+        QCOMPARE(group.device(0)->commands(), (QList<QByteArray>{ write, write }));
         // stop the retries early: the device is given up after this time-out
         A::records(*o)[0].timeOutCounter = 5;
         QTRY_COMPARE_WITH_TIMEOUT(group.device(1)->requests().size(), 1, 3 * kBound);
+        QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
         QCOMPARE(group.device(1)->commands(), QList<QByteArray>{ kState });
+        QCOMPARE(A::queue(*o), QList<QByteArray>{ write });
+        QCOMPARE(A::queueDevices(*o), QList<int>{ 0 });
+
+        // the device answers again: its next job sends the waiting command first
+        group.device(0)->setFaultMode(DeviceSimulator::None);
+        emptied.clear();
+        o->startRefreshTimer(1000);
+        QTRY_COMPARE_WITH_TIMEOUT(group.device(1)->requests().size(), 2, kBound);
+        QCOMPARE(group.device(0)->commands(), (QList<QByteArray>{ write, write, write }));
+        QCOMPARE(group.device(0)->model().reg(0x40), 0x12u);
+        QCOMPARE(group.device(1)->commands(), (QList<QByteArray>{ kState, kState }));
         QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
         QVERIFY(A::queue(*o).isEmpty());
-        QVERIFY(A::queueDevices(*o).isEmpty());
-        QVERIFY(emptied.count() >= 1);
+        QCOMPARE(emptied.count(), 2);  // once per device
     }
 
     // A reply that grows without end is given up like a time-out; the cycle goes on.
