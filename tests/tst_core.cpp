@@ -1,0 +1,194 @@
+// The controller object right after construction, its timers and the small utility slots.
+#include <QSignalSpy>
+#include <QSettings>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include "orvane.h"
+
+struct OrvaneTestAccess
+{
+    static QTimer *refreshTimer(Orvane &o) { return o.refreshTimer; }
+    static QTimer *oneSecondTimer(Orvane &o) { return o.oneSecondTimer; }
+    static QTimer *qmlRefreshTimer(Orvane &o) { return o.qmlRefreshTimer; }
+    static QTimer *qmlDelayTimer(Orvane &o) { return o.qmlDelayTimer; }
+    static QTimer *buttonDelayTimer(Orvane &o) { return o.buttonDelayTimer; }
+    static QTimer *recordingTimer(Orvane &o) { return o.recordingTimer; }
+    static const QList<int> &useDynDnsList(Orvane &o) { return o.useDynDnsList; }
+    static const QList<int> &pinStatusList(Orvane &o) { return o.pinStatusList; }
+    static const QList<int> &deviceStatusList(Orvane &o) { return o.deviceStatusList; }
+    static const QList<int> &deviceWlanStatusList(Orvane &o) { return o.deviceWlanStatusList; }
+    static const QList<int> &serialNumberList(Orvane &o) { return o.serialNumberList; }
+    static const QList<DeviceStruct> &deviceStructList(Orvane &o) { return o.deviceStructList; }
+    static const QList<DeviceHistoryStruct> &deviceHistoryList(Orvane &o) { return o.deviceHistoryList; }
+    static QString settingsListName(Orvane &o) { return o.settingsListName; }
+    static QThread *workerThread(Orvane &o) { return o.workerThread; }
+    static bool workerBusy(Orvane &o) { return o.workerBusy; }
+};
+
+class TestCore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        QSettings(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp")).clear();
+    }
+
+    void constructionInvariants()
+    {
+        Orvane o;
+        QCOMPARE(o.instance(), &o);
+        for (const QList<int> *list : { &OrvaneTestAccess::pinStatusList(o),
+                 &OrvaneTestAccess::deviceStatusList(o), &OrvaneTestAccess::deviceWlanStatusList(o),
+                 &OrvaneTestAccess::serialNumberList(o) }) {
+            QCOMPARE(list->size(), 200);
+            QCOMPARE(list->count(0), 200);
+        }
+        QCOMPARE(OrvaneTestAccess::useDynDnsList(o).size(), 200);
+        QCOMPARE(OrvaneTestAccess::useDynDnsList(o).count(1), 200);
+        QCOMPARE(OrvaneTestAccess::deviceStructList(o).size(), 200);
+        QCOMPARE(OrvaneTestAccess::deviceHistoryList(o).size(), 200);
+        for (const DeviceStruct &d : OrvaneTestAccess::deviceStructList(o))
+            QCOMPARE(d.deviceTimestamp, QStringLiteral(" "));
+
+        QVERIFY(OrvaneTestAccess::refreshTimer(o)->isActive());
+        QCOMPARE(OrvaneTestAccess::refreshTimer(o)->interval(), 15000);
+        QVERIFY(OrvaneTestAccess::oneSecondTimer(o)->isActive());
+        QCOMPARE(OrvaneTestAccess::oneSecondTimer(o)->interval(), 1000);
+        QVERIFY(!OrvaneTestAccess::qmlRefreshTimer(o)->isActive());
+        QCOMPARE(OrvaneTestAccess::qmlRefreshTimer(o)->interval(), 5000);
+        QVERIFY(!OrvaneTestAccess::qmlDelayTimer(o)->isActive());
+        QVERIFY(!OrvaneTestAccess::buttonDelayTimer(o)->isActive());
+        QVERIFY(!OrvaneTestAccess::recordingTimer(o)->isActive());
+
+        QVERIFY(OrvaneTestAccess::workerThread(o)->isRunning());
+        QVERIFY(!OrvaneTestAccess::workerBusy(o));
+    }
+
+    void destructionStopsWorkerThread()
+    {
+        auto *o = new Orvane;
+        QThread *thread = OrvaneTestAccess::workerThread(*o);
+        QSignalSpy destroyed(thread, &QObject::destroyed);
+        delete o;
+        QCOMPARE(destroyed.count(), 1);
+    }
+
+    void listNameNullReadsAsDefault_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("missing") << QVariant() << QStringLiteral("default");
+        QTest::newRow("Null") << QVariant(QStringLiteral("Null")) << QStringLiteral("default");
+        QTest::newRow("null is a name") << QVariant(QStringLiteral("null")) << QStringLiteral("null");
+        QTest::newRow("named") << QVariant(QStringLiteral("Teich")) << QStringLiteral("Teich");
+    }
+
+    void listNameNullReadsAsDefault()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, expected);
+        {
+            QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
+            if (stored.isValid())
+                store.setValue(QStringLiteral("AppSetting/Listname"), stored);
+            else
+                store.remove(QStringLiteral("AppSetting/Listname"));
+        }
+        Orvane o;
+        QCOMPARE(OrvaneTestAccess::settingsListName(o), expected);
+    }
+
+    void refreshTimerIntervals()
+    {
+        Orvane o;
+        o.startRefreshTimer(0);
+        QVERIFY(!OrvaneTestAccess::refreshTimer(o)->isActive());
+        o.startRefreshTimer(60000);
+        QVERIFY(OrvaneTestAccess::refreshTimer(o)->isActive());
+        o.refreshTimerStop();
+        OrvaneTestAccess::refreshTimer(o)->start();
+        QCOMPARE(OrvaneTestAccess::refreshTimer(o)->interval(), 60000);
+        o.initOrvaneControl();
+        QCOMPARE(OrvaneTestAccess::refreshTimer(o)->interval(), 60000); // running: left alone
+    }
+
+    void buttonDelayTimerTicksAndIsNotRestarted()
+    {
+        Orvane o;
+        QSignalSpy ticks(&o, &Orvane::buttonDelayTimerTimeoutsignal);
+        o.startButtonDelayTimer();
+        QCOMPARE(OrvaneTestAccess::buttonDelayTimer(o)->interval(), 30);
+        const int idBefore = OrvaneTestAccess::buttonDelayTimer(o)->timerId();
+        o.startButtonDelayTimer();
+        QCOMPARE(OrvaneTestAccess::buttonDelayTimer(o)->timerId(), idBefore);
+        QVERIFY(ticks.wait(5000));
+        o.stopButtonDelayTimer();
+        QVERIFY(!OrvaneTestAccess::buttonDelayTimer(o)->isActive());
+    }
+
+    void qmlDelayTimerFiresOncePerStart()
+    {
+        Orvane o;
+        QSignalSpy fired(&o, &Orvane::qmlDelayTimerTimeoutSignal);
+        o.qmlDelayTimerStart();
+        QCOMPARE(OrvaneTestAccess::qmlDelayTimer(o)->interval(), 300);
+        o.qmlDelayTimerStartAction();
+        QCOMPARE(OrvaneTestAccess::qmlDelayTimer(o)->interval(), 1200);
+        QVERIFY(fired.wait(10000));
+        QCOMPARE(fired.count(), 1);
+        QVERIFY(!OrvaneTestAccess::qmlDelayTimer(o)->isActive());
+    }
+
+    void qmlRefreshTimerEmitsRefresh()
+    {
+        Orvane o;
+        QSignalSpy refresh(&o, &Orvane::emit_refreshButtonClickSignal);
+        o.qmlRefreshTimerStart();
+        QVERIFY(OrvaneTestAccess::qmlRefreshTimer(o)->isActive());
+        QVERIFY(refresh.wait(20000));
+        o.qmlRefreshTimerStop();
+        QVERIFY(!OrvaneTestAccess::qmlRefreshTimer(o)->isActive());
+    }
+
+    void smallSignals()
+    {
+        Orvane o;
+        QSignalSpy cleared(&o, &Orvane::clearListSignal);
+        o.clearListSlot();
+        QCOMPARE(cleared.count(), 1);
+        QSignalSpy shown(&o, &Orvane::showDeviceID);
+        o.debugFunction();
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("firebaseId"));
+    }
+
+    void secondsFromString_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("00:30") << "00:30" << 30;
+        QTest::newRow("5:07") << "5:07" << 307;
+        QTest::newRow("plain") << "45" << 45;
+        QTest::newRow("letters") << "abc" << 0;
+        QTest::newRow("zero") << "00:00" << 0;
+        QTest::newRow("empty rest") << "2:" << 120;
+        QTest::newRow("empty minutes") << ":5" << 5;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("two colons") << "1:2:3" << 60;
+        QTest::newRow("bad minutes") << "x:15" << 15;
+    }
+
+    void secondsFromString()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, seconds);
+        Orvane o;
+        QCOMPARE(o.getSecondsFromString(text), seconds);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCore)
+#include "tst_core.moc"
