@@ -729,8 +729,6 @@ private:
 private slots:
     void ProcessDeviceStateMessage(QByteArray ReceivedMessage);
     void ProcessDeviceExtraStateMessage(QByteArray ReceivedMessage);
-signals:
-    // An acknowledgement (also raised by the reply dispatch).
 private:
     // The date the maintenance date of an extra-state reply is compared with;
     // invalid (the default) means the machine's current date.
@@ -798,7 +796,6 @@ private slots:
         QString *sensorTemperaturSchwelleUTemp, QString *sensorTemperaturSchwelleOTemp,
         QString *sensorTemperaturSchwelleBisTemp, QString *sensorAlarmDelay);
 signals:
-    // One overview row per saved device, in list order.
     // The current sensor, in six parts; emitted in the order 1, 2, 3, 4, 6, 5.
     void refrehSensorInfoEinzelnTeil1(int sensor_ID_fromSig, int sensor_Settings_fromSig,
         QString sensorFunktion_fromSig, QString sensorValue1_fromSig, QString sensorValue2_fromSig,
