@@ -551,9 +551,6 @@ public slots:
     void writeAktorMultiPauseDauer(int pausenzeit, int regelungsdauer, int phase);
     void writeAktorMultiPauseSekundenDauer(int pausenzeit, int regelungsdauer, int phase);
 
-signals:
-    void okReceived();  // provided by dispatch
-
 private:
     using SensorField = int (DeviceStruct::*)[DeviceStruct::SensorSlots];
     using OutputWord = quint32 (DeviceStruct::*)[DeviceStruct::OutputSlots];
@@ -642,8 +639,6 @@ public slots:
     void on_SensorPositionSetzen_pushButton_clicked(int SensorPosition);
     void on_SensorReferenzieren_pushButton_clicked(int SensorSteckplatz);
     void on_StopAlleFeederAus_pushButton_clicked();
-
-    void startReadAllDevices();  // provided by cursor
 
 signals:
     void feederXwirdpausiertSignal(QString steuerungsName);
