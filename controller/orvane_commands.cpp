@@ -57,10 +57,10 @@ void Orvane::queueCommand(int device, const QByteArray &command)
     appendCommand(command, device);
     if (!workerBusy) {
         readDevices();
-    } else if (cmdBuffer.size() == 1) {
-        // A job runs with nothing in flight: its connection was kept open
-        // after the last reply. Send on it now instead of leaving the command
-        // until the watchdog ends the job as a time-out.
+    } else if (cmdBuffer.size() == 1 && device == readOutCounter) {
+        // A job for this device runs with nothing in flight: its connection
+        // was kept open after the last reply. Send on it now instead of
+        // leaving the command until the watchdog ends the job as a time-out.
         sendDataFromSocketBuffer();
     }
     // Otherwise the command waits behind the one in flight; the dispatcher
