@@ -612,8 +612,6 @@ public slots:
     void writeAktorMultiPauseDauer(int pausenzeit, int regelungsdauer, int phase);
     void writeAktorMultiPauseSekundenDauer(int pausenzeit, int regelungsdauer, int phase);
 
-signals:
-
 private:
     using SensorField = int (DeviceStruct::*)[DeviceStruct::SensorSlots];
     using OutputWord = quint32 (DeviceStruct::*)[DeviceStruct::OutputSlots];
@@ -702,7 +700,6 @@ public slots:
     void on_SensorPositionSetzen_pushButton_clicked(int SensorPosition);
     void on_SensorReferenzieren_pushButton_clicked(int SensorSteckplatz);
     void on_StopAlleFeederAus_pushButton_clicked();
-
 
 signals:
     void feederXwirdpausiertSignal(QString steuerungsName);
