@@ -375,6 +375,17 @@ public slots:
 private slots:
     void ProcessDeviceStateMessage(QByteArray ReceivedMessage);
     void ProcessDeviceExtraStateMessage(QByteArray ReceivedMessage);
+signals:
+    // An acknowledgement (also raised by the reply dispatch).
+    void okReceived();
+private:
+    // The date the maintenance date of an extra-state reply is compared with;
+    // invalid (the default) means the machine's current date.
+    QDate stateReplyToday;
+    // Marks the device under readOutCounter as answering (PIN accepted, reach
+    // count 3, reachable) and makes sure it has a record; returns its index, or
+    // -1 (with a debug line) when readOutCounter is no device index.
+    int markReplyingDevice(const char *what);
     // <<< statereply
 
     // ======================================================================
@@ -444,6 +455,39 @@ private:
     // ======================================================================
 public slots:
     void updateDeviceOverview();
+    void getSensorInfos();
+private slots:
+    void GetSensorStrings(int listIndex, int sensornummer, QString *sensorStrV1, QString *sensorStrV2,
+        QString *sensorStrVT, QString *sensorSchwelleU, QString *sensorSchwelleO,
+        QString *sensorHysterese, QString *sensorTemperaturSchwelleU,
+        QString *sensorTemperaturSchwelleO, QString *sensorTemperaturHysterese,
+        QString *sensorStatus, QString *sensorKaliCH1P1, QString *sensorKaliCH1K1,
+        QString *sensorKaliCH1P2, QString *sensorKaliCH1K2, QString *sensorKaliCH2P1,
+        QString *sensorKaliCH2K1, QString *sensorKaliCH2P2, QString *sensorKaliCH2K2,
+        QString *sensorSchwelleUTemp, QString *sensorSchwelleOTemp, QString *sensorSchwelleBisTemp,
+        QString *sensorTemperaturSchwelleUTemp, QString *sensorTemperaturSchwelleOTemp,
+        QString *sensorTemperaturSchwelleBisTemp, QString *sensorAlarmDelay);
+signals:
+    // One overview row per saved device, in list order.
+    void addDeviceToOverviewList(QVariantMap device, int fw_version, int index, int size);
+    // The current sensor, in six parts; emitted in the order 1, 2, 3, 4, 6, 5.
+    void refrehSensorInfoEinzelnTeil1(int sensor_ID_fromSig, int sensor_Settings_fromSig,
+        QString sensorFunktion_fromSig, QString sensorValue1_fromSig, QString sensorValue2_fromSig,
+        QString sensorValueT_fromSig);
+    void refrehSensorInfoEinzelnTeil2(QString sensorSchwelleU_fromSig, QString sensorSchwelleO_fromSig,
+        QString sensorHysterese_fromSig, QString sensorName_fromSig,
+        QString sensorTemperaturSchwelleU_fromSig, QString sensorTemperaturSchwelleO_fromSig,
+        QString sensorTemperaturHysterese_fromSig, QString sensorStatus_fromSig);
+    void refrehSensorInfoEinzelnTeil3(QString sensorKaliCH1P1_fromSig, QString sensorKaliCH1K1_fromSig,
+        QString sensorKaliCH1P2_fromSig, QString sensorKaliCH1K2_fromSig);
+    void refrehSensorInfoEinzelnTeil4(QString sensorKaliCH2P1_fromSig, QString sensorKaliCH2K1_fromSig,
+        QString sensorKaliCH2P2_fromSig, QString sensorKaliCH2K2_fromSig);
+    void refrehSensorInfoEinzelnTeil5(QString sensorKaliDatum_fromSig, int sensor_Offset_1_fromSig,
+        int sensor_Offset_2_fromSig, QString sensorAlarmDelay_fromSig);
+    void refrehSensorInfoEinzelnTeil6(QString sensorSchwelleUTemp_fromSig,
+        QString sensorSchwelleOTemp_fromSig, QString sensorSchwelleBisTemp_fromSig,
+        QString sensorTemperaturSchwelleUTemp_fromSig, QString sensorTemperaturSchwelleOTemp_fromSig,
+        QString sensorTemperaturBisTemp_fromSig);
     // <<< overview
 
     // ======================================================================
