@@ -418,29 +418,6 @@ signals:
         QString NameSensor2, QString SensorTyp);
     void refreshSensorPlot(int index, QDateTime timestamp, float sensor1, float sensor2,
         float sensort);
-    // provided by overview: the current-sensor record of the screens
-    void refrehSensorInfoEinzelnTeil1(int sensor_ID_fromSig, int sensor_Settings_fromSig,
-        QString sensorFunktion_fromSig, QString sensorValue1_fromSig,
-        QString sensorValue2_fromSig, QString sensorValueT_fromSig);
-    void refrehSensorInfoEinzelnTeil2(QString sensorSchwelleU_fromSig,
-        QString sensorSchwelleO_fromSig, QString sensorHysterese_fromSig,
-        QString sensorName_fromSig, QString sensorTemperaturSchwelleU_fromSig,
-        QString sensorTemperaturSchwelleO_fromSig, QString sensorTemperaturHysterese_fromSig,
-        QString sensorStatus_fromSig);
-    void refrehSensorInfoEinzelnTeil3(QString sensorKaliCH1P1_fromSig,
-        QString sensorKaliCH1K1_fromSig, QString sensorKaliCH1P2_fromSig,
-        QString sensorKaliCH1K2_fromSig);
-    void refrehSensorInfoEinzelnTeil4(QString sensorKaliCH2P1_fromSig,
-        QString sensorKaliCH2K1_fromSig, QString sensorKaliCH2P2_fromSig,
-        QString sensorKaliCH2K2_fromSig);
-    void refrehSensorInfoEinzelnTeil5(QString sensorKaliDatum_fromSig, int sensor_Offset_1_fromSig,
-        int sensor_Offset_2_fromSig, QString sensorAlarmDelay_fromSig);
-    void refrehSensorInfoEinzelnTeil6(QString sensorSchwelleUTemp_fromSig,
-        QString sensorSchwelleOTemp_fromSig, QString sensorSchwelleBisTemp_fromSig,
-        QString sensorTemperaturSchwelleUTemp_fromSig,
-        QString sensorTemperaturSchwelleOTemp_fromSig, QString sensorTemperaturBisTemp_fromSig);
-    // provided by cursor
-    void okReceived();
 private:
     // Device and sensor slot whose recorded values the sensor-history lists hold.
     int sensorHistoryDevice = -1;
@@ -494,7 +471,9 @@ signals:
     // >>> details: device refresh to the screens and detail signals (orvane_details.cpp)
     // ======================================================================
 private slots:
-    void SendDeviceStatusToUI(int listIndex);
+    // Refreshes the screens from device `listIndex`; without an index (callers
+    // written against the index-less form), from the shown device.
+    void SendDeviceStatusToUI(int listIndex = -1);
 public slots:
     void refrehsDeviceOverview();
     void emit_refreshFilterScreenData(QString ipAddress);
@@ -517,18 +496,6 @@ private slots:
         int *Payload);
     QString GetEmailAddy(int Index);
     QString GetMobile(int Index);
-    // provided by overview: the 25 display texts of one sensor slot
-    void GetSensorStrings(int listIndex, int sensornummer, QString *sensorStrV1,
-        QString *sensorStrV2, QString *sensorStrVT, QString *sensorSchwelleU,
-        QString *sensorSchwelleO, QString *sensorHysterese, QString *sensorTemperaturSchwelleU,
-        QString *sensorTemperaturSchwelleO, QString *sensorTemperaturHysterese,
-        QString *sensorStatus, QString *sensorKaliCH1P1, QString *sensorKaliCH1K1,
-        QString *sensorKaliCH1P2, QString *sensorKaliCH1K2, QString *sensorKaliCH2P1,
-        QString *sensorKaliCH2K1, QString *sensorKaliCH2P2, QString *sensorKaliCH2K2,
-        QString *sensorSchwelleUTemp, QString *sensorSchwelleOTemp,
-        QString *sensorSchwelleBisTemp, QString *sensorTemperaturSchwelleUTemp,
-        QString *sensorTemperaturSchwelleOTemp, QString *sensorTemperaturSchwelleBisTemp,
-        QString *sensorAlarmDelay);
 signals:
     // provided by cursor
     void roRequest();
