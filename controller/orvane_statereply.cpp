@@ -52,7 +52,7 @@ void Orvane::ProcessDeviceStateMessage(QByteArray ReceivedMessage)
     const bool shownDevice = stopReadAll && i == selectedDeviceIndex;
     const statereply::StateFollowUp next = statereply::stateFollowUp(device.fw, shownDevice, readDeviceExtraState);
     if (next.refreshShownDevice)
-        SendDeviceStatusToUI();
+        SendDeviceStatusToUI(i);
     if (next.acknowledge)
         emit okReceived();
 
@@ -84,5 +84,5 @@ void Orvane::ProcessDeviceExtraStateMessage(QByteArray ReceivedMessage)
     deviceStructList.replace(i, device);
 
     if (stopReadAll && i == selectedDeviceIndex)
-        SendDeviceStatusToUI();
+        SendDeviceStatusToUI(i);
 }
