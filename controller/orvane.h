@@ -762,9 +762,7 @@ signals:
     // >>> details: device refresh to the screens and detail signals (orvane_details.cpp)
     // ======================================================================
 private slots:
-    // Refreshes the screens from device `listIndex`; without an index (callers
-    // written against the index-less form), from the shown device.
-    void SendDeviceStatusToUI(int listIndex = -1);
+    void SendDeviceStatusToUI(int listIndex);
 public slots:
     void refrehsDeviceOverview();
     void emit_refreshFilterScreenData(QString ipAddress);
@@ -788,7 +786,6 @@ private slots:
     QString GetEmailAddy(int Index);
     QString GetMobile(int Index);
 signals:
-
     void refreshSensorInfoListEinzelnWerte(QString sensorv1, QString sensorv2, QString sensorT,
         int sensorNummer);
     void refreshSensorInfoListEinzelnSchwellen(QString sensorSchwelleUnten,

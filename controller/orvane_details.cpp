@@ -30,8 +30,6 @@ bool Orvane::shownDeviceIndexValid() const
 
 void Orvane::SendDeviceStatusToUI(int listIndex)
 {
-    if (listIndex == -1)
-        listIndex = selectedDeviceIndex;
     if (listIndex < 0 || listIndex >= deviceStructList.size() || listIndex >= deviceSettingsList.size()) {
         qDebug() << "device refresh for an index outside the lists:" << listIndex;
         return;
