@@ -841,7 +841,6 @@ private slots:
     QString GetEmailAddy(int Index);
     QString GetMobile(int Index);
 signals:
-
     void refreshSensorInfoListEinzelnWerte(QString sensorv1, QString sensorv2, QString sensorT,
         int sensorNummer);
     void refreshSensorInfoListEinzelnSchwellen(QString sensorSchwelleUnten,
