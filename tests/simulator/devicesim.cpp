@@ -1,0 +1,318 @@
+// TCP side of the device simulator: one QTcpServer on 127.0.0.1 per device.
+#include "devicesim.h"
+
+#include <QHostAddress>
+#include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QtDebug>
+
+namespace {
+// A client that sends this much without completing a request is dropped.
+constexpr qsizetype kMaxRequestBuffer = 1024 * 1024;
+constexpr qint64 kHugeChunk = 64 * 1024;
+constexpr qint64 kHugeBacklog = 256 * 1024;
+constexpr int kGarbageBytes = 512;
+} // namespace
+
+DeviceSimulator::DeviceSimulator(QObject *parent)
+    : DeviceSimulator(SimDeviceModel(), parent)
+{
+}
+
+DeviceSimulator::DeviceSimulator(const SimDeviceModel &model, QObject *parent)
+    : QObject(parent), m_model(model), m_server(new QTcpServer(this))
+{
+    connect(m_server, &QTcpServer::newConnection, this, &DeviceSimulator::onNewConnection);
+}
+
+DeviceSimulator::~DeviceSimulator()
+{
+    stop();
+}
+
+bool DeviceSimulator::listen()
+{
+    if (m_server->isListening())
+        return true;
+    if (!m_server->listen(QHostAddress::LocalHost, m_port)) {
+        qWarning() << "device simulator: cannot listen on 127.0.0.1 port" << m_port << m_server->errorString();
+        return false;
+    }
+    m_port = m_server->serverPort();
+    return true;
+}
+
+bool DeviceSimulator::start(quint16 port)
+{
+    if (m_started)
+        return m_fault == Refused || m_server->isListening();
+    m_port = port;
+    m_started = true;
+    if (m_fault == Refused)
+        return true;
+    if (!listen()) {
+        m_started = false;
+        return false;
+    }
+    return true;
+}
+
+void DeviceSimulator::stop()
+{
+    m_server->close();
+    closeConnections();
+    m_started = false;
+}
+
+bool DeviceSimulator::isListening() const
+{
+    return m_server->isListening();
+}
+
+void DeviceSimulator::setFaultMode(FaultMode mode)
+{
+    const FaultMode old = m_fault;
+    m_fault = mode;
+    if (!m_started || old == mode)
+        return;
+    if (mode == Refused)
+        m_server->close();
+    else if (old == Refused)
+        listen();
+}
+
+void DeviceSimulator::setReplyChunks(int parts, int gapMs)
+{
+    m_chunks = qMax(1, parts);
+    m_chunkGapMs = qMax(0, gapMs);
+}
+
+void DeviceSimulator::setCannedReply(const QByteArray &commandPrefix, const QByteArray &reply)
+{
+    for (auto &c : m_canned) {
+        if (c.first == commandPrefix) {
+            c.second = reply;
+            return;
+        }
+    }
+    m_canned.append({commandPrefix, reply});
+}
+
+QList<QByteArray> DeviceSimulator::commands() const
+{
+    QList<QByteArray> out;
+    for (const QByteArray &r : m_requests)
+        out.append(devsim::commandOf(r));
+    return out;
+}
+
+void DeviceSimulator::sendRaw(const QByteArray &bytes)
+{
+    for (auto it = m_conns.cbegin(); it != m_conns.cend(); ++it)
+        if (it.key()->state() == QAbstractSocket::ConnectedState)
+            it.key()->write(bytes);
+}
+
+void DeviceSimulator::closeConnections()
+{
+    const QList<QTcpSocket *> sockets = m_conns.keys();
+    for (QTcpSocket *s : sockets)
+        s->abort();
+}
+
+void DeviceSimulator::onNewConnection()
+{
+    while (QTcpSocket *s = m_server->nextPendingConnection()) {
+        ++m_connectionCount;
+        m_conns.insert(s, Conn());
+        connect(s, &QTcpSocket::readyRead, this, [this, s] { onReadyRead(s); });
+        connect(s, &QTcpSocket::bytesWritten, this, [this, s] { pumpHuge(s); });
+        connect(s, &QTcpSocket::disconnected, this, [this, s] {
+            if (m_conns.remove(s))
+                emit clientDisconnected();
+            s->deleteLater();
+        });
+        emit clientConnected();
+        if (s->bytesAvailable() > 0)
+            onReadyRead(s);
+    }
+}
+
+void DeviceSimulator::onReadyRead(QTcpSocket *s)
+{
+    auto it = m_conns.find(s);
+    if (it == m_conns.end())
+        return;
+    it->buffer += s->readAll();
+    for (;;) {
+        it = m_conns.find(s);
+        if (it == m_conns.end())
+            return;
+        const int len = devsim::requestLength(it->buffer);
+        if (len == 0)
+            break;
+        const QByteArray request = it->buffer.left(len);
+        it->buffer.remove(0, len);
+        handleRequest(s, request);
+    }
+    it = m_conns.find(s);
+    if (it != m_conns.end() && it->buffer.size() > kMaxRequestBuffer) {
+        qWarning() << "device simulator: request without PIN block too long, closing";
+        s->abort();
+    }
+}
+
+void DeviceSimulator::handleRequest(QTcpSocket *s, const QByteArray &request)
+{
+    m_requests.append(request);
+    emit requestReceived(request);
+    if (m_fault == NoAnswer)
+        return;
+
+    const QByteArray command = devsim::commandOf(request);
+    const devsim::Access access = devsim::accessFor(m_model, devsim::pinOf(request));
+    QByteArray reply;
+    bool canned = false;
+    if (access != devsim::Access::Denied) {
+        for (const auto &c : std::as_const(m_canned)) {
+            if (command.startsWith(c.first)) {
+                reply = c.second;
+                canned = true;
+                break;
+            }
+        }
+    }
+    if (!canned)
+        reply = devsim::handleCommand(m_model, command, access, &m_actions);
+    sendReply(s, reply);
+}
+
+void DeviceSimulator::sendReply(QTcpSocket *s, const QByteArray &reply)
+{
+    switch (m_fault) {
+    case NoAnswer:
+        return;
+    case SlowAnswer: {
+        QPointer<QTcpSocket> guard(s);
+        QTimer::singleShot(m_slowDelayMs, s, [this, guard, reply] {
+            if (guard && guard->state() == QAbstractSocket::ConnectedState)
+                writeChunked(guard, reply);
+        });
+        return;
+    }
+    case CloseMidReply:
+        s->write(reply.left(qMax<qsizetype>(1, reply.size() / 2)));
+        s->flush();
+        s->disconnectFromHost();
+        return;
+    case Garbage: {
+        QByteArray junk(kGarbageBytes, Qt::Uninitialized);
+        for (char &c : junk) {
+            c = char(QRandomGenerator::global()->bounded(256));
+            if (c == '$')
+                c = '#';
+        }
+        s->write(junk);
+        s->flush();
+        if (m_garbageCloses)
+            s->disconnectFromHost();
+        return;
+    }
+    case NoTerminator: {
+        QByteArray cut = reply;
+        for (const QByteArray &t : devsim::terminators)
+            cut.replace(t, QByteArray());
+        if (cut.isEmpty())
+            cut = "OK\r\n";
+        writeChunked(s, cut);
+        return;
+    }
+    case HugeReply: {
+        auto it = m_conns.find(s);
+        if (it == m_conns.end())
+            return;
+        it->hugeLeft = qMax<qint64>(0, m_hugeBytes);
+        pumpHuge(s);
+        return;
+    }
+    case None:
+    case Refused:
+        writeChunked(s, reply);
+        return;
+    }
+}
+
+void DeviceSimulator::writeChunked(QTcpSocket *s, const QByteArray &reply)
+{
+    emit replySent(reply);
+    if (m_chunks <= 1 || reply.size() < 2) {
+        s->write(reply);
+        return;
+    }
+    const int parts = int(qMin<qsizetype>(m_chunks, reply.size()));
+    const qsizetype step = reply.size() / parts;
+    QPointer<QTcpSocket> guard(s);
+    for (int i = 0; i < parts; ++i) {
+        const QByteArray piece = reply.mid(i * step, i == parts - 1 ? -1 : step);
+        if (i == 0) {
+            s->write(piece);
+            s->flush();
+            continue;
+        }
+        QTimer::singleShot(m_chunkGapMs * i, s, [guard, piece] {
+            if (guard && guard->state() == QAbstractSocket::ConnectedState) {
+                guard->write(piece);
+                guard->flush();
+            }
+        });
+    }
+}
+
+void DeviceSimulator::pumpHuge(QTcpSocket *s)
+{
+    auto it = m_conns.find(s);
+    if (it == m_conns.end() || it->hugeLeft <= 0)
+        return;
+    // Keep a bounded backlog; bytesWritten() calls back here until the total is sent.
+    static const QByteArray filler = [] {
+        QByteArray line = "7|1\r";
+        QByteArray chunk = "$DeviceState$";
+        while (chunk.size() < kHugeChunk)
+            chunk += line;
+        return chunk.left(kHugeChunk);
+    }();
+    while (it->hugeLeft > 0 && s->bytesToWrite() < kHugeBacklog
+           && s->state() == QAbstractSocket::ConnectedState) {
+        const qint64 n = qMin(it->hugeLeft, kHugeChunk);
+        s->write(filler.constData(), n);
+        it->hugeLeft -= n;
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+bool DeviceSimulatorGroup::start(int count, quint16 firstPort, const SimDeviceModel &model)
+{
+    stop();
+    for (int i = 0; i < count; ++i) {
+        SimDeviceModel m = model;
+        m.serial = model.serial + i;
+        auto *d = new DeviceSimulator(m, this);
+        const quint16 port = firstPort == 0 ? 0 : quint16(firstPort + i);
+        if (!d->start(port)) {
+            delete d;
+            stop();
+            return false;
+        }
+        m_devices.append(d);
+    }
+    return true;
+}
+
+void DeviceSimulatorGroup::stop()
+{
+    qDeleteAll(m_devices);
+    m_devices.clear();
+}
