@@ -291,29 +291,107 @@ private:
     // >>> cursor: device cursor and selection (orvane_cursor.cpp)
     // ======================================================================
 public slots:
+    void stopReadAllDevices(QString ipAddress);
+    void startReadAllDevices();
+    void setStopReadAllDevices(bool state);
+    bool setNextDeviceToRead();
     QString getIPAddressToRead();
-    void setNextDeviceToRead();
-    int getIndexOfDeviceName(QString name);
+    bool checkReadOutCounterIndex();
+    void clearCmdBuffer();
+    void sendReadHistoryCmd(int Address);
+    void sendReadSensorCmd(int Dauer);
+    void setSensorSteckplatzToRead(int Steckplatz);
+    void resetReadDeviceExtraState();
+    void stopReadDeviceData();
+    void onSocketStop();
+    void emitOkReceived();
+private slots:
+    int getIndexOfDeviceName(QString devicename);
+    bool GetConnectionState();
+    void onSocketConnected();
+    void onSocketDisconnected();
+    void onSocketError();
+signals:
+    void roRequest();
+    void nroRequest();
+    void okReceived();
+private:
+    // Highest 1-based sensor or output slot a screen may choose.
+    static constexpr int MaxSlotNumber = 9;
     // <<< cursor
 
     // ======================================================================
     // >>> settings: application settings store (orvane_settings.cpp)
     // ======================================================================
 public slots:
-    void checkSettingsExist();
-    void checkFirebaseId();
+    QVariant getSettingValue(QString group, QString key, QVariant defaultValue = QVariant());
+    int getSettingValueInt(QString group, QString key, QVariant defaultValue = 0);
+    QString getSettingValueString(QString group, QString key,
+        QVariant defaultValue = QStringLiteral(" "));
+    void setSettingValue(QString group, QString key, QVariant value);
     void refreshLanguage();
+    void setSettingsListName(QString text);
+    void checkFirebaseId();
+    void handleSendFirebaseId(QString firebaseId);
+    void handleAppStorageState(int isGranted);
+private slots:
+    void writeAppSettings();
+    // Re-creates orvaneAppStore and appSettingsStore at their root; call it
+    // before every access and never keep either pointer across another call.
+    void checkSettingsExist();
+signals:
+    void emit_openStorageAccessPopUpSignal();
+private:
+    // Writes pending changes of both stores and keeps their files owner-only.
+    void flushStores();
+    // A store whose file could not be read or parsed stays marked for the rest
+    // of the run: its lists read empty and are not written back, so the file is
+    // left for repair (the settings library reports the error only once).
+    bool orvaneAppStoreDamaged = false;
+    bool appSettingsStoreDamaged = false;
+    // Wi-Fi passwords are kept sealed in the stores (see secretbox.h).
+    static bool isSecretSettingKey(const QString &group, const QString &key);
+    QString sealSecret(const QString &secret);
+    QString openSecret(const QString &stored);
     // <<< settings
 
     // ======================================================================
     // >>> devicelist: saved device list and list files (orvane_devicelist.cpp)
     // ======================================================================
 public slots:
-    void readDeviceSettingLists();
-    void readMigrateSettings();
+    void addDeviceToSettings(QString ipAddress, QString deviceName, QString dyndnsaddress,
+        QString dyndnsport, QString devicePin, bool nameSchreiben, bool changeDeviceSettings,
+        QString alterName);
+    void changeDeviceName(QString ipAddress, QString deviceNameAlt, QString deviceName);
+    void removeDeviceFromSettings(QString ipAddress);
+    void enableDisableDevice(QString ipAddress);
+    void sortiereHoch(QString ipAddress);
+    void sortiereRunter(QString ipAddress);
+    void setSettingList(QString key);
+    void setSavedDevicesToList();
+    // Device-list files in the Documents folder.
+    void exportSetting(QString SettingsName);
+    void createNewSetting(QString SettingsName, QString DateiEndung);
+    void importSetting(QString SettingsName);
     void getSteuerungenFileList();
 private slots:
+    void readDeviceSettingLists();
     void setDeviceSettingLists();
+    void readMigrateSettings();
+signals:
+    void refreshDeviceOverviewList();
+    void changeListReihenfolge(int von, int nach);
+    void addDeviceToOverviewList(QVariantMap device, int fw_version, int index, int size);
+    // A device was not added: the list already holds one device per device slot.
+    void deviceListFull(int maxDevices);
+private:
+    // Writes the whole OrvaneApp store into the list file of `listName`
+    // without touching the polling mode. False (and a debug line) when the
+    // name is refused or the file cannot be written.
+    bool writeListFile(const QString &listName);
+    // Re-creates the per-device data of every device slot as construction does.
+    void recreateDeviceSlots();
+    void swapDevices(int from, int to);
     // <<< devicelist
 
     // ======================================================================
@@ -321,11 +399,40 @@ private slots:
     // ======================================================================
 public slots:
     void readAlarmHistory();
+    void getAlarmHistory();
+    void addAlarmMessage(QString Alarmgeber, QString Alarmart);
+    void handleSendPushMessage(QString device, QString message);
+    void addStromausfallMessage(bool StromausfallErkannt);
+signals:
+    void sendAlarmHistoryEntry(QString uhrzeit, QString device, QString message);
+private:
+    static constexpr int MaxAlarmEntries = 101;
     // <<< alarmlog
 
     // ======================================================================
     // >>> wlanstore: Wi-Fi profile list store (orvane_wlanstore.cpp)
     // ======================================================================
+public slots:
+    void removeWlanSettingFromList(QString ssid);
+    void readWlanSettings();
+    void saveWlanSettings(QString ssid, QString password, int authtype, int dnstype);
+    void on_Scan_pushButton_clicked();
+    void handleSendWlanInfos(QString wlaninfos);
+    void handleConnectedWlanName(QString connectedwlanname);
+    void getAndroidConnectedWlanName();
+private slots:
+    void saveWlanLists();
+    void readWlanLists();
+signals:
+    void clearWlanList();
+    void addWlanToList(QString ssid, QString password, QString authtype, QString dnstype,
+        int authtypeindex, int dnstypeindex);
+    void clearSsidToComboBox();
+private:
+    // Networks reported by a platform Wi-Fi scanner, in first-report order.
+    QStringList scanSsidList;
+    QStringList scanSignalList;
+    QStringList scanCapabilityList;
     // <<< wlanstore
 
     // ======================================================================
@@ -359,6 +466,134 @@ private slots:
     // ======================================================================
     // >>> commands: command queue and register writers (orvane_commands.cpp, orvane_writers.cpp)
     // ======================================================================
+public slots:
+    // Queue primitives and immediate requests (orvane_commands.cpp).
+    void writeMemoryMapRegister(int index, uint payload);
+    void addWriteMemoryMapRegisterToCmdBuffer(int index, int payload);
+    void readMemoryMapRegister(int address);
+    void on_WriteMemMapArea(int address, int size, QByteArray payload);
+    void on_WriteMailMobil_clicked(int index, QString mail);
+    void readSensorDataWindow();
+    void readrefreshDeviceWindow();
+
+    // Controller, alarm and filter registers (orvane_writers.cpp).
+    void writeAlarmIntervall(int setting);
+    void writeAlarmIntervallSensorReinigen(int setting);
+    void writeTestAlarmUhrzeit(int setting);
+    void writeKVTSettings(int setting);
+    void writeFilterSettings(int settings1);
+    void writeFilterReinigungsdauer(int setting);
+    void writeFilterVorreinigung(int setting);
+    void writeFilterNachreinigung(int setting);
+    void writeFilterSpuelpause(int setting);
+    void writeFilterZwangsspuelzeit(int setting);
+    void writeFilterIntensivZyklus(int setting);
+    void writeFilterIntensivDauer(int setting);
+    void writeFilterIntensivSpeed(int setting);
+    void writeFilterMotorSpeed(int setting);
+    void writeFilterEcoDauer(int setting);
+    void writeFilterRinnenSpIntervall(int setting);
+    void writeFilterNullpunktFilter(int setting);
+    void writeFilterNullpunktVorkammer(int setting);
+    void writeFilterNullpunktTeich(int setting);
+    void writeFilterSpuelpegel(int setting);
+    void writeFilterNotaus(int setting);
+    void writeFilterTrockenlaufGepumpt(int setting);
+    void writeFilterNiedrigeReinigungen(int setting);
+    void writeFilterWartungsintervall(int setting);
+    void writeFilterErhoehteReinigungen(int setting);
+
+    // Sensor registers and names.
+    void writeSensorAlarmschwellenUnten(int schwelle_unten);
+    void writeSensorAlarmschwellenOben(int schwelle_oben);
+    void writeSensorAlarmHysterese(int hysterese);
+    void writeSensorAlarmschwellenTemperaturUnten(int schwelle_unten);
+    void writeSensorAlarmschwellenTemperaturOben(int schwelle_oben);
+    void writeSensorAlarmHystereseTemperatur(int hysterese);
+    void writeSensorAlarmDelay(int alarmdelay);
+    void writeSensorOffset1(int offset);
+    void writeSensorOffset2(int offset);
+    void writeSensorSettings(int settings1);
+    void writeSensorName(QString aktorName);
+
+    // Output registers and names.
+    void writeAktorSettings1(int settings1);
+    void writeAktorSettings2(int settings2);
+    void writeAktorSettings3(int settings);
+    void writeAktorRegelungStartStop(int startzeit, int stopzeit);
+    void writeAktorRegelungPauseDauer(int pausenzeit, int regelungsdauer);
+    void writeAktorRegelungEinAus(int regelung_ein, int regelung_aus);
+    void writeAktorRegelungIntervallPauseDauer(int pausenzeit, int regelungsdauer);
+    void writeAktorRegelungIntervallPauseSekundenDauer(int pausenzeit, int regelungsdauer);
+    void writeAktorDauerStundenzaehler(int dauer, int maxpegel);
+    void writeAktorStatistikFaktor(int faktor);
+    void writeAktorStatistikEinheit(int einheit);
+    void writeAktorRegelungVorlaufNachlauf(int vorlauf, int nachlauf);
+    void writeAktorAusgangssignal(int ausgangssignal);
+    void writeAktorAusgangAuspegel(int auspegel);
+    void writeAktorAnlaufdauer(int anlaufdauer);
+    void writeAktorAnlaufdauerAusgangssignal(int auspegel, int anlaufdauer, int ausgangssignal);
+    void writeAktorKali1Kali2(int kali1, int kali2);
+    void writeAktorRegelungEinAus2(int regelung_ein, int regelung_aus);
+    void writeAktorAlarmDelay(int delay);
+    void writeAktorAlarmKoppelSteckplaetze(int bitmuster);
+    void writeAktorName(QString aktorName);
+
+    // Timer table, general-purpose (feeder table) registers, multi-phase times.
+    void writeTimerTableEntry(int timerTableEintrag, int einhh, int einmm, int dauerhh, int dauermm,
+                              int dauerss);
+    void deleteTimerTableEntry(int timerTableEintrag);
+    void writeFeederTableReg1(int reg);
+    void writeFeederTableReg2(int reg);
+    void writeFeederTableReg3(int reg);
+    void writeFeederTableReg4(int reg);
+    void writeAktorMultiStartStop(int startzeit, int stopzeit, int phase);
+    void writeAktorMultiPauseDauer(int pausenzeit, int regelungsdauer, int phase);
+    void writeAktorMultiPauseSekundenDauer(int pausenzeit, int regelungsdauer, int phase);
+
+signals:
+    void okReceived();  // provided by dispatch
+
+private:
+    using SensorField = int (DeviceStruct::*)[DeviceStruct::SensorSlots];
+    using OutputWord = quint32 (DeviceStruct::*)[DeviceStruct::OutputSlots];
+
+    // The device a command is meant for: readOutCounter when it indexes a saved
+    // device and its record, otherwise -1 (and a debug line naming `what`).
+    int commandDevice(const char *what) const;
+    // The current slot (sensorSteckplatzToRead) when it lies in 0..count-1,
+    // otherwise -1 (and a debug line).
+    int commandSlot(const char *what, int count) const;
+    // Device and slot (slotCount 0: none) a command acts on; false (with a
+    // debug line) when either is out of range.
+    bool commandTarget(const char *what, int slotCount, int &device, int &slot) const;
+    // A writer's first step: device, slot (slotCount 0: none) and a copy of the
+    // device's record. False when there is nothing to write to.
+    bool beginWrite(const char *what, int slotCount, int &device, int &slot, DeviceStruct &record);
+    // The writer pattern: copy the record of the device being written, let
+    // change(record, slot) update it and name the register to write (a
+    // DeviceCommands::RegisterWrite built from the record), store the record
+    // back and queue one write of the whole register. Returns the device
+    // written, or -1 when nothing was sent. Defined in orvane_writers.cpp.
+    template <class Change>
+    int writeSetting(const char *what, int slotCount, Change change);
+    // Stores a sensor or output name (store(record, slot, name)) and writes its
+    // 8-byte area at areaBase + 2 * slot.
+    template <class Store>
+    void writeName(const char *what, const QString &name, int slotCount, int areaBase, Store store);
+    // Appends a command for `device` and starts a socket job when none runs.
+    void queueCommand(int device, const QByteArray &command);
+    void queueRegisterWrite(int device, int reg, quint32 value);
+    void queueAreaWrite(int device, int address, const QByteArray &payload);
+    void queueImmediateRequest(int device, const QByteArray &command);
+
+    int writeControllerField(const char *what, int DeviceStruct::*field, int value, int reg);
+    void writeSensorField(const char *what, SensorField field, int value, int family,
+                          bool rereadExtraState);
+    void writeOutputWord(const char *what, OutputWord field, int value, int offset);
+    void writeIntervallPauseDauer(const char *what, int pause, int dauer, bool pauseInSeconds);
+    void writeMultiPauseDauer(const char *what, int pause, int dauer, int phase, bool pauseInSeconds);
+    void writeTimerTableRegister(const char *what, int entry, quint32 value);
     // <<< commands
 
     // ======================================================================
@@ -367,6 +602,66 @@ private slots:
 public slots:
     void SendSocketActionCmd(int cmd, int payload);
     bool checkWeitererFeederPausieren();
+
+    void on_sendActionCommand_clicked(int cmd, int payload);
+    void on_CleanFilter_pushButton_clicked();
+    void on_Stop_pushButton_clicked();
+    void on_TestMail_pushButton_clicked();
+    void on_StartRefill_pushButton_clicked(QString Dauer);
+    void on_TestMobile_pushButton_clicked();
+    void on_updateStarten_pushButton_clicked();
+    void on_StartUpdate_pushButton_clicked();
+    void on_Rotate_pushButton_clicked(QString Dauer);
+    void on_Jetpump_pushButton_clicked(QString Dauer);
+    void on_PumpOnOff_pushButton_clicked();
+    void on_PinCodeVerification_pushButton_clicked(QString pinCode);
+    void on_AktorEinFuer_pushButton_clicked(QString Dauer);
+    void on_StartRefill_pushButton_clickedSeconds(int Dauer);
+    void on_LoadUpdate_pushButton_clicked();
+    void on_LoadDebugUpdate_pushButton_clicked();
+    void on_CleanIntensivFilter_pushButton_clicked();
+    void on_AktorAusFuer_pushButton_clicked(QString Dauer);
+    void on_FeederAusFuer_pushButton_clicked(QString Dauer);
+    void on_AlleFeederAusFuer_pushButton_clicked(QString Dauer);
+    void on_AlarmAusFuer_pushButton_clicked(QString Dauer);
+    void on_AktorAusFuerStunden_pushButton_clicked(int Dauer);
+    void on_FeederAusFuerStunden_pushButton_clicked(int Dauer);
+    void on_AlleFeederAusFuerStunden_pushButton_clicked(int Dauer);
+    void on_LoadAlfaUpdate_pushButton_clicked();
+    void resetAktorStunden();
+    void on_SpuelpauseAusFuer_pushButton_clicked(int Dauer);
+    void sendSocketO2Cmd(int sensorNr, QString o2cmd);
+    void on_ResetSteuerung_pushButton_clicked();
+    void on_LoadModuleUpdate_pushButton_clicked();
+    void on_setTempAlarmschwelleUnten(int schwelle);
+    void on_setTempAlarmschwelleOben(int schwelle);
+    void on_setTempAlarmschwelleBis(QString Dauer);
+    void on_setTempAlarmschwelleUntenTemp(int schwelle);
+    void on_setTempAlarmschwelleObenTemp(int schwelle);
+    void on_setTempAlarmschwelleBisTemp(QString Dauer);
+    void on_SensorPositionSetzen_pushButton_clicked(int SensorPosition);
+    void on_SensorReferenzieren_pushButton_clicked(int SensorSteckplatz);
+    void on_StopAlleFeederAus_pushButton_clicked();
+
+    void startReadAllDevices();  // provided by cursor
+
+signals:
+    void feederXwirdpausiertSignal(QString steuerungsName);
+    void alleFeederPausiertSignal();
+
+private:
+    // Queues the action command for `device` (debug line without the payload
+    // of the PIN action).
+    void queueAction(int device, int code, qint32 payload);
+    // An action on the current output (0..8) or sensor (0..5) slot.
+    void sendSlotAction(const char *what, int code, int slotCount, int value);
+    void sendTemporaryAlarm(const char *what, int code, int value);
+    void startAllFeedersPause(const char *what, int code, int value);
+    // First enabled device with a feeder output at index `from` or later, or -1.
+    int nextFeederDevice(int from) const;
+    // Announces the next feeder device from `from` (feederXwirdpausiertSignal,
+    // alleFeederPausiertSignal when none follows); its index or -1.
+    int announceFeederDevice(int from, bool &furtherFollows);
     // <<< actions
 
     // ======================================================================
@@ -375,6 +670,17 @@ public slots:
 private slots:
     void ProcessDeviceStateMessage(QByteArray ReceivedMessage);
     void ProcessDeviceExtraStateMessage(QByteArray ReceivedMessage);
+signals:
+    // An acknowledgement (also raised by the reply dispatch).
+    void okReceived();
+private:
+    // The date the maintenance date of an extra-state reply is compared with;
+    // invalid (the default) means the machine's current date.
+    QDate stateReplyToday;
+    // Marks the device under readOutCounter as answering (PIN accepted, reach
+    // count 3, reachable) and makes sure it has a record; returns its index, or
+    // -1 (with a debug line) when readOutCounter is no device index.
+    int markReplyingDevice(const char *what);
     // <<< statereply
 
     // ======================================================================
@@ -386,6 +692,34 @@ private slots:
     void ProcessHistoryDataMessage(QByteArray ReceivedMessage);
     void ProcessSensorDataMessage(QByteArray ReceivedMessage);
     void sendSensorDataToHistoryList();
+    void emitDataToList(uint hour, uint min, uint sec, uint day, uint month, uint year,
+        float sensorvalue1, float sensorvalue2, float sensorvaluet, int index);
+public slots:
+    void updateHistoryOverview(QString ipaddress);
+    void sendChangeSensorReadDauer(int Dauer);
+    void sendChangeSensorReadEinheit(int Einheit);
+signals:
+    void emitTimerTableEintrag(int Eintrag, QString EinschaltzeitHH, QString EinschaltzeitMM,
+        QString DauerHH, QString DauerMM, QString DauerSS);
+    void timerTableReceived();
+    void addEventToHistoryList(QVariantMap historyEintrag, int entryNumber);
+    void addSensorDataToList(QString timeStamp, QString dateStamp, QString sensorValue1,
+        QString sensorValue2, QString sensorValueT, float sensorValue1f, float sensorValue2f,
+        float sensorValueTf, int entryNumber);
+    void refreshSensorPlotAxis(QDateTime startzeit, QDateTime endzeit, int eintraege,
+        float y_v1_min, float y_v1_max, float y_v2_min, float y_v2_max, float y_vt_min,
+        float y_vt_max);
+    void setPlotScreen(bool showValue2, bool showTemperature, QString NameSensor1,
+        QString NameSensor2, QString SensorTyp);
+    void refreshSensorPlot(int index, QDateTime timestamp, float sensor1, float sensor2,
+        float sensort);
+private:
+    // Device and sensor slot whose recorded values the sensor-history lists hold.
+    int sensorHistoryDevice = -1;
+    int sensorHistorySlot = -1;
+    // The device under the cursor answered: PIN accepted, reachable.
+    void markPolledDeviceAnswered(bool countReach);
+    void emitSensorDetailParts(int listIndex, int slot, const QString &typeName);
     // <<< historyreply
 
     // ======================================================================
@@ -393,13 +727,167 @@ private slots:
     // ======================================================================
 public slots:
     void updateDeviceOverview();
+    void getSensorInfos();
+private slots:
+    void GetSensorStrings(int listIndex, int sensornummer, QString *sensorStrV1, QString *sensorStrV2,
+        QString *sensorStrVT, QString *sensorSchwelleU, QString *sensorSchwelleO,
+        QString *sensorHysterese, QString *sensorTemperaturSchwelleU,
+        QString *sensorTemperaturSchwelleO, QString *sensorTemperaturHysterese,
+        QString *sensorStatus, QString *sensorKaliCH1P1, QString *sensorKaliCH1K1,
+        QString *sensorKaliCH1P2, QString *sensorKaliCH1K2, QString *sensorKaliCH2P1,
+        QString *sensorKaliCH2K1, QString *sensorKaliCH2P2, QString *sensorKaliCH2K2,
+        QString *sensorSchwelleUTemp, QString *sensorSchwelleOTemp, QString *sensorSchwelleBisTemp,
+        QString *sensorTemperaturSchwelleUTemp, QString *sensorTemperaturSchwelleOTemp,
+        QString *sensorTemperaturSchwelleBisTemp, QString *sensorAlarmDelay);
+signals:
+    // One overview row per saved device, in list order.
+    void addDeviceToOverviewList(QVariantMap device, int fw_version, int index, int size);
+    // The current sensor, in six parts; emitted in the order 1, 2, 3, 4, 6, 5.
+    void refrehSensorInfoEinzelnTeil1(int sensor_ID_fromSig, int sensor_Settings_fromSig,
+        QString sensorFunktion_fromSig, QString sensorValue1_fromSig, QString sensorValue2_fromSig,
+        QString sensorValueT_fromSig);
+    void refrehSensorInfoEinzelnTeil2(QString sensorSchwelleU_fromSig, QString sensorSchwelleO_fromSig,
+        QString sensorHysterese_fromSig, QString sensorName_fromSig,
+        QString sensorTemperaturSchwelleU_fromSig, QString sensorTemperaturSchwelleO_fromSig,
+        QString sensorTemperaturHysterese_fromSig, QString sensorStatus_fromSig);
+    void refrehSensorInfoEinzelnTeil3(QString sensorKaliCH1P1_fromSig, QString sensorKaliCH1K1_fromSig,
+        QString sensorKaliCH1P2_fromSig, QString sensorKaliCH1K2_fromSig);
+    void refrehSensorInfoEinzelnTeil4(QString sensorKaliCH2P1_fromSig, QString sensorKaliCH2K1_fromSig,
+        QString sensorKaliCH2P2_fromSig, QString sensorKaliCH2K2_fromSig);
+    void refrehSensorInfoEinzelnTeil5(QString sensorKaliDatum_fromSig, int sensor_Offset_1_fromSig,
+        int sensor_Offset_2_fromSig, QString sensorAlarmDelay_fromSig);
+    void refrehSensorInfoEinzelnTeil6(QString sensorSchwelleUTemp_fromSig,
+        QString sensorSchwelleOTemp_fromSig, QString sensorSchwelleBisTemp_fromSig,
+        QString sensorTemperaturSchwelleUTemp_fromSig, QString sensorTemperaturSchwelleOTemp_fromSig,
+        QString sensorTemperaturBisTemp_fromSig);
     // <<< overview
 
     // ======================================================================
     // >>> details: device refresh to the screens and detail signals (orvane_details.cpp)
     // ======================================================================
+private slots:
+    void SendDeviceStatusToUI(int listIndex);
 public slots:
-    void SendDeviceStatusToUI();
+    void refrehsDeviceOverview();
+    void emit_refreshFilterScreenData(QString ipAddress);
+    void getDeviceInfos();
+    void getDeviceSettings();
+    void getFilterInfos();
+    void getFilterInfo();
+    void getDeviceAktorInfos();
+    void getAktorInfos();
+    void updateDeviceAlarmSettings(QString ipaddress);
+    void showDeviceConnectionSettings(QString ipaddress);
+    void getSensorIdSensorOutFunktion();
+private slots:
+    Sensoren_Struct GetSensor(int SensorSteckplatz);
+    int GetSerialNumber();
+    int GetFilterLevel();
+    int GetPondLevel();
+    QString GetLastCleaning();
+    void GetHistoryEntry(int Entry, QString *Zeit, QString *EintragString, int *Eintrag,
+        int *Payload);
+    QString GetEmailAddy(int Index);
+    QString GetMobile(int Index);
+signals:
+    // provided by cursor
+    void roRequest();
+    void nroRequest();
+
+    void refreshSensorInfoListEinzelnWerte(QString sensorv1, QString sensorv2, QString sensorT,
+        int sensorNummer);
+    void refreshSensorInfoListEinzelnSchwellen(QString sensorSchwelleUnten,
+        QString sensorSchwelleOben, QString sensorSchwelleHysterese, int sensorNummer);
+    void refreshSensorInfoListEinzelnStatus(int sensorID, int sensorStatus, QString sensorName,
+        int sensorNummer);
+    void refreshSensorInfo(QString ipaddress, QString sensor1, QString sensor2, QString sensor3,
+        QString sensor4, QString sensor5, QString sensor6);
+    void refreshHistoryList();
+
+    void refreshDeviceInfoEinzelnStatus_1(int sno_fromSig, int fw_fromSig, int devicetype_fromSig,
+        int kvt_status_fromSig, int kvt_hw_status_fromSig);
+    void refreshDeviceInfoEinzelnStatus_2(int kvt_peripherie_status_fromSig,
+        int kvt_settings1_fromSig, int filterstatus_fromSig, int pegelstatus_fromSig);
+    void refreshDeviceInfoEinzelnFilterStatus_1(QString lastcleaning_fromSig,
+        QString vorkammerlevel_fromSig, QString filterlevel_fromSig, QString teichlevel_fromSig);
+    void refreshDeviceInfoEinzelnFilterStatus_2(QString devicetimestamp_fromSig,
+        int betriebsstunden_fromSig, int reinigungenGesamt_fromSig,
+        int reinigungenSeitWartung_fromSig, QString wartungsDatum_fromSig);
+    void refreshDeviceInfoEinzelnAlarmInfos(QString emailaddy1, QString emailaddy2,
+        QString emailaddy3, QString gcmname1, QString gcmname2, QString gcmname3);
+    void refreshDeviceInfoEinzelnFilterStats(QString FilterStatistikReinigungenIn24h_fromSig,
+        QString FilterStatistikReinigungenIn168h_fromSig,
+        QString FilterStatistikTrockenlaufIn24h_fromSig,
+        QString FilterStatistikTrockenlaufIn168h_fromSig, int deviceState_fromSig,
+        int filterSettings1_fromSig, int filterSettings2_fromSig);
+    void refreshQuellmoorControlWindow(int filterSettings1_fromSig, int kvt_settings1_fromSig,
+        int kvt_status_fromSig, int aktorStatus_S2_fromSig, QString aktorEinschaltzeit_S2_fromSig,
+        QString aktorZeitinfo_S2_fromSig);
+    void refreshDeviceInfoWindow(int KVTSettings, int AlarmIntervall,
+        int AlarmIntervallSensorReinigen, int AlarmTestUhrzeit);
+    void refreshFilterInfoWindow1(int Settings1, int Settings2, int Reinigungsdauer,
+        int Vorreinigungsdauer, int Nachreinigungsdauer, int Reinigungsintervall,
+        int Zwangsreinigung, int Intensivreinigung, int Intensivreinigung_Dauer,
+        int Intensivreinigung_Speed, int RinnenSpIntervall);
+    void refreshFilterInfoWindow2(int Motorgeschwindigkeit, int Spuelpegel, int Zwangspuelpegel,
+        int Notauspegel, int TrockenlaufpegelGepumpt, int Filter_Alarm_WartungsIntervall,
+        int Filter_Alarm_ErhoehteReinigungen, int Filter_Alarm_NiedrigeReinigungen,
+        int Filter_Ecodauer);
+    void refreshFilterInfo(QString ipaddress, QString vorkammerLevel, QString filterLevel,
+        QString teichLevel, QString letzteReinigung, QString temperatur);
+
+    void refreshDeviceAktorenStatus(int aktorStatus_S1, int aktorStatus_S2, int aktorStatus_S3,
+        int aktorStatus_S4, int aktorStatus_S5, int aktorStatus_S6, int aktorStatus_S7,
+        int aktorStatus_S8, int aktorStatus_S9);
+    void refreshDeviceAktorInfoEinzelnStatus(int aktorSettings1_fromSig, int aktorSettings2_fromSig,
+        int aktorStatus_fromSig, int aktorIndex);
+    void refreshDeviceAktorInfoEinzelnInfos1(QString aktorZeitinfo_fromSig,
+        QString aktorEinschaltzeit_fromSig, QString aktorEinschaltwert_fromSig,
+        QString aktorAusschaltwert_fromSig, QString aktorName_fromSig,
+        QString aktorStundenzaehler_fromSig, int aktorIndex);
+    void refreshDeviceAktorInfoEinzelnInfos2(QString aktorRegelungDauer_fromSig,
+        QString aktorRegelungPause_fromSig, QString aktorIntervallPause_fromSig,
+        QString aktorIntervallDauer_fromSig, QString aktorRegelungStart_fromSig,
+        QString aktorRegelungEnde_fromSig, QString aktorAusgangssignal_fromSig, int aktorIndex);
+    void refreshAktorInfoWindowTeil0(int Settings1_fromSig, int Settings2_fromSig,
+        int Status_fromSig, QString Zeitinfo_fromSig, QString Einschaltzeit_fromSig);
+    void refreshAktorInfoWindowTeil1(QString RegelungEin_fromSig, QString RegelungAus_fromSig,
+        QString RegelungEin2_fromSig, QString RegelungAus2_fromSig, QString Startzeit_fromSig,
+        QString Stopzeit_fromSig);
+    void refreshAktorInfoWindowTeil2(QString IntervallDauer_fromSig, QString IntervallPause_fromSig,
+        QString RegelungDauer_fromSig, QString RegelungPause_fromSig,
+        QString Ausgangssignal_fromSig, QString AusgangAuspegel_fromSig, QString AktorName_fromSig);
+    void refreshAktorInfoWindowTeil3(QString Vorlaufzeit_fromSig, QString Nachlaufzeit_fromSig,
+        QString Rampendauer_fromSig, QString Kalipunkt1_fromSig, QString Kalipunkt2_fromSig);
+    void refreshAktorInfoWindowTeil4(int GP_Reg1_fromSig, int GP_Reg2_fromSig, int GP_Reg3_fromSig,
+        int GP_Reg4_fromSig, QString Stundenzaehler_fromSig, int GP_Variable1_fromSig);
+    void refreshAktorInfoWindowTeil5(QString MultiStart1_fromSig, QString MultiStart2_fromSig,
+        QString MultiStart3_fromSig, QString MultiStart4_fromSig);
+    void refreshAktorInfoWindowTeil6(QString MultiStop1_fromSig, QString MultiStop2_fromSig,
+        QString MultiStop3_fromSig, QString MultiStop4_fromSig);
+    void refreshAktorInfoWindowTeil7(QString MultiDauer1_fromSig, QString MultiDauer2_fromSig,
+        QString MultiDauer3_fromSig, QString MultiDauer4_fromSig);
+    void refreshAktorInfoWindowTeil8(QString MultiPause1_fromSig, QString MultiPause2_fromSig,
+        QString MultiPause3_fromSig, QString MultiPause4_fromSig);
+    void refreshAktorInfoWindowTeil9(int StatistikDauer_fromSig,
+        QString StatistikEinschaltdauer_fromSig, QString AusgangMaxpegel_fromSig,
+        int AktuellerSteckplatz_fromSig);
+    void refreshAktorInfoWindowTeil10(QString aktorAlarmDelay_fromSig,
+        QString StatistikEinheit_fromSig, QString StatistikFaktor_fromSig,
+        QString StatistikUmrechnungGesamt_fromSig, QString StatistikUmrechnungXTage_fromSig);
+    void refreshAktorInfoWindowTeil11(int AktorSettings3_fromSig, QString AktorWeekdays_fromSig,
+        int AktorAlarmKoppelSteckplaetze_from_Sig);
+
+    void updateDeviceAlarmSettingsMailsSignal(QString emailAddy1, QString emailAddy2,
+        QString emailAddy3);
+    void updateDeviceAlarmSettingsMobileSignal(QString mobileName1, QString mobileName2,
+        QString mobileName3, QString mobileName4, QString mobileName5, QString mobileName6);
+    void sendDeviceConnectionSettings(QString ipAdresse, QString deviceName, QString deviceDynDNS,
+        QString devicePort, QString devicePin);
+    void sensorOutSensorIDSignal(int sensorID_sig);
+private:
+    bool shownDeviceIndexValid() const;
+    void emitAktorInfoWindowParts(const DeviceStruct &device, int slot);
     // <<< details
 
     // ======================================================================

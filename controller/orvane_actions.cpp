@@ -1,5 +1,334 @@
-// Device actions.
+// Device actions: "$do$" commands that ask a device to do something at once,
+// and the pause of the feeders of every device in the list.
 #include "orvane.h"
 
-void Orvane::SendSocketActionCmd(int cmd, int payload) { Q_UNUSED(cmd) Q_UNUSED(payload) }
-bool Orvane::checkWeitererFeederPausieren() { return false; }
+#include <QDebug>
+#include <QTimer>
+
+#include "devicecommands.h"
+
+using namespace DeviceCommands;
+using E = OrvaneEnums;
+
+void Orvane::queueAction(int device, int code, qint32 payload)
+{
+    const QByteArray command = actionCommand(code, payload);
+    // The payload of the PIN check is the device PIN: it never goes to the log.
+    if (code == E::WlanDoActionEnum_PinCodeVerification)
+        qDebug() << "Action" << code;
+    else
+        qDebug() << "Action" << code << "payload" << payload << command;
+    queueCommand(device, command);
+}
+
+void Orvane::SendSocketActionCmd(int cmd, int payload)
+{
+    const int device = commandDevice("SendSocketActionCmd");
+    if (device < 0)
+        return;
+    queueAction(device, cmd, payload);
+}
+
+void Orvane::on_sendActionCommand_clicked(int cmd, int payload) { SendSocketActionCmd(cmd, payload); }
+
+void Orvane::sendSlotAction(const char *what, int code, int slotCount, int value)
+{
+    int device = 0;
+    int slot = 0;
+    if (!commandTarget(what, slotCount, device, slot))
+        return;
+    queueAction(device, code, slotPayload(slot, value));
+}
+
+// ---- actions without parameters ---------------------------------------------------
+
+void Orvane::on_CleanFilter_pushButton_clicked() { SendSocketActionCmd(E::WlanDoActionEnum_StartCleaning, 0); }
+void Orvane::on_Stop_pushButton_clicked() { SendSocketActionCmd(E::WlanDoActionEnum_ResetStopButton, 0); }
+void Orvane::on_TestMail_pushButton_clicked() { SendSocketActionCmd(E::WlanDoActionEnum_TestMailer, 0); }
+void Orvane::on_TestMobile_pushButton_clicked() { SendSocketActionCmd(E::WlanDoActionEnum_TestSmartphone, 0); }
+void Orvane::on_updateStarten_pushButton_clicked() { SendSocketActionCmd(E::WlanDoActionEnum_StartUpdate, 0); }
+void Orvane::on_StartUpdate_pushButton_clicked() { SendSocketActionCmd(E::WlanDoActionEnum_StartUpdate, 0); }
+void Orvane::on_PumpOnOff_pushButton_clicked() { SendSocketActionCmd(E::WlanDoActionEnum_PumpOnOffButton, 0); }
+void Orvane::on_LoadUpdate_pushButton_clicked() { SendSocketActionCmd(E::WlanDoActionEnum_LoadUpdate, 0); }
+void Orvane::on_LoadDebugUpdate_pushButton_clicked() { SendSocketActionCmd(E::WlanDoActionEnum_LoadDebugUpdate, 0); }
+void Orvane::on_LoadAlfaUpdate_pushButton_clicked() { SendSocketActionCmd(E::WlanDoActionEnum_LoadAlfaUpdate, 0); }
+void Orvane::on_ResetSteuerung_pushButton_clicked() { SendSocketActionCmd(E::WlanDoActionEnum_ResetSteuerung, 0); }
+void Orvane::on_LoadModuleUpdate_pushButton_clicked() { SendSocketActionCmd(E::WlanDoActionEnum_LoadModuleUpdate, 0); }
+
+void Orvane::on_CleanIntensivFilter_pushButton_clicked()
+{
+    SendSocketActionCmd(E::WlanDoActionEnum_StartIntensivCleaning, 0);
+}
+
+// ---- actions with a plain value -------------------------------------------------
+
+void Orvane::on_StartRefill_pushButton_clicked(QString Dauer)
+{
+    SendSocketActionCmd(E::WlanDoActionEnum_StartWaterRefill, getSecondsFromString(Dauer));
+}
+
+void Orvane::on_Rotate_pushButton_clicked(QString Dauer)
+{
+    SendSocketActionCmd(E::WlanDoActionEnum_RotateButton, getSecondsFromString(Dauer));
+}
+
+void Orvane::on_Jetpump_pushButton_clicked(QString Dauer)
+{
+    SendSocketActionCmd(E::WlanDoActionEnum_JetpumpButton, getSecondsFromString(Dauer));
+}
+
+void Orvane::on_PinCodeVerification_pushButton_clicked(QString pinCode)
+{
+    bool ok = false;
+    const int pin = pinCode.toInt(&ok, 10);
+    SendSocketActionCmd(E::WlanDoActionEnum_PinCodeVerification, ok ? pin : 0);
+}
+
+void Orvane::on_StartRefill_pushButton_clickedSeconds(int Dauer)
+{
+    // Always output slot index 1.
+    SendSocketActionCmd(E::WlanDoActionEnum_AktorEinFuer, slotPayload(1, Dauer));
+}
+
+void Orvane::on_AlarmAusFuer_pushButton_clicked(QString Dauer)
+{
+    SendSocketActionCmd(E::WlanDoActionEnum_AlarmAusFuer, getSecondsFromString(Dauer) & 0xFFFFFF);
+}
+
+void Orvane::on_SpuelpauseAusFuer_pushButton_clicked(int Dauer)
+{
+    SendSocketActionCmd(E::WlanDoActionEnum_SpuelpauseAusFuer, Dauer);
+}
+
+void Orvane::sendSocketO2Cmd(int sensorNr, QString o2cmd)
+{
+    if (!isSafeDeviceText(o2cmd)) {
+        qDebug() << "sendSocketO2Cmd: text contains \"$\", CR or LF - refused, nothing sent";
+        return;
+    }
+    if (!isSensorSlot(sensorNr)) {
+        qDebug() << "sendSocketO2Cmd: sensor" << sensorNr << "outside 0 to 5 - nothing sent";
+        return;
+    }
+    const int device = commandDevice("sendSocketO2Cmd");
+    if (device < 0)
+        return;
+    const QByteArray command = o2SensorCommand(sensorNr, o2cmd);
+    qDebug() << "sendSocketO2Cmd" << sensorNr << o2cmd << command;
+    queueCommand(device, command);
+}
+
+void Orvane::on_SensorReferenzieren_pushButton_clicked(int SensorSteckplatz)
+{
+    if (!isOutputSlot(SensorSteckplatz)) {
+        qDebug() << "on_SensorReferenzieren_pushButton_clicked: slot" << SensorSteckplatz
+                 << "out of range - nothing sent";
+        return;
+    }
+    SendSocketActionCmd(E::WlanDoActionEnum_SensorReferenzieren, slotPayload(SensorSteckplatz, 0));
+}
+
+// ---- actions on the current slot ------------------------------------------------
+
+void Orvane::on_AktorEinFuer_pushButton_clicked(QString Dauer)
+{
+    sendSlotAction("on_AktorEinFuer_pushButton_clicked", E::WlanDoActionEnum_AktorEinFuer,
+                   OutputSlotCount, getSecondsFromString(Dauer));
+}
+
+void Orvane::on_AktorAusFuer_pushButton_clicked(QString Dauer)
+{
+    sendSlotAction("on_AktorAusFuer_pushButton_clicked", E::WlanDoActionEnum_AktorAusFuer,
+                   OutputSlotCount, getSecondsFromString(Dauer));
+}
+
+void Orvane::on_FeederAusFuer_pushButton_clicked(QString Dauer)
+{
+    sendSlotAction("on_FeederAusFuer_pushButton_clicked", E::WlanDoActionEnum_FeederAusFuer,
+                   OutputSlotCount, getSecondsFromString(Dauer));
+}
+
+void Orvane::on_AktorAusFuerStunden_pushButton_clicked(int Dauer)
+{
+    sendSlotAction("on_AktorAusFuerStunden_pushButton_clicked", E::WlanDoActionEnum_AktorAusFuerStunden,
+                   OutputSlotCount, Dauer);
+}
+
+void Orvane::on_FeederAusFuerStunden_pushButton_clicked(int Dauer)
+{
+    sendSlotAction("on_FeederAusFuerStunden_pushButton_clicked",
+                   E::WlanDoActionEnum_FeederAusFuerStunden, OutputSlotCount, Dauer);
+}
+
+void Orvane::resetAktorStunden()
+{
+    sendSlotAction("resetAktorStunden", E::WlanDoActionEnum_AktorStundenReset, OutputSlotCount, 0);
+}
+
+void Orvane::on_SensorPositionSetzen_pushButton_clicked(int SensorPosition)
+{
+    sendSlotAction("on_SensorPositionSetzen_pushButton_clicked", E::WlanDoActionEnum_FinsentinelSetOut,
+                   OutputSlotCount, SensorPosition);
+}
+
+// ---- temporary alarm thresholds -----------------------------------------------------
+
+void Orvane::sendTemporaryAlarm(const char *what, int code, int value)
+{
+    int device = 0;
+    int slot = 0;
+    DeviceStruct d;
+    if (!beginWrite(what, SensorSlotCount, device, slot, d))
+        return;
+    switch (code) {
+    case E::WlanDoActionEnum_TempAlarmUnten: d.sensorSchwelleUTemp[slot] = value; break;
+    case E::WlanDoActionEnum_TempAlarmOben: d.sensorSchwelleOTemp[slot] = value; break;
+    case E::WlanDoActionEnum_TempAlarmBis: d.sensorSchwelleBisTemp[slot] = value; break;
+    case E::WlanDoActionEnum_TempAlarmUntenTemperatur: d.sensorTemperaturSchwelleUTemp[slot] = value; break;
+    case E::WlanDoActionEnum_TempAlarmObenTemperatur: d.sensorTemperaturSchwelleOTemp[slot] = value; break;
+    case E::WlanDoActionEnum_TempAlarmBisTemperatur: d.sensorTemperaturBisTemp[slot] = value; break;
+    default: break;
+    }
+    deviceStructList.replace(device, d);
+    queueAction(device, code, slotPayload(slot, value));
+    // Like a register write: keep the connection for the screen's re-read.
+    readDeviceExtraState = true;
+    keepSocket = true;
+    refreshTimer->start(30000);
+}
+
+void Orvane::on_setTempAlarmschwelleUnten(int schwelle)
+{
+    sendTemporaryAlarm("on_setTempAlarmschwelleUnten", E::WlanDoActionEnum_TempAlarmUnten, schwelle);
+}
+
+void Orvane::on_setTempAlarmschwelleOben(int schwelle)
+{
+    sendTemporaryAlarm("on_setTempAlarmschwelleOben", E::WlanDoActionEnum_TempAlarmOben, schwelle);
+}
+
+void Orvane::on_setTempAlarmschwelleBis(QString Dauer)
+{
+    sendTemporaryAlarm("on_setTempAlarmschwelleBis", E::WlanDoActionEnum_TempAlarmBis,
+                       getSecondsFromString(Dauer));
+}
+
+void Orvane::on_setTempAlarmschwelleUntenTemp(int schwelle)
+{
+    sendTemporaryAlarm("on_setTempAlarmschwelleUntenTemp", E::WlanDoActionEnum_TempAlarmUntenTemperatur,
+                       schwelle);
+}
+
+void Orvane::on_setTempAlarmschwelleObenTemp(int schwelle)
+{
+    sendTemporaryAlarm("on_setTempAlarmschwelleObenTemp", E::WlanDoActionEnum_TempAlarmObenTemperatur,
+                       schwelle);
+}
+
+void Orvane::on_setTempAlarmschwelleBisTemp(QString Dauer)
+{
+    sendTemporaryAlarm("on_setTempAlarmschwelleBisTemp", E::WlanDoActionEnum_TempAlarmBisTemperatur,
+                       getSecondsFromString(Dauer));
+}
+
+// ---- pausing the feeders of every device --------------------------------------------
+
+int Orvane::nextFeederDevice(int from) const
+{
+    const int count = int(qMin(deviceSettingsList.size(), deviceStructList.size()));
+    for (int i = qMax(from, 0); i < count; ++i) {
+        if (deviceSettingsList.at(i).deviceIsActive != 1)
+            continue;
+        const DeviceStruct &d = deviceStructList.at(i);
+        for (int s = 0; s < DeviceStruct::OutputSlots; ++s) {
+            if ((d.aktorSettings1[s] & 0xFFu) == quint32(E::AC_Funktion_Futterautomat))
+                return i;
+        }
+    }
+    return -1;
+}
+
+int Orvane::announceFeederDevice(int from, bool &furtherFollows)
+{
+    furtherFollows = false;
+    const int found = nextFeederDevice(from);
+    if (found < 0) {
+        emit alleFeederPausiertSignal();
+        return -1;
+    }
+    emit feederXwirdpausiertSignal(deviceSettingsList.at(found).name);
+    furtherFollows = nextFeederDevice(found + 1) >= 0;
+    if (!furtherFollows)
+        emit alleFeederPausiertSignal();
+    return found;
+}
+
+bool Orvane::checkWeitererFeederPausieren()
+{
+    bool furtherFollows = false;
+    const int found = announceFeederDevice(readOutCounter, furtherFollows);
+    if (found >= 0)
+        readOutCounter = found;
+    return furtherFollows;
+}
+
+void Orvane::startAllFeedersPause(const char *what, int code, int value)
+{
+    // Every device receives the slot chosen now.
+    const int slot = commandSlot(what, OutputSlotCount);
+    if (slot < 0)
+        return;
+    startReadAllDevices();
+
+    // While a job runs the cursor belongs to that job (its reply is stored
+    // under it), so the search then leaves the cursor alone.
+    bool furtherFollows = false;
+    if (!workerBusy)
+        readOutCounter = 0;
+    const int first = announceFeederDevice(0, furtherFollows);
+    if (first < 0) {
+        feederPausePending = false;
+        emit okReceived();
+        return;
+    }
+    feederPausePending = true;
+    const qint32 payload = slotPayload(slot, value);
+    pendingFeederCmd = actionCommand(code, payload);
+    if (!workerBusy)
+        readOutCounter = 0;
+    readAgainAfterReply = true;
+    // The first command is meant for the first feeder device, not for the
+    // device a running job happens to talk to.
+    queueAction(first, code, payload);
+}
+
+void Orvane::on_AlleFeederAusFuer_pushButton_clicked(QString Dauer)
+{
+    startAllFeedersPause("on_AlleFeederAusFuer_pushButton_clicked", E::WlanDoActionEnum_FeederAusFuer,
+                         getSecondsFromString(Dauer));
+}
+
+void Orvane::on_AlleFeederAusFuerStunden_pushButton_clicked(int Dauer)
+{
+    startAllFeedersPause("on_AlleFeederAusFuerStunden_pushButton_clicked",
+                         E::WlanDoActionEnum_FeederAusFuerStunden, Dauer);
+}
+
+void Orvane::on_StopAlleFeederAus_pushButton_clicked()
+{
+    feederPausePending = false;
+    stopReadAll = false;
+    if (workerBusy) {
+        selectedDeviceIndex = 0;
+        return;
+    }
+    int first = 0;
+    for (int i = 0; i < deviceSettingsList.size(); ++i) {
+        if (deviceSettingsList.at(i).deviceIsActive == 1) {
+            first = i;
+            break;
+        }
+    }
+    readOutCounter = first;
+    selectedDeviceIndex = first;
+}

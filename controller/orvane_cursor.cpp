@@ -1,6 +1,170 @@
 // Device cursor and selection: which device is polled, written or shown.
 #include "orvane.h"
 
-QString Orvane::getIPAddressToRead() { return QString(); }
-void Orvane::setNextDeviceToRead() {}
-int Orvane::getIndexOfDeviceName(QString name) { Q_UNUSED(name) return -1; }
+#include <QDebug>
+#include <QTimer>
+
+namespace {
+
+// First index in [from, count) whose device is enabled, or -1.
+int firstEnabledFrom(const QList<DeviceConnEntry> &devices, int from)
+{
+    for (int i = qMax(0, from); i < devices.size(); ++i) {
+        if (devices.at(i).deviceIsActive == 1)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+int Orvane::getIndexOfDeviceName(QString devicename)
+{
+    for (int i = deviceSettingsList.size() - 1; i >= 0; --i) {
+        if (deviceSettingsList.at(i).name == devicename)
+            return i;
+    }
+    return -1;
+}
+
+void Orvane::stopReadAllDevices(QString ipAddress)
+{
+    // The screens pass the device name.
+    selectedDeviceIndex = qMax(0, getIndexOfDeviceName(ipAddress));
+    stopReadAll = true;
+}
+
+void Orvane::startReadAllDevices()
+{
+    stopReadAll = false;
+    if (feederPausePending)
+        return;
+    if (workerBusy) {
+        selectedDeviceIndex = 0;
+        return;
+    }
+    readOutCounter = 0;
+    selectedDeviceIndex = 0;
+    const int first = firstEnabledFrom(deviceSettingsList, 0);
+    if (first >= 0) {
+        readOutCounter = first;
+        selectedDeviceIndex = first;
+    }
+}
+
+void Orvane::setStopReadAllDevices(bool state) { stopReadAll = state; }
+
+bool Orvane::setNextDeviceToRead()
+{
+    const int count = deviceSettingsList.size();
+    bool result = true;
+    if (count > 0) {
+        int next = -1;
+        if (readOutCounter >= 0 && readOutCounter < count) {
+            next = firstEnabledFrom(deviceSettingsList, readOutCounter + 1);
+            if (next < 0) {
+                // Wrapped: the cycle is complete.
+                next = firstEnabledFrom(deviceSettingsList, 0);
+                result = false;
+            }
+        } else {
+            next = firstEnabledFrom(deviceSettingsList, 0);
+        }
+        if (next >= 0) {
+            readOutCounter = next;
+            selectedDeviceIndex = next;
+        }
+    }
+
+    if (nextReadIndexPending) {
+        nextReadIndexPending = false;
+        // The list may have shrunk since the jump was asked for.
+        if (nextReadIndex >= 0 && nextReadIndex < count) {
+            readOutCounter = nextReadIndex;
+            selectedDeviceIndex = nextReadIndex;
+        } else {
+            qDebug() << "Next read index out of range:" << nextReadIndex;
+        }
+    }
+
+    useDynDns = (readOutCounter >= 0 && readOutCounter < useDynDnsList.size())
+        ? useDynDnsList.at(readOutCounter)
+        : 0;
+    return result;
+}
+
+QString Orvane::getIPAddressToRead()
+{
+    if (!checkReadOutCounterIndex())
+        return QString();
+    const DeviceConnEntry &device = deviceSettingsList.at(readOutCounter);
+    if (useDynDns == 1 && device.dyndnsAddress.size() > 5)
+        return device.dyndnsAddress;
+    return device.ipaddress;
+}
+
+bool Orvane::checkReadOutCounterIndex()
+{
+    return readOutCounter >= 0 && readOutCounter < deviceSettingsList.size();
+}
+
+void Orvane::clearCmdBuffer()
+{
+    cmdBuffer.clear();
+    cmdBufferDevice.clear();
+}
+
+void Orvane::sendReadHistoryCmd(int Address)
+{
+    clearCmdBuffer();
+    orvaneWindow = 15;
+    const bool wideAddresses = readOutCounter >= 0 && readOutCounter < deviceStructList.size()
+        && deviceStructList.at(readOutCounter).fw > 45;
+    historyAddress = wideAddresses ? Address : Address / 2;
+}
+
+void Orvane::sendReadSensorCmd(int Dauer) { sensorReadDauer = Dauer; }
+
+void Orvane::setSensorSteckplatzToRead(int Steckplatz)
+{
+    if (Steckplatz < 0 || Steckplatz > MaxSlotNumber) {
+        qDebug() << "Slot number out of range:" << Steckplatz;
+        return;
+    }
+    sensorSteckplatzToRead = Steckplatz >= 1 ? Steckplatz - 1 : Steckplatz;
+}
+
+void Orvane::resetReadDeviceExtraState()
+{
+    const bool known = selectedDeviceIndex >= 0 && selectedDeviceIndex < deviceStructList.size();
+    if (!known)
+        qDebug() << "Selected device index out of range:" << selectedDeviceIndex;
+    if (known && deviceStructList.at(selectedDeviceIndex).readOnly)
+        emit roRequest();
+    else
+        emit nroRequest();
+    readDeviceExtraState = true;
+}
+
+void Orvane::stopReadDeviceData() { pageReadStart = -1; }
+
+void Orvane::onSocketStop()
+{
+    connectionState = false;
+    refreshTimer->stop();
+}
+
+void Orvane::emitOkReceived() { emit okReceived(); }
+
+bool Orvane::GetConnectionState() { return connectionState; }
+
+void Orvane::onSocketConnected()
+{
+    currentPayload = QByteArrayLiteral(" ");
+    connectionState = true;
+}
+
+void Orvane::onSocketDisconnected() { emit emit_disconnectWorkerSocket(); }
+
+// A socket error is handled like a time-out of the job.
+void Orvane::onSocketError() { onSocketTimeOut(); }

@@ -1,4 +1,311 @@
-// Device refresh to the screens and the detail signals.
+// Device refresh to the screens and the detail signals of the device, filter and
+// output screens, alarm recipients, connection settings and the small getters.
 #include "orvane.h"
 
-void Orvane::SendDeviceStatusToUI() {}
+#include <QDebug>
+#include <QTimer>
+
+#include "detailtexts.h"
+
+using namespace DetailTexts;
+
+namespace {
+
+constexpr int SensorSlotsWithSensors = 6;   // slots 0..5; 6 is the barometer
+constexpr int LidSwitchSlot = 2;
+constexpr int LidSwitchMask =
+    OrvaneEnums::FilterCtrlSettingsEnum_Deckelschalter | OrvaneEnums::FilterCtrlSettingsEnum_DeckelschalterEBF;
+
+} // namespace
+
+bool Orvane::shownDeviceIndexValid() const
+{
+    return selectedDeviceIndex >= 0 && selectedDeviceIndex < deviceStructList.size();
+}
+
+// ---------------------------------------------------------------------------
+// Device refresh. The order is fixed: the screens rebuild their sensor rows on
+// slot 6, their output rows on output 8 and the output screens on part 11.
+
+void Orvane::SendDeviceStatusToUI(int listIndex)
+{
+    if (listIndex < 0 || listIndex >= deviceStructList.size() || listIndex >= deviceSettingsList.size()) {
+        qDebug() << "device refresh for an index outside the lists:" << listIndex;
+        return;
+    }
+    const DeviceStruct device = deviceStructList.at(listIndex);
+
+    if (device.readOnly)
+        emit roRequest();
+    else
+        emit nroRequest();
+
+    struct SlotTexts
+    {
+        QString v1, v2, vT, low, high, hysteresis;
+    };
+    SlotTexts texts[DeviceStruct::SensorSlots];
+    for (int s = 0; s < DeviceStruct::SensorSlots; ++s) {
+        QString unused[19];
+        SlotTexts &t = texts[s];
+        GetSensorStrings(listIndex, s, &t.v1, &t.v2, &t.vT, &t.low, &t.high, &t.hysteresis, &unused[0],
+            &unused[1], &unused[2], &unused[3], &unused[4], &unused[5], &unused[6], &unused[7], &unused[8],
+            &unused[9], &unused[10], &unused[11], &unused[12], &unused[13], &unused[14], &unused[15],
+            &unused[16], &unused[17], &unused[18]);
+    }
+
+    getDeviceInfos();
+
+    for (int s = 0; s < DeviceStruct::SensorSlots; ++s) {
+        const SlotTexts &t = texts[s];
+        emit refreshSensorInfoListEinzelnWerte(t.v1, t.v2, t.vT, s);
+        emit refreshSensorInfoListEinzelnSchwellen(t.low, t.high, t.hysteresis, s);
+        // A filter without a sensor in slot 2 shows its lid switch there, unless
+        // only the plain lid-switch setting is chosen.
+        const bool lidSwitch = s == LidSwitchSlot && device.sensorID[s] == 0
+            && (device.filterSettings1 & LidSwitchMask) != OrvaneEnums::FilterCtrlSettingsEnum_Deckelschalter;
+        if (lidSwitch) {
+            const int lidClosed = (device.filterStatus & OrvaneEnums::FilterStatusEnum_DeckelOffen) ? 0 : 1;
+            emit refreshSensorInfoListEinzelnStatus(OrvaneEnums::SensorIDEnum_Deckelschalter, lidClosed,
+                device.sensorName[s], s);
+        } else {
+            emit refreshSensorInfoListEinzelnStatus(device.sensorID[s], int(device.sensorStatus[s]),
+                device.sensorName[s], s);
+        }
+    }
+
+    getDeviceAktorInfos();
+    getFilterInfos();
+
+    if (sensorSteckplatzToRead >= 0 && sensorSteckplatzToRead < DeviceStruct::OutputSlots) {
+        getSensorIdSensorOutFunktion();
+        emitAktorInfoWindowParts(device, sensorSteckplatzToRead);
+    }
+
+    getFilterInfo();
+
+    emit refreshSensorInfo(deviceSettingsList.at(listIndex).ipaddress, texts[0].v1, texts[1].v1, texts[2].v1,
+        texts[3].v1, texts[4].v1, texts[5].v1);
+    emit refreshHistoryList();
+}
+
+void Orvane::refrehsDeviceOverview()
+{
+    if (selectedDeviceIndex >= 0 && selectedDeviceIndex < deviceStructList.size()
+        && selectedDeviceIndex < deviceSettingsList.size())
+        SendDeviceStatusToUI(selectedDeviceIndex);
+}
+
+void Orvane::emit_refreshFilterScreenData(QString ipAddress)
+{
+    const int index = getIndexOfDeviceName(ipAddress);
+    if (index >= 0 && index < deviceStructList.size())
+        SendDeviceStatusToUI(index);
+}
+
+// ---------------------------------------------------------------------------
+// Device and filter information
+
+void Orvane::getDeviceInfos()
+{
+    if (!shownDeviceIndexValid())
+        return;
+    const DeviceStruct d = deviceStructList.at(selectedDeviceIndex);
+    const quint32 peripherals = d.kvtPeripherieStatus;
+
+    emit refreshDeviceInfoEinzelnStatus_1(d.sno, d.fw, d.deviceType, int(d.kvtStatus), int(d.kvtHwStatus));
+    emit refreshDeviceInfoEinzelnStatus_2(int(d.kvtPeripherieStatus), int(d.kvtSettings1), int(d.filterStatus),
+        int(d.pegelStatus));
+    emit refreshDeviceInfoEinzelnFilterStatus_1(d.letzteReinigung,
+        levelText(d.vorkammerLevel, peripherals & PrechamberLevelBit),
+        levelText(d.filterLevel, peripherals & FilterLevelBit), levelText(d.teichLevel, peripherals & PondLevelBit));
+    emit refreshDeviceInfoEinzelnFilterStatus_2(d.deviceTimestamp, d.betriebsstunden, d.reinigungenGesamt,
+        d.reinigungenSeitWartung, d.wartungsDatum);
+    emit refreshDeviceInfoEinzelnAlarmInfos(d.alarmEmail[0], d.alarmEmail[1], d.alarmEmail[2], d.alarmPushName[0],
+        d.alarmPushName[1], d.alarmPushName[2]);
+    const int deviceState = selectedDeviceIndex < deviceStatusList.size() ? deviceStatusList.at(selectedDeviceIndex) : 0;
+    emit refreshDeviceInfoEinzelnFilterStats(cleaningStatsText(d.reinigungenIn24h, 1440),
+        cleaningStatsText(d.reinigungenIn168h, 10080), dryRun24hText(d.trockenlaufIn24h),
+        dryRun168hText(d.trockenlaufIn168h), deviceState, d.filterSettings1, d.filterSettings2);
+    emit refreshQuellmoorControlWindow(d.filterSettings1, int(d.kvtSettings1), int(d.kvtStatus),
+        int(d.aktorStatus[1]), d.aktorEinschaltzeit[1], d.aktorZeitinfo[1]);
+}
+
+void Orvane::getDeviceSettings()
+{
+    if (!shownDeviceIndexValid())
+        return;
+    const DeviceStruct d = deviceStructList.at(selectedDeviceIndex);
+    emit refreshDeviceInfoWindow(int(d.kvtSettings1), d.alarmIntervall, d.alarmIntervallSensorReinigen,
+        d.alarmTestUhrzeit);
+}
+
+void Orvane::getFilterInfos()
+{
+    if (!shownDeviceIndexValid())
+        return;
+    const DeviceStruct d = deviceStructList.at(selectedDeviceIndex);
+    emit refreshFilterInfoWindow1(d.filterSettings1, d.filterSettings2, d.reinigungsdauer, d.vorreinigungsdauer,
+        d.nachreinigungsdauer, d.reinigungsintervall, d.zwangsreinigung, d.intensivreinigung,
+        d.intensivreinigungDauer, d.intensivreinigungSpeed, d.rinnenSpIntervall);
+    emit refreshFilterInfoWindow2(d.motorgeschwindigkeit, d.spuelpegel, d.zwangspuelpegel, d.notauspegel,
+        d.trockenlaufpegelGepumpt, d.alarmWartungsIntervall, d.alarmErhoehteReinigungen,
+        d.alarmNiedrigeReinigungen, d.ecodauer);
+}
+
+void Orvane::getFilterInfo()
+{
+    if (!shownDeviceIndexValid() || selectedDeviceIndex >= deviceSettingsList.size())
+        return;
+    const DeviceStruct d = deviceStructList.at(selectedDeviceIndex);
+    const quint32 peripherals = d.kvtPeripherieStatus;
+    emit refreshFilterInfo(deviceSettingsList.at(selectedDeviceIndex).ipaddress,
+        levelText(d.vorkammerLevel, peripherals & PrechamberLevelBit),
+        levelText(d.filterLevel, peripherals & FilterLevelBit), levelText(d.teichLevel, peripherals & PondLevelBit),
+        d.letzteReinigung, filterTemperatureText(d));
+}
+
+// ---------------------------------------------------------------------------
+// Outputs
+
+void Orvane::getDeviceAktorInfos()
+{
+    if (!shownDeviceIndexValid())
+        return;
+    const DeviceStruct d = deviceStructList.at(selectedDeviceIndex);
+    emit refreshDeviceAktorenStatus(int(d.aktorStatus[0]), int(d.aktorStatus[1]), int(d.aktorStatus[2]),
+        int(d.aktorStatus[3]), int(d.aktorStatus[4]), int(d.aktorStatus[5]), int(d.aktorStatus[6]),
+        int(d.aktorStatus[7]), int(d.aktorStatus[8]));
+    // Output 8 closes the group: the device window rebuilds its rows on it.
+    for (int i = 0; i < DeviceStruct::OutputSlots; ++i) {
+        emit refreshDeviceAktorInfoEinzelnStatus(int(d.aktorSettings1[i]), int(d.aktorSettings2[i]),
+            int(d.aktorStatus[i]), i);
+        emit refreshDeviceAktorInfoEinzelnInfos1(d.aktorZeitinfo[i], d.aktorEinschaltzeit[i],
+            d.aktorRegelungEinText[i], d.aktorRegelungAusText[i], d.aktorName[i], d.aktorStundenzaehlerText[i], i);
+        emit refreshDeviceAktorInfoEinzelnInfos2(d.aktorRegelungDauerText[i], d.aktorRegelungPauseText[i],
+            d.aktorIntervallPauseText[i], d.aktorIntervallDauerText[i], d.aktorStartzeitText[i],
+            d.aktorStopzeitText[i], d.aktorAusgangssignalText[i], i);
+    }
+}
+
+void Orvane::getAktorInfos()
+{
+    if (sensorSteckplatzToRead < 0 || sensorSteckplatzToRead >= DeviceStruct::OutputSlots || !shownDeviceIndexValid())
+        return;
+    getSensorIdSensorOutFunktion();
+    emitAktorInfoWindowParts(deviceStructList.at(selectedDeviceIndex), sensorSteckplatzToRead);
+}
+
+// Parts 0 to 11 of one output; part 11 closes the record.
+void Orvane::emitAktorInfoWindowParts(const DeviceStruct &d, int s)
+{
+    emit refreshAktorInfoWindowTeil0(int(d.aktorSettings1[s]), int(d.aktorSettings2[s]), int(d.aktorStatus[s]),
+        d.aktorZeitinfo[s], d.aktorEinschaltzeit[s]);
+    emit refreshAktorInfoWindowTeil1(d.aktorRegelungEinText[s], d.aktorRegelungAusText[s],
+        d.aktorRegelungEin2Text[s], d.aktorRegelungAus2Text[s], d.aktorStartzeitText[s], d.aktorStopzeitText[s]);
+    emit refreshAktorInfoWindowTeil2(d.aktorIntervallDauerText[s], d.aktorIntervallPauseText[s],
+        d.aktorRegelungDauerText[s], d.aktorRegelungPauseText[s], d.aktorAusgangssignalText[s],
+        d.aktorAusgangAuspegelText[s], d.aktorName[s]);
+    emit refreshAktorInfoWindowTeil3(d.aktorVorlaufzeitText[s], d.aktorNachlaufzeitText[s],
+        d.aktorRampendauerText[s], d.aktorKalipunkt1Text[s], d.aktorKalipunkt2Text[s]);
+    emit refreshAktorInfoWindowTeil4(int(d.aktorGPReg1[s]), int(d.aktorGPReg2[s]), int(d.aktorGPReg3[s]),
+        int(d.aktorGPReg4[s]), d.aktorStundenzaehlerText[s], int(d.aktorGPVariable1[s]));
+    emit refreshAktorInfoWindowTeil5(d.aktorMultiStartText[s][0], d.aktorMultiStartText[s][1],
+        d.aktorMultiStartText[s][2], d.aktorMultiStartText[s][3]);
+    emit refreshAktorInfoWindowTeil6(d.aktorMultiStopText[s][0], d.aktorMultiStopText[s][1],
+        d.aktorMultiStopText[s][2], d.aktorMultiStopText[s][3]);
+    emit refreshAktorInfoWindowTeil7(d.aktorMultiDauerText[s][0], d.aktorMultiDauerText[s][1],
+        d.aktorMultiDauerText[s][2], d.aktorMultiDauerText[s][3]);
+    emit refreshAktorInfoWindowTeil8(d.aktorMultiPauseText[s][0], d.aktorMultiPauseText[s][1],
+        d.aktorMultiPauseText[s][2], d.aktorMultiPauseText[s][3]);
+    emit refreshAktorInfoWindowTeil9(d.aktorStatistikDauer[s], d.aktorStatistikEinschaltdauerText[s],
+        d.aktorAusgangMaxpegelText[s], s);
+    emit refreshAktorInfoWindowTeil10(d.aktorAlarmDelayText[s], d.aktorStatistikEinheitText[s],
+        d.aktorStatistikFaktorText[s], d.aktorStatistikUmrechnungGesamt[s], d.aktorStatistikUmrechnungXTage[s]);
+    emit refreshAktorInfoWindowTeil11(int(d.aktorSettings3[s]), d.aktorWeekdays[s],
+        int(d.aktorAlarmKoppelSteckplaetze[s]));
+}
+
+// ---------------------------------------------------------------------------
+// Alarm recipients, connection settings, regulating sensor
+
+void Orvane::updateDeviceAlarmSettings(QString ipaddress)
+{
+    const int index = getIndexOfDeviceName(ipaddress);
+    if (index < 0 || index >= deviceStructList.size())
+        return;
+    refreshTimer->start(60000);
+    const DeviceStruct d = deviceStructList.at(index);
+    emit updateDeviceAlarmSettingsMailsSignal(d.alarmEmail[0], d.alarmEmail[1], d.alarmEmail[2]);
+    emit updateDeviceAlarmSettingsMobileSignal(d.alarmPushName[0], d.alarmPushName[1], d.alarmPushName[2],
+        d.alarmPushName[3], d.alarmPushName[4], d.alarmPushName[5]);
+}
+
+void Orvane::showDeviceConnectionSettings(QString ipaddress)
+{
+    const int index = getIndexOfDeviceName(ipaddress);
+    if (index < 0 || index >= deviceSettingsList.size())
+        return;
+    const DeviceConnEntry e = deviceSettingsList.at(index);
+    emit sendDeviceConnectionSettings(e.ipaddress, e.name, e.dyndnsAddress, e.port, e.pin);
+}
+
+void Orvane::getSensorIdSensorOutFunktion()
+{
+    if (readOutCounter < 0 || readOutCounter >= deviceStructList.size() || sensorSteckplatzToRead < 0
+        || sensorSteckplatzToRead >= DeviceStruct::OutputSlots) {
+        qDebug() << "regulating sensor asked for device" << readOutCounter << "output" << sensorSteckplatzToRead;
+        return;
+    }
+    const DeviceStruct &d = deviceStructList.at(readOutCounter);
+    const int k = int((d.aktorSettings1[sensorSteckplatzToRead] >> 20) & 0xF);
+    emit sensorOutSensorIDSignal(k < SensorSlotsWithSensors ? d.sensorID[k] : 0);
+}
+
+// ---------------------------------------------------------------------------
+// Single-value getters of the legacy single-device members
+
+Sensoren_Struct Orvane::GetSensor(int SensorSteckplatz)
+{
+    return sensors[SensorSteckplatz >= 0 && SensorSteckplatz < 6 ? SensorSteckplatz : 0];
+}
+
+int Orvane::GetSerialNumber() { return serialNo; }
+
+int Orvane::GetFilterLevel() { return filterLevelSingle; }
+
+int Orvane::GetPondLevel() { return pondLevelSingle; }
+
+QString Orvane::GetLastCleaning() { return lastCleaning; }
+
+void Orvane::GetHistoryEntry(int Entry, QString *Zeit, QString *EintragString, int *Eintrag, int *Payload)
+{
+    if (Entry < 0 || Entry >= 10)
+        return;
+    if (Zeit)
+        *Zeit = historyTimes[Entry];
+    if (Eintrag)
+        *Eintrag = historyCodes[Entry];
+    if (Payload)
+        *Payload = historyPayloads[Entry];
+    if (EintragString)
+        *EintragString = historyTexts[Entry];
+}
+
+QString Orvane::GetEmailAddy(int Index)
+{
+    if (Index < 0 || Index >= 3) {
+        qDebug() << "e-mail address index outside 0..2:" << Index;
+        return QString();
+    }
+    return emailAddresses[Index];
+}
+
+QString Orvane::GetMobile(int Index)
+{
+    if (Index < 0 || Index >= 3) {
+        qDebug() << "push receiver index outside 0..2:" << Index;
+        return QString();
+    }
+    return mobileNames[Index];
+}

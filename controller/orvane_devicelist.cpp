@@ -1,7 +1,357 @@
-// Saved device list and device-list files.
+// Saved device list ("DeviceSettingsArray" of the OrvaneApp store) and the
+// device-list files in the Documents folder.
+//
+// Polling mode: saving the list after a change (add, edit, rename, remove,
+// enable, disable, move, a name written after a state reply) mirrors it into the
+// current list file and leaves the polling mode alone. Only the explicit export
+// and the creation of a new list switch to single-device reading of the first
+// device, as the list popups of the shell expect.
 #include "orvane.h"
 
-void Orvane::readDeviceSettingLists() {}
-void Orvane::readMigrateSettings() {}
-void Orvane::getSteuerungenFileList() {}
-void Orvane::setDeviceSettingLists() {}
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include "devicelistfile.h"
+#include "ownerfile.h"
+#include "safepath.h"
+
+namespace {
+const QString kAppGroup = QStringLiteral("AppSetting");
+const QString kArray = QStringLiteral("DeviceSettingsArray");
+const QString kLegacyGroup = QStringLiteral("DEVICES");
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Reading and saving
+
+void Orvane::readDeviceSettingLists()
+{
+    checkSettingsExist();
+    deviceSettingsList.clear();
+    if (orvaneAppStoreDamaged) {
+        qDebug() << "Device list store cannot be read; the list stays empty";
+    } else {
+        int skipped = 0;
+        deviceSettingsList = readDeviceArray(*orvaneAppStore, DeviceSlotCount, &skipped);
+        if (skipped > 0)
+            qDebug() << "Device list holds more devices than device slots; left out:" << skipped;
+    }
+
+    if (!QFileInfo(deviceListFilePath(QStringLiteral("Default"))).isFile())
+        writeListFile(QStringLiteral("Default"));
+}
+
+void Orvane::setDeviceSettingLists()
+{
+    checkSettingsExist();
+    if (orvaneAppStoreDamaged) {
+        qDebug() << "Device list store cannot be read; the list is not saved";
+        return;
+    }
+    orvaneAppStore->remove(kArray);
+    writeDeviceArray(*orvaneAppStore, deviceSettingsList);
+    if (deviceSettingsList.isEmpty())
+        orvaneAppStore->setValue(kArray + QStringLiteral("/size"), 0);
+    flushStores();
+    writeListFile(settingsListName);
+}
+
+void Orvane::readMigrateSettings()
+{
+    checkSettingsExist();
+    if (orvaneAppStoreDamaged) {
+        qDebug() << "Device list store cannot be read; nothing migrated";
+        return;
+    }
+    bool legacyFound = false;
+    const int migrated = appendLegacyDevices(*orvaneAppStore, deviceSettingsList, DeviceSlotCount,
+        &legacyFound);
+    if (legacyFound) {
+        qDebug() << "Devices taken over from the old list:" << migrated;
+        clearLegacyDevices(*orvaneAppStore);
+        flushStores();
+    }
+    setDeviceSettingLists();
+}
+
+void Orvane::setSettingList(QString key)
+{
+    if (key.contains(QLatin1String("DeviceIsActiveList")))
+        setDeviceSettingLists();
+}
+
+// ---------------------------------------------------------------------------
+// Changes of the list
+
+void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString dyndnsaddress,
+    QString dyndnsport, QString devicePin, bool nameSchreiben, bool changeDeviceSettings,
+    QString alterName)
+{
+    readDeviceSettingLists();
+
+    DeviceConnEntry entry;
+    entry.ipaddress = ipAddress;
+    entry.port = dyndnsport;
+    entry.dyndnsAddress = dyndnsaddress;
+    entry.pin = devicePin;
+    entry.deviceIsActive = 1;
+    entry.saveDeviceName = nameSchreiben;
+
+    if (!changeDeviceSettings) {
+        if (deviceSettingsList.size() >= DeviceSlotCount) {
+            qDebug() << "Device list is full; device not added";
+            emit deviceListFull(DeviceSlotCount);
+            return;
+        }
+        entry.name = uniqueDeviceName(deviceName, deviceNames(deviceSettingsList));
+        deviceSettingsList.append(entry);
+    } else {
+        // The edited device is the one saved under its old name; a new name that
+        // another device already has gets a suffix instead of replacing that device.
+        const int index = getIndexOfDeviceName(alterName);
+        if (index < 0) {
+            qDebug() << "Edited device is not in the list:" << alterName;
+            return;
+        }
+        QStringList others = deviceNames(deviceSettingsList);
+        others.removeAt(index);
+        entry.name = uniqueDeviceName(deviceName, others);
+        deviceSettingsList[index] = entry;
+        if (index < deviceHistoryList.size())
+            deviceHistoryList[index] = DeviceHistoryStruct();
+    }
+    setDeviceSettingLists();
+    readOutCounter = 0;
+}
+
+void Orvane::changeDeviceName(QString ipAddress, QString deviceNameAlt, QString deviceName)
+{
+    Q_UNUSED(ipAddress)
+    const int index = getIndexOfDeviceName(deviceNameAlt);
+    if (index < 0)
+        return;
+    deviceSettingsList[index].name = deviceName;
+    setDeviceSettingLists();
+}
+
+void Orvane::removeDeviceFromSettings(QString ipAddress)
+{
+    const int index = getIndexOfDeviceName(ipAddress);
+    if (index < 0)
+        return;
+    deviceSettingsList.removeAt(index);
+    setDeviceSettingLists();
+    readOutCounter = 0;
+    selectedDeviceIndex = 0;
+    for (int i = 0; i < deviceSettingsList.size(); ++i) {
+        if (deviceSettingsList.at(i).deviceIsActive == 1) {
+            readOutCounter = i;
+            selectedDeviceIndex = i;
+            break;
+        }
+    }
+    emit refreshDeviceOverviewList();
+}
+
+void Orvane::enableDisableDevice(QString ipAddress)
+{
+    const int index = getIndexOfDeviceName(ipAddress);
+    if (index < 0)
+        return;
+    nextReadIndex = index;
+    DeviceConnEntry &entry = deviceSettingsList[index];
+    if (entry.deviceIsActive != 0) {
+        entry.deviceIsActive = 0;
+        if (index < deviceStructList.size())
+            deviceStructList[index].reachCount = 0;
+        if (index < deviceWlanStatusList.size())
+            deviceWlanStatusList[index] = 0;
+    } else {
+        entry.deviceIsActive = 1;
+        if (!workerBusy) {
+            readAgainAfterReply = false;
+            nextReadIndexPending = false;
+        } else if (readOutCounter > index) {
+            // Poll the device just enabled right after the current reply.
+            readAgainAfterReply = true;
+            nextReadIndexPending = true;
+        }
+    }
+    setDeviceSettingLists();
+    emit refreshDeviceOverviewList();
+}
+
+void Orvane::swapDevices(int from, int to)
+{
+    deviceSettingsList.swapItemsAt(from, to);
+    setDeviceSettingLists();
+    emit changeListReihenfolge(from, to);
+}
+
+void Orvane::sortiereHoch(QString ipAddress)
+{
+    const int index = getIndexOfDeviceName(ipAddress);
+    if (index > 0 && index < deviceSettingsList.size())
+        swapDevices(index, index - 1);
+}
+
+void Orvane::sortiereRunter(QString ipAddress)
+{
+    const int index = getIndexOfDeviceName(ipAddress);
+    if (index >= 0 && index < deviceSettingsList.size() - 1)
+        swapDevices(index, index + 1);
+}
+
+void Orvane::setSavedDevicesToList()
+{
+    readDeviceSettingLists();
+    const int count = deviceSettingsList.size();
+    for (int i = 0; i < count; ++i) {
+        const DeviceStruct *record = i < deviceStructList.size() ? &deviceStructList.at(i) : nullptr;
+        const int *serial = i < serialNumberList.size() ? &serialNumberList.at(i) : nullptr;
+        const int *pin = i < pinStatusList.size() ? &pinStatusList.at(i) : nullptr;
+        const int *status = i < deviceStatusList.size() ? &deviceStatusList.at(i) : nullptr;
+        const QVariantMap row = savedDeviceRow(deviceSettingsList.at(i), record, serial, pin, status);
+        emit addDeviceToOverviewList(row, record ? record->fw : 0, i, count);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Device-list files
+
+bool Orvane::writeListFile(const QString &listName)
+{
+    const QString path = deviceListFilePath(listName);
+    if (path.isEmpty()) {
+        qDebug() << "List name refused, no list file written:" << listName;
+        return false;
+    }
+    checkSettingsExist();
+    if (!createOwnerOnlyFile(path)) {
+        qDebug() << "List file cannot be created:" << path;
+        return false;
+    }
+    QSettings file(path, QSettings::IniFormat);
+    copyAllKeys(*orvaneAppStore, file);
+    if (!syncOwnerOnly(file)) {
+        qDebug() << "List file cannot be written:" << path;
+        return false;
+    }
+    return true;
+}
+
+void Orvane::exportSetting(QString SettingsName)
+{
+    writeListFile(SettingsName);
+    stopReadAllDevices(QStringLiteral("0"));
+}
+
+void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
+{
+    qDebug() << "Speichere Einstellungen Neue Liste: " << SettingsName;
+    const QString path = deviceListFilePath(SettingsName, DateiEndung);
+    if (path.isEmpty()) {
+        qDebug() << "List name refused, no new list created:" << SettingsName;
+        return;
+    }
+    checkSettingsExist();
+    if (orvaneAppStoreDamaged) {
+        qDebug() << "Device list store cannot be read; no new list created";
+        return;
+    }
+    // A new list starts without devices; the application's own settings stay.
+    orvaneAppStore->remove(kArray);
+    orvaneAppStore->remove(kLegacyGroup);
+    orvaneAppStore->setValue(kArray + QStringLiteral("/size"), 0);
+    orvaneAppStore->setValue(kAppGroup + QStringLiteral("/Listname"), settingsListName);
+    flushStores();
+    deviceSettingsList.clear();
+
+    if (createOwnerOnlyFile(path)) {
+        QSettings file(path, QSettings::IniFormat);
+        copyAllKeys(*orvaneAppStore, file);
+        file.setValue(kAppGroup + QStringLiteral("/Listname"), SettingsName);
+        if (!syncOwnerOnly(file))
+            qDebug() << "List file cannot be written:" << path;
+    } else {
+        qDebug() << "List file cannot be created:" << path;
+    }
+
+    resetDeviceState();
+    setSavedDevicesToList();
+    stopReadAllDevices(QStringLiteral("0"));
+}
+
+void Orvane::recreateDeviceSlots()
+{
+    deviceWlanStatusList.clear();
+    useDynDnsList.clear();
+    pinStatusList.clear();
+    deviceStatusList.clear();
+    serialNumberList.clear();
+    deviceHistoryList.clear();
+    deviceStructList.clear();
+    for (int i = 0; i < DeviceSlotCount; ++i) {
+        deviceWlanStatusList.append(0);
+        useDynDnsList.append(1);
+        pinStatusList.append(0);
+        deviceStatusList.append(0);
+        serialNumberList.append(0);
+        deviceHistoryList.append(DeviceHistoryStruct());
+        deviceStructList.append(newDeviceSlotRecord());
+    }
+}
+
+void Orvane::importSetting(QString SettingsName)
+{
+    const QString folder = deviceListFolder();
+    const QString path = safeChildPath(folder, SettingsName);
+    if (!isRegularFileInside(folder, path)) {
+        if (path.isEmpty())
+            qDebug() << "List file name refused:" << SettingsName;
+        return;
+    }
+    if (!isReadableDeviceListFile(path)) {
+        qDebug() << "List file is damaged or no device list; store left unchanged:" << SettingsName;
+        return;
+    }
+    QSettings file(path, QSettings::IniFormat);
+    checkSettingsExist();
+    recreateDeviceSlots();
+    qDebug() << "Settings exist";
+
+    // The file brings the device list; the application's own settings
+    // (language, layout, push id, permissions, list name) stay as they are.
+    QVariantMap appSettings;
+    orvaneAppStore->beginGroup(kAppGroup);
+    for (const QString &key : orvaneAppStore->allKeys())
+        appSettings.insert(key, orvaneAppStore->value(key));
+    orvaneAppStore->endGroup();
+
+    orvaneAppStore->clear();
+    copyAllKeys(file, *orvaneAppStore);
+    orvaneAppStore->remove(kAppGroup);
+    for (auto it = appSettings.cbegin(); it != appSettings.cend(); ++it)
+        orvaneAppStore->setValue(kAppGroup + QLatin1Char('/') + it.key(), it.value());
+    flushStores();
+    // A store that could not be read is replaced as a whole by the import.
+    orvaneAppStoreDamaged = false;
+
+    setSavedDevicesToList();
+    resetDeviceState();
+}
+
+void Orvane::getSteuerungenFileList()
+{
+    const QDir folder(deviceListFolder());
+    if (!folder.exists()) {
+        qDebug() << "Speicherort nicht vorhanden";
+        return;
+    }
+    // Name filters ignore case unless asked otherwise: "*.ini" also finds "*.INI".
+    steuerungenFileList = folder.entryList({ QStringLiteral("*.ini") }, QDir::Files, QDir::Unsorted);
+    for (const QString &name : qAsConst(steuerungenFileList))
+        qDebug() << "Level " << name;
+}

@@ -1,8 +1,352 @@
 // Timer-table, sensor-monitor, event-history and sensor-history replies.
 #include "orvane.h"
 
-void Orvane::ProcessTimerTableMessage(QByteArray ReceivedMessage) { Q_UNUSED(ReceivedMessage) }
-void Orvane::ProcessFinsentinelMessage(QByteArray ReceivedMessage) { Q_UNUSED(ReceivedMessage) }
-void Orvane::ProcessHistoryDataMessage(QByteArray ReceivedMessage) { Q_UNUSED(ReceivedMessage) }
-void Orvane::ProcessSensorDataMessage(QByteArray ReceivedMessage) { Q_UNUSED(ReceivedMessage) }
-void Orvane::sendSensorDataToHistoryList() {}
+#include <QDebug>
+#include <QTimer>
+
+#include <utility>
+
+#include "eventtexts.h"
+#include "historyparse.h"
+
+using namespace HistoryParse;
+
+namespace {
+
+constexpr int Leitwert50mSSensor = OrvaneEnums::SensorIDEnum_Leitwert50mSSensor;
+
+} // namespace
+
+// The device under the cursor answered: its PIN was accepted and, with
+// `countReach`, it counts as reachable in the overview.
+void Orvane::markPolledDeviceAnswered(bool countReach)
+{
+    if (readOutCounter >= 0 && readOutCounter < pinStatusList.size())
+        pinStatusList[readOutCounter] = 0;
+    if (!countReach || readOutCounter < 0 || readOutCounter >= deviceStructList.size())
+        return;
+    DeviceStruct device = deviceStructList.at(readOutCounter);
+    device.reachCount = 3;
+    deviceStructList.replace(readOutCounter, device);
+    while (deviceWlanStatusList.size() <= readOutCounter)
+        deviceWlanStatusList.append(0);
+    deviceWlanStatusList[readOutCounter] = 1;
+}
+
+// ---------------------------------------------------------------------------
+// Timer table: line position decides where an entry is stored, its key
+// whether (and as which entry) it goes to the screen.
+
+void Orvane::ProcessTimerTableMessage(QByteArray ReceivedMessage)
+{
+    markPolledDeviceAnswered(false);
+    const bool deviceValid = readOutCounter >= 0 && readOutCounter < deviceStructList.size();
+    if (!deviceValid)
+        qDebug() << "timer table for a device index outside the list:" << readOutCounter;
+    DeviceStruct device = deviceValid ? deviceStructList.at(readOutCounter) : DeviceStruct();
+
+    const QList<TimerTableLine> lines = parseTimerTable(ReceivedMessage);
+    for (int i = 0; i < lines.size(); ++i) {
+        const TimerTableLine &line = lines.at(i);
+        if (line.status == TimerTableLine::Missing) {
+            qDebug() << "ungültige Zeile ";
+            continue;
+        }
+        if (line.status == TimerTableLine::BadValue) {
+            qDebug() << "boolretval false ";
+            continue;
+        }
+        const TimerEntry e = decodeTimerWord(line.word);
+        const int output = i / DeviceStruct::TimerEntries;
+        const int entry = i % DeviceStruct::TimerEntries;
+        device.timerTableStartzeit[output][entry] = timeOrNull(e.hour, e.minute, 0);
+        device.timerTableDauer[output][entry] =
+            timeOrNull(e.duration / 3600, e.duration % 3600 / 60, e.duration % 60);
+
+        if (!line.keyValid) {
+            qDebug() << "timer table line" << i << "has a key outside 0..143:" << line.key;
+            continue;
+        }
+        if (line.key / DeviceStruct::TimerEntries == sensorSteckplatzToRead)
+            emit emitTimerTableEintrag(line.key % DeviceStruct::TimerEntries, twoDigits(e.hour),
+                twoDigits(e.minute), twoDigits(e.duration / 3600), twoDigits(e.duration % 3600 / 60),
+                twoDigits(e.duration % 60));
+    }
+    if (deviceValid)
+        deviceStructList.replace(readOutCounter, device);
+    emit timerTableReceived();
+}
+
+// ---------------------------------------------------------------------------
+// Sensor monitor: logged only.
+
+void Orvane::ProcessFinsentinelMessage(QByteArray ReceivedMessage)
+{
+    for (const QString &line : sensorMonitorLog(ReceivedMessage))
+        qDebug().noquote() << line;
+    if (stopReadAll && readOutCounter == selectedDeviceIndex)
+        SendDeviceStatusToUI(readOutCounter);
+    else
+        emit okReceived();
+}
+
+// ---------------------------------------------------------------------------
+// Event history
+
+void Orvane::ProcessHistoryDataMessage(QByteArray ReceivedMessage)
+{
+    qDebug() << "ProcessHistoryDataMessage";
+    markPolledDeviceAnswered(true);
+    const DeviceStruct device = readOutCounter >= 0 && readOutCounter < deviceStructList.size()
+        ? deviceStructList.at(readOutCounter)
+        : DeviceStruct();
+
+    auto emitRow = [this](const QString &time, const QString &text, int n) {
+        QVariantMap row;
+        row.insert(QStringLiteral("Uhrzeit"), time);
+        row.insert(QStringLiteral("Eintrag"), text);
+        emit addEventToHistoryList(row, n);
+    };
+
+    // Firmware 45 and later sends packed entries, older firmware marker text.
+    QStringList log;
+    if (device.fw > 44) {
+        const QList<PackedEvent> entries = parsePackedHistory(ReceivedMessage, &log);
+        for (const QString &line : std::as_const(log))
+            qDebug().noquote() << line;
+        for (int n = 0; n < entries.size(); ++n)
+            emitRow(packedTimeText(entries.at(n).time),
+                EventTexts::eventText(entries.at(n).code, appLanguage, entries.at(n).payload, device), n);
+    } else {
+        const QList<MarkerEvent> entries = parseMarkerHistory(ReceivedMessage, &log);
+        for (const QString &line : std::as_const(log))
+            qDebug().noquote() << line;
+        for (int n = 0; n < entries.size(); ++n)
+            emitRow(entries.at(n).timeText,
+                EventTexts::markerEventText(entries.at(n).code, appLanguage, entries.at(n).payload), n);
+    }
+}
+
+void Orvane::updateHistoryOverview(QString ipaddress)
+{
+    const int index = getIndexOfDeviceName(ipaddress);
+    if (index < 0 || index >= deviceHistoryList.size())
+        return;
+    const DeviceHistoryStruct history = deviceHistoryList.at(index);
+    for (int e = 0; e < DeviceHistoryStruct::Entries; ++e) {
+        QVariantMap row;
+        row.insert(QStringLiteral("Uhrzeit"), history.Zeit[e]);
+        row.insert(QStringLiteral("Eintrag"), history.EintragString[e]);
+        emit addEventToHistoryList(row, e);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Sensor history
+
+void Orvane::ProcessSensorDataMessage(QByteArray ReceivedMessage)
+{
+    sensorHistoryTimes.clear();
+    sensorHistoryDates.clear();
+    sensorHistoryValue1.clear();
+    sensorHistoryValue2.clear();
+    sensorHistoryValueT.clear();
+    refreshTimer->stop();
+
+    markPolledDeviceAnswered(true);
+    const bool deviceValid = readOutCounter >= 0 && readOutCounter < deviceStructList.size();
+    const int slot = sensorSteckplatzToRead;
+    const bool slotValid = slot >= 0 && slot < DeviceStruct::SensorSlots;
+    if (!slotValid)
+        qDebug() << "sensor history for a sensor slot outside 0..6:" << slot;
+    const DeviceStruct device = deviceValid ? deviceStructList.at(readOutCounter) : DeviceStruct();
+    const int function = slotValid ? device.sensorFunktion[slot] : 0;
+    const int sensorID = slotValid ? device.sensorID[slot] : 0;
+
+    const QList<QByteArray> records = splitSensorHistory(ReceivedMessage);
+    sensorHistoryDevice = readOutCounter;
+    sensorHistorySlot = slot;
+
+    sensorPlotTimes.clear();
+    sensorPlotValue1.clear();
+    sensorPlotValue2.clear();
+    sensorPlotValueT.clear();
+
+    // Entry 0: the device's current reading, dated today.
+    if (deviceValid) {
+        const QString clock = device.deviceTimestamp;
+        const QDate today = QDate::currentDate();
+        QTime now(clock.mid(0, 2).toInt(), clock.mid(3, 2).toInt(), clock.right(2).toInt());
+        if (!now.isValid()) {
+            qDebug() << "device clock text is no time of day:" << clock;
+            now = QTime(0, 0);
+        }
+        const float v1 = slotValid ? float(device.sensorValue1[slot]) : 0.0f;
+        const float v2 = slotValid ? float(device.sensorValue2[slot]) : 0.0f;
+        const float vT = slotValid ? float(device.sensorValueT[slot]) : 0.0f;
+        emitDataToList(uint(now.hour()), uint(now.minute()), uint(now.second()), uint(today.day()),
+            uint(today.month()), uint(today.year() - 2000), v1, v2, vT, 0);
+        sensorHistoryTimes.append(now);
+        sensorHistoryDates.append(today);
+        sensorHistoryValue1.append(v1);
+        sensorHistoryValue2.append(v2);
+        sensorHistoryValueT.append(vT);
+    }
+
+    // Recorded entries, newest first; each must be strictly older than the last kept.
+    bool showValue2 = false;
+    bool showTemperature = false;
+    for (int k = 0; k < records.size(); ++k) {
+        const int i = k + 1;
+        const QByteArray &bytes = records.at(k);
+        const SensorRecord r = decodeSensorRecord(bytes, sensorID == Leitwert50mSSensor);
+        if (!r.accepted) {
+            qDebug() << i << "wrong date: " << r.time.day << "." << r.time.month << "." << r.time.year
+                     << " Timestamp: " << bytes.toHex();
+            continue;
+        }
+        switch (function) {
+        case 9: case 10: case 5: case 12: case 20: case 22:
+            showTemperature = sensorID != 41 && sensorID != 43;
+            if (function != 9 && function != 12)
+                showValue2 = true;
+            break;
+        case 7:
+            showTemperature = true;
+            break;
+        case 8:
+            if (device.kvtPeripherieStatus & OrvaneEnums::KVTPeripherieStatusEnum_Sensor_pH)
+                showTemperature = true;
+            break;
+        default:
+            break;
+        }
+        const QDateTime when = sensorRecordDateTime(r.time);
+        if (!sensorHistoryTimes.isEmpty()
+            && !(when < QDateTime(sensorHistoryDates.last(), sensorHistoryTimes.last())))
+            continue;
+        emitDataToList(uint(r.time.hour), uint(r.time.minute), uint(r.time.second), uint(r.time.day),
+            uint(r.time.month), uint(r.time.year), r.value1, r.value2, r.valueT, i);
+        sensorHistoryTimes.append(when.time());
+        sensorHistoryDates.append(when.date());
+        sensorHistoryValue1.append(r.value1);
+        sensorHistoryValue2.append(r.value2);
+        sensorHistoryValueT.append(r.valueT);
+    }
+
+    const SensorChartNames names =
+        sensorChartNames(function, sensorID, device.kvtPeripherieStatus, appLanguage == 1);
+    if (deviceValid && slotValid)
+        emitSensorDetailParts(readOutCounter, slot, names.typeName);
+
+    // An empty series has no extent: no axes and no points.
+    SensorChartAxes axes;
+    if (!sensorPlotTimes.isEmpty()) {
+        axes = sensorChartAxes(sensorPlotValue1, sensorPlotValue2, sensorPlotValueT, function, sensorID,
+            names.grid, names.minimumSpan);
+        emit refreshSensorPlotAxis(sensorPlotTimes.last(), sensorPlotTimes.first(), int(sensorPlotTimes.size()),
+            float(axes.bottom1), float(axes.top1), float(axes.v2lo), float(axes.v2hi), float(axes.bottomT),
+            float(axes.topT));
+    }
+    emit setPlotScreen(showValue2, showTemperature, names.axis1Title, names.axis2Title, names.typeName);
+    for (int i = int(sensorPlotTimes.size()) - 1; i >= 1; --i) {
+        const ChartPoint point{ sensorPlotTimes.at(i), sensorPlotValue1.at(i), sensorPlotValue2.at(i),
+                                sensorPlotValueT.at(i) };
+        const PlotValues v = plotValues(point, axes, function, sensorID, sensorReadEinheit);
+        emit refreshSensorPlot(i, point.time, v.sensor1, v.sensor2, v.sensorT);
+    }
+}
+
+void Orvane::emitDataToList(uint hour, uint min, uint sec, uint day, uint month, uint year,
+    float sensorvalue1, float sensorvalue2, float sensorvaluet, int index)
+{
+    const int slot = sensorSteckplatzToRead;
+    int function = 0;
+    int sensorID = 0;
+    quint32 peripherie = 0;
+    if (readOutCounter >= 0 && readOutCounter < deviceStructList.size() && slot >= 0
+        && slot < DeviceStruct::SensorSlots) {
+        const DeviceStruct &device = deviceStructList.at(readOutCounter);
+        function = device.sensorFunktion[slot];
+        sensorID = device.sensorID[slot];
+        peripherie = device.kvtPeripherieStatus;
+    }
+    const SensorRow row = sensorHistoryRow(function, sensorID, peripherie, sensorvalue1, sensorvalue2,
+        sensorvaluet);
+
+    const QDateTime entryTime{ QDate(int(year), int(month), int(day)), QTime(int(hour), int(min), int(sec)) };
+    ChartPoint last;
+    const bool hasLast = !sensorPlotTimes.isEmpty();
+    if (hasLast)
+        last = { sensorPlotTimes.last(), sensorPlotValue1.last(), sensorPlotValue2.last(),
+                 sensorPlotValueT.last() };
+    const ChartPoint point = nextChartPoint(hasLast ? &last : nullptr, entryTime, int(year), row.value1,
+        row.value2, row.valueT, chartSpacingSeconds(sensorReadDauer));
+    sensorPlotTimes.append(point.time);
+    sensorPlotValue1.append(point.value1);
+    sensorPlotValue2.append(point.value2);
+    sensorPlotValueT.append(point.valueT);
+
+    emit addSensorDataToList(rowTimeText(hour, min, sec), rowDateText(day, month, year), row.value1Text,
+        row.value2Text, row.valueTText, row.value1, row.value2, row.valueT, index);
+}
+
+void Orvane::sendSensorDataToHistoryList()
+{
+    // The stored entries belong to one device and sensor slot; never show them
+    // in the table of another.
+    if (sensorHistoryDevice != readOutCounter || sensorHistoryDevice != selectedDeviceIndex
+        || sensorHistorySlot != sensorSteckplatzToRead) {
+        qDebug() << "stored sensor history belongs to device" << sensorHistoryDevice << "slot"
+                 << sensorHistorySlot << "- not replayed";
+        return;
+    }
+    for (int p = 1; p <= MaxSensorRecords && p < sensorHistoryTimes.size(); ++p) {
+        const QTime t = sensorHistoryTimes.at(p);
+        const QDate d = sensorHistoryDates.at(p);
+        emitDataToList(uint(t.hour()), uint(t.minute()), uint(t.second()), uint(d.day()), uint(d.month()),
+            uint(d.year()), sensorHistoryValue1.at(p), sensorHistoryValue2.at(p), sensorHistoryValueT.at(p), p);
+    }
+}
+
+void Orvane::sendChangeSensorReadDauer(int Dauer)
+{
+    while (!cmdBuffer.isEmpty())
+        removeCommandHead();
+    if (Dauer < 1 || Dauer > 4) {
+        qDebug() << "sensor history span outside 1..4:" << Dauer;
+        return;
+    }
+    if (Dauer == sensorReadDauer)
+        return;
+    sensorReadDauer = Dauer;
+    readDevices();
+}
+
+void Orvane::sendChangeSensorReadEinheit(int Einheit)
+{
+    while (!cmdBuffer.isEmpty())
+        removeCommandHead();
+    if (Einheit == sensorReadEinheit)
+        return;
+    sensorReadEinheit = Einheit;
+    readDevices();
+}
+
+// The current-sensor record of the screens, with the sensor-type name of the
+// sensor history; part 5 closes the record and comes last.
+void Orvane::emitSensorDetailParts(int listIndex, int slot, const QString &typeName)
+{
+    QString t[25];
+    GetSensorStrings(listIndex, slot, &t[0], &t[1], &t[2], &t[3], &t[4], &t[5], &t[6], &t[7], &t[8], &t[9],
+        &t[10], &t[11], &t[12], &t[13], &t[14], &t[15], &t[16], &t[17], &t[18], &t[19], &t[20], &t[21],
+        &t[22], &t[23], &t[24]);
+    const DeviceStruct &device = deviceStructList.at(listIndex);
+    emit refrehSensorInfoEinzelnTeil1(device.sensorID[slot], device.sensorSettings[slot], typeName, t[0], t[1], t[2]);
+    emit refrehSensorInfoEinzelnTeil2(t[3], t[4], t[5], device.sensorName[slot], t[6], t[7], t[8], t[9]);
+    emit refrehSensorInfoEinzelnTeil3(t[10], t[11], t[12], t[13]);
+    emit refrehSensorInfoEinzelnTeil4(t[14], t[15], t[16], t[17]);
+    emit refrehSensorInfoEinzelnTeil6(t[18], t[19], t[20], t[21], t[22], t[23]);
+    emit refrehSensorInfoEinzelnTeil5(device.sensorKaliDatum[slot], device.sensorOffset1[slot],
+        device.sensorOffset2[slot], t[24]);
+}

@@ -1,16 +1,181 @@
 // Application settings store: the two QSettings stores and their values.
+//
+// "OrvaneApp" holds the application's settings and the saved device list (with
+// the device PINs), "AppSettings" the Wi-Fi values, the Wi-Fi profiles and the
+// alarm log. Both files are kept owner-only; Wi-Fi passwords are stored sealed.
 #include "orvane.h"
 
+#include <QDebug>
 #include <QSettings>
+
+#include "devicelistfile.h"
+#include "ownerfile.h"
+#include "secretbox.h"
+
+namespace {
+const QString kOrganisation = QStringLiteral("Orvane");
+const QString kWlanGroup = QStringLiteral("WLAN");
+const QString kAppGroup = QStringLiteral("AppSetting");
+} // namespace
 
 void Orvane::checkSettingsExist()
 {
-    if (!orvaneAppStore)
-        orvaneAppStore = new QSettings(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
-    if (!appSettingsStore)
-        appSettingsStore = new QSettings(QStringLiteral("Orvane"), QStringLiteral("AppSettings"));
+    // Every operation starts on fresh store objects, at the stores' root.
+    delete orvaneAppStore;
+    delete appSettingsStore;
+    orvaneAppStore = new QSettings(kOrganisation, QStringLiteral("OrvaneApp"));
+    appSettingsStore = new QSettings(kOrganisation, QStringLiteral("AppSettings"));
+    prepareOwnerOnlySettings(*orvaneAppStore);
+    prepareOwnerOnlySettings(*appSettingsStore);
+    if (orvaneAppStore->status() != QSettings::NoError && !orvaneAppStoreDamaged) {
+        orvaneAppStoreDamaged = true;
+        qDebug() << "Settings store cannot be read:" << orvaneAppStore->fileName();
+    }
+    if (appSettingsStore->status() != QSettings::NoError && !appSettingsStoreDamaged) {
+        appSettingsStoreDamaged = true;
+        qDebug() << "Settings store cannot be read:" << appSettingsStore->fileName();
+    }
 }
 
-void Orvane::checkFirebaseId() {}
+void Orvane::flushStores()
+{
+    if (orvaneAppStore)
+        syncOwnerOnly(*orvaneAppStore);
+    if (appSettingsStore)
+        syncOwnerOnly(*appSettingsStore);
+}
 
-void Orvane::refreshLanguage() {}
+bool Orvane::isSecretSettingKey(const QString &group, const QString &key)
+{
+    return group == kWlanGroup && key.compare(QLatin1String("password"), Qt::CaseInsensitive) == 0;
+}
+
+QString Orvane::sealSecret(const QString &secret)
+{
+    SecretBox box(SecretBox::defaultKeyFile());
+    const QString sealed = box.seal(secret);
+    if (sealed.isEmpty() && !secret.isEmpty())
+        qDebug() << "Wi-Fi password not stored: key file not available";
+    return sealed;
+}
+
+QString Orvane::openSecret(const QString &stored)
+{
+    SecretBox box(SecretBox::defaultKeyFile());
+    bool ok = true;
+    const QString plain = box.open(stored, &ok);
+    if (!ok)
+        qDebug() << "Stored Wi-Fi password cannot be read";
+    return plain;
+}
+
+QVariant Orvane::getSettingValue(QString group, QString key, QVariant defaultValue)
+{
+    checkSettingsExist();
+    orvaneAppStore->beginGroup(group);
+    QVariant value = orvaneAppStore->value(key, defaultValue);
+    orvaneAppStore->endGroup();
+    if (isSecretSettingKey(group, key) && value.metaType().id() == QMetaType::QString)
+        value = openSecret(value.toString());
+    return value;
+}
+
+int Orvane::getSettingValueInt(QString group, QString key, QVariant defaultValue)
+{
+    checkSettingsExist();
+    QSettings *store = group == kWlanGroup ? appSettingsStore : orvaneAppStore;
+    store->beginGroup(group);
+    const QVariant value = store->value(key, defaultValue);
+    store->endGroup();
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    return ok ? number : 0;
+}
+
+QString Orvane::getSettingValueString(QString group, QString key, QVariant defaultValue)
+{
+    checkSettingsExist();
+    orvaneAppStore->beginGroup(group);
+    QString text = orvaneAppStore->value(key, defaultValue).toString();
+    orvaneAppStore->endGroup();
+    if (group == kWlanGroup) {
+        appSettingsStore->beginGroup(group);
+        text = appSettingsStore->value(key, defaultValue).toString();
+        appSettingsStore->endGroup();
+    }
+    if (isSecretSettingKey(group, key))
+        text = openSecret(text);
+    // One character (the blank placeholder included) stands for an empty text.
+    return text.size() > 1 ? text : QString();
+}
+
+void Orvane::setSettingValue(QString group, QString key, QVariant value)
+{
+    checkSettingsExist();
+    if (isSecretSettingKey(group, key))
+        value = sealSecret(value.toString());
+    orvaneAppStore->beginGroup(group);
+    orvaneAppStore->setValue(key, value);
+    orvaneAppStore->endGroup();
+    flushStores();
+}
+
+void Orvane::refreshLanguage()
+{
+    appLanguage = getSettingValueInt(kAppGroup, QStringLiteral("Sprache"), 0);
+}
+
+void Orvane::setSettingsListName(QString text)
+{
+    // The list name names a file in the list folder and the folder of the device
+    // settings files; a name that would leave the list folder is refused.
+    if (deviceListFilePath(text).isEmpty()) {
+        qDebug() << "List name refused:" << text;
+        return;
+    }
+    settingsListName = text;
+    checkSettingsExist();
+    orvaneAppStore->setValue(QStringLiteral("AppSetting/Listname"), text);
+    flushStores();
+}
+
+void Orvane::checkFirebaseId()
+{
+    checkSettingsExist();
+    firebaseId = orvaneAppStore->value(QStringLiteral("AppSetting/FireBaseID")).toString();
+}
+
+void Orvane::handleSendFirebaseId(QString firebaseId)
+{
+    this->firebaseId = firebaseId;
+    checkSettingsExist();
+    orvaneAppStore->setValue(QStringLiteral("AppSetting/FireBaseID"), firebaseId);
+    flushStores();
+}
+
+void Orvane::handleAppStorageState(int isGranted)
+{
+    checkSettingsExist();
+    orvaneAppStore->setValue(QStringLiteral("AppSetting/StoragePermission"), isGranted);
+    flushStores();
+    if (isGranted == 1 || isGranted == 2) {
+        orvaneAppStore->setValue(QStringLiteral("AppSetting/StoragePermissionIgnore"),
+            isGranted == 1 ? 0 : 2);
+        flushStores();
+        return;
+    }
+    if (orvaneAppStore->value(QStringLiteral("AppSetting/StoragePermissionIgnore"), 0).toInt() == 0)
+        emit emit_openStorageAccessPopUpSignal();
+}
+
+void Orvane::writeAppSettings()
+{
+    checkSettingsExist();
+    appSettingsStore->beginGroup(kWlanGroup);
+    appSettingsStore->setValue(QStringLiteral("ssid"), wlanSsid);
+    appSettingsStore->setValue(QStringLiteral("password"), sealSecret(wlanPassword));
+    appSettingsStore->setValue(QStringLiteral("dnssetting"), wlanDnsSetting);
+    appSettingsStore->setValue(QStringLiteral("authmode"), wlanAuthMode);
+    appSettingsStore->endGroup();
+    flushStores();
+}

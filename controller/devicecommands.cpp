@@ -1,0 +1,410 @@
+#include "devicecommands.h"
+
+#include "orvaneenums.h"
+
+namespace DeviceCommands {
+
+namespace {
+
+QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+
+quint32 low16(int value) { return quint32(value) & 0xFFFFu; }
+quint32 low8(int value) { return quint32(value) & 0xFFu; }
+
+} // namespace
+
+// ---- texts sent to a device -------------------------------------------------
+
+bool isSafeDeviceText(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('$') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            return false;
+    }
+    return true;
+}
+
+bool isSafeDeviceBytes(const QByteArray &bytes)
+{
+    return !bytes.contains('$') && !bytes.contains('\r') && !bytes.contains('\n');
+}
+
+QString nameFittingArea(const QString &name)
+{
+    // Whole characters only: a character whose UTF-8 form no longer fits is
+    // dropped together with everything after it.
+    QString fitting;
+    int bytes = 0;
+    const QList<uint> codePoints = name.toUcs4();
+    for (const uint cp : codePoints) {
+        const char32_t one = char32_t(cp);
+        const QString character = QString::fromUcs4(&one, 1);
+        const int size = int(character.toUtf8().size());
+        if (bytes + size > NameAreaSize)
+            break;
+        bytes += size;
+        fitting += character;
+    }
+    return fitting;
+}
+
+QByteArray nameAreaBytes(const QString &name)
+{
+    QByteArray bytes = nameFittingArea(name).toUtf8();
+    while (bytes.size() < NameAreaSize)
+        bytes.append(' ');
+    return bytes;
+}
+
+// ---- command builders -------------------------------------------------------
+
+QByteArray registerWrite(int reg, quint32 value)
+{
+    return QByteArrayLiteral("$wrmm$")
+        + QByteArray::number(uint(reg), 16).rightJustified(4, '0')
+        + QByteArray::number(value, 16).rightJustified(8, '0')
+        + QByteArrayLiteral("$ws$$sc$");
+}
+
+QByteArray registerRead(int reg)
+{
+    return QByteArrayLiteral("$MM$") + QByteArray::number(reg).rightJustified(4, '0')
+        + QByteArrayLiteral("$rs$$sc$");
+}
+
+QByteArray areaWrite(int address, int size, const QByteArray &payload)
+{
+    return QByteArrayLiteral("$wrmma$") + QByteArray::number(address) + '$'
+        + QByteArray::number(size) + '$' + payload + QByteArrayLiteral("$ws$$sc$");
+}
+
+bool isRecipientIndex(int index) { return index >= 1 && index <= 10; }
+
+QByteArray recipientWrite(int index, const QString &text, const QString &pushId)
+{
+    QByteArray entry;
+    if (index <= 3) {
+        entry = "$e" + QByteArray::number(index) + '$' + text.toUtf8();
+    } else if (index <= 9) {
+        entry = "$p" + QByteArray::number(index - 3) + '$' + text.toUtf8()
+            + QByteArrayLiteral("$ID$") + pushId.toUtf8();
+    } else {
+        entry = "$d" + QByteArray::number(index - 3) + '$' + text.toUtf8();
+    }
+    return QByteArrayLiteral("$emas$") + entry + QByteArrayLiteral("$ws$$sc$");
+}
+
+QByteArray deviceNameWrite(const QString &name) { return recipientWrite(10, name, QString()); }
+
+QByteArray actionCommand(int code, qint32 payload)
+{
+    return QByteArrayLiteral("$do$") + QByteArray::number(code) + '\r' + QByteArrayLiteral("$pl$")
+        + QByteArray::number(payload) + '\r' + QByteArrayLiteral("$do$$sc$");
+}
+
+QByteArray o2SensorCommand(int sensorNr, const QString &text)
+{
+    return QByteArrayLiteral("$do$") + QByteArray::number(int(OrvaneEnums::WlanDoActionEnum_SendO2Cmd))
+        + '\r' + QByteArrayLiteral("$pl$") + QByteArray::number(sensorNr) + '\r' + text.toUtf8()
+        + '\r' + QByteArrayLiteral("$do$$sc$");
+}
+
+QByteArray sensorHistoryRequest(int slot, int span)
+{
+    return QByteArrayLiteral("$HS$") + QByteArray::number(slot) + QByteArrayLiteral("$0$")
+        + QByteArray::number(span) + QByteArrayLiteral("$gs$$sc$");
+}
+
+QByteArray stateRequest() { return QByteArrayLiteral("$DeviceState$$gs$$sc$"); }
+
+QByteArray extraStateRequest() { return QByteArrayLiteral("$DeviceExtraState$$gs$$sc$"); }
+
+qint32 slotPayload(int slot, int value)
+{
+    return qint32((quint32(slot) << 24) + (quint32(value) & 0xFFFFFFu));
+}
+
+// ---- register numbers -------------------------------------------------------
+
+int sensorRegister(SensorRegister family, int slot)
+{
+    switch (family) {
+    case SensorHysterese:
+    case SensorTempHysterese:
+    case SensorAlarmDelay:
+        return int(family) + slot / 2;
+    default:
+        return int(family) + slot;
+    }
+}
+
+int outputRegister(int slot, int offset) { return 128 + 32 * slot + offset; }
+int outputSettings3Register(int slot) { return 1032 + slot; }
+int timerTableRegister(int slot, int entry) { return outputRegister(slot, OutTimerTable + entry); }
+int multiStartStopRegister(int slot, int phase) { return 960 + 4 * slot + phase; }
+int multiPauseDauerRegister(int slot, int phase) { return 996 + 4 * slot + phase; }
+
+// ---- register values --------------------------------------------------------
+
+quint32 halves(int low, int high) { return (quint32(high) << 16) | low16(low); }
+
+quint32 pauseDauer(int pause, int dauer) { return (quint32(dauer) << 14) | (quint32(pause) & 0x3FFFu); }
+
+quint32 timerTableValue(int einhh, int einmm, int dauerhh, int dauermm, int dauerss)
+{
+    const quint32 seconds = quint32(dauerhh * 3600 + dauermm * 60 + dauerss);
+    return (seconds << 14) | ((quint32(einhh) & 63u) << 8) | low8(einmm);
+}
+
+bool isControllerRegister(int reg)
+{
+    switch (reg) {
+    case 8: case 9: case 16: case 64: case 66: case 67: case 68: case 69: case 70: case 71:
+    case 73: case 74: case 78:
+        return true;
+    default:
+        return false;
+    }
+}
+
+quint32 controllerRegisterValue(const DeviceStruct &d, int reg)
+{
+    switch (reg) {
+    case 8:
+        return halves(d.alarmIntervall, d.alarmIntervallSensorReinigen);
+    case 9:
+        return quint32(d.alarmTestUhrzeit);
+    case 16:
+        return d.kvtSettings1;
+    case 64:
+        return quint32(d.filterSettings1);
+    case 66:
+        return low16(d.reinigungsdauer) | (low8(d.vorreinigungsdauer) << 16)
+            | (low8(d.nachreinigungsdauer) << 24);
+    case 67:
+        return halves(d.reinigungsintervall, d.zwangsreinigung);
+    case 68:
+        return low8(d.intensivreinigung) | (low8(d.intensivreinigungDauer) << 8)
+            | (low8(d.intensivreinigungSpeed) << 16);
+    case 69: {
+        quint32 value = low8(d.motorgeschwindigkeit);
+        if (d.fw >= 125)
+            value |= low8(d.ecodauer) << 8;
+        if (d.fw > 140)
+            value |= low8(d.rinnenSpIntervall) << 16;
+        return value;
+    }
+    case 70:
+        return halves(d.nullpunktVorkammer, d.nullpunktFilter);
+    case 71:
+        return low16(d.nullpunktTeich);
+    case 73:
+        return low8(d.spuelpegel) | (low8(d.zwangspuelpegel) << 8) | (low8(d.notauspegel) << 16)
+            | (low8(d.trockenlaufpegelGepumpt) << 24);
+    case 74:
+        return quint32(d.alarmNiedrigeReinigungen);
+    case 78:
+        return low8(d.alarmWartungsIntervall) | (quint32(d.alarmErhoehteReinigungen) << 16);
+    default:
+        return 0;
+    }
+}
+
+quint32 sensorRegisterValue(const DeviceStruct &d, SensorRegister family, int slot)
+{
+    const int even = slot & ~1;
+    const int odd = slot | 1;
+    switch (family) {
+    case SensorHysterese:
+        return halves(d.sensorHysterese[even], d.sensorHysterese[odd]);
+    case SensorSchwellen:
+        return halves(d.sensorSchwelleU[slot], d.sensorSchwelleO[slot]);
+    case SensorOffsets:
+        return halves(d.sensorOffset2[slot], d.sensorOffset1[slot]);
+    case SensorSettingsWord:
+        return quint32(d.sensorSettings[slot]);
+    case SensorTempSchwellen:
+        return halves(d.sensorTemperaturSchwelleU[slot], d.sensorTemperaturSchwelleO[slot]);
+    case SensorTempHysterese:
+        return halves(d.sensorTemperaturHysterese[even], d.sensorTemperaturHysterese[odd]);
+    case SensorAlarmDelay:
+        return halves(d.sensorAlarmDelay[even], d.sensorAlarmDelay[odd]);
+    }
+    return 0;
+}
+
+quint32 outputRegisterValue(const DeviceStruct &d, int slot, int offset)
+{
+    const int s = slot;
+    switch (offset) {
+    case OutSettings1:
+        return d.aktorSettings1[s];
+    case OutSettings2:
+        return d.aktorSettings2[s];
+    case OutStartStop:
+        return halves(d.aktorStartzeit[s], d.aktorStopzeit[s]);
+    case OutRegelungPauseDauer:
+        return pauseDauer(d.aktorRegelungPause[s], d.aktorRegelungDauer[s]);
+    case OutRegelungEinAus: {
+        // pH goes to the device in hundredths: the record keeps tenths.
+        const bool pH = (d.aktorSettings1[s] & 0xF0000u)
+            == quint32(OrvaneEnums::AC_SensorRegelungParameter_pH);
+        const int factor = pH ? 10 : 1;
+        return halves(d.aktorRegelungEin[s] * factor, d.aktorRegelungAus[s] * factor);
+    }
+    case OutIntervallPauseDauer:
+        return pauseDauer(d.aktorIntervallPause[s], d.aktorIntervallDauer[s]);
+    case OutStatistik:
+        return (quint32(d.aktorStatistikEinheit[s]) << 28)
+            | ((quint32(d.aktorStatistikFaktor[s]) & 0xFFFu) << 16)
+            | (low8(d.aktorAusgangMaxpegel[s]) << 8) | low8(d.aktorStatistikDauer[s]);
+    case OutVorlaufNachlauf:
+        return halves(d.aktorVorlaufzeit[s], d.aktorNachlaufzeit[s]);
+    case OutSignalRampeAuspegel:
+        return (low8(d.aktorAusgangAuspegel[s]) << 24) | (low16(d.aktorRampendauer[s]) << 8)
+            | low8(d.aktorAusgangssignal[s]);
+    case OutKalipunkte:
+        return halves(d.aktorKalipunkt1[s], d.aktorKalipunkt2[s]);
+    case OutAlarmDelayKopplung:
+        return halves(d.aktorAlarmDelay[s], int(d.aktorAlarmKoppelSteckplaetze[s]));
+    case OutGPReg1:
+        return d.aktorGPReg1[s];
+    case OutGPReg2:
+        return d.aktorGPReg2[s];
+    case OutGPReg3:
+        return d.aktorGPReg3[s];
+    case OutGPReg4:
+        return d.aktorGPReg4[s];
+    default:
+        return 0;
+    }
+}
+
+quint32 outputSettings3Value(const DeviceStruct &d, int slot) { return d.aktorSettings3[slot]; }
+
+quint32 multiStartStopValue(const DeviceStruct &d, int slot, int phase)
+{
+    return halves(d.aktorMultiStart[slot][phase], d.aktorMultiStop[slot][phase]);
+}
+
+quint32 multiPauseDauerValue(const DeviceStruct &d, int slot, int phase)
+{
+    return pauseDauer(d.aktorMultiPause[slot][phase], d.aktorMultiDauer[slot][phase]);
+}
+
+RegisterWrite controllerWrite(const DeviceStruct &d, int reg)
+{
+    return {reg, controllerRegisterValue(d, reg)};
+}
+
+RegisterWrite sensorWrite(const DeviceStruct &d, SensorRegister family, int slot)
+{
+    return {sensorRegister(family, slot), sensorRegisterValue(d, family, slot)};
+}
+
+RegisterWrite outputWrite(const DeviceStruct &d, int slot, int offset)
+{
+    return {outputRegister(slot, offset), outputRegisterValue(d, slot, offset)};
+}
+
+RegisterWrite outputSettings3Write(const DeviceStruct &d, int slot)
+{
+    return {outputSettings3Register(slot), outputSettings3Value(d, slot)};
+}
+
+RegisterWrite multiStartStopWrite(const DeviceStruct &d, int slot, int phase)
+{
+    return {multiStartStopRegister(slot, phase), multiStartStopValue(d, slot, phase)};
+}
+
+RegisterWrite multiPauseDauerWrite(const DeviceStruct &d, int slot, int phase)
+{
+    return {multiPauseDauerRegister(slot, phase), multiPauseDauerValue(d, slot, phase)};
+}
+
+// ---- display texts ----------------------------------------------------------
+
+QString clockText(int minutesOfDay)
+{
+    return twoDigits(minutesOfDay / 60) + QLatin1Char(':') + twoDigits(minutesOfDay % 60)
+        + QStringLiteral(" Uhr");
+}
+
+QString durationSecondsText(int seconds)
+{
+    return twoDigits(seconds / 3600) + QLatin1Char(':') + twoDigits((seconds / 60) % 60)
+        + QLatin1Char(':') + twoDigits(seconds % 60) + QStringLiteral(" h:m:s");
+}
+
+QString durationMinutesText(int minutes)
+{
+    return twoDigits(minutes / 60) + QLatin1Char(':') + twoDigits(minutes % 60)
+        + QStringLiteral(":00 h:m:s");
+}
+
+QString shortDurationText(int seconds)
+{
+    return twoDigits(seconds / 60) + QLatin1Char(':') + twoDigits(seconds % 60) + QStringLiteral(" m:s");
+}
+
+QString percentText(int value) { return QString::number(value) + QStringLiteral(" %"); }
+
+QString tenthsText(int value, int decimals, const char *unit)
+{
+    return QString::number(value / 10.0, 'f', decimals) + QString::fromUtf8(unit);
+}
+
+QString regulationValueText(quint32 settings1, int value, bool switchOff)
+{
+    const quint32 parameter = settings1 & 0xF0000u;
+    const bool feeder = (settings1 & 0xFFu) == quint32(OrvaneEnums::AC_Funktion_Futterautomat);
+    using E = OrvaneEnums;
+    if (parameter == quint32(E::AC_SensorRegelungParameter_O2as) || feeder) {
+        if (switchOff && feeder)
+            return QString::number(value) + QStringLiteral(" mbar");
+        return QString::number(value) + QStringLiteral(" %a.s.");
+    }
+    switch (parameter) {
+    case quint32(E::AC_SensorRegelungParameter_O2mgl):
+        return tenthsText(value, 1, " mg/l");
+    case quint32(E::AC_SensorRegelungParameter_CO2):
+        return QString::number(value / 100.0, 'f', 1) + QStringLiteral(" mg/l");
+    case quint32(E::AC_SensorRegelungParameter_pH):
+        return tenthsText(value, 2, "");
+    case quint32(E::AC_SensorRegelungParameter_ORP):
+        return QString::number(value) + QStringLiteral(" mV");
+    case quint32(E::AC_SensorRegelungParameter_Temperatur):
+    case quint32(E::AC_SensorRegelungParameter_KelbinSensor):
+        return tenthsText(value, 1, " °C");
+    case quint32(E::AC_SensorRegelungParameter_Wasserstand):
+        return tenthsText(value, 1, " cm");
+    case quint32(E::AC_SensorRegelungParameter_Salinity):
+        return QString::number(value) + QStringLiteral(" uS/cm");
+    case quint32(E::AC_SensorRegelungParameter_Druck):
+        return QString::number(value) + QStringLiteral(" mbar");
+    case quint32(E::AC_SensorRegelungParameter_Feuchtigkeit):
+        return tenthsText(value, 1, " %");
+    default:
+        return QStringLiteral(" ");
+    }
+}
+
+QString statisticsUnitText(int unit)
+{
+    switch (unit) {
+    case 1: return QStringLiteral("l/min");
+    case 2: return QStringLiteral("m³/h");
+    case 3: return QStringLiteral("kg/h");
+    case 4: return QStringLiteral("kW/h");
+    default: return QStringLiteral("--");
+    }
+}
+
+QString statisticsFactorText(int unit, int factor)
+{
+    if (unit == 2)
+        return QString::number(factor / 10.0, 'g', 6);
+    return QString::number(factor);
+}
+
+} // namespace DeviceCommands

@@ -1,0 +1,160 @@
+#ifndef ORVANE_DEVICECOMMANDS_H
+#define ORVANE_DEVICECOMMANDS_H
+
+// The commands the controller sends to a device, and the packing of every
+// settings register from the cached device record. Plain functions over
+// values and a DeviceStruct: no sockets, no controller state.
+//
+// Command forms (the worker appends the PIN block to each on the wire):
+//   register write   "$wrmm$" + register (hex, >= 4 digits) + value (8 hex) + "$ws$$sc$"
+//   register read    "$MM$" + register (decimal, 4 digits) + "$rs$$sc$"
+//   area write       "$wrmma$" + address + "$" + size + "$" + bytes + "$ws$$sc$"
+//   recipient write  "$emas$" + entry + "$ws$$sc$"
+//   action           "$do$" + code + CR + "$pl$" + payload + CR + "$do$$sc$"
+// Hex digits are lower case; a value goes as its unsigned 32-bit form.
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include "records.h"
+
+namespace DeviceCommands {
+
+// ---- slots of a device ----------------------------------------------------
+constexpr int SensorSlotCount = 6;        // registers and names exist for 0..5
+constexpr int OutputSlotCount = 9;        // 0..8
+constexpr int TimerTableEntryCount = 16;  // 0..15
+constexpr int MultiPhaseCount = 4;        // 0..3
+constexpr int NameAreaSize = 8;           // bytes of one name in the memory map
+
+inline bool isSensorSlot(int slot) { return slot >= 0 && slot < SensorSlotCount; }
+inline bool isOutputSlot(int slot) { return slot >= 0 && slot < OutputSlotCount; }
+
+// ---- texts sent to a device -------------------------------------------------
+// A text is safe when it cannot end a token or a command line: no "$", no CR,
+// no LF. Every text that goes into a command (names, e-mail addresses, push
+// names, the device name, service texts) must pass this test.
+bool isSafeDeviceText(const QString &text);
+bool isSafeDeviceBytes(const QByteArray &bytes);
+
+// The 8 bytes of a name area: the UTF-8 form of the name, cut after the last
+// whole character that fits, then filled with blanks.
+QByteArray nameAreaBytes(const QString &name);
+// The part of `name` that fits the name area (what the device will hold).
+QString nameFittingArea(const QString &name);
+
+// ---- command builders -------------------------------------------------------
+QByteArray registerWrite(int reg, quint32 value);
+QByteArray registerRead(int reg);
+QByteArray areaWrite(int address, int size, const QByteArray &payload);
+// Entry by index: 1..3 e-mail address ("$e<n>$"), 4..9 push recipient
+// ("$p<n-3>$" + text + "$ID$" + push id), 10 the device name ("$d7$").
+bool isRecipientIndex(int index);
+QByteArray recipientWrite(int index, const QString &text, const QString &pushId);
+QByteArray deviceNameWrite(const QString &name);  // index 10
+QByteArray actionCommand(int code, qint32 payload);
+QByteArray o2SensorCommand(int sensorNr, const QString &text);  // action 24, three lines
+QByteArray sensorHistoryRequest(int slot, int span);
+QByteArray stateRequest();
+QByteArray extraStateRequest();
+
+// Per-slot action payload: the slot in the top byte, the value in the low 24 bits.
+qint32 slotPayload(int slot, int value);
+
+// ---- register numbers -------------------------------------------------------
+// Sensor register families, named by their first register. The paired
+// families hold two slots per register (even slot low half, odd slot high half).
+enum SensorRegister : int {
+    SensorHysterese = 29,        // paired
+    SensorSchwellen = 32,        // low lower threshold, high upper threshold
+    SensorOffsets = 38,          // low offset 2, high offset 1
+    SensorSettingsWord = 44,
+    SensorTempSchwellen = 50,    // low lower, high upper temperature threshold
+    SensorTempHysterese = 56,    // paired
+    SensorAlarmDelay = 59        // paired
+};
+int sensorRegister(SensorRegister family, int slot);
+
+// Output block: 128 + 32 * slot + offset (offsets 0..11 settings, 12..27 timer
+// table, 28..31 general-purpose registers); settings word 3 at 1032 + slot.
+enum OutputRegister : int {
+    OutSettings1 = 0,
+    OutSettings2 = 1,
+    OutStartStop = 2,
+    OutRegelungPauseDauer = 3,
+    OutRegelungEinAus = 4,
+    OutIntervallPauseDauer = 5,
+    OutStatistik = 6,
+    OutVorlaufNachlauf = 7,
+    OutSignalRampeAuspegel = 8,
+    OutKalipunkte = 9,
+    OutRegelungEinAus2 = 10,
+    OutAlarmDelayKopplung = 11,
+    OutTimerTable = 12,
+    OutGPReg1 = 28,
+    OutGPReg2 = 29,
+    OutGPReg3 = 30,
+    OutGPReg4 = 31
+};
+int outputRegister(int slot, int offset);
+int outputSettings3Register(int slot);
+int timerTableRegister(int slot, int entry);
+int multiStartStopRegister(int slot, int phase);
+int multiPauseDauerRegister(int slot, int phase);
+
+// ---- register values from the record ------------------------------------------
+// One register write: the register and the whole 32-bit value.
+struct RegisterWrite
+{
+    int reg = -1;
+    quint32 value = 0;
+};
+
+// Controller, alarm and filter registers 8, 9, 16, 64, 66 to 71, 73, 74, 78.
+// Register 69 carries the eco duration from firmware 125 and the gutter-flush
+// interval above firmware 140. Returns false for any other register.
+bool isControllerRegister(int reg);
+quint32 controllerRegisterValue(const DeviceStruct &d, int reg);
+quint32 sensorRegisterValue(const DeviceStruct &d, SensorRegister family, int slot);
+// Offsets 0 to 11 (except 10, which the record does not hold) and 28 to 31.
+quint32 outputRegisterValue(const DeviceStruct &d, int slot, int offset);
+quint32 outputSettings3Value(const DeviceStruct &d, int slot);
+quint32 multiStartStopValue(const DeviceStruct &d, int slot, int phase);
+quint32 multiPauseDauerValue(const DeviceStruct &d, int slot, int phase);
+// The same as register and value together.
+RegisterWrite controllerWrite(const DeviceStruct &d, int reg);
+RegisterWrite sensorWrite(const DeviceStruct &d, SensorRegister family, int slot);
+RegisterWrite outputWrite(const DeviceStruct &d, int slot, int offset);
+RegisterWrite outputSettings3Write(const DeviceStruct &d, int slot);
+RegisterWrite multiStartStopWrite(const DeviceStruct &d, int slot, int phase);
+RegisterWrite multiPauseDauerWrite(const DeviceStruct &d, int slot, int phase);
+// Two 16-bit halves: `high` in bits 16-31, `low` in bits 0-15.
+quint32 halves(int low, int high);
+// A duration in bits 14-31 and a 14-bit pause field in bits 0-13.
+quint32 pauseDauer(int pause, int dauer);
+// Timer-table entry: duration seconds << 14 | (hour & 63) << 8 | (minute & 255).
+quint32 timerTableValue(int einhh, int einmm, int dauerhh, int dauermm, int dauerss);
+
+// ---- display texts the writers store ------------------------------------------
+QString clockText(int minutesOfDay);          // "06:30 Uhr"
+QString durationSecondsText(int seconds);     // "01:00:00 h:m:s"
+QString durationMinutesText(int minutes);     // "01:30:00 h:m:s"
+QString shortDurationText(int seconds);       // "01:15 m:s" (minutes not wrapped)
+QString percentText(int value);               // "80 %"
+QString tenthsText(int value, int decimals, const char *unit);  // value / 10
+// Switch-on / switch-off text of a regulated output, by the regulation
+// parameter and function in `settings1`.
+QString regulationValueText(quint32 settings1, int value, bool switchOff);
+// Unit and factor texts of the statistics unit.
+QString statisticsUnitText(int unit);
+QString statisticsFactorText(int unit, int factor);
+
+// Bit 13 of a pause field: the pause is in seconds (bits 0-12); devices know
+// this form from firmware 154 on.
+constexpr int PauseSecondsFlag = 0x2000;
+constexpr int FirstFirmwareWithPauseSeconds = 154;
+
+} // namespace DeviceCommands
+
+#endif // ORVANE_DEVICECOMMANDS_H

@@ -1,0 +1,79 @@
+#ifndef ORVANE_DEVICELISTFILE_H
+#define ORVANE_DEVICELISTFILE_H
+
+// The saved device list in a settings store or a device-list file: plain
+// functions over QSettings objects and DeviceConnEntry lists.
+//
+// Stored form: array "DeviceSettingsArray" (elements numbered from 1 plus the
+// element count), keys "ipaddress", "name", "dyndnsAddress", "portnummer",
+// "pin", "deviceIsActive" (decimal text) and "saveDeviceName" (boolean).
+// Old form: group "DEVICES" with the parallel lists "DeviceIPList",
+// "DeviceNameList", "DeviceDynDnsAddressList", "DeviceDynDnsPortList",
+// "DevicePinList" (texts) and "DeviceIsActiveList" (integers).
+//
+// PINs travel in these records and files; nothing here writes one to the log.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include "records.h"
+
+class QSettings;
+
+// `name` itself when no entry of `taken` equals it (case-sensitive), else the
+// first of name_1, name_2, ... that is free.
+QString uniqueDeviceName(const QString &name, const QStringList &taken);
+
+// Names of the entries, in list order.
+QStringList deviceNames(const QList<DeviceConnEntry> &devices);
+
+// Reads "DeviceSettingsArray" from the root of `store`. Names are made unique
+// in reading order (the first of two equal names keeps it). At most
+// `maxEntries` elements are taken; `skipped` receives the number left out.
+QList<DeviceConnEntry> readDeviceArray(QSettings &store, int maxEntries, int *skipped = nullptr);
+
+// Writes `devices` as "DeviceSettingsArray" at the root of `store`.
+void writeDeviceArray(QSettings &store, const QList<DeviceConnEntry> &devices);
+
+// Appends the devices of the old group "DEVICES" of `store` to `devices`,
+// skipping a device whose name is already in the list (migrated ones included)
+// and stopping at `maxEntries` devices. Lists shorter than "DeviceIPList" give
+// empty texts and an enabled device for their missing elements. Returns the
+// number of devices appended; `legacyFound` tells whether any old device existed.
+int appendLegacyDevices(QSettings &store, QList<DeviceConnEntry> &devices, int maxEntries,
+    bool *legacyFound = nullptr);
+
+// Writes the six lists of group "DEVICES" as empty lists.
+void clearLegacyDevices(QSettings &store);
+
+// Documents folder + "/Orvane/": the folder of the device-list files.
+QString deviceListFolder();
+
+// The list file of the list `listName` with `extension` in the list folder, or
+// an empty text when the name is empty or refused by safeChildPath().
+QString deviceListFilePath(const QString &listName, const QString &extension = QStringLiteral(".ini"));
+
+// True when the file at `path` holds a readable device list: it opens, is UTF-8
+// text without NUL bytes, parses without error, and has either the old group
+// "DEVICES" or the element count of "DeviceSettingsArray" (empty, or a number of
+// 0 or more) with a "name" for every counted element (a cut-off file fails).
+bool isReadableDeviceListFile(const QString &path);
+
+// Copies every key of `from` with its value into `to` (both at their root).
+void copyAllKeys(QSettings &from, QSettings &to);
+
+// "01.78" for 178: at least four digits, a point after the first two.
+QString firmwareVersionText(int fw);
+
+// Overview text of a DeviceTypeEnum value, " " for an unknown type.
+QString deviceTypeText(int deviceType);
+
+// The overview row of a saved device before the device has answered. `record`
+// may be null (no device slot at that position); `serial`, `pinStatus` and
+// `deviceStatus` are null when the slot lists have no element there.
+QVariantMap savedDeviceRow(const DeviceConnEntry &entry, const DeviceStruct *record,
+    const int *serial, const int *pinStatus, const int *deviceStatus);
+
+#endif // ORVANE_DEVICELISTFILE_H

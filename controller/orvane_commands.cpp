@@ -1,0 +1,183 @@
+// The command queue as the writers see it: register and area writes, register
+// reads, alarm recipients and the device name, and the immediate requests that
+// go out on a connection kept open after a write.
+#include "orvane.h"
+
+#include <QDebug>
+#include <QTimer>
+
+#include "devicecommands.h"
+
+using namespace DeviceCommands;
+
+namespace {
+// The register numbers the command form can carry (at least 4 hex digits).
+bool isRegisterNumber(int reg) { return reg >= 0 && reg <= 0xFFFF; }
+}
+
+int Orvane::commandDevice(const char *what) const
+{
+    if (readOutCounter < 0 || readOutCounter >= deviceSettingsList.size()
+        || readOutCounter >= deviceStructList.size()) {
+        qDebug() << what << ": no saved device at index" << readOutCounter << "- nothing sent";
+        return -1;
+    }
+    return readOutCounter;
+}
+
+int Orvane::commandSlot(const char *what, int count) const
+{
+    if (sensorSteckplatzToRead < 0 || sensorSteckplatzToRead >= count) {
+        qDebug() << what << ": slot" << sensorSteckplatzToRead << "outside 0 to" << count - 1
+                 << "- nothing sent";
+        return -1;
+    }
+    return sensorSteckplatzToRead;
+}
+
+bool Orvane::commandTarget(const char *what, int slotCount, int &device, int &slot) const
+{
+    device = commandDevice(what);
+    if (device < 0)
+        return false;
+    slot = slotCount > 0 ? commandSlot(what, slotCount) : 0;
+    return slot >= 0;
+}
+
+bool Orvane::beginWrite(const char *what, int slotCount, int &device, int &slot, DeviceStruct &record)
+{
+    if (!commandTarget(what, slotCount, device, slot))
+        return false;
+    record = deviceStructList.at(device);
+    return true;
+}
+
+void Orvane::queueCommand(int device, const QByteArray &command)
+{
+    appendCommand(command, device);
+    if (!workerBusy)
+        readDevices();
+}
+
+void Orvane::queueRegisterWrite(int device, int reg, quint32 value)
+{
+    readDeviceExtraState = true;
+    appendCommand(registerWrite(reg, value), device);
+    // The reply of the screen's follow-up request comes on this connection.
+    keepSocket = true;
+    if (!workerBusy)
+        readDevices();
+    refreshTimer->start(30000);
+}
+
+void Orvane::queueAreaWrite(int device, int address, const QByteArray &payload)
+{
+    appendCommand(areaWrite(address, int(payload.size()), payload), device);
+    readDeviceExtraState = true;
+    if (!workerBusy)
+        readDevices();
+}
+
+void Orvane::queueImmediateRequest(int device, const QByteArray &command)
+{
+    appendCommand(command, device);
+    // Only a command alone in the queue may go out at once: anything ahead of
+    // it is in flight (or waits for the next job) and is answered first; the
+    // dispatcher then sends this one after that reply.
+    if (cmdBuffer.size() == 1)
+        sendDataFromSocketBuffer();
+}
+
+void Orvane::writeMemoryMapRegister(int index, uint payload)
+{
+    if (!isRegisterNumber(index)) {
+        qDebug() << "writeMemoryMapRegister: register" << index << "out of range - nothing sent";
+        return;
+    }
+    const int device = commandDevice("writeMemoryMapRegister");
+    if (device < 0)
+        return;
+    queueRegisterWrite(device, index, payload);
+}
+
+void Orvane::addWriteMemoryMapRegisterToCmdBuffer(int index, int payload)
+{
+    if (!isRegisterNumber(index)) {
+        qDebug() << "addWriteMemoryMapRegisterToCmdBuffer: register" << index
+                 << "out of range - nothing queued";
+        return;
+    }
+    const int device = commandDevice("addWriteMemoryMapRegisterToCmdBuffer");
+    if (device < 0)
+        return;
+    appendCommand(registerWrite(index, quint32(payload)), device);
+}
+
+void Orvane::readMemoryMapRegister(int address)
+{
+    if (address < 0 || address > 9999) {
+        qDebug() << "readMemoryMapRegister: register" << address << "out of range - nothing sent";
+        return;
+    }
+    const int device = commandDevice("readMemoryMapRegister");
+    if (device < 0)
+        return;
+    queueCommand(device, registerRead(address));
+}
+
+void Orvane::on_WriteMemMapArea(int address, int size, QByteArray payload)
+{
+    if (address < 0 || size != payload.size()) {
+        qDebug() << "on_WriteMemMapArea: address" << address << "size" << size << "for"
+                 << payload.size() << "bytes - nothing sent";
+        return;
+    }
+    if (!isSafeDeviceBytes(payload)) {
+        qDebug() << "on_WriteMemMapArea: payload contains \"$\", CR or LF - refused, nothing sent";
+        return;
+    }
+    const int device = commandDevice("on_WriteMemMapArea");
+    if (device < 0)
+        return;
+    queueAreaWrite(device, address, payload);
+}
+
+void Orvane::on_WriteMailMobil_clicked(int index, QString mail)
+{
+    if (!isRecipientIndex(index)) {
+        qDebug() << "on_WriteMailMobil_clicked: index" << index << "outside 1 to 10 - nothing sent";
+        return;
+    }
+    const bool pushEntry = index >= 4 && index <= 9;
+    if (!isSafeDeviceText(mail) || (pushEntry && !isSafeDeviceText(firebaseId))) {
+        qDebug() << "on_WriteMailMobil_clicked: text contains \"$\", CR or LF - refused, nothing sent";
+        return;
+    }
+    const int device = commandDevice("on_WriteMailMobil_clicked");
+    if (device < 0)
+        return;
+    // Queued like every other write: while a job runs it waits behind the
+    // command in flight and goes out on the same connection.
+    queueCommand(device, recipientWrite(index, mail, firebaseId));
+}
+
+void Orvane::readSensorDataWindow()
+{
+    const int device = commandDevice("readSensorDataWindow");
+    if (device < 0)
+        return;
+    // Sensor slots 0..5 and the built-in barometer (6) have a history.
+    const int slot = commandSlot("readSensorDataWindow", DeviceStruct::SensorSlots);
+    if (slot < 0)
+        return;
+    queueImmediateRequest(device, sensorHistoryRequest(slot, sensorReadDauer));
+}
+
+void Orvane::readrefreshDeviceWindow()
+{
+    qDebug() << "readrefreshDeviceWindow";
+    const int device = commandDevice("readrefreshDeviceWindow");
+    if (device < 0)
+        return;
+    queueImmediateRequest(device, stateRequest());
+}

@@ -1,0 +1,67 @@
+// Sensor texts of one slot and the detail signals of the current sensor.
+#include "orvane.h"
+
+#include <QDebug>
+
+#include "sensortext.h"
+
+void Orvane::GetSensorStrings(int listIndex, int sensornummer, QString *sensorStrV1, QString *sensorStrV2,
+    QString *sensorStrVT, QString *sensorSchwelleU, QString *sensorSchwelleO, QString *sensorHysterese,
+    QString *sensorTemperaturSchwelleU, QString *sensorTemperaturSchwelleO,
+    QString *sensorTemperaturHysterese, QString *sensorStatus, QString *sensorKaliCH1P1,
+    QString *sensorKaliCH1K1, QString *sensorKaliCH1P2, QString *sensorKaliCH1K2, QString *sensorKaliCH2P1,
+    QString *sensorKaliCH2K1, QString *sensorKaliCH2P2, QString *sensorKaliCH2K2,
+    QString *sensorSchwelleUTemp, QString *sensorSchwelleOTemp, QString *sensorSchwelleBisTemp,
+    QString *sensorTemperaturSchwelleUTemp, QString *sensorTemperaturSchwelleOTemp,
+    QString *sensorTemperaturSchwelleBisTemp, QString *sensorAlarmDelay)
+{
+    SensorTexts t;
+    if (listIndex >= 0 && listIndex < deviceStructList.size())
+        t = sensortext::sensorTexts(deviceStructList.at(listIndex), sensornummer);
+    else
+        qDebug() << "Sensor texts: no device record" << listIndex;
+
+    const std::pair<QString *, const QString *> outputs[] = {
+        { sensorStrV1, &t.strV1 }, { sensorStrV2, &t.strV2 }, { sensorStrVT, &t.strVT },
+        { sensorSchwelleU, &t.schwelleU }, { sensorSchwelleO, &t.schwelleO }, { sensorHysterese, &t.hysterese },
+        { sensorTemperaturSchwelleU, &t.temperaturSchwelleU }, { sensorTemperaturSchwelleO, &t.temperaturSchwelleO },
+        { sensorTemperaturHysterese, &t.temperaturHysterese }, { sensorStatus, &t.status },
+        { sensorKaliCH1P1, &t.kaliCH1P1 }, { sensorKaliCH1K1, &t.kaliCH1K1 }, { sensorKaliCH1P2, &t.kaliCH1P2 },
+        { sensorKaliCH1K2, &t.kaliCH1K2 }, { sensorKaliCH2P1, &t.kaliCH2P1 }, { sensorKaliCH2K1, &t.kaliCH2K1 },
+        { sensorKaliCH2P2, &t.kaliCH2P2 }, { sensorKaliCH2K2, &t.kaliCH2K2 },
+        { sensorSchwelleUTemp, &t.schwelleUTemp }, { sensorSchwelleOTemp, &t.schwelleOTemp },
+        { sensorSchwelleBisTemp, &t.schwelleBisTemp }, { sensorTemperaturSchwelleUTemp, &t.temperaturSchwelleUTemp },
+        { sensorTemperaturSchwelleOTemp, &t.temperaturSchwelleOTemp },
+        { sensorTemperaturSchwelleBisTemp, &t.temperaturSchwelleBisTemp }, { sensorAlarmDelay, &t.alarmDelay },
+    };
+    for (const auto &out : outputs)
+        if (out.first)
+            *out.first = *out.second;
+}
+
+void Orvane::getSensorInfos()
+{
+    const int i = readOutCounter;
+    const int s = sensorSteckplatzToRead;
+    if (i < 0 || i >= deviceStructList.size() || s < 0 || s >= DeviceStruct::SensorSlots) {
+        qDebug() << "Sensor infos: no such device or slot" << i << s;
+        return;
+    }
+    const DeviceStruct device = deviceStructList.at(i);
+    const SensorTexts t = sensortext::sensorTexts(device, s);
+
+    emit refrehSensorInfoEinzelnTeil1(device.sensorID[s], device.sensorSettings[s],
+                                      sensortext::sensorTypeName(device.sensorFunktion[s], appLanguage),
+                                      t.strV1, t.strV2, t.strVT);
+    emit refrehSensorInfoEinzelnTeil2(t.schwelleU, t.schwelleO, t.hysterese, device.sensorName[s],
+                                      t.temperaturSchwelleU, t.temperaturSchwelleO, t.temperaturHysterese,
+                                      t.status);
+    emit refrehSensorInfoEinzelnTeil3(t.kaliCH1P1, t.kaliCH1K1, t.kaliCH1P2, t.kaliCH1K2);
+    emit refrehSensorInfoEinzelnTeil4(t.kaliCH2P1, t.kaliCH2K1, t.kaliCH2P2, t.kaliCH2K2);
+    // Part 5 closes the record on the screens, so it goes last.
+    emit refrehSensorInfoEinzelnTeil6(t.schwelleUTemp, t.schwelleOTemp, t.schwelleBisTemp,
+                                      t.temperaturSchwelleUTemp, t.temperaturSchwelleOTemp,
+                                      t.temperaturSchwelleBisTemp);
+    emit refrehSensorInfoEinzelnTeil5(device.sensorKaliDatum[s], device.sensorOffset1[s], device.sensorOffset2[s],
+                                      t.alarmDelay);
+}

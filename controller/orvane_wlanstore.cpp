@@ -1,0 +1,134 @@
+// Wi-Fi profiles: array "WlanSettingsArray" and group "WLAN" of the AppSettings
+// store, the profile rows for the screens and the networks a scanner reports.
+// Passwords are stored sealed and never written to the debug log.
+#include "orvane.h"
+
+#include <QSettings>
+
+#include "wlanscan.h"
+
+namespace {
+const QString kWlanArray = QStringLiteral("WlanSettingsArray");
+}
+
+void Orvane::readWlanLists()
+{
+    checkSettingsExist();
+    wlanSettingsList.clear();
+    QList<WlanEntry> stored;
+    const int count = appSettingsStore->beginReadArray(kWlanArray);
+    for (int i = 0; i < count; ++i) {
+        appSettingsStore->setArrayIndex(i);
+        WlanEntry entry;
+        entry.ssid = appSettingsStore->value(QStringLiteral("ssid")).toString();
+        entry.password = appSettingsStore->value(QStringLiteral("password")).toString();
+        entry.authindex = appSettingsStore->value(QStringLiteral("authindex"), 0).toInt();
+        entry.dhcpindex = appSettingsStore->value(QStringLiteral("dhcpindex"), 0).toInt();
+        stored.append(entry);
+    }
+    appSettingsStore->endArray();
+    for (WlanEntry &entry : stored)
+        entry.password = openSecret(entry.password);
+    wlanSettingsList = stored;
+}
+
+void Orvane::saveWlanLists()
+{
+    QList<QString> sealed;
+    for (const WlanEntry &entry : qAsConst(wlanSettingsList))
+        sealed.append(sealSecret(entry.password));
+    checkSettingsExist();
+    // Rewritten from scratch, so no password of a removed profile stays behind.
+    appSettingsStore->remove(kWlanArray);
+    appSettingsStore->beginWriteArray(kWlanArray);
+    for (int i = 0; i < wlanSettingsList.size(); ++i) {
+        const WlanEntry &entry = wlanSettingsList.at(i);
+        appSettingsStore->setArrayIndex(i);
+        appSettingsStore->setValue(QStringLiteral("ssid"), entry.ssid);
+        appSettingsStore->setValue(QStringLiteral("password"), sealed.at(i));
+        appSettingsStore->setValue(QStringLiteral("authindex"), entry.authindex);
+        appSettingsStore->setValue(QStringLiteral("dhcpindex"), entry.dhcpindex);
+    }
+    appSettingsStore->endArray();
+    if (wlanSettingsList.isEmpty())
+        appSettingsStore->setValue(kWlanArray + QStringLiteral("/size"), 0);
+    flushStores();
+}
+
+void Orvane::removeWlanSettingFromList(QString ssid)
+{
+    // Work on the stored list: writing a list that was never loaded would
+    // replace the stored profiles with an empty list.
+    readWlanLists();
+    for (int i = wlanSettingsList.size() - 1; i >= 0; --i) {
+        if (wlanSettingsList.at(i).ssid == ssid)
+            wlanSettingsList.removeAt(i);
+    }
+    saveWlanLists();
+}
+
+void Orvane::readWlanSettings()
+{
+    emit clearWlanList();
+    readWlanLists();
+    for (const WlanEntry &entry : qAsConst(wlanSettingsList)) {
+        emit addWlanToList(entry.ssid, entry.password, wlanAuthText(entry.authindex),
+            wlanDhcpText(entry.dhcpindex), entry.authindex, entry.dhcpindex);
+    }
+}
+
+void Orvane::saveWlanSettings(QString ssid, QString password, int authtype, int dnstype)
+{
+    readWlanLists();
+    const QString sealed = sealSecret(password);
+    checkSettingsExist();
+    appSettingsStore->beginGroup(QStringLiteral("WLAN"));
+    appSettingsStore->setValue(QStringLiteral("SSID"), ssid);
+    appSettingsStore->setValue(QStringLiteral("Password"), sealed);
+    appSettingsStore->setValue(QStringLiteral("AuthMode"), authtype);
+    appSettingsStore->setValue(QStringLiteral("DNSMode"), dnstype);
+    appSettingsStore->endGroup();
+    flushStores();
+
+    bool found = false;
+    for (WlanEntry &entry : wlanSettingsList) {
+        if (entry.ssid == ssid) {
+            entry.password = password;
+            entry.authindex = authtype;
+            entry.dhcpindex = dnstype;
+            found = true;
+        }
+    }
+    if (!found) {
+        WlanEntry entry;
+        entry.ssid = ssid;
+        entry.password = password;
+        entry.authindex = authtype;
+        entry.dhcpindex = dnstype;
+        wlanSettingsList.append(entry);
+    }
+    saveWlanLists();
+}
+
+void Orvane::on_Scan_pushButton_clicked() { emit clearSsidToComboBox(); }
+
+void Orvane::handleSendWlanInfos(QString wlaninfos)
+{
+    const WlanScanResult result = parseWlanScanResult(wlaninfos);
+    const int known = scanSsidList.indexOf(result.ssid);
+    if (known >= 0) {
+        scanSignalList[known] = result.signal;
+        scanCapabilityList[known] = result.capability;
+    } else {
+        scanSsidList.append(result.ssid);
+        scanSignalList.append(result.signal);
+        scanCapabilityList.append(result.capability);
+    }
+    emit clearSsidToComboBox();
+    for (int i = 0; i < scanSsidList.size(); ++i)
+        emit addWlanToList(scanSsidList.at(i), QString(), scanSignalList.at(i), scanCapabilityList.at(i), 0, 0);
+}
+
+void Orvane::handleConnectedWlanName(QString connectedwlanname) { connectedWlanName = connectedwlanname; }
+
+void Orvane::getAndroidConnectedWlanName() { connectedWlanName.clear(); }

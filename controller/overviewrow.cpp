@@ -1,0 +1,153 @@
+// Device overview rows.
+#include "overviewrow.h"
+
+#include "records.h"
+#include "sensortext.h"
+
+namespace overviewrow {
+
+namespace {
+
+const QString kBlank = QStringLiteral(" ");
+
+struct Block
+{
+    bool sensorShown[6];
+    LampRule lamps[9];
+};
+
+Block blockFor(int deviceType)
+{
+    using L = LampRule;
+    switch (deviceType) {
+    case 1: case 2: case 6:
+        return { { true, true, true, false, false, false }, { L::F, L::F, L::F, L::None, L::None, L::None, L::S, L::S, L::S } };
+    case 3:
+        return { { true, false, false, false, false, false }, { L::F, L::F, L::R, L::None, L::None, L::None, L::None, L::None, L::None } };
+    case 4:
+        return { { true, true, true, true, false, false }, { L::None, L::None, L::None, L::None, L::None, L::None, L::None, L::None, L::None } };
+    case 5:
+        return { { true, true, true, true, true, true }, { L::F, L::F, L::R, L::F, L::F, L::F, L::R, L::R, L::R } };
+    case 7:
+        return { { true, true, false, false, false, false }, { L::F, L::F, L::None, L::None, L::None, L::None, L::None, L::None, L::None } };
+    default:
+        return { { false, false, false, false, false, false }, { L::None, L::None, L::None, L::None, L::None, L::None, L::None, L::None, L::None } };
+    }
+}
+
+QString key(const char *prefix, int n, const char *suffix = "")
+{
+    return QLatin1String(prefix) + QString::number(n) + QLatin1String(suffix);
+}
+
+} // namespace
+
+QString firmwareText(int firmware)
+{
+    QString text = QString::number(firmware).rightJustified(4, QLatin1Char('0'));
+    text.insert(2, QLatin1Char('.'));
+    return text;
+}
+
+QString modelText(int deviceType)
+{
+    switch (deviceType) {
+    case 1: return QStringLiteral("Filter|Control");
+    case 2: return QStringLiteral("ZAVURidad");
+    case 3: return QStringLiteral("Orvane|Vimo");
+    case 4: return QStringLiteral("Monitor|Ruska");
+    case 5: return QStringLiteral("Aquaculture|Zenta");
+    case 6: return QStringLiteral("Lumba");
+    case 7: return QStringLiteral("Orvane|Tako");
+    default: return kBlank;
+    }
+}
+
+int lampCode(LampRule rule, quint32 w)
+{
+    const bool alarm = w & 0x20000000u;
+    const bool active = w & 0x4000u;
+    const bool paused = w & 0x420u;
+    switch (rule) {
+    case LampRule::F:
+        return alarm ? 4 : active ? 2 : paused ? 3 : 1;
+    case LampRule::R:
+        return active ? 2 : paused ? 3 : 1;
+    case LampRule::S:
+        return alarm ? 4 : active ? 2 : 1;
+    case LampRule::None:
+        break;
+    }
+    return 0;
+}
+
+QStringList sensorColours(quint32 s)
+{
+    const QString lime = QStringLiteral("lime"), yellow = QStringLiteral("yellow");
+    if ((s & 0x7FFE3FFFu) == 0)
+        return { lime, lime, lime };
+    if (s & 0x3C00u) {
+        const QString values = (s & 0x3000u) ? yellow : lime;
+        return { values, values, (s & 0xC00u) ? yellow : lime };
+    }
+    const QString red = QStringLiteral("red");
+    return { red, red, red };
+}
+
+QVariantMap overviewRecord(const DeviceConnEntry &entry, const DeviceStruct *record, const SlotState &state)
+{
+    QVariantMap row;
+    row.insert(QStringLiteral("devicename"), entry.name);
+    row.insert(QStringLiteral("ipaddress"), entry.ipaddress);
+    row.insert(QStringLiteral("deviceisactive"), entry.deviceIsActive);
+
+    if (record && state.hasWlanStatus) {
+        QString serial;
+        if (state.wlanStatus == 1)
+            serial = QStringLiteral("SN: ") + QString::number(record->sno);
+        else if (state.readOutCounter <= state.index)
+            serial = kBlank;
+        else if (entry.deviceIsActive != 0)
+            serial = QStringLiteral("Connecting failed...");
+        else
+            serial = kBlank;
+        row.insert(QStringLiteral("serialnumber"), serial);
+    }
+
+    row.insert(QStringLiteral("firmwareversiontext"), record ? firmwareText(record->fw) : kBlank);
+    row.insert(QStringLiteral("devicetypetext"), record ? modelText(record->deviceType) : kBlank);
+    row.insert(QStringLiteral("devicetypeenum"), record ? record->deviceType : 0);
+    row.insert(QStringLiteral("devicewlanstatus"), state.hasWlanStatus ? state.wlanStatus : 0);
+    row.insert(QStringLiteral("page"), QStringLiteral("FilterControl.qml"));
+    row.insert(QStringLiteral("pinstatus"), state.pinStatus);
+    row.insert(QStringLiteral("devicestatus"), state.deviceStatus);
+
+    // A device without a record shows no sensor lines and no lamps.
+    const Block block = blockFor(record ? record->deviceType : 0);
+    for (int n = 1; n <= 6; ++n) {
+        QString label = kBlank, v1 = kBlank, v2 = kBlank, vt = kBlank;
+        QStringList colours{ QStringLiteral("white"), QStringLiteral("white"), QStringLiteral("white") };
+        if (block.sensorShown[n - 1]) {
+            const SensorTexts texts = sensortext::sensorTexts(*record, n - 1);
+            label = QStringLiteral("S%1: ").arg(n);
+            v1 = texts.strV1;
+            v2 = texts.strV2;
+            vt = texts.strVT;
+            colours = sensorColours(record->sensorStatus[n - 1]);
+        }
+        row.insert(key("sensortext", n), label);
+        row.insert(key("sensortext", n, "v1"), v1);
+        row.insert(key("sensortext", n, "v2"), v2);
+        row.insert(key("sensortext", n, "vt"), vt);
+        row.insert(key("sensorcolor", n, "v1"), colours.at(0));
+        row.insert(key("sensorcolor", n, "v2"), colours.at(1));
+        row.insert(key("sensorcolor", n, "vt"), colours.at(2));
+    }
+    for (int a = 1; a <= 9; ++a)
+        row.insert(key("a", a, "statuscolor"), record ? lampCode(block.lamps[a - 1], record->aktorStatus[a - 1]) : 0);
+
+    row.insert(QStringLiteral("timestamp"), record ? record->deviceTimestamp : kBlank);
+    return row;
+}
+
+} // namespace overviewrow

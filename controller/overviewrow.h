@@ -1,0 +1,51 @@
+#ifndef ORVANE_OVERVIEWROW_H
+#define ORVANE_OVERVIEWROW_H
+
+// The record of one device overview row: identity, connection, PIN and alarm
+// state, serial, firmware and model texts, up to six sensor lines of three
+// values with a colour each, and up to nine output lamps. Which sensor lines
+// and lamps a row carries is fixed by the device type.
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <QtGlobal>
+
+struct DeviceStruct;
+struct DeviceConnEntry;
+
+namespace overviewrow {
+
+// Controller state of the device the row is built for. The per-device lists
+// may be shorter than the saved list; a missing entry reads as 0, and without a
+// connection-state entry the row has no "serialnumber" key.
+struct SlotState
+{
+    int index = 0;             // index in the saved device list
+    int readOutCounter = 0;    // the device the polling cycle is at
+    bool hasWlanStatus = false;
+    int wlanStatus = 0;        // 1 = reachable
+    int pinStatus = 0;         // 1 = the device refused the PIN
+    int deviceStatus = 0;      // status class of the last state reply
+};
+
+// Lamp rules of the outputs: F full, R without the alarm test, S without the
+// paused test; None = no lamp.
+enum class LampRule { None, F, R, S };
+
+// The row of saved device `entry`; `record` is its device record or null when
+// the device has no record slot.
+QVariantMap overviewRecord(const DeviceConnEntry &entry, const DeviceStruct *record, const SlotState &state);
+
+// "01.70" for firmware 170.
+QString firmwareText(int firmware);
+// Model text by device type ("Aquaculture|Zenta" for 5, " " for unknown types).
+QString modelText(int deviceType);
+// Lamp code 0..4 of an output status word under a rule.
+int lampCode(LampRule rule, quint32 statusWord);
+// Colours of value 1, value 2 and value T of a sensor status word.
+QStringList sensorColours(quint32 status);
+
+} // namespace overviewrow
+
+#endif // ORVANE_OVERVIEWROW_H

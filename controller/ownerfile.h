@@ -1,0 +1,29 @@
+#ifndef ORVANE_OWNERFILE_H
+#define ORVANE_OWNERFILE_H
+
+// Files that hold device PINs or Wi-Fi passwords are readable and writable by
+// their owner only (mode 0600). These helpers create such files and keep them
+// so. On platforms whose settings live in a registry there is no file, and the
+// settings helpers do nothing beyond the flush.
+
+#include <QString>
+
+class QSettings;
+
+// Creates `path` as an empty owner-only file when it does not exist (its folder
+// is created too). An existing file is left as it is. True when the file exists
+// afterwards.
+bool createOwnerOnlyFile(const QString &path);
+
+// Sets an existing file to owner read/write only. True on success.
+bool restrictToOwner(const QString &path);
+
+// For a file-backed settings object: makes sure its file exists owner-only
+// before anything is written to it.
+void prepareOwnerOnlySettings(const QSettings &settings);
+
+// Writes pending changes of `settings` to its file and restricts the file to
+// its owner. True when the settings object reports no error.
+bool syncOwnerOnly(QSettings &settings);
+
+#endif // ORVANE_OWNERFILE_H

@@ -1,0 +1,142 @@
+#include "secretbox.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QtEndian>
+
+#include "ownerfile.h"
+
+const QLatin1String SecretBox::Marker("enc:");
+
+namespace {
+
+constexpr int kKeySize = 32;
+constexpr int kNonceSize = 16;
+constexpr int kTagSize = 16;
+
+QByteArray hmac(const QByteArray &key, const QByteArray &data)
+{
+    return QMessageAuthenticationCode::hash(data, key, QCryptographicHash::Sha256);
+}
+
+QByteArray randomBytes(int count)
+{
+    QByteArray bytes(count, Qt::Uninitialized);
+    QRandomGenerator *gen = QRandomGenerator::system();
+    for (int i = 0; i < count; ++i)
+        bytes[i] = char(gen->bounded(256));
+    return bytes;
+}
+
+QByteArray keyStream(const QByteArray &encKey, const QByteArray &nonce, int length)
+{
+    QByteArray stream;
+    quint32 block = 0;
+    while (stream.size() < length) {
+        char counter[4];
+        qToBigEndian(block++, counter);
+        stream += hmac(encKey, nonce + QByteArray(counter, 4));
+    }
+    stream.truncate(length);
+    return stream;
+}
+
+QByteArray xorBytes(QByteArray data, const QByteArray &stream)
+{
+    for (int i = 0; i < data.size(); ++i)
+        data[i] = char(data[i] ^ stream[i]);
+    return data;
+}
+
+bool sameBytes(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (int i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+} // namespace
+
+SecretBox::SecretBox(const QString &keyFile)
+    : m_keyFile(keyFile)
+{
+}
+
+QString SecretBox::defaultKeyFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Orvane/wlan-secret.key");
+}
+
+bool SecretBox::isSealed(const QString &stored) { return stored.startsWith(Marker); }
+
+bool SecretBox::loadKey(bool createWhenMissing)
+{
+    if (m_key.size() == kKeySize)
+        return true;
+    // A missing key file, or an empty one left by an interrupted first run, gets
+    // a new key; a key file of any other size is damaged and stays untouched.
+    if (createWhenMissing && QFileInfo(m_keyFile).size() == 0) {
+        if (!createOwnerOnlyFile(m_keyFile))
+            return false;
+        QFile out(m_keyFile);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        if (out.write(randomBytes(kKeySize)) != kKeySize)
+            return false;
+        out.close();
+        restrictToOwner(m_keyFile);
+    }
+    QFile file(m_keyFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray key = file.read(kKeySize + 1);
+    if (key.size() != kKeySize)
+        return false;
+    m_key = key;
+    return true;
+}
+
+QString SecretBox::seal(const QString &secret)
+{
+    if (secret.isEmpty())
+        return QString();
+    if (!loadKey(true))
+        return QString();
+    const QByteArray nonce = randomBytes(kNonceSize);
+    const QByteArray plain = secret.toUtf8();
+    const QByteArray cipher
+        = xorBytes(plain, keyStream(hmac(m_key, "enc"), nonce, int(plain.size())));
+    const QByteArray tag = hmac(hmac(m_key, "mac"), nonce + cipher).left(kTagSize);
+    return Marker + QString::fromLatin1((nonce + cipher + tag).toBase64());
+}
+
+QString SecretBox::open(const QString &stored, bool *ok)
+{
+    if (ok)
+        *ok = true;
+    if (!isSealed(stored))
+        return stored;
+    const QByteArray blob = QByteArray::fromBase64(stored.mid(Marker.size()).toLatin1());
+    if (blob.size() < kNonceSize + kTagSize || !loadKey(false)) {
+        if (ok)
+            *ok = false;
+        return QString();
+    }
+    const QByteArray nonce = blob.left(kNonceSize);
+    const QByteArray cipher = blob.mid(kNonceSize, blob.size() - kNonceSize - kTagSize);
+    const QByteArray tag = blob.right(kTagSize);
+    if (!sameBytes(tag, hmac(hmac(m_key, "mac"), nonce + cipher).left(kTagSize))) {
+        if (ok)
+            *ok = false;
+        return QString();
+    }
+    return QString::fromUtf8(
+        xorBytes(cipher, keyStream(hmac(m_key, "enc"), nonce, int(cipher.size()))));
+}

@@ -1,0 +1,83 @@
+#ifndef ORVANE_SENSORTEXT_H
+#define ORVANE_SENSORTEXT_H
+
+// Display texts built from the raw numbers of a device record: the number and
+// time formats shared by the reply parsers and the presentation, and the 25
+// texts of one sensor slot (values with units, thresholds, calibration points,
+// status, temporary thresholds, alarm delay).
+//
+// Every number is printed as the C locale prints it: a point as decimal
+// separator, no group separators, a leading minus.
+
+#include <QString>
+#include <QtGlobal>
+
+struct DeviceStruct;
+
+namespace disptext {
+
+// Decimal integer, zero-padded to at least two digits ("%02d": 5 -> "05", -5 -> "-5").
+QString twoDigit(qint64 n);
+// Fixed notation with the given number of decimals.
+QString fixed(double value, int decimals);
+// General notation with at most 6 significant digits, as printf's %g.
+QString general6(double value);
+
+// Clock text of m minutes after midnight: "HH:MM Uhr".
+QString clockText(int minutes);
+// Duration text of t seconds: "HH:MM:SS h:m:s".
+QString durationText(qint64 seconds);
+// Minutes text of m minutes: "HH:MM:00 h:m:s".
+QString minutesText(int minutes);
+// A 14-bit pause field: minutes, or (from firmware 154 on, with bit 13 set) the
+// seconds in bits 0-12.
+QString pauseFieldText(int pause14, int firmware);
+
+} // namespace disptext
+
+// The 25 texts of one sensor slot, in the order the controller hands them out.
+struct SensorTexts
+{
+    QString strV1;
+    QString strV2;
+    QString strVT;
+    QString schwelleU = QStringLiteral(" ");
+    QString schwelleO = QStringLiteral(" ");
+    QString hysterese = QStringLiteral(" ");
+    QString temperaturSchwelleU = QStringLiteral("--");
+    QString temperaturSchwelleO = QStringLiteral("--");
+    QString temperaturHysterese = QStringLiteral("--");
+    QString status;
+    QString kaliCH1P1 = QStringLiteral("--");
+    QString kaliCH1K1 = QStringLiteral("--");
+    QString kaliCH1P2 = QStringLiteral("--");
+    QString kaliCH1K2 = QStringLiteral("--");
+    QString kaliCH2P1 = QStringLiteral("--");
+    QString kaliCH2K1 = QStringLiteral("--");
+    QString kaliCH2P2 = QStringLiteral("--");
+    QString kaliCH2K2 = QStringLiteral("--");
+    QString schwelleUTemp = QStringLiteral("--");
+    QString schwelleOTemp = QStringLiteral("--");
+    QString schwelleBisTemp;
+    QString temperaturSchwelleUTemp = QStringLiteral("--");
+    QString temperaturSchwelleOTemp = QStringLiteral("--");
+    QString temperaturSchwelleBisTemp;
+    QString alarmDelay;
+};
+
+namespace sensortext {
+
+// Texts of sensor slot `slot` (0..6) of `record`. A slot outside 0..6 yields
+// the preset texts with empty value and time texts and writes a debug line.
+SensorTexts sensorTexts(const DeviceStruct &record, int slot);
+
+// Status text of a sensor status word ("Sensor OK", an error name, or the word
+// in hexadecimal).
+QString statusText(quint32 status);
+
+// Name of the sensor type by its function; language 0 German, any other English.
+QString sensorTypeName(int function, int language);
+
+} // namespace sensortext
+
+#endif // ORVANE_SENSORTEXT_H

@@ -1,0 +1,262 @@
+// The device cursor: which device is polled next, which one is shown, and the
+// address used to reach it.
+#include <QtTest>
+
+#include "tst_storefixture.h"
+
+using namespace storetest;
+using A = OrvaneTestAccess;
+
+class tst_Cursor : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Devices named D0, D1, ... enabled after the mask ("1010": D0 and D2 enabled).
+    static void setDevices(Orvane &o, const QString &enabledMask)
+    {
+        QList<DeviceConnEntry> list;
+        for (int i = 0; i < enabledMask.size(); ++i)
+            list.append(device(QStringLiteral("D%1").arg(i), enabledMask.at(i) == QLatin1Char('1') ? 1 : 0));
+        A::devices(o) = list;
+    }
+
+private slots:
+    void init() { resetEverything(); }
+
+    void findsLastEntryWithExactName();
+    void nextDevice_data();
+    void nextDevice();
+    void oneTimeJumpIsTakenOnce();
+    void jumpBeyondShrunkListIsDropped();
+    void addressChoice_data();
+    void addressChoice();
+    void startReadAllDevices();
+    void stopReadAllWithUnknownNameSelectsFirst();
+    void historyAddressFollowsFirmware();
+    void slotNumbers_data();
+    void slotNumbers();
+    void readOnlyRequestOfSelectedDevice();
+};
+
+void tst_Cursor::findsLastEntryWithExactName()
+{
+    Orvane o;
+    A::devices(o) = { device(QStringLiteral("Pond")), device(QStringLiteral("Pond 2")), device(QStringLiteral("Pond")) };
+    QCOMPARE(A::indexOf(o, QStringLiteral("Pond")), 2);
+    QCOMPARE(A::indexOf(o, QStringLiteral("Pond 2")), 1);
+    QCOMPARE(A::indexOf(o, QStringLiteral("pond")), -1);
+    A::devices(o).clear();
+    QCOMPARE(A::indexOf(o, QStringLiteral("Pond")), -1);
+}
+
+void tst_Cursor::nextDevice_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("expectedCursor");
+    QTest::addColumn<bool>("expectedResult");
+
+    QTest::newRow("moves to the next enabled device") << "0101" << 1 << 3 << true;
+    QTest::newRow("wraps after the last enabled device") << "0101" << 3 << 1 << false;
+    QTest::newRow("last entry disabled still wraps") << "0100" << 1 << 1 << false;
+    QTest::newRow("before the first device") << "0101" << 4 << 1 << true;
+    QTest::newRow("before the first, none enabled") << "0000" << 4 << 4 << true;
+    QTest::newRow("inside, none enabled") << "0000" << 2 << 2 << false;
+    QTest::newRow("empty list") << "" << 0 << 0 << true;
+    QTest::newRow("negative cursor starts at the front") << "0011" << -3 << 2 << true;
+}
+
+void tst_Cursor::nextDevice()
+{
+    QFETCH(QString, mask);
+    QFETCH(int, cursor);
+    QFETCH(int, expectedCursor);
+    QFETCH(bool, expectedResult);
+
+    Orvane o;
+    setDevices(o, mask);
+    A::readOutCounter(o) = cursor;
+    A::selected(o) = cursor;
+    QCOMPARE(o.setNextDeviceToRead(), expectedResult);
+    QCOMPARE(A::readOutCounter(o), expectedCursor);
+    QCOMPARE(A::selected(o), expectedCursor);
+}
+
+void tst_Cursor::oneTimeJumpIsTakenOnce()
+{
+    Orvane o;
+    setDevices(o, QStringLiteral("1111"));
+    A::useDynDnsList(o)[1] = 0;
+    A::readOutCounter(o) = 2;
+    A::nextReadIndexPending(o) = true;
+    A::nextReadIndex(o) = 1;
+
+    QCOMPARE(o.setNextDeviceToRead(), true);
+    QCOMPARE(A::readOutCounter(o), 1);
+    QCOMPARE(A::selected(o), 1);
+    QCOMPARE(A::nextReadIndexPending(o), false);
+    QCOMPARE(A::useDynDns(o), 0);   // taken from the slot the cursor landed on
+
+    QCOMPARE(o.setNextDeviceToRead(), true);
+    QCOMPARE(A::readOutCounter(o), 2);
+    QCOMPARE(A::useDynDns(o), 1);
+}
+
+void tst_Cursor::jumpBeyondShrunkListIsDropped()
+{
+    Orvane o;
+    setDevices(o, QStringLiteral("11"));
+    A::readOutCounter(o) = 0;
+    A::nextReadIndexPending(o) = true;
+    A::nextReadIndex(o) = 5;   // the list held six devices when the jump was asked for
+
+    QCOMPARE(o.setNextDeviceToRead(), true);
+    QCOMPARE(A::readOutCounter(o), 1);
+    QCOMPARE(A::nextReadIndexPending(o), false);
+}
+
+void tst_Cursor::addressChoice_data()
+{
+    QTest::addColumn<QString>("dynHost");
+    QTest::addColumn<int>("useDynDns");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("host of 6 characters, dyn-DNS on") << "ab.net" << 1 << 0 << "ab.net";
+    QTest::newRow("host of 5 characters") << "a.net" << 1 << 0 << "192.168.1.10";
+    QTest::newRow("dyn-DNS off") << "ab.net" << 0 << 0 << "192.168.1.10";
+    QTest::newRow("cursor beyond the list") << "ab.net" << 1 << 1 << "";
+    QTest::newRow("negative cursor") << "ab.net" << 1 << -1 << "";
+}
+
+void tst_Cursor::addressChoice()
+{
+    QFETCH(QString, dynHost);
+    QFETCH(int, useDynDns);
+    QFETCH(int, cursor);
+    QFETCH(QString, expected);
+
+    Orvane o;
+    DeviceConnEntry d = device(QStringLiteral("Pond"));
+    d.dyndnsAddress = dynHost;
+    A::devices(o) = { d };
+    A::readOutCounter(o) = cursor;
+    A::useDynDns(o) = useDynDns;
+    QCOMPARE(o.getIPAddressToRead(), expected);
+}
+
+void tst_Cursor::startReadAllDevices()
+{
+    Orvane o;
+    setDevices(o, QStringLiteral("0011"));
+
+    // Idle: both indices go to the first enabled device.
+    A::stopReadAll(o) = true;
+    A::readOutCounter(o) = 3;
+    A::selected(o) = 3;
+    o.startReadAllDevices();
+    QCOMPARE(A::stopReadAll(o), false);
+    QCOMPARE(A::readOutCounter(o), 2);
+    QCOMPARE(A::selected(o), 2);
+
+    // A socket job runs: only the shown device moves to 0.
+    A::workerBusy(o) = true;
+    A::readOutCounter(o) = 3;
+    A::selected(o) = 3;
+    o.startReadAllDevices();
+    QCOMPARE(A::readOutCounter(o), 3);
+    QCOMPARE(A::selected(o), 0);
+
+    // A pause-all-feeders run is pending: nothing moves.
+    A::workerBusy(o) = false;
+    A::feederPausePending(o) = true;
+    A::selected(o) = 3;
+    A::stopReadAll(o) = true;
+    o.startReadAllDevices();
+    QCOMPARE(A::stopReadAll(o), false);
+    QCOMPARE(A::readOutCounter(o), 3);
+    QCOMPARE(A::selected(o), 3);
+}
+
+void tst_Cursor::stopReadAllWithUnknownNameSelectsFirst()
+{
+    Orvane o;
+    setDevices(o, QStringLiteral("111"));
+    o.stopReadAllDevices(QStringLiteral("D2"));
+    QCOMPARE(A::selected(o), 2);
+    QCOMPARE(A::stopReadAll(o), true);
+    o.stopReadAllDevices(QStringLiteral("nobody"));
+    QCOMPARE(A::selected(o), 0);
+}
+
+void tst_Cursor::historyAddressFollowsFirmware()
+{
+    Orvane o;
+    setDevices(o, QStringLiteral("1"));
+    A::readOutCounter(o) = 0;
+    A::cmdBuffer(o) = { QByteArray("$x$") };
+    A::cmdBufferDevice(o) = { 0 };
+
+    A::records(o)[0].fw = 45;
+    o.sendReadHistoryCmd(1000);
+    QCOMPARE(A::historyAddress(o), 500);
+    QCOMPARE(A::orvaneWindow(o), 15);
+    QVERIFY(A::cmdBuffer(o).isEmpty());
+    QVERIFY(A::cmdBufferDevice(o).isEmpty());
+
+    A::records(o)[0].fw = 46;
+    o.sendReadHistoryCmd(1000);
+    QCOMPARE(A::historyAddress(o), 1000);
+
+    A::readOutCounter(o) = 250;   // no device record there
+    o.sendReadHistoryCmd(1000);
+    QCOMPARE(A::historyAddress(o), 500);
+}
+
+void tst_Cursor::slotNumbers_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("first slot") << 1 << 0;
+    QTest::newRow("zero is kept") << 0 << 0;
+    QTest::newRow("last output") << 9 << 8;
+    QTest::newRow("beyond the outputs") << 10 << 4;
+    QTest::newRow("negative") << -1 << 4;
+}
+
+void tst_Cursor::slotNumbers()
+{
+    QFETCH(int, number);
+    QFETCH(int, expected);
+    Orvane o;
+    A::slot(o) = 4;
+    o.setSensorSteckplatzToRead(number);
+    QCOMPARE(A::slot(o), expected);
+}
+
+void tst_Cursor::readOnlyRequestOfSelectedDevice()
+{
+    Orvane o;
+    setDevices(o, QStringLiteral("11"));
+    QSignalSpy ro(&o, &Orvane::roRequest);
+    QSignalSpy nro(&o, &Orvane::nroRequest);
+
+    A::records(o)[1].readOnly = true;
+    A::selected(o) = 1;
+    o.resetReadDeviceExtraState();
+    QCOMPARE(ro.count(), 1);
+    QCOMPARE(A::readDeviceExtraState(o), true);
+
+    A::selected(o) = 0;
+    o.resetReadDeviceExtraState();
+    QCOMPARE(nro.count(), 1);
+
+    A::selected(o) = 400;   // outside the device slots: no crash, not read-only
+    o.resetReadDeviceExtraState();
+    QCOMPARE(nro.count(), 2);
+    QCOMPARE(ro.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_Cursor)
+#include "tst_cursor.moc"

@@ -1,0 +1,492 @@
+// The saved device list: unique names, add, edit, rename, remove, enable,
+// disable, move, the migration of the old format and the rows sent before any
+// device has answered.
+#include <QtTest>
+
+#include "tst_storefixture.h"
+
+using namespace storetest;
+using A = OrvaneTestAccess;
+
+namespace {
+
+QList<DeviceConnEntry> storedDevices()
+{
+    QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
+    return readDeviceArray(store, 1000);
+}
+
+QString storeText() { return fileText(storeFile(QStringLiteral("OrvaneApp"))); }
+
+QStringList storedNames()
+{
+    QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
+    QStringList names;
+    const int count = store.beginReadArray(QStringLiteral("DeviceSettingsArray"));
+    for (int i = 0; i < count; ++i) {
+        store.setArrayIndex(i);
+        names.append(store.value(QStringLiteral("name")).toString());
+    }
+    store.endArray();
+    return names;
+}
+
+QByteArray storeBytes()
+{
+    QFile file(storeFile(QStringLiteral("OrvaneApp")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeStoreText(const QByteArray &text)
+{
+    const QString path = storeFile(QStringLiteral("OrvaneApp"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+void add(Orvane &o, const QString &name, const QString &pin = QStringLiteral("1234"))
+{
+    o.addDeviceToSettings(QStringLiteral("192.168.1.30"), name, QString(), QStringLiteral("30000"), pin,
+        false, false, QString());
+}
+
+void edit(Orvane &o, const QString &oldName, const QString &newName, const QString &pin)
+{
+    o.addDeviceToSettings(QStringLiteral("10.0.0.9"), newName, QStringLiteral("pond.example.net"),
+        QStringLiteral("30001"), pin, true, true, oldName);
+}
+
+} // namespace
+
+class tst_DeviceList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { resetEverything(); }
+
+    void equalStoredNamesGetSuffixes();
+    void addingMakesTheNameUnique_data();
+    void addingMakesTheNameUnique();
+    void editReplacesTheEntryInPlace();
+    void editToAnotherDevicesNameKeepsThatDevice();
+    void editOfAnUnsavedDeviceChangesNothing();
+    void renameMayDuplicateUntilReload();
+    void removeMovesTheCursorToTheFirstEnabledDevice();
+    void enableAndDisable();
+    void enablingDuringAJobSetsTheJump_data();
+    void enablingDuringAJobSetsTheJump();
+    void moveUpAndDown();
+    void the201stDeviceIsRefused();
+    void savesLeaveThePollingModeAlone();
+    void migratesTheOldFormat_data();
+    void migratesTheOldFormat();
+    void rowsBeforeAnyReply();
+    void writeNameFlagSurvivesRestart();
+    void damagedStoreGivesEmptyListAndIsNotOverwritten();
+    void pinsNeverReachTheDebugOutput();
+};
+
+void tst_DeviceList::equalStoredNamesGetSuffixes()
+{
+    storeDevices({ device(QStringLiteral("Pump")), device(QStringLiteral("Pump")), device(QStringLiteral("Pump")) });
+    Orvane o;   // reads the list and saves it at start
+    const QStringList expected { QStringLiteral("Pump"), QStringLiteral("Pump_1"), QStringLiteral("Pump_2") };
+    QCOMPARE(namesOf(A::devices(o)), expected);
+    QCOMPARE(namesOf(storedDevices()), expected);
+}
+
+void tst_DeviceList::addingMakesTheNameUnique_data()
+{
+    QTest::addColumn<QStringList>("saved");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("next free suffix") << QStringList { "Pump", "Pump_1" } << "Pump" << "Pump_2";
+    QTest::newRow("first gap") << QStringList { "Pump", "Pump_2" } << "Pump" << "Pump_1";
+    QTest::newRow("case tells names apart") << QStringList { "Pump" } << "pump" << "pump";
+    QTest::newRow("empty name taken") << QStringList { "" } << "" << "_1";
+    QTest::newRow("free name") << QStringList { "Pump" } << "Filter" << "Filter";
+}
+
+void tst_DeviceList::addingMakesTheNameUnique()
+{
+    QFETCH(QStringList, saved);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QList<DeviceConnEntry> list;
+    for (const QString &n : saved)
+        list.append(device(n));
+    storeDevices(list);
+
+    Orvane o;
+    A::readOutCounter(o) = 1;
+    add(o, name);
+    QCOMPARE(A::devices(o).size(), saved.size() + 1);
+    QCOMPARE(A::devices(o).last().name, expected);
+    QCOMPARE(A::devices(o).last().deviceIsActive, 1);
+    QCOMPARE(A::readOutCounter(o), 0);
+    QCOMPARE(storedDevices().last().name, expected);
+}
+
+void tst_DeviceList::editReplacesTheEntryInPlace()
+{
+    storeDevices({ device(QStringLiteral("A")), device(QStringLiteral("B"), 0), device(QStringLiteral("Z")) });
+    Orvane o;
+    A::histories(o)[1].EintragString[0] = QStringLiteral("old event");
+    A::histories(o)[0].EintragString[0] = QStringLiteral("kept");
+
+    edit(o, QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("9999"));
+    const QList<DeviceConnEntry> list = storedDevices();
+    QCOMPARE(namesOf(list), (QStringList { "A", "C", "Z" }));
+    QCOMPARE(list.at(1).ipaddress, QStringLiteral("10.0.0.9"));
+    QCOMPARE(list.at(1).dyndnsAddress, QStringLiteral("pond.example.net"));
+    QCOMPARE(list.at(1).port, QStringLiteral("30001"));
+    QCOMPARE(list.at(1).pin, QStringLiteral("9999"));
+    QCOMPARE(list.at(1).deviceIsActive, 1);
+    QCOMPARE(list.at(1).saveDeviceName, true);
+    QCOMPARE(A::histories(o).at(1).EintragString[0], QString());
+    QCOMPARE(A::histories(o).at(0).EintragString[0], QStringLiteral("kept"));
+
+    // Keeping the name is an edit of the same entry, not a new "_1".
+    edit(o, QStringLiteral("C"), QStringLiteral("C"), QStringLiteral("5555"));
+    QCOMPARE(namesOf(storedDevices()), (QStringList { "A", "C", "Z" }));
+    QCOMPARE(storedDevices().at(1).pin, QStringLiteral("5555"));
+}
+
+void tst_DeviceList::editToAnotherDevicesNameKeepsThatDevice()
+{
+    storeDevices({ device(QStringLiteral("A"), 1, QStringLiteral("192.168.1.1"), QStringLiteral("1111")),
+        device(QStringLiteral("B"), 1, QStringLiteral("192.168.1.2"), QStringLiteral("2222")) });
+    Orvane o;
+    edit(o, QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("9999"));
+    const QList<DeviceConnEntry> list = storedDevices();
+    QCOMPARE(namesOf(list), (QStringList { "A", "A_1" }));
+    QCOMPARE(list.at(0).pin, QStringLiteral("1111"));
+    QCOMPARE(list.at(0).ipaddress, QStringLiteral("192.168.1.1"));
+    QCOMPARE(list.at(1).pin, QStringLiteral("9999"));
+}
+
+void tst_DeviceList::editOfAnUnsavedDeviceChangesNothing()
+{
+    storeDevices({ device(QStringLiteral("A")) });
+    Orvane o;
+    const QString before = storeText();
+    DebugCapture debug;
+    edit(o, QStringLiteral("Ghost"), QStringLiteral("A"), QStringLiteral("9999"));
+    edit(o, QStringLiteral("Ghost"), QStringLiteral("New"), QStringLiteral("9999"));
+    QCOMPARE(namesOf(A::devices(o)), QStringList { "A" });
+    QCOMPARE(storeText(), before);
+    QVERIFY(debug.all().contains(QStringLiteral("Ghost")));
+}
+
+void tst_DeviceList::renameMayDuplicateUntilReload()
+{
+    storeDevices({ device(QStringLiteral("A")), device(QStringLiteral("B")) });
+    Orvane o;
+    o.changeDeviceName(QString(), QStringLiteral("B"), QStringLiteral("A"));
+    QCOMPARE(storedNames(), (QStringList { "A", "A" }));
+    A::readDeviceSettingLists(o);
+    QCOMPARE(namesOf(A::devices(o)), (QStringList { "A", "A_1" }));
+
+    const QString before = storeText();
+    o.changeDeviceName(QString(), QStringLiteral("Ghost"), QStringLiteral("X"));
+    QCOMPARE(storeText(), before);
+}
+
+void tst_DeviceList::removeMovesTheCursorToTheFirstEnabledDevice()
+{
+    storeDevices({ device(QStringLiteral("A")), device(QStringLiteral("B"), 0), device(QStringLiteral("C")) });
+    Orvane o;
+    QSignalSpy refreshed(&o, &Orvane::refreshDeviceOverviewList);
+    A::readOutCounter(o) = 2;
+    A::selected(o) = 2;
+
+    o.removeDeviceFromSettings(QStringLiteral("A"));
+    QCOMPARE(namesOf(storedDevices()), (QStringList { "B", "C" }));
+    QCOMPARE(A::readOutCounter(o), 1);
+    QCOMPARE(A::selected(o), 1);
+    QCOMPARE(refreshed.count(), 1);
+
+    o.removeDeviceFromSettings(QStringLiteral("Ghost"));
+    QCOMPARE(refreshed.count(), 1);
+
+    o.removeDeviceFromSettings(QStringLiteral("B"));
+    o.removeDeviceFromSettings(QStringLiteral("C"));
+    QVERIFY(storedDevices().isEmpty());
+    QCOMPARE(A::readOutCounter(o), 0);
+    QCOMPARE(A::selected(o), 0);
+    QCOMPARE(refreshed.count(), 3);
+}
+
+void tst_DeviceList::enableAndDisable()
+{
+    storeDevices({ device(QStringLiteral("A")), device(QStringLiteral("B")) });
+    Orvane o;
+    QSignalSpy refreshed(&o, &Orvane::refreshDeviceOverviewList);
+    A::records(o)[1].reachCount = 3;
+    A::wlanStatus(o)[1] = 1;
+
+    o.enableDisableDevice(QStringLiteral("B"));
+    QCOMPARE(storedDevices().at(1).deviceIsActive, 0);
+    QCOMPARE(A::records(o).at(1).reachCount, 0);
+    QCOMPARE(A::wlanStatus(o).at(1), 0);
+    QCOMPARE(A::nextReadIndex(o), 1);
+    QCOMPARE(refreshed.count(), 1);
+
+    A::nextReadIndexPending(o) = true;
+    A::readAgainAfterReply(o) = true;
+    o.enableDisableDevice(QStringLiteral("B"));   // idle: no jump needed
+    QCOMPARE(storedDevices().at(1).deviceIsActive, 1);
+    QCOMPARE(A::nextReadIndexPending(o), false);
+    QCOMPARE(A::readAgainAfterReply(o), false);
+    QCOMPARE(refreshed.count(), 2);
+
+    o.enableDisableDevice(QStringLiteral("Ghost"));
+    QCOMPARE(refreshed.count(), 2);
+}
+
+void tst_DeviceList::enablingDuringAJobSetsTheJump_data()
+{
+    QTest::addColumn<int>("polled");
+    QTest::addColumn<bool>("expectJump");
+    QTest::newRow("job further down the list") << 3 << true;
+    QTest::newRow("job on the same device") << 1 << false;
+    QTest::newRow("job before the device") << 0 << false;
+}
+
+void tst_DeviceList::enablingDuringAJobSetsTheJump()
+{
+    QFETCH(int, polled);
+    QFETCH(bool, expectJump);
+    storeDevices({ device(QStringLiteral("D0")), device(QStringLiteral("D1"), 0), device(QStringLiteral("D2")),
+        device(QStringLiteral("D3")) });
+    Orvane o;
+    A::workerBusy(o) = true;
+    A::readOutCounter(o) = polled;
+    o.enableDisableDevice(QStringLiteral("D1"));
+    QCOMPARE(A::nextReadIndex(o), 1);
+    QCOMPARE(A::nextReadIndexPending(o), expectJump);
+    QCOMPARE(A::readAgainAfterReply(o), expectJump);
+}
+
+void tst_DeviceList::moveUpAndDown()
+{
+    storeDevices({ device(QStringLiteral("A")), device(QStringLiteral("B")), device(QStringLiteral("C")) });
+    Orvane o;
+    QSignalSpy moved(&o, &Orvane::changeListReihenfolge);
+
+    o.sortiereHoch(QStringLiteral("A"));
+    o.sortiereRunter(QStringLiteral("C"));
+    o.sortiereRunter(QStringLiteral("Ghost"));
+    QCOMPARE(moved.count(), 0);
+
+    o.sortiereRunter(QStringLiteral("A"));
+    QCOMPARE(namesOf(storedDevices()), (QStringList { "B", "A", "C" }));
+    QCOMPARE(moved.last(), (QVariantList { 0, 1 }));
+
+    o.sortiereHoch(QStringLiteral("C"));
+    QCOMPARE(namesOf(storedDevices()), (QStringList { "B", "C", "A" }));
+    QCOMPARE(moved.last(), (QVariantList { 2, 1 }));
+}
+
+void tst_DeviceList::the201stDeviceIsRefused()
+{
+    QList<DeviceConnEntry> full;
+    for (int i = 0; i < Orvane::DeviceSlotCount; ++i)
+        full.append(device(QStringLiteral("Dev%1").arg(i)));
+    storeDevices(full);
+    Orvane o;
+    QSignalSpy refused(&o, &Orvane::deviceListFull);
+    const QString before = storeText();
+
+    add(o, QStringLiteral("One too many"));
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.first().first().toInt(), Orvane::DeviceSlotCount);
+    QCOMPARE(A::devices(o).size(), Orvane::DeviceSlotCount);
+    QCOMPARE(storeText(), before);
+
+    // Editing a device of a full list still works.
+    edit(o, QStringLiteral("Dev5"), QStringLiteral("Five"), QStringLiteral("1234"));
+    QCOMPARE(storedDevices().at(5).name, QStringLiteral("Five"));
+    QCOMPARE(refused.count(), 1);
+}
+
+void tst_DeviceList::savesLeaveThePollingModeAlone()
+{
+    storeDevices({ device(QStringLiteral("A")), device(QStringLiteral("B")), device(QStringLiteral("C")) });
+    Orvane o;
+    o.setSettingsListName(QStringLiteral("Garden"));
+    A::stopReadAll(o) = false;
+    A::selected(o) = 2;
+    A::readOutCounter(o) = 2;
+
+    o.enableDisableDevice(QStringLiteral("B"));
+    o.enableDisableDevice(QStringLiteral("B"));
+    o.changeDeviceName(QString(), QStringLiteral("C"), QStringLiteral("Carp"));
+    o.sortiereHoch(QStringLiteral("B"));
+    A::setDeviceSettingLists(o);   // as after a name was written to a device
+    QCOMPARE(A::stopReadAll(o), false);
+    QCOMPARE(A::selected(o), 2);
+
+    // Every save is mirrored into the current list file.
+    QSettings file(deviceListFolder() + QStringLiteral("Garden.ini"), QSettings::IniFormat);
+    QCOMPARE(namesOf(readDeviceArray(file, 1000)), (QStringList { "B", "A", "Carp" }));
+
+    add(o, QStringLiteral("D"));
+    QCOMPARE(A::stopReadAll(o), false);
+
+    // The explicit export switches to reading the first device only.
+    o.exportSetting(QStringLiteral("Garden"));
+    QCOMPARE(A::stopReadAll(o), true);
+    QCOMPARE(A::selected(o), 0);
+}
+
+void tst_DeviceList::migratesTheOldFormat_data()
+{
+    QTest::addColumn<QByteArray>("fixture");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("active");
+
+    QTest::newRow("three old devices, one already saved") << QByteArray(
+        "[DEVICES]\n"
+        "DeviceIPList=192.168.1.20, 192.168.1.21, 192.168.1.22\n"
+        "DeviceNameList=Koi, Teich, Filter\n"
+        "DeviceDynDnsAddressList=koi.example.net, , \n"
+        "DeviceDynDnsPortList=30000, 30001, 30002\n"
+        "DevicePinList=1111, 2222, 3333\n"
+        "DeviceIsActiveList=1, 0, 0\n"
+        "\n"
+        "[DeviceSettingsArray]\n"
+        "1\\name=Teich\n"
+        "1\\ipaddress=192.168.1.5\n"
+        "1\\pin=5555\n"
+        "1\\deviceIsActive=1\n"
+        "size=1\n")
+        << QStringList { "Teich", "Koi", "Filter" } << QList<int> { 1, 1, 0 };
+
+    QTest::newRow("one old device") << QByteArray(
+        "[DEVICES]\n"
+        "DeviceIPList=192.168.1.20\n"
+        "DeviceNameList=Koi\n"
+        "DeviceDynDnsAddressList=koi.example.net\n"
+        "DeviceDynDnsPortList=30000\n"
+        "DevicePinList=1111\n"
+        "DeviceIsActiveList=0\n")
+        << QStringList { "Koi" } << QList<int> { 0 };
+
+    QTest::newRow("shorter lists") << QByteArray(
+        "[DEVICES]\n"
+        "DeviceIPList=192.168.1.20, 192.168.1.21\n"
+        "DeviceNameList=Koi, Teich\n"
+        "DeviceIsActiveList=0\n")
+        << QStringList { "Koi", "Teich" } << QList<int> { 0, 1 };
+}
+
+void tst_DeviceList::migratesTheOldFormat()
+{
+    QFETCH(QByteArray, fixture);
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, active);
+    writeStoreText(fixture);
+
+    {
+        Orvane o;
+        QCOMPARE(namesOf(A::devices(o)), names);
+    }
+    const QList<DeviceConnEntry> list = storedDevices();
+    QCOMPARE(namesOf(list), names);
+    for (int i = 0; i < list.size(); ++i)
+        QCOMPARE(list.at(i).deviceIsActive, active.at(i));
+    if (names.contains(QStringLiteral("Koi"))) {
+        const DeviceConnEntry koi = list.at(names.indexOf(QStringLiteral("Koi")));
+        QCOMPARE(koi.ipaddress, QStringLiteral("192.168.1.20"));
+        QCOMPARE(koi.saveDeviceName, false);
+    }
+
+    // The old lists are emptied: the next start migrates nothing.
+    QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
+    QVERIFY(store.value(QStringLiteral("DEVICES/DeviceIPList")).toStringList().isEmpty());
+    store.remove(QStringLiteral("DeviceSettingsArray"));
+    store.sync();
+    Orvane again;
+    QVERIFY(A::devices(again).isEmpty());
+}
+
+void tst_DeviceList::rowsBeforeAnyReply()
+{
+    storeDevices({ device(QStringLiteral("A")), device(QStringLiteral("B"), 0) });
+    Orvane o;
+    A::records(o)[0].fw = 178;
+    A::records(o)[0].deviceType = 5;
+    A::records(o)[0].reachCount = 3;
+    QSignalSpy rows(&o, &Orvane::addDeviceToOverviewList);
+    o.setSavedDevicesToList();
+    QCOMPARE(rows.count(), 2);
+
+    const QVariantMap first = rows.at(0).at(0).toMap();
+    QCOMPARE(rows.at(0).at(1).toInt(), 178);
+    QCOMPARE(rows.at(0).at(2).toInt(), 0);
+    QCOMPARE(rows.at(0).at(3).toInt(), 2);
+    QCOMPARE(first.value("devicename").toString(), QStringLiteral("A"));
+    QCOMPARE(first.value("firmwareversiontext").toString(), QStringLiteral("01.78"));
+    QCOMPARE(first.value("devicetypetext").toString(), QStringLiteral("Aquaculture Zenta"));
+    QCOMPARE(first.value("devicewlanstatus").toInt(), 1);
+    QCOMPARE(first.value("serialnumber").toString(), QStringLiteral("0"));
+    QCOMPARE(first.value("page").toString(), QStringLiteral("FilterControl.qml"));
+    QCOMPARE(first.value("sensorcolor6vt").toString(), QStringLiteral("white"));
+    QCOMPARE(first.value("sensortext3v2").toString(), QStringLiteral(" "));
+    QVERIFY(!first.contains("a1statuscolor"));
+
+    const QVariantMap second = rows.at(1).at(0).toMap();
+    QCOMPARE(second.value("deviceisactive").toInt(), 0);
+    QCOMPARE(second.value("firmwareversiontext").toString(), QStringLiteral("00.00"));
+    QCOMPARE(second.value("devicetypetext").toString(), QStringLiteral(" "));
+    QCOMPARE(firmwareVersionText(12345), QStringLiteral("12.345"));
+}
+
+void tst_DeviceList::writeNameFlagSurvivesRestart()
+{
+    {
+        Orvane o;
+        o.addDeviceToSettings(QStringLiteral("192.168.1.30"), QStringLiteral("Koi"), QString(),
+            QStringLiteral("30000"), QStringLiteral("1234"), true, false, QString());
+        o.setSavedDevicesToList();
+        QCOMPARE(A::devices(o).at(0).saveDeviceName, true);
+    }
+    Orvane o;
+    QCOMPARE(A::devices(o).at(0).saveDeviceName, true);
+}
+
+void tst_DeviceList::damagedStoreGivesEmptyListAndIsNotOverwritten()
+{
+    const QByteArray damaged("\x00\x01 garbage\n[DeviceSettingsArray\n1\\name=Koi\nsize=1\n", 46);
+    writeStoreText(damaged);
+    DebugCapture debug;
+    Orvane o;
+    QVERIFY(A::devices(o).isEmpty());
+    add(o, QStringLiteral("New"));
+    QCOMPARE(storeBytes(), damaged);
+    QVERIFY(debug.all().contains(QStringLiteral("cannot be read")));
+}
+
+void tst_DeviceList::pinsNeverReachTheDebugOutput()
+{
+    const QString pin = QStringLiteral("73915");
+    DebugCapture debug;
+    storeDevices({ device(QStringLiteral("A"), 1, QStringLiteral("192.168.1.1"), pin) });
+    Orvane o;
+    add(o, QStringLiteral("B"), pin);
+    edit(o, QStringLiteral("B"), QStringLiteral("A"), pin);
+    edit(o, QStringLiteral("Ghost"), QStringLiteral("C"), pin);
+    o.changeDeviceName(QString(), QStringLiteral("A"), QStringLiteral("Koi"));
+    o.exportSetting(QStringLiteral("Garden"));
+    o.importSetting(QStringLiteral("Garden.ini"));
+    o.removeDeviceFromSettings(QStringLiteral("Koi"));
+    QVERIFY(!debug.all().contains(pin));
+    QVERIFY(fileText(storeFile(QStringLiteral("OrvaneApp"))).contains(pin));   // kept for the devices
+}
+
+QTEST_GUILESS_MAIN(tst_DeviceList)
+#include "tst_devicelist.moc"

@@ -1,0 +1,330 @@
+// Device-list files in the Documents folder: export, import, a new list, the
+// folder scan, and the names that must never leave the list folder.
+#include <QtTest>
+
+#include "safepath.h"
+#include "tst_storefixture.h"
+
+using namespace storetest;
+using A = OrvaneTestAccess;
+
+namespace {
+
+QString listFile(const QString &name) { return listFolder() + name; }
+
+QList<DeviceConnEntry> devicesInFile(const QString &name)
+{
+    QSettings file(listFile(name), QSettings::IniFormat);
+    return readDeviceArray(file, 1000);
+}
+
+QVariant storeValue(const QString &key)
+{
+    return QSettings(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp")).value(key);
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+DeviceConnEntry fullDevice(const QString &name, int n)
+{
+    DeviceConnEntry d = device(name, n % 2, QStringLiteral("192.168.2.%1").arg(n), QStringLiteral("p%1").arg(n));
+    d.dyndnsAddress = QStringLiteral("host%1.example.net").arg(n);
+    d.port = QString::number(30000 + n);
+    d.saveDeviceName = n == 2;
+    return d;
+}
+
+bool sameDevices(const QList<DeviceConnEntry> &a, const QList<DeviceConnEntry> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        const DeviceConnEntry &x = a.at(i);
+        const DeviceConnEntry &y = b.at(i);
+        if (x.name != y.name || x.ipaddress != y.ipaddress || x.port != y.port || x.pin != y.pin
+            || x.dyndnsAddress != y.dyndnsAddress || x.deviceIsActive != y.deviceIsActive
+            || x.saveDeviceName != y.saveDeviceName)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class tst_ListFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { resetEverything(); }
+
+    void safeChildPath_data();
+    void safeChildPath();
+    void freshStartCreatesDefaultFiles();
+    void exportThenImportGivesTheSameDevices();
+    void exportOverALongerListKeepsItsTail();
+    void importOfAMissingFileChangesNothing();
+    void damagedFileLeavesTheStoreAlone_data();
+    void damagedFileLeavesTheStoreAlone();
+    void namesLeavingTheFolderAreRefused_data();
+    void namesLeavingTheFolderAreRefused();
+    void importTakesOnlyRegularFilesInsideTheFolder();
+    void newListKeepsTheApplicationSettings();
+    void folderScan();
+};
+
+void tst_ListFiles::safeChildPath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("plain") << "Garden.ini" << true;
+    QTest::newRow("blanks and dots") << "Koi pond v.2.ini" << true;
+    QTest::newRow("umlaut") << QStringLiteral("Teich Süd.ini") << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("parent") << ".." << false;
+    QTest::newRow("climbs out") << "../x.ini" << false;
+    QTest::newRow("absolute") << "/etc/passwd" << false;
+    QTest::newRow("sub folder") << "a/b.ini" << false;
+    QTest::newRow("backslash") << "..\\x.ini" << false;
+    QTest::newRow("line feed") << "a\nb.ini" << false;
+    QTest::newRow("NUL") << QString(QChar(0)) + "x.ini" << false;
+    QTest::newRow("DEL") << QString("x") + QChar(0x7f) << false;
+    QTest::newRow("C1 control") << QString("x") + QChar(0x85) << false;
+}
+
+void tst_ListFiles::safeChildPath()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    const QString folder = QStringLiteral("/srv/lists/");
+    const QString path = ::safeChildPath(folder, name);
+    if (accepted)
+        QCOMPARE(path, QStringLiteral("/srv/lists/") + name);
+    else
+        QCOMPARE(path, QString());
+}
+
+void tst_ListFiles::freshStartCreatesDefaultFiles()
+{
+    Orvane o;
+    QVERIFY(QFileInfo(listFile("Default.ini")).isFile());
+    QVERIFY(QFileInfo(listFile("default.ini")).isFile());   // the list name of a fresh start
+    QVERIFY(ownerOnly(listFile("Default.ini")));
+    QVERIFY(ownerOnly(listFile("default.ini")));
+}
+
+void tst_ListFiles::exportThenImportGivesTheSameDevices()
+{
+    const QList<DeviceConnEntry> garden { fullDevice("Koi", 1), fullDevice("Filter", 2), fullDevice("Pump", 3) };
+    storeDevices(garden);
+    Orvane o;
+    o.setSettingValue("AppSetting", "Sprache", 2);
+    o.exportSetting("Garden");
+    QVERIFY(ownerOnly(listFile("Garden.ini")));
+    QVERIFY(sameDevices(devicesInFile("Garden.ini"), garden));
+
+    // Another list becomes current, then the garden list comes back.
+    o.removeDeviceFromSettings("Koi");
+    o.addDeviceToSettings("10.0.0.1", "Other", "", "30000", "1", false, false, "");
+    o.setSettingValue("AppSetting", "Sprache", 3);
+    A::records(o)[0].fw = 99;
+    QSignalSpy rows(&o, &Orvane::addDeviceToOverviewList);
+    o.importSetting("Garden.ini");
+
+    QVERIFY(sameDevices(A::devices(o), garden));
+    QCOMPARE(rows.count(), 3);
+    QCOMPARE(A::records(o).size(), Orvane::DeviceSlotCount);
+    QCOMPARE(A::records(o).at(0).fw, 0);   // device slots start afresh
+    QCOMPARE(A::records(o).at(0).deviceTimestamp, QStringLiteral(" "));
+    // The application's own settings are not taken from the file.
+    QCOMPARE(storeValue("AppSetting/Sprache").toInt(), 3);
+
+    Orvane restarted;
+    QVERIFY(sameDevices(A::devices(restarted), garden));
+}
+
+void tst_ListFiles::exportOverALongerListKeepsItsTail()
+{
+    storeDevices({ device("A"), device("B"), device("C"), device("D"), device("E") });
+    {
+        Orvane o;
+        o.exportSetting("Garden");
+    }
+    storeDevices({ device("A"), device("B"), device("C") });
+    Orvane o;
+    o.exportSetting("Garden");
+    QSettings file(listFile("Garden.ini"), QSettings::IniFormat);
+    QCOMPARE(file.value("DeviceSettingsArray/size").toInt(), 3);
+    QCOMPARE(file.value("DeviceSettingsArray/5/name").toString(), QStringLiteral("E"));
+    o.importSetting("Garden.ini");
+    QCOMPARE(namesOf(A::devices(o)), (QStringList { "A", "B", "C" }));
+}
+
+void tst_ListFiles::importOfAMissingFileChangesNothing()
+{
+    storeDevices({ device("A") });
+    Orvane o;
+    A::records(o)[0].fw = 99;
+    A::stopReadAll(o) = false;
+    const QByteArray before = bytesOf(storeFile("OrvaneApp"));
+    QSignalSpy rows(&o, &Orvane::addDeviceToOverviewList);
+    o.importSetting("Nothing.ini");
+    QCOMPARE(bytesOf(storeFile("OrvaneApp")), before);
+    QCOMPARE(namesOf(A::devices(o)), QStringList { "A" });
+    QCOMPARE(A::records(o).at(0).fw, 99);
+    QCOMPARE(A::stopReadAll(o), false);
+    QCOMPARE(rows.count(), 0);
+}
+
+void tst_ListFiles::damagedFileLeavesTheStoreAlone_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("binary") << QByteArray("\x00\x01\x02\xff[DeviceSettingsArray]\nsize=1\n1\\name=X\n", 38);
+    QTest::newRow("not UTF-8") << QByteArray("[DeviceSettingsArray]\nsize=1\n1\\name=\xff\xfe\n");
+    QTest::newRow("cut off") << QByteArray("[DeviceSettingsArray]\n1\\name=X\n1\\pin=1\nsize=2\n");
+    QTest::newRow("count not a number") << QByteArray("[DeviceSettingsArray]\nsize=abc\n");
+    QTest::newRow("no device list") << QByteArray("[Other]\nkey=1\n");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void tst_ListFiles::damagedFileLeavesTheStoreAlone()
+{
+    QFETCH(QByteArray, content);
+    storeDevices({ device("A"), device("B") });
+    Orvane o;
+    writeFile(listFile("Broken.ini"), content);
+    const QByteArray before = bytesOf(storeFile("OrvaneApp"));
+    DebugCapture debug;
+    o.importSetting("Broken.ini");
+    o.importSetting("Broken.ini");   // a second try must not slip through either
+    QCOMPARE(bytesOf(storeFile("OrvaneApp")), before);
+    QCOMPARE(namesOf(A::devices(o)), (QStringList { "A", "B" }));
+    QVERIFY(debug.all().contains("Broken.ini"));
+}
+
+void tst_ListFiles::namesLeavingTheFolderAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << "";
+    QTest::newRow("parent") << "..";
+    QTest::newRow("climbs out") << "../escaped";
+    QTest::newRow("slash") << "sub/list";
+    QTest::newRow("backslash") << "sub\\list";
+    QTest::newRow("tab") << "li\tst";
+}
+
+void tst_ListFiles::namesLeavingTheFolderAreRefused()
+{
+    QFETCH(QString, name);
+    storeDevices({ device("A") });
+    Orvane o;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QStringList folderBefore = QDir(listFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList documentsBefore = QDir(documents).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QSignalSpy rows(&o, &Orvane::addDeviceToOverviewList);
+
+    o.exportSetting(name);
+    o.createNewSetting(name, ".ini");
+    QCOMPARE(QDir(listFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), folderBefore);
+    QCOMPARE(QDir(documents).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), documentsBefore);
+    QCOMPARE(namesOf(A::devices(o)), QStringList { "A" });   // no new list was started
+    QCOMPARE(rows.count(), 0);
+}
+
+void tst_ListFiles::importTakesOnlyRegularFilesInsideTheFolder()
+{
+    storeDevices({ device("A") });
+    Orvane o;
+    o.exportSetting("Garden");
+    const QByteArray garden = bytesOf(listFile("Garden.ini"));
+    const QString outside = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Outside.ini";
+    storeDevices({ device("Other") });
+    Orvane other;
+    other.exportSetting("Elsewhere");
+    QVERIFY(QFile::rename(listFile("Elsewhere.ini"), outside));
+    QVERIFY(QFile::link(outside, listFile("Link.ini")));
+    QDir().mkpath(listFile("Folder.ini"));
+    writeFile(listFile("Real.ini"), garden);
+
+    storeDevices({ device("Current") });
+    Orvane o2;
+    for (const char *name : { "../Outside.ini", "Link.ini", "Folder.ini" }) {
+        o2.importSetting(QLatin1String(name));
+        QCOMPARE(namesOf(A::devices(o2)), QStringList { "Current" });
+    }
+    o2.importSetting("Real.ini");
+    QCOMPARE(namesOf(A::devices(o2)), QStringList { "A" });
+}
+
+void tst_ListFiles::newListKeepsTheApplicationSettings()
+{
+    storeDevices({ device("A"), device("B") });
+    Orvane o;
+    o.setSettingValue("AppSetting", "Sprache", 4);
+    o.setSettingValue("AppSetting", "Layout", 1);
+    o.handleSendFirebaseId("push-1");
+    o.handleAppStorageState(2);
+    A::stopReadAll(o) = false;
+    QSignalSpy rows(&o, &Orvane::addDeviceToOverviewList);
+
+    o.setSettingsListName("Fresh");
+    o.createNewSetting("Fresh", ".ini");
+
+    QVERIFY(A::devices(o).isEmpty());
+    QCOMPARE(rows.count(), 0);
+    QCOMPARE(A::stopReadAll(o), true);
+    QCOMPARE(storeValue("DeviceSettingsArray/size").toInt(), 0);
+    QVERIFY(!storeValue("DeviceSettingsArray/1/name").isValid());
+    QCOMPARE(storeValue("AppSetting/Listname").toString(), QStringLiteral("Fresh"));
+    QCOMPARE(storeValue("AppSetting/Sprache").toInt(), 4);
+    QCOMPARE(storeValue("AppSetting/Layout").toInt(), 1);
+    QCOMPARE(storeValue("AppSetting/FireBaseID").toString(), QStringLiteral("push-1"));
+    QCOMPARE(storeValue("AppSetting/StoragePermissionIgnore").toInt(), 2);
+
+    QVERIFY(ownerOnly(listFile("Fresh.ini")));
+    QSettings file(listFile("Fresh.ini"), QSettings::IniFormat);
+    QCOMPARE(file.value("AppSetting/Listname").toString(), QStringLiteral("Fresh"));
+    QCOMPARE(file.value("DeviceSettingsArray/size").toString(), QStringLiteral("0"));
+    QVERIFY(!fileText(listFile("Fresh.ini")).contains("1234"));   // no PIN of the old list
+
+    // The new list is a list like any other: adding to it and importing it works.
+    o.addDeviceToSettings("10.0.0.1", "New", "", "30000", "1", false, false, "");
+    o.importSetting("Fresh.ini");
+    QCOMPARE(namesOf(A::devices(o)), QStringList { "New" });
+}
+
+void tst_ListFiles::folderScan()
+{
+    Orvane o;   // a fresh start writes Default.ini and default.ini
+    QDir(listFolder()).removeRecursively();
+    A::fileList(o) = QStringList { "kept" };
+    DebugCapture debug;
+    o.getSteuerungenFileList();
+    QCOMPARE(A::fileList(o), QStringList { "kept" });
+    QVERIFY(debug.all().contains("Speicherort nicht vorhanden"));
+
+    writeFile(listFile("a.ini"), "x");
+    writeFile(listFile("B.INI"), "x");
+    writeFile(listFile("c.txt"), "x");
+    QDir().mkpath(listFile("d.ini"));
+    o.getSteuerungenFileList();
+    QStringList found = A::fileList(o);
+    found.sort();
+    QCOMPARE(found, (QStringList { "B.INI", "a.ini" }));
+}
+
+QTEST_GUILESS_MAIN(tst_ListFiles)
+#include "tst_listfiles.moc"

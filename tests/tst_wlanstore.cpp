@@ -1,0 +1,296 @@
+// Saved Wi-Fi profiles (sealed passwords), their rows for the screens, and the
+// networks reported by a platform scanner.
+#include <QtTest>
+
+#include "tst_storefixture.h"
+#include "wlanscan.h"
+
+using namespace storetest;
+using A = OrvaneTestAccess;
+
+namespace {
+
+struct Profile
+{
+    QString ssid;
+    QString password;
+    int auth;
+    int dhcp;
+};
+
+QList<Profile> rowsOf(const QSignalSpy &spy)
+{
+    QList<Profile> rows;
+    for (const QList<QVariant> &args : spy)
+        rows.append({ args.at(0).toString(), args.at(1).toString(), args.at(4).toInt(), args.at(5).toInt() });
+    return rows;
+}
+
+QSettings *appSettings() { return new QSettings(QStringLiteral("Orvane"), QStringLiteral("AppSettings")); }
+
+} // namespace
+
+class tst_WlanStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { resetEverything(); }
+
+    void saveUpdatesInPlaceOrAppends();
+    void lastUsedGroupHoldsTheLastSave();
+    void removal();
+    void removalBeforeAnyLoadKeepsTheOthers();
+    void rowTexts_data();
+    void rowTexts();
+    void passwordsAreSealed();
+    void legacyPlainPasswordsReadAndGetSealed();
+    void secretBox();
+    void scanResult_data();
+    void scanResult();
+    void scanResultsAreCollected();
+};
+
+void tst_WlanStore::saveUpdatesInPlaceOrAppends()
+{
+    Orvane o;
+    o.saveWlanSettings("Pond", "first-pw", 2, 0);
+    o.saveWlanSettings("Garden", "garden-pw", 1, 1);
+    o.saveWlanSettings("Pond", "second-pw", 1, 1);   // same network: changed in place
+    o.saveWlanSettings("pond", "lower-pw", 0, 0);    // other case: another network
+
+    QSignalSpy cleared(&o, &Orvane::clearWlanList);
+    QSignalSpy rows(&o, &Orvane::addWlanToList);
+    o.readWlanSettings();
+    QCOMPARE(cleared.count(), 1);
+    const QList<Profile> list = rowsOf(rows);
+    QCOMPARE(list.size(), 3);
+    QCOMPARE(list.at(0).ssid, QStringLiteral("Pond"));
+    QCOMPARE(list.at(0).password, QStringLiteral("second-pw"));
+    QCOMPARE(list.at(0).auth, 1);
+    QCOMPARE(list.at(0).dhcp, 1);
+    QCOMPARE(list.at(1).ssid, QStringLiteral("Garden"));
+    QCOMPARE(list.at(2).ssid, QStringLiteral("pond"));
+
+    // A network row picked from the scan list: empty password, open.
+    o.saveWlanSettings("Garden", "", 0, 0);
+    QScopedPointer<QSettings> store(appSettings());
+    QCOMPARE(store->beginReadArray("WlanSettingsArray"), 3);
+    A::readWlanLists(o);
+    QCOMPARE(A::wlanProfiles(o).at(1).password, QString());
+    QCOMPARE(A::wlanProfiles(o).at(1).authindex, 0);
+}
+
+void tst_WlanStore::lastUsedGroupHoldsTheLastSave()
+{
+    Orvane o;
+    o.saveWlanSettings("Pond", "pond-pass", 2, 1);
+    o.saveWlanSettings("Garden", "garden-pass", 1, 0);
+    QCOMPARE(o.getSettingValueString("WLAN", "SSID"), QStringLiteral("Garden"));
+    QCOMPARE(o.getSettingValueString("WLAN", "Password"), QStringLiteral("garden-pass"));
+    QCOMPARE(o.getSettingValueInt("WLAN", "AuthMode"), 1);
+    QCOMPARE(o.getSettingValueInt("WLAN", "DNSMode"), 0);
+}
+
+void tst_WlanStore::removal()
+{
+    Orvane o;
+    o.saveWlanSettings("Pond", "a-secret", 2, 0);
+    o.saveWlanSettings("pond", "b-secret", 2, 0);
+
+    o.removeWlanSettingFromList("Lake");   // unknown: the list is written unchanged
+    A::readWlanLists(o);
+    QCOMPARE(A::wlanProfiles(o).size(), 2);
+
+    o.removeWlanSettingFromList("Pond");
+    A::readWlanLists(o);
+    QCOMPARE(A::wlanProfiles(o).size(), 1);
+    QCOMPARE(A::wlanProfiles(o).at(0).ssid, QStringLiteral("pond"));
+
+    o.removeWlanSettingFromList("pond");
+    QScopedPointer<QSettings> store(appSettings());
+    QCOMPARE(store->value("WlanSettingsArray/size").toInt(), 0);
+    QVERIFY(!store->contains("WlanSettingsArray/1/password"));   // nothing left behind
+    A::readWlanLists(o);
+    QVERIFY(A::wlanProfiles(o).isEmpty());
+}
+
+void tst_WlanStore::removalBeforeAnyLoadKeepsTheOthers()
+{
+    {
+        Orvane o;
+        o.saveWlanSettings("Pond", "a-secret", 2, 0);
+        o.saveWlanSettings("Garden", "b-secret", 2, 0);
+    }
+    Orvane o;   // the profile list is not loaded at start
+    QVERIFY(A::wlanProfiles(o).isEmpty());
+    o.removeWlanSettingFromList("Pond");
+    A::readWlanLists(o);
+    QCOMPARE(A::wlanProfiles(o).size(), 1);
+    QCOMPARE(A::wlanProfiles(o).at(0).ssid, QStringLiteral("Garden"));
+    QCOMPARE(A::wlanProfiles(o).at(0).password, QStringLiteral("b-secret"));
+}
+
+void tst_WlanStore::rowTexts_data()
+{
+    QTest::addColumn<int>("auth");
+    QTest::addColumn<int>("dhcp");
+    QTest::addColumn<QString>("authText");
+    QTest::addColumn<QString>("dhcpText");
+    QTest::newRow("open, DHCP on") << 0 << 0 << "Open / Without Auth." << "DHCP On";
+    QTest::newRow("WEP, DHCP off") << 1 << 1 << "WEP" << "DHCP Off";
+    QTest::newRow("WPA") << 2 << 0 << "WPA / WPA2 Personal" << "DHCP On";
+    QTest::newRow("unknown values") << 3 << 2 << "Open / Without Auth." << "DHCP On";
+}
+
+void tst_WlanStore::rowTexts()
+{
+    QFETCH(int, auth);
+    QFETCH(int, dhcp);
+    QFETCH(QString, authText);
+    QFETCH(QString, dhcpText);
+    {
+        QScopedPointer<QSettings> store(appSettings());
+        store->beginWriteArray("WlanSettingsArray");
+        store->setArrayIndex(0);
+        store->setValue("ssid", "Pond");
+        store->setValue("authindex", auth);
+        store->setValue("dhcpindex", dhcp);
+        store->endArray();
+    }
+    Orvane o;
+    QSignalSpy rows(&o, &Orvane::addWlanToList);
+    o.readWlanSettings();
+    QCOMPARE(rows.count(), 1);
+    QCOMPARE(rows.at(0).at(2).toString(), authText);
+    QCOMPARE(rows.at(0).at(3).toString(), dhcpText);
+    QCOMPARE(rows.at(0).at(4).toInt(), auth);
+    QCOMPARE(rows.at(0).at(5).toInt(), dhcp);
+}
+
+void tst_WlanStore::passwordsAreSealed()
+{
+    const QString secret = QStringLiteral("Koi&Lilly-77");
+    DebugCapture debug;
+    Orvane o;
+    o.saveWlanSettings("Pond", secret, 2, 0);
+    o.removeWlanSettingFromList("Other");
+    o.readWlanSettings();
+
+    QScopedPointer<QSettings> store(appSettings());
+    QVERIFY(store->value("WlanSettingsArray/1/password").toString().startsWith("enc:"));
+    QVERIFY(!fileText(store->fileName()).contains(secret));
+    QVERIFY(ownerOnly(store->fileName()));
+    QVERIFY(ownerOnly(SecretBox::defaultKeyFile()));
+    QVERIFY(!debug.all().contains(secret));
+}
+
+void tst_WlanStore::legacyPlainPasswordsReadAndGetSealed()
+{
+    {
+        QScopedPointer<QSettings> store(appSettings());
+        store->beginWriteArray("WlanSettingsArray");
+        store->setArrayIndex(0);
+        store->setValue("ssid", "Pond");
+        store->setValue("password", "old-plain");
+        store->setArrayIndex(1);
+        store->setValue("ssid", "Garden");
+        store->setValue("password", "other-plain");
+        store->endArray();
+    }
+    Orvane o;
+    QSignalSpy rows(&o, &Orvane::addWlanToList);
+    o.readWlanSettings();
+    QCOMPARE(rowsOf(rows).at(0).password, QStringLiteral("old-plain"));
+
+    o.saveWlanSettings("Garden", "new-secret", 2, 0);
+    QScopedPointer<QSettings> store(appSettings());
+    const QString text = fileText(store->fileName());
+    QVERIFY(!text.contains("old-plain"));
+    QVERIFY(!text.contains("new-secret"));
+    A::readWlanLists(o);
+    QCOMPARE(A::wlanProfiles(o).at(0).password, QStringLiteral("old-plain"));
+    QCOMPARE(A::wlanProfiles(o).at(1).password, QStringLiteral("new-secret"));
+}
+
+void tst_WlanStore::secretBox()
+{
+    const QString dir = QDir::tempPath() + QStringLiteral("/secretbox-%1").arg(QCoreApplication::applicationPid());
+    QDir(dir).removeRecursively();
+    SecretBox box(dir + "/a.key");
+    QCOMPARE(box.open("plain"), QStringLiteral("plain"));   // not sealed: as stored
+    QVERIFY(!QFileInfo::exists(dir + "/a.key"));              // reading creates no key
+
+    const QString secret = QStringLiteral("Grüße 🙂 long enough to span two key-stream blocks, 0123456789");
+    const QString sealed = box.seal(secret);
+    QVERIFY(sealed.startsWith("enc:"));
+    QVERIFY(sealed != box.seal(secret));   // fresh nonce every time
+    QCOMPARE(SecretBox(dir + "/a.key").open(sealed), secret);
+    QCOMPARE(box.seal(QString()), QString());
+
+    bool ok = true;
+    QString tampered = sealed;
+    tampered[10] = tampered[10] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    QCOMPARE(SecretBox(dir + "/a.key").open(tampered, &ok), QString());
+    QVERIFY(!ok);
+
+    SecretBox other(dir + "/b.key");
+    other.seal("x");   // another installation's key
+    QCOMPARE(other.open(sealed, &ok), QString());
+    QVERIFY(!ok);
+    QCOMPARE(SecretBox(dir + "/missing.key").open(sealed, &ok), QString());
+    QVERIFY(!ok);
+    QDir(dir).removeRecursively();
+}
+
+void tst_WlanStore::scanResult_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("ssid");
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<QString>("capability");
+    QTest::newRow("full") << "SSID: Teich, BSSID: 00:11:22:33:44:55, capabilities: [WPA2-PSK-CCMP][ESS], level: -61, frequency: 2437"
+                          << "Teich" << QStringLiteral("Signal Stärke: -61dB") << "WPA2-PSK-CCMP";
+    QTest::newRow("fields in another order") << "level: -70, frequency: 5180, SSID: Koi, BSSID: aa, capabilities: [ESS]"
+                                             << "Koi" << QStringLiteral("Signal Stärke: -70dB") << "ESS";
+    QTest::newRow("hidden network") << "SSID: , BSSID: aa, level: -80, frequency: 2412"
+                                    << "Verstecktes Netzwerk" << QStringLiteral("Signal Stärke: -80dB") << "";
+    QTest::newRow("no markers") << "garbage" << "Verstecktes Netzwerk" << "" << "";
+}
+
+void tst_WlanStore::scanResult()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, ssid);
+    QFETCH(QString, signal);
+    QFETCH(QString, capability);
+    const WlanScanResult r = parseWlanScanResult(text);
+    QCOMPARE(r.ssid, ssid);
+    QCOMPARE(r.signal, signal);
+    QCOMPARE(r.capability, capability);
+}
+
+void tst_WlanStore::scanResultsAreCollected()
+{
+    Orvane o;
+    QSignalSpy cleared(&o, &Orvane::clearSsidToComboBox);
+    QSignalSpy rows(&o, &Orvane::addWlanToList);
+    o.handleSendWlanInfos("SSID: Teich, BSSID: aa, capabilities: [WPA2-PSK-CCMP][ESS], level: -61, frequency: 2437");
+    o.handleSendWlanInfos("SSID: Koi, BSSID: bb, capabilities: [ESS], level: -75, frequency: 2412");
+    o.handleSendWlanInfos("SSID: , BSSID: cc, level: -80, frequency: 2412");
+    o.handleSendWlanInfos("SSID: , BSSID: dd, level: -82, frequency: 2412");
+    rows.clear();
+    o.handleSendWlanInfos("SSID: Teich, BSSID: aa, capabilities: [WPA2-PSK-CCMP][ESS], level: -50, frequency: 2437");
+    QCOMPARE(cleared.count(), 5);
+    QCOMPARE(rows.count(), 3);
+    QCOMPARE(rows.at(0), (QVariantList { "Teich", "", QStringLiteral("Signal Stärke: -50dB"), "WPA2-PSK-CCMP", 0, 0 }));
+    QCOMPARE(rows.at(1).at(0).toString(), QStringLiteral("Koi"));
+    QCOMPARE(rows.at(2).at(0).toString(), QStringLiteral("Verstecktes Netzwerk"));
+    QCOMPARE(rows.at(2).at(2).toString(), QStringLiteral("Signal Stärke: -82dB"));
+
+    o.on_Scan_pushButton_clicked();
+    QCOMPARE(cleared.count(), 6);
+}
+
+QTEST_GUILESS_MAIN(tst_WlanStore)
+#include "tst_wlanstore.moc"
