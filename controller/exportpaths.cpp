@@ -14,17 +14,5 @@ QString localPathFromUrl(const QString &url)
     return QString();
 }
 
-bool isSafeFileName(const QString &name)
-{
-    if (name.isEmpty() || name == QLatin1String(".") || name.contains(QLatin1String("..")))
-        return false;
-    for (const QChar c : name) {
-        // ":" would name a drive or a data stream on Windows.
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')
-            || c.category() == QChar::Other_Control)
-            return false;
-    }
-    return true;
-}
 
 } // namespace exportpaths

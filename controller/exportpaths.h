@@ -1,8 +1,8 @@
 #ifndef ORVANE_EXPORTPATHS_H
 #define ORVANE_EXPORTPATHS_H
 
-// Files chosen by the user or named after devices: the local path of a file URL and
-// the test that a name stays inside its folder.
+// Files chosen by the user in the file dialogs: the local path of a file URL. Names
+// are turned into paths inside their folder by safeChildPath() (safepath.h).
 
 #include <QString>
 
@@ -12,9 +12,6 @@ namespace exportpaths {
 // scheme is taken as a local path. Empty when the URL names no local file.
 QString localPathFromUrl(const QString &url);
 
-// A plain file name inside its folder: not empty, not ".", no "..", no "/", "\" or
-// ":", no control characters.
-bool isSafeFileName(const QString &name);
 
 } // namespace exportpaths
 

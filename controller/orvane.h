@@ -924,9 +924,6 @@ signals:
     void emit_FalschesWlanNetzBeiKonfiguration();
     void emit_VerbindeMitHotspot();
     void emit_WlanKonfigurationGesendet();
-    void okReceived();   // provided by dispatch
-public slots:
-    void saveWlanSettings(QString ssid, QString password, int authtype, int dnstype);   // provided by wlanstore
 private:
     // Which export runs: 0 none, else the window value it runs in (22 data, 16 history).
     int exportKind = 0;

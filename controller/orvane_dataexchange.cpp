@@ -13,6 +13,7 @@
 
 #include "csvformat.h"
 #include "exportpaths.h"
+#include "safepath.h"
 
 namespace {
 // Longest interval the recording timer can hold in milliseconds.
@@ -34,8 +35,9 @@ void Orvane::startRecording(QString folderURL, int timerIntervall)
     recordingTimer->start(timerIntervall * 1000);
     recordingFolder = QDir(folder).absolutePath();
     for (const DeviceConnEntry &entry : qAsConst(deviceSettingsList)) {
-        if (entry.deviceIsActive != 0 && exportpaths::isSafeFileName(entry.name + QStringLiteral(".csv")))
-            recordingFileReady(recordingFolder + QLatin1Char('/') + entry.name + QStringLiteral(".csv"));
+        const QString path = safeChildPath(recordingFolder, entry.name + QStringLiteral(".csv"));
+        if (entry.deviceIsActive != 0 && !path.isEmpty())
+            recordingFileReady(path);
     }
     recordingTimerTimeout();
 }
@@ -60,12 +62,11 @@ void Orvane::recordingTimerTimeout()
         const DeviceConnEntry &entry = deviceSettingsList.at(i);
         if (entry.deviceIsActive == 0)
             continue;
-        const QString fileName = entry.name + QStringLiteral(".csv");
-        if (!exportpaths::isSafeFileName(entry.name) || !exportpaths::isSafeFileName(fileName)) {
+        const QString path = safeChildPath(recordingFolder, entry.name + QStringLiteral(".csv"));
+        if (path.isEmpty()) {
             qDebug() << "Aufzeichnung: ungueltiger Geraetename" << i;
             continue;
         }
-        const QString path = recordingFolder + QLatin1Char('/') + fileName;
         if (!recordingFileReady(path))
             continue;
         QFile file(path);

@@ -10,12 +10,12 @@
 #include <QTimer>
 
 #include "csvformat.h"
+#include "eventtexts.h"
 #include "exportpaths.h"
 #include "historyexport.h"
 #include "logpage.h"
+#include "safepath.h"
 #include "tcpworker.h"
-
-QString dxEventText(int code, int language);
 
 namespace {
 constexpr int DataWindow = OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData;
@@ -38,7 +38,8 @@ QByteArray historyRequest(int firstEntry)
 bool Orvane::setExportFile(const QString &fileURL)
 {
     const QFileInfo file(exportpaths::localPathFromUrl(fileURL));
-    if (!exportpaths::isSafeFileName(file.fileName()) || !file.absoluteDir().exists())
+    if (file.filePath().isEmpty() || !file.absoluteDir().exists()
+        || safeChildPath(file.absolutePath(), file.fileName()).isEmpty())
         return false;
     exportFolderPath = file.absolutePath();
     exportFileName = file.fileName();
@@ -181,7 +182,7 @@ void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage)
         for (const historyexport::Entry &entry : historyexport::parseBlock(ReceivedMessage)) {
             const int code = entry.code;
             const QString table = (code >= historyexport::FirstEventCode && code <= historyexport::LastEventCode)
-                ? dxEventText(code, appLanguage)
+                ? EventTexts::tableText(code, appLanguage)
                 : QString();
             lines << historyexport::entryLine(entry, historyexport::entryText(entry, appLanguage, device, table));
             const int hour = logpage::unpackTime(entry.packedTime).hour;

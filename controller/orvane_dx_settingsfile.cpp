@@ -4,12 +4,11 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QFileInfo>
 #include <QGenericArgument>
 #include <QSettings>
-#include <QStandardPaths>
 
-#include "exportpaths.h"
+#include "devicelistfile.h"
+#include "safepath.h"
 #include "settingsfile.h"
 
 namespace {
@@ -41,8 +40,8 @@ bool invokeWriter(QObject *controller, const settingsfile::WriterCall &call)
 
 QString Orvane::deviceSettingsFolder() const
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Orvane/Settings/")
-        + settingsListName + QLatin1Char('/');
+    // The list name names a folder of its own; one that would lead elsewhere gives none.
+    return safeChildPath(deviceListFolder() + QStringLiteral("Settings"), settingsListName);
 }
 
 void Orvane::exportDeviceSetting(QString SettingsName, QString DateiEndung)
@@ -57,13 +56,12 @@ bool Orvane::exportSettingsOfDevice(int deviceIndex, const QString &settingsName
         qDebug() << "Einstellungen: Geraet ausserhalb der Liste" << deviceIndex;
         return false;
     }
-    const QString fileName = settingsName + extension;
-    if (settingsName.isEmpty() || !exportpaths::isSafeFileName(fileName)
-        || !exportpaths::isSafeFileName(settingsListName)) {
-        qDebug() << "Einstellungen: ungueltiger Dateiname" << fileName;
+    const QString folder = deviceSettingsFolder();
+    const QString path = settingsName.isEmpty() ? QString() : safeChildPath(folder, settingsName + extension);
+    if (path.isEmpty()) {
+        qDebug() << "Einstellungen: ungueltiger Dateiname" << settingsName + extension;
         return false;
     }
-    const QString folder = deviceSettingsFolder();
     if (!QDir().mkpath(folder)) {
         qDebug() << "Einstellungen: Ordner nicht anlegbar" << folder;
         return false;
@@ -71,12 +69,12 @@ bool Orvane::exportSettingsOfDevice(int deviceIndex, const QString &settingsName
     const DeviceStruct device = deviceStructList.at(deviceIndex);
     // The settings class writes a temporary file beside the old one and renames it, so
     // a failed write never leaves a half-written file in place of the earlier one.
-    QSettings file(folder + fileName, QSettings::IniFormat);
+    QSettings file(path, QSettings::IniFormat);
     for (const auto &entry : settingsfile::exportEntries(device))
         file.setValue(entry.first, entry.second);
     file.sync();
     if (file.status() != QSettings::NoError) {
-        qDebug() << "Einstellungen: Datei nicht geschrieben" << fileName;
+        qDebug() << "Einstellungen: Datei nicht geschrieben" << settingsName + extension;
         return false;
     }
     return true;
@@ -84,13 +82,14 @@ bool Orvane::exportSettingsOfDevice(int deviceIndex, const QString &settingsName
 
 void Orvane::importDeviceSetting(QString SettingsName)
 {
-    const QString path = deviceSettingsFolder() + SettingsName;
+    const QString folder = deviceSettingsFolder();
+    const QString path = safeChildPath(folder, SettingsName);
     qDebug() << "Importpfad " << path;
-    if (!exportpaths::isSafeFileName(SettingsName) || !exportpaths::isSafeFileName(settingsListName)) {
+    if (path.isEmpty()) {
         qDebug() << "Settings: ungueltiger Dateiname";
         return;
     }
-    if (!QFileInfo(path).isFile()) {
+    if (!isRegularFileInside(folder, path)) {
         qDebug() << "Settings DONT exist";
         return;
     }

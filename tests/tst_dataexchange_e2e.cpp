@@ -36,6 +36,14 @@ struct OrvaneTestAccess
     static void processHistory(Orvane &o, const QByteArray &m) { o.ProcessSaveHistoryMessage(m); }
     static void tick(Orvane &o) { o.oneSecondTimerTimeout(); }
     static void backup(Orvane &o, const QDateTime &now) { o.runNightlyBackup(now); }
+    static void readDevice(Orvane &o, const SimDeviceModel &m)
+    {
+        // The replies a poll of the device window brings in.
+        o.ProcessDeviceStateMessage(devsim::buildStateReply(m));
+        o.ProcessDeviceExtraStateMessage(devsim::buildExtraStateReply(m));
+        o.ProcessTimerTableMessage(devsim::buildTimerTableReply(m));
+        o.clearCmdBuffer();   // the follow-up request the state reply queues
+    }
     static void quiet(Orvane &o)
     {
         // Only the steps a test makes: no polling cycle, no one-second tick of its own.
@@ -179,6 +187,7 @@ private slots:
 
     void nightlyBackupAtMidnightOnly();
     void settingsExportAndImportStayInTheirFolder();
+    void settingsFileRoundTripThroughDevice();
 
     void provisioningSendsGetThenPost();
     void provisioningFailures_data();
@@ -541,6 +550,57 @@ void TstDataExchangeE2e::settingsExportAndImportStayInTheirFolder()
     o.importDeviceSetting(QStringLiteral("Fehlt.orvaneZenta"));
     QVERIFY(A::cmdBuffer(o).isEmpty());
     QVERIFY(!A::saveDataRunning(o));
+}
+
+void TstDataExchangeE2e::settingsFileRoundTripThroughDevice()
+{
+    // A device whose output 2 regulates pH (parameter 3 in settings word 1): its
+    // switch points are held in thousandths, 7.000 and 7.500.
+    SimDeviceModel device;
+    device.setReg(128 + 32 * 1, 0x00030004u);
+    device.setReg(132 + 32 * 1, 7500u << 16 | 7000u);
+    device.setReg(133 + 32 * 3, 600u << 14 | 0x2000u | 45u);   // interval pause in seconds
+    device.setReg(140 + 32 * 0 + 5, 3723u << 14 | 7u << 8 | 30u);   // timer entry 07:30 for 1:02:03
+    device.setReg(16, 0x80000001u);
+    device.outputs[4].name = "Skimmer ";
+    device.sensors[1].name = "Temp    ";
+
+    Orvane o;
+    A::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 5);
+    A::listName(o) = QStringLiteral("Runde");
+    A::readDevice(o, device);
+    const QString folder = settingsFolder(o);
+    o.exportDeviceSetting(QStringLiteral("Erst"), QStringLiteral(".orvaneZenta"));
+    const QByteArray first = readAll(folder + QStringLiteral("Erst.orvaneZenta"));
+    QVERIFY(first.contains("Aktor_Regelung_Ein1=7000\n"));
+
+    // Loading the file into the same device writes back exactly what it holds.
+    o.importDeviceSetting(QStringLiteral("Erst.orvaneZenta"));
+    QVERIFY(!A::saveDataRunning(o));
+    const QList<QByteArray> commands = A::cmdBuffer(o);
+    int levelSensors = 0;   // their zero point is written once more
+    for (const SimSensor &sensor : device.sensors)
+        levelSensors += (sensor.function >= 1 && sensor.function <= 3) ? 1 : 0;
+    QCOMPARE(commands.size(), 466 + levelSensors);
+    QVERIFY(commands.contains("$wrmm$00a41d4c1b58$ws$$sc$"));   // register 164: 7500 << 16 | 7000
+    SimDeviceModel after = device;
+    for (const QByteArray &command : commands)
+        QCOMPARE(devsim::handleCommand(after, command, devsim::Access::Full), QByteArray("$OK$"));
+    // Registers missing from the map read 0 on the device.
+    QStringList changed;
+    for (const int reg : (after.registers.keys() + device.registers.keys())) {
+        if (after.reg(reg) != device.reg(reg))
+            changed << QStringLiteral("%1: %2 -> %3").arg(reg).arg(device.reg(reg), 0, 16).arg(after.reg(reg), 0, 16);
+    }
+    QCOMPARE(changed, QStringList());
+    QCOMPARE(after.outputs[4].name, QByteArray("Skimmer "));
+    QCOMPARE(after.sensors[1].name, QByteArray("Temp    "));
+
+    // Read again and exported again: the same file.
+    A::readDevice(o, after);
+    o.exportDeviceSetting(QStringLiteral("Zweit"), QStringLiteral(".orvaneZenta"));
+    QCOMPARE(readAll(folder + QStringLiteral("Zweit.orvaneZenta")), first);
 }
 
 void TstDataExchangeE2e::provisioningSendsGetThenPost()
