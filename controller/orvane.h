@@ -305,8 +305,8 @@ public slots:
     void stopReadDeviceData();
     void onSocketStop();
     void emitOkReceived();
-private slots:
     int getIndexOfDeviceName(QString devicename);
+private slots:
     bool GetConnectionState();
     void onSocketConnected();
     void onSocketDisconnected();
@@ -552,7 +552,6 @@ public slots:
     void writeAktorMultiPauseSekundenDauer(int pausenzeit, int regelungsdauer, int phase);
 
 signals:
-    void okReceived();  // provided by dispatch
 
 private:
     using SensorField = int (DeviceStruct::*)[DeviceStruct::SensorSlots];
@@ -643,7 +642,6 @@ public slots:
     void on_SensorReferenzieren_pushButton_clicked(int SensorSteckplatz);
     void on_StopAlleFeederAus_pushButton_clicked();
 
-    void startReadAllDevices();  // provided by cursor
 
 signals:
     void feederXwirdpausiertSignal(QString steuerungsName);
@@ -672,7 +670,6 @@ private slots:
     void ProcessDeviceExtraStateMessage(QByteArray ReceivedMessage);
 signals:
     // An acknowledgement (also raised by the reply dispatch).
-    void okReceived();
 private:
     // The date the maintenance date of an extra-state reply is compared with;
     // invalid (the default) means the machine's current date.
@@ -741,7 +738,6 @@ private slots:
         QString *sensorTemperaturSchwelleBisTemp, QString *sensorAlarmDelay);
 signals:
     // One overview row per saved device, in list order.
-    void addDeviceToOverviewList(QVariantMap device, int fw_version, int index, int size);
     // The current sensor, in six parts; emitted in the order 1, 2, 3, 4, 6, 5.
     void refrehSensorInfoEinzelnTeil1(int sensor_ID_fromSig, int sensor_Settings_fromSig,
         QString sensorFunktion_fromSig, QString sensorValue1_fromSig, QString sensorValue2_fromSig,
@@ -790,9 +786,6 @@ private slots:
     QString GetEmailAddy(int Index);
     QString GetMobile(int Index);
 signals:
-    // provided by cursor
-    void roRequest();
-    void nroRequest();
 
     void refreshSensorInfoListEinzelnWerte(QString sensorv1, QString sensorv2, QString sensorT,
         int sensorNummer);

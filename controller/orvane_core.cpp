@@ -79,17 +79,7 @@ Orvane::Orvane(QObject *parent)
     wlanScanLevelList.clear();
 
     // 10. The device slots.
-    for (int i = 0; i < DeviceSlotCount; ++i) {
-        deviceWlanStatusList.append(0);
-        useDynDnsList.append(1);
-        pinStatusList.append(0);
-        deviceStatusList.append(0);
-        serialNumberList.append(0);
-        deviceHistoryList.append(DeviceHistoryStruct());
-        DeviceStruct device;
-        device.deviceTimestamp = QStringLiteral(" ");
-        deviceStructList.append(device);
-    }
+    recreateDeviceSlots();
 
     // 11.
     readOutCounter = 0;

@@ -80,6 +80,7 @@ private slots:
     void enablingDuringAJobSetsTheJump();
     void moveUpAndDown();
     void the201stDeviceIsRefused();
+    void storedListBeyondTheSlotsIsCut();
     void savesLeaveThePollingModeAlone();
     void migratesTheOldFormat_data();
     void migratesTheOldFormat();
@@ -311,6 +312,19 @@ void tst_DeviceList::the201stDeviceIsRefused()
     edit(o, QStringLiteral("Dev5"), QStringLiteral("Five"), QStringLiteral("1234"));
     QCOMPARE(storedDevices().at(5).name, QStringLiteral("Five"));
     QCOMPARE(refused.count(), 1);
+}
+
+void tst_DeviceList::storedListBeyondTheSlotsIsCut()
+{
+    QList<DeviceConnEntry> tooMany;
+    for (int i = 0; i < Orvane::DeviceSlotCount + 5; ++i)
+        tooMany.append(device(QStringLiteral("Dev%1").arg(i)));
+    storeDevices(tooMany);
+    DebugCapture debug;
+    Orvane o;
+    QCOMPARE(A::devices(o).size(), Orvane::DeviceSlotCount);
+    QCOMPARE(A::devices(o).last().name, QStringLiteral("Dev199"));
+    QVERIFY(debug.all().contains(QStringLiteral("left out: 5")));
 }
 
 void tst_DeviceList::savesLeaveThePollingModeAlone()

@@ -14,6 +14,7 @@ using namespace HistoryParse;
 struct OrvaneTestAccess
 {
     static void timerTable(Orvane &o, const QByteArray &r) { o.ProcessTimerTableMessage(r); }
+    static int indexOfName(Orvane &o, const QString &name) { return o.getIndexOfDeviceName(name); }
     static void monitor(Orvane &o, const QByteArray &r) { o.ProcessFinsentinelMessage(r); }
     static void history(Orvane &o, const QByteArray &r) { o.ProcessHistoryDataMessage(r); }
     static void sensorData(Orvane &o, const QByteArray &r) { o.ProcessSensorDataMessage(r); }
@@ -506,8 +507,7 @@ void TestHistoryParse::historyOverviewRows()
     Orvane o;
     A::saved(o) = { DeviceConnEntry{ "10.0.0.5", "30000", "Teich", "", "1", 1, false },
                     DeviceConnEntry{ "10.0.0.6", "30000", "Koi", "", "1", 1, false } };
-    if (o.getIndexOfDeviceName(QStringLiteral("Koi")) != 1)
-        QSKIP("looking devices up by name is not available in this build yet");
+    QCOMPARE(A::indexOfName(o, QStringLiteral("Koi")), 1);
 
     QSignalSpy rows(&o, &Orvane::addEventToHistoryList);
     o.updateHistoryOverview(QStringLiteral("Karpfen"));
