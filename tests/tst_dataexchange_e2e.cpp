@@ -223,6 +223,8 @@ void TstDataExchangeE2e::dataExportRequestsPagesAndWritesFile()
     QVERIFY(A::saveDataRunning(o));
     QCOMPARE(A::pageReadEnd(o), 0x100000);
     QCOMPARE(A::pageReadStart(o), 0x100000 - 2 * 0x12000);
+    // The first page goes out as a queued device action.
+    QCOMPARE(A::cmdBuffer(o), QList<QByteArray>{"$do$12\r$pl$" + QByteArray::number(0xDC000) + "\r$do$$sc$"});
 
     QList<int> asked{A::pageReadStart(o)};
     for (int guard = 0; guard < 200 && ok.isEmpty(); ++guard) {
