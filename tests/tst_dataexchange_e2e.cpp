@@ -188,6 +188,7 @@ private slots:
     void nightlyBackupAtMidnightOnly();
     void settingsExportAndImportStayInTheirFolder();
     void settingsFileRoundTripThroughDevice();
+    void importedNamesPassTheTextCheck();
 
     void provisioningSendsGetThenPost();
     void provisioningFailures_data();
@@ -603,6 +604,30 @@ void TstDataExchangeE2e::settingsFileRoundTripThroughDevice()
     A::readDevice(o, after);
     o.exportDeviceSetting(QStringLiteral("Zweit"), QStringLiteral(".orvaneZenta"));
     QCOMPARE(readAll(folder + QStringLiteral("Zweit.orvaneZenta")), first);
+}
+
+void TstDataExchangeE2e::importedNamesPassTheTextCheck()
+{
+    Orvane o;
+    A::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 3);   // one sensor, three outputs
+    A::listName(o) = QStringLiteral("Namen");
+    QDir().mkpath(settingsFolder(o));
+    {
+        QSettings file(settingsFolder(o) + QStringLiteral("Boese.orvaneVimo"), QSettings::IniFormat);
+        file.setValue(QStringLiteral("AktorName0"), QStringLiteral("a$wrmm$"));
+        file.setValue(QStringLiteral("AktorName1"), QStringLiteral("b\r\n$x"));
+        file.setValue(QStringLiteral("AktorName2"), QStringLiteral("Gut"));
+        file.setValue(QStringLiteral("SensorName0"), QStringLiteral("c\n"));
+    }
+    o.importDeviceSetting(QStringLiteral("Boese.orvaneVimo"));
+    QStringList areaWrites;
+    for (const QByteArray &command : A::cmdBuffer(o)) {
+        if (command.startsWith("$wrmma$"))
+            areaWrites << QString::fromLatin1(command);
+    }
+    // Only the harmless name reaches the device; the others are refused by the name writers.
+    QCOMPARE(areaWrites, QStringList{QStringLiteral("$wrmma$114$8$Gut     $ws$$sc$")});
 }
 
 void TstDataExchangeE2e::provisioningSendsGetThenPost()
