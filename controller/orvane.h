@@ -941,13 +941,56 @@ private:
     // >>> dataexchange: settings files, recording, exports, Wi-Fi provisioning (orvane_dataexchange.cpp)
     // ======================================================================
 public slots:
+    // Device settings files and the nightly backup (orvane_dx_settingsfile.cpp).
+    void exportDeviceSetting(QString SettingsName, QString DateiEndung);
+    void importDeviceSetting(QString SettingsName);
+    void autoDeviceSettingBackup();
+    // Live recording (orvane_dx_recording.cpp).
+    void startRecording(QString folderURL, int timerIntervall);
     void recordingTimerTimeout();
+    // Exports of the measurement log and the event history (orvane_dx_exports.cpp).
+    void startReadDeviceData(QString fileURL, int daysToRead);
+    void startReadDeviceHistory(QString fileURL, int entriesToRead);
+    // Wi-Fi provisioning (orvane_dx_provisioning.cpp).
+    void on_pConnectToNetwork_pushButton_clicked(QString SSID, QString PASSWORD, int AUTHMODE, int DNSMODE);
+    void on_startWifiConfiguration(QString SSID, QString PASSWORD, int AUTHMODE, int DNSMODE, int index);
+    void sendWlanSettings();
+    QString lowerPercentEncoding(QString str);
 private slots:
     void oneSecondTimerTimeout();
     void replyFinished(QNetworkReply *reply);
+    void replyError(QNetworkReply *reply);
+    void sendNetworkConfiguration();
 private slots:
     void ProcessSaveDataMessage(QByteArray ReceivedMessage);
     void ProcessSaveHistoryMessage(QByteArray ReceivedMessage);
+signals:
+    void refreshSaveDataProgressbar(int readAddress, QString restZeit);
+    void startReadingSignal();
+    void emit_MobileDatenAusschalten();
+    void emit_FalschesWlanNetzBeiKonfiguration();
+    void emit_VerbindeMitHotspot();
+    void emit_WlanKonfigurationGesendet();
+private:
+    // Which export runs: 0 none, else the window value it runs in (22 data, 16 history).
+    int exportKind = 0;
+    QString exportFolderPath;
+    // Settings export of one device slot, whatever the polling cursor says.
+    bool exportSettingsOfDevice(int deviceIndex, const QString &settingsName, const QString &extension);
+    QString deviceSettingsFolder() const;
+    // The nightly backup at the given clock time (runs only at 00:00:00).
+    void runNightlyBackup(const QDateTime &now);
+    // Chooses the export file from a file URL; false (and nothing set) when unusable.
+    bool setExportFile(const QString &fileURL);
+    bool appendExportLines(const QStringList &lines);
+    void refuseExport(const char *reason);
+    void finishExport();
+    void sendHistoryBlockRequest();
+    bool recordingFileReady(const QString &path);
+    // One Wi-Fi provisioning run at a time; its HTTP client lives for the run only.
+    bool provisioningRunning = false;
+    QNetworkAccessManager *provisioningClient = nullptr;
+    void endProvisioning(bool sent);
     // <<< dataexchange
 };
 
