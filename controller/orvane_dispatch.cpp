@@ -1,4 +1,140 @@
-// Reply dispatch: route each complete reply by its tokens.
+// Reply dispatch: route each complete reply by its tokens, then remove the answered
+// command from the queue and send the next one, keep the connection or close it.
 #include "orvane.h"
 
-void Orvane::ProcessReceivedMessage(QByteArray ReceivedMessage) { Q_UNUSED(ReceivedMessage) }
+#include <QDebug>
+#include <QTimer>
+
+#include "replyroute.h"
+
+using ReplyRoute::Route;
+
+void Orvane::ProcessReceivedMessage(QByteArray ReceivedMessage)
+{
+    handleWorkerEvent(WorkerEvent::Answer, ReceivedMessage);
+}
+
+bool Orvane::replyBelongsToJobDevice() const
+{
+    if (!jobDeviceKnown)
+        return true;
+    return readOutCounter == jobDeviceIndex && indexesSavedDevice(jobDeviceIndex)
+        && deviceSettingsList.at(jobDeviceIndex).name == jobDeviceName;
+}
+
+void Orvane::dispatchReply(const QByteArray &reply)
+{
+    if (!workerBusy) {
+        qDebug() << "Reply without a running job dropped";
+        return;
+    }
+    if (!replyBelongsToJobDevice()) {
+        // The device was removed from the list (or the list changed under the job): its
+        // reply must not land in another device's record.
+        qDebug() << "Reply dropped: device" << jobDeviceIndex << "is no longer the polled device";
+        // Its commands go with it.
+        for (int i = firstQueuedCommandFor(jobDeviceIndex); i >= 0;
+             i = firstQueuedCommandFor(jobDeviceIndex))
+            removeQueuedCommandAt(i);
+        dropCommandsOfMissingDevices();
+        emit emit_disconnectWorkerSocket();
+        return;
+    }
+
+    elapsedTimer->restart();
+    const int device = readOutCounter;
+    const quint64 generation = jobGeneration;
+
+    const Route route = ReplyRoute::routeReply(reply, orvaneWindow);
+    switch (route) {
+    case Route::PinError:
+        if (indexesDeviceRecord(device)) {
+            setPerDeviceEntry(pinStatusList, device, 1);
+            DeviceStruct record = deviceStructList.at(device);
+            record.reachCount = 0;
+            record.timeOutCounter = 0;
+            deviceStructList[device] = record;
+            setPerDeviceEntry(deviceWlanStatusList, device, 0);
+        } else {
+            qDebug() << "PIN error of device" << device << "without a device record";
+        }
+        updateDeviceOverview();
+        break;
+    case Route::SaveData:
+        ProcessSaveDataMessage(reply);
+        break;
+    case Route::SaveHistory:
+        ProcessSaveHistoryMessage(reply);
+        break;
+    case Route::SensorHistory:
+        ProcessSensorDataMessage(reply);
+        break;
+    case Route::EventHistory:
+        ProcessHistoryDataMessage(reply);
+        break;
+    case Route::Acknowledged:
+        emit okReceived();
+        break;
+    case Route::DeviceState:
+    case Route::DeviceStateReadOnly: {
+        const bool readOnly = route == Route::DeviceStateReadOnly;
+        if (indexesDeviceRecord(device)) {
+            DeviceStruct record = deviceStructList.at(device);
+            record.readOnly = readOnly;
+            deviceStructList[device] = record;
+        }
+        if (readOnly)
+            emit roRequest();
+        else
+            emit nroRequest();
+        ProcessDeviceStateMessage(reply);
+        break;
+    }
+    case Route::TimerTable:
+        ProcessTimerTableMessage(reply);
+        break;
+    case Route::ExtraState:
+        ProcessDeviceExtraStateMessage(reply);
+        break;
+    case Route::SensorMonitor:
+        ProcessFinsentinelMessage(reply);
+        break;
+    case Route::RegisterRead:
+        qDebug() << "Register: " << reply;
+        break;
+    case Route::None:
+        break;
+    }
+
+    if (generation != jobGeneration || !workerBusy) {
+        qDebug() << "The job ended while its reply was handled; queue left as it is";
+        return;
+    }
+
+    // The oldest command of this device is the one this reply answered. The queue
+    // counts as emptied when this device has no further command (commands of other
+    // devices wait for their own jobs).
+    const int answered = firstQueuedCommandFor(device);
+    if (answered >= 0) {
+        removeQueuedCommandAt(answered);
+        if (firstQueuedCommandFor(device) < 0)
+            emit cmdBufferEmpty();
+    }
+
+    updateDeviceOverview();
+
+    if (firstQueuedCommandFor(device) >= 0) {
+        refreshTimer->start();
+        sendDataFromSocketBuffer();
+    } else if (!keepSocket) {
+        // The exports ask for their next page on the open connection themselves.
+        if (orvaneWindow != OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData
+            && orvaneWindow != OrvaneEnums::OrvaneQmlWindowEnum_HistorySaveToFile)
+            emit emit_disconnectWorkerSocket();
+    } else {
+        keepSocket = false;
+    }
+
+    if (readAgainAfterReply)
+        readDevices();
+}

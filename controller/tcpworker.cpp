@@ -1,33 +1,253 @@
 #include "tcpworker.h"
 
+#include <QDebug>
 #include <QTcpSocket>
 #include <QTimer>
 
-// Placeholder bodies; the socket job logic lives here.
+#include "replyframing.h"
+
 TcpWorker::TcpWorker()
 {
     halfSecondTimer = new QTimer(this);
     socket = new QTcpSocket(this);
     idleTimer = new QElapsedTimer;
+    connectSocketSignals();
+    connect(halfSecondTimer, &QTimer::timeout, this, &TcpWorker::halfSecondTimerTimeout);
     idleTimer->start();
 }
 
 TcpWorker::~TcpWorker() { delete idleTimer; }
 
-void TcpWorker::startConnection() {}
-void TcpWorker::onSocketWriteData(QByteArray) {}
-void TcpWorker::workerCloseSocket() {}
-void TcpWorker::workerKillSocket() { if (socket) socket->abort(); }
+void TcpWorker::connectSocketSignals()
+{
+    connect(socket, &QTcpSocket::connected, this, &TcpWorker::onSocketConnected);
+    connect(socket, &QTcpSocket::disconnected, this, &TcpWorker::workerOnSocketDisconnected);
+    connect(socket, &QTcpSocket::errorOccurred, this, &TcpWorker::onSocketError);
+    connect(socket, &QTcpSocket::readyRead, this, &TcpWorker::onSocketMessageReceived,
+            Qt::DirectConnection);
+}
+
+// ---------------------------------------------------------------------------
+// Job parameters
+
 void TcpWorker::setPayload(QByteArray p) { payload = p; }
 void TcpWorker::setTCPAddress(QString a) { address = a; }
 void TcpWorker::setTCPPort(int p) { port = p; }
 void TcpWorker::setDevicePin(QString pin) { pinBlock = pin.toUtf8(); }
-void TcpWorker::setTCPPortstring(QString s) { port = s.toInt(); }
-void TcpWorker::onSocketConnected() {}
-void TcpWorker::workerOnSocketDisconnected() {}
-void TcpWorker::onSocketError() {}
-void TcpWorker::onSocketMessageReceived() {}
-void TcpWorker::halfSecondTimerTimeout() {}
-void TcpWorker::onWorkerSocketTimeOut() {}
-void TcpWorker::initWorkerSocket() {}
-void TcpWorker::getTcpStatusString() {}
+
+void TcpWorker::setTCPPortstring(QString portstring)
+{
+    bool ok = false;
+    const int value = portstring.toInt(&ok, 10);
+    port = ok ? value : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Job start, requests, end
+
+void TcpWorker::startConnection()
+{
+    if (jobActive) {
+        // The controller starts one job at a time; should a start still overtake the end
+        // of the previous job, that job ends here so each start keeps its own end.
+        qDebug() << "TcpWorker: new job while the previous one runs, ending the previous one";
+        closeExpected = true;
+        socket->abort();
+        endJob();
+    } else if (socket->state() != QAbstractSocket::UnconnectedState) {
+        closeExpected = true;
+        socket->abort();
+    }
+
+    jobActive = true;
+    ++jobSerial;
+    closeExpected = false;
+    awaitedAnswers = 0;
+    rxBuffer.clear();
+    idleTimer->restart();
+    halfSecondTimer->start(500);
+    socket->connectToHost(address, quint16(port), QIODevice::ReadWrite,
+                          QAbstractSocket::IPv4Protocol);
+}
+
+void TcpWorker::onSocketConnected()
+{
+    if (!jobActive) {
+        closeExpected = true;
+        socket->abort();
+        return;
+    }
+    if (socket->state() != QAbstractSocket::ConnectedState) {
+        failJob();
+        return;
+    }
+    rxBuffer.clear();
+    awaitedAnswers = 0;
+    writeRequest(payload);
+}
+
+void TcpWorker::onSocketWriteData(QByteArray data)
+{
+    if (!jobActive || socket->state() != QAbstractSocket::ConnectedState) {
+        qDebug() << "TcpWorker: request dropped, no open connection";
+        return;
+    }
+    payload = data;
+    writeRequest(payload);
+}
+
+void TcpWorker::writeRequest(const QByteArray &command)
+{
+    if (awaitedAnswers == 0 && !rxBuffer.isEmpty()) {
+        qDebug() << "TcpWorker: dropped" << rxBuffer.size() << "unrequested bytes";
+        rxBuffer.clear();
+    }
+    socket->write(command + pinBlock);
+    socket->flush();
+    ++awaitedAnswers;
+    idleTimer->restart();
+}
+
+void TcpWorker::workerCloseSocket()
+{
+    idleTimer->restart();
+    const auto state = socket->state();
+    if (state == QAbstractSocket::ConnectedState || state == QAbstractSocket::BoundState) {
+        closeExpected = true;
+        awaitedAnswers = 0;
+        socket->close();
+    }
+}
+
+void TcpWorker::workerKillSocket()
+{
+    closeExpected = true;
+    socket->abort();
+    endJob();
+}
+
+void TcpWorker::failJob()
+{
+    if (!jobActive)
+        return;
+    emit worker_emitTimeout();
+    closeExpected = true;
+    socket->abort();
+    endJob();
+    idleTimer->restart();
+}
+
+void TcpWorker::endJob()
+{
+    halfSecondTimer->stop();
+    if (!jobActive)
+        return;
+    jobActive = false;
+    awaitedAnswers = 0;
+    rxBuffer.clear();
+    emit finished();
+}
+
+// ---------------------------------------------------------------------------
+// Socket events
+
+void TcpWorker::onSocketMessageReceived()
+{
+    idleTimer->restart();
+    rxBuffer.append(socket->readAll());
+
+    while (!rxBuffer.isEmpty()) {
+        if (awaitedAnswers <= 0) {
+            qDebug() << "TcpWorker: dropped" << rxBuffer.size() << "bytes received after the answer";
+            rxBuffer.clear();
+            return;
+        }
+        const ReplyFraming::Frame frame = ReplyFraming::takeReply(
+            rxBuffer, awaitedAnswers > 1 ? ReplyFraming::Cut::AtFirstTerminator
+                                         : ReplyFraming::Cut::AtLastTerminator);
+        switch (frame.status) {
+        case ReplyFraming::Status::NeedMore:
+            return;
+        case ReplyFraming::Status::Overflow:
+            qDebug() << "TcpWorker: reply without terminator exceeds" << ReplyFraming::MaxReplyBytes
+                     << "bytes, giving up";
+            failJob();
+            return;
+        case ReplyFraming::Status::Complete:
+            rxBuffer = frame.rest;
+            --awaitedAnswers;
+            emit worker_emitAnswer(frame.answer);
+            break;
+        }
+    }
+}
+
+void TcpWorker::workerOnSocketDisconnected()
+{
+    idleTimer->restart();
+    if (jobActive && socket->bytesAvailable() > 0)
+        onSocketMessageReceived();
+    if (jobActive && !closeExpected && awaitedAnswers > 0) {
+        qDebug() << "TcpWorker: connection lost before the answer";
+        emit worker_emitTimeout();
+    }
+    endJob();
+}
+
+void TcpWorker::onSocketError()
+{
+    const QAbstractSocket::SocketError err = socket->error();
+    if (!jobActive || closeExpected || err == QAbstractSocket::RemoteHostClosedError)
+        return;
+    // A failed connect (refused, unknown host, no route) ends the job as a time-out at
+    // once. Handled from the event loop, outside the socket's own signal emission.
+    const quint64 serial = jobSerial;
+    QTimer::singleShot(0, this, [this, serial, err]() {
+        if (!jobActive || serial != jobSerial || closeExpected
+            || socket->state() == QAbstractSocket::ConnectedState)
+            return;
+        qDebug() << "TcpWorker: connect failed" << err;
+        failJob();
+    });
+}
+
+void TcpWorker::halfSecondTimerTimeout()
+{
+    if (idleTimer->elapsed() <= IdleTimeoutMs)
+        return;
+    if (jobActive)
+        failJob();
+    else
+        halfSecondTimer->stop();
+}
+
+void TcpWorker::onWorkerSocketTimeOut() { failJob(); }
+
+void TcpWorker::initWorkerSocket()
+{
+    QTcpSocket *old = socket;
+    old->disconnect(this);
+    old->abort();
+    old->deleteLater();
+    socket = new QTcpSocket(this);
+    connectSocketSignals();
+    endJob();
+}
+
+void TcpWorker::getTcpStatusString()
+{
+    QString text;
+    switch (socket->state()) {
+    case QAbstractSocket::UnconnectedState: text = QStringLiteral("unconnected state"); break;
+    case QAbstractSocket::HostLookupState: text = QStringLiteral("host lookup state"); break;
+    case QAbstractSocket::ConnectingState: text = QStringLiteral("connecting state"); break;
+    case QAbstractSocket::ConnectedState: text = QStringLiteral("connected state"); break;
+    case QAbstractSocket::BoundState: text = QStringLiteral("bound state"); break;
+    case QAbstractSocket::ListeningState: text = QStringLiteral("Listening  state"); break;
+    case QAbstractSocket::ClosingState: text = QStringLiteral("Closing state"); break;
+    default: text = QStringLiteral("Unknown state"); break;
+    }
+    qDebug() << text << "Dauer " << idleTimer->elapsed() << "ms";
+    if (socket->state() == QAbstractSocket::ConnectedState)
+        idleTimer->restart();
+}

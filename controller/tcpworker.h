@@ -1,6 +1,7 @@
 #ifndef TCPWORKER_H
 #define TCPWORKER_H
 
+#include <QAbstractSocket>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
@@ -13,12 +14,24 @@ class QTimer;
 // connect, send the command with the PIN block, collect the reply until a terminator
 // token arrives, hand it back, and close or abort on request. Reached only through
 // queued signals and queued calls from the controller.
+//
+// Guarantees the controller relies on:
+// - every startConnection() is followed by exactly one finished(), the end of that job;
+// - answers and time-outs of a job are emitted before its finished(), never after;
+// - at most one answer per written request: bytes that arrive while no request waits
+//   for an answer are dropped;
+// - a receive buffer that outgrows ReplyFraming::MaxReplyBytes without a terminator,
+//   a failed connect and a connection lost while an answer is awaited all end the job
+//   as a time-out.
 class TcpWorker : public QObject
 {
     Q_OBJECT
 public:
     TcpWorker();
     ~TcpWorker() override;
+
+    // Milliseconds without activity after which a job times out.
+    static constexpr int IdleTimeoutMs = 4000;
 
 signals:
     void worker_emitAnswer(QByteArray answer);
@@ -50,6 +63,11 @@ private slots:
     void getTcpStatusString();
 
 private:
+    void connectSocketSignals();
+    void writeRequest(const QByteArray &command);
+    void failJob();
+    void endJob();
+
     QTcpSocket *socket = nullptr;
     QByteArray payload;
     QByteArray pinBlock;
@@ -58,6 +76,15 @@ private:
     QByteArray rxBuffer;
     QTimer *halfSecondTimer = nullptr;
     QElapsedTimer *idleTimer = nullptr;
+
+    // A job runs: started by startConnection, ended by the one finished() it emits.
+    bool jobActive = false;
+    quint64 jobSerial = 0;
+    // Requests written on this job that have not been answered yet.
+    int awaitedAnswers = 0;
+    // The controller asked to close or kill, or the job already failed: the coming
+    // disconnect is the expected end, not a lost connection.
+    bool closeExpected = false;
 };
 
 #endif // TCPWORKER_H

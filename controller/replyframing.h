@@ -1,0 +1,48 @@
+#ifndef REPLYFRAMING_H
+#define REPLYFRAMING_H
+
+#include <QByteArray>
+#include <QList>
+
+// Framing of device replies. A device answers every request with ASCII tokens and
+// lines (some replies carry packed binary records) and ends the reply with one of the
+// terminator tokens; there is no length field. The socket worker accumulates what it
+// receives and asks takeReply() whether a whole reply is there yet.
+namespace ReplyFraming {
+
+// The terminator tokens, in the order they are searched.
+const QList<QByteArray> &terminators();
+
+// Largest receive buffer accepted while no terminator has arrived. The largest
+// legitimate replies (a 2048-byte log page of the data export, a state reply of a few
+// hundred lines) stay far below it; a buffer beyond it is a device gone wrong.
+constexpr int MaxReplyBytes = 1024 * 1024;
+
+enum class Status {
+    NeedMore,   // no terminator yet: wait for more bytes
+    Complete,   // `answer` is one reply, `rest` what followed it
+    Overflow    // no terminator within maxBytes: give up on this reply
+};
+
+enum class Cut {
+    // The answer ends with the first terminator in the buffer: used while several
+    // requests wait for their answers, so each gets its own.
+    AtFirstTerminator,
+    // The answer runs up to the last terminator in the buffer: used while one request
+    // waits, so everything the device sent for it until now belongs to its answer.
+    AtLastTerminator
+};
+
+struct Frame {
+    Status status = Status::NeedMore;
+    QByteArray answer;
+    QByteArray rest;
+};
+
+// Looks for a complete reply at the start of `buffer`. Terminators are searched only
+// within the first `maxBytes` bytes.
+Frame takeReply(const QByteArray &buffer, Cut cut, int maxBytes = MaxReplyBytes);
+
+} // namespace ReplyFraming
+
+#endif // REPLYFRAMING_H

@@ -1,0 +1,34 @@
+#ifndef REPLYROUTE_H
+#define REPLYROUTE_H
+
+#include <QByteArray>
+
+// Which handler a complete device reply goes to, decided by the tokens it contains and,
+// in the two export screens, by the screen that is open.
+namespace ReplyRoute {
+
+enum class Route {
+    PinError,             // "$PinError$": the device refused the PIN
+    SaveData,             // a page of the measurement-log export (screen 22)
+    SaveHistory,          // a block of the event-history export (screen 16)
+    SensorHistory,        // "$SeHi$"
+    EventHistory,         // "$hy$"
+    Acknowledged,         // "$OK$" or "$ROOK$"
+    DeviceState,          // "$DeviceState$" with full access
+    DeviceStateReadOnly,  // "$DeviceState$" ended by "$Ero$": read-only access
+    TimerTable,           // "$GetTimerTable$"
+    ExtraState,           // "$DeviceExtraState$"
+    SensorMonitor,        // "$Finsentinel$"
+    RegisterRead,         // "$rs$$MM$"
+    None                  // nothing to parse (a lone "$ER$", unknown tokens)
+};
+
+// A reply counts as ended when it carries "$End$" or "$Ero$".
+bool isEnded(const QByteArray &reply);
+
+// The first matching case wins; see the order in the implementation.
+Route routeReply(const QByteArray &reply, int orvaneWindow);
+
+} // namespace ReplyRoute
+
+#endif // REPLYROUTE_H

@@ -1,0 +1,613 @@
+// The polling cycle of the real controller, with its worker thread and sockets, against
+// simulated devices on 127.0.0.1: the request bytes, the order of the devices, failed
+// contacts and retries, PIN errors, the pause between cycles, kills during a job, and
+// the protections that keep jobs, devices and queued commands apart.
+#include <QSignalSpy>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include "devicesim.h"
+#include "orvane.h"
+
+struct OrvaneTestAccess
+{
+    static void addDevice(Orvane &o, const QString &name, const QString &address, quint16 port,
+                          const QString &pin, bool enabled = true, const QString &dynDns = QString())
+    {
+        DeviceConnEntry e;
+        e.name = name;
+        e.ipaddress = address;
+        e.port = QString::number(port);
+        e.pin = pin;
+        e.dyndnsAddress = dynDns;
+        e.deviceIsActive = enabled ? 1 : 0;
+        o.deviceSettingsList.append(e);
+    }
+    static QList<DeviceConnEntry> &devices(Orvane &o) { return o.deviceSettingsList; }
+    static QList<DeviceStruct> &records(Orvane &o) { return o.deviceStructList; }
+    static QList<int> &pinStatus(Orvane &o) { return o.pinStatusList; }
+    static QList<int> &wlanStatus(Orvane &o) { return o.deviceWlanStatusList; }
+    static QList<int> &useDynDns(Orvane &o) { return o.useDynDnsList; }
+    static QTimer *refreshTimer(Orvane &o) { return o.refreshTimer; }
+    static bool busy(Orvane &o) { return o.workerBusy; }
+    static int &cursor(Orvane &o) { return o.readOutCounter; }
+    static int &selected(Orvane &o) { return o.selectedDeviceIndex; }
+    static bool &singleDevice(Orvane &o) { return o.stopReadAll; }
+    static bool &keepSocket(Orvane &o) { return o.keepSocket; }
+    static const QList<QByteArray> &queue(Orvane &o) { return o.cmdBuffer; }
+    static const QList<int> &queueDevices(Orvane &o) { return o.cmdBufferDevice; }
+    static void queueCommand(Orvane &o, const QByteArray &c, int device) { o.appendCommand(c, device); }
+    static void cycleStart(Orvane &o) { o.refreshTimerTimeout(); }
+    static void setWindowParameters(Orvane &o, int slot, int span, int historyAddress)
+    {
+        o.sensorSteckplatzToRead = slot;
+        o.sensorReadDauer = span;
+        o.historyAddress = historyAddress;
+    }
+    static bool &appInactive(Orvane &o) { return o.appInactive; }
+    static void setExport(Orvane &o, bool running, int start, int address, int end)
+    {
+        o.saveDataRunning = running;
+        o.pageReadStart = start;
+        o.pageReadAddress = address;
+        o.pageReadEnd = end;
+    }
+};
+using A = OrvaneTestAccess;
+
+Q_DECLARE_METATYPE(QList<int>)
+
+namespace {
+
+const QByteArray kState = "$DeviceState$$gs$$sc$";
+const int kBound = 20000;
+
+// A device whose state reply asks for nothing further (firmware up to 74 has no extra
+// state), so every job is exactly one request.
+SimDeviceModel plainModel()
+{
+    SimDeviceModel m;
+    m.firmware = 70;
+    return m;
+}
+
+// Which simulated device got which request, in arrival order across all devices.
+struct RequestLog {
+    QList<int> devices;
+    QList<QByteArray> requests;
+    void watch(DeviceSimulator *sim, int index)
+    {
+        QObject::connect(sim, &DeviceSimulator::requestReceived, sim, [this, index](const QByteArray &r) {
+            devices.append(index);
+            requests.append(r);
+        });
+    }
+};
+
+// Rows of addDeviceToOverviewList for one index.
+QList<QVariantMap> rowsFor(const QSignalSpy &spy, int index)
+{
+    QList<QVariantMap> rows;
+    for (const QList<QVariant> &args : spy)
+        if (args.at(2).toInt() == index)
+            rows.append(args.at(0).toMap());
+    return rows;
+}
+
+bool hasFailedRow(const QSignalSpy &spy, int index)
+{
+    for (const QVariantMap &row : rowsFor(spy, index))
+        if (row.value(QStringLiteral("sensortext1")).toString() == QLatin1String("Connecting failed..."))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestPolling : public QObject
+{
+    Q_OBJECT
+
+    // A controller whose own timers start nothing while a test sets it up.
+    Orvane *makeController()
+    {
+        auto *o = new Orvane;
+        o->startRefreshTimer(0);
+        return o;
+    }
+
+private slots:
+    void cleanup() { QSettings(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp")).clear(); }
+
+    // The first request of a job is the state request followed by the PIN block, in one
+    // write; the reply is handled and the job ends with the connection closed.
+    void firstRequestIsStateWithPinBlock()
+    {
+        DeviceSimulator sim(plainModel());
+        QVERIFY(sim.start());
+        sim.model().pin = "4711";
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        QSignalSpy starts(o.data(), &Orvane::startReadingSignal);
+        A::addDevice(*o, "Pond", "127.0.0.1", sim.port(), "4711");
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
+        QCOMPARE(sim.requests(), QList<QByteArray>{ "$DeviceState$$gs$$sc$$PW$4711\r\n" });
+        QCOMPARE(starts.count(), 1);
+        QVERIFY(!A::busy(*o));
+        QTRY_COMPARE_WITH_TIMEOUT(sim.openConnectionCount(), 0, kBound);
+        QVERIFY(A::queue(*o).isEmpty());
+        // the pause to the next cycle
+        QVERIFY(A::refreshTimer(*o)->isActive());
+        QCOMPARE(A::refreshTimer(*o)->interval(), 30000);
+    }
+
+    // One cycle visits the enabled devices in list order, one job each, and ends with the
+    // cursor on the first enabled device; a shortened pause starts the next cycle.
+    void cycleVisitsEnabledDevicesInOrder()
+    {
+        DeviceSimulatorGroup group;
+        QVERIFY(group.start(4, 0, plainModel()));
+        RequestLog log;
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        for (int i = 0; i < 4; ++i) {
+            log.watch(group.device(i), i);
+            A::addDevice(*o, QStringLiteral("Pond %1").arg(i), "127.0.0.1", group.device(i)->port(),
+                         "1234", i != 0 && i != 2);
+        }
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 2, kBound);
+        QTest::qWait(300);
+        QCOMPARE(log.devices, (QList<int>{ 1, 3 }));
+        QCOMPARE(jobEnds.count(), 2);
+        QVERIFY(!A::busy(*o));
+        QCOMPARE(A::cursor(*o), 1);
+        QCOMPARE(A::refreshTimer(*o)->interval(), 30000);
+
+        // The pause between cycles, shortened: the next cycle polls the same devices.
+        o->startRefreshTimer(1000);
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 4, kBound);
+        QCOMPARE(log.devices, (QList<int>{ 1, 3, 1, 3 }));
+        for (const QByteArray &r : log.requests)
+            QCOMPARE(r, QByteArray("$DeviceState$$gs$$sc$$PW$1234\r\n"));
+        QCOMPARE(A::refreshTimer(*o)->interval(), 30000);
+    }
+
+    // A refused port: the device is retried, alternating its addresses, until it has
+    // timed out six times; its row shows "Connecting failed..." and the cycle goes on.
+    void refusedPortFailsAndCycleGoesOn()
+    {
+        DeviceSimulatorGroup group;
+        QVERIFY(group.start(2, 0, plainModel()));
+        group.device(0)->setFaultMode(DeviceSimulator::Refused);
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy rows(o.data(), &Orvane::addDeviceToOverviewList);
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        A::addDevice(*o, "Gone", "127.0.0.1", group.device(0)->port(), "1234", true,
+                     "localhost");
+        A::addDevice(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(group.device(1)->requests().size(), 1, kBound);
+        QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
+        QCOMPARE(jobEnds.count(), 7);  // six failed attempts, then the second device
+        QVERIFY(hasFailedRow(rows, 0));
+        QCOMPARE(rowsFor(rows, 0).last().value("serialnumber").toString(),
+                 QStringLiteral("Connecting failed..."));
+        QCOMPARE(rowsFor(rows, 0).last().value("devicewlanstatus").toInt(), 0);
+        // given up for this cycle: counters reset, the next attempt starts with the host
+        QCOMPARE(A::records(*o).at(0).timeOutCounter, 0);
+        QCOMPARE(A::useDynDns(*o).at(0), 1);
+        QCOMPARE(A::wlanStatus(*o).at(0), 0);
+    }
+
+    // A wrong PIN: the device answers "$PinError$"; the device is marked and the job ends.
+    void pinErrorMarksDevice()
+    {
+        DeviceSimulator sim(plainModel());
+        QVERIFY(sim.start());
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        A::addDevice(*o, "Pond", "127.0.0.1", sim.port(), "9999");
+        A::records(*o)[0].reachCount = 3;
+        A::records(*o)[0].timeOutCounter = 2;
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
+        QCOMPARE(sim.requests(), QList<QByteArray>{ "$DeviceState$$gs$$sc$$PW$9999\r\n" });
+        QCOMPARE(A::pinStatus(*o).at(0), 1);
+        QCOMPARE(A::records(*o).at(0).reachCount, 0);
+        QCOMPARE(A::records(*o).at(0).timeOutCounter, 0);
+        QCOMPARE(A::wlanStatus(*o).at(0), 0);
+        QVERIFY(A::queue(*o).isEmpty());
+    }
+
+    // A kill keeps the job busy until the killed job has really ended: a poll asked for
+    // in between starts nothing, and the killed job's end polls the device again once.
+    void killDuringJob()
+    {
+        DeviceSimulator sim(plainModel());
+        QVERIFY(sim.start());
+        sim.setFaultMode(DeviceSimulator::NoAnswer);
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        A::addDevice(*o, "Pond", "127.0.0.1", sim.port(), "1234");
+        A::singleDevice(*o) = true;
+        A::selected(*o) = 0;
+
+        o->readDevices();
+        QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 1, kBound);
+        o->refreshDeviceState();
+        QVERIFY(A::busy(*o));
+        o->readDevices();  // as a register writer would
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 2, kBound);
+        QTest::qWait(500);
+        QCOMPARE(sim.connectionCount(), 2);
+        QCOMPARE(jobEnds.count(), 1);
+        QVERIFY(A::busy(*o));
+        QCOMPARE(A::queue(*o), QList<QByteArray>{ kState });
+    }
+
+    // refreshTimer firing while a job hangs: the job is killed and its end, not a reply
+    // of that job, closes the cycle; the device's counters are its own.
+    void stalledJobClosesCycle()
+    {
+        DeviceSimulatorGroup group;
+        QVERIFY(group.start(2, 0, plainModel()));
+        group.device(0)->setFaultMode(DeviceSimulator::SlowAnswer);
+        group.device(0)->setSlowAnswerDelay(1500);
+        group.device(0)->model().pin = "0000";  // the late reply is a PIN error
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        A::addDevice(*o, "Slow", "127.0.0.1", group.device(0)->port(), "1234");
+        A::addDevice(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 1, kBound);
+        A::cycleStart(*o);  // the timer fires again while the job waits
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
+        QTest::qWait(2000);
+        QCOMPARE(jobEnds.count(), 1);
+        QCOMPARE(A::cursor(*o), 0);  // cycle closed: cursor on the first enabled device
+        QCOMPARE(group.device(1)->requests().size(), 0);
+        QCOMPARE(A::pinStatus(*o).at(0), 0);
+        QCOMPARE(A::pinStatus(*o).at(1), 0);
+        QCOMPARE(A::refreshTimer(*o)->interval(), 30000);
+    }
+
+    // A device whose address is too short to contact starts no job: it is shown as
+    // failed and the cycle goes on; when it is the last one the cycle simply ends.
+    void shortAddressIsSkipped()
+    {
+        DeviceSimulatorGroup group;
+        QVERIFY(group.start(2, 0, plainModel()));
+        RequestLog log;
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy rows(o.data(), &Orvane::addDeviceToOverviewList);
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        log.watch(group.device(0), 0);
+        log.watch(group.device(1), 2);
+        A::addDevice(*o, "A", "127.0.0.1", group.device(0)->port(), "1234");
+        A::addDevice(*o, "Short", "1.2", group.device(0)->port(), "1234");
+        A::addDevice(*o, "B", "127.0.0.1", group.device(1)->port(), "1234");
+        A::addDevice(*o, "Empty", "", group.device(0)->port(), "1234");
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 2, kBound);
+        QTRY_VERIFY_WITH_TIMEOUT(hasFailedRow(rows, 3), kBound);
+        QCOMPARE(log.devices, (QList<int>{ 0, 2 }));
+        QVERIFY(hasFailedRow(rows, 1));
+        QVERIFY(!A::busy(*o));
+        QCOMPARE(A::cursor(*o), 0);
+
+        // the next cycle runs the same way: nothing stalls behind the skipped devices
+        o->startRefreshTimer(1000);
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 4, kBound);
+        QCOMPARE(log.devices, (QList<int>{ 0, 2, 0, 2 }));
+    }
+
+    // A command queued for a device that cannot be reached goes only to that device: at
+    // each retry, and, once the cycle has moved on, at that device's next job; the
+    // other devices' jobs pass it by. A command whose device left the list is dropped.
+    void commandWaitsForItsDevice()
+    {
+        DeviceSimulatorGroup group;
+        QVERIFY(group.start(2, 0, plainModel()));
+        group.device(0)->setFaultMode(DeviceSimulator::NoAnswer);
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy emptied(o.data(), &Orvane::cmdBufferEmpty);
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        A::addDevice(*o, "Mute", "127.0.0.1", group.device(0)->port(), "1234");
+        A::addDevice(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
+        const QByteArray write = "$wrmm$004000000012$ws$$sc$";
+        A::queueCommand(*o, write, 0);
+        A::queueCommand(*o, "$MM$0007$rs$$sc$", 7);  // device 7 does not exist
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 2, kBound);
+        QCOMPARE(group.device(0)->commands(), (QList<QByteArray>{ write, write }));
+        // stop the retries early: the device is given up after this time-out
+        A::records(*o)[0].timeOutCounter = 5;
+        QTRY_COMPARE_WITH_TIMEOUT(group.device(1)->requests().size(), 1, 3 * kBound);
+        QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
+        QCOMPARE(group.device(1)->commands(), QList<QByteArray>{ kState });
+        QCOMPARE(A::queue(*o), QList<QByteArray>{ write });
+        QCOMPARE(A::queueDevices(*o), QList<int>{ 0 });
+
+        // the device answers again: its next job sends the waiting command first
+        group.device(0)->setFaultMode(DeviceSimulator::None);
+        emptied.clear();
+        o->startRefreshTimer(1000);
+        QTRY_COMPARE_WITH_TIMEOUT(group.device(1)->requests().size(), 2, kBound);
+        QCOMPARE(group.device(0)->commands(), (QList<QByteArray>{ write, write, write }));
+        QCOMPARE(group.device(0)->model().reg(0x40), 0x12u);
+        QCOMPARE(group.device(1)->commands(), (QList<QByteArray>{ kState, kState }));
+        QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
+        QVERIFY(A::queue(*o).isEmpty());
+        QCOMPARE(emptied.count(), 2);  // once per device
+    }
+
+    // A reply that grows without end is given up like a time-out; the cycle goes on.
+    void endlessReplyCountsAsTimeOut()
+    {
+        DeviceSimulatorGroup group;
+        QVERIFY(group.start(2, 0, plainModel()));
+        group.device(0)->setFaultMode(DeviceSimulator::HugeReply);
+        group.device(0)->setHugeReplyBytes(3 * 1024 * 1024);
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy rows(o.data(), &Orvane::addDeviceToOverviewList);
+        A::addDevice(*o, "Flood", "127.0.0.1", group.device(0)->port(), "1234");
+        A::addDevice(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
+        A::records(*o)[0].timeOutCounter = 5;  // one attempt, then move on
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(group.device(1)->requests().size(), 1, kBound);
+        QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
+        QCOMPARE(group.device(0)->requests().size(), 1);
+        QVERIFY(hasFailedRow(rows, 0));
+        QCOMPARE(A::records(*o).at(0).timeOutCounter, 0);
+    }
+
+    // The device being polled is removed from the list before its reply arrives: the
+    // reply is dropped and touches neither the device now at that index nor the queue
+    // of others.
+    void replyForRemovedDeviceIsDropped()
+    {
+        DeviceSimulatorGroup group;
+        QVERIFY(group.start(2, 0, plainModel()));
+        group.device(0)->setFaultMode(DeviceSimulator::SlowAnswer);
+        group.device(0)->setSlowAnswerDelay(800);
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        A::addDevice(*o, "Removed", "127.0.0.1", group.device(0)->port(), "0000");  // wrong PIN
+        A::addDevice(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 1, kBound);
+        A::devices(*o).removeFirst();
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
+        QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
+        QCOMPARE(A::pinStatus(*o).at(0), 0);
+        QVERIFY(A::queue(*o).isEmpty());
+    }
+
+    // The open screen chooses the request of each poll; a queued command goes first.
+    void requestChosenByScreen_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QByteArray>("queued");
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<int>("refreshInterval");
+
+        QTest::newRow("sensor screen") << 24 << QByteArray() << QByteArray("$HS$2$0$1$gs$$sc$") << 30000;
+        QTest::newRow("sensor history table") << 23 << QByteArray() << QByteArray("$HS$2$0$1$gs$$sc$")
+                                              << 30000;
+        QTest::newRow("event history") << 15 << QByteArray() << QByteArray("$History$300$gs$$sc$") << 7000;
+        QTest::newRow("timer table") << 3 << QByteArray() << QByteArray("$GetTimerTable$$gs$$sc$") << 7000;
+        QTest::newRow("device window") << 21 << QByteArray() << kState << 7000;
+        QTest::newRow("queued command first") << 24 << QByteArray("$MM$0007$rs$$sc$")
+                                              << QByteArray("$MM$0007$rs$$sc$") << 7000;
+    }
+    void requestChosenByScreen()
+    {
+        QFETCH(int, window);
+        QFETCH(QByteArray, queued);
+        QFETCH(QByteArray, command);
+        QFETCH(int, refreshInterval);
+
+        DeviceSimulator sim(plainModel());
+        QVERIFY(sim.start());
+        sim.setFaultMode(DeviceSimulator::NoAnswer);
+        QScopedPointer<Orvane> o(makeController());
+        A::addDevice(*o, "Pond", "127.0.0.1", sim.port(), "1234");
+        A::singleDevice(*o) = true;
+        A::selected(*o) = 0;
+        o->setOrvaneWindow(window);
+        A::setWindowParameters(*o, 2, 1, 300);
+        if (!queued.isEmpty())
+            A::queueCommand(*o, queued, 0);
+        o->startRefreshTimer(7000);
+
+        o->readDevices();
+        QTRY_COMPARE_WITH_TIMEOUT(sim.commands().size(), 1, kBound);
+        QCOMPARE(sim.commands().first(), command);
+        QCOMPARE(A::queue(*o), QList<QByteArray>{ command });  // queued until its reply
+        QCOMPARE(A::refreshTimer(*o)->interval(), refreshInterval);
+    }
+
+    // Reachability of a device that answered before and then stops: one less at every
+    // poll start and every time-out; the overview value follows from 1 down.
+    void reachCountsDown()
+    {
+        DeviceSimulator sim(plainModel());
+        QVERIFY(sim.start());
+        sim.setFaultMode(DeviceSimulator::NoAnswer);
+        QScopedPointer<Orvane> o(makeController());
+        A::addDevice(*o, "Pond", "127.0.0.1", sim.port(), "1234");
+        A::records(*o)[0].reachCount = 3;
+        A::wlanStatus(*o)[0] = 1;
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 1, kBound);
+        QCOMPARE(A::records(*o).at(0).reachCount, 2);
+        QCOMPARE(A::wlanStatus(*o).at(0), 1);
+        // time-out (1), then the immediate retry starts (0)
+        QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 2, kBound);
+        QCOMPARE(A::records(*o).at(0).reachCount, 0);
+        QCOMPARE(A::wlanStatus(*o).at(0), 0);
+        QCOMPARE(A::records(*o).at(0).timeOutCounter, 1);
+    }
+
+    // A reset during a job waits for the killed job's end, then forgets all reachability
+    // and starts a fresh cycle at the first enabled device.
+    void resetDuringJob()
+    {
+        DeviceSimulatorGroup group;
+        QVERIFY(group.start(2, 0, plainModel()));
+        group.device(0)->setFaultMode(DeviceSimulator::SlowAnswer);
+        group.device(0)->setSlowAnswerDelay(1500);
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        A::addDevice(*o, "A", "127.0.0.1", group.device(0)->port(), "1234");
+        A::addDevice(*o, "B", "127.0.0.1", group.device(1)->port(), "1234");
+        A::records(*o)[1].reachCount = 3;
+        A::useDynDns(*o)[1] = 0;
+        A::queueCommand(*o, "$MM$0007$rs$$sc$", 1);
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 1, kBound);
+        o->resetDeviceState();
+        QVERIFY(A::busy(*o));
+        QCOMPARE(A::records(*o).at(1).reachCount, 3);  // nothing reset before the end
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
+        QCOMPARE(A::records(*o).at(1).reachCount, 0);
+        QCOMPARE(A::useDynDns(*o).at(1), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 2, kBound);
+        QCOMPARE(group.device(0)->commands().last(), kState);
+        QCOMPARE(group.device(1)->requests().size(), 0);
+    }
+
+    // Opening the device window kills a running job; its end continues the cycle. While
+    // idle only the window number changes.
+    void deviceWindowKillsRunningJob()
+    {
+        DeviceSimulatorGroup group;
+        QVERIFY(group.start(2, 0, plainModel()));
+        group.device(0)->setFaultMode(DeviceSimulator::NoAnswer);
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        A::addDevice(*o, "A", "127.0.0.1", group.device(0)->port(), "1234");
+        A::addDevice(*o, "B", "127.0.0.1", group.device(1)->port(), "1234");
+
+        o->setOrvaneWindow(21);
+        QTest::qWait(200);
+        QCOMPARE(jobEnds.count(), 0);
+        QCOMPARE(group.device(0)->requests().size(), 0);
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 1, kBound);
+        o->setOrvaneWindow(21);
+        QTRY_COMPARE_WITH_TIMEOUT(group.device(1)->requests().size(), 1, kBound);
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 2, kBound);
+        QCOMPARE(group.device(0)->requests().size(), 1);
+    }
+
+    // In the background a cycle that ends by wrapping waits much longer for the next.
+    void backgroundPause()
+    {
+        DeviceSimulatorGroup group;
+        QVERIFY(group.start(3, 0, plainModel()));
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        for (int i = 0; i < 3; ++i)
+            A::addDevice(*o, QStringLiteral("P%1").arg(i), "127.0.0.1", group.device(i)->port(),
+                         "1234", i != 2);
+        o->sendAppToBackground(QStringLiteral("back"));
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 2, kBound);
+        QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
+        QCOMPARE(A::refreshTimer(*o)->interval(), 3000000);
+        QCOMPARE(A::cursor(*o), 0);
+
+        // back in front: polled at once, the normal pause again
+        o->handleAppActiveState(0);
+        QVERIFY(!A::appInactive(*o));
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 3, kBound);
+        QCOMPARE(A::refreshTimer(*o)->interval(), 30000);
+    }
+
+    // A job of the history export that ends without its block asks for the block again
+    // (on the next job) only while the export still runs and has pages left.
+    void exportPageAskedAgain_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<bool>("again");
+        QTest::newRow("running, pages left") << true << 1 << 300 << 1000 << true;
+        QTest::newRow("running, range wraps") << true << 900 << 100 << 500 << true;
+        QTest::newRow("running, at the end") << true << 1 << 1000 << 1000 << false;
+        QTest::newRow("history export start 0") << true << 0 << 300 << 1000 << false;
+        QTest::newRow("cancelled") << true << -1 << 300 << 1000 << false;
+        QTest::newRow("finished") << false << 900 << 100 << 500 << false;
+    }
+    void exportPageAskedAgain()
+    {
+        QFETCH(bool, running);
+        QFETCH(int, start);
+        QFETCH(int, address);
+        QFETCH(int, end);
+        QFETCH(bool, again);
+
+        DeviceSimulator sim(plainModel());
+        QVERIFY(sim.start());
+        sim.setFaultMode(DeviceSimulator::NoAnswer);
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        A::addDevice(*o, "Pond", "127.0.0.1", sim.port(), "1234");
+        A::singleDevice(*o) = true;
+        A::selected(*o) = 0;
+        o->setOrvaneWindow(16);
+        A::setExport(*o, running, start, address, end);
+        A::queueCommand(*o, "$History$200$gs$$sc$", 0);
+
+        o->readDevices();
+        QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 1, kBound);
+        o->refreshDeviceState();  // the job ends without the block
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
+        QList<QByteArray> expected{ "$History$200$gs$$sc$" };
+        if (again)
+            expected << QByteArrayLiteral("$History$") + QByteArray::number(address) + "$gs$$sc$";
+        QCOMPARE(A::queue(*o), expected);
+        QCOMPARE(A::refreshTimer(*o)->interval(), again ? 2000 : 30000);
+    }
+
+    // A saved device beyond the device slots has no record: it is asked for register 0
+    // only, and nothing indexes past the per-device lists.
+    void deviceBeyondTheSlots()
+    {
+        DeviceSimulator sim(plainModel());
+        QVERIFY(sim.start());
+        QScopedPointer<Orvane> o(makeController());
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        for (int i = 0; i < Orvane::DeviceSlotCount; ++i)
+            A::addDevice(*o, QStringLiteral("Off %1").arg(i), "127.0.0.1", sim.port(), "1234", false);
+        A::addDevice(*o, "Far", "127.0.0.1", sim.port(), "1234");
+
+        A::cycleStart(*o);
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
+        QCOMPARE(sim.commands(), QList<QByteArray>{ "$MM$0$rs$$sc$" });
+        QVERIFY(!A::busy(*o));
+        QCOMPARE(A::pinStatus(*o).size(), Orvane::DeviceSlotCount);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPolling)
+#include "tst_polling.moc"
