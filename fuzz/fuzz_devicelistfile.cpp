@@ -16,28 +16,16 @@
 #include "safepath.h"
 
 namespace {
-QString gHome;
 QString gFolder;
 int gCounter = 0;
-
-void removeHome() { QDir(gHome).removeRecursively(); }
 }
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    // Documents of a temporary home, never the user's own.
-    char tmpl[] = "/tmp/orvane-fuzz-home-XXXXXX";
-    const char *home = mkdtemp(tmpl);
-    if (!home)
-        abort();
-    gHome = QString::fromLocal8Bit(home);
-    atexit(removeHome);
-    setenv("HOME", home, 1);
-    setenv("XDG_CONFIG_HOME", (QByteArray(home) + "/.config").constData(), 1);
-    unsetenv("XDG_DOCUMENTS_DIR");
+    const QString home = fuzzcommon::useTemporaryHome();
     fuzzcommon::init(argc, argv);
     gFolder = deviceListFolder();
-    if (!gFolder.startsWith(gHome) || !QDir().mkpath(gFolder))
+    if (!gFolder.startsWith(home) || !QDir().mkpath(gFolder))
         abort();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "fuzzcommon.h"
 
 #include "historyparse.h"
+#include "sensortext.h"
 
 using namespace HistoryParse;
 
@@ -19,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const TimerEntry e = decodeTimerWord(line.word);
         timeOrNull(e.hour, e.minute, 0);
         timeOrNull(e.duration / 3600, e.duration % 3600 / 60, e.duration % 60);
-        twoDigits(e.hour);
-        twoDigits(e.duration % 60);
+        disptext::twoDigit(e.hour);
+        disptext::twoDigit(e.duration % 60);
         if (line.keyValid && (line.key < 0 || line.key >= TimerTableLines))
             __builtin_trap();
     }

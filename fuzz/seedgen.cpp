@@ -13,6 +13,8 @@
 #include "devicelistfile.h"
 #include "devicesim.h"
 #include "records.h"
+#include "settingsfile.h"
+#include "statereply.h"
 
 namespace {
 
@@ -119,6 +121,52 @@ int main(int argc, char **argv)
         s.setValue(QStringLiteral("DeviceNameList"), QStringList{ "Neu" });
         s.endGroup();
         s.setValue(QStringLiteral("AppSetting/Sprache"), 1);
+    }));
+    // Framing: the first byte picks the cut and the receive limit (0xFF: the
+    // last terminator and the real limit, 0xFE the first and the real limit).
+    seed("framing", "state-last", "\xff" + devsim::buildStateReply(multi));
+    seed("framing", "two-replies-first", "\xfe" "$OK$" + devsim::buildExtraStateReply(multi) + "$OK$tail");
+    seed("framing", "pin-error", "\xff$PinError$");
+    seed("framing", "small-limit", "\x20" + devsim::buildTimerTableReply(multi).left(40));
+
+    // Log pages: write address (LE32), days, firmware choice, O2 unit, air pressure (LE16), reply.
+    auto logSeed = [](const SimDeviceModel &m, quint32 writeAddress, int days, qint64 page) {
+        QByteArray head;
+        for (int i = 0; i < 4; ++i)
+            head.append(char((writeAddress >> (8 * i)) & 0xFF));
+        head.append(char(days - 1));
+        head.append(char(m.firmware >= 178 ? 1 : 0));
+        head.append(char(1));
+        head.append(char(0xF5)).append(char(0x03));   // 1013 mbar
+        return head + devsim::buildLogPageReply(m, page);
+    };
+    SimDeviceModel logOld = multi;
+    logOld.firmware = 170;
+    const qint64 lastPage = qint64(multi.logWriteAddress) - multi.logPageSize();
+    seed("logpage", "page-new", logSeed(multi, multi.logWriteAddress, 1, lastPage));
+    seed("logpage", "page-old", logSeed(logOld, logOld.logWriteAddress, 3, qint64(logOld.logWriteAddress) - 0x800));
+    seed("logpage", "page-erased", logSeed(multi, 0x100, 1, 0x700000));
+
+    seed("historyblock", "block-first", devsim::buildEventHistoryReply(multi, 0));
+    seed("historyblock", "block-tail", devsim::buildEventHistoryReply(multi, int(multi.history.size()) - 5));
+
+    // A settings file as the export writes it, from the simulated device's record.
+    DeviceStruct record;
+    statereply::applyStateReply(devsim::buildStateReply(multi), record);
+    statereply::applyExtraStateReply(devsim::buildExtraStateReply(multi), record, QDate(2024, 5, 17), 0);
+    static DeviceStruct exported;
+    exported = record;
+    seed("settingsimport", "export-multi", iniBytes(tmp.path(), "d.ini", [](QSettings &s) {
+        for (const auto &entry : settingsfile::exportEntries(exported))
+            s.setValue(entry.first, entry.second);
+    }));
+    seed("settingsimport", "few-keys", iniBytes(tmp.path(), "e.ini", [](QSettings &s) {
+        s.setValue(QStringLiteral("AktorName0"), QStringLiteral("Pumpe"));
+        s.setValue(QStringLiteral("Aktor_IntervallPause0"), 8202);
+        s.setValue(QStringLiteral("Aktor_MultiIntervallStart2i1"), 480);
+        s.setValue(QStringLiteral("SensorName0"), QStringLiteral("Teich"));
+        s.setValue(QStringLiteral("Sensor_Offset10"), -12);
+        s.setValue(QStringLiteral("Filter_Zwangspuelpegel"), 77);
     }));
     return 0;
 }
