@@ -168,5 +168,17 @@ int main(int argc, char **argv)
         s.setValue(QStringLiteral("Sensor_Offset10"), -12);
         s.setValue(QStringLiteral("Filter_Zwangspuelpegel"), 77);
     }));
+    // Controller reply path: first byte = screen index (bits 0-2), device choice
+    // (bits 3-4), sensor slot (bits 5-7), single-device mode (bit 7 set with slot 4..7).
+    seed("dispatch", "state", "\x00" + devsim::buildStateReply(multi));
+    seed("dispatch", "state-single", "\x84" + devsim::buildStateReply(multi));
+    seed("dispatch", "extra", "\x04" + devsim::buildExtraStateReply(multi));
+    seed("dispatch", "timertable", "\x01" + devsim::buildTimerTableReply(multi));
+    seed("dispatch", "history", "\x02" + devsim::buildEventHistoryReply(multi, 0));
+    seed("dispatch", "sensorhistory", "\x27" + devsim::buildSensorHistoryReply(multi, 1, 2));
+    seed("dispatch", "logpage", "\x05" + devsim::buildLogPageReply(multi, qint64(multi.logWriteAddress) - 0x200));
+    seed("dispatch", "register", "\x00" + devsim::buildRegisterReadReply(multi, 128));
+    seed("dispatch", "monitor", "\x00" + devsim::buildSensorMonitorReply(multi));
+    seed("dispatch", "pin-error", QByteArray("\x08$PinError$"));
     return 0;
 }
