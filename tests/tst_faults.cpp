@@ -1,0 +1,275 @@
+// Devices that fail in every way the simulator can fail, polled by the real controller
+// and its worker thread on 127.0.0.1: what the device's overview row shows, that the
+// cycle goes on with the next device, that the device is polled normally once the
+// fault is over, and that a write queued for a failing device never reaches another.
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "devicesim.h"
+#include "orvane.h"
+#include "pollingcycle.h"
+
+struct OrvaneTestAccess
+{
+    static void addDevice(Orvane &o, const QString &name, quint16 port, const QString &pin = QStringLiteral("1234"))
+    {
+        DeviceConnEntry e;
+        e.name = name;
+        e.ipaddress = QStringLiteral("127.0.0.1");
+        e.port = QString::number(port);
+        e.pin = pin;
+        e.deviceIsActive = 1;
+        o.deviceSettingsList.append(e);
+    }
+    static bool busy(Orvane &o) { return o.workerBusy; }
+    static void cycleStart(Orvane &o) { o.refreshTimerTimeout(); }
+    static const QList<int> &pinStatus(Orvane &o) { return o.pinStatusList; }
+    static const QList<int> &wlanStatus(Orvane &o) { return o.deviceWlanStatusList; }
+    static const QList<QByteArray> &queue(Orvane &o) { return o.cmdBuffer; }
+    static void queueCommand(Orvane &o, const QByteArray &c, int device) { o.appendCommand(c, device); }
+};
+using A = OrvaneTestAccess;
+
+namespace {
+
+// Generous bound for one polling cycle of a few devices: a device that never answers
+// is tried six times per cycle, each attempt ending at the 4 s watchdog.
+constexpr int kCycleBound = 90000;
+constexpr int kSerialA = 40123;   // the simulator group counts serial numbers up from here
+
+enum class Fault {
+    NoAnswer,
+    SlowAnswer,
+    CloseMidReply,
+    Garbage,
+    NoTerminator,
+    HugeReply,
+    Refused,
+    WrongPin
+};
+
+// What the device's overview row and reach values show after a cycle with the fault.
+enum class Outcome {
+    Answered,   // polled normally, only slower
+    TimedOut,   // "Connecting failed...", not reachable, retried until given up
+    PinRefused  // PIN status set, not reachable, no retry
+};
+
+void applyFault(DeviceSimulator *sim, Fault fault)
+{
+    switch (fault) {
+    case Fault::NoAnswer: sim->setFaultMode(DeviceSimulator::NoAnswer); break;
+    case Fault::SlowAnswer:
+        sim->setSlowAnswerDelay(1500);   // well inside the 4 s watchdog
+        sim->setFaultMode(DeviceSimulator::SlowAnswer);
+        break;
+    case Fault::CloseMidReply: sim->setFaultMode(DeviceSimulator::CloseMidReply); break;
+    case Fault::Garbage: sim->setFaultMode(DeviceSimulator::Garbage); break;
+    case Fault::NoTerminator: sim->setFaultMode(DeviceSimulator::NoTerminator); break;
+    case Fault::HugeReply:
+        sim->setHugeReplyBytes(3 * 1024 * 1024);   // beyond what the worker accepts
+        sim->setFaultMode(DeviceSimulator::HugeReply);
+        break;
+    case Fault::Refused: sim->setFaultMode(DeviceSimulator::Refused); break;
+    case Fault::WrongPin: sim->model().pin = "0000"; break;
+    }
+}
+
+void clearFault(DeviceSimulator *sim)
+{
+    sim->setFaultMode(DeviceSimulator::None);
+    sim->model().pin = "1234";
+}
+
+// The last overview row emitted for device `index`.
+QVariantMap lastRow(const QSignalSpy &rows, int index)
+{
+    QVariantMap row;
+    for (const QList<QVariant> &args : rows)
+        if (args.at(2).toInt() == index)
+            row = args.at(0).toMap();
+    return row;
+}
+
+bool anyRowWith(const QSignalSpy &rows, int index, const char *key, const QString &value)
+{
+    for (const QList<QVariant> &args : rows)
+        if (args.at(2).toInt() == index && args.at(0).toMap().value(QLatin1String(key)).toString() == value)
+            return true;
+    return false;
+}
+
+// One whole cycle, which must end and must have run at least one job.
+bool runCycle(Orvane &o, QSignalSpy &jobEnds, int boundMs)
+{
+    const qsizetype before = jobEnds.count();
+    return runPollingCycle<A>(o, boundMs) && jobEnds.count() > before;
+}
+
+// Three simulated devices in one list, the middle one to be made faulty, and a
+// controller whose own timers start no cycle.
+struct ThreeDevices
+{
+    DeviceSimulatorGroup group;
+    QScopedPointer<Orvane> o;
+    DeviceSimulator *faulty = nullptr;
+
+    bool start()
+    {
+        if (!group.start(3))
+            return false;
+        faulty = group.device(1);
+        o.reset(new Orvane);
+        o->startRefreshTimer(0);
+        for (int i = 0; i < 3; ++i)
+            A::addDevice(*o, QStringLiteral("Pond %1").arg(i), group.device(i)->port());
+        return true;
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(Outcome)
+
+class TestFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QSettings(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp")).clear(); }
+
+    void faultShowsInRowAndCycleGoesOn_data();
+    void faultShowsInRowAndCycleGoesOn();
+    void queuedWriteStaysWithFailingDevice_data();
+    void queuedWriteStaysWithFailingDevice();
+};
+
+void TestFaults::faultShowsInRowAndCycleGoesOn_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<int>("attempts");   // connections the faulty device sees in its cycle
+
+    QTest::newRow("no answer") << Fault::NoAnswer << Outcome::TimedOut << 6;
+    QTest::newRow("slow answer") << Fault::SlowAnswer << Outcome::Answered << 1;
+    QTest::newRow("close mid-reply") << Fault::CloseMidReply << Outcome::TimedOut << 6;
+    QTest::newRow("garbage") << Fault::Garbage << Outcome::TimedOut << 6;
+    QTest::newRow("reply without terminator") << Fault::NoTerminator << Outcome::TimedOut << 6;
+    QTest::newRow("very large reply") << Fault::HugeReply << Outcome::TimedOut << 6;
+    QTest::newRow("connection refused") << Fault::Refused << Outcome::TimedOut << 0;
+    QTest::newRow("wrong PIN") << Fault::WrongPin << Outcome::PinRefused << 1;
+}
+
+// Three devices, the middle one faulty in the second of three cycles: it had answered
+// before, shows the failure afterwards, the third device is polled after it, and once
+// the fault is over the device answers and shows its data again.
+void TestFaults::faultShowsInRowAndCycleGoesOn()
+{
+    QFETCH(Fault, fault);
+    QFETCH(Outcome, outcome);
+    QFETCH(int, attempts);
+
+    ThreeDevices f;
+    QVERIFY(f.start());
+    DeviceSimulator *faulty = f.faulty;
+    Orvane *o = f.o.data();
+    QSignalSpy rows(o, &Orvane::addDeviceToOverviewList);
+    QSignalSpy jobEnds(o, &Orvane::qmlWorkerDisconnectedSignal);
+    const QString serialText = QStringLiteral("SN: %1").arg(kSerialA + 1);
+
+    QVERIFY(runCycle(*o, jobEnds, kCycleBound));
+    QCOMPARE(lastRow(rows, 1).value("serialnumber").toString(), serialText);
+    QCOMPARE(lastRow(rows, 1).value("devicewlanstatus").toInt(), 1);
+
+    applyFault(faulty, fault);
+    rows.clear();
+    const int connectionsBefore = faulty->connectionCount();
+    const qsizetype lastDeviceRequests = f.group.device(2)->requests().size();
+    QVERIFY(runCycle(*o, jobEnds, kCycleBound));
+    QCOMPARE(faulty->connectionCount() - connectionsBefore, attempts);
+    // The cycle went on: the last device got its state and extra-state requests.
+    QCOMPARE(f.group.device(2)->requests().size(), lastDeviceRequests + 2);
+    const QVariantMap row = lastRow(rows, 1);
+    switch (outcome) {
+    case Outcome::Answered:
+        QCOMPARE(row.value("serialnumber").toString(), serialText);
+        QCOMPARE(row.value("devicewlanstatus").toInt(), 1);
+        QCOMPARE(row.value("pinstatus").toInt(), 0);
+        break;
+    case Outcome::TimedOut:
+        // While contacted: the connection-status row with the failure; afterwards the
+        // full row of an enabled device the cycle passed without an answer.
+        QVERIFY(anyRowWith(rows, 1, "sensortext1", QStringLiteral("Connecting failed...")));
+        QCOMPARE(row.value("serialnumber").toString(), QStringLiteral("Connecting failed..."));
+        QCOMPARE(row.value("devicewlanstatus").toInt(), 0);
+        QCOMPARE(row.value("pinstatus").toInt(), 0);
+        QCOMPARE(A::wlanStatus(*o).at(1), 0);
+        break;
+    case Outcome::PinRefused:
+        QCOMPARE(row.value("pinstatus").toInt(), 1);
+        QCOMPARE(row.value("devicewlanstatus").toInt(), 0);
+        QCOMPARE(A::pinStatus(*o).at(1), 1);
+        break;
+    }
+    // The healthy neighbours are untouched.
+    QCOMPARE(lastRow(rows, 0).value("serialnumber").toString(), QStringLiteral("SN: %1").arg(kSerialA));
+    QCOMPARE(lastRow(rows, 2).value("serialnumber").toString(), QStringLiteral("SN: %1").arg(kSerialA + 2));
+
+    clearFault(faulty);
+    rows.clear();
+    faulty->clearRequests();
+    QVERIFY(runCycle(*o, jobEnds, kCycleBound));
+    QCOMPARE(faulty->commands(),
+             (QList<QByteArray>{ "$DeviceState$$gs$$sc$", "$DeviceExtraState$$gs$$sc$" }));
+    QCOMPARE(lastRow(rows, 1).value("serialnumber").toString(), serialText);
+    QCOMPARE(lastRow(rows, 1).value("devicewlanstatus").toInt(), 1);
+    QCOMPARE(lastRow(rows, 1).value("pinstatus").toInt(), 0);
+    QCOMPARE(A::pinStatus(*o).at(1), 0);
+}
+
+void TestFaults::queuedWriteStaysWithFailingDevice_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<bool>("deliveredLater");
+
+    QTest::newRow("connection refused") << Fault::Refused << true;
+    QTest::newRow("close mid-reply") << Fault::CloseMidReply << true;
+    QTest::newRow("garbage") << Fault::Garbage << true;
+    QTest::newRow("very large reply") << Fault::HugeReply << true;
+    // A write answered with a PIN error counts as answered and is gone.
+    QTest::newRow("wrong PIN") << Fault::WrongPin << false;
+}
+
+// A register write queued for the middle device while it fails goes out only on that
+// device's own jobs, never on the jobs of its neighbours; once the device answers
+// again the write reaches it (unless the device refused it for the PIN).
+void TestFaults::queuedWriteStaysWithFailingDevice()
+{
+    QFETCH(Fault, fault);
+    QFETCH(bool, deliveredLater);
+
+    ThreeDevices f;
+    QVERIFY(f.start());
+    DeviceSimulator *faulty = f.faulty;
+    Orvane *o = f.o.data();
+    QSignalSpy jobEnds(o, &Orvane::qmlWorkerDisconnectedSignal);
+    const QByteArray write = "$wrmm$00800000a5a5$ws$$sc$";   // register 128 := 0xA5A5
+
+    applyFault(faulty, fault);
+    A::queueCommand(*o, write, 1);
+    QVERIFY(runCycle(*o, jobEnds, kCycleBound));
+    clearFault(faulty);
+    QVERIFY(runCycle(*o, jobEnds, kCycleBound));
+
+    for (int neighbour : { 0, 2 }) {
+        QVERIFY2(!f.group.device(neighbour)->commands().contains(write), qPrintable(QString::number(neighbour)));
+        QVERIFY(f.group.device(neighbour)->model().reg(128) != 0xA5A5u);
+    }
+    QVERIFY(A::queue(*o).isEmpty());
+    QCOMPARE(faulty->model().reg(128) == 0xA5A5u, deliveredLater);
+}
+
+QTEST_MAIN(TestFaults)
+#include "tst_faults.moc"
