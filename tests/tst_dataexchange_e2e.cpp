@@ -32,6 +32,14 @@ struct OrvaneTestAccess
     static QList<QByteArray> &cmdBuffer(Orvane &o) { return o.cmdBuffer; }
     static QTimer *recordingTimer(Orvane &o) { return o.recordingTimer; }
     static QString &connectedWlanName(Orvane &o) { return o.connectedWlanName; }
+    static void showDevice(Orvane &o, int index)
+    {
+        // The device window polls this one device.
+        o.readOutCounter = index;
+        o.selectedDeviceIndex = index;
+        o.stopReadAll = true;
+        o.orvaneWindow = OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow;
+    }
     static void processData(Orvane &o, const QByteArray &m) { o.ProcessSaveDataMessage(m); }
     static void processHistory(Orvane &o, const QByteArray &m) { o.ProcessSaveHistoryMessage(m); }
     static void tick(Orvane &o) { o.oneSecondTimerTimeout(); }
@@ -163,6 +171,13 @@ void setProvisioningSettings(const QString &host, const QString &key)
     store.sync();
 }
 
+QByteArray csvformatHeaderZenta()
+{
+    return "Datum;Uhrzeit;Sensor1;Einheit; Sensor1 Temperatur;Einheit;Sensor2;Einheit;Sensor2 Temperatur;Einheit;"
+           "Sensor3;Einheit;Sensor3 Temperatur;Einheit;Sensor4;Einheit;Sensor4 Temperatur;Einheit;"
+           "Sensor5;Einheit;Sensor5 Temperatur;Einheit;Sensor6;Einheit;Sensor6 Temperatur;Einheit;";
+}
+
 QStringList g_messages;
 void captureMessages(QtMsgType, const QMessageLogContext &, const QString &text) { g_messages << text; }
 
@@ -181,6 +196,9 @@ private slots:
     void exportStartsThatAreRefused_data();
     void exportStartsThatAreRefused();
     void historyExportRequestsBlocksAndWritesFile();
+    void dataExportOverTheWire();
+    void historyExportOverTheWire();
+    void cancelOverTheWire();
 
     void recordingWritesOneFilePerEnabledDevice();
     void recordingRefusesZeroInterval();
@@ -437,6 +455,103 @@ void TstDataExchangeE2e::historyExportRequestsBlocksAndWritesFile()
     QCOMPARE(ok.size(), 1);
     QVERIFY(!A::saveDataRunning(o));
     QCOMPARE(readAll(path), golden("history-export-de.csv"));
+}
+
+void TstDataExchangeE2e::dataExportOverTheWire()
+{
+    DeviceSimulator sim;   // firmware 180: pages of 512 bytes; four days of records
+    QVERIFY(sim.start());
+    Orvane o;
+    A::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 5);
+    A::entries(o)[0].port = QString::number(sim.port());
+    A::entries(o)[0].pin = QString::fromLatin1(sim.model().pin);
+    A::devices(o)[0].fw = sim.model().firmware;
+    A::showDevice(o, 0);
+    A::pageReadEnd(o) = int(sim.model().logWriteAddress);   // as the last state reply left it
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("draht.csv"));
+    QSignalSpy ok(&o, &Orvane::okReceived);
+    QSignalSpy progress(&o, &Orvane::refreshSaveDataProgressbar);
+    o.startReadDeviceData(QUrl::fromLocalFile(path).toString(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!ok.isEmpty(), 120000);
+    QCOMPARE(ok.size(), 1);
+    QCOMPARE(progress.last(), (QVariantList{101, QStringLiteral(" ")}));
+
+    const int end = int(sim.model().logWriteAddress) & ~0x7FF;
+    QList<QByteArray> expected;
+    for (int address = end - 2 * 0x12000; address < end; address += 0x200)
+        expected << "$do$12\r$pl$" + QByteArray::number(address) + "\r$do$$sc$";
+    QCOMPARE(sim.commands(), expected);
+
+    // Every record of the two days, 75 s apart, one line each after the header.
+    const QList<QByteArray> lines = readAll(path).split('\n');
+    QCOMPARE(lines.size(), 1 + 2 * 1152 + 1);
+    QCOMPARE(lines.first(), csvformatHeaderZenta());
+    for (int i = 1; i <= 2 * 1152; ++i)
+        QCOMPARE(lines.at(i).count(';'), 26);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.openConnectionCount(), 0, 10000);
+}
+
+void TstDataExchangeE2e::historyExportOverTheWire()
+{
+    DeviceSimulator sim;   // 250 events
+    SimDeviceModel &m = sim.model();
+    m.history.clear();
+    for (int i = 0; i < 250; ++i)
+        m.history.append({devsim::packTime(26, 12, 13, 23 - i / 12, 59 - (i % 12) * 5, 0), 2, 0});
+    QVERIFY(sim.start());
+    Orvane o;
+    A::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 5);
+    A::entries(o)[0].port = QString::number(sim.port());
+    A::entries(o)[0].pin = QString::fromLatin1(m.pin);
+    A::showDevice(o, 0);
+    A::appLanguage(o) = 1;
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ereignisse.csv"));
+    QSignalSpy ok(&o, &Orvane::okReceived);
+    o.startReadDeviceHistory(QUrl::fromLocalFile(path).toString(), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(!ok.isEmpty(), 60000);
+    QCOMPARE(sim.commands(), (QList<QByteArray>{"$History$0$gs$$sc$", "$History$100$gs$$sc$", "$History$200$gs$$sc$"}));
+    const QList<QByteArray> lines = readAll(path).split('\n');
+    QCOMPARE(lines.size(), 1 + 250 + 1);
+    QCOMPARE(lines.at(1), QByteArray("13.12.26;23:59:00;System Start;"));
+    QCOMPARE(lines.at(250), QByteArray("13.12.26;03:14:00;System Start;"));
+}
+
+void TstDataExchangeE2e::cancelOverTheWire()
+{
+    DeviceSimulator sim;
+    sim.setFaultMode(DeviceSimulator::NoAnswer);
+    QVERIFY(sim.start());
+    Orvane o;
+    A::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 5);
+    A::entries(o)[0].port = QString::number(sim.port());
+    A::entries(o)[0].pin = QString::fromLatin1(sim.model().pin);
+    A::showDevice(o, 0);
+    A::pageReadEnd(o) = int(sim.model().logWriteAddress);
+    QTemporaryDir dir;
+    QSignalSpy progress(&o, &Orvane::refreshSaveDataProgressbar);
+    QSignalSpy ok(&o, &Orvane::okReceived);
+    o.startReadDeviceData(QUrl::fromLocalFile(dir.filePath(QStringLiteral("x.csv"))).toString(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!sim.requests().isEmpty(), 10000);
+
+    // The progress popup's cancel button.
+    o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow);
+    o.stopReadDeviceData();
+    o.clearCmdBuffer();
+    QTRY_VERIFY_WITH_TIMEOUT(!A::saveDataRunning(o), 10000);
+    QCOMPARE(progress.size(), 1);
+    QCOMPARE(progress.first(), (QVariantList{101, QStringLiteral(" ")}));
+    QVERIFY(ok.size() >= 1);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.openConnectionCount(), 0, 10000);
+    A::tick(o);   // further ticks report nothing more
+    A::tick(o);
+    QCOMPARE(progress.size(), 1);
 }
 
 void TstDataExchangeE2e::recordingWritesOneFilePerEnabledDevice()
