@@ -4,6 +4,8 @@
 
 #include <QtEndian>
 
+#include "sensortext.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -97,12 +99,12 @@ QList<QByteArray> splitRecords(const QByteArray &reply, const char *token, char 
 
 QString fixed(float value, int decimals)
 {
-    return QString::number(double(value), 'f', decimals);
+    return disptext::fixed(double(value), decimals);
 }
 
 QString general6(float value)
 {
-    return QString::number(double(value), 'g', 6);
+    return disptext::general6(double(value));
 }
 
 double truncatedToTenth(double value)
@@ -181,11 +183,6 @@ QTime timeOrNull(int hour, int minute, int second)
     return QTime(hour, minute, second);
 }
 
-QString twoDigits(int value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-
 // ---------------------------------------------------------------------------
 // Sensor monitor
 
@@ -248,9 +245,9 @@ PackedTime unpackTime(quint32 packed)
 
 QString packedTimeText(const PackedTime &t)
 {
-    return twoDigits(t.hour) + QLatin1Char(':') + twoDigits(t.minute) + QLatin1Char(':')
-        + twoDigits(t.second) + QLatin1Char('\n') + twoDigits(t.day) + QLatin1Char('.')
-        + twoDigits(t.month) + QLatin1Char('.') + twoDigits(t.year);
+    return disptext::twoDigit(t.hour) + QLatin1Char(':') + disptext::twoDigit(t.minute) + QLatin1Char(':')
+        + disptext::twoDigit(t.second) + QLatin1Char('\n') + disptext::twoDigit(t.day) + QLatin1Char('.')
+        + disptext::twoDigit(t.month) + QLatin1Char('.') + disptext::twoDigit(t.year);
 }
 
 // ---------------------------------------------------------------------------
@@ -412,14 +409,14 @@ SensorRow sensorHistoryRow(int function, int sensorID, quint32 peripherieStatus,
 
 QString rowTimeText(uint hour, uint minute, uint second)
 {
-    return twoDigits(int(hour)) + QLatin1Char(':') + twoDigits(int(minute)) + QLatin1Char(':')
-        + twoDigits(int(second));
+    return disptext::twoDigit(int(hour)) + QLatin1Char(':') + disptext::twoDigit(int(minute)) + QLatin1Char(':')
+        + disptext::twoDigit(int(second));
 }
 
 QString rowDateText(uint day, uint month, uint year)
 {
-    return twoDigits(int(day)) + QLatin1Char('.') + twoDigits(int(month)) + QLatin1Char('.')
-        + twoDigits(int(year));
+    return disptext::twoDigit(int(day)) + QLatin1Char('.') + disptext::twoDigit(int(month)) + QLatin1Char('.')
+        + disptext::twoDigit(int(year));
 }
 
 int chartSpacingSeconds(int span)

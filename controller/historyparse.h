@@ -55,9 +55,6 @@ TimerEntry decodeTimerWord(quint32 word);
 // A time of day, or a null time when a part is negative or out of range.
 QTime timeOrNull(int hour, int minute, int second);
 
-// A number as decimal text of at least two characters, zero-padded.
-QString twoDigits(int value);
-
 // ---------------------------------------------------------------------------
 // Sensor monitor
 

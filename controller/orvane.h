@@ -612,8 +612,6 @@ public slots:
     void writeAktorMultiPauseDauer(int pausenzeit, int regelungsdauer, int phase);
     void writeAktorMultiPauseSekundenDauer(int pausenzeit, int regelungsdauer, int phase);
 
-signals:
-
 private:
     using SensorField = int (DeviceStruct::*)[DeviceStruct::SensorSlots];
     using OutputWord = quint32 (DeviceStruct::*)[DeviceStruct::OutputSlots];
@@ -703,7 +701,6 @@ public slots:
     void on_SensorReferenzieren_pushButton_clicked(int SensorSteckplatz);
     void on_StopAlleFeederAus_pushButton_clicked();
 
-
 signals:
     void feederXwirdpausiertSignal(QString steuerungsName);
     void alleFeederPausiertSignal();
@@ -729,8 +726,6 @@ private:
 private slots:
     void ProcessDeviceStateMessage(QByteArray ReceivedMessage);
     void ProcessDeviceExtraStateMessage(QByteArray ReceivedMessage);
-signals:
-    // An acknowledgement (also raised by the reply dispatch).
 private:
     // The date the maintenance date of an extra-state reply is compared with;
     // invalid (the default) means the machine's current date.
@@ -798,7 +793,6 @@ private slots:
         QString *sensorTemperaturSchwelleUTemp, QString *sensorTemperaturSchwelleOTemp,
         QString *sensorTemperaturSchwelleBisTemp, QString *sensorAlarmDelay);
 signals:
-    // One overview row per saved device, in list order.
     // The current sensor, in six parts; emitted in the order 1, 2, 3, 4, 6, 5.
     void refrehSensorInfoEinzelnTeil1(int sensor_ID_fromSig, int sensor_Settings_fromSig,
         QString sensorFunktion_fromSig, QString sensorValue1_fromSig, QString sensorValue2_fromSig,
@@ -847,7 +841,6 @@ private slots:
     QString GetEmailAddy(int Index);
     QString GetMobile(int Index);
 signals:
-
     void refreshSensorInfoListEinzelnWerte(QString sensorv1, QString sensorv2, QString sensorT,
         int sensorNummer);
     void refreshSensorInfoListEinzelnSchwellen(QString sensorSchwelleUnten,
@@ -948,13 +941,56 @@ private:
     // >>> dataexchange: settings files, recording, exports, Wi-Fi provisioning (orvane_dataexchange.cpp)
     // ======================================================================
 public slots:
+    // Device settings files and the nightly backup (orvane_dx_settingsfile.cpp).
+    void exportDeviceSetting(QString SettingsName, QString DateiEndung);
+    void importDeviceSetting(QString SettingsName);
+    void autoDeviceSettingBackup();
+    // Live recording (orvane_dx_recording.cpp).
+    void startRecording(QString folderURL, int timerIntervall);
     void recordingTimerTimeout();
+    // Exports of the measurement log and the event history (orvane_dx_exports.cpp).
+    void startReadDeviceData(QString fileURL, int daysToRead);
+    void startReadDeviceHistory(QString fileURL, int entriesToRead);
+    // Wi-Fi provisioning (orvane_dx_provisioning.cpp).
+    void on_pConnectToNetwork_pushButton_clicked(QString SSID, QString PASSWORD, int AUTHMODE, int DNSMODE);
+    void on_startWifiConfiguration(QString SSID, QString PASSWORD, int AUTHMODE, int DNSMODE, int index);
+    void sendWlanSettings();
+    QString lowerPercentEncoding(QString str);
 private slots:
     void oneSecondTimerTimeout();
     void replyFinished(QNetworkReply *reply);
+    void replyError(QNetworkReply *reply);
+    void sendNetworkConfiguration();
 private slots:
     void ProcessSaveDataMessage(QByteArray ReceivedMessage);
     void ProcessSaveHistoryMessage(QByteArray ReceivedMessage);
+signals:
+    void refreshSaveDataProgressbar(int readAddress, QString restZeit);
+    void startReadingSignal();
+    void emit_MobileDatenAusschalten();
+    void emit_FalschesWlanNetzBeiKonfiguration();
+    void emit_VerbindeMitHotspot();
+    void emit_WlanKonfigurationGesendet();
+private:
+    // Which export runs: 0 none, else the window value it runs in (22 data, 16 history).
+    int exportKind = 0;
+    QString exportFolderPath;
+    // Settings export of one device slot, whatever the polling cursor says.
+    bool exportSettingsOfDevice(int deviceIndex, const QString &settingsName, const QString &extension);
+    QString deviceSettingsFolder() const;
+    // The nightly backup at the given clock time (runs only at 00:00:00).
+    void runNightlyBackup(const QDateTime &now);
+    // Chooses the export file from a file URL; false (and nothing set) when unusable.
+    bool setExportFile(const QString &fileURL);
+    bool appendExportLines(const QStringList &lines);
+    void refuseExport(const char *reason);
+    void finishExport();
+    void sendHistoryBlockRequest();
+    bool recordingFileReady(const QString &path);
+    // One Wi-Fi provisioning run at a time; its HTTP client lives for the run only.
+    bool provisioningRunning = false;
+    QNetworkAccessManager *provisioningClient = nullptr;
+    void endProvisioning(bool sent);
     // <<< dataexchange
 };
 

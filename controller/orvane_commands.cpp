@@ -55,27 +55,31 @@ bool Orvane::beginWrite(const char *what, int slotCount, int &device, int &slot,
 void Orvane::queueCommand(int device, const QByteArray &command)
 {
     appendCommand(command, device);
-    if (!workerBusy)
+    if (!workerBusy) {
         readDevices();
+    } else if (cmdBuffer.size() == 1 && device == readOutCounter) {
+        // A job for this device runs with nothing in flight: its connection
+        // was kept open after the last reply. Send on it now instead of
+        // leaving the command until the watchdog ends the job as a time-out.
+        sendDataFromSocketBuffer();
+    }
+    // Otherwise the command waits behind the one in flight; the dispatcher
+    // sends it on the same connection after the current reply.
 }
 
 void Orvane::queueRegisterWrite(int device, int reg, quint32 value)
 {
     readDeviceExtraState = true;
-    appendCommand(registerWrite(reg, value), device);
     // The reply of the screen's follow-up request comes on this connection.
     keepSocket = true;
-    if (!workerBusy)
-        readDevices();
+    queueCommand(device, registerWrite(reg, value));
     refreshTimer->start(30000);
 }
 
 void Orvane::queueAreaWrite(int device, int address, const QByteArray &payload)
 {
-    appendCommand(areaWrite(address, int(payload.size()), payload), device);
     readDeviceExtraState = true;
-    if (!workerBusy)
-        readDevices();
+    queueCommand(device, areaWrite(address, int(payload.size()), payload));
 }
 
 void Orvane::queueImmediateRequest(int device, const QByteArray &command)

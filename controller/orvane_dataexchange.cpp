@@ -1,10 +1,78 @@
-// Settings files, recording, CSV exports and Wi-Fi provisioning.
+// Live recording of the sensor values of every enabled device to one CSV file per
+// device. (Settings files, exports and the Wi-Fi provisioning live in orvane_dx_*.cpp.)
 #include "orvane.h"
 
-#include <QNetworkReply>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTimer>
 
-void Orvane::recordingTimerTimeout() {}
-void Orvane::oneSecondTimerTimeout() {}
-void Orvane::replyFinished(QNetworkReply *reply) { Q_UNUSED(reply) }
-void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage) { Q_UNUSED(ReceivedMessage) }
-void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage) { Q_UNUSED(ReceivedMessage) }
+#include <limits>
+
+#include "csvformat.h"
+#include "exportpaths.h"
+#include "safepath.h"
+
+namespace {
+// Longest interval the recording timer can hold in milliseconds.
+constexpr int MaxRecordingSeconds = std::numeric_limits<int>::max() / 1000;
+} // namespace
+
+void Orvane::startRecording(QString folderURL, int timerIntervall)
+{
+    // An interval of 0 s would fire the timer continuously.
+    if (timerIntervall < 1 || timerIntervall > MaxRecordingSeconds) {
+        qDebug() << "Aufzeichnung: ungueltiges Intervall" << timerIntervall;
+        return;
+    }
+    const QString folder = exportpaths::localPathFromUrl(folderURL);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        qDebug() << "Aufzeichnung: Ordner nicht vorhanden";
+        return;
+    }
+    recordingTimer->start(timerIntervall * 1000);
+    recordingFolder = QDir(folder).absolutePath();
+    for (const DeviceConnEntry &entry : qAsConst(deviceSettingsList)) {
+        const QString path = safeChildPath(recordingFolder, entry.name + QStringLiteral(".csv"));
+        if (entry.deviceIsActive != 0 && !path.isEmpty())
+            recordingFileReady(path);
+    }
+    recordingTimerTimeout();
+}
+
+bool Orvane::recordingFileReady(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        return true;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    file.write(csvformat::recordingHeader(appLanguage).toUtf8() + '\n');
+    return file.commit();
+}
+
+void Orvane::recordingTimerTimeout()
+{
+    if (recordingFolder.isEmpty())
+        return;
+    const int count = qMin(deviceSettingsList.size(), deviceStructList.size());
+    for (int i = 0; i < count; ++i) {
+        const DeviceConnEntry &entry = deviceSettingsList.at(i);
+        if (entry.deviceIsActive == 0)
+            continue;
+        const QString path = safeChildPath(recordingFolder, entry.name + QStringLiteral(".csv"));
+        if (path.isEmpty()) {
+            qDebug() << "Aufzeichnung: ungueltiger Geraetename" << i;
+            continue;
+        }
+        if (!recordingFileReady(path))
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+            continue;
+        const DeviceStruct device = deviceStructList.at(i);
+        file.write(csvformat::recordingLine(device, QDateTime::currentDateTime()).toUtf8() + '\n');
+    }
+}

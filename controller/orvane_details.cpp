@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "detailtexts.h"
+#include "sensortext.h"
 
 using namespace DetailTexts;
 
@@ -40,26 +41,16 @@ void Orvane::SendDeviceStatusToUI(int listIndex)
     else
         emit nroRequest();
 
-    struct SlotTexts
-    {
-        QString v1, v2, vT, low, high, hysteresis;
-    };
-    SlotTexts texts[DeviceStruct::SensorSlots];
-    for (int s = 0; s < DeviceStruct::SensorSlots; ++s) {
-        QString unused[19];
-        SlotTexts &t = texts[s];
-        GetSensorStrings(listIndex, s, &t.v1, &t.v2, &t.vT, &t.low, &t.high, &t.hysteresis, &unused[0],
-            &unused[1], &unused[2], &unused[3], &unused[4], &unused[5], &unused[6], &unused[7], &unused[8],
-            &unused[9], &unused[10], &unused[11], &unused[12], &unused[13], &unused[14], &unused[15],
-            &unused[16], &unused[17], &unused[18]);
-    }
+    SensorTexts texts[DeviceStruct::SensorSlots];
+    for (int s = 0; s < DeviceStruct::SensorSlots; ++s)
+        texts[s] = sensortext::sensorTexts(device, s);
 
     getDeviceInfos();
 
     for (int s = 0; s < DeviceStruct::SensorSlots; ++s) {
-        const SlotTexts &t = texts[s];
-        emit refreshSensorInfoListEinzelnWerte(t.v1, t.v2, t.vT, s);
-        emit refreshSensorInfoListEinzelnSchwellen(t.low, t.high, t.hysteresis, s);
+        const SensorTexts &t = texts[s];
+        emit refreshSensorInfoListEinzelnWerte(t.strV1, t.strV2, t.strVT, s);
+        emit refreshSensorInfoListEinzelnSchwellen(t.schwelleU, t.schwelleO, t.hysterese, s);
         // A filter without a sensor in slot 2 shows its lid switch there, unless
         // only the plain lid-switch setting is chosen.
         const bool lidSwitch = s == LidSwitchSlot && device.sensorID[s] == 0
@@ -84,8 +75,8 @@ void Orvane::SendDeviceStatusToUI(int listIndex)
 
     getFilterInfo();
 
-    emit refreshSensorInfo(deviceSettingsList.at(listIndex).ipaddress, texts[0].v1, texts[1].v1, texts[2].v1,
-        texts[3].v1, texts[4].v1, texts[5].v1);
+    emit refreshSensorInfo(deviceSettingsList.at(listIndex).ipaddress, texts[0].strV1, texts[1].strV1,
+        texts[2].strV1, texts[3].strV1, texts[4].strV1, texts[5].strV1);
     emit refreshHistoryList();
 }
 

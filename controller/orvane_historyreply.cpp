@@ -8,6 +8,7 @@
 
 #include "eventtexts.h"
 #include "historyparse.h"
+#include "sensortext.h"
 
 using namespace HistoryParse;
 
@@ -68,9 +69,9 @@ void Orvane::ProcessTimerTableMessage(QByteArray ReceivedMessage)
             continue;
         }
         if (line.key / DeviceStruct::TimerEntries == sensorSteckplatzToRead)
-            emit emitTimerTableEintrag(line.key % DeviceStruct::TimerEntries, twoDigits(e.hour),
-                twoDigits(e.minute), twoDigits(e.duration / 3600), twoDigits(e.duration % 3600 / 60),
-                twoDigits(e.duration % 60));
+            emit emitTimerTableEintrag(line.key % DeviceStruct::TimerEntries, disptext::twoDigit(e.hour),
+                disptext::twoDigit(e.minute), disptext::twoDigit(e.duration / 3600), disptext::twoDigit(e.duration % 3600 / 60),
+                disptext::twoDigit(e.duration % 60));
     }
     if (deviceValid)
         deviceStructList.replace(readOutCounter, device);
@@ -337,16 +338,16 @@ void Orvane::sendChangeSensorReadEinheit(int Einheit)
 // sensor history; part 5 closes the record and comes last.
 void Orvane::emitSensorDetailParts(int listIndex, int slot, const QString &typeName)
 {
-    QString t[25];
-    GetSensorStrings(listIndex, slot, &t[0], &t[1], &t[2], &t[3], &t[4], &t[5], &t[6], &t[7], &t[8], &t[9],
-        &t[10], &t[11], &t[12], &t[13], &t[14], &t[15], &t[16], &t[17], &t[18], &t[19], &t[20], &t[21],
-        &t[22], &t[23], &t[24]);
     const DeviceStruct &device = deviceStructList.at(listIndex);
-    emit refrehSensorInfoEinzelnTeil1(device.sensorID[slot], device.sensorSettings[slot], typeName, t[0], t[1], t[2]);
-    emit refrehSensorInfoEinzelnTeil2(t[3], t[4], t[5], device.sensorName[slot], t[6], t[7], t[8], t[9]);
-    emit refrehSensorInfoEinzelnTeil3(t[10], t[11], t[12], t[13]);
-    emit refrehSensorInfoEinzelnTeil4(t[14], t[15], t[16], t[17]);
-    emit refrehSensorInfoEinzelnTeil6(t[18], t[19], t[20], t[21], t[22], t[23]);
+    const SensorTexts t = sensortext::sensorTexts(device, slot);
+    emit refrehSensorInfoEinzelnTeil1(device.sensorID[slot], device.sensorSettings[slot], typeName, t.strV1,
+        t.strV2, t.strVT);
+    emit refrehSensorInfoEinzelnTeil2(t.schwelleU, t.schwelleO, t.hysterese, device.sensorName[slot],
+        t.temperaturSchwelleU, t.temperaturSchwelleO, t.temperaturHysterese, t.status);
+    emit refrehSensorInfoEinzelnTeil3(t.kaliCH1P1, t.kaliCH1K1, t.kaliCH1P2, t.kaliCH1K2);
+    emit refrehSensorInfoEinzelnTeil4(t.kaliCH2P1, t.kaliCH2K1, t.kaliCH2P2, t.kaliCH2K2);
+    emit refrehSensorInfoEinzelnTeil6(t.schwelleUTemp, t.schwelleOTemp, t.schwelleBisTemp,
+        t.temperaturSchwelleUTemp, t.temperaturSchwelleOTemp, t.temperaturSchwelleBisTemp);
     emit refrehSensorInfoEinzelnTeil5(device.sensorKaliDatum[slot], device.sensorOffset1[slot],
-        device.sensorOffset2[slot], t[24]);
+        device.sensorOffset2[slot], t.alarmDelay);
 }

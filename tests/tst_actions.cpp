@@ -373,6 +373,15 @@ void TestActions::allFeedersPauseDuringRunningJobKeepsCursor()
     QCOMPARE(A::queue(o).at(1), action("17", "83886140"));  // 5 * 2^24 + 60
     QCOMPARE(A::queueDevices(o), (QList<int>{2, 1}));     // meant for the feeder device
     QVERIFY(A::feederPausePending(o));
+
+    // The job's connection to device 2 is open with nothing in flight: the
+    // command for device 1 is not sent on it.
+    setUp(o, {1, 1, 1}, {{}, {5}, {}}, 2, 5);
+    QSignalSpy toWorker(&o, &Orvane::emit_PayloadToWorker);
+    o.on_AlleFeederAusFuer_pushButton_clicked(QStringLiteral("60"));
+    QCOMPARE(A::queue(o), QByteArrayList{action("17", "83886140")});
+    QCOMPARE(A::queueDevices(o), QList<int>{1});
+    QCOMPARE(toWorker.size(), 0);
 }
 
 void TestActions::stopAllFeedersPause()

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "devicesim.h"
 #include "orvane.h"
 #include "records.h"
 #include "statereply.h"
@@ -95,6 +96,7 @@ private slots:
     void weekdays();
     void atMost232ExtraLinesAreRead();
     void malformedExtraLinesAreSkipped();
+    void simulatedDeviceRepliesParseCompletely();
 
     // the controller around the parsers
     void firmware74GetsNoExtraStateRequest();
@@ -676,6 +678,42 @@ void tst_StateReply::malformedExtraLinesAreSkipped()
     QCOMPARE(r.sensorValue1[6], 1000);
     QCOMPARE(r.sensorName[6], QStringLiteral("Barometer"));
     QCOMPARE(result.linesSkipped, 3);
+}
+
+void tst_StateReply::simulatedDeviceRepliesParseCompletely()
+{
+    SimDeviceModel m;
+    m.serial = 40123;
+    m.firmware = 180;
+    m.clockText = QStringLiteral("08:15:00");
+    m.outputs[0].hourCounterHours = 1234;
+    m.outputs[0].hourCounterSeconds = 567;
+    m.serviceDate = (13u << 16) | (12u << 8) | 24u;
+    m.barometerPressure = 1013;
+    m.barometerTemperature = -15;
+
+    DeviceStruct r;
+    const statereply::StateReplyResult state = statereply::applyStateReply(devsim::buildStateReply(m), r);
+    QCOMPARE(state.linesSkipped, 0);
+    QVERIFY(state.linesRead <= statereply::MaxStateLines);
+    QCOMPARE(r.sno, 40123);
+    QCOMPARE(r.fw, 180);
+    QCOMPARE(r.deviceType, 5);
+    QCOMPARE(r.deviceTimestamp, QStringLiteral("08:15:00"));
+    QCOMPARE(r.sensorName[0], QString::fromLatin1(m.sensors[0].name));
+    QCOMPARE(r.aktorName[0], QString::fromLatin1(m.outputs[0].name));
+    QVERIFY(state.hasPageReadEnd);
+    QCOMPARE(state.pageReadEnd, m.logWriteAddress);
+
+    const statereply::ExtraStateReplyResult extra =
+        statereply::applyExtraStateReply(devsim::buildExtraStateReply(m), r, kToday, 1);
+    QCOMPARE(extra.linesSkipped, 0);
+    QVERIFY(extra.linesRead <= statereply::MaxExtraStateLines);
+    QCOMPARE(r.aktorStundenzaehler[0], 1234u * 3600u + 567u);
+    QCOMPARE(r.aktorStundenzaehlerText[0], QStringLiteral("1234:09:27 h:m:s"));
+    QCOMPARE(r.wartungsDatum, QStringLiteral("13.12.2024"));
+    QCOMPARE(r.sensorValue1[6], 1013);
+    QCOMPARE(r.sensorValueT[6], -15);
 }
 
 // ---------------------------------------------------------------------------

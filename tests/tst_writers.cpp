@@ -93,8 +93,8 @@ private slots:
     void noDeviceUnderCursorWritesNothing();
     void recipientIndexOutsideTableWritesNothing();
     void recipientWriteIsQueuedWhileJobRuns();
-    void immediateRequestWaitsBehindCommandInFlight_data();
-    void immediateRequestWaitsBehindCommandInFlight();
+    void sendsOnOpenConnectionOnlyWhenAlone_data();
+    void sendsOnOpenConnectionOnlyWhenAlone();
 
 private:
     Orvane o;
@@ -545,36 +545,46 @@ void TestWriters::recipientWriteIsQueuedWhileJobRuns()
     QCOMPARE(A::queueDevices(o), (QList<int>{Device, Device}));
 }
 
-void TestWriters::immediateRequestWaitsBehindCommandInFlight_data()
+void TestWriters::sendsOnOpenConnectionOnlyWhenAlone_data()
 {
     QTest::addColumn<QByteArray>("method");
-    QTest::addColumn<QByteArray>("request");
-    QTest::newRow("state") << QByteArray("readrefreshDeviceWindow") << StateRequest;
-    QTest::newRow("sensor history") << QByteArray("readSensorDataWindow") << QByteArray("$HS$2$0$0$gs$$sc$");
+    QTest::addColumn<QVariantList>("args");
+    QTest::addColumn<QByteArray>("command");
+    QTest::newRow("state request") << QByteArray("readrefreshDeviceWindow") << QVariantList{} << StateRequest;
+    QTest::newRow("sensor history request") << QByteArray("readSensorDataWindow") << QVariantList{}
+                                            << QByteArray("$HS$2$0$0$gs$$sc$");
+    QTest::newRow("register write") << QByteArray("writeAlarmIntervall") << QVariantList{90} << wr("0008000e005a");
+    QTest::newRow("device name") << QByteArray("on_WriteMailMobil_clicked") << QVariantList{10, QStringLiteral("Koi")}
+                                 << QByteArray("$emas$$d7$Koi$ws$$sc$");
+    QTest::newRow("action") << QByteArray("on_Stop_pushButton_clicked") << QVariantList{}
+                            << QByteArray("$do$2\r$pl$0\r$do$$sc$");
 }
 
-void TestWriters::immediateRequestWaitsBehindCommandInFlight()
+void TestWriters::sendsOnOpenConnectionOnlyWhenAlone()
 {
     QFETCH(QByteArray, method);
-    QFETCH(QByteArray, request);
+    QFETCH(QVariantList, args);
+    QFETCH(QByteArray, command);
     QSignalSpy toWorker(&o, &Orvane::emit_PayloadToWorker);
     A::slot(o) = 2;
 
-    // Alone in the queue (the write's reply has emptied it): out at once.
-    QVERIFY(callSlot(&o, method, {}));
-    QCOMPARE(A::queue(o), QByteArrayList{request});
+    // A job runs and nothing is in flight (the connection was kept after the
+    // last reply): the command goes out at once.
+    QVERIFY(callSlot(&o, method, args));
+    QCOMPARE(A::queue(o), QByteArrayList{command});
     if (toWorker.isEmpty())
         QSKIP("sending on the open connection needs the polling's sendDataFromSocketBuffer");
     QCOMPARE(toWorker.size(), 1);
-    QCOMPARE(toWorker.at(0).at(0).toByteArray(), request);
+    QCOMPARE(toWorker.at(0).at(0).toByteArray(), command);
 
-    // Behind a command in flight: that command is not handed over again, the
-    // request waits for the dispatcher to send it after the current reply.
+    // Behind a command in flight: that command is not handed over again (a
+    // duplicate write, and the next reply paired with the wrong command); the
+    // new one waits for the dispatcher to send it after the current reply.
     toWorker.clear();
     A::queue(o) = {wr("004000000012")};
     A::queueDevices(o) = {Device};
-    QVERIFY(callSlot(&o, method, {}));
-    QCOMPARE(A::queue(o), (QByteArrayList{wr("004000000012"), request}));
+    QVERIFY(callSlot(&o, method, args));
+    QCOMPARE(A::queue(o), (QByteArrayList{wr("004000000012"), command}));
     QCOMPARE(toWorker.size(), 0);
 }
 

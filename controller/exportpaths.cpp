@@ -1,0 +1,18 @@
+#include "exportpaths.h"
+
+#include <QUrl>
+
+namespace exportpaths {
+
+QString localPathFromUrl(const QString &url)
+{
+    const QUrl parsed(url);
+    if (parsed.isLocalFile())
+        return parsed.toLocalFile();
+    if (parsed.scheme().isEmpty() || (parsed.scheme().size() == 1 && url.size() > 2 && url.at(1) == QLatin1Char(':')))
+        return url;   // a plain local path (on Windows "C:/..." reads as scheme "c")
+    return QString();
+}
+
+
+} // namespace exportpaths

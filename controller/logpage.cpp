@@ -1,0 +1,175 @@
+#include "logpage.h"
+
+#include <QDebug>
+
+#include "csvformat.h"
+
+namespace logpage {
+
+namespace {
+// A record further in the past than this is left over from an earlier use of the ring.
+constexpr qint64 MaxRecordAge = 10000000;
+// Records follow each other about every 75 s; a larger jump forward marks stale data.
+constexpr qint64 MaxRecordGap = 300;
+constexpr int EmptyRunLength = 3;
+constexpr int EntryOffset = 5;
+constexpr int EntryBytes = 6;
+constexpr int EntriesPerRecord = 6;
+} // namespace
+
+int pageSize(int firmware) { return firmware >= 178 ? 0x200 : 0x800; }
+
+int recordsPerPage(int firmware) { return firmware > 177 ? 8 : 32; }
+
+PackedTime unpackTime(quint32 raw)
+{
+    PackedTime t;
+    t.raw = raw;
+    t.year2 = int(raw & 0x1F);
+    t.month = int((raw >> 6) & 0x0F);
+    t.day = int((raw >> 10) & 0x1F);
+    t.second = int((raw >> 15) & 0x3F);
+    t.minute = int((raw >> 21) & 0x3F);
+    t.hour = int((raw >> 27) & 0x1F);
+    return t;
+}
+
+QDateTime localDateTime(const PackedTime &time)
+{
+    const QDate date(2000 + time.year2, time.month, time.day);
+    const QTime clock(time.hour, time.minute, time.second);
+    if (!date.isValid() || !clock.isValid())
+        return QDateTime();
+    const QDateTime t(date, clock);
+    // A clock time that the local zone skips (change to summer time) is no valid time.
+    return t.isValid() && t.time() == clock ? t : QDateTime();
+}
+
+QString dateTimeColumns(const PackedTime &time)
+{
+    auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    return two(time.day) + QLatin1Char('.') + two(time.month) + QLatin1Char('.') + two(time.year2)
+        + QLatin1Char(';') + two(time.hour) + QLatin1Char(':') + two(time.minute) + QLatin1Char(':')
+        + two(time.second);
+}
+
+quint32 readLe32(const QByteArray &data, int offset)
+{
+    if (offset < 0 || offset + 4 > data.size())
+        return 0;
+    const auto *p = reinterpret_cast<const uchar *>(data.constData() + offset);
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
+QByteArray pageData(const QByteArray &reply)
+{
+    const int marker = reply.indexOf("SP");
+    return marker < 0 ? reply.mid(1) : reply.mid(marker + 2);
+}
+
+PageResult decodePage(const QByteArray &data, int firmware, qint64 now, int o2Unit, int airPressure)
+{
+    PageResult result;
+    const int records = recordsPerPage(firmware);
+    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
+    QDateTime previous;   // time of the record examined before, within this page
+    int emptyInRow = 0;
+
+    for (int r = 0; r < records; ++r) {
+        const int base = r * RecordBytes;
+        if (data.size() < base + 4)
+            break;
+        const PackedTime packed = unpackTime(readLe32(data, base));
+        const QDateTime t = localDateTime(packed);
+
+        bool empty = false;
+        if (!t.isValid())
+            empty = true;   // erased flash, zero, or fields that are no date and time
+        else if (previous.isValid() && t.toSecsSinceEpoch() - previous.toSecsSinceEpoch() > MaxRecordGap)
+            empty = true;
+        else if (packed.year2 <= 19)
+            empty = true;
+        else if (now - t.toSecsSinceEpoch() > MaxRecordAge)
+            empty = true;
+        previous = t;
+
+        if (empty) {
+            if (++emptyInRow >= EmptyRunLength) {
+                result.emptyRun = true;
+                qDebug() << "Empty Pages";
+                break;
+            }
+            continue;
+        }
+        emptyInRow = 0;
+
+        QStringList columns;
+        for (int j = 0; j < EntriesPerRecord; ++j) {
+            const int at = base + EntryOffset + EntryBytes * j;
+            if (data.size() < at + 5) {
+                columns << QStringList(4);
+                continue;
+            }
+            csvformat::LogSensorEntry entry;
+            entry.type = bytes[at];
+            entry.rawA = quint16(bytes[at + 1] << 8 | bytes[at + 2]);
+            entry.rawB = quint16(bytes[at + 3] << 8 | bytes[at + 4]);
+            columns << csvformat::logEntryColumns(entry, o2Unit, airPressure);
+        }
+        result.lines << dateTimeColumns(packed) + QLatin1Char(';') + csvformat::joinColumns(columns);
+    }
+    return result;
+}
+
+int alignedEnd(int writeAddress)
+{
+    return writeAddress & ~(EndAlignment - 1);
+}
+
+int startAddress(int end, int days)
+{
+    int start = end - days * DayBytes;
+    if (start < 0)
+        start += RingSize;
+    return start;
+}
+
+int advance(int cursor, int steps, int firmware)
+{
+    const qint64 next = qint64(cursor) + qint64(steps) * pageSize(firmware);
+    return int(next % RingSize);
+}
+
+bool isComplete(int cursor, int start, int end)
+{
+    if (start < 0)
+        return true;
+    if (start < end)
+        return cursor >= end;
+    if (start > end)
+        return cursor >= end && cursor < start;
+    return true;   // an empty range
+}
+
+Progress progress(int cursor, int start, int end, int firmware)
+{
+    Progress p;
+    int remaining = 0;
+    if (start < end) {
+        p.percent = (cursor - start) * 100 / (end - start);
+        remaining = (end - cursor) / (firmware >= 178 ? 1536 : 2560);
+    } else if (start > end) {
+        const int total = end + RingSize - start;
+        if (cursor > start) {
+            p.percent = (cursor - start) * 100 / total;
+            remaining = (end + RingSize - cursor) / 2560;
+        } else {
+            p.percent = (RingSize - start + cursor) * 100 / total;
+            remaining = (end - cursor) / 2560;
+        }
+    }
+    p.remaining = csvformat::hoursMinutesSeconds(remaining / 3600, remaining % 3600 / 60, remaining % 60);
+    return p;
+}
+
+} // namespace logpage

@@ -1,0 +1,84 @@
+#ifndef ORVANE_LOGPAGE_H
+#define ORVANE_LOGPAGE_H
+
+// The device's measurement log as the data export reads it: a ring of 8 MiB of
+// 64-byte records, read page by page with action 12. This file decodes one page
+// reply into CSV lines (with the rules by which a record counts as empty) and holds
+// the arithmetic of the export range: start address, cursor steps around the ring,
+// progress and the end test.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace logpage {
+
+constexpr int RingSize = 0x800000;     // addresses 0 .. RingSize - 1
+constexpr int DayBytes = 0x12000;      // 1152 records of 64 bytes
+constexpr int RecordBytes = 64;
+constexpr int EndAlignment = 0x800;
+constexpr int MaxDays = RingSize / DayBytes;  // a longer range would overlap itself
+
+// Page size (= cursor step): 2048 bytes below firmware 178, 512 bytes from 178 on.
+int pageSize(int firmware);
+// Records per page: 8 above firmware 177, else 32.
+int recordsPerPage(int firmware);
+
+// Packed time of log records and history entries: bits 0-4 year - 2000, 6-9 month,
+// 10-14 day, 15-20 second, 21-26 minute, 27-31 hour.
+struct PackedTime
+{
+    quint32 raw = 0;
+    int year2 = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+PackedTime unpackTime(quint32 raw);
+// Local date and time of the fields; invalid when they form no valid date and time.
+QDateTime localDateTime(const PackedTime &time);
+// "dd.MM.yy;hh:mm:ss" from the fields themselves (at least two digits each).
+QString dateTimeColumns(const PackedTime &time);
+
+// Little-endian 32-bit word at `offset`; 0 when the bytes are not all there.
+quint32 readLe32(const QByteArray &data, int offset);
+
+// The page data of a reply: the bytes after the first "SP"; without "SP" the reply
+// less its first byte.
+QByteArray pageData(const QByteArray &reply);
+
+struct PageResult
+{
+    QStringList lines;         // one data line per written record, without line end
+    bool emptyRun = false;     // three empty records in a row ended the page early
+};
+
+// Decodes the page data of one reply. `now` is the current time (seconds since the
+// epoch); `o2Unit` and `airPressure` choose and feed the oxygen columns.
+PageResult decodePage(const QByteArray &data, int firmware, qint64 now, int o2Unit, int airPressure);
+
+// ---- export range ----
+
+// The write address rounded down to a page boundary.
+int alignedEnd(int writeAddress);
+// First address of a range of `days` days ending at `end`, wrapped into the ring.
+int startAddress(int end, int days);
+// The cursor `steps` pages on, wrapped into the ring.
+int advance(int cursor, int steps, int firmware);
+// The range is done: cancelled (start < 0) or the cursor has reached the end.
+bool isComplete(int cursor, int start, int end);
+
+struct Progress
+{
+    int percent = 0;
+    QString remaining;   // "hh:mm:ss"
+};
+Progress progress(int cursor, int start, int end, int firmware);
+
+} // namespace logpage
+
+#endif // ORVANE_LOGPAGE_H

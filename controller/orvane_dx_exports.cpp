@@ -1,0 +1,237 @@
+// CSV exports of the device's measurement log (window 22) and event history
+// (window 16): the start, one step per device reply or silent second, and the end.
+#include "orvane.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTimer>
+
+#include "csvformat.h"
+#include "eventtexts.h"
+#include "exportpaths.h"
+#include "historyexport.h"
+#include "logpage.h"
+#include "safepath.h"
+#include "tcpworker.h"
+
+namespace {
+constexpr int DataWindow = OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData;
+constexpr int HistoryWindow = OrvaneEnums::OrvaneQmlWindowEnum_HistorySaveToFile;
+constexpr int MaxHistoryBlocks = 100000;
+const QString kEndText = QStringLiteral(" ");
+
+QByteArray pageRequest(int address)
+{
+    return "$do$" + QByteArray::number(OrvaneEnums::WlanDoActionEnum_GetSensorDataPage) + "\r$pl$"
+        + QByteArray::number(address) + "\r$do$$sc$";
+}
+
+QByteArray historyRequest(int firstEntry)
+{
+    return "$History$" + QByteArray::number(firstEntry) + "$gs$$sc$";
+}
+} // namespace
+
+bool Orvane::setExportFile(const QString &fileURL)
+{
+    const QFileInfo file(exportpaths::localPathFromUrl(fileURL));
+    if (file.filePath().isEmpty() || !file.absoluteDir().exists()
+        || safeChildPath(file.absolutePath(), file.fileName()).isEmpty())
+        return false;
+    exportFolderPath = file.absolutePath();
+    exportFileName = file.fileName();
+    return true;
+}
+
+void Orvane::refuseExport(const char *reason)
+{
+    qDebug() << "Export abgelehnt:" << reason;
+    // The screens open their progress popup after the start call returns; the end
+    // report follows once they have, so the popup closes again.
+    QTimer::singleShot(0, this, [this]() { emit refreshSaveDataProgressbar(101, kEndText); });
+}
+
+bool Orvane::appendExportLines(const QStringList &lines)
+{
+    QFile file(exportFolderPath + QLatin1Char('/') + exportFileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        qDebug() << "Export: Datei nicht offen" << exportFileName;
+        return false;
+    }
+    for (const QString &line : lines)
+        file.write(line.toUtf8() + '\n');
+    return true;
+}
+
+static bool writeNewExportFile(const QString &path, const QString &header)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    if (!header.isEmpty())
+        file.write(header.toUtf8() + '\n');
+    return file.commit();
+}
+
+void Orvane::startReadDeviceData(QString fileURL, int daysToRead)
+{
+    if (daysToRead < 1 || daysToRead > logpage::MaxDays)
+        return refuseExport("Anzahl Tage");
+    if (readOutCounter < 0 || readOutCounter >= deviceStructList.size())
+        return refuseExport("Geraet");
+    if (!setExportFile(fileURL))
+        return refuseExport("Datei");
+    orvaneWindow = DataWindow;
+    const DeviceStruct device = deviceStructList.at(readOutCounter);
+    if (!writeNewExportFile(exportFolderPath + QLatin1Char('/') + exportFileName,
+                            csvformat::logExportHeader(device.deviceType)))
+        qDebug() << "Export: Datei nicht angelegt" << exportFileName;
+
+    saveDataRunning = true;
+    exportKind = DataWindow;
+    pageReadEnd = logpage::alignedEnd(pageReadEnd);
+    pageReadStart = logpage::startAddress(pageReadEnd, daysToRead);
+    pageReadAddress = pageReadStart;
+    pageReadCounter = 0;
+    oneSecondTimer->start(1000);
+    SendSocketActionCmd(OrvaneEnums::WlanDoActionEnum_GetSensorDataPage, pageReadStart);
+}
+
+void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
+{
+    oneSecondTimer->start(1000);
+    if (exportKind != DataWindow)
+        return;   // no export runs (or it has ended): nothing to repeat
+    const DeviceStruct device = (readOutCounter >= 0 && readOutCounter < deviceStructList.size())
+        ? deviceStructList.at(readOutCounter)
+        : DeviceStruct();
+
+    if (ReceivedMessage.contains("$OK$") || ReceivedMessage.contains("$ROOK$")) {
+        const logpage::PageResult page =
+            logpage::decodePage(logpage::pageData(ReceivedMessage), device.fw, QDateTime::currentSecsSinceEpoch(),
+                                sensorReadEinheit, device.sensorValue1[6]);
+        appendExportLines(page.lines);
+        pageReadAddress = logpage::advance(pageReadAddress, page.emptyRun ? 2 : 1, device.fw);
+        ++pageReadCounter;
+        if (pageReadStart >= 0) {
+            const logpage::Progress p = logpage::progress(pageReadAddress, pageReadStart, pageReadEnd, device.fw);
+            emit refreshSaveDataProgressbar(p.percent, p.remaining);
+        }
+    }
+    if (logpage::isComplete(pageReadAddress, pageReadStart, pageReadEnd)) {
+        finishExport();
+        return;
+    }
+    currentPayload = pageRequest(pageReadAddress);
+    emit emit_PayloadToWorker(currentPayload);
+    refreshTimer->start(60000);
+}
+
+void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
+{
+    if (entriesToRead < 1 || entriesToRead > MaxHistoryBlocks)
+        return refuseExport("Anzahl Seiten");
+    if (readOutCounter < 0 || readOutCounter >= deviceStructList.size()
+        || readOutCounter >= deviceSettingsList.size())
+        return refuseExport("Geraet");
+    if (!setExportFile(fileURL))
+        return refuseExport("Datei");
+    orvaneWindow = HistoryWindow;
+    if (!writeNewExportFile(exportFolderPath + QLatin1Char('/') + exportFileName,
+                            QStringLiteral("Datum;Uhrzeit;Eintrag;")))
+        qDebug() << "Export: Datei nicht angelegt" << exportFileName;
+
+    pageReadEnd = entriesToRead;
+    saveDataRunning = true;
+    exportKind = HistoryWindow;
+    pageReadAddress = 0;
+    pageReadStart = 0;
+    pageReadCounter = 0;
+    currentPayload = historyRequest(0);
+    appendCommand(currentPayload, readOutCounter);
+    emit startReadingSignal();
+    oneSecondTimer->start(1000);
+    if (workerBusy)
+        return;   // the request goes out on the running job's connection
+    const DeviceConnEntry &entry = deviceSettingsList.at(readOutCounter);
+    workerBusy = true;
+    tcpWorker->setPayload(currentPayload);
+    tcpWorker->setDevicePin(QStringLiteral("$PW$") + entry.pin + QStringLiteral("\r\n"));
+    tcpWorker->setTCPAddress(getIPAddressToRead());
+    tcpWorker->setTCPPort(entry.port.toInt());
+    emit startWorkerSignal();
+    elapsedTimer->restart();
+    refreshTimer->start();
+}
+
+void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage)
+{
+    oneSecondTimer->start(1000);
+    if (exportKind != HistoryWindow)
+        return;
+    const bool ended = ReceivedMessage.contains("$End$") || ReceivedMessage.contains("$Ero$");
+    if (ended && ReceivedMessage.contains("$hy$")) {
+        const DeviceStruct device = (readOutCounter >= 0 && readOutCounter < deviceStructList.size())
+            ? deviceStructList.at(readOutCounter)
+            : DeviceStruct();
+        QStringList lines;
+        int previousHour = -1;
+        for (const historyexport::Entry &entry : historyexport::parseBlock(ReceivedMessage)) {
+            const int code = entry.code;
+            const QString table = (code >= historyexport::FirstEventCode && code <= historyexport::LastEventCode)
+                ? EventTexts::tableText(code, appLanguage)
+                : QString();
+            lines << historyexport::entryLine(entry, historyexport::entryText(entry, appLanguage, device, table));
+            const int hour = logpage::unpackTime(entry.packedTime).hour;
+            if (previousHour >= 0 && hour > previousHour)
+                qDebug() << "Eintrag alt " << hour << previousHour;
+            previousHour = hour;
+        }
+        appendExportLines(lines);
+        if (pageReadAddress < pageReadEnd * historyexport::EntriesPerBlock)
+            pageReadAddress += historyexport::EntriesPerBlock;
+        ++pageReadCounter;
+        if (pageReadStart >= 0) {
+            const historyexport::Progress p = historyexport::progress(pageReadAddress, pageReadEnd);
+            emit refreshSaveDataProgressbar(p.percent, p.remaining);
+        }
+    }
+    if (pageReadStart < 0
+        || (pageReadAddress >= pageReadEnd * historyexport::EntriesPerBlock && pageReadEnd > pageReadStart)) {
+        finishExport();
+        return;
+    }
+    currentPayload = historyRequest(pageReadAddress);
+    emit emit_PayloadToWorker(currentPayload);
+    refreshTimer->start(60000);
+}
+
+void Orvane::finishExport()
+{
+    exportKind = 0;
+    saveDataRunning = false;
+    emit refreshSaveDataProgressbar(101, kEndText);
+    emit emit_disconnectWorkerSocket();
+    emit okReceived();
+    refreshTimer->start(6000);
+}
+
+void Orvane::oneSecondTimerTimeout()
+{
+    if (orvaneWindow == DataWindow && exportKind == DataWindow) {
+        ProcessSaveDataMessage(QByteArray(" "));
+        qDebug() << "refreshTimerTimeout from Save Data";
+    } else if (orvaneWindow == HistoryWindow && exportKind == HistoryWindow) {
+        ProcessSaveHistoryMessage(QByteArray(" "));
+        qDebug() << "refreshTimerTimeout from Save Data";
+    } else if (exportKind != 0) {
+        // The screens left the export (the cancel button announces the device window
+        // first): end it here, once.
+        qDebug() << "Export abgebrochen";
+        finishExport();
+    }
+    autoDeviceSettingBackup();
+}

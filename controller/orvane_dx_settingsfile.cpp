@@ -1,0 +1,145 @@
+// Device settings files: export of one device's settings, the import that turns a
+// file into register writes, and the nightly backup of every enabled device.
+#include "orvane.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QGenericArgument>
+#include <QSettings>
+
+#include "devicelistfile.h"
+#include "safepath.h"
+#include "settingsfile.h"
+
+namespace {
+
+// Calls one writer slot of the controller by name with its int and text arguments.
+bool invokeWriter(QObject *controller, const settingsfile::WriterCall &call)
+{
+    constexpr int MaxArgs = 6;
+    if (call.args.size() > MaxArgs)
+        return false;
+    int ints[MaxArgs] = {};
+    QString texts[MaxArgs];
+    QGenericArgument args[MaxArgs];
+    for (int i = 0; i < call.args.size(); ++i) {
+        const QVariant &v = call.args.at(i);
+        if (v.typeId() == QMetaType::QString) {
+            texts[i] = v.toString();
+            args[i] = Q_ARG(QString, texts[i]);
+        } else {
+            ints[i] = v.toInt();
+            args[i] = Q_ARG(int, ints[i]);
+        }
+    }
+    return QMetaObject::invokeMethod(controller, call.writer.constData(), Qt::DirectConnection, args[0], args[1],
+                                     args[2], args[3], args[4], args[5]);
+}
+
+} // namespace
+
+QString Orvane::deviceSettingsFolder() const
+{
+    // The list name names a folder of its own; one that would lead elsewhere gives none.
+    return safeChildPath(deviceListFolder() + QStringLiteral("Settings"), settingsListName);
+}
+
+void Orvane::exportDeviceSetting(QString SettingsName, QString DateiEndung)
+{
+    qDebug() << "Speichere Einstellungen: " << SettingsName;
+    exportSettingsOfDevice(readOutCounter, SettingsName, DateiEndung);
+}
+
+bool Orvane::exportSettingsOfDevice(int deviceIndex, const QString &settingsName, const QString &extension)
+{
+    if (deviceIndex < 0 || deviceIndex >= deviceStructList.size()) {
+        qDebug() << "Einstellungen: Geraet ausserhalb der Liste" << deviceIndex;
+        return false;
+    }
+    const QString folder = deviceSettingsFolder();
+    const QString path = settingsName.isEmpty() ? QString() : safeChildPath(folder, settingsName + extension);
+    if (path.isEmpty()) {
+        qDebug() << "Einstellungen: ungueltiger Dateiname" << settingsName + extension;
+        return false;
+    }
+    if (!QDir().mkpath(folder)) {
+        qDebug() << "Einstellungen: Ordner nicht anlegbar" << folder;
+        return false;
+    }
+    const DeviceStruct device = deviceStructList.at(deviceIndex);
+    // The settings class writes a temporary file beside the old one and renames it, so
+    // a failed write never leaves a half-written file in place of the earlier one.
+    QSettings file(path, QSettings::IniFormat);
+    for (const auto &entry : settingsfile::exportEntries(device))
+        file.setValue(entry.first, entry.second);
+    file.sync();
+    if (file.status() != QSettings::NoError) {
+        qDebug() << "Einstellungen: Datei nicht geschrieben" << settingsName + extension;
+        return false;
+    }
+    return true;
+}
+
+void Orvane::importDeviceSetting(QString SettingsName)
+{
+    const QString folder = deviceSettingsFolder();
+    const QString path = safeChildPath(folder, SettingsName);
+    qDebug() << "Importpfad " << path;
+    if (path.isEmpty()) {
+        qDebug() << "Settings: ungueltiger Dateiname";
+        return;
+    }
+    if (!isRegularFileInside(folder, path)) {
+        qDebug() << "Settings DONT exist";
+        return;
+    }
+    if (readOutCounter < 0 || readOutCounter >= deviceStructList.size()) {
+        qDebug() << "Settings: Geraet ausserhalb der Liste" << readOutCounter;
+        return;
+    }
+    // The flag keeps the filter and offset writers from queueing state re-reads; an
+    // export that runs meanwhile keeps it set afterwards.
+    const bool exportWasRunning = saveDataRunning;
+    saveDataRunning = true;
+    const DeviceStruct target = deviceStructList.at(readOutCounter);
+    qDebug() << "Settings exist";
+
+    QVariantMap values;
+    {
+        QSettings file(path, QSettings::IniFormat);
+        for (const QString &key : file.allKeys())
+            values.insert(key, file.value(key));
+    }
+    // Names reach the device only through the name writers and their text checks.
+    for (const settingsfile::WriterCall &call : settingsfile::importCalls(values, target)) {
+        if (call.slot >= 0)
+            sensorSteckplatzToRead = call.slot;
+        if (!invokeWriter(this, call))
+            qDebug() << "Settings: Schreiber fehlt" << call.writer;
+    }
+    saveDataRunning = exportWasRunning;
+}
+
+void Orvane::autoDeviceSettingBackup()
+{
+    runNightlyBackup(QDateTime::currentDateTime());
+}
+
+void Orvane::runNightlyBackup(const QDateTime &now)
+{
+    const QTime clock = now.time();
+    if (clock.hour() != 0 || clock.minute() != 0 || clock.second() != 0)
+        return;
+    // Every enabled device of the list, from its head; the polling cursor stays where it is.
+    const QString date = now.date().toString(QStringLiteral("dd.MM.yy"));
+    const int count = qMin(deviceSettingsList.size(), deviceStructList.size());
+    for (int i = 0; i < count; ++i) {
+        const DeviceConnEntry &entry = deviceSettingsList.at(i);
+        if (entry.deviceIsActive != 1)
+            continue;
+        const QString name = entry.name + QLatin1Char('_') + date;
+        qDebug() << "Speichere Einstellungen: " << name;
+        exportSettingsOfDevice(i, name, settingsfile::extensionForType(deviceStructList.at(i).deviceType));
+    }
+    *lastBackupTime = now;
+}

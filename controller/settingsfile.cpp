@@ -1,0 +1,287 @@
+#include "settingsfile.h"
+
+#include <QDebug>
+#include <QTime>
+
+#include "orvaneenums.h"
+#include "records.h"
+
+namespace settingsfile {
+
+namespace {
+
+constexpr quint32 SecondsFlag = 0x2000;   // pause counts seconds, not minutes
+constexpr quint32 RegulationParameterMask = 0x000F0000;
+
+QString outputKey(const char *name, int a) { return QLatin1String(name) + QString::number(a); }
+
+QString phaseKey(const char *name, int a, int j)
+{
+    return QLatin1String(name) + QString::number(a) + QLatin1Char('i') + QString::number(j);
+}
+
+// The whole 32-bit field as the signed value the file stores.
+QVariant word(quint32 v) { return QVariant(qint32(v)); }
+QVariant word(int v) { return QVariant(v); }
+
+// An integer key as a 32-bit value; decimal text with or without sign, missing = 0.
+int intValue(const QVariantMap &file, const QString &key)
+{
+    bool ok = false;
+    const qint64 v = file.value(key).toLongLong(&ok);
+    return ok ? int(quint32(quint64(v))) : 0;
+}
+
+QString textValue(const QVariantMap &file, const QString &key) { return file.value(key).toString(); }
+
+QTime timeValue(const QVariantMap &file, const QString &key) { return file.value(key).toTime(); }
+
+void add(QList<WriterCall> &calls, int slot, const char *writer, QVariantList args)
+{
+    calls.append(WriterCall{slot, QByteArray(writer), std::move(args)});
+}
+
+} // namespace
+
+QString extensionForType(int deviceType)
+{
+    switch (deviceType) {
+    case OrvaneEnums::DeviceTypeEnum_FilterCtrlV1: return QStringLiteral(".orvaneFC");
+    case OrvaneEnums::DeviceTypeEnum_FilterCtrlHydreloV1: return QStringLiteral(".quellmoor");
+    case OrvaneEnums::DeviceTypeEnum_VimoV1: return QStringLiteral(".orvaneVimo");
+    case OrvaneEnums::DeviceTypeEnum_RuskaV1: return QStringLiteral(".orvaneRuska");
+    case OrvaneEnums::DeviceTypeEnum_ZentaV1: return QStringLiteral(".orvaneZenta");
+    case OrvaneEnums::DeviceTypeEnum_LumbaV1: return QStringLiteral(".orvaneLumba");
+    case OrvaneEnums::DeviceTypeEnum_Tako: return QStringLiteral(".orvaneTako");
+    default: return QString();
+    }
+}
+
+QStringList allExtensions()
+{
+    QStringList list;
+    for (int type = OrvaneEnums::DeviceTypeEnum_FilterCtrlV1; type <= OrvaneEnums::DeviceTypeEnum_Tako; ++type)
+        list << extensionForType(type);
+    return list;
+}
+
+QList<QPair<QString, QVariant>> exportEntries(const DeviceStruct &d)
+{
+    QList<QPair<QString, QVariant>> e;
+    for (int a = 0; a < DeviceStruct::OutputSlots; ++a) {
+        e.append({outputKey("AktorName", a), d.aktorName[a]});
+        e.append({outputKey("Aktor_Ausgangsignal", a), word(d.aktorAusgangssignal[a])});
+        e.append({outputKey("Aktor_Endzeit", a), word(d.aktorStopzeit[a])});
+        e.append({outputKey("Aktor_GP_Reg1", a), word(d.aktorGPReg1[a])});
+        e.append({outputKey("Aktor_GP_Reg2", a), word(d.aktorGPReg2[a])});
+        e.append({outputKey("Aktor_GP_Reg3", a), word(d.aktorGPReg3[a])});
+        e.append({outputKey("Aktor_GP_Reg4", a), word(d.aktorGPReg4[a])});
+        e.append({outputKey("Aktor_IntervallDauer", a), word(d.aktorIntervallDauer[a])});
+        e.append({outputKey("Aktor_IntervallPause", a), word(d.aktorIntervallPause[a])});
+        e.append({outputKey("Aktor_KaliPunkt1", a), word(d.aktorKalipunkt1[a])});
+        e.append({outputKey("Aktor_KaliPunkt2", a), word(d.aktorKalipunkt2[a])});
+        e.append({outputKey("Aktor_Nachlaufzeit", a), word(d.aktorNachlaufzeit[a])});
+        e.append({outputKey("Aktor_Rampendauer", a), word(d.aktorRampendauer[a])});
+        e.append({outputKey("Aktor_AusgangAuspegel", a), word(d.aktorAusgangAuspegel[a])});
+        e.append({outputKey("Aktor_AusgangMaxpegel", a), word(d.aktorAusgangMaxpegel[a])});
+        e.append({outputKey("Aktor_StatistikDauer", a), word(d.aktorStatistikDauer[a])});
+        e.append({outputKey("Aktor_RegelungDauer", a), word(d.aktorRegelungDauer[a])});
+        e.append({outputKey("Aktor_RegelungPause", a), word(d.aktorRegelungPause[a])});
+        e.append({outputKey("Aktor_Regelung_Aus", a), word(d.aktorRegelungAus[a])});
+        e.append({outputKey("Aktor_Regelung_Ein", a), word(d.aktorRegelungEin[a])});
+        e.append({outputKey("Aktor_Settings1", a), word(d.aktorSettings1[a])});
+        e.append({outputKey("Aktor_Settings2", a), word(d.aktorSettings2[a])});
+        e.append({outputKey("Aktor_Startzeit", a), word(d.aktorStartzeit[a])});
+        e.append({outputKey("Aktor_Vorlaufzeit", a), word(d.aktorVorlaufzeit[a])});
+        e.append({outputKey("Aktor_AlarmDelay", a), word(d.aktorAlarmDelay[a])});
+        e.append({outputKey("Aktor_AlarmKoppelsteckplaetze", a), word(d.aktorAlarmKoppelSteckplaetze[a])});
+        e.append({outputKey("Aktor_Settings3", a), word(d.aktorSettings3[a])});
+        for (int j = 0; j < DeviceStruct::MultiPhases; ++j) {
+            e.append({phaseKey("Aktor_MultiIntervallDauer", a, j), word(d.aktorMultiDauer[a][j])});
+            e.append({phaseKey("Aktor_MultiIntervallPause", a, j), word(d.aktorMultiPause[a][j])});
+            e.append({phaseKey("Aktor_MultiIntervallStop", a, j), word(d.aktorMultiStop[a][j])});
+            e.append({phaseKey("Aktor_MultiIntervallStart", a, j), word(d.aktorMultiStart[a][j])});
+        }
+        for (int k = 0; k < DeviceStruct::TimerEntries; ++k) {
+            e.append({phaseKey("TimerTableDauer", a, k), d.timerTableDauer[a][k]});
+            e.append({phaseKey("TimerTableStartzeit", a, k), d.timerTableStartzeit[a][k]});
+        }
+    }
+
+    const QList<QPair<const char *, int>> deviceKeys = {
+        {"Alarm_Interval", d.alarmIntervall},
+        {"Alarm_IntervalSensorReinigen", d.alarmIntervallSensorReinigen},
+        {"Alarm_TaglTestUhrzeit", d.alarmTestUhrzeit},
+        {"Filter_Alarm_ErhoehteReinigungen", d.alarmErhoehteReinigungen},
+        {"Filter_Alarm_NiedrigeReinigungen", d.alarmNiedrigeReinigungen},
+        {"Filter_Alarm_WartungsIntervall", d.alarmWartungsIntervall},
+        {"Filter_Intensivreinigung", d.intensivreinigung},
+        {"Filter_Intensivreinigung_Dauer", d.intensivreinigungDauer},
+        {"Filter_Intensivreinigung_Speed", d.intensivreinigungSpeed},
+        {"Filter_Motorgeschwindigkeit", d.motorgeschwindigkeit},
+        {"Filter_RinnenSpIntervall", d.rinnenSpIntervall},
+        {"Filter_Ecodauer", d.ecodauer},
+        {"Filter_Nachreinigungsdauer", d.nachreinigungsdauer},
+        {"Filter_Notauspegel", d.notauspegel},
+        {"Filter_Reinigungsdauer", d.reinigungsdauer},
+        {"Filter_Reinigungsintervall", d.reinigungsintervall},
+        {"Filter_Settings1", d.filterSettings1},
+        {"Filter_Settings2", d.filterSettings2},
+        {"Filter_Spuelpegel", d.spuelpegel},
+        {"Filter_TrockenlaufpegelGepumpt", d.trockenlaufpegelGepumpt},
+        {"Filter_Vorreinigungsdauer", d.vorreinigungsdauer},
+        {"Filter_Zwangspuelpegel", d.zwangspuelpegel},
+        {"Filter_Zwangsreinigung", d.zwangsreinigung},
+        {"KVT_Settings1", qint32(d.kvtSettings1)},
+    };
+    for (const auto &key : deviceKeys)
+        e.append({QLatin1String(key.first), QVariant(key.second)});
+
+    for (int s = 0; s < 6; ++s) {
+        e.append({outputKey("SensorName", s), d.sensorName[s]});
+        e.append({outputKey("SensorTemperatur_Alarmschwelle_Hysterese", s), word(d.sensorTemperaturHysterese[s])});
+        e.append({outputKey("SensorTemperatur_Alarmschwelle_Oben", s), word(d.sensorTemperaturSchwelleO[s])});
+        e.append({outputKey("SensorTemperatur_Alarmschwelle_Unten", s), word(d.sensorTemperaturSchwelleU[s])});
+        e.append({outputKey("Sensor_Alarmschwelle_Hysterese", s), word(d.sensorHysterese[s])});
+        e.append({outputKey("Sensor_Alarmschwelle_Oben", s), word(d.sensorSchwelleO[s])});
+        e.append({outputKey("Sensor_Alarmschwelle_Unten", s), word(d.sensorSchwelleU[s])});
+        e.append({outputKey("Sensor_Alarmdelay", s), word(d.sensorAlarmDelay[s])});
+        e.append({outputKey("Sensor_Settings", s), word(d.sensorSettings[s])});
+        e.append({outputKey("Sensor_Offset1", s), word(d.sensorOffset1[s])});
+        e.append({outputKey("Sensor_Offset2", s), word(d.sensorOffset2[s])});
+    }
+    return e;
+}
+
+SlotCounts importSlotCounts(int deviceType)
+{
+    switch (deviceType) {
+    case OrvaneEnums::DeviceTypeEnum_VimoV1: return {1, 3};
+    case OrvaneEnums::DeviceTypeEnum_Tako: return {2, 2};
+    case OrvaneEnums::DeviceTypeEnum_RuskaV1: return {4, 0};
+    default: return {6, 9};
+    }
+}
+
+QList<WriterCall> importCalls(const QVariantMap &f, const DeviceStruct &target)
+{
+    QList<WriterCall> calls;
+    const SlotCounts counts = importSlotCounts(target.deviceType);
+
+    for (int a = 0; a < counts.outputs; ++a) {
+        auto v = [&](const char *name) { return intValue(f, outputKey(name, a)); };
+        add(calls, a, "writeAktorName", {textValue(f, outputKey("AktorName", a))});
+        add(calls, a, "writeAktorRegelungStartStop", {v("Aktor_Startzeit"), v("Aktor_Endzeit")});
+        add(calls, a, "writeFeederTableReg1", {v("Aktor_GP_Reg1")});
+        add(calls, a, "writeFeederTableReg2", {v("Aktor_GP_Reg2")});
+        add(calls, a, "writeFeederTableReg3", {v("Aktor_GP_Reg3")});
+        add(calls, a, "writeFeederTableReg4", {v("Aktor_GP_Reg4")});
+        const int intervalPause = v("Aktor_IntervallPause");
+        add(calls, a,
+            (quint32(intervalPause) & SecondsFlag) ? "writeAktorRegelungIntervallPauseSekundenDauer"
+                                                   : "writeAktorRegelungIntervallPauseDauer",
+            {intervalPause, v("Aktor_IntervallDauer")});
+        add(calls, a, "writeAktorKali1Kali2", {v("Aktor_KaliPunkt1"), v("Aktor_KaliPunkt2")});
+        add(calls, a, "writeAktorRegelungVorlaufNachlauf", {v("Aktor_Vorlaufzeit"), v("Aktor_Nachlaufzeit")});
+        add(calls, a, "writeAktorAnlaufdauerAusgangssignal",
+            {v("Aktor_AusgangAuspegel"), v("Aktor_Rampendauer"), v("Aktor_Ausgangsignal")});
+        add(calls, a, "writeAktorDauerStundenzaehler", {v("Aktor_StatistikDauer"), v("Aktor_AusgangMaxpegel")});
+        add(calls, a, "writeAktorRegelungPauseDauer", {v("Aktor_RegelungPause"), v("Aktor_RegelungDauer")});
+
+        // The writer multiplies the switch points of a pH-regulated output by 10 (the
+        // editors work in hundredths, the device in thousandths). The file holds the
+        // device's value, so it goes to the writer divided by 10.
+        int on = v("Aktor_Regelung_Ein");
+        int off = v("Aktor_Regelung_Aus");
+        if ((target.aktorSettings1[a] & RegulationParameterMask) == OrvaneEnums::AC_SensorRegelungParameter_pH) {
+            if (on % 10 != 0 || off % 10 != 0)
+                qDebug() << "Import: pH switch point below a hundredth dropped, output" << a;
+            on /= 10;
+            off /= 10;
+        }
+        add(calls, a, "writeAktorRegelungEinAus", {on, off});
+        add(calls, a, "writeAktorSettings1", {v("Aktor_Settings1")});
+        add(calls, a, "writeAktorSettings2", {v("Aktor_Settings2")});
+        add(calls, a, "writeAktorAlarmDelay", {v("Aktor_AlarmDelay")});
+        add(calls, a, "writeAktorAlarmKoppelSteckplaetze", {v("Aktor_AlarmKoppelsteckplaetze")});
+        add(calls, a, "writeAktorSettings3", {v("Aktor_Settings3")});
+
+        for (int j = 0; j < DeviceStruct::MultiPhases; ++j) {
+            auto pv = [&](const char *name) { return intValue(f, phaseKey(name, a, j)); };
+            const int pause = pv("Aktor_MultiIntervallPause");
+            add(calls, a,
+                (quint32(pause) & SecondsFlag) ? "writeAktorMultiPauseSekundenDauer" : "writeAktorMultiPauseDauer",
+                {pause, pv("Aktor_MultiIntervallDauer"), j});
+            add(calls, a, "writeAktorMultiStartStop",
+                {pv("Aktor_MultiIntervallStart"), pv("Aktor_MultiIntervallStop"), j});
+        }
+        for (int k = 0; k < DeviceStruct::TimerEntries; ++k) {
+            const QTime duration = timeValue(f, phaseKey("TimerTableDauer", a, k));
+            const QTime start = timeValue(f, phaseKey("TimerTableStartzeit", a, k));
+            if (!duration.isValid() || !start.isValid())
+                continue;   // never read from the device: the device keeps its entry
+            add(calls, a, "writeTimerTableEntry",
+                {k, start.hour(), start.minute(), duration.hour(), duration.minute(), duration.second()});
+        }
+    }
+
+    for (int s = 0; s < counts.sensors; ++s) {
+        auto v = [&](const char *name) { return intValue(f, outputKey(name, s)); };
+        const int offset1 = v("Sensor_Offset1");
+        add(calls, s, "writeSensorName", {textValue(f, outputKey("SensorName", s))});
+        add(calls, s, "writeSensorAlarmHysterese", {v("Sensor_Alarmschwelle_Hysterese")});
+        add(calls, s, "writeSensorAlarmschwellenUnten", {v("Sensor_Alarmschwelle_Unten")});
+        add(calls, s, "writeSensorAlarmschwellenOben", {v("Sensor_Alarmschwelle_Oben")});
+        add(calls, s, "writeSensorAlarmschwellenTemperaturUnten", {v("SensorTemperatur_Alarmschwelle_Unten")});
+        add(calls, s, "writeSensorAlarmschwellenTemperaturOben", {v("SensorTemperatur_Alarmschwelle_Oben")});
+        add(calls, s, "writeSensorAlarmHystereseTemperatur", {v("SensorTemperatur_Alarmschwelle_Hysterese")});
+        add(calls, s, "writeSensorAlarmDelay", {v("Sensor_Alarmdelay")});
+        add(calls, s, "writeSensorSettings", {v("Sensor_Settings")});
+        add(calls, s, "writeSensorOffset1", {offset1});
+        add(calls, s, "writeSensorOffset2", {v("Sensor_Offset2")});
+        switch (target.sensorFunktion[s]) {
+        case OrvaneEnums::SensorFunktionEnum_Filter:
+            add(calls, s, "writeFilterNullpunktFilter", {offset1});
+            break;
+        case OrvaneEnums::SensorFunktionEnum_Vorkammer:
+            add(calls, s, "writeFilterNullpunktVorkammer", {offset1});
+            break;
+        case OrvaneEnums::SensorFunktionEnum_Teich:
+            add(calls, s, "writeFilterNullpunktTeich", {offset1});
+            break;
+        default:
+            break;
+        }
+    }
+
+    const QList<QPair<const char *, const char *>> deviceKeys = {
+        {"Alarm_Interval", "writeAlarmIntervall"},
+        {"Alarm_IntervalSensorReinigen", "writeAlarmIntervallSensorReinigen"},
+        {"Alarm_TaglTestUhrzeit", "writeTestAlarmUhrzeit"},
+        {"Filter_Alarm_ErhoehteReinigungen", "writeFilterErhoehteReinigungen"},
+        {"Filter_Alarm_NiedrigeReinigungen", "writeFilterNiedrigeReinigungen"},
+        {"Filter_Alarm_WartungsIntervall", "writeFilterWartungsintervall"},
+        {"Filter_Intensivreinigung", "writeFilterIntensivZyklus"},
+        {"Filter_Intensivreinigung_Dauer", "writeFilterIntensivDauer"},
+        {"Filter_Intensivreinigung_Speed", "writeFilterIntensivSpeed"},
+        {"Filter_Motorgeschwindigkeit", "writeFilterMotorSpeed"},
+        {"Filter_RinnenSpIntervall", "writeFilterRinnenSpIntervall"},
+        {"Filter_Ecodauer", "writeFilterEcoDauer"},
+        {"Filter_Nachreinigungsdauer", "writeFilterNachreinigung"},
+        {"Filter_Notauspegel", "writeFilterNotaus"},
+        {"Filter_Reinigungsdauer", "writeFilterReinigungsdauer"},
+        {"Filter_Reinigungsintervall", "writeFilterSpuelpause"},
+        {"Filter_Settings1", "writeFilterSettings"},
+        {"Filter_Spuelpegel", "writeFilterSpuelpegel"},
+        {"Filter_TrockenlaufpegelGepumpt", "writeFilterTrockenlaufGepumpt"},
+        {"Filter_Vorreinigungsdauer", "writeFilterVorreinigung"},
+        {"Filter_Zwangsreinigung", "writeFilterZwangsspuelzeit"},
+    };
+    for (const auto &key : deviceKeys)
+        add(calls, -1, key.second, {intValue(f, QLatin1String(key.first))});
+    const QString kvt = QStringLiteral("KVT_Settings1");
+    add(calls, -1, "writeKVTSettings", {f.contains(kvt) ? intValue(f, kvt) : int(target.kvtSettings1)});
+    return calls;
+}
+
+} // namespace settingsfile

@@ -1,0 +1,761 @@
+// The data-exchange slots of the controller: CSV exports driven by device replies
+// from the simulator's reply builders, the live recording, settings files and the
+// nightly backup, and the Wi-Fi provisioning against a small HTTP server on 127.0.0.1.
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+#include "devicesim.h"
+#include "orvane.h"
+
+struct OrvaneTestAccess
+{
+    static int &window(Orvane &o) { return o.orvaneWindow; }
+    static int &pageReadEnd(Orvane &o) { return o.pageReadEnd; }
+    static int &pageReadStart(Orvane &o) { return o.pageReadStart; }
+    static int &pageReadAddress(Orvane &o) { return o.pageReadAddress; }
+    static bool &saveDataRunning(Orvane &o) { return o.saveDataRunning; }
+    static bool &workerBusy(Orvane &o) { return o.workerBusy; }
+    static int &readOutCounter(Orvane &o) { return o.readOutCounter; }
+    static int &appLanguage(Orvane &o) { return o.appLanguage; }
+    static QString &listName(Orvane &o) { return o.settingsListName; }
+    static QList<DeviceStruct> &devices(Orvane &o) { return o.deviceStructList; }
+    static QList<DeviceConnEntry> &entries(Orvane &o) { return o.deviceSettingsList; }
+    static QList<QByteArray> &cmdBuffer(Orvane &o) { return o.cmdBuffer; }
+    static QTimer *recordingTimer(Orvane &o) { return o.recordingTimer; }
+    static QString &connectedWlanName(Orvane &o) { return o.connectedWlanName; }
+    static void processData(Orvane &o, const QByteArray &m) { o.ProcessSaveDataMessage(m); }
+    static void processHistory(Orvane &o, const QByteArray &m) { o.ProcessSaveHistoryMessage(m); }
+    static void tick(Orvane &o) { o.oneSecondTimerTimeout(); }
+    static void backup(Orvane &o, const QDateTime &now) { o.runNightlyBackup(now); }
+    static void readDevice(Orvane &o, const SimDeviceModel &m)
+    {
+        // The replies a poll of the device window brings in.
+        o.ProcessDeviceStateMessage(devsim::buildStateReply(m));
+        o.ProcessDeviceExtraStateMessage(devsim::buildExtraStateReply(m));
+        o.ProcessTimerTableMessage(devsim::buildTimerTableReply(m));
+        o.clearCmdBuffer();   // the follow-up request the state reply queues
+    }
+    static void quiet(Orvane &o)
+    {
+        // Only the steps a test makes: no polling cycle, no one-second tick of its own.
+        o.refreshTimer->stop();
+        o.oneSecondTimer->stop();
+    }
+};
+using A = OrvaneTestAccess;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray golden(const char *name)
+{
+    return readAll(QStringLiteral(ORVANE_TEST_DATA_DIR "/dataexchange/") + QLatin1String(name));
+}
+
+int pageAddressOf(const QByteArray &request)
+{
+    // "$do$12\r$pl$<address>\r$do$$sc$"
+    const int start = request.indexOf("$pl$") + 4;
+    return request.mid(start, request.indexOf('\r', start) - start).toInt();
+}
+
+// One log record (64 bytes): packed time, a byte, six entries of type and two
+// big-endian values, the rest not read.
+QByteArray logRecord(quint32 time, int type, qint16 a, qint16 b)
+{
+    QByteArray r;
+    for (int i = 0; i < 4; ++i)
+        r += char((time >> (8 * i)) & 0xFF);
+    r += char(0);
+    r += char(type);
+    r += char(quint16(a) >> 8);
+    r += char(quint16(a) & 0xFF);
+    r += char(quint16(b) >> 8);
+    r += char(quint16(b) & 0xFF);
+    r += char(0);
+    r += QByteArray(64 - r.size(), '\0');
+    return r;
+}
+
+void addDevice(Orvane &o, const QString &name, int type, int active = 1)
+{
+    DeviceConnEntry e;
+    e.name = name;
+    e.ipaddress = QStringLiteral("127.0.0.1");
+    e.port = QStringLiteral("1");
+    e.pin = QStringLiteral("1234");
+    e.deviceIsActive = active;
+    const int index = A::entries(o).size();
+    A::entries(o).append(e);
+    A::devices(o)[index].deviceType = type;
+}
+
+QString settingsFolder(Orvane &o)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Orvane/Settings/")
+        + A::listName(o) + QLatin1Char('/');
+}
+
+// A configuration page: answers every complete request with `status`, or closes
+// the connection of a POST without an answer (the device restarting).
+class ConfigPage : public QObject
+{
+public:
+    QTcpServer server;
+    QList<QByteArray> requests;
+    QByteArray status = "200 OK";
+    bool dropPost = false;
+
+    bool start() { return server.listen(QHostAddress::LocalHost, 0); }
+    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(server.serverPort()); }
+
+    ConfigPage()
+    {
+        connect(&server, &QTcpServer::newConnection, this, [this]() {
+            while (QTcpSocket *s = server.nextPendingConnection()) {
+                auto *buffer = new QByteArray;
+                connect(s, &QTcpSocket::disconnected, s, [s, buffer]() { delete buffer; s->deleteLater(); });
+                connect(s, &QTcpSocket::readyRead, this, [this, s, buffer]() {
+                    *buffer += s->readAll();
+                    const int headerEnd = buffer->indexOf("\r\n\r\n");
+                    if (headerEnd < 0)
+                        return;
+                    int length = 0;
+                    for (const QByteArray &line : buffer->left(headerEnd).split('\n')) {
+                        if (line.toLower().startsWith("content-length:"))
+                            length = line.mid(15).trimmed().toInt();
+                    }
+                    if (buffer->size() < headerEnd + 4 + length)
+                        return;
+                    requests << *buffer;
+                    buffer->clear();
+                    if (dropPost && requests.last().startsWith("POST")) {
+                        s->abort();
+                        return;
+                    }
+                    s->write("HTTP/1.1 " + status + "\r\nContent-Length: 2\r\nConnection: close\r\n\r\nOK");
+                    s->disconnectFromHost();
+                });
+            }
+        });
+    }
+};
+
+void setProvisioningSettings(const QString &host, const QString &key)
+{
+    QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
+    store.setValue(QStringLiteral("Provisioning/Host"), host);
+    store.setValue(QStringLiteral("Provisioning/Key"), key);
+    store.sync();
+}
+
+QStringList g_messages;
+void captureMessages(QtMsgType, const QMessageLogContext &, const QString &text) { g_messages << text; }
+
+} // namespace
+
+class TstDataExchangeE2e : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dataExportRequestsPagesAndWritesFile();
+    void dataExportAcrossRingEnd();
+    void dataExportRepeatsPageWithoutReply();
+    void cancelledExportEndsOnce_data();
+    void cancelledExportEndsOnce();
+    void exportStartsThatAreRefused_data();
+    void exportStartsThatAreRefused();
+    void historyExportRequestsBlocksAndWritesFile();
+
+    void recordingWritesOneFilePerEnabledDevice();
+    void recordingRefusesZeroInterval();
+
+    void nightlyBackupAtMidnightOnly();
+    void settingsExportAndImportStayInTheirFolder();
+    void settingsFileRoundTripThroughDevice();
+    void importedNamesPassTheTextCheck();
+
+    void provisioningSendsGetThenPost();
+    void provisioningFailures_data();
+    void provisioningFailures();
+    void provisioningSecondPressIgnored();
+    void provisioningStepsWithoutDeviceNetwork();
+};
+
+void TstDataExchangeE2e::dataExportRequestsPagesAndWritesFile()
+{
+    Orvane o;
+    A::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 3);
+    A::devices(o)[0].fw = 177;
+    A::pageReadEnd(o) = 0x100340;   // the write address of the last state reply
+
+    SimDeviceModel m;
+    m.firmware = 177;
+    m.deviceType = 3;
+    m.logRecordCount = 0;   // everything erased except the two records below
+    m.logRecords.insert(0xDC000, logRecord(devsim::packTime(30, 6, 15, 8, 5, 9), 41, 2387, 1234));
+    m.logRecords.insert(0xDC040, logRecord(devsim::packTime(30, 6, 15, 8, 6, 24), 41, -150, 0));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("daten.csv"));
+    QSignalSpy requests(&o, &Orvane::emit_PayloadToWorker);
+    QSignalSpy progress(&o, &Orvane::refreshSaveDataProgressbar);
+    QSignalSpy ok(&o, &Orvane::okReceived);
+    QSignalSpy disconnects(&o, &Orvane::emit_disconnectWorkerSocket);
+
+    o.startReadDeviceData(QUrl::fromLocalFile(path).toString(), 2);
+    QCOMPARE(A::window(o), 22);
+    QVERIFY(A::saveDataRunning(o));
+    QCOMPARE(A::pageReadEnd(o), 0x100000);
+    QCOMPARE(A::pageReadStart(o), 0x100000 - 2 * 0x12000);
+    // The first page goes out as a queued device action.
+    QCOMPARE(A::cmdBuffer(o), QList<QByteArray>{"$do$12\r$pl$" + QByteArray::number(0xDC000) + "\r$do$$sc$"});
+
+    QList<int> asked{A::pageReadStart(o)};
+    for (int guard = 0; guard < 200 && ok.isEmpty(); ++guard) {
+        A::processData(o, devsim::buildLogPageReply(m, asked.last()));
+        if (ok.isEmpty())
+            asked << pageAddressOf(requests.last().first().toByteArray());
+    }
+    // Each erased page ends early (three empty records) and the page after it is skipped.
+    QList<int> expected;
+    for (int k = 0; k < 36; ++k)
+        expected << 0xDC000 + k * 0x1000;
+    QCOMPARE(asked, expected);
+    QCOMPARE(requests.first().first().toByteArray(), QByteArray("$do$12\r$pl$" + QByteArray::number(0xDD000) + "\r$do$$sc$"));
+    QCOMPARE(progress.first(), (QVariantList{2, QStringLiteral("00:00:56")}));
+    QCOMPARE(progress.last(), (QVariantList{101, QStringLiteral(" ")}));
+    QCOMPARE(ok.size(), 1);
+    QCOMPARE(disconnects.size(), 1);
+    QVERIFY(!A::saveDataRunning(o));
+    QCOMPARE(readAll(path), golden("data-export-vimo.csv"));
+
+    // Complete once: the window still says 22 until the screen moves on, and neither
+    // its ticks nor a late reply repeat the end.
+    const int progressCount = progress.size();
+    A::tick(o);
+    A::tick(o);
+    A::processData(o, devsim::buildLogPageReply(m, 0xDC000));
+    QCOMPARE(progress.size(), progressCount);
+    QCOMPARE(ok.size(), 1);
+    QCOMPARE(disconnects.size(), 1);
+    QCOMPARE(requests.size(), 35);
+    QCOMPARE(readAll(path), golden("data-export-vimo.csv"));
+}
+
+void TstDataExchangeE2e::dataExportAcrossRingEnd()
+{
+    Orvane o;
+    A::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 5);
+    A::devices(o)[0].fw = 178;
+    A::pageReadEnd(o) = 0x10000;
+    SimDeviceModel m;
+    m.firmware = 178;
+    m.logRecordCount = 0;
+    QTemporaryDir dir;
+    QSignalSpy requests(&o, &Orvane::emit_PayloadToWorker);
+    QSignalSpy ok(&o, &Orvane::okReceived);
+    o.startReadDeviceData(QUrl::fromLocalFile(dir.filePath(QStringLiteral("d.csv"))).toString(), 2);
+    const int start = 0x10000 - 0x24000 + 0x800000;
+    QCOMPARE(A::pageReadStart(o), start);
+    QList<int> asked{start};
+    for (int guard = 0; guard < 500 && ok.isEmpty(); ++guard) {
+        A::processData(o, devsim::buildLogPageReply(m, asked.last()));
+        if (ok.isEmpty())
+            asked << pageAddressOf(requests.last().first().toByteArray());
+    }
+    QList<int> expected;
+    for (int k = 0; k < 144; ++k)
+        expected << (start + k * 0x400) % 0x800000;
+    QCOMPARE(asked, expected);
+    QVERIFY(asked.contains(0));
+    QCOMPARE(A::pageReadAddress(o), 0x10000);
+}
+
+void TstDataExchangeE2e::dataExportRepeatsPageWithoutReply()
+{
+    Orvane o;
+    A::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 5);
+    A::pageReadEnd(o) = 0x100000;
+    QTemporaryDir dir;
+    QSignalSpy requests(&o, &Orvane::emit_PayloadToWorker);
+    o.startReadDeviceData(QUrl::fromLocalFile(dir.filePath(QStringLiteral("d.csv"))).toString(), 2);
+    const QByteArray first = "$do$12\r$pl$" + QByteArray::number(A::pageReadStart(o)) + "\r$do$$sc$";
+    A::tick(o);                        // a silent second
+    A::processData(o, "$ER$");         // an error reply
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(0).first().toByteArray(), first);
+    QCOMPARE(requests.at(1).first().toByteArray(), first);
+    QVERIFY(A::saveDataRunning(o));
+}
+
+void TstDataExchangeE2e::cancelledExportEndsOnce_data()
+{
+    QTest::addColumn<bool>("history");
+    QTest::addColumn<bool>("windowLeftFirst");
+    QTest::newRow("data, cancel button") << false << true;
+    QTest::newRow("data, stop while in the window") << false << false;
+    QTest::newRow("history, cancel button") << true << true;
+    QTest::newRow("history, stop while in the window") << true << false;
+}
+
+void TstDataExchangeE2e::cancelledExportEndsOnce()
+{
+    QFETCH(bool, history);
+    QFETCH(bool, windowLeftFirst);
+    Orvane o;
+    A::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 5);
+    A::pageReadEnd(o) = 0x100000;
+    A::workerBusy(o) = true;   // no socket job of its own
+    QTemporaryDir dir;
+    const QString url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("x.csv"))).toString();
+    QSignalSpy progress(&o, &Orvane::refreshSaveDataProgressbar);
+    QSignalSpy ok(&o, &Orvane::okReceived);
+    QSignalSpy disconnects(&o, &Orvane::emit_disconnectWorkerSocket);
+    if (history)
+        o.startReadDeviceHistory(url, 10);
+    else
+        o.startReadDeviceData(url, 2);
+    QVERIFY(A::saveDataRunning(o));
+
+    // The shell's cancel button announces the device window, then stops the read-out.
+    if (windowLeftFirst)
+        A::window(o) = OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow;
+    A::pageReadStart(o) = -1;
+    A::tick(o);
+    QVERIFY(!A::saveDataRunning(o));
+    QCOMPARE(progress.size(), 1);
+    QCOMPARE(progress.first(), (QVariantList{101, QStringLiteral(" ")}));
+    QCOMPARE(ok.size(), 1);
+    QCOMPARE(disconnects.size(), 1);
+    A::tick(o);
+    A::tick(o);
+    QCOMPARE(progress.size(), 1);
+    QCOMPARE(ok.size(), 1);
+}
+
+void TstDataExchangeE2e::exportStartsThatAreRefused_data()
+{
+    QTest::addColumn<bool>("history");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("0 days") << false << 0 << "d.csv";
+    QTest::newRow("negative days") << false << -3 << "d.csv";
+    QTest::newRow("more days than the ring holds") << false << 114 << "d.csv";
+    QTest::newRow("0 blocks") << true << 0 << "h.csv";
+    QTest::newRow("folder without file name") << false << 2 << "";
+    QTest::newRow("missing folder") << true << 10 << "missing/h.csv";
+}
+
+void TstDataExchangeE2e::exportStartsThatAreRefused()
+{
+    QFETCH(bool, history);
+    QFETCH(int, count);
+    QFETCH(QString, fileName);
+    Orvane o;
+    A::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 5);
+    A::workerBusy(o) = true;
+    QTemporaryDir dir;
+    const QString url = QUrl::fromLocalFile(dir.path() + QLatin1Char('/') + fileName).toString();
+    QSignalSpy progress(&o, &Orvane::refreshSaveDataProgressbar);
+    QSignalSpy requests(&o, &Orvane::emit_PayloadToWorker);
+    if (history)
+        o.startReadDeviceHistory(url, count);
+    else
+        o.startReadDeviceData(url, count);
+    QCOMPARE(A::window(o), 0);
+    QVERIFY(!A::saveDataRunning(o));
+    QVERIFY(A::cmdBuffer(o).isEmpty());
+    // The end is reported after the call, once the screen has opened its progress popup.
+    QCOMPARE(progress.size(), 0);
+    QVERIFY(progress.wait(5000));
+    QCOMPARE(progress.first(), (QVariantList{101, QStringLiteral(" ")}));
+    A::tick(o);
+    QCOMPARE(requests.size(), 0);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+void TstDataExchangeE2e::historyExportRequestsBlocksAndWritesFile()
+{
+    Orvane o;
+    A::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 5);
+    A::appLanguage(o) = 0;
+    A::devices(o)[0].aktorName[2] = QStringLiteral("Pumpe   ");
+    A::devices(o)[0].sensorName[1] = QStringLiteral("Temp    ");
+    A::workerBusy(o) = true;   // the first request waits in the queue
+
+    SimDeviceModel m;
+    m.history = {
+        {devsim::packTime(26, 12, 13, 10, 0, 0), 2, 0},
+        {devsim::packTime(26, 12, 13, 9, 30, 15), 50, 0x2000},
+        {devsim::packTime(26, 12, 13, 9, 0, 0), 16, 0x3abc},
+        {devsim::packTime(26, 12, 12, 23, 59, 59), 150, 0},
+        {devsim::packTime(26, 12, 12, 23, 0, 0), 97, 0x1000},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("historie.csv"));
+    QSignalSpy started(&o, &Orvane::startReadingSignal);
+    QSignalSpy requests(&o, &Orvane::emit_PayloadToWorker);
+    QSignalSpy progress(&o, &Orvane::refreshSaveDataProgressbar);
+    QSignalSpy ok(&o, &Orvane::okReceived);
+
+    o.startReadDeviceHistory(QUrl::fromLocalFile(path).toString(), 2);
+    QCOMPARE(A::window(o), 16);
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(A::cmdBuffer(o), QList<QByteArray>{"$History$0$gs$$sc$"});
+
+    A::processHistory(o, devsim::buildEventHistoryReply(m, 0));
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.last().first().toByteArray(), QByteArray("$History$100$gs$$sc$"));
+    QCOMPARE(progress.last(), (QVariantList{50, QStringLiteral("00:00:01")}));
+    A::processHistory(o, devsim::buildEventHistoryReply(m, 100));
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(progress.size(), 3);
+    QCOMPARE(progress.at(1), (QVariantList{100, QStringLiteral("00:00:00")}));
+    QCOMPARE(progress.at(2), (QVariantList{101, QStringLiteral(" ")}));
+    QCOMPARE(ok.size(), 1);
+    QVERIFY(!A::saveDataRunning(o));
+    QCOMPARE(readAll(path), golden("history-export-de.csv"));
+}
+
+void TstDataExchangeE2e::recordingWritesOneFilePerEnabledDevice()
+{
+    Orvane o;
+    A::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 5);
+    addDevice(o, QStringLiteral("Aus"), 5, 0);
+    addDevice(o, QStringLiteral("../Weg"), 5);
+    A::devices(o)[0].sensorFunktion[0] = 9;
+    A::devices(o)[0].sensorID[0] = 41;
+    A::devices(o)[0].sensorValue1[0] = 1234;
+    A::appLanguage(o) = 0;
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("rec")));
+    const QString folder = dir.filePath(QStringLiteral("rec"));
+    const QString url = QUrl::fromLocalFile(folder).toString();
+
+    o.startRecording(url, 60);
+    QVERIFY(A::recordingTimer(o)->isActive());
+    QCOMPARE(A::recordingTimer(o)->interval(), 60000);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("Teich.csv")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());   // nothing beside the folder
+
+    o.startRecording(url, 30);   // a second start continues the files
+    const QList<QByteArray> lines = readAll(folder + QStringLiteral("/Teich.csv")).split('\n');
+    QCOMPARE(lines.size(), 4);   // header, two lines, the empty rest after the last line end
+    QVERIFY(lines.at(0).startsWith("Datum;Uhrzeit;Sensor 1;Einheit; Sensor 1;"));
+    const QByteArray tail = "12,3;°C;;;;;" + QByteArray(30, ';');
+    QVERIFY2(lines.at(1).endsWith(tail), lines.at(1));
+    QCOMPARE(lines.at(1).size(), 18 + tail.size());   // "dd.MM.yy;hh:mm:ss;" before the values
+
+    // A device enabled later joins at the next tick, with its own header (English now).
+    A::entries(o)[1].deviceIsActive = 1;
+    A::appLanguage(o) = 1;
+    o.recordingTimerTimeout();
+    QVERIFY(readAll(folder + QStringLiteral("/Aus.csv")).startsWith("Date;Time;Sensor 1;Unit;"));
+    o.stopRecording();
+    QVERIFY(!A::recordingTimer(o)->isActive());
+}
+
+void TstDataExchangeE2e::recordingRefusesZeroInterval()
+{
+    Orvane o;
+    A::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 5);
+    QTemporaryDir dir;
+    const QString url = QUrl::fromLocalFile(dir.path()).toString();
+    o.startRecording(url, 0);
+    QVERIFY(!A::recordingTimer(o)->isActive());
+    o.startRecording(url, -5);
+    QVERIFY(!A::recordingTimer(o)->isActive());
+    o.startRecording(QUrl::fromLocalFile(dir.filePath(QStringLiteral("fehlt"))).toString(), 10);
+    QVERIFY(!A::recordingTimer(o)->isActive());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+void TstDataExchangeE2e::nightlyBackupAtMidnightOnly()
+{
+    Orvane o;
+    A::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 5);
+    addDevice(o, QStringLiteral("Aus"), 5, 0);
+    addDevice(o, QStringLiteral("Neu"), 0);
+    addDevice(o, QStringLiteral("a/b"), 1);
+    A::devices(o)[0].aktorSettings1[3] = 0x80000004u;
+    A::readOutCounter(o) = 1;
+    const QString folder = settingsFolder(o);
+
+    A::backup(o, QDateTime(QDate(2026, 12, 13), QTime(0, 0, 1)));
+    A::backup(o, QDateTime(QDate(2026, 12, 12), QTime(23, 59, 59)));
+    QVERIFY(!QDir(folder).exists() || QDir(folder).isEmpty());
+
+    A::backup(o, QDateTime(QDate(2026, 12, 13), QTime(0, 0, 0)));
+    QStringList files = QDir(folder).entryList(QDir::Files);
+    files.sort();
+    QCOMPARE(files, (QStringList{QStringLiteral("Neu_13.12.26"), QStringLiteral("Teich_13.12.26.orvaneZenta")}));
+    QCOMPARE(A::readOutCounter(o), 1);
+    QSettings saved(folder + QStringLiteral("Teich_13.12.26.orvaneZenta"), QSettings::IniFormat);
+    QCOMPARE(saved.allKeys().size(), 765);
+    QCOMPARE(saved.value(QStringLiteral("Aktor_Settings13")).toInt(), int(0x80000004u));
+}
+
+void TstDataExchangeE2e::settingsExportAndImportStayInTheirFolder()
+{
+    Orvane o;
+    A::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 5);
+    A::listName(o) = QStringLiteral("Sicherheit");
+    const QString folder = settingsFolder(o);
+    const QString parent = QDir(folder).absoluteFilePath(QStringLiteral(".."));
+
+    o.exportDeviceSetting(QStringLiteral("Teich"), QStringLiteral(".orvaneZenta"));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("Teich.orvaneZenta")));
+    for (const QString &bad : {QStringLiteral("../Weg"), QStringLiteral("a\\b"), QStringLiteral(""),
+                               QStringLiteral("x\ny"), QStringLiteral("..")})
+        o.exportDeviceSetting(bad, QStringLiteral(".orvaneZenta"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("Teich.orvaneZenta")});
+    QVERIFY(!QFileInfo::exists(parent + QStringLiteral("/Weg.orvaneZenta")));
+
+    // A list name that would leave the settings folder is refused as well.
+    A::listName(o) = QStringLiteral("../..");
+    o.exportDeviceSetting(QStringLiteral("Teich"), QStringLiteral(".orvaneZenta"));
+    QVERIFY(!QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               + QStringLiteral("/Teich.orvaneZenta")));
+    A::listName(o) = QStringLiteral("Sicherheit");
+
+    // The import reads nothing outside the folder and changes nothing for a missing file.
+    QFile outside(parent + QStringLiteral("/Fremd.orvaneZenta"));
+    QVERIFY(outside.open(QIODevice::WriteOnly));
+    outside.write("[General]\nAlarm_Interval=5\n");
+    outside.close();
+    o.importDeviceSetting(QStringLiteral("../Fremd.orvaneZenta"));
+    o.importDeviceSetting(QStringLiteral("Fehlt.orvaneZenta"));
+    QVERIFY(A::cmdBuffer(o).isEmpty());
+    QVERIFY(!A::saveDataRunning(o));
+}
+
+void TstDataExchangeE2e::settingsFileRoundTripThroughDevice()
+{
+    // A device whose output 2 regulates pH (parameter 3 in settings word 1): its
+    // switch points are held in thousandths, 7.000 and 7.500.
+    SimDeviceModel device;
+    device.setReg(128 + 32 * 1, 0x00030004u);
+    device.setReg(132 + 32 * 1, 7500u << 16 | 7000u);
+    device.setReg(133 + 32 * 3, 600u << 14 | 0x2000u | 45u);   // interval pause in seconds
+    device.setReg(140 + 32 * 0 + 5, 3723u << 14 | 7u << 8 | 30u);   // timer entry 07:30 for 1:02:03
+    device.setReg(16, 0x80000001u);
+    device.outputs[4].name = "Skimmer ";
+    device.sensors[1].name = "Temp    ";
+
+    Orvane o;
+    A::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 5);
+    A::listName(o) = QStringLiteral("Runde");
+    A::readDevice(o, device);
+    const QString folder = settingsFolder(o);
+    o.exportDeviceSetting(QStringLiteral("Erst"), QStringLiteral(".orvaneZenta"));
+    const QByteArray first = readAll(folder + QStringLiteral("Erst.orvaneZenta"));
+    QVERIFY(first.contains("Aktor_Regelung_Ein1=7000\n"));
+
+    // Loading the file into the same device writes back exactly what it holds.
+    o.importDeviceSetting(QStringLiteral("Erst.orvaneZenta"));
+    QVERIFY(!A::saveDataRunning(o));
+    const QList<QByteArray> commands = A::cmdBuffer(o);
+    int levelSensors = 0;   // their zero point is written once more
+    for (const SimSensor &sensor : device.sensors)
+        levelSensors += (sensor.function >= 1 && sensor.function <= 3) ? 1 : 0;
+    QCOMPARE(commands.size(), 466 + levelSensors);
+    QVERIFY(commands.contains("$wrmm$00a41d4c1b58$ws$$sc$"));   // register 164: 7500 << 16 | 7000
+    SimDeviceModel after = device;
+    for (const QByteArray &command : commands)
+        QCOMPARE(devsim::handleCommand(after, command, devsim::Access::Full), QByteArray("$OK$"));
+    // Registers missing from the map read 0 on the device.
+    QStringList changed;
+    for (const int reg : (after.registers.keys() + device.registers.keys())) {
+        if (after.reg(reg) != device.reg(reg))
+            changed << QStringLiteral("%1: %2 -> %3").arg(reg).arg(device.reg(reg), 0, 16).arg(after.reg(reg), 0, 16);
+    }
+    QCOMPARE(changed, QStringList());
+    QCOMPARE(after.outputs[4].name, QByteArray("Skimmer "));
+    QCOMPARE(after.sensors[1].name, QByteArray("Temp    "));
+
+    // Read again and exported again: the same file.
+    A::readDevice(o, after);
+    o.exportDeviceSetting(QStringLiteral("Zweit"), QStringLiteral(".orvaneZenta"));
+    QCOMPARE(readAll(folder + QStringLiteral("Zweit.orvaneZenta")), first);
+}
+
+void TstDataExchangeE2e::importedNamesPassTheTextCheck()
+{
+    Orvane o;
+    A::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 3);   // one sensor, three outputs
+    A::listName(o) = QStringLiteral("Namen");
+    QDir().mkpath(settingsFolder(o));
+    {
+        QSettings file(settingsFolder(o) + QStringLiteral("Boese.orvaneVimo"), QSettings::IniFormat);
+        file.setValue(QStringLiteral("AktorName0"), QStringLiteral("a$wrmm$"));
+        file.setValue(QStringLiteral("AktorName1"), QStringLiteral("b\r\n$x"));
+        file.setValue(QStringLiteral("AktorName2"), QStringLiteral("Gut"));
+        file.setValue(QStringLiteral("SensorName0"), QStringLiteral("c\n"));
+    }
+    o.importDeviceSetting(QStringLiteral("Boese.orvaneVimo"));
+    QStringList areaWrites;
+    for (const QByteArray &command : A::cmdBuffer(o)) {
+        if (command.startsWith("$wrmma$"))
+            areaWrites << QString::fromLatin1(command);
+    }
+    // Only the harmless name reaches the device; the others are refused by the name writers.
+    QCOMPARE(areaWrites, QStringList{QStringLiteral("$wrmma$114$8$Gut     $ws$$sc$")});
+}
+
+void TstDataExchangeE2e::provisioningSendsGetThenPost()
+{
+    ConfigPage page;
+    QVERIFY(page.start());
+    setProvisioningSettings(page.host(), QStringLiteral("abcdefghi"));
+    Orvane o;
+    A::quiet(o);
+    QSignalSpy hint(&o, &Orvane::emit_FalschesWlanNetzBeiKonfiguration);
+    QSignalSpy sent(&o, &Orvane::emit_WlanKonfigurationGesendet);
+    o.on_pConnectToNetwork_pushButton_clicked(QStringLiteral("My Pond!"), QStringLiteral("p w%d&"), 5, 1);
+    QCOMPARE(hint.size(), 1);   // the connect button only saves and hints on the desktop
+
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessages);
+    o.sendWlanSettings();
+    QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 1, 15000);
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(page.requests.size(), 2);
+    const QByteArray get = page.requests.at(0);
+    QVERIFY2(get.startsWith("GET /firstset.cgi?KEY=abcdefghi&SSID=My%20Pond%21&PWD=p%20w%25d%26"
+                            "&IP=&MASK=&GW=&DNS=&Dhcp=0&IbssAuth=0&Auth=2&Mode=1&confirm=GO%21 HTTP/1.1\r\n"),
+             get);
+    const QByteArray post = page.requests.at(1);
+    QVERIFY2(post.startsWith("POST / HTTP/1.1\r\n"), post);
+    QVERIFY(post.toLower().contains("content-type: application/x-www-form-urlencoded"));
+    QVERIFY(post.endsWith("\r\n\r\nKey=abcdefghi&Ssid=My%20Pond%21&Pwd=p%20w%25d%26&Dhcp=0&IbssAuth=0&Auth=2"
+                          "&Mode=1&Reboot=Push"));
+    QCOMPARE(hint.size(), 1);
+    for (const QString &line : qAsConst(g_messages)) {
+        QVERIFY2(!line.contains(QLatin1String("abcdefghi")), qPrintable(line));
+        QVERIFY2(!line.contains(QLatin1String("p%20w")) && !line.contains(QLatin1String("p w%d")), qPrintable(line));
+    }
+}
+
+void TstDataExchangeE2e::provisioningFailures_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("page not found") << "404" << false << 1;
+    QTest::newRow("nothing listening") << "refused" << false << 0;
+    QTest::newRow("no key set") << "nokey" << false << 0;
+    QTest::newRow("no host set") << "nohost" << false << 0;
+    QTest::newRow("device restarts during the POST") << "droppost" << true << 2;
+}
+
+void TstDataExchangeE2e::provisioningFailures()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, sent);
+    QFETCH(int, requests);
+    ConfigPage page;
+    QVERIFY(page.start());
+    QString host = page.host();
+    QString key = QStringLiteral("abcdefghi");
+    if (fault == QLatin1String("404"))
+        page.status = "404 Not Found";
+    if (fault == QLatin1String("refused"))
+        page.server.close();
+    if (fault == QLatin1String("nokey"))
+        key.clear();
+    if (fault == QLatin1String("nohost"))
+        host = QStringLiteral(" ");
+    page.dropPost = fault == QLatin1String("droppost");
+    setProvisioningSettings(host, key);
+
+    Orvane o;
+    A::quiet(o);
+    QSignalSpy hint(&o, &Orvane::emit_FalschesWlanNetzBeiKonfiguration);
+    QSignalSpy done(&o, &Orvane::emit_WlanKonfigurationGesendet);
+    o.sendWlanSettings();
+    QTRY_COMPARE_WITH_TIMEOUT(hint.size() + done.size(), 1, 15000);
+    QCOMPARE(done.size(), sent ? 1 : 0);
+    QCOMPARE(hint.size(), sent ? 0 : 1);
+    // Qt sends a POST once more when the connection closes before any answer.
+    if (fault == QLatin1String("droppost"))
+        QVERIFY(page.requests.size() >= requests);
+    else
+        QCOMPARE(page.requests.size(), requests);
+    QVERIFY(page.requests.isEmpty() || page.requests.first().startsWith("GET "));
+    // A later press runs again: the run has ended and its client is gone.
+    QVERIFY(o.findChildren<QNetworkAccessManager *>().size() <= 2);
+}
+
+void TstDataExchangeE2e::provisioningSecondPressIgnored()
+{
+    ConfigPage page;
+    QVERIFY(page.start());
+    setProvisioningSettings(page.host(), QStringLiteral("abcdefghi"));
+    Orvane o;
+    A::quiet(o);
+    QSignalSpy done(&o, &Orvane::emit_WlanKonfigurationGesendet);
+    const int clientsBefore = o.findChildren<QNetworkAccessManager *>().size();
+    o.sendWlanSettings();
+    o.sendWlanSettings();
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 15000);
+    QCOMPARE(page.requests.size(), 2);
+    // The run's client is released once the run has ended.
+    QTRY_COMPARE_WITH_TIMEOUT(o.findChildren<QNetworkAccessManager *>().size(), clientsBefore, 5000);
+    o.sendWlanSettings();
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 15000);
+    QCOMPARE(page.requests.size(), 4);
+}
+
+void TstDataExchangeE2e::provisioningStepsWithoutDeviceNetwork()
+{
+    ConfigPage page;
+    QVERIFY(page.start());
+    setProvisioningSettings(page.host(), QStringLiteral("abcdefghi"));
+    Orvane o;
+    A::quiet(o);
+    QSignalSpy mobile(&o, &Orvane::emit_MobileDatenAusschalten);
+    QSignalSpy hotspot(&o, &Orvane::emit_VerbindeMitHotspot);
+    QSignalSpy done(&o, &Orvane::emit_WlanKonfigurationGesendet);
+    o.on_startWifiConfiguration(QStringLiteral("Teich"), QStringLiteral("pw"), 2, 0, 0);
+    QCOMPARE(mobile.size(), 1);
+    o.on_startWifiConfiguration(QString(), QString(), 0, 0, 1);
+    QCOMPARE(hotspot.size(), 1);
+    // On the device's access point the second step sends.
+    A::connectedWlanName(o) = QStringLiteral("Quellmoor Filter");
+    o.on_startWifiConfiguration(QString(), QString(), 0, 0, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 15000);
+    QVERIFY(page.requests.at(0).contains("SSID=Teich&PWD=pw&IP="));
+    QCOMPARE(o.lowerPercentEncoding(QStringLiteral("a-b")), QStringLiteral("a%2Db"));
+}
+
+QTEST_MAIN(TstDataExchangeE2e)
+#include "tst_dataexchange_e2e.moc"
