@@ -1,7 +1,6 @@
 #ifndef TCPWORKER_H
 #define TCPWORKER_H
 
-#include <QAbstractSocket>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
