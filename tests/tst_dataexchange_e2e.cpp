@@ -199,6 +199,7 @@ private slots:
     void dataExportOverTheWire();
     void historyExportOverTheWire();
     void cancelOverTheWire();
+    void dataExportSurvivesLostConnection();
 
     void recordingWritesOneFilePerEnabledDevice();
     void recordingRefusesZeroInterval();
@@ -552,6 +553,44 @@ void TstDataExchangeE2e::cancelOverTheWire()
     A::tick(o);   // further ticks report nothing more
     A::tick(o);
     QCOMPARE(progress.size(), 1);
+}
+
+void TstDataExchangeE2e::dataExportSurvivesLostConnection()
+{
+    DeviceSimulator sim;
+    sim.model().firmware = 177;   // pages of 2048 bytes
+    QVERIFY(sim.start());
+    Orvane o;
+    A::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 5);
+    A::entries(o)[0].port = QString::number(sim.port());
+    A::entries(o)[0].pin = QString::fromLatin1(sim.model().pin);
+    A::devices(o)[0].fw = 177;
+    A::showDevice(o, 0);
+    A::pageReadEnd(o) = int(sim.model().logWriteAddress);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("abbruch.csv"));
+    QSignalSpy ok(&o, &Orvane::okReceived);
+
+    // The device drops the connection in the middle of the third page.
+    int pages = 0;
+    connect(&sim, &DeviceSimulator::requestReceived, &sim, [&sim, &pages](const QByteArray &request) {
+        if (request.startsWith("$do$12"))
+            ++pages;
+        sim.setFaultMode(pages == 3 ? DeviceSimulator::CloseMidReply : DeviceSimulator::None);
+    });
+    o.startReadDeviceData(QUrl::fromLocalFile(path).toString(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!ok.isEmpty(), 120000);
+    QVERIFY(sim.connectionCount() >= 2);
+
+    // Every page of the range was read; the third one twice.
+    const int end = int(sim.model().logWriteAddress) & ~0x7FF;
+    QList<int> asked;
+    for (const QByteArray &command : sim.commands())
+        asked << pageAddressOf(command);
+    for (int address = end - 2 * 0x12000; address < end; address += 0x800)
+        QVERIFY2(asked.contains(address), qPrintable(QString::number(address, 16)));
+    QCOMPARE(readAll(path).split('\n').size(), 1 + 2 * 1152 + 1);
 }
 
 void TstDataExchangeE2e::recordingWritesOneFilePerEnabledDevice()
