@@ -112,6 +112,18 @@ void addDevice(Orvane &o, const QString &name, int type, int active = 1)
     A::devices(o)[index].deviceType = type;
 }
 
+// The controller's device 0 is the simulated device, shown in the device window,
+// with the log write address its last state reply reported.
+void showSimulatedDevice(Orvane &o, const DeviceSimulator &sim)
+{
+    addDevice(o, QStringLiteral("Teich"), 5);
+    A::entries(o)[0].port = QString::number(sim.port());
+    A::entries(o)[0].pin = QString::fromLatin1(sim.model().pin);
+    A::devices(o)[0].fw = sim.model().firmware;
+    A::showDevice(o, 0);
+    A::pageReadEnd(o) = int(sim.model().logWriteAddress);
+}
+
 QString settingsFolder(Orvane &o)
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Orvane/Settings/")
@@ -464,12 +476,7 @@ void TstDataExchangeE2e::dataExportOverTheWire()
     QVERIFY(sim.start());
     Orvane o;
     A::quiet(o);
-    addDevice(o, QStringLiteral("Teich"), 5);
-    A::entries(o)[0].port = QString::number(sim.port());
-    A::entries(o)[0].pin = QString::fromLatin1(sim.model().pin);
-    A::devices(o)[0].fw = sim.model().firmware;
-    A::showDevice(o, 0);
-    A::pageReadEnd(o) = int(sim.model().logWriteAddress);   // as the last state reply left it
+    showSimulatedDevice(o, sim);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("draht.csv"));
@@ -505,10 +512,7 @@ void TstDataExchangeE2e::historyExportOverTheWire()
     QVERIFY(sim.start());
     Orvane o;
     A::quiet(o);
-    addDevice(o, QStringLiteral("Teich"), 5);
-    A::entries(o)[0].port = QString::number(sim.port());
-    A::entries(o)[0].pin = QString::fromLatin1(m.pin);
-    A::showDevice(o, 0);
+    showSimulatedDevice(o, sim);
     A::appLanguage(o) = 1;
 
     QTemporaryDir dir;
@@ -530,11 +534,7 @@ void TstDataExchangeE2e::cancelOverTheWire()
     QVERIFY(sim.start());
     Orvane o;
     A::quiet(o);
-    addDevice(o, QStringLiteral("Teich"), 5);
-    A::entries(o)[0].port = QString::number(sim.port());
-    A::entries(o)[0].pin = QString::fromLatin1(sim.model().pin);
-    A::showDevice(o, 0);
-    A::pageReadEnd(o) = int(sim.model().logWriteAddress);
+    showSimulatedDevice(o, sim);
     QTemporaryDir dir;
     QSignalSpy progress(&o, &Orvane::refreshSaveDataProgressbar);
     QSignalSpy ok(&o, &Orvane::okReceived);
@@ -562,12 +562,7 @@ void TstDataExchangeE2e::dataExportSurvivesLostConnection()
     QVERIFY(sim.start());
     Orvane o;
     A::quiet(o);
-    addDevice(o, QStringLiteral("Teich"), 5);
-    A::entries(o)[0].port = QString::number(sim.port());
-    A::entries(o)[0].pin = QString::fromLatin1(sim.model().pin);
-    A::devices(o)[0].fw = 177;
-    A::showDevice(o, 0);
-    A::pageReadEnd(o) = int(sim.model().logWriteAddress);
+    showSimulatedDevice(o, sim);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("abbruch.csv"));
     QSignalSpy ok(&o, &Orvane::okReceived);
