@@ -123,7 +123,13 @@ void tst_OverviewRow::firmwareText_data()
 void tst_OverviewRow::firmwareText()
 {
     QFETCH(int, fw);
-    QTEST(overviewrow::firmwareText(fw), "text");
+    const DeviceStruct r = [fw] {
+        DeviceStruct d;
+        d.fw = fw;
+        return d;
+    }();
+    QTEST(overviewrow::overviewRecord(entry(QStringLiteral("D")), &r, reachable()).value("firmwareversiontext").toString(),
+          "text");
 }
 
 void tst_OverviewRow::modelText_data()
