@@ -966,7 +966,6 @@ private slots:
     void ProcessSaveHistoryMessage(QByteArray ReceivedMessage);
 signals:
     void refreshSaveDataProgressbar(int readAddress, QString restZeit);
-    void startReadingSignal();
     void emit_MobileDatenAusschalten();
     void emit_FalschesWlanNetzBeiKonfiguration();
     void emit_VerbindeMitHotspot();

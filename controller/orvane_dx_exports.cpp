@@ -15,7 +15,6 @@
 #include "historyexport.h"
 #include "logpage.h"
 #include "safepath.h"
-#include "tcpworker.h"
 
 namespace {
 constexpr int DataWindow = OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData;
@@ -157,14 +156,8 @@ void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
     if (workerBusy)
         return;   // the request goes out on the running job's connection
     const DeviceConnEntry &entry = deviceSettingsList.at(readOutCounter);
-    workerBusy = true;
-    tcpWorker->setPayload(currentPayload);
-    tcpWorker->setDevicePin(QStringLiteral("$PW$") + entry.pin + QStringLiteral("\r\n"));
-    tcpWorker->setTCPAddress(getIPAddressToRead());
-    tcpWorker->setTCPPort(entry.port.toInt());
-    emit startWorkerSignal();
-    elapsedTimer->restart();
-    refreshTimer->start();
+    handOverJob(currentPayload, QStringLiteral("$PW$") + entry.pin + QStringLiteral("\r\n"), getIPAddressToRead(),
+                entry.port.toInt());
 }
 
 void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage)
