@@ -108,7 +108,10 @@ void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
         ? deviceStructList.at(readOutCounter)
         : DeviceStruct();
 
-    if (ReceivedMessage.contains("$OK$") || ReceivedMessage.contains("$ROOK$")) {
+    // A page reply carries its records after "SP"; an acknowledgement without them
+    // (a command queued before the export) is no page and must not move the cursor.
+    const bool accepted = ReceivedMessage.contains("$OK$") || ReceivedMessage.contains("$ROOK$");
+    if (accepted && ReceivedMessage.contains("SP")) {
         const logpage::PageResult page =
             logpage::decodePage(logpage::pageData(ReceivedMessage), device.fw, QDateTime::currentSecsSinceEpoch(),
                                 sensorReadEinheit, device.sensorValue1[6]);

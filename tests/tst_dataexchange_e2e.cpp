@@ -332,9 +332,10 @@ void TstDataExchangeE2e::dataExportRepeatsPageWithoutReply()
     const QByteArray first = "$do$12\r$pl$" + QByteArray::number(A::pageReadStart(o)) + "\r$do$$sc$";
     A::tick(o);                        // a silent second
     A::processData(o, "$ER$");         // an error reply
-    QCOMPARE(requests.size(), 2);
-    QCOMPARE(requests.at(0).first().toByteArray(), first);
-    QCOMPARE(requests.at(1).first().toByteArray(), first);
+    A::processData(o, "$OK$");         // the acknowledgement of an earlier command: no page
+    QCOMPARE(requests.size(), 3);
+    for (const QList<QVariant> &request : requests)
+        QCOMPARE(request.first().toByteArray(), first);
     QVERIFY(A::saveDataRunning(o));
 }
 
