@@ -391,6 +391,7 @@ private:
     bool writeListFile(const QString &listName);
     // Re-creates the per-device data of every device slot as construction does.
     void recreateDeviceSlots();
+    void retagQueuedCommands(int from, int to);
     void swapDevices(int from, int to);
     // <<< devicelist
 
