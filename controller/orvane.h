@@ -459,7 +459,7 @@ public slots:
     // Overview rows while a device is being contacted (orvane_connstatus.cpp).
     void updateDeviceOverview_ConnectionStatus(int elementNumber, int status);
 signals:
-    void startReadingSignal();
+    // startReadingSignal() is declared with the data exchange.
     void qmlWorkerDisconnectedSignal();
 
 private:
