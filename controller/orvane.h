@@ -459,7 +459,6 @@ public slots:
     // Overview rows while a device is being contacted (orvane_connstatus.cpp).
     void updateDeviceOverview_ConnectionStatus(int elementNumber, int status);
 signals:
-    // startReadingSignal() is declared with the data exchange.
     void qmlWorkerDisconnectedSignal();
 
 private:
@@ -519,6 +518,7 @@ private slots:
 signals:
     // okReceived(), roRequest() and nroRequest() are declared with the cursor.
     void cmdBufferEmpty();
+    void startReadingSignal();
 private:
     void dispatchReply(const QByteArray &reply);
     bool replyBelongsToJobDevice() const;
