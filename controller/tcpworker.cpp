@@ -1,5 +1,7 @@
 #include "tcpworker.h"
 
+#include <QHostAddress>
+
 #include <QDebug>
 #include <QTcpSocket>
 #include <QTimer>
@@ -66,8 +68,26 @@ void TcpWorker::startConnection()
     rxBuffer.clear();
     idleTimer->restart();
     halfSecondTimer->start(500);
+    if (!addressAllowed(address)) {
+        // The watchdog reports the job as failed, like an unreachable host.
+        qDebug() << "TcpWorker: only loopback addresses may be contacted here, not" << address;
+        return;
+    }
     socket->connectToHost(address, quint16(port), QIODevice::ReadWrite,
                           QAbstractSocket::IPv4Protocol);
+}
+
+bool TcpWorker::addressAllowed(const QString &host)
+{
+    // Test and demonstration runs set ORVANE_LOOPBACK_ONLY so that no device address
+    // outside this machine is ever contacted (names are not even looked up).
+    static const bool loopbackOnly = qEnvironmentVariableIsSet("ORVANE_LOOPBACK_ONLY");
+    if (!loopbackOnly)
+        return true;
+    if (host == QLatin1String("localhost"))
+        return true;
+    const QHostAddress parsed(host);
+    return !parsed.isNull() && parsed.isLoopback();
 }
 
 void TcpWorker::onSocketConnected()

@@ -65,6 +65,7 @@ private slots:
     void getTcpStatusString();
 
 private:
+    static bool addressAllowed(const QString &host);
     void connectSocketSignals();
     void writeRequest(const QByteArray &command);
     void failJob();
