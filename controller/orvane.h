@@ -391,6 +391,7 @@ private:
     bool writeListFile(const QString &listName);
     // Re-creates the per-device data of every device slot as construction does.
     void recreateDeviceSlots();
+    void retagQueuedCommands(int from, int to);
     void swapDevices(int from, int to);
     // <<< devicelist
 
@@ -644,6 +645,9 @@ private:
     void queueRegisterWrite(int device, int reg, quint32 value);
     void queueAreaWrite(int device, int address, const QByteArray &payload);
     void queueImmediateRequest(int device, const QByteArray &command);
+    // The last queued command is the only one for `device`: nothing of that
+    // device is in flight.
+    bool isOnlyCommandFor(int device) const;
 
     int writeControllerField(const char *what, int DeviceStruct::*field, int value, int reg);
     void writeSensorField(const char *what, SensorField field, int value, int family,

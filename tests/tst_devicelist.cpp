@@ -79,6 +79,7 @@ private slots:
     void enablingDuringAJobSetsTheJump_data();
     void enablingDuringAJobSetsTheJump();
     void moveUpAndDown();
+    void queuedCommandsStayWithTheirDevice();
     void the201stDeviceIsRefused();
     void storedListBeyondTheSlotsIsCut();
     void savesLeaveThePollingModeAlone();
@@ -290,6 +291,27 @@ void tst_DeviceList::moveUpAndDown()
     o.sortiereHoch(QStringLiteral("C"));
     QCOMPARE(namesOf(storedDevices()), (QStringList { "B", "C", "A" }));
     QCOMPARE(moved.last(), (QVariantList { 2, 1 }));
+}
+
+void tst_DeviceList::queuedCommandsStayWithTheirDevice()
+{
+    storeDevices({ device(QStringLiteral("A")), device(QStringLiteral("B")), device(QStringLiteral("C")) });
+    Orvane o;
+    A::cmdBuffer(o) = { "for A", "for B", "for C" };
+    A::cmdBufferDevice(o) = { 0, 1, 2 };
+
+    o.sortiereRunter(QStringLiteral("A"));           // B, A, C
+    QCOMPARE(A::cmdBufferDevice(o), (QList<int> { 1, 0, 2 }));
+
+    o.removeDeviceFromSettings(QStringLiteral("A")); // B, C
+    QCOMPARE(A::cmdBuffer(o), (QList<QByteArray> { "for B", "for C" }));
+    QCOMPARE(A::cmdBufferDevice(o), (QList<int> { 0, 1 }));
+
+    QSignalSpy empty(&o, &Orvane::cmdBufferEmpty);
+    o.removeDeviceFromSettings(QStringLiteral("B"));
+    o.removeDeviceFromSettings(QStringLiteral("C"));
+    QVERIFY(A::cmdBuffer(o).isEmpty());
+    QCOMPARE(empty.count(), 1);
 }
 
 void tst_DeviceList::the201stDeviceIsRefused()
