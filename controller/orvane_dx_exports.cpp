@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTimer>
 
 #include "csvformat.h"
@@ -65,16 +64,6 @@ bool Orvane::appendExportLines(const QStringList &lines)
     return true;
 }
 
-static bool writeNewExportFile(const QString &path, const QString &header)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    if (!header.isEmpty())
-        file.write(header.toUtf8() + '\n');
-    return file.commit();
-}
-
 void Orvane::startReadDeviceData(QString fileURL, int daysToRead)
 {
     if (daysToRead < 1 || daysToRead > logpage::MaxDays)
@@ -85,7 +74,7 @@ void Orvane::startReadDeviceData(QString fileURL, int daysToRead)
         return refuseExport("Datei");
     orvaneWindow = DataWindow;
     const DeviceStruct device = deviceStructList.at(readOutCounter);
-    if (!writeNewExportFile(exportFolderPath + QLatin1Char('/') + exportFileName,
+    if (!exportpaths::createWithHeader(exportFolderPath + QLatin1Char('/') + exportFileName,
                             csvformat::logExportHeader(device.deviceType)))
         qDebug() << "Export: Datei nicht angelegt" << exportFileName;
 
@@ -142,7 +131,7 @@ void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
     if (!setExportFile(fileURL))
         return refuseExport("Datei");
     orvaneWindow = HistoryWindow;
-    if (!writeNewExportFile(exportFolderPath + QLatin1Char('/') + exportFileName,
+    if (!exportpaths::createWithHeader(exportFolderPath + QLatin1Char('/') + exportFileName,
                             QStringLiteral("Datum;Uhrzeit;Eintrag;")))
         qDebug() << "Export: Datei nicht angelegt" << exportFileName;
 
