@@ -945,6 +945,8 @@ private:
     // >>> dataexchange: settings files, recording, exports, Wi-Fi provisioning (orvane_dataexchange.cpp)
     // ======================================================================
 public slots:
+    // Stores the key of the device configuration page, sealed; empty removes it.
+    void setProvisioningKey(QString key);
     // Device settings files and the nightly backup (orvane_dx_settingsfile.cpp).
     void exportDeviceSetting(QString SettingsName, QString DateiEndung);
     void importDeviceSetting(QString SettingsName);

@@ -225,6 +225,7 @@ private slots:
     void provisioningFailures_data();
     void provisioningFailures();
     void provisioningSecondPressIgnored();
+    void provisioningKeyIsStoredSealed();
     void provisioningStepsWithoutDeviceNetwork();
 };
 
@@ -813,6 +814,30 @@ void TstDataExchangeE2e::provisioningSendsGetThenPost()
         QVERIFY2(!line.contains(QLatin1String("abcdefghi")), qPrintable(line));
         QVERIFY2(!line.contains(QLatin1String("p%20w")) && !line.contains(QLatin1String("p w%d")), qPrintable(line));
     }
+}
+
+void TstDataExchangeE2e::provisioningKeyIsStoredSealed()
+{
+    ConfigPage page;
+    QVERIFY(page.start());
+    setProvisioningSettings(page.host(), QString());
+    Orvane o;
+    A::quiet(o);
+    o.setProvisioningKey(QStringLiteral("qwertzuio"));
+    {
+        QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
+        const QString stored = store.value(QStringLiteral("Provisioning/Key")).toString();
+        QVERIFY(stored.startsWith(QLatin1String("enc:")));
+        QFile file(store.fileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("qwertzuio"));
+        QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    }
+    QSignalSpy sent(&o, &Orvane::emit_WlanKonfigurationGesendet);
+    o.on_pConnectToNetwork_pushButton_clicked(QStringLiteral("Teich"), QStringLiteral("secret1"), 2, 0);
+    o.sendWlanSettings();
+    QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 1, 15000);
+    QVERIFY2(page.requests.value(0).startsWith("GET /firstset.cgi?KEY=qwertzuio&"), page.requests.value(0));
 }
 
 void TstDataExchangeE2e::provisioningFailures_data()
