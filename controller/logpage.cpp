@@ -121,6 +121,11 @@ PageResult decodePage(const QByteArray &data, int firmware, qint64 now, int o2Un
     return result;
 }
 
+bool isRingAddress(qint64 address)
+{
+    return address >= 0 && address < RingSize;
+}
+
 int alignedEnd(int writeAddress)
 {
     return writeAddress & ~(EndAlignment - 1);

@@ -63,6 +63,10 @@ PageResult decodePage(const QByteArray &data, int firmware, qint64 now, int o2Un
 
 // ---- export range ----
 
+// True for an address inside the ring (0 .. RingSize - 1). The write address comes
+// from the device's state reply; an export from an address outside the ring would
+// never reach its end.
+bool isRingAddress(qint64 address);
 // The write address rounded down to a page boundary.
 int alignedEnd(int writeAddress);
 // First address of a range of `days` days ending at `end`, wrapped into the ring.

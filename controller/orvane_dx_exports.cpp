@@ -70,6 +70,8 @@ void Orvane::startReadDeviceData(QString fileURL, int daysToRead)
         return refuseExport("Anzahl Tage");
     if (readOutCounter < 0 || readOutCounter >= deviceStructList.size())
         return refuseExport("Geraet");
+    if (!logpage::isRingAddress(pageReadEnd))
+        return refuseExport("Schreibadresse des Geraets");
     if (!setExportFile(fileURL))
         return refuseExport("Datei");
     orvaneWindow = DataWindow;

@@ -1,0 +1,93 @@
+// The controller's reply path: a complete reply handed to the dispatcher as if
+// the socket worker had received it during a job, routed by its tokens and the
+// open screen to the parser slots, which fill the device record and emit the
+// screens' signals. The first input byte chooses the open screen, the device
+// slot, the sensor slot and single-device mode; the rest is the reply. The
+// controller has no saved devices, so no job ever reaches a socket.
+#include "fuzzcommon.h"
+
+#include <QTimer>
+
+#include <memory>
+
+#include "orvane.h"
+#include "records.h"
+
+struct OrvaneTestAccess
+{
+    static void prepare(Orvane &o, int window, int device, int sensorSlot, bool single)
+    {
+        o.orvaneWindow = window;
+        o.readOutCounter = device;
+        o.selectedDeviceIndex = device;
+        o.stopReadAll = single;
+        o.sensorSteckplatzToRead = sensorSlot;
+        o.workerBusy = true;          // the reply arrives during a job
+        o.jobDeviceKnown = false;
+        o.keepSocket = false;
+        o.readAgainAfterReply = false;
+    }
+    static void reset(Orvane &o, const QList<DeviceStruct> &records)
+    {
+        while (!o.cmdBuffer.isEmpty())
+            o.removeCommandHead();
+        o.workerBusy = false;
+        o.deviceStructList = records;
+    }
+    static bool hasSavedDevices(Orvane &o) { return !o.deviceSettingsList.isEmpty(); }
+    static QList<DeviceStruct> records(Orvane &o) { return o.deviceStructList; }
+    static void stopTimers(Orvane &o)
+    {
+        o.refreshTimer->stop();
+        o.oneSecondTimer->stop();
+    }
+    static void dispatch(Orvane &o, const QByteArray &reply) { o.ProcessReceivedMessage(reply); }
+};
+using A = OrvaneTestAccess;
+
+namespace {
+std::unique_ptr<Orvane> gOrvane;
+QList<DeviceStruct> gRecords;
+
+// The screens that steer routing and parsing: none special, timer table, event
+// history, history export, device window, data export, sensor history table,
+// sensor screen.
+const int kWindows[] = { 0, 3, 15, 16, 21, 22, 23, 24 };
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    fuzzcommon::useTemporaryHome();
+    fuzzcommon::init(argc, argv);
+    gOrvane = std::make_unique<Orvane>();
+    atexit([] { gOrvane.reset(); });
+    if (A::hasSavedDevices(*gOrvane))
+        abort();
+    A::stopTimers(*gOrvane);
+    gRecords = A::records(*gOrvane);
+    // Give the first record the firmware of a device that sends packed histories and
+    // extra states; the last slot stays as the controller made it.
+    gRecords[0].fw = 180;
+    gRecords[0].deviceType = 5;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    Orvane &o = *gOrvane;
+    const int window = kWindows[data[0] & 7];
+    // Device slot 0, the last slot, and one past the slots.
+    const int device = ((data[0] >> 3) & 3) == 0 ? 0 : ((data[0] >> 3) & 3) == 1 ? int(gRecords.size()) - 1
+                                                                                   : int(gRecords.size());
+    const int sensorSlot = (data[0] >> 5) & 7;   // 7 is outside 0..6
+    const bool single = data[0] & 0x80;
+
+    A::prepare(o, window, device, sensorSlot, single);
+    A::dispatch(o, fuzzcommon::bytes(data + 1, size - 1));
+    A::reset(o, gRecords);
+    // Deliver what the handlers posted (zero-time timers, deferred deletes).
+    QCoreApplication::processEvents();
+    return 0;
+}

@@ -1,0 +1,84 @@
+// Device settings-file import through the controller: the bytes become a
+// settings file in the settings folder of a temporary home, and the controller's
+// import turns it into register-writer calls that queue device commands. The
+// controller has no saved devices, so nothing is ever sent; the queued commands
+// are checked and dropped after each input.
+#include "fuzzcommon.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdlib>
+#include <memory>
+
+#include "orvane.h"
+#include "records.h"
+
+struct OrvaneTestAccess
+{
+    static QList<QByteArray> &commands(Orvane &o) { return o.cmdBuffer; }
+    static void clearCommands(Orvane &o)
+    {
+        while (!o.cmdBuffer.isEmpty())
+            o.removeCommandHead();
+    }
+    static QList<DeviceStruct> &devices(Orvane &o) { return o.deviceStructList; }
+    static const QList<DeviceConnEntry> &entries(Orvane &o) { return o.deviceSettingsList; }
+    static int &readOutCounter(Orvane &o) { return o.readOutCounter; }
+    static QString folder(Orvane &o) { return o.deviceSettingsFolder(); }
+};
+using A = OrvaneTestAccess;
+
+namespace {
+std::unique_ptr<Orvane> gOrvane;
+DeviceStruct gRecord;
+int gCounter = 0;
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    const QString home = fuzzcommon::useTemporaryHome();
+    fuzzcommon::init(argc, argv);
+    gOrvane = std::make_unique<Orvane>();
+    atexit([] { gOrvane.reset(); });
+    // Without saved devices no job can start: the fuzz input never reaches a socket.
+    if (!A::entries(*gOrvane).isEmpty() || A::devices(*gOrvane).isEmpty())
+        abort();
+    const QString folder = A::folder(*gOrvane);
+    if (folder.isEmpty() || !folder.startsWith(home) || !QDir().mkpath(folder))
+        abort();
+    A::readOutCounter(*gOrvane) = 0;
+    gRecord = A::devices(*gOrvane).at(0);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Orvane &o = *gOrvane;
+    const QString folder = A::folder(o);
+    // A new name each time: the settings classes cache files by path.
+    const QString name = QStringLiteral("fuzz%1.orvaneZenta").arg(gCounter++);
+    {
+        QFile file(folder + QLatin1Char('/') + name);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            abort();
+        file.write(reinterpret_cast<const char *>(data), qint64(size));
+    }
+    DeviceStruct record = gRecord;
+    record.deviceType = 1 + int(size % 7);   // the type decides the slots the import writes
+    record.fw = 180;
+    A::devices(o)[0] = record;
+    A::readOutCounter(o) = 0;
+
+    o.importDeviceSetting(name);
+
+    // Every queued command is one whole command: no PIN block or line end smuggled in
+    // from the file.
+    for (const QByteArray &command : A::commands(o)) {
+        if (!command.endsWith("$sc$") || command.contains("$PW$") || command.contains('\n'))
+            __builtin_trap();
+    }
+    A::clearCommands(o);
+    QFile::remove(folder + QLatin1Char('/') + name);
+    return 0;
+}

@@ -1,0 +1,141 @@
+// Faults the fuzz targets found, each kept as a regression test.
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+#include "logpage.h"
+#include "orvane.h"
+
+struct OrvaneTestAccess
+{
+    static int &readOutCounter(Orvane &o) { return o.readOutCounter; }
+    static int &pageReadEnd(Orvane &o) { return o.pageReadEnd; }
+    static int &window(Orvane &o) { return o.orvaneWindow; }
+    static bool &saveDataRunning(Orvane &o) { return o.saveDataRunning; }
+    static QList<QByteArray> &cmdBuffer(Orvane &o) { return o.cmdBuffer; }
+    static void addDevice(Orvane &o)
+    {
+        // A device on a closed local port: a job that starts ends as a time-out.
+        DeviceConnEntry e;
+        e.name = QStringLiteral("Teich");
+        e.ipaddress = QStringLiteral("127.0.0.1");
+        e.port = QStringLiteral("1");
+        e.deviceIsActive = 1;
+        o.deviceSettingsList.append(e);
+    }
+    static void stateReply(Orvane &o, const QByteArray &reply) { o.ProcessDeviceStateMessage(reply); }
+    static void quiet(Orvane &o)
+    {
+        o.refreshTimer->stop();
+        o.oneSecondTimer->stop();
+    }
+};
+using A = OrvaneTestAccess;
+
+class TstFuzzFindings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exportRangeEndsWithinOneRingPass_data();
+    void exportRangeEndsWithinOneRingPass();
+    void dataExportRefusesWriteAddressOutsideRing_data();
+    void dataExportRefusesWriteAddressOutsideRing();
+};
+
+// The write address of the measurement log comes from the device as any 32-bit word.
+// An address outside the 8 MiB ring made the export range end beyond every address
+// the cursor can reach (the export never finished) and overflowed the progress
+// arithmetic; such an address is refused, every address inside the ring ends.
+void TstFuzzFindings::exportRangeEndsWithinOneRingPass_data()
+{
+    QTest::addColumn<qint64>("writeAddress");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<int>("firmware");
+    QTest::addColumn<bool>("inRing");
+
+    QTest::newRow("typical") << qint64(0x1A2340) << 2 << 180 << true;
+    QTest::newRow("start of ring") << qint64(0) << 1 << 170 << true;
+    QTest::newRow("last byte, longest range") << qint64(0x7FFFFF) << logpage::MaxDays << 180 << true;
+    QTest::newRow("range wraps below 0") << qint64(0x10000) << 3 << 170 << true;
+    QTest::newRow("one past the ring") << qint64(0x800000) << 1 << 180 << false;
+    QTest::newRow("largest positive word") << qint64(0x7FFFF800) << 1 << 180 << false;
+    QTest::newRow("all bits set (-1)") << qint64(-1) << 1 << 180 << false;
+    QTest::newRow("high bit set") << qint64(qint32(0xDD000000u)) << 5 << 170 << false;
+}
+
+void TstFuzzFindings::exportRangeEndsWithinOneRingPass()
+{
+    QFETCH(qint64, writeAddress);
+    QFETCH(int, days);
+    QFETCH(int, firmware);
+    QFETCH(bool, inRing);
+
+    QCOMPARE(logpage::isRingAddress(writeAddress), inRing);
+    if (!inRing)
+        return;
+    const int end = logpage::alignedEnd(int(writeAddress));
+    const int start = logpage::startAddress(end, days);
+    QVERIFY(logpage::isRingAddress(start));
+    int cursor = start;
+    int pages = 0;
+    const int maxPages = logpage::RingSize / logpage::pageSize(firmware);
+    while (!logpage::isComplete(cursor, start, end) && pages <= maxPages) {
+        cursor = logpage::advance(cursor, 1, firmware);
+        ++pages;
+        const logpage::Progress p = logpage::progress(cursor, start, end, firmware);
+        QVERIFY2(p.percent >= 0 && p.percent <= 100, qPrintable(QString::number(p.percent)));
+    }
+    QVERIFY(logpage::isComplete(cursor, start, end));
+    // One page per 512 or 2048 bytes of the days asked for.
+    QCOMPARE(pages, (days * logpage::DayBytes + logpage::pageSize(firmware) - 1) / logpage::pageSize(firmware));
+}
+
+// The controller: a state reply whose write address (id b6) lies outside the ring
+// leaves no export running; one inside starts it with the first page request.
+void TstFuzzFindings::dataExportRefusesWriteAddressOutsideRing_data()
+{
+    QTest::addColumn<QByteArray>("addressWord");
+    QTest::addColumn<bool>("starts");
+
+    QTest::newRow("inside") << QByteArray("1a2340") << true;
+    QTest::newRow("one past the ring") << QByteArray("800000") << false;
+    QTest::newRow("all bits set") << QByteArray("ffffffff") << false;
+    QTest::newRow("largest positive") << QByteArray("7ffff800") << false;
+}
+
+void TstFuzzFindings::dataExportRefusesWriteAddressOutsideRing()
+{
+    QFETCH(QByteArray, addressWord);
+    QFETCH(bool, starts);
+
+    Orvane o;
+    A::quiet(o);
+    A::addDevice(o);
+    A::readOutCounter(o) = 0;
+    A::stateReply(o, "$DeviceState$1|180\r2|5\rb6|" + addressWord + "\r$End$");
+    A::cmdBuffer(o).clear();   // the follow-up request of the state reply
+    const int windowBefore = A::window(o);
+
+    QTemporaryDir dir;
+    QSignalSpy progress(&o, &Orvane::refreshSaveDataProgressbar);
+    o.startReadDeviceData(QUrl::fromLocalFile(dir.filePath(QStringLiteral("log.csv"))).toString(), 1);
+
+    if (starts) {
+        QVERIFY(A::saveDataRunning(o));
+        QCOMPARE(A::cmdBuffer(o).size(), 1);
+        QCOMPARE(A::cmdBuffer(o).first(), "$do$12\r$pl$" + QByteArray::number(0x1A2000 - 0x12000) + "\r$do$$sc$");
+        return;
+    }
+    QVERIFY(!A::saveDataRunning(o));
+    QVERIFY(A::cmdBuffer(o).isEmpty());
+    QCOMPARE(A::window(o), windowBefore);
+    // The screens get the end of the export, so their progress popup closes.
+    QVERIFY(progress.wait(5000) || !progress.isEmpty());
+    QCOMPARE(progress.last().at(0).toInt(), 101);
+}
+
+QTEST_GUILESS_MAIN(TstFuzzFindings)
+#include "tst_fuzzfindings.moc"
