@@ -21,15 +21,18 @@ isolated() {
 }
 
 status=0
-cmake -S . -B build/normal -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Normal build: application, tests and benchmarks.
+cmake -S . -B build/normal -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build/normal -j"$jobs"
 isolated ctest --test-dir build/normal --output-on-failure -j"$jobs" || status=1
 
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANE_SANITIZE=ON -DORVANE_BUILD_BENCH=OFF
+# Checked build (clang): AddressSanitizer and UndefinedBehaviorSanitizer on the library and
+# the tests, plus the coverage instrumentation that the fuzz targets of the same build use.
+CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DORVANE_SANITIZE=ON -DORVANE_FUZZ=ON -DORVANE_BUILD_BENCH=OFF -DORVANE_BUILD_APP=OFF
 cmake --build build/sanitize -j"$jobs"
 isolated ctest --test-dir build/sanitize --output-on-failure -j"$jobs" || status=1
 
-if [ -x scripts/fuzz.sh ]; then
-  bash scripts/fuzz.sh || status=1
-fi
+# Each fuzz target for a short, fixed time on the checked build.
+FUZZ_BUILD_DIR=build/sanitize isolated bash scripts/fuzz.sh || status=1
 exit $status
