@@ -3,6 +3,7 @@
 // device has answered.
 #include <QtTest>
 
+#include "connstatusrow.h"
 #include "tst_storefixture.h"
 
 using namespace storetest;
@@ -479,7 +480,7 @@ void tst_DeviceList::rowsBeforeAnyReply()
     QCOMPARE(second.value("deviceisactive").toInt(), 0);
     QCOMPARE(second.value("firmwareversiontext").toString(), QStringLiteral("00.00"));
     QCOMPARE(second.value("devicetypetext").toString(), QStringLiteral(" "));
-    QCOMPARE(firmwareVersionText(12345), QStringLiteral("12.345"));
+    QCOMPARE(ConnStatusRow::firmwareText(12345), QStringLiteral("12.345"));
 }
 
 void tst_DeviceList::writeNameFlagSurvivesRestart()
