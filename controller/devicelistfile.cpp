@@ -1,5 +1,7 @@
 #include "devicelistfile.h"
 
+#include "connstatusrow.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
@@ -200,27 +202,6 @@ void copyAllKeys(QSettings &from, QSettings &to)
         to.setValue(key, from.value(key));
 }
 
-QString firmwareVersionText(int fw)
-{
-    QString digits = QString::number(fw).rightJustified(4, QLatin1Char('0'));
-    digits.insert(2, QLatin1Char('.'));
-    return digits;
-}
-
-QString deviceTypeText(int deviceType)
-{
-    switch (deviceType) {
-    case 1: return QStringLiteral("Filter|Control");
-    case 2: return QStringLiteral("ZAVURidad");
-    case 3: return QStringLiteral("Orvane|Vimo");
-    case 4: return QStringLiteral("Monitor|Ruska");
-    case 5: return QStringLiteral("Aquaculture Zenta");
-    case 6: return QStringLiteral("Aquaculture Lumba");
-    case 7: return QStringLiteral("Orvane|Tako");
-    default: return QStringLiteral(" ");
-    }
-}
-
 QVariantMap savedDeviceRow(const DeviceConnEntry &entry, const DeviceStruct *record,
     const int *serial, const int *pinStatus, const int *deviceStatus)
 {
@@ -230,8 +211,8 @@ QVariantMap savedDeviceRow(const DeviceConnEntry &entry, const DeviceStruct *rec
     row.insert(QStringLiteral("ipaddress"), entry.ipaddress);
     row.insert(QStringLiteral("deviceisactive"), entry.deviceIsActive);
     row.insert(QStringLiteral("serialnumber"), serial ? QString::number(*serial) : blank);
-    row.insert(QStringLiteral("firmwareversiontext"), record ? firmwareVersionText(record->fw) : blank);
-    row.insert(QStringLiteral("devicetypetext"), record ? deviceTypeText(record->deviceType) : blank);
+    row.insert(QStringLiteral("firmwareversiontext"), record ? ConnStatusRow::firmwareText(record->fw) : blank);
+    row.insert(QStringLiteral("devicetypetext"), record ? ConnStatusRow::modelText(record->deviceType) : blank);
     row.insert(QStringLiteral("devicetypeenum"), record ? record->deviceType : 0);
     row.insert(QStringLiteral("devicewlanstatus"), record && record->reachCount != 0 ? 1 : 0);
     row.insert(QStringLiteral("page"), QStringLiteral("FilterControl.qml"));

@@ -64,12 +64,6 @@ bool isReadableDeviceListFile(const QString &path);
 // Copies every key of `from` with its value into `to` (both at their root).
 void copyAllKeys(QSettings &from, QSettings &to);
 
-// "01.78" for 178: at least four digits, a point after the first two.
-QString firmwareVersionText(int fw);
-
-// Overview text of a DeviceTypeEnum value, " " for an unknown type.
-QString deviceTypeText(int deviceType);
-
 // The overview row of a saved device before the device has answered. `record`
 // may be null (no device slot at that position); `serial`, `pinStatus` and
 // `deviceStatus` are null when the slot lists have no element there.

@@ -1,5 +1,6 @@
 #include "exportpaths.h"
 
+#include <QSaveFile>
 #include <QUrl>
 
 namespace exportpaths {
@@ -14,5 +15,15 @@ QString localPathFromUrl(const QString &url)
     return QString();
 }
 
+
+bool createWithHeader(const QString &path, const QString &header)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    if (!header.isEmpty())
+        file.write(header.toUtf8() + '\n');
+    return file.commit();
+}
 
 } // namespace exportpaths

@@ -1,8 +1,9 @@
 #ifndef ORVANE_EXPORTPATHS_H
 #define ORVANE_EXPORTPATHS_H
 
-// Files chosen by the user in the file dialogs: the local path of a file URL. Names
-// are turned into paths inside their folder by safeChildPath() (safepath.h).
+// Files of the CSV exports and recordings: the local path of a file URL as the file
+// dialogs deliver it, and the creation of a new file with its header line. Names are
+// turned into paths inside their folder by safeChildPath() (safepath.h).
 
 #include <QString>
 
@@ -12,6 +13,12 @@ namespace exportpaths {
 // scheme is taken as a local path. Empty when the URL names no local file.
 QString localPathFromUrl(const QString &url);
 
+
+// Creates (or empties) the file at `path` with `header` as its first line (no line
+// for an empty header), written in text mode. The file is written beside its final
+// place and renamed, so a failure never leaves a half-written file in place of an
+// earlier one.
+bool createWithHeader(const QString &path, const QString &header);
 
 } // namespace exportpaths
 

@@ -21,22 +21,9 @@ int pageSize(int firmware) { return firmware >= 178 ? 0x200 : 0x800; }
 
 int recordsPerPage(int firmware) { return firmware > 177 ? 8 : 32; }
 
-PackedTime unpackTime(quint32 raw)
-{
-    PackedTime t;
-    t.raw = raw;
-    t.year2 = int(raw & 0x1F);
-    t.month = int((raw >> 6) & 0x0F);
-    t.day = int((raw >> 10) & 0x1F);
-    t.second = int((raw >> 15) & 0x3F);
-    t.minute = int((raw >> 21) & 0x3F);
-    t.hour = int((raw >> 27) & 0x1F);
-    return t;
-}
-
 QDateTime localDateTime(const PackedTime &time)
 {
-    const QDate date(2000 + time.year2, time.month, time.day);
+    const QDate date(2000 + time.year, time.month, time.day);
     const QTime clock(time.hour, time.minute, time.second);
     if (!date.isValid() || !clock.isValid())
         return QDateTime();
@@ -48,7 +35,7 @@ QDateTime localDateTime(const PackedTime &time)
 QString dateTimeColumns(const PackedTime &time)
 {
     auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-    return two(time.day) + QLatin1Char('.') + two(time.month) + QLatin1Char('.') + two(time.year2)
+    return two(time.day) + QLatin1Char('.') + two(time.month) + QLatin1Char('.') + two(time.year)
         + QLatin1Char(';') + two(time.hour) + QLatin1Char(':') + two(time.minute) + QLatin1Char(':')
         + two(time.second);
 }
@@ -87,7 +74,7 @@ PageResult decodePage(const QByteArray &data, int firmware, qint64 now, int o2Un
             empty = true;   // erased flash, zero, or fields that are no date and time
         else if (previous.isValid() && t.toSecsSinceEpoch() - previous.toSecsSinceEpoch() > MaxRecordGap)
             empty = true;
-        else if (packed.year2 <= 19)
+        else if (packed.year <= 19)
             empty = true;
         else if (now - t.toSecsSinceEpoch() > MaxRecordAge)
             empty = true;

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "historyparse.h"
+
 namespace logpage {
 
 constexpr int RingSize = 0x800000;     // addresses 0 .. RingSize - 1
@@ -28,17 +30,8 @@ int recordsPerPage(int firmware);
 
 // Packed time of log records and history entries: bits 0-4 year - 2000, 6-9 month,
 // 10-14 day, 15-20 second, 21-26 minute, 27-31 hour.
-struct PackedTime
-{
-    quint32 raw = 0;
-    int year2 = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
-PackedTime unpackTime(quint32 raw);
+using PackedTime = HistoryParse::PackedTime;
+using HistoryParse::unpackTime;
 // Local date and time of the fields; invalid when they form no valid date and time.
 QDateTime localDateTime(const PackedTime &time);
 // "dd.MM.yy;hh:mm:ss" from the fields themselves (at least two digits each).

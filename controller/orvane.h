@@ -391,6 +391,7 @@ private:
     bool writeListFile(const QString &listName);
     // Re-creates the per-device data of every device slot as construction does.
     void recreateDeviceSlots();
+    void retagQueuedCommands(int from, int to);
     void swapDevices(int from, int to);
     // <<< devicelist
 
@@ -459,7 +460,6 @@ public slots:
     // Overview rows while a device is being contacted (orvane_connstatus.cpp).
     void updateDeviceOverview_ConnectionStatus(int elementNumber, int status);
 signals:
-    void startReadingSignal();
     void qmlWorkerDisconnectedSignal();
 
 private:
@@ -519,6 +519,7 @@ private slots:
 signals:
     // okReceived(), roRequest() and nroRequest() are declared with the cursor.
     void cmdBufferEmpty();
+    void startReadingSignal();
 private:
     void dispatchReply(const QByteArray &reply);
     bool replyBelongsToJobDevice() const;
@@ -644,6 +645,9 @@ private:
     void queueRegisterWrite(int device, int reg, quint32 value);
     void queueAreaWrite(int device, int address, const QByteArray &payload);
     void queueImmediateRequest(int device, const QByteArray &command);
+    // The last queued command is the only one for `device`: nothing of that
+    // device is in flight.
+    bool isOnlyCommandFor(int device) const;
 
     int writeControllerField(const char *what, int DeviceStruct::*field, int value, int reg);
     void writeSensorField(const char *what, SensorField field, int value, int family,
@@ -941,6 +945,8 @@ private:
     // >>> dataexchange: settings files, recording, exports, Wi-Fi provisioning (orvane_dataexchange.cpp)
     // ======================================================================
 public slots:
+    // Stores the key of the device configuration page, sealed; empty removes it.
+    void setProvisioningKey(QString key);
     // Device settings files and the nightly backup (orvane_dx_settingsfile.cpp).
     void exportDeviceSetting(QString SettingsName, QString DateiEndung);
     void importDeviceSetting(QString SettingsName);

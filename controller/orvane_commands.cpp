@@ -52,12 +52,17 @@ bool Orvane::beginWrite(const char *what, int slotCount, int &device, int &slot,
     return true;
 }
 
+bool Orvane::isOnlyCommandFor(int device) const
+{
+    return firstQueuedCommandFor(device) == cmdBuffer.size() - 1;
+}
+
 void Orvane::queueCommand(int device, const QByteArray &command)
 {
     appendCommand(command, device);
     if (!workerBusy) {
         readDevices();
-    } else if (cmdBuffer.size() == 1 && device == readOutCounter) {
+    } else if (device == readOutCounter && isOnlyCommandFor(device)) {
         // A job for this device runs with nothing in flight: its connection
         // was kept open after the last reply. Send on it now instead of
         // leaving the command until the watchdog ends the job as a time-out.
@@ -85,10 +90,10 @@ void Orvane::queueAreaWrite(int device, int address, const QByteArray &payload)
 void Orvane::queueImmediateRequest(int device, const QByteArray &command)
 {
     appendCommand(command, device);
-    // Only a command alone in the queue may go out at once: anything ahead of
-    // it is in flight (or waits for the next job) and is answered first; the
-    // dispatcher then sends this one after that reply.
-    if (cmdBuffer.size() == 1)
+    // Only a command alone in the queue of its device may go out at once:
+    // one ahead of it is in flight (or waits for the next job) and is
+    // answered first; the dispatcher then sends this one after that reply.
+    if (isOnlyCommandFor(device))
         sendDataFromSocketBuffer();
 }
 

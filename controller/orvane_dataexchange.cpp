@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <limits>
@@ -44,13 +43,7 @@ void Orvane::startRecording(QString folderURL, int timerIntervall)
 
 bool Orvane::recordingFileReady(const QString &path)
 {
-    if (QFileInfo::exists(path))
-        return true;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    file.write(csvformat::recordingHeader(appLanguage).toUtf8() + '\n');
-    return file.commit();
+    return QFileInfo::exists(path) || exportpaths::createWithHeader(path, csvformat::recordingHeader(appLanguage));
 }
 
 void Orvane::recordingTimerTimeout()

@@ -142,6 +142,7 @@ void Orvane::removeDeviceFromSettings(QString ipAddress)
     if (index < 0)
         return;
     deviceSettingsList.removeAt(index);
+    retagQueuedCommands(index, -1);
     setDeviceSettingLists();
     readOutCounter = 0;
     selectedDeviceIndex = 0;
@@ -186,6 +187,7 @@ void Orvane::enableDisableDevice(QString ipAddress)
 void Orvane::swapDevices(int from, int to)
 {
     deviceSettingsList.swapItemsAt(from, to);
+    retagQueuedCommands(from, to);
     setDeviceSettingLists();
     emit changeListReihenfolge(from, to);
 }
@@ -354,4 +356,29 @@ void Orvane::getSteuerungenFileList()
     steuerungenFileList = folder.entryList({ QStringLiteral("*.ini") }, QDir::Files, QDir::Unsorted);
     for (const QString &name : qAsConst(steuerungenFileList))
         qDebug() << "Level " << name;
+}
+
+void Orvane::retagQueuedCommands(int from, int to)
+{
+    // Queued commands are tagged with the list index of their device; keep each one with
+    // its device when the list changes. to < 0: the device at from was removed.
+    const bool hadCommands = !cmdBuffer.isEmpty();
+    for (int i = int(cmdBufferDevice.size()) - 1; i >= 0; --i) {
+        int &tag = cmdBufferDevice[i];
+        if (to < 0) {
+            if (tag == from) {
+                qDebug() << "Queued command dropped: its device was removed from the list";
+                cmdBuffer.removeAt(i);
+                cmdBufferDevice.removeAt(i);
+            } else if (tag > from) {
+                --tag;
+            }
+        } else if (tag == from) {
+            tag = to;
+        } else if (tag == to) {
+            tag = from;
+        }
+    }
+    if (hadCommands && cmdBuffer.isEmpty())
+        emit cmdBufferEmpty();
 }

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTimer>
 
 #include "csvformat.h"
@@ -15,7 +14,6 @@
 #include "historyexport.h"
 #include "logpage.h"
 #include "safepath.h"
-#include "tcpworker.h"
 
 namespace {
 constexpr int DataWindow = OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData;
@@ -66,16 +64,6 @@ bool Orvane::appendExportLines(const QStringList &lines)
     return true;
 }
 
-static bool writeNewExportFile(const QString &path, const QString &header)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    if (!header.isEmpty())
-        file.write(header.toUtf8() + '\n');
-    return file.commit();
-}
-
 void Orvane::startReadDeviceData(QString fileURL, int daysToRead)
 {
     if (daysToRead < 1 || daysToRead > logpage::MaxDays)
@@ -88,7 +76,7 @@ void Orvane::startReadDeviceData(QString fileURL, int daysToRead)
         return refuseExport("Datei");
     orvaneWindow = DataWindow;
     const DeviceStruct device = deviceStructList.at(readOutCounter);
-    if (!writeNewExportFile(exportFolderPath + QLatin1Char('/') + exportFileName,
+    if (!exportpaths::createWithHeader(exportFolderPath + QLatin1Char('/') + exportFileName,
                             csvformat::logExportHeader(device.deviceType)))
         qDebug() << "Export: Datei nicht angelegt" << exportFileName;
 
@@ -111,7 +99,10 @@ void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
         ? deviceStructList.at(readOutCounter)
         : DeviceStruct();
 
-    if (ReceivedMessage.contains("$OK$") || ReceivedMessage.contains("$ROOK$")) {
+    // A page reply carries its records after "SP"; an acknowledgement without them
+    // (a command queued before the export) is no page and must not move the cursor.
+    const bool accepted = ReceivedMessage.contains("$OK$") || ReceivedMessage.contains("$ROOK$");
+    if (accepted && ReceivedMessage.contains("SP")) {
         const logpage::PageResult page =
             logpage::decodePage(logpage::pageData(ReceivedMessage), device.fw, QDateTime::currentSecsSinceEpoch(),
                                 sensorReadEinheit, device.sensorValue1[6]);
@@ -142,7 +133,7 @@ void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
     if (!setExportFile(fileURL))
         return refuseExport("Datei");
     orvaneWindow = HistoryWindow;
-    if (!writeNewExportFile(exportFolderPath + QLatin1Char('/') + exportFileName,
+    if (!exportpaths::createWithHeader(exportFolderPath + QLatin1Char('/') + exportFileName,
                             QStringLiteral("Datum;Uhrzeit;Eintrag;")))
         qDebug() << "Export: Datei nicht angelegt" << exportFileName;
 
@@ -159,14 +150,8 @@ void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
     if (workerBusy)
         return;   // the request goes out on the running job's connection
     const DeviceConnEntry &entry = deviceSettingsList.at(readOutCounter);
-    workerBusy = true;
-    tcpWorker->setPayload(currentPayload);
-    tcpWorker->setDevicePin(QStringLiteral("$PW$") + entry.pin + QStringLiteral("\r\n"));
-    tcpWorker->setTCPAddress(getIPAddressToRead());
-    tcpWorker->setTCPPort(entry.port.toInt());
-    emit startWorkerSignal();
-    elapsedTimer->restart();
-    refreshTimer->start();
+    handOverJob(currentPayload, QStringLiteral("$PW$") + entry.pin + QStringLiteral("\r\n"), getIPAddressToRead(),
+                entry.port.toInt());
 }
 
 void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage)

@@ -9,7 +9,9 @@
 #include <QSettings>
 #include <QUrl>
 
+#include "ownerfile.h"
 #include "provisioning.h"
+#include "secretbox.h"
 
 namespace {
 
@@ -76,7 +78,8 @@ void Orvane::sendNetworkConfiguration()
     connectedWlanName.clear();
     QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
     const QString host = store.value(kHostKey, kDefaultHost).toString().trimmed();
-    const QString key = store.value(kKeyKey, QString()).toString();
+    // The key is kept sealed like the Wi-Fi passwords; a plain value still reads.
+    const QString key = SecretBox(SecretBox::defaultKeyFile()).open(store.value(kKeyKey, QString()).toString());
     if (key.isEmpty()) {
         qDebug() << "WLAN  Konfiguration: kein Schluessel eingestellt";
         emit emit_FalschesWlanNetzBeiKonfiguration();
@@ -144,3 +147,20 @@ void Orvane::replyFinished(QNetworkReply *reply)
 }
 
 void Orvane::replyError(QNetworkReply *reply) { replyFinished(reply); }
+
+void Orvane::setProvisioningKey(QString key)
+{
+    QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
+    prepareOwnerOnlySettings(store);
+    if (key.isEmpty()) {
+        store.remove(kKeyKey);
+    } else {
+        const QString sealed = SecretBox(SecretBox::defaultKeyFile()).seal(key);
+        if (sealed.isEmpty()) {
+            qDebug() << "Provisioning key not stored: the key file cannot be written";
+            return;
+        }
+        store.setValue(kKeyKey, sealed);
+    }
+    syncOwnerOnly(store);
+}

@@ -258,8 +258,9 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
             qDebug() << "Feeder pause: device" << readOutCounter << "is not in the list";
             return;
         }
-        currentPayload = pendingFeederCmd;
-        appendCommand(currentPayload, readOutCounter);
+        appendCommand(pendingFeederCmd, readOutCounter);
+        // Commands that already wait for that device go first.
+        currentPayload = cmdBuffer.at(firstQueuedCommandFor(readOutCounter));
         address = getIPAddressToRead();
         port = savedPortTextOf(readOutCounter).toInt(&ok, 10);
         if (!ok)

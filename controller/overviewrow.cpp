@@ -1,6 +1,7 @@
 // Device overview rows.
 #include "overviewrow.h"
 
+#include "connstatusrow.h"
 #include "records.h"
 #include "sensortext.h"
 
@@ -41,13 +42,6 @@ QString key(const char *prefix, int n, const char *suffix = "")
 }
 
 } // namespace
-
-QString firmwareText(int firmware)
-{
-    QString text = QString::number(firmware).rightJustified(4, QLatin1Char('0'));
-    text.insert(2, QLatin1Char('.'));
-    return text;
-}
 
 QString modelText(int deviceType)
 {
@@ -114,7 +108,7 @@ QVariantMap overviewRecord(const DeviceConnEntry &entry, const DeviceStruct *rec
         row.insert(QStringLiteral("serialnumber"), serial);
     }
 
-    row.insert(QStringLiteral("firmwareversiontext"), record ? firmwareText(record->fw) : kBlank);
+    row.insert(QStringLiteral("firmwareversiontext"), record ? ConnStatusRow::firmwareText(record->fw) : kBlank);
     row.insert(QStringLiteral("devicetypetext"), record ? modelText(record->deviceType) : kBlank);
     row.insert(QStringLiteral("devicetypeenum"), record ? record->deviceType : 0);
     row.insert(QStringLiteral("devicewlanstatus"), state.hasWlanStatus ? state.wlanStatus : 0);

@@ -37,8 +37,6 @@ enum class LampRule { None, F, R, S };
 // the device has no record slot.
 QVariantMap overviewRecord(const DeviceConnEntry &entry, const DeviceStruct *record, const SlotState &state);
 
-// "01.70" for firmware 170.
-QString firmwareText(int firmware);
 // Model text by device type ("Aquaculture|Zenta" for 5, " " for unknown types).
 QString modelText(int deviceType);
 // Lamp code 0..4 of an output status word under a rule.

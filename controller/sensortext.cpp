@@ -3,6 +3,7 @@
 
 #include <QDebug>
 
+#include "devicecommands.h"
 #include "records.h"
 
 namespace disptext {
@@ -25,27 +26,12 @@ QString general6(double value)
     return QString::number(value, 'g', 6);
 }
 
-QString clockText(int minutes)
-{
-    return twoDigit(minutes / 60) + QLatin1Char(':') + twoDigit(minutes % 60) + QStringLiteral(" Uhr");
-}
-
-QString durationText(qint64 seconds)
-{
-    return twoDigit(seconds / 3600) + QLatin1Char(':') + twoDigit((seconds / 60) % 60) + QLatin1Char(':')
-        + twoDigit(seconds % 60) + QStringLiteral(" h:m:s");
-}
-
-QString minutesText(int minutes)
-{
-    return twoDigit(minutes / 60) + QLatin1Char(':') + twoDigit(minutes % 60) + QStringLiteral(":00 h:m:s");
-}
-
 QString pauseFieldText(int pause14, int firmware)
 {
-    if (firmware >= 154 && (pause14 & 0x2000))
-        return durationText(pause14 & ~0x2000);
-    return minutesText(pause14);
+    using namespace DeviceCommands;
+    if (firmware >= FirstFirmwareWithPauseSeconds && (pause14 & PauseSecondsFlag))
+        return durationSecondsText(pause14 & ~PauseSecondsFlag);
+    return durationMinutesText(pause14);
 }
 
 } // namespace disptext

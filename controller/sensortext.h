@@ -1,8 +1,8 @@
 #ifndef ORVANE_SENSORTEXT_H
 #define ORVANE_SENSORTEXT_H
 
-// Display texts built from the raw numbers of a device record: the number and
-// time formats shared by the reply parsers and the presentation, and the 25
+// Display texts built from the raw numbers of a device record: the number
+// formats shared by the reply parsers and the presentation, and the 25
 // texts of one sensor slot (values with units, thresholds, calibration points,
 // status, temporary thresholds, alarm delay).
 //
@@ -23,12 +23,6 @@ QString fixed(double value, int decimals);
 // General notation with at most 6 significant digits, as printf's %g.
 QString general6(double value);
 
-// Clock text of m minutes after midnight: "HH:MM Uhr".
-QString clockText(int minutes);
-// Duration text of t seconds: "HH:MM:SS h:m:s".
-QString durationText(qint64 seconds);
-// Minutes text of m minutes: "HH:MM:00 h:m:s".
-QString minutesText(int minutes);
 // A 14-bit pause field: minutes, or (from firmware 154 on, with bit 13 set) the
 // seconds in bits 0-12.
 QString pauseFieldText(int pause14, int firmware);

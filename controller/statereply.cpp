@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "devicecommands.h"
 #include "records.h"
 #include "sensortext.h"
 
@@ -12,9 +13,9 @@ namespace statereply {
 
 namespace {
 
-using disptext::clockText;
-using disptext::durationText;
-using disptext::minutesText;
+using DeviceCommands::clockText;
+using DeviceCommands::durationMinutesText;
+using DeviceCommands::durationSecondsText;
 using disptext::twoDigit;
 
 const QString kBlank = QStringLiteral(" ");
@@ -240,8 +241,8 @@ void setRegulationPause(DeviceStruct &r, int a, quint32 v)
     } else if (function == 4 && (r.aktorSettings2[a] & (1u << 15))) {
         r.aktorRegelungPauseText[a] = twoDigit(P / 60) + QLatin1Char(':') + twoDigit(P % 60) + QStringLiteral(" m:s");
     } else {
-        r.aktorRegelungPauseText[a] = minutesText(P);
-        r.aktorRegelungDauerText[a] = durationText(D);
+        r.aktorRegelungPauseText[a] = durationMinutesText(P);
+        r.aktorRegelungDauerText[a] = durationSecondsText(D);
     }
 }
 
@@ -344,7 +345,7 @@ void applyStateWord(int id, quint32 v, DeviceStruct &r, StateReplyResult &result
     } else if (in(60, 68)) {
         r.aktorStatus[id - 60] = v;
     } else if (in(69, 77)) {
-        r.aktorZeitinfo[id - 69] = durationText(v & 0xFFFFFFu);
+        r.aktorZeitinfo[id - 69] = durationSecondsText(int(v & 0xFFFFFFu));
     } else if (in(94, 99)) {
         r.sensorSchwelleU[id - 94] = lo16s(v);
         r.sensorSchwelleO[id - 94] = hi16s(v);
@@ -386,14 +387,14 @@ void applyStateWord(int id, quint32 v, DeviceStruct &r, StateReplyResult &result
         r.aktorRampendauer[a] = int((v >> 8) & 0xFFFFu);
         r.aktorAusgangAuspegel[a] = int(byteU(v, 3));
         r.aktorAusgangssignalText[a] = num(r.aktorAusgangssignal[a]) + QStringLiteral(" %");
-        r.aktorRampendauerText[a] = durationText(r.aktorRampendauer[a]);
+        r.aktorRampendauerText[a] = durationSecondsText(r.aktorRampendauer[a]);
         r.aktorAusgangAuspegelText[a] = num(r.aktorAusgangAuspegel[a]) + QStringLiteral(" %");
     } else if (in(157, 165)) {
         const int a = id - 157;
         r.aktorIntervallPause[a] = int(v & 0x3FFFu);
         r.aktorIntervallDauer[a] = upperFrom14(v);
         r.aktorIntervallPauseText[a] = disptext::pauseFieldText(r.aktorIntervallPause[a], r.fw);
-        r.aktorIntervallDauerText[a] = durationText(r.aktorIntervallDauer[a]);
+        r.aktorIntervallDauerText[a] = durationSecondsText(r.aktorIntervallDauer[a]);
     } else if (id == 182) {
         result.hasPageReadEnd = true;
         result.pageReadEnd = v;
@@ -401,8 +402,8 @@ void applyStateWord(int id, quint32 v, DeviceStruct &r, StateReplyResult &result
         const int a = id - 183;
         r.aktorVorlaufzeit[a] = int(lo16u(v));
         r.aktorNachlaufzeit[a] = hi16s(v);
-        r.aktorVorlaufzeitText[a] = durationText(r.aktorVorlaufzeit[a]);
-        r.aktorNachlaufzeitText[a] = durationText(r.aktorNachlaufzeit[a]);
+        r.aktorVorlaufzeitText[a] = durationSecondsText(r.aktorVorlaufzeit[a]);
+        r.aktorNachlaufzeitText[a] = durationSecondsText(r.aktorNachlaufzeit[a]);
     } else if (in(192, 200)) {
         setCalibrationPoints(r, id - 192, v);
     } else if (in(201, 209)) {
@@ -560,13 +561,13 @@ void applyExtraWord(int id, quint32 v, DeviceStruct &r, const QDate &today, int 
         const int a = (id - 136) / 4, p = id % 4;
         r.aktorMultiPause[a][p] = int(v & 0x3FFFu);
         r.aktorMultiDauer[a][p] = upperFrom14(v);
-        r.aktorMultiDauerText[a][p] = durationText(r.aktorMultiDauer[a][p]);
+        r.aktorMultiDauerText[a][p] = durationSecondsText(r.aktorMultiDauer[a][p]);
         r.aktorMultiPauseText[a][p] = disptext::pauseFieldText(r.aktorMultiPause[a][p], r.fw);
     } else if (in(172, 180)) {
         const int a = id - 172;
         r.aktorStatistikDauer[a] = int(byteU(v, 3));
         r.aktorStatistikEinschaltdauer[a] = v & 0xFFFFFFu;
-        r.aktorStatistikEinschaltdauerText[a] = durationText(r.aktorStatistikEinschaltdauer[a]);
+        r.aktorStatistikEinschaltdauerText[a] = durationSecondsText(int(r.aktorStatistikEinschaltdauer[a]));
     } else if (in(181, 189)) {
         const int a = id - 181;
         r.aktorAusgangMaxpegel[a] = int(byteU(v, 0));

@@ -1,5 +1,7 @@
 #include "tcpworker.h"
 
+#include <QHostAddress>
+
 #include <QDebug>
 #include <QTcpSocket>
 #include <QTimer>
@@ -60,14 +62,32 @@ void TcpWorker::startConnection()
     }
 
     jobActive = true;
-    ++jobSerial;
+    failurePending = false;
     closeExpected = false;
     awaitedAnswers = 0;
     rxBuffer.clear();
     idleTimer->restart();
     halfSecondTimer->start(500);
+    if (!addressAllowed(address)) {
+        // The watchdog reports the job as failed, like an unreachable host.
+        qDebug() << "TcpWorker: only loopback addresses may be contacted here, not" << address;
+        return;
+    }
     socket->connectToHost(address, quint16(port), QIODevice::ReadWrite,
                           QAbstractSocket::IPv4Protocol);
+}
+
+bool TcpWorker::addressAllowed(const QString &host)
+{
+    // Test and demonstration runs set ORVANE_LOOPBACK_ONLY so that no device address
+    // outside this machine is ever contacted (names are not even looked up).
+    static const bool loopbackOnly = qEnvironmentVariableIsSet("ORVANE_LOOPBACK_ONLY");
+    if (!loopbackOnly)
+        return true;
+    if (host == QLatin1String("localhost"))
+        return true;
+    const QHostAddress parsed(host);
+    return !parsed.isNull() && parsed.isLoopback();
 }
 
 void TcpWorker::onSocketConnected()
@@ -137,12 +157,28 @@ void TcpWorker::failJob()
     idleTimer->restart();
 }
 
+void TcpWorker::failJobAtWatchdog(const char *reason)
+{
+    if (!jobActive || failurePending)
+        return;
+    qDebug() << "TcpWorker:" << reason;
+    // The job has failed; the watchdog reports it as a time-out 4000 ms from now, so a
+    // device that fails at once is not contacted again faster than a silent one.
+    failurePending = true;
+    awaitedAnswers = 0;
+    rxBuffer.clear();
+    closeExpected = true;
+    socket->abort();
+    idleTimer->restart();
+}
+
 void TcpWorker::endJob()
 {
     halfSecondTimer->stop();
     if (!jobActive)
         return;
     jobActive = false;
+    failurePending = false;
     awaitedAnswers = 0;
     rxBuffer.clear();
     emit finished();
@@ -169,9 +205,7 @@ void TcpWorker::onSocketMessageReceived()
         case ReplyFraming::Status::NeedMore:
             return;
         case ReplyFraming::Status::Overflow:
-            qDebug() << "TcpWorker: reply without terminator exceeds" << ReplyFraming::MaxReplyBytes
-                     << "bytes, giving up";
-            failJob();
+            failJobAtWatchdog("reply without terminator exceeds the receive buffer, giving up");
             return;
         case ReplyFraming::Status::Complete:
             rxBuffer = frame.rest;
@@ -184,32 +218,20 @@ void TcpWorker::onSocketMessageReceived()
 
 void TcpWorker::workerOnSocketDisconnected()
 {
+    if (failurePending)
+        return;  // the watchdog ends this job
     idleTimer->restart();
     if (jobActive && socket->bytesAvailable() > 0)
         onSocketMessageReceived();
     if (jobActive && !closeExpected && awaitedAnswers > 0) {
-        qDebug() << "TcpWorker: connection lost before the answer";
-        emit worker_emitTimeout();
+        failJobAtWatchdog("connection lost before the answer");
+        return;
     }
     endJob();
 }
 
-void TcpWorker::onSocketError()
-{
-    const QAbstractSocket::SocketError err = socket->error();
-    if (!jobActive || closeExpected || err == QAbstractSocket::RemoteHostClosedError)
-        return;
-    // A failed connect (refused, unknown host, no route) ends the job as a time-out at
-    // once. Handled from the event loop, outside the socket's own signal emission.
-    const quint64 serial = jobSerial;
-    QTimer::singleShot(0, this, [this, serial, err]() {
-        if (!jobActive || serial != jobSerial || closeExpected
-            || socket->state() == QAbstractSocket::ConnectedState)
-            return;
-        qDebug() << "TcpWorker: connect failed" << err;
-        failJob();
-    });
-}
+// A refused or failed connect is reported by the watchdog, as a time-out.
+void TcpWorker::onSocketError() {}
 
 void TcpWorker::halfSecondTimerTimeout()
 {

@@ -1,7 +1,6 @@
 #ifndef TCPWORKER_H
 #define TCPWORKER_H
 
-#include <QAbstractSocket>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
@@ -20,9 +19,12 @@ class QTimer;
 // - answers and time-outs of a job are emitted before its finished(), never after;
 // - at most one answer per written request: bytes that arrive while no request waits
 //   for an answer are dropped;
-// - a receive buffer that outgrows ReplyFraming::MaxReplyBytes without a terminator,
-//   a failed connect and a connection lost while an answer is awaited all end the job
-//   as a time-out.
+// - a job that gets no answer ends as a time-out, reported by the watchdog: a connect
+//   that does not succeed, a device that does not answer, a connection lost while an
+//   answer is awaited, and a receive buffer that outgrows ReplyFraming::MaxReplyBytes
+//   without a terminator (the last two close the socket and free the buffer at once).
+//   The report always comes IdleTimeoutMs after the last activity, so a device that
+//   fails at once is not contacted again faster than a silent one.
 class TcpWorker : public QObject
 {
     Q_OBJECT
@@ -63,9 +65,11 @@ private slots:
     void getTcpStatusString();
 
 private:
+    static bool addressAllowed(const QString &host);
     void connectSocketSignals();
     void writeRequest(const QByteArray &command);
     void failJob();
+    void failJobAtWatchdog(const char *reason);
     void endJob();
 
     QTcpSocket *socket = nullptr;
@@ -79,7 +83,8 @@ private:
 
     // A job runs: started by startConnection, ended by the one finished() it emits.
     bool jobActive = false;
-    quint64 jobSerial = 0;
+    // The job has failed and waits for the watchdog to report it.
+    bool failurePending = false;
     // Requests written on this job that have not been answered yet.
     int awaitedAnswers = 0;
     // The controller asked to close or kill, or the job already failed: the coming

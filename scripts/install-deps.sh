@@ -12,7 +12,7 @@ PKGS=(
   qml6-module-qtcharts qml6-module-qt-labs-settings qml6-module-qt-labs-platform
   qml6-module-qt-labs-folderlistmodel qml6-module-qttest
   libqt6svg6 qt6-qpa-plugins
-  libbenchmark-dev
+  libbenchmark-dev iproute2 util-linux
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -10,16 +10,29 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
 
+# The tests talk to the device simulator on 127.0.0.1 only. Where possible they run in a
+# network namespace of their own that has nothing but loopback.
+isolated() {
+  if command -v unshare >/dev/null 2>&1 && unshare -n true 2>/dev/null; then
+    unshare -n bash -c 'ip link set lo up 2>/dev/null || true; "$@"' isolated "$@"
+  else
+    "$@"
+  fi
+}
+
 status=0
-cmake -S . -B build/normal -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Normal build: application, tests and benchmarks.
+cmake -S . -B build/normal -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build/normal -j"$jobs"
-ctest --test-dir build/normal --output-on-failure -j"$jobs" || status=1
+isolated ctest --test-dir build/normal --output-on-failure -j"$jobs" || status=1
 
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANE_SANITIZE=ON -DORVANE_BUILD_BENCH=OFF
+# Checked build (clang): AddressSanitizer and UndefinedBehaviorSanitizer on the library and
+# the tests, plus the coverage instrumentation that the fuzz targets of the same build use.
+CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DORVANE_SANITIZE=ON -DORVANE_FUZZ=ON -DORVANE_BUILD_BENCH=OFF -DORVANE_BUILD_APP=OFF
 cmake --build build/sanitize -j"$jobs"
-ctest --test-dir build/sanitize --output-on-failure -j"$jobs" || status=1
+isolated ctest --test-dir build/sanitize --output-on-failure -j"$jobs" || status=1
 
-if [ -x scripts/fuzz.sh ]; then
-  bash scripts/fuzz.sh || status=1
-fi
+# Each fuzz target for a short, fixed time on the checked build.
+FUZZ_BUILD_DIR=build/sanitize isolated bash scripts/fuzz.sh || status=1
 exit $status

@@ -12,4 +12,6 @@ export XDG_DATA_HOME="$tmp/data"
 export XDG_DOCUMENTS_DIR="$tmp/home/Documents"
 export XDG_RUNTIME_DIR="$tmp/runtime"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+# Devices in test lists may carry any address; only loopback is ever contacted.
+export ORVANE_LOOPBACK_ONLY=1
 "$@"

@@ -32,6 +32,14 @@ struct OrvaneTestAccess
     static QList<QByteArray> &cmdBuffer(Orvane &o) { return o.cmdBuffer; }
     static QTimer *recordingTimer(Orvane &o) { return o.recordingTimer; }
     static QString &connectedWlanName(Orvane &o) { return o.connectedWlanName; }
+    static void showDevice(Orvane &o, int index)
+    {
+        // The device window polls this one device.
+        o.readOutCounter = index;
+        o.selectedDeviceIndex = index;
+        o.stopReadAll = true;
+        o.orvaneWindow = OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow;
+    }
     static void processData(Orvane &o, const QByteArray &m) { o.ProcessSaveDataMessage(m); }
     static void processHistory(Orvane &o, const QByteArray &m) { o.ProcessSaveHistoryMessage(m); }
     static void tick(Orvane &o) { o.oneSecondTimerTimeout(); }
@@ -104,6 +112,18 @@ void addDevice(Orvane &o, const QString &name, int type, int active = 1)
     A::devices(o)[index].deviceType = type;
 }
 
+// The controller's device 0 is the simulated device, shown in the device window,
+// with the log write address its last state reply reported.
+void showSimulatedDevice(Orvane &o, const DeviceSimulator &sim)
+{
+    addDevice(o, QStringLiteral("Teich"), 5);
+    A::entries(o)[0].port = QString::number(sim.port());
+    A::entries(o)[0].pin = QString::fromLatin1(sim.model().pin);
+    A::devices(o)[0].fw = sim.model().firmware;
+    A::showDevice(o, 0);
+    A::pageReadEnd(o) = int(sim.model().logWriteAddress);
+}
+
 QString settingsFolder(Orvane &o)
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Orvane/Settings/")
@@ -163,6 +183,13 @@ void setProvisioningSettings(const QString &host, const QString &key)
     store.sync();
 }
 
+QByteArray csvformatHeaderZenta()
+{
+    return "Datum;Uhrzeit;Sensor1;Einheit; Sensor1 Temperatur;Einheit;Sensor2;Einheit;Sensor2 Temperatur;Einheit;"
+           "Sensor3;Einheit;Sensor3 Temperatur;Einheit;Sensor4;Einheit;Sensor4 Temperatur;Einheit;"
+           "Sensor5;Einheit;Sensor5 Temperatur;Einheit;Sensor6;Einheit;Sensor6 Temperatur;Einheit;";
+}
+
 QStringList g_messages;
 void captureMessages(QtMsgType, const QMessageLogContext &, const QString &text) { g_messages << text; }
 
@@ -181,6 +208,10 @@ private slots:
     void exportStartsThatAreRefused_data();
     void exportStartsThatAreRefused();
     void historyExportRequestsBlocksAndWritesFile();
+    void dataExportOverTheWire();
+    void historyExportOverTheWire();
+    void cancelOverTheWire();
+    void dataExportSurvivesLostConnection();
 
     void recordingWritesOneFilePerEnabledDevice();
     void recordingRefusesZeroInterval();
@@ -194,6 +225,7 @@ private slots:
     void provisioningFailures_data();
     void provisioningFailures();
     void provisioningSecondPressIgnored();
+    void provisioningKeyIsStoredSealed();
     void provisioningStepsWithoutDeviceNetwork();
 };
 
@@ -301,9 +333,10 @@ void TstDataExchangeE2e::dataExportRepeatsPageWithoutReply()
     const QByteArray first = "$do$12\r$pl$" + QByteArray::number(A::pageReadStart(o)) + "\r$do$$sc$";
     A::tick(o);                        // a silent second
     A::processData(o, "$ER$");         // an error reply
-    QCOMPARE(requests.size(), 2);
-    QCOMPARE(requests.at(0).first().toByteArray(), first);
-    QCOMPARE(requests.at(1).first().toByteArray(), first);
+    A::processData(o, "$OK$");         // the acknowledgement of an earlier command: no page
+    QCOMPARE(requests.size(), 3);
+    for (const QList<QVariant> &request : requests)
+        QCOMPARE(request.first().toByteArray(), first);
     QVERIFY(A::saveDataRunning(o));
 }
 
@@ -437,6 +470,124 @@ void TstDataExchangeE2e::historyExportRequestsBlocksAndWritesFile()
     QCOMPARE(ok.size(), 1);
     QVERIFY(!A::saveDataRunning(o));
     QCOMPARE(readAll(path), golden("history-export-de.csv"));
+}
+
+void TstDataExchangeE2e::dataExportOverTheWire()
+{
+    DeviceSimulator sim;   // firmware 180: pages of 512 bytes; four days of records
+    QVERIFY(sim.start());
+    Orvane o;
+    A::quiet(o);
+    showSimulatedDevice(o, sim);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("draht.csv"));
+    QSignalSpy ok(&o, &Orvane::okReceived);
+    QSignalSpy progress(&o, &Orvane::refreshSaveDataProgressbar);
+    o.startReadDeviceData(QUrl::fromLocalFile(path).toString(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!ok.isEmpty(), 120000);
+    QCOMPARE(ok.size(), 1);
+    QCOMPARE(progress.last(), (QVariantList{101, QStringLiteral(" ")}));
+
+    const int end = int(sim.model().logWriteAddress) & ~0x7FF;
+    QList<QByteArray> expected;
+    for (int address = end - 2 * 0x12000; address < end; address += 0x200)
+        expected << "$do$12\r$pl$" + QByteArray::number(address) + "\r$do$$sc$";
+    QCOMPARE(sim.commands(), expected);
+
+    // Every record of the two days, 75 s apart, one line each after the header.
+    const QList<QByteArray> lines = readAll(path).split('\n');
+    QCOMPARE(lines.size(), 1 + 2 * 1152 + 1);
+    QCOMPARE(lines.first(), csvformatHeaderZenta());
+    for (int i = 1; i <= 2 * 1152; ++i)
+        QCOMPARE(lines.at(i).count(';'), 26);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.openConnectionCount(), 0, 10000);
+}
+
+void TstDataExchangeE2e::historyExportOverTheWire()
+{
+    DeviceSimulator sim;   // 250 events
+    SimDeviceModel &m = sim.model();
+    m.history.clear();
+    for (int i = 0; i < 250; ++i)
+        m.history.append({devsim::packTime(26, 12, 13, 23 - i / 12, 59 - (i % 12) * 5, 0), 2, 0});
+    QVERIFY(sim.start());
+    Orvane o;
+    A::quiet(o);
+    showSimulatedDevice(o, sim);
+    A::appLanguage(o) = 1;
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ereignisse.csv"));
+    QSignalSpy ok(&o, &Orvane::okReceived);
+    o.startReadDeviceHistory(QUrl::fromLocalFile(path).toString(), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(!ok.isEmpty(), 60000);
+    QCOMPARE(sim.commands(), (QList<QByteArray>{"$History$0$gs$$sc$", "$History$100$gs$$sc$", "$History$200$gs$$sc$"}));
+    const QList<QByteArray> lines = readAll(path).split('\n');
+    QCOMPARE(lines.size(), 1 + 250 + 1);
+    QCOMPARE(lines.at(1), QByteArray("13.12.26;23:59:00;System Start;"));
+    QCOMPARE(lines.at(250), QByteArray("13.12.26;03:14:00;System Start;"));
+}
+
+void TstDataExchangeE2e::cancelOverTheWire()
+{
+    DeviceSimulator sim;
+    sim.setFaultMode(DeviceSimulator::NoAnswer);
+    QVERIFY(sim.start());
+    Orvane o;
+    A::quiet(o);
+    showSimulatedDevice(o, sim);
+    QTemporaryDir dir;
+    QSignalSpy progress(&o, &Orvane::refreshSaveDataProgressbar);
+    QSignalSpy ok(&o, &Orvane::okReceived);
+    o.startReadDeviceData(QUrl::fromLocalFile(dir.filePath(QStringLiteral("x.csv"))).toString(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!sim.requests().isEmpty(), 10000);
+
+    // The progress popup's cancel button.
+    o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow);
+    o.stopReadDeviceData();
+    o.clearCmdBuffer();
+    QTRY_VERIFY_WITH_TIMEOUT(!A::saveDataRunning(o), 10000);
+    QCOMPARE(progress.size(), 1);
+    QCOMPARE(progress.first(), (QVariantList{101, QStringLiteral(" ")}));
+    QVERIFY(ok.size() >= 1);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.openConnectionCount(), 0, 10000);
+    A::tick(o);   // further ticks report nothing more
+    A::tick(o);
+    QCOMPARE(progress.size(), 1);
+}
+
+void TstDataExchangeE2e::dataExportSurvivesLostConnection()
+{
+    DeviceSimulator sim;
+    sim.model().firmware = 177;   // pages of 2048 bytes
+    QVERIFY(sim.start());
+    Orvane o;
+    A::quiet(o);
+    showSimulatedDevice(o, sim);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("abbruch.csv"));
+    QSignalSpy ok(&o, &Orvane::okReceived);
+
+    // The device drops the connection in the middle of the third page.
+    int pages = 0;
+    connect(&sim, &DeviceSimulator::requestReceived, &sim, [&sim, &pages](const QByteArray &request) {
+        if (request.startsWith("$do$12"))
+            ++pages;
+        sim.setFaultMode(pages == 3 ? DeviceSimulator::CloseMidReply : DeviceSimulator::None);
+    });
+    o.startReadDeviceData(QUrl::fromLocalFile(path).toString(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!ok.isEmpty(), 120000);
+    QVERIFY(sim.connectionCount() >= 2);
+
+    // Every page of the range was read; the third one twice.
+    const int end = int(sim.model().logWriteAddress) & ~0x7FF;
+    QList<int> asked;
+    for (const QByteArray &command : sim.commands())
+        asked << pageAddressOf(command);
+    for (int address = end - 2 * 0x12000; address < end; address += 0x800)
+        QVERIFY2(asked.contains(address), qPrintable(QString::number(address, 16)));
+    QCOMPARE(readAll(path).split('\n').size(), 1 + 2 * 1152 + 1);
 }
 
 void TstDataExchangeE2e::recordingWritesOneFilePerEnabledDevice()
@@ -663,6 +814,30 @@ void TstDataExchangeE2e::provisioningSendsGetThenPost()
         QVERIFY2(!line.contains(QLatin1String("abcdefghi")), qPrintable(line));
         QVERIFY2(!line.contains(QLatin1String("p%20w")) && !line.contains(QLatin1String("p w%d")), qPrintable(line));
     }
+}
+
+void TstDataExchangeE2e::provisioningKeyIsStoredSealed()
+{
+    ConfigPage page;
+    QVERIFY(page.start());
+    setProvisioningSettings(page.host(), QString());
+    Orvane o;
+    A::quiet(o);
+    o.setProvisioningKey(QStringLiteral("qwertzuio"));
+    {
+        QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
+        const QString stored = store.value(QStringLiteral("Provisioning/Key")).toString();
+        QVERIFY(stored.startsWith(QLatin1String("enc:")));
+        QFile file(store.fileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("qwertzuio"));
+        QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    }
+    QSignalSpy sent(&o, &Orvane::emit_WlanKonfigurationGesendet);
+    o.on_pConnectToNetwork_pushButton_clicked(QStringLiteral("Teich"), QStringLiteral("secret1"), 2, 0);
+    o.sendWlanSettings();
+    QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 1, 15000);
+    QVERIFY2(page.requests.value(0).startsWith("GET /firstset.cgi?KEY=qwertzuio&"), page.requests.value(0));
 }
 
 void TstDataExchangeE2e::provisioningFailures_data()

@@ -3,6 +3,7 @@
 // device has answered.
 #include <QtTest>
 
+#include "connstatusrow.h"
 #include "tst_storefixture.h"
 
 using namespace storetest;
@@ -79,6 +80,7 @@ private slots:
     void enablingDuringAJobSetsTheJump_data();
     void enablingDuringAJobSetsTheJump();
     void moveUpAndDown();
+    void queuedCommandsStayWithTheirDevice();
     void the201stDeviceIsRefused();
     void storedListBeyondTheSlotsIsCut();
     void savesLeaveThePollingModeAlone();
@@ -292,6 +294,27 @@ void tst_DeviceList::moveUpAndDown()
     QCOMPARE(moved.last(), (QVariantList { 2, 1 }));
 }
 
+void tst_DeviceList::queuedCommandsStayWithTheirDevice()
+{
+    storeDevices({ device(QStringLiteral("A")), device(QStringLiteral("B")), device(QStringLiteral("C")) });
+    Orvane o;
+    A::cmdBuffer(o) = { "for A", "for B", "for C" };
+    A::cmdBufferDevice(o) = { 0, 1, 2 };
+
+    o.sortiereRunter(QStringLiteral("A"));           // B, A, C
+    QCOMPARE(A::cmdBufferDevice(o), (QList<int> { 1, 0, 2 }));
+
+    o.removeDeviceFromSettings(QStringLiteral("A")); // B, C
+    QCOMPARE(A::cmdBuffer(o), (QList<QByteArray> { "for B", "for C" }));
+    QCOMPARE(A::cmdBufferDevice(o), (QList<int> { 0, 1 }));
+
+    QSignalSpy empty(&o, &Orvane::cmdBufferEmpty);
+    o.removeDeviceFromSettings(QStringLiteral("B"));
+    o.removeDeviceFromSettings(QStringLiteral("C"));
+    QVERIFY(A::cmdBuffer(o).isEmpty());
+    QCOMPARE(empty.count(), 1);
+}
+
 void tst_DeviceList::the201stDeviceIsRefused()
 {
     QList<DeviceConnEntry> full;
@@ -457,7 +480,7 @@ void tst_DeviceList::rowsBeforeAnyReply()
     QCOMPARE(second.value("deviceisactive").toInt(), 0);
     QCOMPARE(second.value("firmwareversiontext").toString(), QStringLiteral("00.00"));
     QCOMPARE(second.value("devicetypetext").toString(), QStringLiteral(" "));
-    QCOMPARE(firmwareVersionText(12345), QStringLiteral("12.345"));
+    QCOMPARE(ConnStatusRow::firmwareText(12345), QStringLiteral("12.345"));
 }
 
 void tst_DeviceList::writeNameFlagSurvivesRestart()

@@ -5,6 +5,7 @@
 
 #include "orvane.h"
 #include "overviewrow.h"
+#include "overviewrowfields.h"
 #include "records.h"
 
 struct OrvaneTestAccess
@@ -58,24 +59,6 @@ DeviceStruct fullRecord(int deviceType)
     for (int a = 0; a < 9; ++a)
         r.aktorStatus[a] = 0x20004000;
     return r;
-}
-
-QStringList sensorLine(const QVariantMap &row, int n)
-{
-    QStringList values;
-    for (const char *k : { "", "v1", "v2", "vt" })
-        values << row.value(QStringLiteral("sensortext%1%2").arg(n).arg(QLatin1String(k))).toString();
-    for (const char *k : { "v1", "v2", "vt" })
-        values << row.value(QStringLiteral("sensorcolor%1%2").arg(n).arg(QLatin1String(k))).toString();
-    return values;
-}
-
-QList<int> lamps(const QVariantMap &row)
-{
-    QList<int> codes;
-    for (int a = 1; a <= 9; ++a)
-        codes << row.value(QStringLiteral("a%1statuscolor").arg(a)).toInt();
-    return codes;
 }
 
 const QStringList kHidden = { " ", " ", " ", " ", "white", "white", "white" };
@@ -140,7 +123,13 @@ void tst_OverviewRow::firmwareText_data()
 void tst_OverviewRow::firmwareText()
 {
     QFETCH(int, fw);
-    QTEST(overviewrow::firmwareText(fw), "text");
+    const DeviceStruct r = [fw] {
+        DeviceStruct d;
+        d.fw = fw;
+        return d;
+    }();
+    QTEST(overviewrow::overviewRecord(entry(QStringLiteral("D")), &r, reachable()).value("firmwareversiontext").toString(),
+          "text");
 }
 
 void tst_OverviewRow::modelText_data()
@@ -258,15 +247,15 @@ void tst_OverviewRow::multiPurposeDeviceRow()
     QCOMPARE(row.value("devicestatus"), QVariant(1));
     QCOMPARE(row.value("timestamp"), QVariant(QStringLiteral("12:34:56")));
 
-    QCOMPARE(sensorLine(row, 1), QStringList({ "S1: ", "98 %a.s.", "8.7 mg/l", "18.5 °C", "lime", "lime", "lime" }));
-    QCOMPARE(sensorLine(row, 2), QStringList({ "S2: ", "7.23", " ", " ", "yellow", "yellow", "lime" }));
-    QCOMPARE(sensorLine(row, 3), QStringList({ "S3: ", "23.4 °C", " ", " ", "red", "red", "red" }));
-    QCOMPARE(sensorLine(row, 4),
+    QCOMPARE(overviewSensorLine(row, 1), QStringList({ "S1: ", "98 %a.s.", "8.7 mg/l", "18.5 °C", "lime", "lime", "lime" }));
+    QCOMPARE(overviewSensorLine(row, 2), QStringList({ "S2: ", "7.23", " ", " ", "yellow", "yellow", "lime" }));
+    QCOMPARE(overviewSensorLine(row, 3), QStringList({ "S3: ", "23.4 °C", " ", " ", "red", "red", "red" }));
+    QCOMPARE(overviewSensorLine(row, 4),
              QStringList({ "S4: ", "abs.: 123.4 cm", " ", "ref.: 56.7 cm", "lime", "lime", "yellow" }));
-    QCOMPARE(sensorLine(row, 5), QStringList({ "S5: ", " ", " ", " ", "lime", "lime", "lime" }));
-    QCOMPARE(sensorLine(row, 6), QStringList({ "S6: ", "345 mV", " ", " ", "lime", "lime", "lime" }));
+    QCOMPARE(overviewSensorLine(row, 5), QStringList({ "S5: ", " ", " ", " ", "lime", "lime", "lime" }));
+    QCOMPARE(overviewSensorLine(row, 6), QStringList({ "S6: ", "345 mV", " ", " ", "lime", "lime", "lime" }));
     // Rules F F R F F F R R R.
-    QCOMPARE(lamps(row), QList<int>({ 4, 2, 1, 3, 1, 3, 2, 3, 1 }));
+    QCOMPARE(overviewLamps(row), QList<int>({ 4, 2, 1, 3, 1, 3, 2, 3, 1 }));
 }
 
 void tst_OverviewRow::blocksByDeviceType_data()
@@ -297,14 +286,14 @@ void tst_OverviewRow::blocksByDeviceType()
     QTEST(row.value("devicetypetext").toString(), "model");
     QCOMPARE(row.value("devicetypeenum").toInt(), type);
     for (int n = 1; n <= 6; ++n) {
-        const QStringList line = sensorLine(row, n);
+        const QStringList line = overviewSensorLine(row, n);
         if (n <= sensorLines)
             QCOMPARE(line, QStringList({ QStringLiteral("S%1: ").arg(n), QStringLiteral("%1 mbar").arg(999 + n), " ",
                                          " ", "red", "red", "red" }));
         else
             QCOMPARE(line, kHidden);
     }
-    QTEST(lamps(row), "lampCodes");
+    QTEST(overviewLamps(row), "lampCodes");
 }
 
 void tst_OverviewRow::serialText_data()
@@ -358,8 +347,8 @@ void tst_OverviewRow::deviceWithoutRecord()
     QCOMPARE(row.value("pinstatus").toInt(), 1);
     QCOMPARE(row.value("devicestatus").toInt(), 2);
     for (int n = 1; n <= 6; ++n)
-        QCOMPARE(sensorLine(row, n), kHidden);
-    QCOMPARE(lamps(row), QList<int>({ 0, 0, 0, 0, 0, 0, 0, 0, 0 }));
+        QCOMPARE(overviewSensorLine(row, n), kHidden);
+    QCOMPARE(overviewLamps(row), QList<int>({ 0, 0, 0, 0, 0, 0, 0, 0, 0 }));
     QCOMPARE(row.value("timestamp").toString(), QStringLiteral(" "));
 }
 
@@ -374,8 +363,8 @@ void tst_OverviewRow::untouchedRecord()
     QCOMPARE(row.value("devicetypetext").toString(), QStringLiteral(" "));
     QCOMPARE(row.value("devicetypeenum").toInt(), 0);
     for (int n = 1; n <= 6; ++n)
-        QCOMPARE(sensorLine(row, n), kHidden);
-    QCOMPARE(lamps(row), QList<int>({ 0, 0, 0, 0, 0, 0, 0, 0, 0 }));
+        QCOMPARE(overviewSensorLine(row, n), kHidden);
+    QCOMPARE(overviewLamps(row), QList<int>({ 0, 0, 0, 0, 0, 0, 0, 0, 0 }));
     QCOMPARE(row.value("timestamp").toString(), QStringLiteral(" "));
 }
 

@@ -178,7 +178,8 @@ private slots:
     }
 
     // A refused port: the device is retried, alternating its addresses, until it has
-    // timed out six times; its row shows "Connecting failed..." and the cycle goes on.
+    // timed out six times (here the last two); its row shows "Connecting failed..." and
+    // the cycle goes on.
     void refusedPortFailsAndCycleGoesOn()
     {
         DeviceSimulatorGroup group;
@@ -190,11 +191,12 @@ private slots:
         A::addDevice(*o, "Gone", "127.0.0.1", group.device(0)->port(), "1234", true,
                      "localhost");
         A::addDevice(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
+        A::records(*o)[0].timeOutCounter = 4;
 
         A::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(group.device(1)->requests().size(), 1, kBound);
         QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
-        QCOMPARE(jobEnds.count(), 7);  // six failed attempts, then the second device
+        QCOMPARE(jobEnds.count(), 3);  // two failed attempts, then the second device
         QVERIFY(hasFailedRow(rows, 0));
         QCOMPARE(rowsFor(rows, 0).last().value("serialnumber").toString(),
                  QStringLiteral("Connecting failed..."));

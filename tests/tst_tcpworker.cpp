@@ -251,7 +251,7 @@ private slots:
     }
 
     // Connects that fail and connections that drop before the answer end the job as a
-    // time-out; a drop after the answer is a plain end.
+    // time-out, reported by the watchdog; a drop after the answer is a plain end.
     void failedContacts_data()
     {
         QTest::addColumn<QString>("scenario");

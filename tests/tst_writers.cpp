@@ -586,6 +586,13 @@ void TestWriters::sendsOnOpenConnectionOnlyWhenAlone()
     QVERIFY(callSlot(&o, method, args));
     QCOMPARE(A::queue(o), (QByteArrayList{wr("004000000012"), command}));
     QCOMPARE(toWorker.size(), 0);
+
+    // A command left for another device is not in flight on this connection.
+    A::queue(o) = {wr("004000000012")};
+    A::queueDevices(o) = {Device + 1};
+    QVERIFY(callSlot(&o, method, args));
+    QCOMPARE(toWorker.size(), 1);
+    QCOMPARE(toWorker.at(0).at(0).toByteArray(), command);
 }
 
 QTEST_GUILESS_MAIN(TestWriters)

@@ -6,6 +6,7 @@
 
 #include "devicesim.h"
 #include "orvane.h"
+#include "overviewrowfields.h"
 #include "records.h"
 
 struct OrvaneTestAccess
@@ -102,22 +103,13 @@ void tst_StateE2E::overviewRowOfAMultiPurposeDevice()
     m.serial = 40123;
     // slot 1 oxygen, slot 2 pH in threshold alarm, slot 3 temperature with a
     // time-out, slot 4 pond level, slots 5 and 6 empty.
-    auto sensor = [](int type, int function, qint32 v1, qint32 v2, qint32 vt, quint32 status) {
-        SimSensor s;
-        s.type = type;
-        s.function = function;
-        s.value1 = v1;
-        s.value2 = v2;
-        s.valueT = vt;
-        s.status = status;
-        return s;
-    };
-    m.sensors[0] = sensor(10, 10, 955, 8900, 1850, 0);
-    m.sensors[1] = sensor(21, 7, 7450, 0, 0, 0x1000);
-    m.sensors[2] = sensor(41, 9, 1850, 0, 0, 0x1);
-    m.sensors[3] = sensor(2, 3, 1200, 0, 35, 0x4000);
-    m.sensors[4] = sensor(0, 0, 0, 0, 0, 0);
-    m.sensors[5] = sensor(0, 0, 0, 0, 0, 0);
+    // type, function, value 1, value 2, value T, status
+    m.sensors[0] = SimSensor{ 10, 10, 955, 8900, 1850, 0 };
+    m.sensors[1] = SimSensor{ 21, 7, 7450, 0, 0, 0x1000 };
+    m.sensors[2] = SimSensor{ 41, 9, 1850, 0, 0, 0x1 };
+    m.sensors[3] = SimSensor{ 2, 3, 1200, 0, 35, 0x4000 };
+    m.sensors[4] = SimSensor{};
+    m.sensors[5] = SimSensor{};
     const quint32 outputs[9] = { 0x4000, 0x20000000, 0x400, 0, 0x20, 0x20004000, 0x20000000, 0x4000, 0 };
     for (int a = 0; a < 9; ++a)
         m.outputs[size_t(a)].status = outputs[a];
@@ -153,19 +145,10 @@ void tst_StateE2E::overviewRowOfAMultiPurposeDevice()
         { "S5: ", " ", " ", " ", "lime", "lime", "lime" },
         { "S6: ", " ", " ", " ", "lime", "lime", "lime" },
     };
-    for (int n = 1; n <= 6; ++n) {
-        QStringList line;
-        for (const char *k : { "", "v1", "v2", "vt" })
-            line << row.value(QStringLiteral("sensortext%1%2").arg(n).arg(QLatin1String(k))).toString();
-        for (const char *k : { "v1", "v2", "vt" })
-            line << row.value(QStringLiteral("sensorcolor%1%2").arg(n).arg(QLatin1String(k))).toString();
-        QCOMPARE(line, expected.at(n - 1));
-    }
+    for (int n = 1; n <= 6; ++n)
+        QCOMPARE(overviewSensorLine(row, n), expected.at(n - 1));
     // Lamp rules of the multi-purpose controller: F F R F F F R R R.
-    QList<int> lamps;
-    for (int a = 1; a <= 9; ++a)
-        lamps << row.value(QStringLiteral("a%1statuscolor").arg(a)).toInt();
-    QCOMPARE(lamps, QList<int>({ 2, 4, 3, 1, 3, 4, 1, 2, 1 }));
+    QCOMPARE(overviewLamps(row), QList<int>({ 2, 4, 3, 1, 3, 4, 1, 2, 1 }));
 }
 
 QTEST_GUILESS_MAIN(tst_StateE2E)

@@ -30,12 +30,11 @@ void showDevice(Orvane &o, const QList<DeviceSimulator *> &sims, int shown = 0)
 
 // Polls the shown device once and waits until the job has ended and the
 // state and extra state are cached.
-bool pollOnce(Orvane &o, DeviceSimulator &sim)
+void pollOnce(Orvane &o, DeviceSimulator &sim)
 {
     const int before = int(sim.commands().size());
     o.readDevices();
     QTRY_VERIFY_WITH_TIMEOUT(sim.commands().size() >= before + 2 && !A::busy(o), kWait);
-    return true;
 }
 
 } // namespace
@@ -52,7 +51,9 @@ private slots:
         o = new Orvane;
         o->startRefreshTimer(0);
         showDevice(*o, {sim});
-        QVERIFY(pollOnce(*o, *sim));
+        pollOnce(*o, *sim);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(A::record(*o, 0).alarmIntervall, 60);
         QCOMPARE(A::record(*o, 0).alarmIntervallSensorReinigen, 14);
         sim->clearRequests();
@@ -90,7 +91,12 @@ void TestCommandsE2E::writeGoesOutAfterStateReplyOnSameConnection()
     QCOMPARE(commands.at(0), StateRequest);
     QCOMPARE(commands.at(1), wr("0008000e005a"));
     QCOMPARE(sim->connectionCount(), connections + 1);
-    QCOMPARE(A::record(*o, 0).alarmIntervall, 90);
+
+    // The state reply in flight was parsed after the write was cached; the
+    // next state reply (on the connection kept open) shows what the device holds.
+    o->readrefreshDeviceWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(A::record(*o, 0).alarmIntervall, 90, kWait);
+    QCOMPARE(sim->connectionCount(), connections + 1);
 }
 
 void TestCommandsE2E::connectionIsKeptAfterOk()

@@ -161,6 +161,8 @@ void TestHistoryE2E::timerTable()
 {
     SimDeviceModel model;
     model.pin = kPin;
+    // Output 2 (slot 1), entry 3: switch on at 08:15 for 15 s.
+    model.setReg(140 + 32 * 1 + 3, 0x0003C80F);
     DeviceSimulator sim(model);
     QVERIFY(sim.start());
     Orvane o;
@@ -177,6 +179,9 @@ void TestHistoryE2E::timerTable()
     QCOMPARE(entrySpy.size(), 16);
     for (int e = 0; e < 16; ++e)
         QCOMPARE(entrySpy.at(e).at(0).toInt(), e);
+    QCOMPARE(entrySpy.at(3).mid(1), (QVariantList{ "08", "15", "00", "00", "15" }));
+    QCOMPARE(A::device(o, 0).timerTableStartzeit[1][3], QTime(8, 15));
+    QCOMPARE(A::device(o, 0).timerTableDauer[1][3], QTime(0, 0, 15));
 }
 
 QTEST_GUILESS_MAIN(TestHistoryE2E)
