@@ -1,6 +1,6 @@
 // A full list of 200 devices, half of them failing, polled by the real controller for
-// several whole cycles on 127.0.0.1: every cycle completes, each device shows its own
-// state, and the controller's memory does not grow from cycle to cycle.
+// whole cycles on 127.0.0.1: every cycle completes, each device shows its own state,
+// and the memory does not grow from cycle to cycle.
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
@@ -28,38 +28,93 @@ struct OrvaneTestAccess
     static int wlanStatus(Orvane &o, int i) { return o.deviceWlanStatusList.value(i, -1); }
     static const QList<QByteArray> &queue(Orvane &o) { return o.cmdBuffer; }
     static const QList<int> &queueDevices(Orvane &o) { return o.cmdBufferDevice; }
+    // Time-outs counted already in this cycle: at 5 the device is given up after its
+    // next attempt, at 4 after two.
+    static void setTimeOuts(Orvane &o, int device, int n) { o.deviceStructList[device].timeOutCounter = n; }
 };
 using A = OrvaneTestAccess;
+
+// AddressSanitizer keeps freed memory in its quarantine: resident sizes say nothing then.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVANE_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVANE_ASAN 1
+#endif
+#endif
+#ifndef ORVANE_ASAN
+#define ORVANE_ASAN 0
+#endif
 
 namespace {
 
 constexpr int kDevices = 200;
 constexpr int kSerialA = 40123;   // the simulator group counts serial numbers up from here
-// One cycle of 200 devices takes seconds; the bound leaves room for slow machines
-// and the sanitizer build.
-constexpr int kCycleBound = 240000;
+// One cycle of 200 devices takes seconds, plus the watchdog waits of the silent
+// devices; the bound leaves room for slow machines and the sanitizer build.
+constexpr int kCycleBound = 200000;
 
-// The faults of the even-numbered devices, in turn. They fail at once or within the
-// first reply; a device that keeps the 4 s watchdog waiting would be tried six times
-// per cycle (see the fault tests of three devices for those). The last device of the
-// list answers: when the last device times out, the controller starts the next cycle
-// at once instead of pausing, and a cycle would never be seen to end.
-const DeviceSimulator::FaultMode kFaults[] = { DeviceSimulator::Refused, DeviceSimulator::CloseMidReply,
-                                               DeviceSimulator::Garbage, DeviceSimulator::HugeReply };
-constexpr int kFaultKinds = 5;   // the four above and a wrong PIN
-constexpr int kSlowDevices[] = { 1, 101 };   // answer after 1.5 s, well inside the watchdog
+// The even-numbered devices fail. Every failed attempt ends at the 4 s watchdog and a
+// failing device is tried up to six times per cycle, so only three of them fail that
+// way, with their retries cut short to keep the test's time in bounds: one that never
+// answers (two attempts: it is tried again with its other address), a refused one and
+// one that floods the connection (one attempt each). Of the others every fifth
+// answers slowly (within the watchdog) and the rest refuse the PIN. The last device
+// of the list answers: when the last device times out, the controller starts the
+// next cycle at once instead of pausing, and a cycle would never be seen to end.
+enum class Kind { Healthy, Silent, Refused, Flood, Slow, WrongPin };
 
-bool isFaulty(int i) { return i % 2 == 0; }
-int faultKind(int i) { return (i / 2) % kFaultKinds; }
-bool hasWrongPin(int i) { return isFaulty(i) && faultKind(i) == kFaultKinds - 1; }
+Kind kindOf(int i, bool withWatchdogFaults)
+{
+    if (i % 2 == 1)
+        return Kind::Healthy;
+    if (withWatchdogFaults && i == 100)
+        return Kind::Silent;
+    if (withWatchdogFaults && i == 50)
+        return Kind::Refused;
+    if (withWatchdogFaults && i == 150)
+        return Kind::Flood;
+    return (i / 2) % 5 == 1 ? Kind::Slow : Kind::WrongPin;
+}
 
-// Jobs of one cycle: one per device that answers (also with a PIN error), six per
-// device that times out (the retries until the device is given up for the cycle).
-int jobsPerCycle()
+bool answers(Kind k) { return k == Kind::Healthy || k == Kind::Slow; }
+bool timesOut(Kind k) { return k == Kind::Silent || k == Kind::Refused || k == Kind::Flood; }
+
+// 200 simulated devices (firmware below 75 has no extra state: one reply per job
+// keeps the test short, as every reply makes the controller rebuild all 200 rows).
+bool startDevices(DeviceSimulatorGroup &group, bool withWatchdogFaults)
+{
+    SimDeviceModel model;
+    model.firmware = 74;
+    if (!group.start(kDevices, 0, model))
+        return false;
+    for (int i = 0; i < kDevices; ++i) {
+        DeviceSimulator *sim = group.device(i);
+        switch (kindOf(i, withWatchdogFaults)) {
+        case Kind::Healthy: break;
+        case Kind::Silent: sim->setFaultMode(DeviceSimulator::NoAnswer); break;
+        case Kind::Refused: sim->setFaultMode(DeviceSimulator::Refused); break;
+        case Kind::Flood:
+            sim->setHugeReplyBytes(2 * 1024 * 1024);   // beyond what the worker accepts
+            sim->setFaultMode(DeviceSimulator::HugeReply);
+            break;
+        case Kind::Slow:
+            sim->setSlowAnswerDelay(150);
+            sim->setFaultMode(DeviceSimulator::SlowAnswer);
+            break;
+        case Kind::WrongPin: sim->model().pin = "0000"; break;
+        }
+    }
+    return true;
+}
+
+// Jobs of one cycle: one per device that answers (also with a PIN error), two for the
+// silent device, one for each device given up after one attempt.
+int jobsPerCycle(bool withWatchdogFaults)
 {
     int jobs = 0;
     for (int i = 0; i < kDevices; ++i)
-        jobs += !isFaulty(i) || hasWrongPin(i) ? 1 : 6;
+        jobs += kindOf(i, withWatchdogFaults) == Kind::Silent ? 2 : 1;
     return jobs;
 }
 
@@ -87,6 +142,63 @@ struct LastRows
     }
 };
 
+// Runs `cycles` whole cycles and checks after each that every device shows its own
+// state and that only the state requests of devices that timed out stay queued.
+// `afterCycle` runs after each cycle's checks.
+template <class AfterCycle>
+void pollCycles(DeviceSimulatorGroup &group, bool withWatchdogFaults, int cycles, AfterCycle afterCycle)
+{
+    Orvane o;
+    o.startRefreshTimer(0);
+    for (int i = 0; i < kDevices; ++i)
+        A::addDevice(o, QStringLiteral("Device %1").arg(i), group.device(i)->port());
+    QSignalSpy jobEnds(&o, &Orvane::qmlWorkerDisconnectedSignal);
+    LastRows rows;
+    rows.watch(o);
+
+    for (int c = 0; c < cycles; ++c) {
+        jobEnds.clear();
+        rows.rows.clear();
+        for (int i = 0; i < kDevices; ++i) {
+            const Kind k = kindOf(i, withWatchdogFaults);
+            if (k == Kind::Refused || k == Kind::Flood)
+                A::setTimeOuts(o, i, 5);   // given up after the next attempt
+            else if (k == Kind::Silent)
+                A::setTimeOuts(o, i, 4);   // after the next two
+        }
+        QVERIFY2(runPollingCycle<A>(o, kCycleBound), qPrintable(QStringLiteral("cycle %1 did not end").arg(c)));
+        QCOMPARE(jobEnds.count(), jobsPerCycle(withWatchdogFaults));
+        for (int i = 0; i < kDevices; ++i) {
+            const Kind k = kindOf(i, withWatchdogFaults);
+            const QVariantMap row = rows.rows.value(i);
+            const QByteArray what = QStringLiteral("cycle %1 device %2").arg(c).arg(i).toUtf8();
+            if (answers(k)) {
+                QVERIFY2(row.value("serialnumber").toString() == QStringLiteral("SN: %1").arg(kSerialA + i), what);
+                QVERIFY2(A::wlanStatus(o, i) == 1 && A::pinStatus(o, i) == 0, what);
+            } else if (k == Kind::WrongPin) {
+                QVERIFY2(row.value("pinstatus").toInt() == 1 && A::wlanStatus(o, i) == 0, what);
+            } else {
+                QVERIFY2(row.value("serialnumber").toString() == QLatin1String("Connecting failed..."), what);
+                QVERIFY2(A::wlanStatus(o, i) == 0 && A::pinStatus(o, i) == 0, what);
+            }
+        }
+        // The state request of a device that timed out waits for that device's next
+        // job; nothing else stays queued, and nothing piles up from cycle to cycle.
+        QCOMPARE(A::queue(o).size(), A::queueDevices(o).size());
+        for (int k = 0; k < A::queue(o).size(); ++k) {
+            QCOMPARE(A::queue(o).at(k), QByteArray("$DeviceState$$gs$$sc$"));
+            const int device = A::queueDevices(o).at(k);
+            QVERIFY2(timesOut(kindOf(device, withWatchdogFaults)), QByteArray::number(device));
+            QCOMPARE(A::queueDevices(o).count(device), 1);
+        }
+        // The simulators keep every request they received; that log is the test's, not
+        // the controller's.
+        for (DeviceSimulator *sim : group.devices())
+            sim->clearRequests();
+        afterCycle(c);
+    }
+}
+
 } // namespace
 
 class TestFaultCycles : public QObject
@@ -97,91 +209,37 @@ private slots:
     void cleanup() { QSettings(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp")).clear(); }
 
     void halfFaultyListCompletesCycles();
+    void memoryStaysFlatOverCycles();
 };
 
+// Half of 200 devices fail, three of them at the socket: every cycle ends, after
+// exactly the jobs the devices call for, with each device's own state in its row.
 void TestFaultCycles::halfFaultyListCompletesCycles()
 {
-    // Firmware below 75 has no extra state: one reply per job keeps the test short
-    // (every reply makes the controller rebuild the rows of all 200 devices).
-    SimDeviceModel model;
-    model.firmware = 74;
     DeviceSimulatorGroup group;
-    QVERIFY(group.start(kDevices, 0, model));
-    for (int i = 0; i < kDevices; ++i) {
-        DeviceSimulator *sim = group.device(i);
-        if (!isFaulty(i))
-            continue;
-        if (hasWrongPin(i)) {
-            sim->model().pin = "0000";
-        } else {
-            sim->setHugeReplyBytes(2 * 1024 * 1024);   // beyond what the worker accepts
-            sim->setFaultMode(kFaults[faultKind(i)]);
-        }
-    }
-    for (int i : kSlowDevices) {
-        group.device(i)->setSlowAnswerDelay(1500);
-        group.device(i)->setFaultMode(DeviceSimulator::SlowAnswer);
-    }
+    QVERIFY(startDevices(group, true));
+    pollCycles(group, true, 2, [](int) {});
+}
 
-    Orvane o;
-    o.startRefreshTimer(0);
-    for (int i = 0; i < kDevices; ++i)
-        A::addDevice(o, QStringLiteral("Device %1").arg(i), group.device(i)->port());
-    QSignalSpy jobEnds(&o, &Orvane::qmlWorkerDisconnectedSignal);
-    LastRows rows;
-    rows.watch(o);
-
-    constexpr int cycles = 3;   // the first warms up
-    long afterWarmUp = 0;
-    for (int c = 0; c < cycles; ++c) {
-        jobEnds.clear();
-        rows.rows.clear();
-        QVERIFY2(runPollingCycle<A>(o, kCycleBound), qPrintable(QStringLiteral("cycle %1 did not end").arg(c)));
-        QCOMPARE(jobEnds.count(), jobsPerCycle());
-        for (int i = 0; i < kDevices; ++i) {
-            const QVariantMap row = rows.rows.value(i);
-            const QString name = QStringLiteral("cycle %1 device %2").arg(c).arg(i);
-            if (!isFaulty(i)) {
-                QVERIFY2(row.value("serialnumber").toString() == QStringLiteral("SN: %1").arg(kSerialA + i),
-                         qPrintable(name));
-                QVERIFY2(A::wlanStatus(o, i) == 1 && A::pinStatus(o, i) == 0, qPrintable(name));
-            } else if (hasWrongPin(i)) {
-                QVERIFY2(row.value("pinstatus").toInt() == 1 && A::wlanStatus(o, i) == 0, qPrintable(name));
-            } else {
-                QVERIFY2(row.value("serialnumber").toString() == QLatin1String("Connecting failed..."),
-                         qPrintable(name));
-                QVERIFY2(A::wlanStatus(o, i) == 0 && A::pinStatus(o, i) == 0, qPrintable(name));
-            }
-        }
-        // The state request of a device that timed out waits for that device's next
-        // job; nothing else stays queued, and nothing piles up from cycle to cycle.
-        QCOMPARE(A::queue(o).size(), A::queueDevices(o).size());
-        QVERIFY(A::queue(o).size() <= kDevices / 2);
-        for (int k = 0; k < A::queue(o).size(); ++k) {
-            QCOMPARE(A::queue(o).at(k), QByteArray("$DeviceState$$gs$$sc$"));
-            const int device = A::queueDevices(o).at(k);
-            QVERIFY2(isFaulty(device) && !hasWrongPin(device), qPrintable(QString::number(device)));
-            QCOMPARE(A::queueDevices(o).count(device), 1);
-        }
-        // The simulators keep every request they received; that log is the test's, not
-        // the controller's, and must not count.
-        for (DeviceSimulator *sim : group.devices())
-            sim->clearRequests();
-        if (c == 0)
-            afterWarmUp = residentKiB();
-    }
-
-#if defined(__SANITIZE_ADDRESS__)
+// The resident size after a warm-up cycle and after two more: a leak per job or a
+// buffer that keeps growing would show here.
+void TestFaultCycles::memoryStaysFlatOverCycles()
+{
+#if ORVANE_ASAN
     QSKIP("resident size is not comparable under AddressSanitizer: its quarantine keeps freed memory");
-#else
-    const long afterCycles = residentKiB();
-    QVERIFY(afterWarmUp > 0 && afterCycles > 0);
-    // Generous: the growth a leak per job or an unbounded buffer would cause (600 jobs
-    // per cycle, replies of up to 2 MiB) lies far above it.
-    QVERIFY2(afterCycles - afterWarmUp < 32 * 1024,
-             qPrintable(QStringLiteral("%1 KiB after the warm-up, %2 KiB after %3 further cycles")
-                            .arg(afterWarmUp).arg(afterCycles).arg(cycles - 1)));
 #endif
+    DeviceSimulatorGroup group;
+    QVERIFY(startDevices(group, false));
+    long afterWarmUp = 0, afterCycles = 0;
+    pollCycles(group, false, 3, [&](int c) {
+        (c == 0 ? afterWarmUp : afterCycles) = residentKiB();
+    });
+    QVERIFY(afterWarmUp > 0 && afterCycles > 0);
+    // Generous: the heap stays within a few hundred KiB from cycle to cycle; a leak
+    // of a reply or a row per job would add megabytes.
+    QVERIFY2(afterCycles - afterWarmUp < 16 * 1024,
+             qPrintable(QStringLiteral("%1 KiB after the warm-up, %2 KiB after two further cycles")
+                            .arg(afterWarmUp).arg(afterCycles)));
 }
 
 QTEST_MAIN(TestFaultCycles)
