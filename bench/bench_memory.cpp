@@ -51,14 +51,16 @@ int main(int argc, char **argv)
     const QCommandLineOption bareOpt(QStringLiteral("bare"), QStringLiteral("Report the bare application only."));
     const QCommandLineOption devicesOpt(QStringLiteral("devices"), QStringLiteral("Device count (1 to 200)."),
                                         QStringLiteral("n"), QStringLiteral("200"));
-    const QCommandLineOption cyclesOpt(QStringLiteral("cycles"), QStringLiteral("Cycles after the warm-up (1 to 100)."),
+    const QCommandLineOption cyclesOpt(QStringLiteral("cycles"), QStringLiteral("Cycles after the warm-up (1 to 1000)."),
                                        QStringLiteral("n"), QStringLiteral("10"));
-    parser.addOptions({ bareOpt, devicesOpt, cyclesOpt });
+    const QCommandLineOption everyOpt(QStringLiteral("every"), QStringLiteral("Also print the memory after every n cycles."),
+                                      QStringLiteral("n"), QStringLiteral("0"));
+    parser.addOptions({ bareOpt, devicesOpt, cyclesOpt, everyOpt });
     parser.process(app);
     if (parser.isSet(bareOpt))
         return bare(app);
     const int n = qBound(1, parser.value(devicesOpt).toInt(), 200);
-    const int cycles = qBound(1, parser.value(cyclesOpt).toInt(), 100);
+    const int cycles = qBound(1, parser.value(cyclesOpt).toInt(), 1000);
 
     // The baseline first, in a process of its own.
     QProcess baseline;
@@ -83,20 +85,30 @@ int main(int argc, char **argv)
     if (runCycles(o, n, WarmUpCycles, MaxCycleMs).size() != WarmUpCycles)
         return 1;
     const Memory afterWarmUp = memory();
-    if (runCycles(o, n, cycles, MaxCycleMs).size() != cycles)
-        return 1;
+    const int every = parser.value(everyOpt).toInt();
+    for (int done = 0; done < cycles;) {
+        const int step = every > 0 ? qMin(every, cycles - done) : cycles - done;
+        if (runCycles(o, n, step, MaxCycleMs).size() != step)
+            return 1;
+        done += step;
+        if (every > 0 && done < cycles) {
+            const Memory m = memory();
+            std::printf("after %4d cycles: RSS %ld KiB, heap %ld KiB\n", done, m.rssKiB, m.heapKiB);
+            std::fflush(stdout);
+        }
+    }
     const Memory afterCycles = memory();
 
-    std::printf("%-44s %10s %10s\n", "", "RSS KiB", "peak KiB");
-    std::printf("%-44s %10ld %10ld\n", "bare core application", bareRss, barePeak);
-    std::printf("%-44s %10ld %10ld\n", qPrintable(QStringLiteral("controller, %1 devices, %2 warm-up cycles").arg(n).arg(WarmUpCycles)),
-                afterWarmUp.rssKiB, afterWarmUp.peakKiB);
-    std::printf("%-44s %10ld %10ld\n", qPrintable(QStringLiteral("controller, after %1 further cycles").arg(cycles)),
-                afterCycles.rssKiB, afterCycles.peakKiB);
+    std::printf("%-44s %10s %10s %10s\n", "", "RSS KiB", "peak KiB", "heap KiB");
+    std::printf("%-44s %10ld %10ld %10s\n", "bare core application", bareRss, barePeak, "");
+    std::printf("%-44s %10ld %10ld %10ld\n", qPrintable(QStringLiteral("controller, %1 devices, %2 warm-up cycles").arg(n).arg(WarmUpCycles)),
+                afterWarmUp.rssKiB, afterWarmUp.peakKiB, afterWarmUp.heapKiB);
+    std::printf("%-44s %10ld %10ld %10ld\n", qPrintable(QStringLiteral("controller, after %1 further cycles").arg(cycles)),
+                afterCycles.rssKiB, afterCycles.peakKiB, afterCycles.heapKiB);
     if (barePeak > 0)
         std::printf("peak ratio controller / bare: %.2fx (%ld KiB more)\n", double(afterCycles.peakKiB) / barePeak,
                     afterCycles.peakKiB - barePeak);
-    std::printf("growth over the further cycles: %ld KiB; %d of %d devices answered\n",
-                afterCycles.rssKiB - afterWarmUp.rssKiB, A::answered(o), n);
+    std::printf("growth over the further cycles: %ld KiB resident, %ld KiB heap; %d of %d devices answered\n",
+                afterCycles.rssKiB - afterWarmUp.rssKiB, afterCycles.heapKiB - afterWarmUp.heapKiB, A::answered(o), n);
     return 0;
 }

@@ -19,6 +19,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "orvane.h"
 #include "records.h"
@@ -140,15 +143,20 @@ private:
     QList<int> m_ports;
 };
 
-// Resident set size and its peak of this process, in KiB (0 when unknown).
+// Resident set size and its peak of this process, and the heap in use (allocated
+// and not yet freed, all arenas), in KiB (0 when unknown).
 struct Memory
 {
     long rssKiB = 0;
     long peakKiB = 0;
+    long heapKiB = 0;
 };
 inline Memory memory()
 {
     Memory m;
+#if defined(__GLIBC__)
+    m.heapKiB = long(mallinfo2().uordblks / 1024);
+#endif
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return m;

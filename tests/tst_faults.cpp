@@ -28,13 +28,16 @@ struct OrvaneTestAccess
     static const QList<int> &wlanStatus(Orvane &o) { return o.deviceWlanStatusList; }
     static const QList<QByteArray> &queue(Orvane &o) { return o.cmdBuffer; }
     static void queueCommand(Orvane &o, const QByteArray &c, int device) { o.appendCommand(c, device); }
+    // Four time-outs counted already: the device is given up after two more attempts
+    // instead of six.
+    static void twoAttemptsLeft(Orvane &o, int device) { o.deviceStructList[device].timeOutCounter = 4; }
 };
 using A = OrvaneTestAccess;
 
 namespace {
 
-// Generous bound for one polling cycle of a few devices: a device that never answers
-// is tried six times per cycle, each attempt ending at the 4 s watchdog.
+// Generous bound for one polling cycle of a few devices: every failed attempt ends at
+// the 4 s watchdog, and a failing device is tried up to six times per cycle.
 constexpr int kCycleBound = 90000;
 constexpr int kSerialA = 40123;   // the simulator group counts serial numbers up from here
 
@@ -152,19 +155,22 @@ void TestFaults::faultShowsInRowAndCycleGoesOn_data()
     QTest::addColumn<Outcome>("outcome");
     QTest::addColumn<int>("attempts");   // connections the faulty device sees in its cycle
 
-    QTest::newRow("no answer") << Fault::NoAnswer << Outcome::TimedOut << 6;
+    QTest::newRow("no answer") << Fault::NoAnswer << Outcome::TimedOut << 2;
     QTest::newRow("slow answer") << Fault::SlowAnswer << Outcome::Answered << 1;
-    QTest::newRow("close mid-reply") << Fault::CloseMidReply << Outcome::TimedOut << 6;
-    QTest::newRow("garbage") << Fault::Garbage << Outcome::TimedOut << 6;
-    QTest::newRow("reply without terminator") << Fault::NoTerminator << Outcome::TimedOut << 6;
-    QTest::newRow("very large reply") << Fault::HugeReply << Outcome::TimedOut << 6;
+    QTest::newRow("close mid-reply") << Fault::CloseMidReply << Outcome::TimedOut << 2;
+    QTest::newRow("garbage") << Fault::Garbage << Outcome::TimedOut << 2;
+    QTest::newRow("reply without terminator") << Fault::NoTerminator << Outcome::TimedOut << 2;
+    QTest::newRow("very large reply") << Fault::HugeReply << Outcome::TimedOut << 2;
     QTest::newRow("connection refused") << Fault::Refused << Outcome::TimedOut << 0;
     QTest::newRow("wrong PIN") << Fault::WrongPin << Outcome::PinRefused << 1;
 }
 
 // Three devices, the middle one faulty in the second of three cycles: it had answered
 // before, shows the failure afterwards, the third device is polled after it, and once
-// the fault is over the device answers and shows its data again.
+// the fault is over the device answers and shows its data again. Each failed attempt
+// waits for the 4 s watchdog, so the faulty device is given up after two attempts
+// (its first time-out still counts it as reachable, the second no longer); the six
+// attempts of a whole cycle are the subject of the polling tests.
 void TestFaults::faultShowsInRowAndCycleGoesOn()
 {
     QFETCH(Fault, fault);
@@ -184,6 +190,7 @@ void TestFaults::faultShowsInRowAndCycleGoesOn()
     QCOMPARE(lastRow(rows, 1).value("devicewlanstatus").toInt(), 1);
 
     applyFault(faulty, fault);
+    A::twoAttemptsLeft(*o, 1);
     rows.clear();
     const int connectionsBefore = faulty->connectionCount();
     const qsizetype lastDeviceRequests = f.group.device(2)->requests().size();
@@ -234,10 +241,9 @@ void TestFaults::queuedWriteStaysWithFailingDevice_data()
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<bool>("deliveredLater");
 
-    QTest::newRow("connection refused") << Fault::Refused << true;
-    QTest::newRow("close mid-reply") << Fault::CloseMidReply << true;
-    QTest::newRow("garbage") << Fault::Garbage << true;
-    QTest::newRow("very large reply") << Fault::HugeReply << true;
+    QTest::newRow("connection refused") << Fault::Refused << true;      // never sent
+    QTest::newRow("no answer") << Fault::NoAnswer << true;              // sent, never answered
+    QTest::newRow("close mid-reply") << Fault::CloseMidReply << true;   // sent, answer cut off
     // A write answered with a PIN error counts as answered and is gone.
     QTest::newRow("wrong PIN") << Fault::WrongPin << false;
 }
@@ -258,6 +264,7 @@ void TestFaults::queuedWriteStaysWithFailingDevice()
     const QByteArray write = "$wrmm$00800000a5a5$ws$$sc$";   // register 128 := 0xA5A5
 
     applyFault(faulty, fault);
+    A::twoAttemptsLeft(*o, 1);
     A::queueCommand(*o, write, 1);
     QVERIFY(runCycle(*o, jobEnds, kCycleBound));
     clearFault(faulty);
