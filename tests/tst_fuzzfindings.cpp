@@ -1,4 +1,8 @@
 // Faults the fuzz targets found, each kept as a regression test.
+#include <algorithm>
+
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -26,6 +30,8 @@ struct OrvaneTestAccess
         o.deviceSettingsList.append(e);
     }
     static void stateReply(Orvane &o, const QByteArray &reply) { o.ProcessDeviceStateMessage(reply); }
+    static QString settingsFolder(Orvane &o) { return o.deviceSettingsFolder(); }
+    static void setDeviceType(Orvane &o, int index, int type) { o.deviceStructList[index].deviceType = type; }
     static void quiet(Orvane &o)
     {
         o.refreshTimer->stop();
@@ -43,6 +49,8 @@ private slots:
     void exportRangeEndsWithinOneRingPass();
     void dataExportRefusesWriteAddressOutsideRing_data();
     void dataExportRefusesWriteAddressOutsideRing();
+    void settingsImportSurvivesOversizedStreamedValue_data();
+    void settingsImportSurvivesOversizedStreamedValue();
 };
 
 // The write address of the measurement log comes from the device as any 32-bit word.
@@ -135,6 +143,53 @@ void TstFuzzFindings::dataExportRefusesWriteAddressOutsideRing()
     // The screens get the end of the export, so their progress popup closes.
     QVERIFY(progress.wait(5000) || !progress.isEmpty());
     QCOMPARE(progress.last().at(0).toInt(), 101);
+}
+
+// A settings file holds the timer-table times as Qt data-stream values
+// ("@Variant(...)"). A made-up one can claim a list of 0xffffffff entries: Qt's
+// decoder then asks for some 128 GiB, gets nothing, and returns what it read. The
+// import treats such a value as a missing entry and still applies the rest of the
+// file. (Under the sanitizer build the refused allocation returns null as from the
+// C library; see the test script's sanitizer options.)
+void TstFuzzFindings::settingsImportSurvivesOversizedStreamedValue_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("list of 0xffffffff values") << QByteArray("@Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xff)");
+    QTest::newRow("map of 0xffffffff pairs") << QByteArray("@Variant(\\0\\0\\0\\b\\xff\\xff\\xff\\xff)");
+    QTest::newRow("text list of 0xfffffffe texts") << QByteArray("@Variant(\\0\\0\\0\\v\\xff\\xff\\xff\\xfe)");
+    QTest::newRow("bytes of 2 GiB") << QByteArray("@Variant(\\0\\0\\0\\f\\x7f\\xff\\xff\\xff)");
+    QTest::newRow("cut short") << QByteArray("@Variant(\\0\\0)");
+}
+
+void TstFuzzFindings::settingsImportSurvivesOversizedStreamedValue()
+{
+    QFETCH(QByteArray, value);
+
+    // The same file once without the timer-table entry and once with the broken
+    // value in its place: both must queue the same writes.
+    const QByteArray common = "[General]\nAktorName0=Gut\nAktor_AlarmDelay0=7\n";
+    const auto importedCommands = [](const QByteArray &content) {
+        Orvane o;
+        A::quiet(o);
+        A::addDevice(o);
+        A::setDeviceType(o, 0, 3);   // one sensor, three outputs
+        A::readOutCounter(o) = 0;
+        const QString folder = A::settingsFolder(o);
+        QDir().mkpath(folder);
+        QFile file(folder + QStringLiteral("/Fremd.orvaneVimo"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            return QList<QByteArray>{ "file not written" };
+        file.close();
+        o.importDeviceSetting(QStringLiteral("Fremd.orvaneVimo"));
+        return A::cmdBuffer(o);
+    };
+    const QList<QByteArray> plain = importedCommands(common);
+    const QList<QByteArray> broken = importedCommands(common + "TimerTableDauer0i0=" + value + "\n"
+                                                      + "TimerTableStartzeit0i0=" + value + "\n");
+    // The name reaches the device padded to its eight bytes.
+    QVERIFY(std::any_of(plain.cbegin(), plain.cend(),
+                        [](const QByteArray &c) { return c.startsWith("$wrmma$") && c.contains("$8$Gut     $"); }));
+    QCOMPARE(broken, plain);
 }
 
 QTEST_GUILESS_MAIN(TstFuzzFindings)
