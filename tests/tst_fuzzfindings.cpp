@@ -155,6 +155,8 @@ void TstFuzzFindings::settingsImportSurvivesOversizedStreamedValue_data()
 {
     QTest::addColumn<QByteArray>("value");
     QTest::newRow("list of 0xffffffff values") << QByteArray("@Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xff)");
+    // Served by the allocator (1 GiB) but never touched: the decoder stops at the end.
+    QTest::newRow("list of 0x2000000 values") << QByteArray("@Variant(\\0\\0\\0\\t\\x2\\0\\0\\0)");
     QTest::newRow("map of 0xffffffff pairs") << QByteArray("@Variant(\\0\\0\\0\\b\\xff\\xff\\xff\\xff)");
     QTest::newRow("text list of 0xfffffffe texts") << QByteArray("@Variant(\\0\\0\\0\\v\\xff\\xff\\xff\\xfe)");
     QTest::newRow("bytes of 2 GiB") << QByteArray("@Variant(\\0\\0\\0\\f\\x7f\\xff\\xff\\xff)");
