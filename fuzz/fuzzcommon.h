@@ -55,13 +55,16 @@ inline QByteArray bytes(const uint8_t *data, size_t size)
 // A smaller AddressSanitizer quarantine than the default 256 MB: freed memory is
 // still held back long enough to catch a use after free within one input, and the
 // targets run several times faster with a steady resident size.
-// An allocation the sanitizer cannot serve returns null, as it does from the C
-// library: a file can make Qt's value decoder ask for a list of four billion
-// entries, which the decoder survives when the allocation fails; a use of the null
-// pointer would still be caught. ASAN_OPTIONS overrides both.
+// An allocation above 2 GiB returns null, as it does from the C library on a
+// machine that cannot serve it: a file can make Qt's value decoder reserve what a
+// length field claims (up to four billion list entries), which the decoder
+// survives when the allocation fails; a use of the null pointer would still be
+// caught. (Served, such a reservation is never touched, but the sanitizer's own
+// bookkeeping for it would exceed the fuzzer's memory limit.) ASAN_OPTIONS
+// overrides these.
 extern "C" const char *__asan_default_options()
 {
-    return "quarantine_size_mb=32:allocator_may_return_null=1";
+    return "quarantine_size_mb=32:allocator_may_return_null=1:max_allocation_size_mb=2048";
 }
 
 #define ORVANE_FUZZ_INIT                                                   \

@@ -20,9 +20,6 @@ fi
 cmake --build "$build" -j"$jobs"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
-# Memory is judged by what a run really uses (-rss_limit_mb), not by the size of a
-# single allocation: Qt's INI value decoder reserves what a length field of the file
-# claims, gigabytes that are never touched (see fuzz/README.md).
 status=0
 pids=()
 names=()
@@ -32,7 +29,7 @@ for src in fuzz/fuzz_*.cpp; do
   work="$build/corpus/$name"
   mkdir -p "$work"
   [ -d "$seeds" ] && cp -r "$seeds"/. "$work"/ 2>/dev/null || true
-  ( cd "$build" && "./fuzz/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=1048576 -timeout=10 \
+  ( cd "$build" && "./fuzz/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
       -artifact_prefix="$PWD/fuzz-$name-" "corpus/$name" > "fuzz-$name.log" 2>&1 ) &
   pids+=($!)
   names+=("$name")
