@@ -776,6 +776,7 @@ private:
     int sensorHistorySlot = -1;
     // The device under the cursor answered: PIN accepted, reachable.
     void markPolledDeviceAnswered(bool countReach);
+    // The six current-sensor signals of one slot (also what getSensorInfos sends).
     void emitSensorDetailParts(int listIndex, int slot, const QString &typeName);
     // <<< historyreply
 

@@ -334,11 +334,12 @@ void Orvane::sendChangeSensorReadEinheit(int Einheit)
     readDevices();
 }
 
-// The current-sensor record of the screens, with the sensor-type name of the
-// sensor history; part 5 closes the record and comes last.
+// The current-sensor record of the screens with the given sensor-type name; part 5
+// closes the record and comes last. Works on a copy of the record: the screens'
+// handlers run inside the emits and may change the list.
 void Orvane::emitSensorDetailParts(int listIndex, int slot, const QString &typeName)
 {
-    const DeviceStruct &device = deviceStructList.at(listIndex);
+    const DeviceStruct device = deviceStructList.at(listIndex);
     const SensorTexts t = sensortext::sensorTexts(device, slot);
     emit refrehSensorInfoEinzelnTeil1(device.sensorID[slot], device.sensorSettings[slot], typeName, t.strV1,
         t.strV2, t.strVT);

@@ -47,21 +47,5 @@ void Orvane::getSensorInfos()
         qDebug() << "Sensor infos: no such device or slot" << i << s;
         return;
     }
-    const DeviceStruct device = deviceStructList.at(i);
-    const SensorTexts t = sensortext::sensorTexts(device, s);
-
-    emit refrehSensorInfoEinzelnTeil1(device.sensorID[s], device.sensorSettings[s],
-                                      sensortext::sensorTypeName(device.sensorFunktion[s], appLanguage),
-                                      t.strV1, t.strV2, t.strVT);
-    emit refrehSensorInfoEinzelnTeil2(t.schwelleU, t.schwelleO, t.hysterese, device.sensorName[s],
-                                      t.temperaturSchwelleU, t.temperaturSchwelleO, t.temperaturHysterese,
-                                      t.status);
-    emit refrehSensorInfoEinzelnTeil3(t.kaliCH1P1, t.kaliCH1K1, t.kaliCH1P2, t.kaliCH1K2);
-    emit refrehSensorInfoEinzelnTeil4(t.kaliCH2P1, t.kaliCH2K1, t.kaliCH2P2, t.kaliCH2K2);
-    // Part 5 closes the record on the screens, so it goes last.
-    emit refrehSensorInfoEinzelnTeil6(t.schwelleUTemp, t.schwelleOTemp, t.schwelleBisTemp,
-                                      t.temperaturSchwelleUTemp, t.temperaturSchwelleOTemp,
-                                      t.temperaturSchwelleBisTemp);
-    emit refrehSensorInfoEinzelnTeil5(device.sensorKaliDatum[s], device.sensorOffset1[s], device.sensorOffset2[s],
-                                      t.alarmDelay);
+    emitSensorDetailParts(i, s, sensortext::sensorTypeName(deviceStructList.at(i).sensorFunktion[s], appLanguage));
 }
