@@ -34,7 +34,7 @@ int bare(QCoreApplication &app)
     app.exec();
     thread.quit();
     thread.wait();
-    const Memory m = memory();
+    const ProcessMemory m = processMemory();
     std::printf("bare %ld %ld\n", m.rssKiB, m.peakKiB);
     return 0;
 }
@@ -84,7 +84,7 @@ int main(int argc, char **argv)
     A::addDevices(o, sim.ports());
     if (runCycles(o, n, WarmUpCycles, MaxCycleMs).size() != WarmUpCycles)
         return 1;
-    const Memory afterWarmUp = memory();
+    const ProcessMemory afterWarmUp = processMemory();
     const int every = parser.value(everyOpt).toInt();
     for (int done = 0; done < cycles;) {
         const int step = every > 0 ? qMin(every, cycles - done) : cycles - done;
@@ -92,12 +92,12 @@ int main(int argc, char **argv)
             return 1;
         done += step;
         if (every > 0 && done < cycles) {
-            const Memory m = memory();
+            const ProcessMemory m = processMemory();
             std::printf("after %4d cycles: RSS %ld KiB, heap %ld KiB\n", done, m.rssKiB, m.heapKiB);
             std::fflush(stdout);
         }
     }
-    const Memory afterCycles = memory();
+    const ProcessMemory afterCycles = processMemory();
 
     std::printf("%-44s %10s %10s %10s\n", "", "RSS KiB", "peak KiB", "heap KiB");
     std::printf("%-44s %10ld %10ld %10s\n", "bare core application", bareRss, barePeak, "");

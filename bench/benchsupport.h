@@ -19,11 +19,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "orvane.h"
+#include "processmemory.h"
 #include "records.h"
 
 namespace benchsupport {
@@ -142,32 +140,6 @@ private:
     QProcess m_process;
     QList<int> m_ports;
 };
-
-// Resident set size and its peak of this process, and the heap in use (allocated
-// and not yet freed, all arenas), in KiB (0 when unknown).
-struct Memory
-{
-    long rssKiB = 0;
-    long peakKiB = 0;
-    long heapKiB = 0;
-};
-inline Memory memory()
-{
-    Memory m;
-#if defined(__GLIBC__)
-    m.heapKiB = long(mallinfo2().uordblks / 1024);
-#endif
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return m;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            m.rssKiB = line.mid(6).trimmed().split(' ').first().toLong();
-        else if (line.startsWith("VmHWM:"))
-            m.peakKiB = line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return m;
-}
 
 } // namespace benchsupport
 

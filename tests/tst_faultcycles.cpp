@@ -1,18 +1,15 @@
 // A full list of 200 devices, half of them failing, polled by the real controller for
 // whole cycles on 127.0.0.1: every cycle completes, each device shows its own state,
 // and the memory does not grow from cycle to cycle.
-#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "devicesim.h"
 #include "orvane.h"
 #include "pollingcycle.h"
+#include "processmemory.h"
 
 struct OrvaneTestAccess
 {
@@ -122,26 +119,6 @@ int jobsPerCycle(bool withWatchdogFaults)
     return jobs;
 }
 
-// Heap in use (allocated and not yet freed, all arenas), in KiB; -1 when unknown.
-long heapKiB()
-{
-#if defined(__GLIBC__)
-    return long(mallinfo2().uordblks / 1024);
-#else
-    return -1;
-#endif
-}
-
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 // The last overview row of every device. Only the last one is kept: a cycle of 200
 // devices emits tens of thousands of rows (every reply rebuilds all of them), which a
@@ -242,14 +219,15 @@ void TestFaultCycles::memoryStaysFlatOverCycles()
 #if ORVANE_ASAN
     QSKIP("memory figures are not comparable under AddressSanitizer: its quarantine keeps freed memory");
 #endif
-    if (heapKiB() < 0)
+    if (processMemory().heapKiB <= 0)
         QSKIP("the heap in use is known only with the GNU C library");
     DeviceSimulatorGroup group;
     QVERIFY(startDevices(group, false));
     QList<long> heap, resident;
     pollCycles(group, false, 5, [&](int) {
-        heap.append(heapKiB());
-        resident.append(residentKiB());
+        const ProcessMemory m = processMemory();
+        heap.append(m.heapKiB);
+        resident.append(m.rssKiB);
     });
     QCOMPARE(heap.size(), 5);
     const auto join = [](const QList<long> &values) {
