@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "commandaccess.h"
+#include "testlog.h"
 
 namespace {
 
@@ -37,15 +38,13 @@ QByteArray action(const char *code, const char *payload)
     return QByteArray("$do$") + code + "\r$pl$" + payload + "\r$do$$sc$";
 }
 
-QStringList captured;
-void captureMessages(QtMsgType, const QMessageLogContext &, const QString &message) { captured << message; }
-
 } // namespace
 
 class TestActions : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     void init() { setUp(o, {1, 1, 1}, {}, 1, 0); }
 
     void actionCommands_data();
@@ -238,13 +237,15 @@ void TestActions::temporaryAlarmsAreCached()
 
 void TestActions::pinNeverReachesTheLog()
 {
-    captured.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(captureMessages);
-    o.on_PinCodeVerification_pushButton_clicked(QStringLiteral("4711"));
-    o.on_sendActionCommand_clicked(10, 815243);
-    o.SendSocketActionCmd(10, 97531);
-    o.on_Stop_pushButton_clicked();
-    qInstallMessageHandler(previous);
+    QStringList captured;
+    {
+        TestLog::Capture capture;
+        o.on_PinCodeVerification_pushButton_clicked(QStringLiteral("4711"));
+        o.on_sendActionCommand_clicked(10, 815243);
+        o.SendSocketActionCmd(10, 97531);
+        o.on_Stop_pushButton_clicked();
+        captured = capture.lines();
+    }
 
     QCOMPARE(A::queue(o).size(), 4);
     QVERIFY(A::queue(o).at(0).contains("4711"));

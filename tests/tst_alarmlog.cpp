@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "tst_storefixture.h"
+#include "testlog.h"
 
 using namespace storetest;
 using A = OrvaneTestAccess;
@@ -34,6 +35,7 @@ class tst_AlarmLog : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     void init() { resetEverything(); }
 
     void firstEntryIsStoredAndShown();

@@ -5,6 +5,7 @@
 
 #include "commandaccess.h"
 #include "devicesim.h"
+#include "testlog.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ class TestCommandsE2E : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     void init()
     {
         sim = new DeviceSimulator;

@@ -5,6 +5,7 @@
 
 #include "connstatusrow.h"
 #include "orvane.h"
+#include "testlog.h"
 
 struct OrvaneTestAccess
 {
@@ -39,6 +40,7 @@ class TestConnStatus : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     void cleanup() { QSettings(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp")).clear(); }
 
     void rows_data()

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "orvane.h"
+#include "testlog.h"
 
 struct OrvaneTestAccess
 {
@@ -31,6 +32,7 @@ class TestCore : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     void cleanup()
     {
         QSettings(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp")).clear();

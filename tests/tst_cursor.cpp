@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "tst_storefixture.h"
+#include "testlog.h"
 
 using namespace storetest;
 using A = OrvaneTestAccess;
@@ -22,6 +23,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     void init() { resetEverything(); }
 
     void findsLastEntryWithExactName();

@@ -15,6 +15,7 @@
 
 #include "devicesim.h"
 #include "orvane.h"
+#include "testlog.h"
 
 struct OrvaneTestAccess
 {
@@ -190,9 +191,6 @@ QByteArray csvformatHeaderZenta()
            "Sensor5;Einheit;Sensor5 Temperatur;Einheit;Sensor6;Einheit;Sensor6 Temperatur;Einheit;";
 }
 
-QStringList g_messages;
-void captureMessages(QtMsgType, const QMessageLogContext &, const QString &text) { g_messages << text; }
-
 } // namespace
 
 class TstDataExchangeE2e : public QObject
@@ -200,6 +198,7 @@ class TstDataExchangeE2e : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     void dataExportRequestsPagesAndWritesFile();
     void dataExportAcrossRingEnd();
     void dataExportRepeatsPageWithoutReply();
@@ -793,11 +792,13 @@ void TstDataExchangeE2e::provisioningSendsGetThenPost()
     o.on_pConnectToNetwork_pushButton_clicked(QStringLiteral("My Pond!"), QStringLiteral("p w%d&"), 5, 1);
     QCOMPARE(hint.size(), 1);   // the connect button only saves and hints on the desktop
 
-    g_messages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(captureMessages);
-    o.sendWlanSettings();
-    QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 1, 15000);
-    qInstallMessageHandler(previous);
+    QStringList messages;
+    {
+        TestLog::Capture capture;
+        o.sendWlanSettings();
+        QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 1, 15000);
+        messages = capture.lines();
+    }
 
     QCOMPARE(page.requests.size(), 2);
     const QByteArray get = page.requests.at(0);
@@ -810,7 +811,7 @@ void TstDataExchangeE2e::provisioningSendsGetThenPost()
     QVERIFY(post.endsWith("\r\n\r\nKey=abcdefghi&Ssid=My%20Pond%21&Pwd=p%20w%25d%26&Dhcp=0&IbssAuth=0&Auth=2"
                           "&Mode=1&Reboot=Push"));
     QCOMPARE(hint.size(), 1);
-    for (const QString &line : qAsConst(g_messages)) {
+    for (const QString &line : qAsConst(messages)) {
         QVERIFY2(!line.contains(QLatin1String("abcdefghi")), qPrintable(line));
         QVERIFY2(!line.contains(QLatin1String("p%20w")) && !line.contains(QLatin1String("p w%d")), qPrintable(line));
     }

@@ -9,6 +9,7 @@
 #include "detailtexts.h"
 #include "orvane.h"
 #include "signalrecorder.h"
+#include "testlog.h"
 
 using namespace DetailTexts;
 
@@ -102,6 +103,7 @@ class TestDetails : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     void cleanup() { QSettings(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp")).clear(); }
 
     void refreshSendsItsGroupsInOrder();

@@ -5,6 +5,7 @@
 
 #include "connstatusrow.h"
 #include "tst_storefixture.h"
+#include "testlog.h"
 
 using namespace storetest;
 using A = OrvaneTestAccess;
@@ -66,6 +67,7 @@ class tst_DeviceList : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     void init() { resetEverything(); }
 
     void equalStoredNamesGetSuffixes();

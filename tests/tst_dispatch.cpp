@@ -10,6 +10,7 @@
 #include "devicesim.h"
 #include "orvane.h"
 #include "replyroute.h"
+#include "testlog.h"
 
 struct OrvaneTestAccess
 {
@@ -74,6 +75,7 @@ class TestDispatch : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     void cleanup() { QSettings(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp")).clear(); }
 
     void routes_data()

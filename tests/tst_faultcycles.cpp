@@ -10,6 +10,7 @@
 #include "orvane.h"
 #include "pollingcycle.h"
 #include "processmemory.h"
+#include "testlog.h"
 
 struct OrvaneTestAccess
 {
@@ -197,6 +198,7 @@ class TestFaultCycles : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     void cleanup() { QSettings(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp")).clear(); }
 
     void halfFaultyListCompletesCycles();

@@ -9,6 +9,7 @@
 #include "devicesim.h"
 #include "orvane.h"
 #include "pollingcycle.h"
+#include "testlog.h"
 
 struct OrvaneTestAccess
 {
@@ -141,6 +142,7 @@ class TestFaults : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     void cleanup() { QSettings(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp")).clear(); }
 
     void faultShowsInRowAndCycleGoesOn_data();

@@ -11,6 +11,7 @@
 
 #include "logpage.h"
 #include "orvane.h"
+#include "testlog.h"
 
 struct OrvaneTestAccess
 {
@@ -45,6 +46,7 @@ class TstFuzzFindings : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     void exportRangeEndsWithinOneRingPass_data();
     void exportRangeEndsWithinOneRingPass();
     void dataExportRefusesWriteAddressOutsideRing_data();

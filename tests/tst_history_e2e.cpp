@@ -7,6 +7,7 @@
 
 #include "devicesim.h"
 #include "orvane.h"
+#include "testlog.h"
 
 struct OrvaneTestAccess
 {
@@ -54,6 +55,7 @@ class TestHistoryE2E : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     void cleanup() { QSettings(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp")).clear(); }
 
     void eventHistoryPage_data();

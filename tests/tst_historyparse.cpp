@@ -8,6 +8,7 @@
 #include "historyparse.h"
 #include "orvane.h"
 #include "signalrecorder.h"
+#include "testlog.h"
 
 using namespace HistoryParse;
 
@@ -87,6 +88,7 @@ class TestHistoryParse : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     void cleanup() { QSettings(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp")).clear(); }
 
     // timer table

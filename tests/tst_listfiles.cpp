@@ -4,6 +4,7 @@
 
 #include "safepath.h"
 #include "tst_storefixture.h"
+#include "testlog.h"
 
 using namespace storetest;
 using A = OrvaneTestAccess;
@@ -68,6 +69,7 @@ class tst_ListFiles : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     void init() { resetEverything(); }
 
     void safeChildPath_data();

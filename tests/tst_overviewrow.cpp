@@ -7,6 +7,7 @@
 #include "overviewrow.h"
 #include "overviewrowfields.h"
 #include "records.h"
+#include "testlog.h"
 
 struct OrvaneTestAccess
 {
@@ -88,6 +89,7 @@ class tst_OverviewRow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     void firmwareText_data();
     void firmwareText();
     void modelText_data();

@@ -9,6 +9,7 @@
 
 #include "devicesim.h"
 #include "orvane.h"
+#include "testlog.h"
 
 struct OrvaneTestAccess
 {
@@ -118,6 +119,7 @@ class TestPolling : public QObject
     }
 
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     void cleanup() { QSettings(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp")).clear(); }
 
     // The first request of a job is the state request followed by the PIN block, in one

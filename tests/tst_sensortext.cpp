@@ -7,6 +7,7 @@
 #include "orvane.h"
 #include "records.h"
 #include "sensortext.h"
+#include "testlog.h"
 
 struct OrvaneTestAccess
 {
@@ -130,6 +131,7 @@ class tst_SensorText : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     void functionTexts_data();
     void functionTexts();
     void statusTexts_data();

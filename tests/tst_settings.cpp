@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "tst_storefixture.h"
+#include "testlog.h"
 
 using namespace storetest;
 using A = OrvaneTestAccess;
@@ -28,6 +29,7 @@ class tst_Settings : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     void init() { resetEverything(); }
 
     void listNameAtStart_data();

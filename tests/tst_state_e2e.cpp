@@ -8,6 +8,7 @@
 #include "orvane.h"
 #include "overviewrowfields.h"
 #include "records.h"
+#include "testlog.h"
 
 struct OrvaneTestAccess
 {
@@ -47,6 +48,7 @@ class tst_StateE2E : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     void firmware74ReadsTheStateOnlyAndCloses();
     void firmware75ReadsTheExtraStateOnTheSameConnection();
     void overviewRowOfAMultiPurposeDevice();

@@ -10,6 +10,7 @@
 #include "orvane.h"
 #include "records.h"
 #include "statereply.h"
+#include "testlog.h"
 
 struct OrvaneTestAccess
 {
@@ -71,6 +72,7 @@ class tst_StateReply : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     // state reply
     void stateLines_data();
     void stateLines();

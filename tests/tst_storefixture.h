@@ -16,6 +16,7 @@
 #include "devicelistfile.h"
 #include "orvane.h"
 #include "secretbox.h"
+#include "testlog.h"
 
 struct OrvaneTestAccess
 {
@@ -114,22 +115,7 @@ inline DeviceConnEntry device(const QString &name, int active = 1, const QString
 inline QStringList namesOf(const QList<DeviceConnEntry> &devices) { return deviceNames(devices); }
 
 // Collects every debug line while it lives.
-class DebugCapture
-{
-public:
-    DebugCapture()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&DebugCapture::handler);
-    }
-    ~DebugCapture() { qInstallMessageHandler(m_previous); }
-    QString all() const { return s_lines.join(QLatin1Char('\n')); }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &msg) { s_lines.append(msg); }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
-};
+using DebugCapture = TestLog::Capture;
 
 } // namespace storetest
 

@@ -11,6 +11,7 @@
 
 #include "replyframing.h"
 #include "tcpworker.h"
+#include "testlog.h"
 
 namespace {
 
@@ -142,6 +143,7 @@ class TestTcpWorker : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     // One write carries the command and the PIN block; a reply that arrives in three
     // reads is handed over once, whole; closing ends the job once.
     void requestAndReplyInPieces()

@@ -4,6 +4,7 @@
 
 #include "tst_storefixture.h"
 #include "wlanscan.h"
+#include "testlog.h"
 
 using namespace storetest;
 using A = OrvaneTestAccess;
@@ -35,6 +36,7 @@ class tst_WlanStore : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     void init() { resetEverything(); }
 
     void saveUpdatesInPlaceOrAppends();

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "commandaccess.h"
+#include "testlog.h"
 
 
 namespace {
@@ -76,6 +77,7 @@ class TestWriters : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
     void init() { setUp(o, 0, packingRecord()); }
 
     void writerCommands_data();
