@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "orvane.h"
+#include "loopbackdevice.h"
 #include "processmemory.h"
 #include "records.h"
 
@@ -148,15 +149,8 @@ struct OrvaneTestAccess
 {
     static void addDevices(Orvane &o, const QList<int> &ports, const QString &pin = QStringLiteral("1234"))
     {
-        for (int i = 0; i < ports.size(); ++i) {
-            DeviceConnEntry e;
-            e.name = QStringLiteral("Device %1").arg(i);
-            e.ipaddress = QStringLiteral("127.0.0.1");
-            e.port = QString::number(ports.at(i));
-            e.pin = pin;
-            e.deviceIsActive = 1;
-            o.deviceSettingsList.append(e);
-        }
+        for (int i = 0; i < ports.size(); ++i)
+            o.deviceSettingsList.append(loopbackDevice(QStringLiteral("Device %1").arg(i), quint16(ports.at(i)), pin));
     }
     static void stopTimers(Orvane &o)
     {

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "devicesim.h"
+#include "loopbackdevice.h"
 #include "orvane.h"
 #include "replyroute.h"
 #include "testlog.h"
@@ -16,13 +17,7 @@ struct OrvaneTestAccess
 {
     static void addDevice(Orvane &o, const QString &name, quint16 port, const QString &pin)
     {
-        DeviceConnEntry e;
-        e.name = name;
-        e.ipaddress = QStringLiteral("127.0.0.1");
-        e.port = QString::number(port);
-        e.pin = pin;
-        e.deviceIsActive = 1;
-        o.deviceSettingsList.append(e);
+        o.deviceSettingsList.append(loopbackDevice(name, port, pin));
     }
     static void singleDevice(Orvane &o, int index)
     {

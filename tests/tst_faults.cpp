@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "devicesim.h"
+#include "loopbackdevice.h"
 #include "orvane.h"
 #include "pollingcycle.h"
 #include "testlog.h"
@@ -15,13 +16,7 @@ struct OrvaneTestAccess
 {
     static void addDevice(Orvane &o, const QString &name, quint16 port, const QString &pin = QStringLiteral("1234"))
     {
-        DeviceConnEntry e;
-        e.name = name;
-        e.ipaddress = QStringLiteral("127.0.0.1");
-        e.port = QString::number(port);
-        e.pin = pin;
-        e.deviceIsActive = 1;
-        o.deviceSettingsList.append(e);
+        o.deviceSettingsList.append(loopbackDevice(name, port, pin));
     }
     static bool busy(Orvane &o) { return o.workerBusy; }
     static void cycleStart(Orvane &o) { o.refreshTimerTimeout(); }

@@ -11,6 +11,7 @@
 
 #include "logpage.h"
 #include "orvane.h"
+#include "loopbackdevice.h"
 #include "testlog.h"
 
 struct OrvaneTestAccess
@@ -23,12 +24,7 @@ struct OrvaneTestAccess
     static void addDevice(Orvane &o)
     {
         // A device on a closed local port: a job that starts ends as a time-out.
-        DeviceConnEntry e;
-        e.name = QStringLiteral("Teich");
-        e.ipaddress = QStringLiteral("127.0.0.1");
-        e.port = QStringLiteral("1");
-        e.deviceIsActive = 1;
-        o.deviceSettingsList.append(e);
+        o.deviceSettingsList.append(loopbackDevice(QStringLiteral("Teich"), 1, QString()));
     }
     static void stateReply(Orvane &o, const QByteArray &reply) { o.ProcessDeviceStateMessage(reply); }
     static QString settingsFolder(Orvane &o) { return o.deviceSettingsFolder(); }

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "devicesim.h"
+#include "loopbackdevice.h"
 #include "orvane.h"
 #include "overviewrowfields.h"
 #include "records.h"
@@ -24,13 +25,7 @@ constexpr int kTimeout = 15000;
 
 DeviceConnEntry savedDevice(const DeviceSimulator &sim, const QString &name)
 {
-    DeviceConnEntry e;
-    e.name = name;
-    e.ipaddress = QStringLiteral("127.0.0.1");
-    e.port = QString::number(sim.port());
-    e.pin = QString::fromLatin1(sim.model().pin);
-    e.deviceIsActive = 1;
-    return e;
+    return loopbackDevice(name, sim.port(), QString::fromLatin1(sim.model().pin));
 }
 
 // Polls the single saved device once and waits until its socket job has ended.
