@@ -11,7 +11,7 @@ PKGS=(
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qtcharts qml6-module-qt-labs-settings qml6-module-qt-labs-platform
   qml6-module-qt-labs-folderlistmodel qml6-module-qttest
-  libqt6svg6 qt6-qpa-plugins
+  libqt6svg6 qt6-svg-dev qt6-qpa-plugins libsodium-dev xvfb xauth
   libbenchmark-dev iproute2 util-linux
 )
 missing=()

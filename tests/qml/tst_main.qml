@@ -8,7 +8,7 @@ TestCase {
     name: "MainShell"
 
     function test_shellDeclaresOneController() {
-        var component = Qt.createComponent(Qt.resolvedUrl("../../qml/main.qml"))
+        var component = Qt.createComponent("qrc:/main.qml")
         compare(component.status, Component.Ready, component.errorString())
         var window = component.createObject(null, { visible: false })
         verify(window !== null)

@@ -1,0 +1,107 @@
+// The device side for the QML tests: simulated devices on 127.0.0.1 that a test starts,
+// changes and inspects from QML through the context property "simHarness".
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+
+#include "devicesim.h"
+
+class SimHarness : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SimHarness(QObject *parent = nullptr) : QObject(parent) {}
+
+    // Starts `count` devices (serials counting up from 40123) with the given PIN and
+    // device type (1 drum filter, 5 multi-purpose); returns their ports.
+    Q_INVOKABLE QVariantList start(int count, const QString &pin = QStringLiteral("1234"),
+                                   int deviceType = 5)
+    {
+        QVariantList ports;
+        for (int i = 0; i < count; ++i) {
+            SimDeviceModel m = deviceType == 1 ? SimDeviceModel::filterController() : SimDeviceModel();
+            m.serial += i;
+            m.pin = pin.toLatin1();
+            auto *d = new DeviceSimulator(m, this);
+            if (!d->start()) {
+                delete d;
+                continue;
+            }
+            m_devices.append(d);
+            ports.append(int(d->port()));
+        }
+        return ports;
+    }
+    // Stops and forgets every device.
+    Q_INVOKABLE void stopAll()
+    {
+        qDeleteAll(m_devices);
+        m_devices.clear();
+    }
+    Q_INVOKABLE int count() const { return int(m_devices.size()); }
+    Q_INVOKABLE int port(int i) const { return m_devices.value(i) ? m_devices.value(i)->port() : 0; }
+    Q_INVOKABLE int serial(int i) const { return m_devices.value(i) ? m_devices.value(i)->model().serial : 0; }
+    // Every request the device received, PIN block included, as Latin-1 text.
+    Q_INVOKABLE QStringList requests(int i) const
+    {
+        QStringList out;
+        if (auto *d = m_devices.value(i))
+            for (const QByteArray &r : d->requests())
+                out << QString::fromLatin1(r);
+        return out;
+    }
+    // The commands of those requests, without the PIN block.
+    Q_INVOKABLE QStringList commands(int i) const
+    {
+        QStringList out;
+        if (auto *d = m_devices.value(i))
+            for (const QByteArray &r : d->commands())
+                out << QString::fromLatin1(r);
+        return out;
+    }
+    // The decoded device actions as "cmd:payload".
+    Q_INVOKABLE QStringList actions(int i) const
+    {
+        QStringList out;
+        if (auto *d = m_devices.value(i))
+            for (const SimAction &a : d->actions())
+                out << QStringLiteral("%1:%2").arg(a.code).arg(a.payload);
+        return out;
+    }
+    Q_INVOKABLE void clearRequests(int i)
+    {
+        if (auto *d = m_devices.value(i))
+            d->clearRequests();
+    }
+    Q_INVOKABLE void setRegister(int i, int number, int value)
+    {
+        if (auto *d = m_devices.value(i))
+            d->model().setReg(number, quint32(value));
+    }
+    Q_INVOKABLE void setDeviceName(int i, const QString &name)
+    {
+        if (auto *d = m_devices.value(i))
+            d->model().deviceName = name;
+    }
+    // Fault modes by name: "None", "NoAnswer", "SlowAnswer", "CloseMidReply", "Garbage",
+    // "NoTerminator", "HugeReply", "Refused".
+    Q_INVOKABLE bool setFaultMode(int i, const QString &mode)
+    {
+        auto *d = m_devices.value(i);
+        if (!d)
+            return false;
+        static const QStringList names = { "None", "NoAnswer", "SlowAnswer", "CloseMidReply",
+                                           "Garbage", "NoTerminator", "HugeReply", "Refused" };
+        const int m = int(names.indexOf(mode));
+        if (m < 0)
+            return false;
+        d->setFaultMode(DeviceSimulator::FaultMode(m));
+        return true;
+    }
+    DeviceSimulator *device(int i) const { return m_devices.value(i); }
+
+private:
+    QList<DeviceSimulator *> m_devices;
+};
