@@ -1,0 +1,232 @@
+.pragma library
+// Rules of the device connection form: its fields (initial texts, placeholders, typing
+// limits and input patterns), the checks of a save and their texts, the default PIN
+// of a new device, the unique-name rule of the saved list and the save mode.
+
+// ---- fields ----
+
+// Typing patterns. They filter keystrokes only: text that can still become a match
+// stays in the field, and texts loaded from the saved list are shown as they are.
+// Address: four groups of one to three digits, each 0 to 255.
+var addressPattern = /^(([01]?[0-9]?[0-9]|2([0-4][0-9]|5[0-5]))\.){3}([01]?[0-9]?[0-9]|2([0-4][0-9]|5[0-5]))$/
+// Port: one to five digits, the first of five at most 5 (59999 is the highest).
+var portPattern = /^(([0-5]?[0-9]?[0-9]?[0-9]?[0-9]))$/
+// PIN: one to four digits.
+var pinPattern = /^(([0-9]?[0-9]?[0-9]?[0-9]))$/
+// Name and dynamic-DNS host: anything but "$" and control characters, which would
+// end a token or a line of the device protocol.
+var textPattern = /^[^$\x00-\x1f\x7f-\x9f]*$/
+
+var defaultPinShipped = "7493"
+// Settings key (group "AppSetting") of the PIN offered for a new device.
+var defaultPinGroup = "AppSetting"
+var defaultPinKey = "DefaultDevicePin"
+
+// The form's fields in the order of the form. `label` is a fixed text, `labelKey`
+// a text table of AppStyle.
+var fields = [
+    { field: "name", label: "Name", initial: "", placeholder: "---", maxLength: 23 },
+    { field: "address", labelKey: "str_IpAdresse", initial: "192.168.", placeholder: "---", maxLength: 23 },
+    { field: "dyndns", label: "Dyn. DNS", initial: "", placeholder: "Dyn. DNS Adresse", maxLength: 48 },
+    { field: "port", label: "Port", initial: "30000", placeholder: "---", maxLength: 23 },
+    { field: "pin", label: "Pin", initial: "", placeholder: "---", maxLength: 23 }
+]
+
+function fieldInfo(field) {
+    for (var i = 0; i < fields.length; ++i)
+        if (fields[i].field === field)
+            return fields[i]
+    return null
+}
+
+// The PIN offered for a new device: the configured one when it is four digits,
+// else the shipped one.
+function defaultPin(configured) {
+    var text = configured === undefined || configured === null ? "" : String(configured)
+    return /^[0-9]{4}$/.test(text) ? text : defaultPinShipped
+}
+
+// The length limit of a field while it holds a text loaded from the saved list:
+// the limit restricts typing only, so a longer loaded text stays whole, and the
+// field only lets it shrink (`storedLength` is the length of the loaded text,
+// `textLength` the current one).
+function lengthLimit(limit, storedLength, textLength) {
+    return Math.max(limit, Math.min(storedLength, textLength))
+}
+
+// ---- checks of a save ----
+
+function hasUnsafeCharacters(text) {
+    return !textPattern.test(text)
+}
+
+// Checks the entered texts {address, name, dyndns, port, pin} in the order of the
+// form's save. Null when the save may go ahead; else {field, reason}. The address
+// shorter than 7 characters and the empty name have popups of their own
+// (reasons "tooShort" and "empty").
+function checkSave(v) {
+    if (v.address.length < 7)
+        return { field: "address", reason: "tooShort" }
+    if (hasUnsafeCharacters(v.address))
+        return { field: "address", reason: "invalidCharacters" }
+    if (v.name.length === 0)
+        return { field: "name", reason: "empty" }
+    if (hasUnsafeCharacters(v.name))
+        return { field: "name", reason: "invalidCharacters" }
+    if (hasUnsafeCharacters(v.dyndns))
+        return { field: "dyndns", reason: "invalidCharacters" }
+    if (v.port.length === 0)
+        return { field: "port", reason: "empty" }
+    if (!/^[0-9]+$/.test(v.port))
+        return { field: "port", reason: "notANumber" }
+    var port = parseInt(v.port, 10)
+    if (port < 1 || port > 65535)
+        return { field: "port", reason: "outOfRange" }
+    if (hasUnsafeCharacters(v.pin))
+        return { field: "pin", reason: "invalidCharacters" }
+    return null
+}
+
+// Which popup shows a refusal: the address and name popups of the form, or the
+// general refusal notice.
+function refusalPopup(refusal) {
+    if (refusal.field === "address" && refusal.reason === "tooShort")
+        return "address"
+    if (refusal.field === "name" && refusal.reason === "empty")
+        return "name"
+    return "notice"
+}
+
+// ---- texts (German, English, Vietnamese, French, Turkish, Dutch) ----
+
+var str_NichtGespeichert = [
+    "Steuerung nicht gespeichert:",
+    "Device not saved:",
+    "Chưa lưu thiết bị:",
+    "Appareil non enregistré :",
+    "Cihaz kaydedilmedi:",
+    "Apparaat niet opgeslagen:"
+]
+
+var reasonTexts = {
+    invalidCharacters: [
+        "enthält unzulässige Zeichen ($ oder Steuerzeichen).",
+        "contains characters that are not allowed ($ or control characters).",
+        "chứa ký tự không được phép ($ hoặc ký tự điều khiển).",
+        "contient des caractères non autorisés ($ ou caractères de contrôle).",
+        "izin verilmeyen karakterler içeriyor ($ veya kontrol karakterleri).",
+        "bevat niet-toegestane tekens ($ of stuurtekens)."
+    ],
+    tooLong: [
+        "ist zu lang.",
+        "is too long.",
+        "quá dài.",
+        "est trop long.",
+        "çok uzun.",
+        "is te lang."
+    ],
+    outOfRange: [
+        "liegt außerhalb des erlaubten Bereichs.",
+        "is outside the allowed range.",
+        "nằm ngoài phạm vi cho phép.",
+        "est hors de la plage autorisée.",
+        "izin verilen aralığın dışında.",
+        "valt buiten het toegestane bereik."
+    ],
+    notANumber: [
+        "ist keine Zahl.",
+        "is not a number.",
+        "không phải là số.",
+        "n'est pas un nombre.",
+        "bir sayı değil.",
+        "is geen getal."
+    ],
+    empty: [
+        "ist leer.",
+        "is empty.",
+        "đang trống.",
+        "est vide.",
+        "boş.",
+        "is leeg."
+    ],
+    tooShort: [
+        "ist zu kurz.",
+        "is too short.",
+        "quá ngắn.",
+        "est trop court.",
+        "çok kısa.",
+        "is te kort."
+    ],
+    refused: [
+        "wurde abgelehnt.",
+        "was refused.",
+        "đã bị từ chối.",
+        "a été refusé.",
+        "reddedildi.",
+        "is geweigerd."
+    ]
+}
+
+// The allowed port range, added to its out-of-range text.
+var portRangeText = " (1 - 65535)"
+
+var str_GeraetelisteVoll = [
+    "Die Geräteliste ist voll (%1 Steuerungen). Die Steuerung wurde nicht hinzugefügt.",
+    "The device list is full (%1 devices). The device was not added.",
+    "Danh sách thiết bị đã đầy (%1 thiết bị). Thiết bị chưa được thêm.",
+    "La liste des appareils est pleine (%1 appareils). L'appareil n'a pas été ajouté.",
+    "Cihaz listesi dolu (%1 cihaz). Cihaz eklenmedi.",
+    "De apparatenlijst is vol (%1 apparaten). Het apparaat is niet toegevoegd."
+]
+
+function clampLanguage(language) {
+    return (language >= 0 && language <= 5) ? language : 0
+}
+
+// The label of a field as the form shows it; a field the form does not have keeps
+// its own name.
+function fieldLabel(field, style, language) {
+    var info = fieldInfo(field)
+    if (info === null)
+        return String(field)
+    if (info.labelKey !== undefined && style[info.labelKey] !== undefined)
+        return style[info.labelKey][clampLanguage(language)]
+    return info.label
+}
+
+// Why a save was refused, in `language`: the form's own checks and the controller's
+// refusals share it. An unknown reason reads "was refused".
+function refusalText(field, reason, style, language) {
+    var lang = clampLanguage(language)
+    var texts = reasonTexts[reason] !== undefined ? reasonTexts[reason] : reasonTexts.refused
+    var text = fieldLabel(field, style, lang) + " " + texts[lang]
+    if (field === "port" && reason === "outOfRange")
+        text = text.slice(0, -1) + portRangeText + "."
+    return str_NichtGespeichert[lang] + "\n" + text
+}
+
+function listFullText(maxDevices, language) {
+    return str_GeraetelisteVoll[clampLanguage(language)].replace("%1", String(maxDevices))
+}
+
+// ---- saved list ----
+
+// The name under which the saved list keeps a device entered as `name`: the name
+// itself when it is free, else the name, "_" and the smallest free number from 1.
+// `isTaken(name)` tells whether another saved device has that name (names compare
+// case-sensitively).
+function uniqueName(name, isTaken) {
+    if (!isTaken(name))
+        return name
+    for (var n = 1; ; ++n) {
+        var candidate = name + "_" + n
+        if (!isTaken(candidate))
+            return candidate
+    }
+}
+
+// Whether a save changes an existing entry (true) or adds one (false): an edit of
+// a device that is no longer saved adds it again.
+function changesExisting(editMode, oldNameSaved) {
+    return editMode && oldNameSaved
+}

@@ -1,0 +1,145 @@
+.pragma library
+// Rows and actions of the gear menu and of the pause-length popup.
+//
+// The menus show different rows on the device overview and on every other screen.
+// A row is {rbindex, textKey} (a text table of AppStyle) or {rbindex, label} (a fixed
+// service text, the same in every language). An action is a plain record that the
+// popup carries out in this order:
+//   deleteDeviceButtonOpacity, backToZentaWindow, popUpAktiv, radioButtonSetting  (shell state)
+//   title         text key for changeDeviceLabelText
+//   controller    name of a controller slot, called with `args`
+//   addDevice     open the device connection form ("blank": a new device, "open": the open device)
+//   show          screen that replaces the current one (pop, then push)
+//   onTop         screen pushed on top of the current one
+
+// ---- gear menu ----
+
+var overviewRows = [
+    { rbindex: 0, textKey: "str_AppEinstellungen" },
+    { rbindex: 1, textKey: "str_GeraetHinzufuegen" },
+    { rbindex: 2, textKey: "str_WLANEinstellungen" }
+]
+
+var deviceRows = [
+    { rbindex: 0, textKey: "str_AlarmEinstellungen" },
+    { rbindex: 1, textKey: "str_VerbindungsEinstellungen" },
+    { rbindex: 2, textKey: "str_EinstellungenLadenSpeichern" }
+]
+
+// Service rows: only in the service build.
+var serviceRows = [
+    { rbindex: 3, label: "LoadAlfa" },
+    { rbindex: 4, label: "LoadDebug" },
+    { rbindex: 5, label: "Reset Steuerung" },
+    { rbindex: 6, label: "Load Module Update" },
+    { rbindex: 7, label: "sendSocketO2Cmd" },
+    { rbindex: 8, label: "Get In Status" },
+    { rbindex: 9, label: "O2 0%" },
+    { rbindex: 10, label: "O2 100%" },
+    { rbindex: 11, label: "O2 Temp Low" },
+    { rbindex: 12, label: "O2 Temp High" },
+    { rbindex: 13, label: "ResetSensorID" }
+]
+
+var overviewActions = [
+    { title: "str_Einstellungen", show: "AppSettings.qml" },
+    { deleteDeviceButtonOpacity: 0, addDevice: "blank" },
+    { controller: "onSocketStop", args: [], show: "WlanConfig.qml" }
+]
+
+function serviceEditor(mode) {
+    return { popUpAktiv: 6, radioButtonSetting: mode, onTop: "TextEditor.qml", service: true }
+}
+
+var deviceActions = [
+    { title: "str_Einstellungen", show: "DeviceAlarmSettings.qml" },
+    { deleteDeviceButtonOpacity: 1, backToZentaWindow: 1, addDevice: "open" },
+    { deleteDeviceButtonOpacity: 1, backToZentaWindow: 1, show: "DeviceSettingsLoadSave.qml" },
+    { controller: "on_LoadAlfaUpdate_pushButton_clicked", args: [], service: true },
+    { controller: "on_LoadDebugUpdate_pushButton_clicked", args: [], service: true },
+    { controller: "on_ResetSteuerung_pushButton_clicked", args: [], service: true },
+    { controller: "on_LoadModuleUpdate_pushButton_clicked", args: [], service: true },
+    serviceEditor("RadioButtonSettingsEnum_SendO2SocketCmd"),
+    // action 34 (get debug status) with payload 2
+    { controller: "on_sendActionCommand_clicked", args: [34, 2], service: true },
+    serviceEditor("RadioButtonSettingsEnum_SendO2SocketCmd0P"),
+    serviceEditor("RadioButtonSettingsEnum_SendO2SocketCmd100P"),
+    serviceEditor("RadioButtonSettingsEnum_SendO2SocketCmdTempLow"),
+    serviceEditor("RadioButtonSettingsEnum_SendO2SocketCmdTempHigh"),
+    serviceEditor("RadioButtonSettingsEnum_ResetSensorID")
+]
+
+// The rows of the gear menu on the overview (`onOverview`) or any other screen.
+function gearRows(onOverview, serviceBuild) {
+    if (onOverview)
+        return overviewRows.slice()
+    return serviceBuild ? deviceRows.concat(serviceRows) : deviceRows.slice()
+}
+
+// The action of row `index`, or null for a row that the menu does not offer.
+function gearAction(onOverview, serviceBuild, index) {
+    var table = onOverview ? overviewActions : deviceActions
+    if (index < 0 || index >= table.length)
+        return null
+    var action = table[index]
+    if (action.service && !serviceBuild)
+        return null
+    return action
+}
+
+// ---- pause-length popup ----
+
+var pauseRows = [
+    { rbindex: 0, textKey: "str_LangePausieren" },
+    { rbindex: 1, textKey: "str_NormalPausieren" }
+]
+
+// Row 0: a long pause in whole hours; row 1: hours, minutes and seconds.
+var pauseEditors = ["EditorTumbler.qml", "TimeEditorTumbler.qml"]
+
+// The flow of the pause-length popup follows the screen alone: the output screen
+// switches its output off for a time, the overview pauses the feeders of all devices,
+// any other screen (the device window) pauses the feeders of the open device.
+// `screen` is the shell's aktuellesFenster; the other two are the appWindows values of
+// the overview and of the output screen.
+function pauseFlow(screen, overviewWindow, outputWindow) {
+    if (screen === outputWindow)
+        return { popUpAktiv: 1, radioButtonSetting: "RadioButtonSettingsEnum_ManuellAus" }
+    if (screen === overviewWindow)
+        return { popUpAktiv: 10, radioButtonSetting: "RadioButtonSettingsEnum_AlleFeederAusFuer" }
+    return { popUpAktiv: 6, radioButtonSetting: "RadioButtonSettingsEnum_FeederAusFuer" }
+}
+
+function pauseEditor(index) {
+    return (index >= 0 && index < pauseEditors.length) ? pauseEditors[index] : ""
+}
+
+// ---- texts ----
+
+// The shown text of a row in `language`; `style` is the AppStyle library.
+function rowText(row, style, language) {
+    if (row.label !== undefined)
+        return row.label
+    var table = style[row.textKey]
+    return table !== undefined ? table[language] : ""
+}
+
+// Option list rows {rbindex, buttonisactive, radiobuttontext} for a ListModel.
+function modelRows(rows, style, language) {
+    var out = []
+    for (var i = 0; i < rows.length; ++i)
+        out.push({ rbindex: rows[i].rbindex, buttonisactive: 0,
+                   radiobuttontext: rowText(rows[i], style, language) })
+    return out
+}
+
+// ---- all-feeders notice ----
+
+// The notice names the device being paused; before any device it reads only the
+// "will be paused" text.
+function noticeText(deviceName, style, language) {
+    var paused = style.str_WirdPausiert[language]
+    if (deviceName === undefined || deviceName === null || deviceName === "")
+        return paused
+    return style.str_Futterautomat[language] + "\n" + deviceName + paused
+}

@@ -1,0 +1,185 @@
+import QtQuick
+import QtTest
+import "qrc:/setup/adddevicerules.js" as Rules
+
+// The device connection form's rules: save checks, texts of a refusal, the default
+// PIN, the typing limit of loaded texts, the unique-name rule and the save mode.
+TestCase {
+    name: "AddDeviceRules"
+
+    readonly property var style: ({ str_IpAdresse: ["IP Adresse", "IP Address", "Địa chỉ IP", "Adresse IP", "IP Adresi", "IP-adres"] })
+
+    function entry(changes) {
+        var v = { address: "192.168.1.10", name: "Pond", dyndns: "", port: "30000", pin: "1234" }
+        for (var k in changes)
+            v[k] = changes[k]
+        return v
+    }
+
+    function test_checkSave_data() {
+        return [
+            { tag: "complete entry", changes: {}, field: "", reason: "" },
+            { tag: "untouched address and a name", changes: { address: "192.168." }, field: "", reason: "" },
+            { tag: "seven characters", changes: { address: "1.1.1.1" }, field: "", reason: "" },
+            { tag: "incomplete address of 9", changes: { address: "192.168.1" }, field: "", reason: "" },
+            { tag: "five characters", changes: { address: "1.2.3" }, field: "address", reason: "tooShort" },
+            { tag: "short address before empty name", changes: { address: "1.2.3", name: "" }, field: "address", reason: "tooShort" },
+            { tag: "address with a line feed", changes: { address: "10.0.0.1\n" }, field: "address", reason: "invalidCharacters" },
+            { tag: "empty name", changes: { name: "" }, field: "name", reason: "empty" },
+            { tag: "a blank is a name", changes: { name: " " }, field: "", reason: "" },
+            { tag: "name with $", changes: { name: "Po$nd" }, field: "name", reason: "invalidCharacters" },
+            { tag: "name with CR", changes: { name: "Pond\r" }, field: "name", reason: "invalidCharacters" },
+            { tag: "name with tab", changes: { name: "Po\tnd" }, field: "name", reason: "invalidCharacters" },
+            { tag: "name with DEL", changes: { name: "Pond\u007f" }, field: "name", reason: "invalidCharacters" },
+            { tag: "name of 40 characters", changes: { name: "abcdefghijabcdefghijabcdefghijabcdefghij" }, field: "", reason: "" },
+            { tag: "umlauts in the name", changes: { name: "Teich Süd" }, field: "", reason: "" },
+            { tag: "host with $", changes: { dyndns: "my$host.example" }, field: "dyndns", reason: "invalidCharacters" },
+            { tag: "host", changes: { dyndns: "pond.example.net" }, field: "", reason: "" },
+            { tag: "empty port", changes: { port: "" }, field: "port", reason: "empty" },
+            { tag: "port 0", changes: { port: "0" }, field: "port", reason: "outOfRange" },
+            { tag: "port 1", changes: { port: "1" }, field: "", reason: "" },
+            { tag: "port 65535", changes: { port: "65535" }, field: "", reason: "" },
+            { tag: "port 65536", changes: { port: "65536" }, field: "port", reason: "outOfRange" },
+            { tag: "stored port 70000", changes: { port: "70000" }, field: "port", reason: "outOfRange" },
+            { tag: "stored port -1", changes: { port: "-1" }, field: "port", reason: "notANumber" },
+            { tag: "stored port abc", changes: { port: "abc" }, field: "port", reason: "notANumber" },
+            { tag: "port outside the hint's range", changes: { port: "40000" }, field: "", reason: "" },
+            { tag: "empty PIN", changes: { pin: "" }, field: "", reason: "" },
+            { tag: "short PIN", changes: { pin: "12" }, field: "", reason: "" },
+            { tag: "PIN with CR LF and $", changes: { pin: "1234\r\n$do$1" }, field: "pin", reason: "invalidCharacters" },
+            { tag: "name checked before port", changes: { name: "", port: "" }, field: "name", reason: "empty" }
+        ]
+    }
+
+    function test_checkSave(data) {
+        var r = Rules.checkSave(entry(data.changes))
+        if (data.field === "") {
+            compare(r, null)
+        } else {
+            verify(r !== null)
+            compare(r.field, data.field)
+            compare(r.reason, data.reason)
+        }
+    }
+
+    function test_refusalPopup_data() {
+        return [
+            { tag: "short address", field: "address", reason: "tooShort", popup: "address" },
+            { tag: "empty name", field: "name", reason: "empty", popup: "name" },
+            { tag: "bad address text", field: "address", reason: "invalidCharacters", popup: "notice" },
+            { tag: "port", field: "port", reason: "outOfRange", popup: "notice" },
+            { tag: "controller's PIN refusal", field: "pin", reason: "tooLong", popup: "notice" }
+        ]
+    }
+
+    function test_refusalPopup(data) {
+        compare(Rules.refusalPopup({ field: data.field, reason: data.reason }), data.popup)
+    }
+
+    function test_refusalText_data() {
+        return [
+            { tag: "port range, English", field: "port", reason: "outOfRange", language: 1,
+              text: "Device not saved:\nPort is outside the allowed range (1 - 65535)." },
+            { tag: "PIN, German", field: "pin", reason: "invalidCharacters", language: 0,
+              text: "Steuerung nicht gespeichert:\nPin enthält unzulässige Zeichen ($ oder Steuerzeichen)." },
+            { tag: "address label from the style, Dutch", field: "address", reason: "invalidCharacters", language: 5,
+              text: "Apparaat niet opgeslagen:\nIP-adres bevat niet-toegestane tekens ($ of stuurtekens)." },
+            { tag: "name too long, French", field: "name", reason: "tooLong", language: 3,
+              text: "Appareil non enregistré :\nName est trop long." },
+            { tag: "unknown reason", field: "name", reason: "somethingNew", language: 1,
+              text: "Device not saved:\nName was refused." },
+            { tag: "unknown field", field: "ssid", reason: "tooLong", language: 1,
+              text: "Device not saved:\nssid is too long." },
+            { tag: "language out of range", field: "port", reason: "notANumber", language: 9,
+              text: "Steuerung nicht gespeichert:\nPort ist keine Zahl." }
+        ]
+    }
+
+    function test_refusalText(data) {
+        compare(Rules.refusalText(data.field, data.reason, style, data.language), data.text)
+    }
+
+    // Every reason has a text in all six languages, and none is empty.
+    function test_reasonTextsComplete() {
+        for (var reason in Rules.reasonTexts) {
+            compare(Rules.reasonTexts[reason].length, 6, reason)
+            for (var i = 0; i < 6; ++i)
+                verify(Rules.reasonTexts[reason][i].length > 0, reason + " " + i)
+        }
+        compare(Rules.str_NichtGespeichert.length, 6)
+        compare(Rules.str_GeraetelisteVoll.length, 6)
+    }
+
+    function test_listFullText() {
+        compare(Rules.listFullText(200, 1), "The device list is full (200 devices). The device was not added.")
+        compare(Rules.listFullText(200, 0), "Die Geräteliste ist voll (200 Steuerungen). Die Steuerung wurde nicht hinzugefügt.")
+    }
+
+    function test_defaultPin_data() {
+        return [
+            { tag: "nothing configured", configured: "", pin: "7493" },
+            { tag: "undefined", configured: undefined, pin: "7493" },
+            { tag: "configured", configured: "0815", pin: "0815" },
+            { tag: "three digits", configured: "123", pin: "7493" },
+            { tag: "five digits", configured: "12345", pin: "7493" },
+            { tag: "not digits", configured: "12a4", pin: "7493" },
+            { tag: "control character", configured: "123\n", pin: "7493" }
+        ]
+    }
+
+    function test_defaultPin(data) {
+        compare(Rules.defaultPin(data.configured), data.pin)
+    }
+
+    // The limit of a field holding a loaded text: never below that text's length
+    // while it is whole, back to the limit once it has shrunk below it.
+    function test_lengthLimit_data() {
+        return [
+            { tag: "nothing loaded", limit: 23, stored: 0, length: 5, expected: 23 },
+            { tag: "loaded 30", limit: 23, stored: 30, length: 30, expected: 30 },
+            { tag: "loaded 30, one deleted", limit: 23, stored: 30, length: 29, expected: 29 },
+            { tag: "loaded 30, shrunk to 10", limit: 23, stored: 30, length: 10, expected: 23 },
+            { tag: "loaded shorter than the limit", limit: 48, stored: 12, length: 12, expected: 48 }
+        ]
+    }
+
+    function test_lengthLimit(data) {
+        compare(Rules.lengthLimit(data.limit, data.stored, data.length), data.expected)
+    }
+
+    function test_uniqueName_data() {
+        return [
+            { tag: "free", taken: ["Koi"], name: "Pond", expected: "Pond" },
+            { tag: "taken once", taken: ["Pond"], name: "Pond", expected: "Pond_1" },
+            { tag: "suffix taken too", taken: ["Pond", "Pond_1"], name: "Pond", expected: "Pond_2" },
+            { tag: "gap", taken: ["Pond", "Pond_2"], name: "Pond", expected: "Pond_1" },
+            { tag: "case counts", taken: ["pond"], name: "Pond", expected: "Pond" },
+            { tag: "a blank", taken: [" "], name: " ", expected: " _1" },
+            { tag: "empty list", taken: [], name: "Pond", expected: "Pond" }
+        ]
+    }
+
+    function test_uniqueName(data) {
+        compare(Rules.uniqueName(data.name, function (n) { return data.taken.indexOf(n) >= 0 }), data.expected)
+    }
+
+    function test_changesExisting() {
+        compare(Rules.changesExisting(false, false), false)
+        compare(Rules.changesExisting(false, true), false)
+        compare(Rules.changesExisting(true, true), true)
+        // an edit of a device that is no longer saved adds it
+        compare(Rules.changesExisting(true, false), false)
+    }
+
+    function test_fields() {
+        var expected = [
+            ["name", "", "---", 23], ["address", "192.168.", "---", 23],
+            ["dyndns", "", "Dyn. DNS Adresse", 48], ["port", "30000", "---", 23], ["pin", "", "---", 23]
+        ]
+        compare(Rules.fields.length, expected.length)
+        for (var i = 0; i < expected.length; ++i) {
+            var f = Rules.fields[i]
+            compare([f.field, f.initial, f.placeholder, f.maxLength], expected[i])
+        }
+    }
+}

@@ -1,0 +1,146 @@
+import QtQuick
+import QtTest
+import "qrc:/shell/gear/gearrules.js" as Gear
+
+// The gear menu's rows and actions per screen and the pause-length popup's flows,
+// as tables.
+TestCase {
+    name: "GearRules"
+
+    // A style with two languages' worth of texts is enough to see which key a row uses.
+    readonly property var style: ({
+        str_AppEinstellungen: ["App Einstellungen", "App Settings"],
+        str_GeraetHinzufuegen: ["Gerät hinzufügen", "Add device"],
+        str_WLANEinstellungen: ["WLAN senden", "Send WLAN Settings"],
+        str_AlarmEinstellungen: ["Alarm", "Alarm Settings"],
+        str_VerbindungsEinstellungen: ["Verbindung", "Connection Settings"],
+        str_EinstellungenLadenSpeichern: ["Laden/Speichern", "Save/load settings"],
+        str_LangePausieren: ["Lange Pause", "Long break(>24h)"],
+        str_NormalPausieren: ["Normale Pause", "Normal break (<24h)"],
+        str_Futterautomat: ["Futterautomat", "Feeder"],
+        str_WirdPausiert: ["\nwird pausiert.", "\nwill be paused."]
+    })
+
+    function texts(rows, language) {
+        return Gear.modelRows(rows, style, language).map(function (r) { return r.rbindex + ":" + r.radiobuttontext })
+    }
+
+    function test_rows_data() {
+        return [
+            { tag: "overview", overview: true, service: false,
+              rows: ["0:App Settings", "1:Add device", "2:Send WLAN Settings"] },
+            { tag: "overview, service build", overview: true, service: true,
+              rows: ["0:App Settings", "1:Add device", "2:Send WLAN Settings"] },
+            { tag: "device window", overview: false, service: false,
+              rows: ["0:Alarm Settings", "1:Connection Settings", "2:Save/load settings"] },
+            { tag: "device window, service build", overview: false, service: true,
+              rows: ["0:Alarm Settings", "1:Connection Settings", "2:Save/load settings",
+                     "3:LoadAlfa", "4:LoadDebug", "5:Reset Steuerung", "6:Load Module Update",
+                     "7:sendSocketO2Cmd", "8:Get In Status", "9:O2 0%", "10:O2 100%",
+                     "11:O2 Temp Low", "12:O2 Temp High", "13:ResetSensorID"] }
+        ]
+    }
+
+    function test_rows(data) {
+        compare(texts(Gear.gearRows(data.overview, data.service), 1), data.rows)
+    }
+
+    function test_rowsFollowTheLanguage() {
+        compare(texts(Gear.gearRows(true, false), 0), ["0:App Einstellungen", "1:Gerät hinzufügen", "2:WLAN senden"])
+        // service labels are the same in every language
+        compare(Gear.modelRows(Gear.gearRows(false, true), style, 0)[3].radiobuttontext, "LoadAlfa")
+        // no row carries a check mark
+        var rows = Gear.modelRows(Gear.gearRows(false, true), style, 1)
+        for (var i = 0; i < rows.length; ++i)
+            compare(rows[i].buttonisactive, 0)
+    }
+
+    // Each row's action: what it sets, calls and shows.
+    function test_actions_data() {
+        return [
+            { tag: "overview 0 app settings", overview: true, index: 0,
+              expected: { title: "str_Einstellungen", show: "AppSettings.qml" } },
+            { tag: "overview 1 add device", overview: true, index: 1,
+              expected: { deleteDeviceButtonOpacity: 0, addDevice: "blank" } },
+            { tag: "overview 2 wlan", overview: true, index: 2,
+              expected: { controller: "onSocketStop", args: [], show: "WlanConfig.qml" } },
+            { tag: "device 0 alarm settings", overview: false, index: 0,
+              expected: { title: "str_Einstellungen", show: "DeviceAlarmSettings.qml" } },
+            { tag: "device 1 connection settings", overview: false, index: 1,
+              expected: { deleteDeviceButtonOpacity: 1, backToZentaWindow: 1, addDevice: "open" } },
+            { tag: "device 2 settings files", overview: false, index: 2,
+              expected: { deleteDeviceButtonOpacity: 1, backToZentaWindow: 1, show: "DeviceSettingsLoadSave.qml" } },
+            { tag: "device 3 load alfa", overview: false, index: 3,
+              expected: { controller: "on_LoadAlfaUpdate_pushButton_clicked", args: [], service: true } },
+            { tag: "device 4 load debug", overview: false, index: 4,
+              expected: { controller: "on_LoadDebugUpdate_pushButton_clicked", args: [], service: true } },
+            { tag: "device 5 reset", overview: false, index: 5,
+              expected: { controller: "on_ResetSteuerung_pushButton_clicked", args: [], service: true } },
+            { tag: "device 6 module update", overview: false, index: 6,
+              expected: { controller: "on_LoadModuleUpdate_pushButton_clicked", args: [], service: true } },
+            { tag: "device 7 o2 command", overview: false, index: 7,
+              expected: { popUpAktiv: 6, radioButtonSetting: "RadioButtonSettingsEnum_SendO2SocketCmd", onTop: "TextEditor.qml", service: true } },
+            { tag: "device 8 debug status", overview: false, index: 8,
+              expected: { controller: "on_sendActionCommand_clicked", args: [34, 2], service: true } },
+            { tag: "device 9 o2 0%", overview: false, index: 9,
+              expected: { popUpAktiv: 6, radioButtonSetting: "RadioButtonSettingsEnum_SendO2SocketCmd0P", onTop: "TextEditor.qml", service: true } },
+            { tag: "device 10 o2 100%", overview: false, index: 10,
+              expected: { popUpAktiv: 6, radioButtonSetting: "RadioButtonSettingsEnum_SendO2SocketCmd100P", onTop: "TextEditor.qml", service: true } },
+            { tag: "device 11 temp low", overview: false, index: 11,
+              expected: { popUpAktiv: 6, radioButtonSetting: "RadioButtonSettingsEnum_SendO2SocketCmdTempLow", onTop: "TextEditor.qml", service: true } },
+            { tag: "device 12 temp high", overview: false, index: 12,
+              expected: { popUpAktiv: 6, radioButtonSetting: "RadioButtonSettingsEnum_SendO2SocketCmdTempHigh", onTop: "TextEditor.qml", service: true } },
+            { tag: "device 13 reset sensor id", overview: false, index: 13,
+              expected: { popUpAktiv: 6, radioButtonSetting: "RadioButtonSettingsEnum_ResetSensorID", onTop: "TextEditor.qml", service: true } }
+        ]
+    }
+
+    function test_actions(data) {
+        compare(JSON.stringify(Gear.gearAction(data.overview, true, data.index)), JSON.stringify(data.expected))
+    }
+
+    // Rows the menu does not offer do nothing: service rows outside the service
+    // build, indexes past the table.
+    function test_noAction_data() {
+        return [
+            { tag: "service row in the shipped build", overview: false, service: false, index: 3 },
+            { tag: "last service row in the shipped build", overview: false, service: false, index: 13 },
+            { tag: "overview past its rows", overview: true, service: true, index: 3 },
+            { tag: "device past its rows", overview: false, service: true, index: 14 },
+            { tag: "negative", overview: false, service: true, index: -1 }
+        ]
+    }
+
+    function test_noAction(data) {
+        compare(Gear.gearAction(data.overview, data.service, data.index), null)
+    }
+
+    // appWindows: overview 1, output screen 17, device window 8, sensor screen 13.
+    function test_pauseFlow_data() {
+        return [
+            { tag: "output screen", screen: 17, popUpAktiv: 1, mode: "RadioButtonSettingsEnum_ManuellAus" },
+            { tag: "overview", screen: 1, popUpAktiv: 10, mode: "RadioButtonSettingsEnum_AlleFeederAusFuer" },
+            { tag: "device window", screen: 8, popUpAktiv: 6, mode: "RadioButtonSettingsEnum_FeederAusFuer" },
+            { tag: "sensor screen", screen: 13, popUpAktiv: 6, mode: "RadioButtonSettingsEnum_FeederAusFuer" }
+        ]
+    }
+
+    function test_pauseFlow(data) {
+        var flow = Gear.pauseFlow(data.screen, 1, 17)
+        compare(flow.popUpAktiv, data.popUpAktiv)
+        compare(flow.radioButtonSetting, data.mode)
+    }
+
+    function test_pauseRowsAndEditors() {
+        compare(texts(Gear.pauseRows, 1), ["0:Long break(>24h)", "1:Normal break (<24h)"])
+        compare(Gear.pauseEditor(0), "EditorTumbler.qml")
+        compare(Gear.pauseEditor(1), "TimeEditorTumbler.qml")
+        compare(Gear.pauseEditor(2), "")
+    }
+
+    function test_noticeText() {
+        compare(Gear.noticeText("", style, 1), "\nwill be paused.")
+        compare(Gear.noticeText("Pond", style, 1), "Feeder\nPond\nwill be paused.")
+        compare(Gear.noticeText("Teich 2", style, 0), "Futterautomat\nTeich 2\nwird pausiert.")
+    }
+}
