@@ -1,0 +1,350 @@
+.pragma library
+// Rules of the device window: which entries a device type lists, what each entry
+// carries, the firmware text, the output summary texts, the special-information
+// button, the enabling of the action bar and what a tapped entry opens.
+// Everything here is a plain function of its arguments; the window only writes the
+// results into its model and the shell.
+
+// Device types (DeviceTypeEnum)
+var DeviceTypeEnum_Error = 0
+var DeviceTypeEnum_FilterCtrlV1 = 1
+var DeviceTypeEnum_FilterCtrlHydreloV1 = 2
+var DeviceTypeEnum_VimoV1 = 3
+var DeviceTypeEnum_RuskaV1 = 4
+var DeviceTypeEnum_ZentaV1 = 5
+var DeviceTypeEnum_LumbaV1 = 6
+var DeviceTypeEnum_Tako = 7
+
+// Bits of the device words the window tests
+var KVTSettings1Enum_FilterControl = 16
+var KVTPeripherieStatusEnum_Sensor_Vk = 1
+var KVTStatusEnum_UpdateAvailable = 2048
+var KVTHardwareStatusEnum_WLAN_ModuleUpdate = 32768
+
+// Output functions (settings word 1, bits 0-7) and mode bits (settings word 2)
+var AC_Funktion_Inaktiv = 0
+var AC_Funktion_KreislaufPumpe = 3
+var AC_Funktion_SensorRegelung = 4
+var AC_Funktion_Futterautomat = 5
+var AC_Funktion_Zeitregelung = 6
+var AC_Funktion_UVC = 8
+var AC_Modus_Zeitregelung_Intervall = 128
+var AC_Modus_Zeitregelung_Tageslicht = 1024
+var AC_Modus_Feeder_TempProtection = 32768
+var AC_Modus_Feeder_GrowCtrl = 262144
+var AC_Modus_Feeder_DailyFeeding = 524288
+var AC_Modus_Zeitregelung_IntervallFeeder = 2097152
+
+// Entry kinds (listentrytype)
+var EntrySensor = 0
+var EntryOutput = 1
+var EntryFilterStats = 2
+var EntryFilter = 3
+var EntryDeviceInfo = 4
+
+var blank = " "
+
+// Firmware number as the device window shows it: 186 -> "1.86", 170 -> "1.7",
+// 200 -> "2", 100 -> "01.00", 0 -> "00.00", 45 -> "00.45", 5 -> "00.5".
+function firmwareText(fw) {
+    fw = Math.trunc(Number(fw))
+    if (!isFinite(fw))
+        fw = 0
+    if (fw > 100)
+        return String(fw / 100)
+    if (fw % 100 === 0)
+        return "0" + (fw / 100) + ".00"
+    return "00." + fw
+}
+
+function filterCapable(type) {
+    return type === DeviceTypeEnum_ZentaV1 || type === DeviceTypeEnum_LumbaV1
+        || type === DeviceTypeEnum_FilterCtrlV1 || type === DeviceTypeEnum_FilterCtrlHydreloV1
+}
+
+function hasBit(word, bit) {
+    return (word & bit) !== 0
+}
+
+// Sensor slot indexes (0-based) of the numbered sensor entries of a device type.
+function sensorSlots(type) {
+    switch (type) {
+    case DeviceTypeEnum_Tako:
+        return [0, 1]
+    case DeviceTypeEnum_LumbaV1:
+    case DeviceTypeEnum_FilterCtrlV1:
+    case DeviceTypeEnum_FilterCtrlHydreloV1:
+        return [0, 1, 2]
+    case DeviceTypeEnum_RuskaV1:
+        return [0, 1, 2, 3]
+    case DeviceTypeEnum_ZentaV1:
+        return [0, 1, 2, 3, 4, 5]
+    default:
+        return [0]
+    }
+}
+
+// listindexnumber of the slot-7 entry of a type; 0 = the type has none.
+function slot7Number(type) {
+    switch (type) {
+    case DeviceTypeEnum_LumbaV1:
+    case DeviceTypeEnum_FilterCtrlV1:
+    case DeviceTypeEnum_FilterCtrlHydreloV1:
+        return 4
+    case DeviceTypeEnum_VimoV1:
+        return 2
+    case DeviceTypeEnum_RuskaV1:
+        return 5
+    case DeviceTypeEnum_ZentaV1:
+        return 7
+    case DeviceTypeEnum_Tako:
+        return 3
+    default:
+        return 0
+    }
+}
+
+// Output indexes (0-based; 6 to 8 are the sockets) of the output entries of a type.
+function outputIndexes(type) {
+    switch (type) {
+    case DeviceTypeEnum_RuskaV1:
+        return []
+    case DeviceTypeEnum_Tako:
+        return [0, 1]
+    case DeviceTypeEnum_ZentaV1:
+        return [0, 1, 2, 3, 4, 5, 6, 7, 8]
+    case DeviceTypeEnum_LumbaV1:
+    case DeviceTypeEnum_FilterCtrlV1:
+    case DeviceTypeEnum_FilterCtrlHydreloV1:
+        return [0, 1, 2, 6, 7, 8]
+    default:
+        return [0, 1, 2]
+    }
+}
+
+function entry(kind, number, mitte, oben, unten, v1, v2, vt, id, status, alarmUnten, alarmOben) {
+    return {
+        listentrytype: kind,
+        listindexnumber: number,
+        sensorsteckplatz: mitte,
+        sensorsteckplatzoben: oben,
+        sensorsteckplatzunten: unten,
+        sensorvalue1: v1,
+        sensorvalue2: v2,
+        sensorvaluet: vt,
+        sensorid: id,
+        sensorstatus: status,
+        sensoralarmunten: alarmUnten,
+        sensoralarmmitte: blank,
+        sensoralarmoben: alarmOben,
+        itemclickable: 1
+    }
+}
+
+function text(value) {
+    return value === undefined || value === null ? blank : String(value)
+}
+
+// The entries of the device part: device information, then for filter-capable
+// types the filter entry and (FilterControl bit set) the filter statistics.
+// st: { deviceTimeStamp, sno, fw, kvt_settings1, kvt_peripherie_status, filterlevel,
+//       vorkammerlevel, teichlevel, lastcleaning, reinigungen24h, reinigungen168h,
+//       trockenlauf24h }
+// labels: { uhrzeit, filter, vorkammer, teich, letzteReinigung, reinigungen7d,
+//           reinigungen24h, trockenlauf24h }
+function devicePart(type, st, labels) {
+    var out = [entry(EntryDeviceInfo, 0, labels.uhrzeit, "Serial-No:", "Firmware:",
+                     text(st.deviceTimeStamp), String(Math.trunc(Number(st.sno) || 0)),
+                     firmwareText(st.fw), 0, 0, blank, blank)]
+    if (!filterCapable(type))
+        return out
+    var control = hasBit(st.kvt_settings1, KVTSettings1Enum_FilterControl)
+    if (!control) {
+        out.push(entry(EntryFilter, 0, labels.filter, labels.vorkammer, labels.letzteReinigung,
+                       "---", "---", "---", 0, 0, blank, blank))
+        return out
+    }
+    var vk = hasBit(st.kvt_peripherie_status, KVTPeripherieStatusEnum_Sensor_Vk)
+    out.push(entry(EntryFilter, 0, labels.filter, vk ? labels.vorkammer : labels.teich,
+                   labels.letzteReinigung, text(st.filterlevel),
+                   text(vk ? st.vorkammerlevel : st.teichlevel), text(st.lastcleaning), 0, 0,
+                   blank, blank))
+    out.push(entry(EntryFilterStats, 0, labels.reinigungen7d, labels.reinigungen24h,
+                   labels.trockenlauf24h, text(st.reinigungen168h), text(st.reinigungen24h),
+                   text(st.trockenlauf24h), 0, 0, blank, blank))
+    return out
+}
+
+// The entries of the sensor part. sensors: arrays of 7 per slot index
+// { value1, value2, valuet, schwelleu, schwelleo, id, status, name }.
+function sensorPart(type, sensors, labels) {
+    var out = []
+    var slots = sensorSlots(type)
+    function slotEntry(index, number, oben) {
+        return entry(EntrySensor, number, text(sensors.name[index]), oben, blank,
+                     text(sensors.value1[index]), text(sensors.value2[index]),
+                     text(sensors.valuet[index]), sensors.id[index] | 0,
+                     sensors.status[index] | 0, text(sensors.schwelleu[index]),
+                     text(sensors.schwelleo[index]))
+    }
+    for (var i = 0; i < slots.length; ++i)
+        out.push(slotEntry(slots[i], slots[i] + 1, labels.sensor + " " + (slots[i] + 1)))
+    var n7 = slot7Number(type)
+    if (n7 > 0)
+        out.push(slotEntry(6, n7, blank))
+    return out
+}
+
+// The entries of the output part. outputs: arrays of 9 per output index
+// { settings1, status, name, einschaltwert, ausschaltwert }; summaries: arrays of 9
+// { oben, mitte, unten }.
+function outputPart(type, outputs, summaries, labels) {
+    var out = []
+    var list = outputIndexes(type)
+    for (var j = 0; j < list.length; ++j) {
+        var i = list[j]
+        var k = i + 1
+        var oben = k <= 6 ? labels.ausgang + " " + k : labels.steckdose + " " + (k - 6)
+        var s = summaries[i]
+        out.push(entry(EntryOutput, 6 + k, text(outputs.name[i]), oben, blank, text(s.mitte),
+                       text(s.oben), text(s.unten), outputs.settings1[i] | 0,
+                       outputs.status[i] | 0, text(outputs.einschaltwert[i]),
+                       text(outputs.ausschaltwert[i])))
+    }
+    return out
+}
+
+// A text with its first " h:m:s" removed.
+function withoutUnit(t) {
+    t = text(t)
+    var at = t.indexOf(" h:m:s")
+    return at < 0 ? t : t.substring(0, at) + t.substring(at + 6)
+}
+
+// Summary texts of output index i (0..8): { oben, mitte, unten }, or null when the
+// output keeps its previous texts. o: { settings1, settings2, stundenzaehler,
+// regelungDauer, regelungPause, intervallDauer, intervallPause, regelungStart,
+// regelungEnde, ausgangssignal } of that output.
+function outputSummary(i, o) {
+    var f = (o.settings1 | 0) & 0xFF
+    var s2 = o.settings2 | 0
+    if (f === AC_Funktion_UVC) {
+        var hours = text(o.stundenzaehler)
+        var colon = hours.indexOf(":")
+        return { oben: blank, mitte: (colon < 0 ? "" : hours.substring(0, colon)) + " h", unten: blank }
+    }
+    if (f === AC_Funktion_Futterautomat) {
+        var daily = hasBit(s2, AC_Modus_Feeder_DailyFeeding)
+        var interval = hasBit(s2, AC_Modus_Zeitregelung_Intervall)
+            || hasBit(s2, AC_Modus_Zeitregelung_IntervallFeeder)
+        return {
+            oben: daily ? text(o.regelungDauer) + "/d" : blank,
+            mitte: interval ? withoutUnit(o.intervallDauer) + " | " + withoutUnit(o.intervallPause) : blank,
+            unten: daily && hasBit(s2, AC_Modus_Feeder_GrowCtrl) ? text(o.regelungPause) : blank
+        }
+    }
+    if (f === AC_Funktion_Zeitregelung && hasBit(s2, AC_Modus_Zeitregelung_Tageslicht))
+        return { oben: text(o.regelungStart), mitte: blank, unten: text(o.regelungEnde) }
+    if (i < 6 && (f === AC_Funktion_KreislaufPumpe
+                  || (f === AC_Funktion_SensorRegelung && hasBit(s2, AC_Modus_Feeder_TempProtection))))
+        return { oben: blank, mitte: text(o.ausgangssignal), unten: blank }
+    if (f !== AC_Funktion_Inaktiv && f !== AC_Funktion_SensorRegelung)
+        return { oben: blank, mitte: blank, unten: blank }
+    return null
+}
+
+// Special-information button: { text: infoPopText or -1 (unchanged), opacity }.
+function specialInfo(deviceStatus, kvtStatus, hwStatus) {
+    if (deviceStatus === 2)
+        return { text: 3, opacity: 1 }
+    if (deviceStatus === 3)
+        return { text: 4, opacity: 1 }
+    if (hasBit(kvtStatus, KVTStatusEnum_UpdateAvailable))
+        return { text: 1, opacity: 1 }
+    if (hasBit(hwStatus, KVTHardwareStatusEnum_WLAN_ModuleUpdate))
+        return { text: 2, opacity: 1 }
+    return { text: -1, opacity: 0 }
+}
+
+function anyFunction(settings1, fn) {
+    for (var i = 0; i < settings1.length; ++i)
+        if (((settings1[i] | 0) & 0xFF) === fn)
+            return true
+    return false
+}
+
+// Action bar flags at creation: { stop, clean, intensive, rotate, pump, feeder }.
+function initialFlags(type) {
+    return { stop: type === DeviceTypeEnum_RuskaV1 ? 0 : 1, clean: 0, intensive: 0, rotate: 0,
+             pump: 0, feeder: 0 }
+}
+
+function copyFlags(f) {
+    return { stop: f.stop, clean: f.clean, intensive: f.intensive, rotate: f.rotate,
+             pump: f.pump, feeder: f.feeder }
+}
+
+// Flags after the device part of a burst. A device that is writable again gets its
+// stop button back whatever its type (except the type without one).
+function deviceFlags(flags, type, readOnly, kvtSettings1, settings1) {
+    var f = copyFlags(flags)
+    if (readOnly) {
+        f.clean = 0; f.intensive = 0; f.rotate = 0; f.pump = 0; f.stop = 0
+        return f
+    }
+    f.stop = type === DeviceTypeEnum_RuskaV1 ? 0 : 1
+    if (filterCapable(type)) {
+        var control = hasBit(kvtSettings1, KVTSettings1Enum_FilterControl) ? 1 : 0
+        f.clean = control; f.intensive = control; f.rotate = control
+        if (anyFunction(settings1, AC_Funktion_KreislaufPumpe))
+            f.pump = 1
+    }
+    return f
+}
+
+// Flags at the start of the output part: { flags, feederList } where feederList
+// tells the shell that this device has a feeder to pause.
+function outputFlags(flags, readOnly, settings1) {
+    var f = copyFlags(flags)
+    var feederList = false
+    if (!readOnly && anyFunction(settings1, AC_Funktion_KreislaufPumpe))
+        f.pump = 1
+    if (anyFunction(settings1, AC_Funktion_Futterautomat)) {
+        if (readOnly) {
+            f.feeder = 0
+        } else {
+            f.feeder = 1
+            feederList = true
+        }
+    }
+    return { flags: f, feederList: feederList }
+}
+
+// What a tapped entry opens: { screen, steckplatz } (steckplatz 0 = none chosen);
+// screen "" = nothing.
+function openTarget(itemNumber, itemType, deviceType) {
+    switch (itemType) {
+    case EntrySensor:
+        var n7 = slot7Number(deviceType)
+        return { screen: "SensorWindow", steckplatz: n7 > 0 && itemNumber === n7 ? 7 : itemNumber }
+    case EntryOutput:
+        return { screen: "AktorInfoWindow", steckplatz: itemNumber - 6 }
+    case EntryFilter:
+        return { screen: "FilterInfoWindow", steckplatz: 0 }
+    case EntryDeviceInfo:
+        return { screen: "DeviceInfoWindow", steckplatz: 0 }
+    default:
+        return { screen: "", steckplatz: 0 }
+    }
+}
+
+// Read-out progress step: { open, close, value, percentText, restText }.
+function progressStep(popupVisible, readAddress, restZeit, verbleibend) {
+    var r = { open: !popupVisible, close: readAddress >= 100, value: -1, percentText: "", restText: "" }
+    if (popupVisible) {
+        r.value = Math.max(0, Math.min(100, readAddress))
+        r.percentText = readAddress + " %"
+        r.restText = verbleibend + text(restZeit)
+    }
+    return r
+}
