@@ -1,15 +1,1097 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
+import QtQuick.Layouts
+import Qt.labs.settings
+import Qt.labs.platform as Platform
+import OrvaneQmlEnums 1.0
 import orvane.lib 1.0
+import "AppStyle.js" as AppStyle
+import "shell/screens.js" as Screens
+import "shell/navigation.js" as Nav
+import "shell/hold.js" as Hold
+import "controls"
+import "shell"
+import "shell/gear"
 
+// The application's one window: top bar, the content area with the navigation stack,
+// bottom bar, the shell's popups and the state every screen shares. Screens are created
+// inside it and reach its members by plain name or as members of `mainWindow`.
 ApplicationWindow {
-    id: window
+    id: mainWindow
+
+    // ---- layout (every screen sizes itself from these) ----
+    readonly property real mainWindowHeight: height
+    readonly property int logoheight: Math.floor(mainWindowHeight / 12)
+    readonly property real sharedToolBarHeight: mainWindowHeight / 12
+    readonly property int stackViewHeight: Math.floor(mainWindowHeight - logoheight - sharedToolBarHeight)
+    readonly property int listviewheight: stackViewHeight - sharedToolBarHeight
+
+    // ---- shared screen state ----
+    property int aktuellesFenster: OrvaneEnums.AppWindow_MainWindow
+    property int letztesFenster: OrvaneEnums.AppWindow_MainWindow
+    property int popUpAktiv: 0
+    property int radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_Nothing
+    property int refreshDaten: 0
+    property bool readOnlyRequest: false
+    property bool busyIndicationMainRunning: false
+    property int backToZentaWindow: 0
+    property int deleteDeviceButtonOpacity: 0
+
+    // ---- the open device ----
+    property string deviceName: "Orvane"
+    property string deviceIpAddress: "0.0.0.0"
+    property int deviceTypeEnum: OrvaneEnums.DeviceTypeEnum_VimoV1
+    property int fw: 0
+    property int pegelstatus: 0
+    property int deviceIsQuellmoorType: 0
+
+    // ---- tool-bar state (0 hides and disables an item, 1 shows and enables it) ----
+    property alias devicesText: titleText.text
+    property int sonderInfoButtonOpacity: 0
+    property int infoPopText: 0
+    property int infoButtonOpacity: 1
+    property int settingsButtonOpacity: 1
+    property int refreshButtonOpacity: 1
+    property int recordingOpacity: (Qt.platform.os === "android" || Qt.platform.os === "ios") ? 0 : 1
+    property int recordingActive: 0
+    property int alleFeederAusButtonOpacity: 0
+    property int alleFeederAusButtonOpacityList: 0
+
+    // ---- hold-to-confirm ----
+    property int activeButton: 0
+    property int delayButtonBorder: AppStyle.buttonBorderWidth
+    readonly property int stopButtonEnum: Hold.stopButtonEnum
+    readonly property int cleanButtonEnum: Hold.cleanButtonEnum
+    readonly property int intensiveCleanButtonEnum: Hold.intensiveCleanButtonEnum
+    readonly property int pumpButtonEnum: Hold.pumpButtonEnum
+    readonly property int rotateButtonEnum: Hold.rotateButtonEnum
+    readonly property int downloadButtonEnum: Hold.downloadButtonEnum
+    readonly property int feederPauseButtonEnum: Hold.feederPauseButtonEnum
+    readonly property int alleFeederPauseButtonEnum: Hold.alleFeederPauseButtonEnum
+
+    // ---- other shared values ----
+    property int sensorReadDauer: 0
+    property int sensorEinheit: 0
+    property int listViewYPosition: 0
+    property url writeable_path
+    property url recordingFolderUrl
+    property int neueListeErstellen: 0
+    property int tumblerValue: 0
+    property int startReadAdress: 0
+    property url dateiUrl
+    property bool readHistoryData: false
+    property int httpstatus: 0
+    property int winversionint: 0
+    property int macversionint: 0
+
+    // The file name of the top-level screen shown (the last pushed), for the tests.
+    property string currentScreen: ""
+    property var shownScreens: []
+    // False keeps the start-up from running when the window is created (the tests'
+    // shell hosts a screen of its own choice).
+    property bool runStartUp: true
+
+    // ---- current-sensor record ----
+    property int sensor_ID: 0
+    property int sensor_Settings: 0
+    property string sensorFunktion: " "
+    property string sensorValue1: " "
+    property string sensorValue2: " "
+    property string sensorValueT: " "
+    property string sensorSchwelleU: " "
+    property string sensorSchwelleO: " "
+    property string sensorHysterese: " "
+    property string sensorName: " "
+    property string sensorTemperaturSchwelleU: " "
+    property string sensorTemperaturSchwelleO: " "
+    property string sensorTemperaturHysterese: " "
+    property string sensorStatus: " "
+    property string sensorKaliCH1P1: " "
+    property string sensorKaliCH1K1: " "
+    property string sensorKaliCH1P2: " "
+    property string sensorKaliCH1K2: " "
+    property string sensorKaliCH2P1: " "
+    property string sensorKaliCH2K1: " "
+    property string sensorKaliCH2P2: " "
+    property string sensorKaliCH2K2: " "
+    property string sensorKaliDatum: " "
+    property int sensor_Offset_1: 0
+    property int sensor_Offset_2: 0
+    property string sensorAlarmDelay: " "
+    property string sensorSchwelleUTemp: " "
+    property string sensorSchwelleOTemp: " "
+    property string sensorSchwelleBisTemp: " "
+    property string sensorTemperaturSchwelleUTemp: " "
+    property string sensorTemperaturSchwelleOTemp: " "
+    property string sensorTemperaturBisTemp: " "
+
+    // ---- current-actuator record ----
+    property int aktorsettings1: 0
+    property int aktorsettings2: 0
+    property int aktorstatus: 0
+    property string aktorzeitinfo: " "
+    property string aktoreinschaltzeit: " "
+    property string aktorregelungEin: " "
+    property string aktorregelungAus: " "
+    property string aktorregelungEin2: " "
+    property string aktorregelungAus2: " "
+    property string aktorstartzeit: " "
+    property string aktorstopzeit: " "
+    property string aktorintervallDauer: " "
+    property string aktorintervallPause: " "
+    property string aktorregelungDauer: " "
+    property string aktorregelungPause: " "
+    property string aktorausgangssignal: " "
+    property string aktorausgangauspegel: " "
+    property string aktorname: " "
+    property string aktorvorlaufzeit: " "
+    property string aktornachlaufzeit: " "
+    property string aktorrampendauer: " "
+    property string aktorkalipunkt1_sig: " "
+    property string aktorkalipunkt2_sig: " "
+    property int aktorgP_Reg1: 0
+    property int aktorgP_Reg2: 0
+    property int aktorgP_Reg3: 0
+    property int aktorgP_Reg4: 0
+    property string aktorstundenzaehler: " "
+    property int aktorgP_Variable1: 0
+    property string aktormultiStart1: " "
+    property string aktormultiStart2: " "
+    property string aktormultiStart3: " "
+    property string aktormultiStart4: " "
+    property string aktormultiStop1: " "
+    property string aktormultiStop2: " "
+    property string aktormultiStop3: " "
+    property string aktormultiStop4: " "
+    property string aktormultiDauer1: " "
+    property string aktormultiDauer2: " "
+    property string aktormultiDauer3: " "
+    property string aktormultiDauer4: " "
+    property string aktormultiPause1: " "
+    property string aktormultiPause2: " "
+    property string aktormultiPause3: " "
+    property string aktormultiPause4: " "
+    property int aktorstatistikDauer: 0
+    property string aktorstatistikEinschaltdauer: " "
+    property string aktorausgangmaxpegel: " "
+    property int aktortSteckplatz: 0
+    property string aktorAlarmDelay: " "
+    property string aktorstatistikEinheit: " "
+    property string aktorstatistikFaktor: " "
+    property string verbrauchGesamt: " "
+    property string verbrauchXTage: " "
+    property int aktorsettings3: 0
+    property string aktorWeekdays: " "
+    property int aktorAlarmKoppelsteckplaetze: 0
+
+    // ---- the gear menu's popups, reachable by these names ----
+    readonly property Popup appSettingsPopup: gearMenu.appSettingsPopup
+    readonly property Popup pausenzeitPausierenPopup: gearMenu.pausenzeitPausierenPopup
+    readonly property Popup alleFeederPausierenPopup: gearMenu.alleFeederPausierenPopup
+
+    signal closeQMLPopUp()
+    signal refreshButtonClickedSignal()
+    signal refreshSensorInfosSignal()
+    signal refreshAktorInfosSignal()
+
+    // ---- navigation ----
+
+    function screenFor(name) {
+        return name === "overview" ? Screens.overviewName(AppStyle.ansicht) : name
+    }
+
+    // Replaces every top-level screen by a new one (the screens pushed on top of the
+    // old one go with it, so none stays alive underneath).
+    function showScreen(name, immediate) {
+        var file = screenFor(name)
+        stackView.pop(null, StackView.Immediate)
+        shownScreens = [file]
+        currentScreen = file
+        Screens.push(stackView, file, {}, StackView.Immediate)
+    }
+
+    // Pushes a screen over the shown one, which stays alive beneath it.
+    function pushOnTop(name) {
+        var file = screenFor(name)
+        var list = shownScreens.slice()
+        list.push(file)
+        shownScreens = list
+        currentScreen = file
+        Screens.push(stackView, file, {}, StackView.Immediate)
+    }
+
+    // Removes the screen pushed on top; the one beneath shows again as it was.
+    function popTop() {
+        if (stackView.depth > 1)
+            stackView.pop(StackView.Immediate)
+        var list = shownScreens.slice(0, Math.max(0, shownScreens.length - 1))
+        shownScreens = list
+        currentScreen = list.length > 0 ? list[list.length - 1] : ""
+    }
+
+    function setBusyIndicationMainRunning(state) {
+        busyIndicationMainRunning = Nav.busyState(aktuellesFenster, state)
+        if (busyIndicationMainRunning)
+            orvaneLib.qmlRefreshTimerStart()
+        else
+            orvaneLib.qmlRefreshTimerStop()
+    }
+
+    function refreshButtonClicked() {
+        refreshButtonClickedSignal()
+        var r = Nav.refresh(popUpAktiv, aktuellesFenster)
+        switch (r.rule) {
+        case 1:
+            break
+        case 2:
+            orvaneLib.resetDeviceState()
+            orvaneLib.setStopReadAllDevices(false)
+            break
+        case 3:
+            showScreen(r.show)
+            break
+        case 4:
+            orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_History)
+            showScreen(r.show)
+            break
+        case 5:
+            orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_SensorWindow)
+            showScreen(r.show)
+            break
+        case 6:
+            orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_SensorHistoryWindow)
+            showScreen(r.show)
+            break
+        case 7:
+            orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_DeviceAlarmSettings)
+            setBusyIndicationMainRunning(true)
+            orvaneLib.clearListSlot()
+            orvaneLib.refreshDeviceState()
+            break
+        case 8:
+            orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_ZentaWindow)
+            setBusyIndicationMainRunning(true)
+            orvaneLib.clearListSlot()
+            orvaneLib.refreshDeviceState()
+            break
+        default:
+            orvaneLib.resetReadDeviceExtraState()
+            orvaneLib.clearListSlot()
+            orvaneLib.refreshDeviceState()
+            break
+        }
+    }
+
+    function backButtonClicked() {
+        sonderInfoButtonOpacity = 0
+        infoButtonOpacity = 1
+        refreshButtonOpacity = 1
+        settingsButtonOpacity = 1
+        deleteDeviceButtonOpacity = 0
+        var desktop = AppStyle.isMobileApp === 0
+        var r = Nav.back(popUpAktiv, aktuellesFenster)
+        switch (r.rule) {
+        case 6:
+            popUpAktiv = 0
+            closeQMLPopUp()
+            if (desktop)
+                recordingOpacity = 1
+            alleFeederAusButtonOpacity = alleFeederAusButtonOpacityList
+            if (r.show === "AppSettings.qml") {
+                changeDeviceLabelText(AppStyle.text(AppStyle.str_Einstellungen), "", "")
+                showScreen(r.show)
+            } else if (r.show !== "") {
+                showScreen(r.show)
+            } else {
+                changeDeviceLabelText(appSettings.listName, "", "")
+                setBusyIndicationMainRunning(false)
+            }
+            break
+        case 9:
+            popTop()
+            popUpAktiv = 0
+            if (desktop)
+                recordingOpacity = 1
+            alleFeederAusButtonOpacity = alleFeederAusButtonOpacityList
+            break
+        case 10:
+            alleFeederAusButtonOpacity = 0
+            recordingOpacity = 0
+            popUpAktiv = 0
+            closeQMLPopUp()
+            break
+        case 11:
+            popUpAktiv = 0
+            closeQMLPopUp()
+            orvaneLib.on_StopAlleFeederAus_pushButton_clicked()
+            break
+        case 12:
+        case 14:
+        case 19:
+            setBusyIndicationMainRunning(false)
+            showScreen(r.show)
+            break
+        case 13:
+            if (Nav.backClearsQueue(aktuellesFenster))
+                orvaneLib.clearCmdBuffer()
+            orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_ZentaWindow)
+            aktuellesFenster = OrvaneEnums.AppWindow_ZentaWindow
+            showScreen(r.show)
+            break
+        case 15:
+            if (backToZentaWindow === 1) {
+                showScreen("ZentaWindow.qml")
+            } else {
+                setBusyIndicationMainRunning(false)
+                orvaneLib.setSavedDevicesToList()
+                showScreen(r.show)
+            }
+            break
+        case 16:
+            infoButtonOpacity = 0
+            refreshButtonOpacity = 0
+            showScreen(r.show)
+            changeDeviceLabelText("WLAN Settings", "", "")
+            break
+        case 18:
+            orvaneLib.sendAppToBackground("App to Back")
+            alleFeederAusButtonOpacity = alleFeederAusButtonOpacityList
+            break
+        default:
+            showScreen(r.show)
+            break
+        }
+        backToZentaWindow = 0
+    }
+
+    function homeButtonClicked() {
+        infoButtonOpacity = 1
+        refreshButtonOpacity = 1
+        settingsButtonOpacity = 1
+        sonderInfoButtonOpacity = 0
+        recordingOpacity = AppStyle.isMobileApp === 0 ? 1 : 0
+        alleFeederAusButtonOpacity = alleFeederAusButtonOpacityList
+        setBusyIndicationMainRunning(false)
+        if (popUpAktiv === 10)
+            orvaneLib.on_StopAlleFeederAus_pushButton_clicked()
+        popUpAktiv = 0
+        closeQMLPopUp()
+        backToZentaWindow = 0
+        if (Nav.homeClearsQueue(aktuellesFenster))
+            orvaneLib.clearCmdBuffer()
+        if (Nav.home(aktuellesFenster) === "") {
+            orvaneLib.sendAppToBackground("App to Back")
+            alleFeederAusButtonOpacity = alleFeederAusButtonOpacityList
+        } else {
+            showScreen("overview")
+        }
+    }
+
+    function changeDeviceLabelText(text, trennstring, name) {
+        devicesText = text
+    }
+
+    function addDeviceButtonClicked(ipaddress) {
+        deviceName = ipaddress
+        pushOnTop("AddDevice.qml")
+        changeDeviceLabelText(AppStyle.text(AppStyle.str_GeraetHinzufuegen), "", "")
+    }
+
+    function titleClicked() {
+        var what = Nav.titleTap(aktuellesFenster)
+        if (what === "nameEditor") {
+            popUpAktiv = 6
+            radioButtonSetting = OrvaneEnums.RadioButtonSettingsEnum_TextEditorSteuerungName
+            pushOnTop("TextEditor.qml")
+        } else if (what === "import") {
+            settingsButtonOpacity = 0
+            infoButtonOpacity = 0
+            refreshButtonOpacity = 0
+            alleFeederAusButtonOpacity = 0
+            recordingOpacity = 0
+            changeDeviceLabelText("Import", "", "")
+            popUpAktiv = 4
+            importPopup.open()
+        }
+    }
+
+    function infoClicked() {
+        var target = Nav.info(aktuellesFenster)
+        if (target !== "")
+            showScreen(target)
+    }
+
+    function recordingClicked() {
+        if (recordingActive === 0) {
+            radioButtonSetting = OrvaneEnums.RadioButtonSettingsEnum_Nothing
+            fileRecordingDialog.open()
+        } else {
+            recordingActive = 0
+            orvaneLib.stopRecording()
+        }
+    }
+
+    // Hold protocol of every hold button: press, then release (or a cancelled press,
+    // which counts as a release: a button that its own action disabled while held never
+    // sees its release).
+    function holdPressed(button) {
+        buttonDelayPopup.open()
+        activeButton = button
+        orvaneLib.startButtonDelayTimer()
+    }
+
+    function holdReleased() {
+        buttonDelayPopup.close()
+        orvaneLib.stopButtonDelayTimer()
+        if (Hold.releaseStopsRotation(activeButton, delayButtonBorder))
+            orvaneLib.on_Rotate_pushButton_clicked("00:00")
+        delayButtonBorder = AppStyle.buttonBorderWidth
+    }
+
+    // One tick of the button-delay timer.
+    function aquacultureButton() {
+        var t = Hold.tick(delayButtonBorder)
+        delayButtonBorder = t.counter
+        if (!t.fire)
+            return
+        orvaneLib.stopButtonDelayTimer()
+        var a = Hold.action(activeButton)
+        if (a.slot !== undefined) {
+            orvaneLib[a.slot].apply(orvaneLib, a.args)
+            if (a.busy)
+                setBusyIndicationMainRunning(true)
+        } else if (a.open === "readout") {
+            fileDialog.open()
+            buttonDelayPopup.close()
+            delayButtonBorder = AppStyle.buttonBorderWidth
+        } else if (a.open === "pause") {
+            pausenzeitPausierenPopup.open()
+        } else if (a.open === "pauseAll") {
+            orvaneLib.stopReadAllDevices("0")
+            pausenzeitPausierenPopup.open()
+            refreshButtonOpacity = 0
+            recordingOpacity = 0
+            alleFeederAusButtonOpacity = 0
+        }
+    }
+
+    function appSettingsItemClicked(index) {
+        gearMenu.itemClicked(index)
+    }
+
+    function pausenzeitPausierenItemClicked(index) {
+        gearMenu.pauseItemClicked(index)
+    }
+
+    // The desktop version check runs on Windows and macOS only.
+    function checkAppVersion() {
+    }
+
+    // Start-up steps 1 to 8: everything but showing the first screen.
+    function prepareShell() {
+        var os = Qt.platform.os
+        orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_Main)
+        writeable_path = Nav.writeablePath(
+                    Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation),
+                    os, "")
+        AppStyle.language = AppStyle.validLanguage(orvaneLib.getSettingValueInt("AppSetting", "Sprache", 0))
+        AppStyle.ansicht = AppStyle.validAnsicht(orvaneLib.getSettingValueInt("AppSetting", "Layout", 0))
+        var p = Nav.platform(os)
+        AppStyle.isMobileApp = p.isMobileApp
+        AppStyle.isNotApple = p.isNotApple
+        if (os === "ios")
+            AppStyle.AppleSchwellenwerteFaktor = 1.3
+        if (p.layoutFrom === "settings")
+            AppStyle.ansicht = AppStyle.validAnsicht(appSettings.ansicht)
+        AppStyle.deviceScreenActive = 0
+        AppStyle.buttonBorderRadius = mainWindow.height / 80
+        AppStyle.buttonBorderWidth = mainWindow.height / 400
+        delayButtonBorder = AppStyle.buttonBorderWidth
+        letztesFenster = aktuellesFenster
+        aktuellesFenster = OrvaneEnums.AppWindow_StartWindow
+        recordingOpacity = AppStyle.isMobileApp === 0 ? 1 : 0
+        alleFeederAusButtonOpacity = 0
+    }
+
+    function startUp() {
+        prepareShell()
+        stackView.pop(null, StackView.Immediate)
+        setBusyIndicationMainRunning(false)
+        showScreen("overview")
+        if (Nav.checksVersion(Qt.platform.os))
+            checkAppVersion()
+        orvaneLib.checkAndoridPermissions()
+    }
+
+    visible: true
     width: 480
     height: 800
-    visible: true
-    title: "Orvane Control App"
+    title: AppStyle.AppName
+    color: "black"
+
+    Component.onCompleted: {
+        if (runStartUp)
+            startUp()
+    }
 
     Orvane {
         id: orvaneLib
+    }
+
+    // Copies of the current sensor and output records, and the shell's own reactions to
+    // the controller.
+    Connections {
+        target: orvaneLib
+
+        function onRefrehSensorInfoEinzelnTeil1(id, settings, funktion, v1, v2, vt) {
+            sensor_ID = id
+            sensor_Settings = settings
+            sensorFunktion = funktion
+            sensorValue1 = v1
+            sensorValue2 = v2
+            sensorValueT = vt
+        }
+        function onRefrehSensorInfoEinzelnTeil2(su, so, hyst, name, tsu, tso, thyst, status) {
+            sensorSchwelleU = su
+            sensorSchwelleO = so
+            sensorHysterese = hyst
+            sensorName = name
+            sensorTemperaturSchwelleU = tsu
+            sensorTemperaturSchwelleO = tso
+            sensorTemperaturHysterese = thyst
+            sensorStatus = status
+        }
+        function onRefrehSensorInfoEinzelnTeil3(p1, k1, p2, k2) {
+            sensorKaliCH1P1 = p1
+            sensorKaliCH1K1 = k1
+            sensorKaliCH1P2 = p2
+            sensorKaliCH1K2 = k2
+        }
+        function onRefrehSensorInfoEinzelnTeil4(p1, k1, p2, k2) {
+            sensorKaliCH2P1 = p1
+            sensorKaliCH2K1 = k1
+            sensorKaliCH2P2 = p2
+            sensorKaliCH2K2 = k2
+        }
+        function onRefrehSensorInfoEinzelnTeil5(datum, offset1, offset2, delay) {
+            sensorKaliDatum = datum
+            sensor_Offset_1 = offset1
+            sensor_Offset_2 = offset2
+            sensorAlarmDelay = delay
+            refreshSensorInfosSignal()
+        }
+        function onRefrehSensorInfoEinzelnTeil6(su, so, bis, tsu, tso, tbis) {
+            sensorSchwelleUTemp = su
+            sensorSchwelleOTemp = so
+            sensorSchwelleBisTemp = bis
+            sensorTemperaturSchwelleUTemp = tsu
+            sensorTemperaturSchwelleOTemp = tso
+            sensorTemperaturBisTemp = tbis
+        }
+        function onRefreshAktorInfoWindowTeil0(s1, s2, status, zeitinfo, einschaltzeit) {
+            aktorsettings1 = s1
+            aktorsettings2 = s2
+            aktorstatus = status
+            aktorzeitinfo = zeitinfo
+            aktoreinschaltzeit = einschaltzeit
+            if ((aktorsettings1 & 0xff) === OrvaneEnums.AC_Funktion_Futterautomat)
+                alleFeederAusButtonOpacityList = 1
+        }
+        function onRefreshAktorInfoWindowTeil1(ein, aus, ein2, aus2, start, stop) {
+            aktorregelungEin = ein
+            aktorregelungAus = aus
+            aktorregelungEin2 = ein2
+            aktorregelungAus2 = aus2
+            aktorstartzeit = start
+            aktorstopzeit = stop
+        }
+        function onRefreshAktorInfoWindowTeil2(iDauer, iPause, rDauer, rPause, signal, auspegel, name) {
+            aktorintervallDauer = iDauer
+            aktorintervallPause = iPause
+            aktorregelungDauer = rDauer
+            aktorregelungPause = rPause
+            aktorausgangssignal = signal
+            aktorausgangauspegel = auspegel
+            aktorname = name
+        }
+        function onRefreshAktorInfoWindowTeil3(vorlauf, nachlauf, rampe, kali1, kali2) {
+            aktorvorlaufzeit = vorlauf
+            aktornachlaufzeit = nachlauf
+            aktorrampendauer = rampe
+            aktorkalipunkt1_sig = kali1
+            aktorkalipunkt2_sig = kali2
+        }
+        function onRefreshAktorInfoWindowTeil4(r1, r2, r3, r4, stunden, variable1) {
+            aktorgP_Reg1 = r1
+            aktorgP_Reg2 = r2
+            aktorgP_Reg3 = r3
+            aktorgP_Reg4 = r4
+            aktorstundenzaehler = stunden
+            aktorgP_Variable1 = variable1
+        }
+        function onRefreshAktorInfoWindowTeil5(a, b, c, d) {
+            aktormultiStart1 = a
+            aktormultiStart2 = b
+            aktormultiStart3 = c
+            aktormultiStart4 = d
+        }
+        function onRefreshAktorInfoWindowTeil6(a, b, c, d) {
+            aktormultiStop1 = a
+            aktormultiStop2 = b
+            aktormultiStop3 = c
+            aktormultiStop4 = d
+        }
+        function onRefreshAktorInfoWindowTeil7(a, b, c, d) {
+            aktormultiDauer1 = a
+            aktormultiDauer2 = b
+            aktormultiDauer3 = c
+            aktormultiDauer4 = d
+        }
+        function onRefreshAktorInfoWindowTeil8(a, b, c, d) {
+            aktormultiPause1 = a
+            aktormultiPause2 = b
+            aktormultiPause3 = c
+            aktormultiPause4 = d
+        }
+        function onRefreshAktorInfoWindowTeil9(dauer, einschaltdauer, maxpegel, steckplatz) {
+            aktorstatistikDauer = dauer
+            aktorstatistikEinschaltdauer = einschaltdauer
+            aktorausgangmaxpegel = maxpegel
+            aktortSteckplatz = steckplatz
+        }
+        function onRefreshAktorInfoWindowTeil10(delay, einheit, faktor, gesamt, xTage) {
+            aktorAlarmDelay = delay
+            aktorstatistikEinheit = einheit
+            aktorstatistikFaktor = faktor
+            verbrauchGesamt = gesamt
+            verbrauchXTage = xTage
+        }
+        function onRefreshAktorInfoWindowTeil11(settings3, weekdays, koppel) {
+            aktorsettings3 = settings3
+            aktorWeekdays = weekdays
+            aktorAlarmKoppelsteckplaetze = koppel
+            refreshAktorInfosSignal()
+        }
+        function onEmit_refreshButtonClickSignal() {
+            refreshButtonClicked()
+        }
+        function onEmit_openStorageAccessPopUpSignal() {
+            storagePermissionPopup.open()
+            popUpAktiv = 4
+        }
+        function onRoRequest() {
+            readOnlyRequest = true
+        }
+        function onNroRequest() {
+            readOnlyRequest = false
+        }
+        function onButtonDelayTimerTimeoutsignal() {
+            aquacultureButton()
+        }
+    }
+
+    Settings {
+        id: appSettings
+
+        property int ansicht: 0
+        property string listName: "default"
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
+    // ---- top bar: back, title, special info, info, gear ----
+    Rectangle {
+        id: toolBarBorder
+
+        x: 0
+        y: 0
+        width: mainWindow.width
+        height: sharedToolBarHeight
+        color: "black"
+        border.color: "black"
+        border.width: AppStyle.buttonBorderWidth
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: toolBarBorder.height * 0.1
+
+            BarButton {
+                id: backButton
+
+                Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+                Layout.leftMargin: toolBarBorder.height * 0.05
+                barHeight: toolBarBorder.height
+                windowHeight: mainWindow.height
+                icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Fota-Buttons/Fota-Icon_Back.png"
+                onClicked: backButtonClicked()
+            }
+
+            Item {
+                id: titleArea
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Text {
+                    id: titleText
+
+                    anchors.fill: parent
+                    anchors.margins: titleArea.height * 0.05
+                    text: "Start"
+                    font.family: AppStyle.Schriftart
+                    font.pixelSize: Math.max(1, titleArea.height / 2)
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 1
+                    color: AppStyle.textColor
+                    horizontalAlignment: Text.AlignLeft
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: titleClicked()
+                }
+            }
+
+            BarButton {
+                id: sonderInfoButton
+
+                Layout.alignment: Qt.AlignCenter
+                barHeight: toolBarBorder.height
+                windowHeight: mainWindow.height
+                shown: sonderInfoButtonOpacity
+                reach: 10
+                icon: (infoPopText === 3 || infoPopText === 4)
+                      ? "qrc:/png/icons_buttons/pngs/Icons_Buttons/Zustand_Warnung_rot.png"
+                      : "qrc:/png/icons_buttons/pngs/Icons_Buttons/Zustand_Warnung_gelb.png"
+                onClicked: moduleUpdateInfoPopup.open()
+            }
+
+            BarButton {
+                id: appInfoButton
+
+                Layout.alignment: Qt.AlignVCenter
+                barHeight: toolBarBorder.height
+                windowHeight: mainWindow.height
+                shown: infoButtonOpacity
+                reach: 10
+                icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Fota-Buttons/Fota-Icon_Info.png"
+                onClicked: infoClicked()
+            }
+
+            BarButton {
+                id: settingsButton
+
+                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                Layout.rightMargin: toolBarBorder.height * 0.05
+                barHeight: toolBarBorder.height
+                windowHeight: mainWindow.height
+                shown: settingsButtonOpacity
+                icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Fota-Buttons/Icon_Einstellungen_512x512.png"
+                onClicked: appSettingsPopup.open()
+            }
+        }
+    }
+
+    // ---- content area ----
+    Rectangle {
+        id: contentArea
+
+        x: 0
+        y: sharedToolBarHeight
+        width: mainWindow.width
+        height: stackViewHeight
+        color: "black"
+        border.color: "black"
+        border.width: AppStyle.buttonBorderWidth
+
+        StackView {
+            id: stackView
+
+            anchors.fill: parent
+            focus: true
+            initialItem: Item {
+                width: mainWindow.width
+                height: stackViewHeight
+            }
+
+            Keys.onReleased: function(event) {
+                if (event.key === Qt.Key_Back) {
+                    event.accepted = true
+                    backButtonClicked()
+                }
+            }
+        }
+    }
+
+    // ---- bottom bar: home, recording, logo, pause all feeders, refresh ----
+    Rectangle {
+        id: logoWindowRectId
+
+        anchors.bottom: parent.bottom
+        x: 0
+        width: mainWindow.width
+        height: logoheight
+        color: "black"
+        border.color: "black"
+        border.width: AppStyle.buttonBorderWidth
+
+        GridLayout {
+            anchors.fill: parent
+            columns: 5
+            rows: 1
+            rowSpacing: AppStyle.buttonBorderRadius
+            columnSpacing: AppStyle.buttonBorderRadius / 2
+
+            BarButton {
+                id: homeButton
+
+                Layout.leftMargin: logoWindowRectId.height * 0.05
+                barHeight: logoWindowRectId.height
+                windowHeight: mainWindow.height
+                icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Icon_Home.png"
+                onClicked: homeButtonClicked()
+            }
+
+            BarButton {
+                id: recordingButton
+
+                barHeight: logoWindowRectId.height
+                windowHeight: mainWindow.height
+                shown: recordingOpacity
+                fillWhenPressed: false
+                icon: recordingActive === 1 ? "qrc:/pngs/Icons_Buttons/Icon_Recording.png"
+                                            : "qrc:/pngs/Icons_Buttons/Icon_Recording_Aus.png"
+                onClicked: recordingClicked()
+            }
+
+            Rectangle {
+                id: logoRect
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.margins: logoWindowRectId.height * 0.01
+                color: AppStyle.LogoBackground
+
+                Image {
+                    anchors.fill: parent
+                    source: AppStyle.LogoPfad
+                    sourceSize.height: 200
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                }
+            }
+
+            BarButton {
+                id: alleFeederAusButton
+
+                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                barHeight: logoWindowRectId.height
+                windowHeight: mainWindow.height
+                shown: alleFeederAusButtonOpacity
+                reach: 10
+                borderWidth: activeButton === alleFeederPauseButtonEnum ? delayButtonBorder : mainWindow.height / 400
+                icon: "qrc:/pngs/Icons_Buttons/Fuetterung_Pausieren.png"
+                onPressedDown: holdPressed(alleFeederPauseButtonEnum)
+                onReleasedOrCanceled: holdReleased()
+            }
+
+            BarButton {
+                id: refreshButton
+
+                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                Layout.rightMargin: logoWindowRectId.height * 0.05
+                barHeight: logoWindowRectId.height
+                windowHeight: mainWindow.height
+                shown: refreshButtonOpacity
+                reach: 10
+                icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Aktualisieren.png"
+                onClicked: refreshButtonClicked()
+            }
+        }
+    }
+
+    // ---- popups ----
+    Popup {
+        id: buttonDelayPopup
+
+        x: 0
+        y: 0
+        width: mainWindow.width
+        height: mainWindow.height - sharedToolBarHeight
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        background: Rectangle { color: "black" }
+
+        Grid {
+            anchors.centerIn: parent
+            columns: 1
+            width: buttonDelayPopup.width
+            height: buttonDelayPopup.width / 2 - 10
+
+            Item {
+                width: parent.width
+                height: parent.height / 2
+
+                ProgressBar {
+                    id: delayProgress
+
+                    anchors.centerIn: parent
+                    width: parent.width / 2
+                    height: parent.height
+                    from: 0
+                    to: 1
+                    value: Hold.progress(delayButtonBorder)
+                }
+            }
+            Item {
+                width: parent.width
+                height: parent.height / 2
+
+                Text {
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    text: AppStyle.text(AppStyle.str_TasteHalten)
+                    font.family: AppStyle.Schriftart
+                    font.pointSize: AppStyle.OverviewItemSmallPointSize
+                    fontSizeMode: Text.Fit
+                    minimumPointSize: 1
+                    color: AppStyle.textColor
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.WordWrap
+                }
+            }
+        }
+    }
+
+    GearMenu {
+        id: gearMenu
+    }
+
+    // Dialogs of the version check, the device-list files, the recording and the data
+    // read-out: placeholders until those dialogs exist.
+    PlaceholderPopup { id: moduleUpdateInfoPopup }
+    PlaceholderPopup { id: importPopup }
+    PlaceholderPopup { id: exportPopup }
+    PlaceholderPopup { id: storagePermissionPopup }
+    PlaceholderPopup { id: fileRecordingDialog }
+    PlaceholderPopup { id: fileDialog }
+
+    // Progress of a data read-out, driven by the device window.
+    Popup {
+        id: readoutStatusPopup
+
+        x: 0
+        y: 2
+        width: mainWindow.width
+        height: mainWindow.height
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        background: Rectangle { color: "black" }
+
+        function stopReadout() {
+            orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_ZentaWindow)
+            orvaneLib.clearCmdBuffer()
+            close()
+        }
+
+        Connections {
+            target: mainWindow
+            function onCloseQMLPopUp() {
+                if (readoutStatusPopup.opened)
+                    readoutStatusPopup.stopReadout()
+            }
+        }
+
+        Column {
+            anchors.centerIn: parent
+            width: parent.width * 0.8
+            spacing: AppStyle.buttonBorderRadius * 2
+
+            CustomBusyIndicatorStyle {
+                id: readoutStatusBusyIndication
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: mainWindow.width / 4
+                height: width
+                running: readoutStatusPopup.opened
+            }
+            ProgressBar {
+                id: saveDataProgressbarId
+
+                width: parent.width
+                from: 0
+                to: 100
+                value: 0
+            }
+            Text {
+                id: readoutFortschrittText
+
+                width: parent.width
+                text: "0 %"
+                color: AppStyle.textColor
+                font.family: AppStyle.Schriftart
+                font.pointSize: AppStyle.OverviewItemSmallPointSize
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Text {
+                id: readoutStatusfortschrittText
+
+                width: parent.width
+                text: " "
+                color: AppStyle.textColor
+                font.family: AppStyle.Schriftart
+                font.pointSize: AppStyle.OverviewItemSmallPointSize
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPointSize: 1
+            }
+            Button {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: AppStyle.text(AppStyle.str_Abbrechen)
+                onClicked: {
+                    orvaneLib.stopReadDeviceData()
+                    readoutStatusPopup.stopReadout()
+                }
+            }
+        }
+    }
+
+    // Separator lines under the top bar and above the bottom bar.
+    Rectangle {
+        id: querstrichRect
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 5
+        anchors.rightMargin: 5
+        y: sharedToolBarHeight
+        height: mainWindow.height / 400
+        color: AppStyle.buttonPressedColor
+    }
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 5
+        anchors.rightMargin: 5
+        y: logoWindowRectId.y - mainWindow.height / 400
+        height: mainWindow.height / 400
+        color: AppStyle.buttonPressedColor
+    }
+
+    CustomBusyIndicatorStyle {
+        id: busyIndicationMain
+
+        anchors.centerIn: parent
+        width: mainWindow.width / 4
+        height: mainWindow.width / 4
+        opacity: busyIndicationMainRunning ? 1 : 0
+        running: busyIndicationMainRunning
+        enabled: busyIndicationMainRunning
     }
 }

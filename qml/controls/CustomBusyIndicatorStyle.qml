@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Controls
+import "../AppStyle.js" as AppStyle
+
+// Spinner of eight dots that turns while it is visible and running and fades out when
+// it stops.
+BusyIndicator {
+    id: indicator
+
+    contentItem: Item {
+        implicitWidth: 64
+        implicitHeight: 64
+
+        Item {
+            id: ring
+
+            anchors.fill: parent
+            opacity: indicator.running ? 1 : 0
+
+            Behavior on opacity {
+                OpacityAnimator { duration: 400 }
+            }
+
+            RotationAnimator {
+                target: ring
+                running: indicator.visible && indicator.running
+                from: 0
+                to: 360
+                loops: Animation.Infinite
+                duration: 2000
+            }
+
+            Repeater {
+                model: 8
+
+                Rectangle {
+                    required property int index
+
+                    readonly property real orbit: Math.min(ring.width, ring.height) / 2 - 5
+                    readonly property real angle: index / 8 * 2 * Math.PI
+
+                    width: ring.width / 10
+                    height: width
+                    radius: width / 2
+                    color: AppStyle.buttonPressedColor
+                    x: ring.width / 2 + Math.sin(angle) * orbit - width / 2
+                    y: ring.height / 2 - Math.cos(angle) * orbit - height / 2
+                }
+            }
+        }
+    }
+}
