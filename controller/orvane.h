@@ -440,11 +440,13 @@ private:
     // >>> polling: polling cycle and socket jobs (orvane_polling.cpp)
     // ======================================================================
 private slots:
-    void refreshTimerTimeout();
     void onSocketTimeOut();
     void onWorkerSocketDisconnected();
     void onWorkerSocketTimeout();
 public slots:
+    // The refresh timer's slot; the event-history and timer-table screens call it
+    // to read at once.
+    void refreshTimerTimeout();
     void readDevices();
     void refreshDeviceState();
     void resetDeviceState();
