@@ -143,4 +143,18 @@ TestCase {
         compare(Gear.noticeText("Pond", style, 1), "Feeder\nPond\nwill be paused.")
         compare(Gear.noticeText("Teich 2", style, 0), "Futterautomat\nTeich 2\nwird pausiert.")
     }
+
+    // Runs as the controller reports them: names announced, then the end.
+    function test_noticeName_data() {
+        return [
+            { tag: "first run, one device, end before opening", name: "Pond", ends: 1, expected: "Pond" },
+            { tag: "run still going", name: "Pond", ends: 0, expected: "Pond" },
+            { tag: "second run without a feeder", name: "Pond", ends: 2, expected: "" },
+            { tag: "first run without a feeder", name: "", ends: 1, expected: "" }
+        ]
+    }
+
+    function test_noticeName(data) {
+        compare(Gear.noticeName(data.name, data.ends), data.expected)
+    }
 }

@@ -143,3 +143,11 @@ function noticeText(deviceName, style, language) {
         return paused
     return style.str_Futterautomat[language] + "\n" + deviceName + paused
 }
+
+// The device the notice names when it opens: the last one announced, unless the run
+// that opens it found no feeder at all. Such a run reports only its end, so two ends
+// have come since the last name (the previous run's and its own): the notice then
+// names no device rather than one of an earlier run.
+function noticeName(lastName, endsSinceName) {
+    return endsSinceName >= 2 ? "" : lastName
+}

@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Controls
+import "gearrules.js" as Gear
+import "../../AppStyle.js" as AppStyle
+
+// Shown while the controller pauses the feeders of one device after another: it names
+// the device being paused and closes when the controller reports the end of the run.
+// The editor that starts the run opens it; by then the controller has usually named
+// the first device already, and for a short list it may have reported the end too.
+Popup {
+    id: notice
+
+    property string noticeText: Gear.noticeText("", AppStyle, AppStyle.validLanguage(AppStyle.language))
+
+    QtObject {
+        id: priv
+
+        // the last device the controller named, and how many run ends came since
+        property string lastName: ""
+        property int endsSinceName: 0
+
+        function show(name) {
+            notice.noticeText = Gear.noticeText(name, AppStyle, AppStyle.validLanguage(AppStyle.language))
+        }
+
+        function finish() {
+            mainWindow.popUpAktiv = 0
+            mainWindow.refreshButtonOpacity = 1
+            notice.close()
+        }
+    }
+
+    x: 1
+    y: mainWindow.sharedToolBarHeight + mainWindow.height / 400
+    width: mainWindow.width - 2
+    height: mainWindow.height - mainWindow.logoheight - mainWindow.sharedToolBarHeight
+            - mainWindow.height / 400
+    modal: false
+    // Escape hides the notice without ending the run (back or home still end it).
+    closePolicy: Popup.CloseOnEscape
+    padding: 0
+    background: Rectangle { color: "black" }
+
+    onAboutToShow: priv.show(Gear.noticeName(priv.lastName, priv.endsSinceName))
+    onOpened: {
+        mainWindow.setBusyIndicationMainRunning(false)
+        mainWindow.showScreen("overview")
+        mainWindow.popUpAktiv = 10
+    }
+
+    Text {
+        anchors.fill: parent
+        anchors.margins: 10
+        text: notice.noticeText
+        color: AppStyle.textColor
+        font.family: AppStyle.Schriftart
+        font.pointSize: AppStyle.OverviewItemSmallPointSize
+        fontSizeMode: Text.Fit
+        minimumPointSize: 1
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    Connections {
+        target: orvaneLib
+        function onFeederXwirdpausiertSignal(steuerungsName) {
+            priv.lastName = steuerungsName
+            priv.endsSinceName = 0
+            priv.show(steuerungsName)
+        }
+        function onAlleFeederPausiertSignal() {
+            priv.endsSinceName += 1
+            priv.finish()
+        }
+    }
+
+    Connections {
+        target: mainWindow
+        function onCloseQMLPopUp() {
+            if (notice.visible || mainWindow.popUpAktiv === 10)
+                priv.finish()
+        }
+    }
+}

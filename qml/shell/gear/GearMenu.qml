@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Controls
+import OrvaneQmlEnums 1.0
+import "gearrules.js" as Gear
+import "../../AppStyle.js" as AppStyle
+
+// The shell's gear menu and feeder pause popups. The shell declares one GearMenu and
+// reaches through it the three popups and the two row actions:
+//   appSettingsPopup          the gear menu of the top bar
+//   pausenzeitPausierenPopup  the choice between a long and a normal pause
+//   alleFeederPausierenPopup  the notice of the pause of all feeders
+//   itemClicked(index)        a row of the gear menu
+//   pauseItemClicked(index)   a row of the pause-length popup
+// The shell connects the controller's button-delay ticks to its hold handler itself.
+Item {
+    id: gear
+
+    readonly property alias appSettingsPopup: menu
+    readonly property alias pausenzeitPausierenPopup: pause
+    readonly property alias alleFeederPausierenPopup: allFeeders
+
+    function onOverview() {
+        return mainWindow.aktuellesFenster === OrvaneEnums.AppWindow_MainWindow
+    }
+
+    function serviceBuild() {
+        return AppStyle.isPembaApp === 1
+    }
+
+    // The action of a gear menu row, in the order of its record (see gearrules.js).
+    function itemClicked(index) {
+        mainWindow.popUpAktiv = 0
+        var a = Gear.gearAction(onOverview(), serviceBuild(), index)
+        if (a !== null)
+            run(a)
+        menu.close()
+    }
+
+    function run(a) {
+        if (a.deleteDeviceButtonOpacity !== undefined)
+            mainWindow.deleteDeviceButtonOpacity = a.deleteDeviceButtonOpacity
+        if (a.backToZentaWindow !== undefined)
+            mainWindow.backToZentaWindow = a.backToZentaWindow
+        if (a.popUpAktiv !== undefined)
+            mainWindow.popUpAktiv = a.popUpAktiv
+        if (a.radioButtonSetting !== undefined)
+            mainWindow.radioButtonSetting = OrvaneEnums[a.radioButtonSetting]
+        if (a.title !== undefined)
+            mainWindow.changeDeviceLabelText(AppStyle.text(AppStyle[a.title]), "", "")
+        if (a.controller !== undefined)
+            orvaneLib[a.controller].apply(orvaneLib, a.args)
+        if (a.addDevice !== undefined)
+            mainWindow.addDeviceButtonClicked(a.addDevice === "blank" ? " " : mainWindow.deviceName)
+        if (a.show !== undefined)
+            mainWindow.showScreen(a.show)
+        if (a.onTop !== undefined)
+            mainWindow.pushOnTop(a.onTop)
+    }
+
+    // A row of the pause-length popup: the flow follows the shown screen; the editor
+    // replaces the top-level screen.
+    function pauseItemClicked(index) {
+        var editor = Gear.pauseEditor(index)
+        if (editor !== "") {
+            var flow = Gear.pauseFlow(mainWindow.aktuellesFenster, OrvaneEnums.AppWindow_MainWindow,
+                                      OrvaneEnums.AppWindow_AktorInfoWindow)
+            mainWindow.popUpAktiv = flow.popUpAktiv
+            mainWindow.radioButtonSetting = OrvaneEnums[flow.radioButtonSetting]
+            mainWindow.showScreen(editor)
+        }
+        pause.close()
+    }
+
+    MenuPopup {
+        id: menu
+
+        onAboutToShow: {
+            mainWindow.recordingOpacity = 0
+            mainWindow.refreshButtonOpacity = 0
+            mainWindow.infoButtonOpacity = 0
+            mainWindow.alleFeederAusButtonOpacity = 0
+            mainWindow.settingsButtonOpacity = 0
+            fill(Gear.gearRows(gear.onOverview(), gear.serviceBuild()))
+            mainWindow.popUpAktiv = 4
+        }
+        onRowClicked: function (rbindex) { mainWindow.appSettingsItemClicked(rbindex) }
+    }
+
+    MenuPopup {
+        id: pause
+
+        onAboutToShow: {
+            fill(Gear.pauseRows)
+            mainWindow.popUpAktiv = 4
+        }
+        onRowClicked: function (rbindex) { mainWindow.pausenzeitPausierenItemClicked(rbindex) }
+    }
+
+    AllFeedersNotice {
+        id: allFeeders
+    }
+}

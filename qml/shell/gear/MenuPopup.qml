@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls
+import "gearrules.js" as Gear
+import "../../AppStyle.js" as AppStyle
+
+// Frame of the shell's menus: below the top bar, above the bottom bar, black, not
+// modal (the bars stay usable beside it), closed only by its rows or by the shell's
+// closeQMLPopUp (back and home).
+Popup {
+    id: menu
+
+    signal rowClicked(int rbindex)
+
+    // Replaces the rows by `rows` of the rules library, in the current language.
+    function fill(rows) {
+        rowModel.clear()
+        var list = Gear.modelRows(rows, AppStyle, AppStyle.validLanguage(AppStyle.language))
+        for (var i = 0; i < list.length; ++i)
+            rowModel.append(list[i])
+    }
+
+    x: 1
+    y: mainWindow.sharedToolBarHeight + mainWindow.height / 400
+    width: mainWindow.width - 2
+    height: mainWindow.height - mainWindow.logoheight - mainWindow.sharedToolBarHeight
+            - mainWindow.height / 400
+    modal: false
+    closePolicy: Popup.NoAutoClose
+    padding: 0
+    background: Rectangle { color: "black" }
+
+    ListModel {
+        id: rowModel
+    }
+
+    ListView {
+        id: rowList
+
+        anchors.fill: parent
+        clip: true
+        spacing: 4
+        boundsBehavior: Flickable.StopAtBounds
+        model: rowModel
+        delegate: MenuRow {
+            required property int rbindex
+            required property int buttonisactive
+            required property string radiobuttontext
+
+            width: rowList.width
+            rowIndex: rbindex
+            buttonActive: buttonisactive
+            radioButtonText: radiobuttontext
+            onClicked: menu.rowClicked(rbindex)
+        }
+    }
+
+    Connections {
+        target: mainWindow
+        function onCloseQMLPopUp() { menu.close() }
+    }
+}

@@ -1,0 +1,256 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import OrvaneQmlEnums 1.0
+import "qrc:/AppStyle.js" as AppStyle
+
+// The gear menu, the pause-length popup and the all-feeders notice in the real shell
+// with the real controller.
+TestCase {
+    id: testCase
+    name: "GearMenu"
+    when: windowShown
+
+    property var shell: null
+    property var controller: null
+    property var stack: null
+
+    function findItem(root, test) {
+        var todo = [root]
+        while (todo.length > 0) {
+            var it = todo.shift()
+            if (test(it))
+                return it
+            for (var i = 0; i < it.children.length; ++i)
+                todo.push(it.children[i])
+        }
+        return null
+    }
+
+    function initTestCase() {
+        var component = Qt.createComponent("qrc:/main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        shell = component.createObject(null)
+        verify(shell !== null)
+        for (var i = 0; i < shell.contentData.length; ++i) {
+            if (shell.contentData[i].getSecondsFromString !== undefined)
+                controller = shell.contentData[i]
+        }
+        verify(controller !== null)
+        stack = findItem(shell.contentItem, function (it) { return it.depth !== undefined && it.currentItem !== undefined })
+        verify(stack !== null)
+        tryVerify(function () { return stack.currentItem !== null }, 5000)
+    }
+
+    function cleanupTestCase() {
+        if (shell)
+            shell.destroy()
+    }
+
+    function init() {
+        shell.homeButtonClicked()
+        shell.aktuellesFenster = OrvaneEnums.AppWindow_MainWindow
+        shell.popUpAktiv = 0
+        shell.backToZentaWindow = 0
+        shell.deleteDeviceButtonOpacity = 0
+    }
+
+    function menuRows(popup) {
+        var view = findItem(popup.contentItem, function (it) {
+            return it.model !== undefined && it.count !== undefined && it.spacing !== undefined })
+        verify(view !== null, "row list")
+        var texts = []
+        for (var r = 0; r < view.count; ++r)
+            texts.push(view.model.get(r).radiobuttontext)
+        return texts
+    }
+
+    function openGear(screen) {
+        shell.aktuellesFenster = screen
+        shell.appSettingsPopup.open()
+        tryCompare(shell.appSettingsPopup, "opened", true)
+    }
+
+    function tr(key) {
+        return AppStyle.text(AppStyle[key])
+    }
+
+    function test_rowsPerScreen_data() {
+        return [
+            { tag: "overview", screen: OrvaneEnums.AppWindow_MainWindow,
+              keys: ["str_AppEinstellungen", "str_GeraetHinzufuegen", "str_WLANEinstellungen"] },
+            { tag: "device window", screen: OrvaneEnums.AppWindow_ZentaWindow,
+              keys: ["str_AlarmEinstellungen", "str_VerbindungsEinstellungen", "str_EinstellungenLadenSpeichern"] },
+            { tag: "output screen", screen: OrvaneEnums.AppWindow_AktorInfoWindow,
+              keys: ["str_AlarmEinstellungen", "str_VerbindungsEinstellungen", "str_EinstellungenLadenSpeichern"] }
+        ]
+    }
+
+    // Opening hides the bar buttons, sets the popup code and lists the screen's rows.
+    function test_rowsPerScreen(data) {
+        shell.recordingOpacity = 1
+        shell.refreshButtonOpacity = 1
+        shell.infoButtonOpacity = 1
+        shell.alleFeederAusButtonOpacity = 1
+        shell.settingsButtonOpacity = 1
+        openGear(data.screen)
+        compare(shell.popUpAktiv, 4)
+        compare([shell.recordingOpacity, shell.refreshButtonOpacity, shell.infoButtonOpacity,
+                 shell.alleFeederAusButtonOpacity, shell.settingsButtonOpacity], [0, 0, 0, 0, 0])
+        var expected = data.keys.map(tr)
+        compare(menuRows(shell.appSettingsPopup), expected)
+        shell.backButtonClicked()
+        tryCompare(shell.appSettingsPopup, "visible", false)
+        compare(shell.popUpAktiv, 0)
+    }
+
+    function test_addDeviceFromOverview() {
+        openGear(OrvaneEnums.AppWindow_MainWindow)
+        shell.deleteDeviceButtonOpacity = 1
+        shell.appSettingsItemClicked(1)
+        tryCompare(shell.appSettingsPopup, "visible", false)
+        compare(shell.deviceName, " ")
+        compare(shell.deleteDeviceButtonOpacity, 0)
+        compare(shell.popUpAktiv, 0)
+        compare(shell.currentScreen, "AddDevice.qml")
+        compare(shell.aktuellesFenster, OrvaneEnums.AppWindow_AddNewDeviceWindow)
+        compare(shell.devicesText, tr("str_GeraetHinzufuegen"))
+        shell.backButtonClicked()
+    }
+
+    function test_connectionSettingsFromDeviceWindow() {
+        shell.deviceName = "Pond"
+        openGear(OrvaneEnums.AppWindow_ZentaWindow)
+        shell.appSettingsItemClicked(1)
+        tryCompare(shell.appSettingsPopup, "visible", false)
+        compare(shell.deviceName, "Pond")
+        compare(shell.deleteDeviceButtonOpacity, 1)
+        compare(shell.backToZentaWindow, 1)
+        compare(shell.currentScreen, "AddDevice.qml")
+        shell.backButtonClicked()
+        compare(shell.backToZentaWindow, 0)
+        compare(shell.currentScreen, "ZentaWindow.qml")
+    }
+
+    // Rows that show a screen replace the shown one (a missing screen shows the
+    // "not available yet" page under its name).
+    function test_rowsShowingScreens_data() {
+        return [
+            { tag: "app settings", screen: OrvaneEnums.AppWindow_MainWindow, index: 0, shows: "AppSettings.qml", title: "str_Einstellungen" },
+            { tag: "wlan", screen: OrvaneEnums.AppWindow_MainWindow, index: 2, shows: "WlanConfig.qml", title: "" },
+            { tag: "alarm settings", screen: OrvaneEnums.AppWindow_ZentaWindow, index: 0, shows: "DeviceAlarmSettings.qml", title: "str_Einstellungen" },
+            { tag: "settings files", screen: OrvaneEnums.AppWindow_ZentaWindow, index: 2, shows: "DeviceSettingsLoadSave.qml", title: "" }
+        ]
+    }
+
+    function test_rowsShowingScreens(data) {
+        shell.devicesText = "before"
+        openGear(data.screen)
+        shell.appSettingsItemClicked(data.index)
+        tryCompare(shell.appSettingsPopup, "visible", false)
+        compare(shell.currentScreen, data.shows)
+        compare(stack.depth, 2)
+        var item = stack.currentItem
+        if (item.screenName !== undefined)
+            compare(item.screenName, data.shows)
+        compare(shell.devicesText, data.title === "" ? "before" : tr(data.title))
+        if (data.index === 2 && data.screen === OrvaneEnums.AppWindow_ZentaWindow) {
+            compare(shell.deleteDeviceButtonOpacity, 1)
+            compare(shell.backToZentaWindow, 1)
+        }
+    }
+
+    // The pause-length popup chooses its flow by the shown screen and replaces the
+    // top-level screen by the editor.
+    function test_pauseFlows_data() {
+        return [
+            { tag: "overview, long", screen: OrvaneEnums.AppWindow_MainWindow, index: 0, code: 10,
+              mode: OrvaneEnums.RadioButtonSettingsEnum_AlleFeederAusFuer, editor: "EditorTumbler.qml" },
+            { tag: "overview, normal", screen: OrvaneEnums.AppWindow_MainWindow, index: 1, code: 10,
+              mode: OrvaneEnums.RadioButtonSettingsEnum_AlleFeederAusFuer, editor: "TimeEditorTumbler.qml" },
+            { tag: "output screen", screen: OrvaneEnums.AppWindow_AktorInfoWindow, index: 1, code: 1,
+              mode: OrvaneEnums.RadioButtonSettingsEnum_ManuellAus, editor: "TimeEditorTumbler.qml" },
+            { tag: "device window", screen: OrvaneEnums.AppWindow_ZentaWindow, index: 0, code: 6,
+              mode: OrvaneEnums.RadioButtonSettingsEnum_FeederAusFuer, editor: "EditorTumbler.qml" }
+        ]
+    }
+
+    function test_pauseFlows(data) {
+        shell.aktuellesFenster = data.screen
+        shell.popUpAktiv = 9
+        shell.pausenzeitPausierenPopup.open()
+        tryCompare(shell.pausenzeitPausierenPopup, "opened", true)
+        compare(shell.popUpAktiv, 4)
+        compare(menuRows(shell.pausenzeitPausierenPopup), [tr("str_LangePausieren"), tr("str_NormalPausieren")])
+        shell.pausenzeitPausierenItemClicked(data.index)
+        tryCompare(shell.pausenzeitPausierenPopup, "visible", false)
+        compare(shell.popUpAktiv, data.code)
+        compare(shell.radioButtonSetting, data.mode)
+        compare(shell.currentScreen, data.editor)
+        compare(stack.depth, 2)
+    }
+
+    function noticeText() {
+        return shell.alleFeederPausierenPopup.noticeText
+    }
+
+    // The notice follows the controller's run: it names each device and closes at the end.
+    function test_allFeedersNotice() {
+        var notice = shell.alleFeederPausierenPopup
+        shell.aktuellesFenster = OrvaneEnums.AppWindow_MainWindow
+        controller.feederXwirdpausiertSignal("Pond")
+        notice.open()
+        tryCompare(notice, "opened", true)
+        compare(shell.popUpAktiv, 10)
+        compare(shell.busyIndicationMainRunning, false)
+        compare(noticeText(), tr("str_Futterautomat") + "\nPond" + tr("str_WirdPausiert"))
+        controller.feederXwirdpausiertSignal("Koi")
+        compare(noticeText(), tr("str_Futterautomat") + "\nKoi" + tr("str_WirdPausiert"))
+        shell.refreshButtonOpacity = 0
+        controller.alleFeederPausiertSignal()
+        tryCompare(notice, "visible", false)
+        compare(shell.popUpAktiv, 0)
+        compare(shell.refreshButtonOpacity, 1)
+    }
+
+    // A run that has ended before the notice opens: the notice opens naming its device
+    // and stays until back; back ends the run.
+    function test_allFeedersNoticeAfterTheEnd() {
+        var notice = shell.alleFeederPausierenPopup
+        shell.aktuellesFenster = OrvaneEnums.AppWindow_MainWindow
+        controller.feederXwirdpausiertSignal("Pond")
+        controller.alleFeederPausiertSignal()
+        notice.open()
+        tryCompare(notice, "opened", true)
+        compare(noticeText(), tr("str_Futterautomat") + "\nPond" + tr("str_WirdPausiert"))
+        compare(shell.popUpAktiv, 10)
+        shell.backButtonClicked()
+        tryCompare(notice, "visible", false)
+        compare(shell.popUpAktiv, 0)
+        // the next run finds no feeder: it reports only its end; the notice names no device
+        controller.alleFeederPausiertSignal()
+        notice.open()
+        tryCompare(notice, "opened", true)
+        compare(noticeText(), tr("str_WirdPausiert"))
+        shell.homeButtonClicked()
+        tryCompare(notice, "visible", false)
+        compare(shell.popUpAktiv, 0)
+    }
+
+    // The controller's own run with no feeder device in the list: the end arrives
+    // inside the call, the notice opened afterwards is closed by back.
+    function test_allFeedersRunWithoutFeeders() {
+        var ended = 0
+        var notice = shell.alleFeederPausierenPopup
+        shell.aktuellesFenster = OrvaneEnums.AppWindow_MainWindow
+        shell.popUpAktiv = 10
+        controller.on_AlleFeederAusFuer_pushButton_clicked("60")
+        compare(shell.popUpAktiv, 0)
+        notice.open()
+        tryCompare(notice, "opened", true)
+        compare(shell.popUpAktiv, 10)
+        shell.backButtonClicked()
+        tryCompare(notice, "visible", false)
+        compare(shell.popUpAktiv, 0)
+    }
+}
