@@ -88,6 +88,19 @@ ApplicationWindow {
     // The file name of the top-level screen shown (the last pushed), for the tests.
     property string currentScreen: ""
     property var shownScreens: []
+    // The controller and the navigation stack for code outside this file (the tests).
+    readonly property var controller: orvaneLib
+    readonly property var shellStack: stackView
+    readonly property var shellItems: ({
+        "buttonDelayPopup": buttonDelayPopup, "readoutStatusPopup": readoutStatusPopup,
+        "busyIndicationMain": busyIndicationMain, "toolBarBorder": toolBarBorder,
+        "querstrichRect": querstrichRect, "logoWindowRectId": logoWindowRectId,
+        "backButton": backButton, "titleArea": titleArea, "sonderInfoButton": sonderInfoButton,
+        "appInfoButton": appInfoButton, "settingsButton": settingsButton, "homeButton": homeButton,
+        "recordingButton": recordingButton, "alleFeederAusButton": alleFeederAusButton,
+        "refreshButton": refreshButton, "moduleUpdateInfoPopup": moduleUpdateInfoPopup,
+        "importPopup": importPopup, "fileRecordingDialog": fileRecordingDialog, "fileDialog": fileDialog
+    })
     // False keeps the start-up from running when the window is created (the tests'
     // shell hosts a screen of its own choice).
     property bool runStartUp: true
@@ -1052,8 +1065,27 @@ ApplicationWindow {
                 minimumPointSize: 1
             }
             Button {
+                id: readoutCancelButton
+
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: AppStyle.text(AppStyle.str_Abbrechen)
+                width: parent.width / 2
+                height: logoheight
+                contentItem: Text {
+                    text: AppStyle.text(AppStyle.str_Abbrechen)
+                    color: AppStyle.textColor
+                    font.family: AppStyle.Schriftart
+                    font.pointSize: AppStyle.OverviewItemSmallPointSize
+                    fontSizeMode: Text.Fit
+                    minimumPointSize: 1
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    radius: AppStyle.buttonBorderRadius
+                    border.color: AppStyle.buttonColor
+                    border.width: AppStyle.buttonBorderWidth
+                    color: readoutCancelButton.pressed ? AppStyle.buttonPressedColor : "transparent"
+                }
                 onClicked: {
                     orvaneLib.stopReadDeviceData()
                     readoutStatusPopup.stopReadout()

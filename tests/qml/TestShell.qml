@@ -1,0 +1,64 @@
+import QtQuick
+
+// The application's shell for the QML tests: the real "qrc:/main.qml" window, with its
+// one controller `orvaneLib` and every shared property, created without its start-up so
+// that a test hosts the screen it wants. Use:
+//
+//   TestShell { id: testShell }
+//   var shell = testShell.create()              // the window (mainWindow)
+//   var screen = testShell.host("SensorWindow.qml", { popUpAktiv: 2 })
+//   shell.controller                            // the window's orvaneLib
+//   testShell.addSimDevices(simHarness.start(3)) // saved devices on the simulator
+//   testShell.destroyShell()
+//
+// Screens reach the shell's members by plain name and as `mainWindow.x`, exactly as in
+// the application.
+Item {
+    id: testShell
+
+    property var shell: null
+    readonly property var orvaneLib: shell ? shell.controller : null
+
+    // Creates the shell window; with `startUp` true it also runs the application's
+    // start-up (and so shows the device overview).
+    function create(startUp) {
+        destroyShell()
+        var component = Qt.createComponent("qrc:/main.qml")
+        if (component.status !== Component.Ready) {
+            console.error(component.errorString())
+            return null
+        }
+        shell = component.createObject(null, { runStartUp: startUp === true, visible: true })
+        if (shell && startUp !== true)
+            shell.prepareShell()
+        return shell
+    }
+
+    // Sets shell state first (e.g. { popUpAktiv: 2, aktuellesFenster: 13 }), then shows
+    // the screen as the shell's top-level screen and returns it.
+    function host(screenFile, state) {
+        if (!shell)
+            create(false)
+        var s = state || {}
+        for (var key in s)
+            shell[key] = s[key]
+        shell.showScreen(screenFile)
+        return shell.shellStack.currentItem
+    }
+
+    // Saves one enabled device per simulator port ("Sim 1", "Sim 2", ...), as the device
+    // form does.
+    function addSimDevices(ports, pin) {
+        for (var i = 0; i < ports.length; ++i)
+            shell.controller.addDeviceToSettings("127.0.0.1", "Sim " + (i + 1), "", String(ports[i]),
+                                                 pin === undefined ? "1234" : pin, false, false, "")
+    }
+
+    function destroyShell() {
+        if (shell) {
+            shell.visible = false
+            shell.destroy()
+            shell = null
+        }
+    }
+}

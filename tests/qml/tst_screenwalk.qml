@@ -1,0 +1,74 @@
+import QtQuick
+import QtTest
+import "screenwalk.js" as Walk
+
+// Walks every screen of the table in the real shell ("qrc:/main.qml", real controller,
+// three simulated devices in the device list) and keeps a screenshot of each in
+// `screenshotDir`. Any QML warning on the way fails the run (the runner counts them).
+TestCase {
+    id: walk
+
+    name: "ScreenWalk"
+    when: windowShown
+
+    TestShell { id: testShell }
+
+    property var shell: null
+
+    function initTestCase() {
+        shell = testShell.create(false)
+        verify(shell !== null)
+        var ports = simHarness.start(3)
+        compare(ports.length, 3)
+        testShell.addSimDevices(ports)
+        shell.startUp()
+        tryVerify(function() { return shell.shellStack.depth === 2 }, 10000)
+    }
+
+    function cleanupTestCase() {
+        testShell.destroyShell()
+    }
+
+    // Home with nothing open, without sending the application to the background.
+    function goHome() {
+        shell.closeQMLPopUp()
+        shell.popUpAktiv = 0
+        if (shell.shellItems.buttonDelayPopup.opened)
+            shell.holdReleased()
+        if (shell.aktuellesFenster !== 1)
+            shell.homeButtonClicked()
+        else if (shell.shellStack.depth !== 2 || shell.currentScreen.indexOf("DeviceOverview") < 0)
+            shell.showScreen("overview")
+        shell.setBusyIndicationMainRunning(false)
+        tryVerify(function() { return !shell.shellStack.busy }, 5000)
+    }
+
+    // The whole window as the user sees it, popups included.
+    function shoot(fileName) {
+        wait(500)   // fades of the bar buttons and spinners end
+        var image = grabImage(shell.contentItem)
+        image.save(screenshotDir + "/" + fileName + ".png")
+    }
+
+    function test_walk_data() {
+        var rows = []
+        var seen = {}
+        for (var i = 0; i < Walk.entries.length; ++i) {
+            var e = Walk.entries[i]
+            verify(!seen[e.shot], "one entry per screenshot: " + e.shot)
+            seen[e.shot] = true
+            rows.push({ tag: e.shot, index: i })
+        }
+        return rows
+    }
+
+    function test_walk(data) {
+        var e = Walk.entries[data.index]
+        goHome()
+        e.open(shell, simHarness)
+        tryVerify(function() { return !shell.shellStack.busy }, 5000)
+        if (e.ready)
+            tryVerify(function() { return e.ready(shell) }, 20000, e.shot + " ready")
+        shoot(e.shot)
+    }
+}
