@@ -1,0 +1,220 @@
+import QtQuick
+import "../AppStyle.js" as AppStyle
+import "../controls"
+import "OverviewRules.js" as Rules
+
+// Row of the standard device overview: address, type, name, serial or connection line
+// and firmware of one saved device, a tick box that enables or disables its polling, a
+// status picture with a spinner, "Pin Error" and a settings icon for the device form.
+Item {
+    id: row
+
+    property string ipAddress
+    property string serialNumber
+    property string deviceName
+    property string firmwareVersion
+    property string deviceType
+    property int deviceTypeEnum: 0
+    property int wlanState: 0
+    property int pinState: 0
+    property int deviceState: 0
+    property int deviceActive: 1
+
+    // The tick box's own feedback, shown until the controller's next record for this
+    // row arrives (-1: none).
+    property int tappedActive: -1
+    readonly property int shownActive: tappedActive >= 0 ? tappedActive : deviceActive
+    readonly property int shownWlanState: tappedActive === 0 ? 0 : wlanState
+
+    signal clicked()
+    signal deviceStateClicked()
+
+    width: mainWindow.width
+    height: Rules.standardRowHeight(mainWindow.width, mainWindowHeight)
+
+    onDeviceActiveChanged: tappedActive = -1
+    onWlanStateChanged: tappedActive = -1
+
+    Rectangle {
+        anchors.fill: parent
+        color: row.shownWlanState > 0 ? AppStyle.buttonPressedColor : "grey"
+        visible: mouse.pressed || row.shownWlanState <= 0
+    }
+
+    MouseArea {
+        id: mouse
+
+        anchors.fill: parent
+        enabled: row.shownWlanState > 0
+        onClicked: row.clicked()
+    }
+
+    component Cell: Rectangle {
+        property alias text: label.text
+        property alias horizontalAlignment: label.horizontalAlignment
+
+        color: "transparent"
+
+        Text {
+            id: label
+
+            anchors.fill: parent
+            color: AppStyle.textColor
+            font.family: AppStyle.Schriftart
+            font.pointSize: Math.max(1, parent.height * 0.8)
+            fontSizeMode: Text.Fit
+            minimumPointSize: 1
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    Cell {
+        id: addressCell
+
+        x: tickBox.x + tickBox.width
+        y: 0
+        width: row.width * 0.4
+        height: row.height * 0.25
+        text: row.ipAddress
+    }
+
+    Cell {
+        id: typeCell
+
+        x: addressCell.x + addressCell.width
+        y: 0
+        width: row.width * 0.4
+        height: row.height * 0.25
+        opacity: row.shownWlanState
+        text: row.deviceType
+    }
+
+    Cell {
+        x: tickBox.x + tickBox.width
+        y: row.height * 0.25
+        width: row.width * 0.5
+        height: row.height * 0.5
+        text: row.deviceName
+    }
+
+    Text {
+        anchors.centerIn: parent
+        text: "Pin Error"
+        color: AppStyle.textColor
+        font.pixelSize: Math.max(10, Rules.pinPixelSize(mainWindowHeight))
+        opacity: row.pinState
+    }
+
+    Cell {
+        id: serialCell
+
+        x: tickBox.x + tickBox.width
+        y: row.height * 0.75
+        width: row.width * 0.4
+        height: row.height * 0.25
+        text: row.serialNumber
+    }
+
+    Cell {
+        x: serialCell.x + serialCell.width
+        y: row.height * 0.75
+        width: row.width * 0.4
+        height: row.height * 0.25
+        opacity: row.shownWlanState
+        text: row.firmwareVersion
+    }
+
+    Rectangle {
+        id: tickBox
+
+        x: 0
+        anchors.verticalCenter: parent.verticalCenter
+        width: row.height * 0.5
+        height: row.height - 6
+        radius: AppStyle.buttonBorderRadius
+        border.color: AppStyle.buttonColor
+        border.width: AppStyle.buttonBorderWidth
+        color: tickMouse.pressed ? AppStyle.buttonPressedColor : "transparent"
+
+        Image {
+            anchors.fill: parent
+            source: Rules.iconDir + "Haken.png"
+            sourceSize.height: 128
+            fillMode: Image.PreserveAspectFit
+            opacity: row.shownActive
+        }
+
+        MouseArea {
+            id: tickMouse
+
+            anchors.fill: parent
+            onClicked: {
+                var r = Rules.checkBoxTap(row.shownActive)
+                row.tappedActive = r.deviceActive
+                row.deviceStateClicked()
+            }
+        }
+    }
+
+    Rectangle {
+        x: 10
+        y: 0
+        width: row.width - 20
+        height: 2
+        color: "#424246"
+    }
+
+    Item {
+        id: statusBox
+
+        width: row.height * 0.9
+        height: width
+        anchors.verticalCenter: parent.verticalCenter
+        x: settingsBox.x - width - row.width * 0.01
+
+        Image {
+            anchors.centerIn: parent
+            width: parent.width * 0.6
+            height: parent.height * 0.6
+            source: Rules.statusIcon(row.shownWlanState, row.deviceState, AppStyle.isOrvaneApp)
+            sourceSize.height: 128
+            fillMode: Image.PreserveAspectFit
+        }
+
+        CustomBusyIndicatorStyle {
+            anchors.fill: parent
+            running: row.tappedActive === 1 || Rules.busyRunning(row.shownWlanState, row.shownActive)
+        }
+    }
+
+    Rectangle {
+        id: settingsBox
+
+        height: row.height * 0.9
+        width: height * 0.7
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.right: parent.right
+        anchors.rightMargin: row.width * 0.01
+        color: "transparent"
+        radius: AppStyle.buttonBorderRadius
+        border.color: AppStyle.buttonColor
+        border.width: AppStyle.buttonBorderWidth
+
+        Image {
+            anchors.centerIn: parent
+            width: parent.width * 0.8
+            height: parent.height * 0.8
+            source: Rules.iconDir + "Fota-Buttons/Fota-Icon_Einstellungen.png"
+            sourceSize.height: 128
+            fillMode: Image.PreserveAspectFit
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                mainWindow.deleteDeviceButtonOpacity = 1
+                mainWindow.addDeviceButtonClicked(row.deviceName)
+            }
+        }
+    }
+}

@@ -1,0 +1,129 @@
+import QtQuick
+import QtQuick.Controls
+import OrvaneQmlEnums 1.0
+import "../AppStyle.js" as AppStyle
+import "OverviewRules.js" as Rules
+
+// The standard device overview: one row per saved device of the current list, filled
+// and updated in place from the controller's overview records. A tap on a reachable
+// device opens its device window on this screen's own StackView.
+Rectangle {
+    id: overview
+
+    // the model and the list, for the tests
+    readonly property ListModel overviewModel: pageModel
+    readonly property ListView overviewList: deviceOverviewListViewId
+
+    // shell state this screen uses
+    readonly property int windowHeight: mainWindow.height
+
+    function fill(device, index, size) {
+        var a = Rules.fillAction(pageModel.count, size, index)
+        if (a === null)
+            return
+        if (a.append)
+            pageModel.append(device)
+        else
+            pageModel.set(a.index, device)
+    }
+
+    function refill() {
+        pageModel.clear()
+        orvaneLib.updateDeviceOverview()
+        setBusyIndicationMainRunning(false)
+    }
+
+    function goToDeviceOverviewClicked(ipaddress, page, devicename, devicetypetext, wlanState,
+                                       serialnumber, devicetypeenum) {
+        deviceIpAddress = ipaddress
+        deviceTypeEnum = devicetypeenum
+        deviceName = devicename
+        changeDeviceLabelText(devicename, " ", " ")
+        if (wlanState !== 0) {
+            orvaneLib.stopReadAllDevices(devicename)
+            overviewStack.pop(null, StackView.Immediate)
+            overviewStack.push(Qt.resolvedUrl("ZentaWindow.qml"), {}, StackView.Immediate)
+        }
+    }
+
+    width: mainWindow.width
+    height: stackViewHeight
+    color: "black"
+
+    Component.onCompleted: {
+        orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_DeviceOverview)
+        setBusyIndicationMainRunning(false)
+        if (AppStyle.isMobileApp === 0)
+            recordingOpacity = 1
+        alleFeederAusButtonOpacity = alleFeederAusButtonOpacityList
+        infoButtonOpacity = 1
+        refreshButtonOpacity = 1
+        settingsButtonOpacity = 1
+        delayButtonBorder = AppStyle.buttonBorderWidth
+        AppStyle.buttonBorderRadius = mainWindow.height / 80
+        var calls = Rules.startCalls(aktuellesFenster)
+        for (var i = 0; i < calls.length; ++i)
+            orvaneLib[calls[i]]()
+        letztesFenster = aktuellesFenster
+        aktuellesFenster = OrvaneEnums.AppWindow_MainWindow
+        devicesText = AppStyle.str_Uebersicht[AppStyle.language]
+    }
+
+    ListModel {
+        id: pageModel
+    }
+
+    Connections {
+        target: orvaneLib
+
+        function onAddDeviceToOverviewList(device, fw_version, index, size) {
+            overview.fill(device, index, size)
+        }
+        function onRefreshDeviceOverviewList() {
+            overview.refill()
+        }
+        function onOkReceived() {
+            setBusyIndicationMainRunning(false)
+        }
+        function onRefreshDeviceInfoEinzelnStatus_1(sno, fw, devicetype, kvt_status, kvt_hw_status) {
+            setBusyIndicationMainRunning(false)
+        }
+    }
+
+    StackView {
+        id: overviewStack
+
+        anchors.fill: parent
+        initialItem: Item {
+            ListView {
+                id: deviceOverviewListViewId
+
+                objectName: "overviewList"
+                anchors.fill: parent
+                clip: true
+                cacheBuffer: 0
+                model: pageModel
+                delegate: AndroidDelegate {
+                    required property var model
+                    required property int index
+
+                    ipAddress: "IP: " + model.ipaddress
+                    serialNumber: model.serialnumber !== undefined ? model.serialnumber : ""
+                    deviceName: model.devicename
+                    firmwareVersion: "FW: " + model.firmwareversiontext
+                    deviceType: model.devicetypetext
+                    wlanState: model.devicewlanstatus
+                    deviceTypeEnum: model.devicetypeenum
+                    pinState: model.pinstatus
+                    deviceState: model.devicestatus
+                    deviceActive: model.deviceisactive
+
+                    onClicked: overview.goToDeviceOverviewClicked(model.ipaddress, model.page, model.devicename,
+                                                                  model.devicetypetext, wlanState,
+                                                                  model.serialnumber, model.devicetypeenum)
+                    onDeviceStateClicked: orvaneLib.enableDisableDevice(model.devicename)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,418 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import OrvaneQmlEnums 1.0
+import "../AppStyle.js" as AppStyle
+import "../shell/screens.js" as Screens
+import "DeviceWindowRules.js" as Rules
+
+// The device window: the shown device's information, filter state and statistics,
+// sensor slots and outputs in one list, rebuilt in place at three points of every
+// presentation of the device by the controller, and the action bar with the
+// hold-to-confirm device actions. A tap on an entry opens its detail screen on this
+// window's own StackView.
+Rectangle {
+    id: zentaWindow
+
+    // shell state this screen uses
+    readonly property int shownType: deviceTypeEnum
+    readonly property bool readOnly: readOnlyRequest
+    readonly property bool busy: busyIndicationMainRunning
+
+    // action bar flags
+    property int stopButtonOpacity: 1
+    property int cleanButtonEnabled: 0
+    property int intensiveCleanButtonEnabled: 0
+    property int rotateButtonEnabled: 0
+    property int pumpButtonEnabled: 0
+    property int feederPauseButtonEnabled: 0
+    property int downloadButtonOpacity: AppStyle.isMobileApp === 0 ? 1 : 0
+
+    // entry cursor: the model position the next entry is written to
+    property int eintragIndex: 0
+    property string deviceFirmwareVersion: " "
+    property string deviceSerialNumber: " "
+    property int deviceState: 0
+    property int deviceStatus: 0
+    // what the controller last said about reaching this device (" " = nothing to show)
+    property string contactProblem: " "
+
+    function blanks(n) {
+        var a = []
+        for (var i = 0; i < n; ++i)
+            a.push(" ")
+        return a
+    }
+    function zeros(n) {
+        var a = []
+        for (var i = 0; i < n; ++i)
+            a.push(0)
+        return a
+    }
+
+    function labels() {
+        var l = AppStyle.language
+        return {
+            uhrzeit: AppStyle.str_Uhrzeit[l], filter: AppStyle.str_Filter[l],
+            vorkammer: AppStyle.str_Vorkammer[l], teich: AppStyle.str_Teich[l],
+            letzteReinigung: AppStyle.str_LetzteReinigung[l],
+            reinigungen7d: AppStyle.str_ReinigungenIn7d[l], reinigungen24h: AppStyle.str_ReinigungenIn24h[l],
+            trockenlauf24h: AppStyle.str_TrockenlaufschutzIn24h[l], sensor: AppStyle.str_Sensor[l],
+            ausgang: AppStyle.str_Ausgang[l], steckdose: AppStyle.str_Steckdose[l]
+        }
+    }
+
+    function writeEntry(e) {
+        if (eintragIndex >= sensorModel.count)
+            sensorModel.append(e)
+        else
+            sensorModel.set(eintragIndex, e)
+        eintragIndex = eintragIndex + 1
+    }
+
+    function applyFlags(f) {
+        stopButtonOpacity = f.stop
+        cleanButtonEnabled = f.clean
+        intensiveCleanButtonEnabled = f.intensive
+        rotateButtonEnabled = f.rotate
+        pumpButtonEnabled = f.pump
+        feederPauseButtonEnabled = f.feeder
+    }
+
+    function currentFlags() {
+        return { stop: stopButtonOpacity, clean: cleanButtonEnabled, intensive: intensiveCleanButtonEnabled,
+                 rotate: rotateButtonEnabled, pump: pumpButtonEnabled, feeder: feederPauseButtonEnabled }
+    }
+
+    // Device part: device information, filter and statistics; busy ends here.
+    function refreshDeviceInfo() {
+        setBusyIndicationMainRunning(false)
+        contactProblem = " "
+        var st = priv.device
+        deviceFirmwareVersion = Rules.firmwareText(fw)
+        deviceSerialNumber = String(st.sno)
+        deviceStatus = deviceState
+        st.fw = fw
+        var entries = Rules.devicePart(shownType, st, labels())
+        eintragIndex = 0
+        for (var i = 0; i < entries.length; ++i)
+            writeEntry(entries[i])
+        applyFlags(Rules.deviceFlags(currentFlags(), shownType, readOnly, st.kvt_settings1, priv.aktorSettings1))
+        var info = Rules.specialInfo(deviceStatus, st.kvt_status, st.kvt_hw_status)
+        if (info.text >= 0)
+            infoPopText = info.text
+        sonderInfoButtonOpacity = info.opacity
+    }
+
+    // Sensor part, written at the cursor.
+    function refreshSensorList() {
+        var entries = Rules.sensorPart(shownType, priv.sensors, labels())
+        for (var i = 0; i < entries.length; ++i)
+            writeEntry(entries[i])
+    }
+
+    // Output part, written at the cursor; the burst ends here, so entries beyond the
+    // cursor (left from a longer list) go.
+    function refreshAktorInfo() {
+        var r = Rules.outputFlags(currentFlags(), readOnly, priv.aktorSettings1)
+        applyFlags(r.flags)
+        if (r.feederList)
+            alleFeederAusButtonOpacityList = 1
+        var o = priv.outputs
+        for (var i = 0; i < 9; ++i) {
+            var s = Rules.outputSummary(i, {
+                settings1: priv.aktorSettings1[i], settings2: o.settings2[i], stundenzaehler: o.stundenzaehler[i],
+                regelungDauer: o.regelungDauer[i], regelungPause: o.regelungPause[i],
+                intervallDauer: o.intervallDauer[i], intervallPause: o.intervallPause[i],
+                regelungStart: o.regelungStart[i], regelungEnde: o.regelungEnde[i],
+                ausgangssignal: o.ausgangssignal[i] })
+            if (s !== null)
+                priv.summaries[i] = s
+        }
+        var entries = Rules.outputPart(shownType, {
+            settings1: priv.aktorSettings1, status: o.status, name: o.name,
+            einschaltwert: o.einschaltwert, ausschaltwert: o.ausschaltwert }, priv.summaries, labels())
+        for (var j = 0; j < entries.length; ++j)
+            writeEntry(entries[j])
+        if (sensorModel.count > eintragIndex)
+            sensorModel.remove(eintragIndex, sensorModel.count - eintragIndex)
+    }
+
+    function onListItemClicked(itemNumber, itemType) {
+        settingsButtonOpacity = 0
+        var t = Rules.openTarget(itemNumber, itemType, shownType)
+        if (t.screen === "")
+            return
+        if (t.steckplatz > 0)
+            orvaneLib.setSensorSteckplatzToRead(t.steckplatz)
+        stackView.pop(null, StackView.Immediate)
+        if (t.screen === "SensorWindow")
+            orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_SensorWindow)
+        Screens.push(stackView, t.screen + ".qml", {}, StackView.Immediate)
+    }
+
+    function refreshProgress(readAddress, restZeit) {
+        var p = Rules.progressStep(readoutStatusPopup.visible, readAddress, restZeit,
+                                   AppStyle.str_VerbleibendeZeit[AppStyle.language])
+        if (p.open) {
+            readoutStatusPopup.open()
+        } else {
+            saveDataProgressbarId.value = p.value
+            readoutFortschrittText.text = p.percentText
+            readoutStatusfortschrittText.text = p.restText
+        }
+        if (p.close) {
+            orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_ZentaWindow)
+            readoutStatusPopup.close()
+        }
+    }
+
+    width: mainWindow.width
+    height: stackViewHeight
+    color: "black"
+
+    Component.onCompleted: {
+        letztesFenster = aktuellesFenster
+        aktuellesFenster = OrvaneEnums.AppWindow_ZentaWindow
+        orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_ZentaWindow)
+        changeDeviceLabelText(deviceName, " ", " ")
+        popUpAktiv = 0
+        recordingOpacity = 0
+        alleFeederAusButtonOpacity = 0
+        settingsButtonOpacity = 1
+        applyFlags(Rules.initialFlags(shownType))
+        orvaneLib.refrehsDeviceOverview()
+        if (letztesFenster === OrvaneEnums.AppWindow_MainWindow) {
+            orvaneLib.resetReadDeviceExtraState()
+            refreshButtonClicked()
+            setBusyIndicationMainRunning(true)
+        }
+    }
+
+    QtObject {
+        id: priv
+
+        // the device group of the last presentation
+        property var device: ({ sno: 0, kvt_status: 0, kvt_hw_status: 0, kvt_peripherie_status: 0,
+                                kvt_settings1: 0, lastcleaning: " ", vorkammerlevel: " ", filterlevel: " ",
+                                teichlevel: " ", deviceTimeStamp: " ", reinigungen24h: " ",
+                                reinigungen168h: " ", trockenlauf24h: " " })
+        // per sensor slot index 0 .. 6
+        property var sensors: ({ value1: zentaWindow.blanks(7), value2: zentaWindow.blanks(7),
+                                 valuet: zentaWindow.blanks(7), schwelleu: zentaWindow.blanks(7),
+                                 schwelleo: zentaWindow.blanks(7), id: zentaWindow.zeros(7),
+                                 status: zentaWindow.zeros(7), name: zentaWindow.blanks(7) })
+        // per output index 0 .. 8
+        property var aktorSettings1: zentaWindow.zeros(9)
+        property var outputs: ({ settings2: zentaWindow.zeros(9), status: zentaWindow.zeros(9),
+                                 einschaltwert: zentaWindow.blanks(9), ausschaltwert: zentaWindow.blanks(9),
+                                 name: zentaWindow.blanks(9), stundenzaehler: zentaWindow.blanks(9),
+                                 regelungDauer: zentaWindow.blanks(9), regelungPause: zentaWindow.blanks(9),
+                                 intervallPause: zentaWindow.blanks(9), intervallDauer: zentaWindow.blanks(9),
+                                 regelungStart: zentaWindow.blanks(9), regelungEnde: zentaWindow.blanks(9),
+                                 ausgangssignal: zentaWindow.blanks(9) })
+        property var summaries: {
+            var a = []
+            for (var i = 0; i < 9; ++i)
+                a.push({ oben: " ", mitte: " ", unten: " " })
+            return a
+        }
+
+        function inRange(i, n) {
+            return i >= 0 && i < n
+        }
+    }
+
+    ListModel {
+        id: sensorModel
+    }
+
+    Connections {
+        target: orvaneLib
+
+        function onRefreshDeviceInfoEinzelnStatus_1(sno, fwNumber, devicetype, kvt_status, kvt_hw_status) {
+            priv.device.sno = sno
+            priv.device.kvt_status = kvt_status
+            priv.device.kvt_hw_status = kvt_hw_status
+            fw = fwNumber
+        }
+        function onRefreshDeviceInfoEinzelnStatus_2(kvt_peripherie_status, kvt_settings1, filterstatus, pegel) {
+            priv.device.kvt_peripherie_status = kvt_peripherie_status
+            priv.device.kvt_settings1 = kvt_settings1
+            pegelstatus = pegel
+        }
+        function onRefreshDeviceInfoEinzelnFilterStatus_1(lastcleaning, vorkammerlevel, filterlevel, teichlevel) {
+            priv.device.lastcleaning = lastcleaning
+            priv.device.vorkammerlevel = vorkammerlevel
+            priv.device.filterlevel = filterlevel
+            priv.device.teichlevel = teichlevel
+        }
+        function onRefreshDeviceInfoEinzelnFilterStatus_2(devicetimestamp, betriebsstunden, reinigungenGesamt,
+                                                         reinigungenSeitWartung, wartungsDatum) {
+            priv.device.deviceTimeStamp = devicetimestamp
+        }
+        function onRefreshDeviceInfoEinzelnFilterStats(r24, r168, t24, t168, state, filterSettings1, filterSettings2) {
+            priv.device.reinigungen24h = r24
+            priv.device.reinigungen168h = r168
+            priv.device.trockenlauf24h = t24
+            zentaWindow.deviceState = state
+            zentaWindow.refreshDeviceInfo()
+        }
+        function onRefreshSensorInfoListEinzelnWerte(v1, v2, vt, n) {
+            if (!priv.inRange(n, 7))
+                return
+            priv.sensors.value1[n] = v1
+            priv.sensors.value2[n] = v2
+            priv.sensors.valuet[n] = vt
+        }
+        function onRefreshSensorInfoListEinzelnSchwellen(lower, upper, hysteresis, n) {
+            if (!priv.inRange(n, 7))
+                return
+            priv.sensors.schwelleu[n] = lower
+            priv.sensors.schwelleo[n] = upper
+        }
+        function onRefreshSensorInfoListEinzelnStatus(id, status, name, n) {
+            if (!priv.inRange(n, 7))
+                return
+            priv.sensors.id[n] = id
+            priv.sensors.status[n] = status
+            priv.sensors.name[n] = name
+            if (n === 6)
+                zentaWindow.refreshSensorList()
+        }
+        function onRefreshDeviceAktorInfoEinzelnStatus(settings1, settings2, status, i) {
+            if (!priv.inRange(i, 9))
+                return
+            priv.aktorSettings1[i] = settings1
+            priv.outputs.settings2[i] = settings2
+            priv.outputs.status[i] = status
+        }
+        function onRefreshDeviceAktorInfoEinzelnInfos1(zeitinfo, einschaltzeit, einschaltwert, ausschaltwert,
+                                                      name, stundenzaehler, i) {
+            if (!priv.inRange(i, 9))
+                return
+            priv.outputs.einschaltwert[i] = einschaltwert
+            priv.outputs.ausschaltwert[i] = ausschaltwert
+            priv.outputs.name[i] = name
+            priv.outputs.stundenzaehler[i] = stundenzaehler
+        }
+        function onRefreshDeviceAktorInfoEinzelnInfos2(regelungDauer, regelungPause, intervallPause, intervallDauer,
+                                                      regelungStart, regelungEnde, ausgangssignal, i) {
+            if (!priv.inRange(i, 9))
+                return
+            var o = priv.outputs
+            o.regelungDauer[i] = regelungDauer
+            o.regelungPause[i] = regelungPause
+            o.intervallPause[i] = intervallPause
+            o.intervallDauer[i] = intervallDauer
+            o.regelungStart[i] = regelungStart
+            o.regelungEnde[i] = regelungEnde
+            o.ausgangssignal[i] = ausgangssignal
+            if (i === 8)
+                zentaWindow.refreshAktorInfo()
+        }
+        function onOkReceived() {
+            orvaneLib.qmlDelayTimerStartAction()
+        }
+        function onQmlDelayTimerTimeoutSignal() {
+            orvaneLib.refreshDeviceState()
+        }
+        function onRefreshSaveDataProgressbar(readAddress, restZeit) {
+            zentaWindow.refreshProgress(readAddress, restZeit)
+        }
+        // The controller's overview record of this device tells when it could not be
+        // reached (or refused the PIN): the window says so and stops waiting.
+        function onAddDeviceToOverviewList(device, fwVersion, index, size) {
+            if (device.devicename !== deviceName || device.devicewlanstatus === undefined)
+                return
+            if (device.devicewlanstatus === 0 && device.deviceisactive !== 0) {
+                zentaWindow.contactProblem = device.pinstatus === 1 ? "Pin Error"
+                        : (device.serialnumber !== undefined ? device.serialnumber : " ")
+                if (zentaWindow.busy)
+                    setBusyIndicationMainRunning(false)
+            } else if (device.devicewlanstatus > 0) {
+                zentaWindow.contactProblem = " "
+            }
+        }
+    }
+
+    StackView {
+        id: stackView
+
+        x: 0
+        y: 0
+        width: mainWindow.width
+        height: stackViewHeight - logoheight
+        initialItem: Item {
+            ListView {
+                id: sensorZentaListView
+
+                anchors.fill: parent
+                clip: true
+                spacing: 4
+                model: sensorModel
+                delegate: SensorDelegate {
+                    required property var model
+
+                    listEntryType: model.listentrytype
+                    listIndexNumber: model.listindexnumber
+                    sensorSteckplatz: model.sensorsteckplatz
+                    sensorSteckplatzOben: model.sensorsteckplatzoben
+                    sensorSteckplatzUnten: model.sensorsteckplatzunten
+                    sensorValue1: model.sensorvalue1
+                    sensorValue2: model.sensorvalue2
+                    sensorValueT: model.sensorvaluet
+                    sensorID: model.sensorid
+                    sensorStatus: model.sensorstatus
+                    sensorAlarmUnten: model.sensoralarmunten
+                    sensorAlarmMitte: model.sensoralarmmitte
+                    sensorAlarmOben: model.sensoralarmoben
+                    itemClickable: busyIndicationMainRunning ? 0 : model.itemclickable
+
+                    onClicked: zentaWindow.onListItemClicked(model.listindexnumber, model.listentrytype)
+                }
+            }
+
+            // The device could not be reached or refused the PIN: the controller's text.
+            Rectangle {
+                id: contactNotice
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: AppStyle.buttonBorderRadius
+                width: parent.width * 0.9
+                height: sharedToolBarHeight * 0.8
+                radius: AppStyle.buttonBorderRadius
+                color: "#A02820"
+                visible: zentaWindow.contactProblem !== " "
+
+                Text {
+                    anchors.fill: parent
+                    anchors.margins: AppStyle.buttonBorderRadius / 2
+                    text: zentaWindow.contactProblem
+                    color: AppStyle.textColor
+                    font.family: AppStyle.Schriftart
+                    font.pixelSize: Math.max(1, Math.floor(height * 0.6))
+                    fontSizeMode: Text.Fit
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+
+            DeviceActionBar {
+                id: actionBar
+
+                y: stackViewHeight - sharedToolBarHeight
+                width: parent.width
+                height: sharedToolBarHeight
+                stopEnabled: zentaWindow.stopButtonOpacity
+                cleanEnabled: zentaWindow.cleanButtonEnabled
+                intensiveCleanEnabled: zentaWindow.intensiveCleanButtonEnabled
+                rotateEnabled: zentaWindow.rotateButtonEnabled
+                pumpEnabled: zentaWindow.pumpButtonEnabled
+                feederPauseEnabled: zentaWindow.feederPauseButtonEnabled
+                downloadShown: zentaWindow.downloadButtonOpacity
+            }
+        }
+    }
+}
