@@ -99,8 +99,12 @@ ApplicationWindow {
         "appInfoButton": appInfoButton, "settingsButton": settingsButton, "homeButton": homeButton,
         "recordingButton": recordingButton, "alleFeederAusButton": alleFeederAusButton,
         "refreshButton": refreshButton, "moduleUpdateInfoPopup": moduleUpdateInfoPopup,
-        "importPopup": importPopup, "fileRecordingDialog": fileRecordingDialog, "fileDialog": fileDialog
+        "importPopup": importPopup, "fileRecordingDialog": fileRecordingDialog, "fileDialog": fileDialog,
+        "appSettings": appSettings
     })
+    // When set (tests), every screen the shell shows is this page instead, told the name
+    // of the screen it stands for.
+    property url screenSubstitute
     // False keeps the start-up from running when the window is created (the tests'
     // shell hosts a screen of its own choice).
     property bool runStartUp: true
@@ -214,14 +218,20 @@ ApplicationWindow {
         return name === "overview" ? Screens.overviewName(AppStyle.ansicht) : name
     }
 
+    function pushFile(file) {
+        if (screenSubstitute.toString() !== "")
+            return stackView.push(screenSubstitute, { "screenName": file }, StackView.Immediate)
+        return Screens.push(stackView, file, {}, StackView.Immediate)
+    }
+
     // Replaces every top-level screen by a new one (the screens pushed on top of the
     // old one go with it, so none stays alive underneath).
-    function showScreen(name, immediate) {
+    function showScreen(name) {
         var file = screenFor(name)
         stackView.pop(null, StackView.Immediate)
         shownScreens = [file]
         currentScreen = file
-        Screens.push(stackView, file, {}, StackView.Immediate)
+        pushFile(file)
     }
 
     // Pushes a screen over the shown one, which stays alive beneath it.
@@ -231,7 +241,7 @@ ApplicationWindow {
         list.push(file)
         shownScreens = list
         currentScreen = file
-        Screens.push(stackView, file, {}, StackView.Immediate)
+        pushFile(file)
     }
 
     // Removes the screen pushed on top; the one beneath shows again as it was.

@@ -21,14 +21,18 @@ Item {
 
     // Creates the shell window; with `startUp` true it also runs the application's
     // start-up (and so shows the device overview).
-    function create(startUp) {
+    // `properties` are set on the window before its start-up (e.g. screenSubstitute).
+    function create(startUp, properties) {
         destroyShell()
         var component = Qt.createComponent("qrc:/main.qml")
         if (component.status !== Component.Ready) {
             console.error(component.errorString())
             return null
         }
-        shell = component.createObject(null, { runStartUp: startUp === true, visible: true })
+        var props = { runStartUp: startUp === true, visible: true }
+        for (var key in properties)
+            props[key] = properties[key]
+        shell = component.createObject(null, props)
         if (shell && startUp !== true)
             shell.prepareShell()
         return shell
