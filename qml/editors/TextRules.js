@@ -44,10 +44,10 @@ function modeList() {
 // The pattern of the field: letters, digits and blanks only.
 var allowed = /^[A-Za-z0-9 ]*$/
 
-// A device name of 8 blanks is shown as an empty field.
+// A device name comes filled with blanks to 8 bytes: the field shows it without the
+// filling (8 blanks are an empty name); a save fills it again.
 function shownName(name) {
-    var s = String(name)
-    return s === EmptyName ? "" : s
+    return String(name).replace(/ +$/, "")
 }
 
 // The initial text of a mode: a literal, or the shell property it names (read through `read`).

@@ -80,9 +80,10 @@ TestCase {
     }
 
     function test_initialText() {
-        function read(name) { return { aktorname: "        ", sensorName: "pH", devicesText: "Koi Teich" }[name] }
+        function read(name) { return { aktorname: "        ", sensorName: "pH Teich", devicesText: "Koi Teich" }[name] }
         compare(Rules.initialText(m.TextEditorAktorName, read), "")
-        compare(Rules.initialText(m.TextEditorSensorName, read), "pH")
+        compare(Rules.initialText(m.TextEditorSensorName, read), "pH Teich")
+        compare(Rules.shownName("Pumpe   "), "Pumpe")
         compare(Rules.initialText(m.TextEditorSteuerungName, read), "Koi Teich")
         compare(Rules.initialText(m.SendO2SocketCmdTempLow, read), "1 0800")
     }

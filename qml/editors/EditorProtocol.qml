@@ -1,0 +1,86 @@
+import QtQuick
+
+// What every editor does around a save: it announces itself, turns the busy
+// indication on when it saves, waits for the device's acceptance ("$OK$" arrives as
+// okReceived), waits 300 ms on the controller's delay timer and lets the shell rebuild
+// the screen that opened it. A save the device does not confirm within `answerTimeout`
+// ends the wait: the busy indication goes off, the buttons work again and `failed` tells
+// the editor to show it.
+Item {
+    id: protocol
+
+    // the shell window and its controller (found by name, as every screen finds them)
+    readonly property var shell: mainWindow
+    readonly property var controller: orvaneLib
+    property int windowValue: 0
+    // the time editor's recording mode returns at once and takes no "$OK$"
+    property bool ignoreOk: false
+    property bool saving: false
+    property bool failed: false
+    property int answerTimeout: 15000
+
+    // The device accepted a command (the editor returns 300 ms later).
+    signal accepted()
+
+    function announce() {
+        controller.setOrvaneWindow(windowValue)
+    }
+
+    // Busy indication on, then the editor's calls; `setRefresh` marks the opener to
+    // read the device again when it is rebuilt.
+    function beginSave(setRefresh) {
+        shell.setBusyIndicationMainRunning(true)
+        if (setRefresh)
+            shell.refreshDaten = 1
+        failed = false
+        saving = true
+        answerGuard.restart()
+    }
+
+    // Runs the calls of a save: [{ slot, args, shell }] on the controller (or the shell).
+    function call(calls) {
+        for (var i = 0; i < calls.length; ++i) {
+            var target = calls[i].shell === true ? shell : controller
+            target[calls[i].slot].apply(target, calls[i].args)
+        }
+    }
+
+    function leave() {
+        answerGuard.stop()
+        shell.backButtonClicked()
+    }
+
+    Timer {
+        id: answerGuard
+        interval: protocol.answerTimeout
+        onTriggered: {
+            protocol.saving = false
+            protocol.failed = true
+            protocol.shell.setBusyIndicationMainRunning(false)
+        }
+    }
+
+    QtObject {
+        id: priv
+        property bool returning: false
+    }
+
+    Connections {
+        target: protocol.controller
+        function onOkReceived() {
+            if (protocol.ignoreOk)
+                return
+            answerGuard.stop()
+            protocol.failed = false
+            protocol.accepted()
+            priv.returning = true
+            protocol.controller.qmlDelayTimerStart()
+        }
+        function onQmlDelayTimerTimeoutSignal() {
+            if (!priv.returning)
+                return
+            priv.returning = false
+            protocol.leave()
+        }
+    }
+}

@@ -1,0 +1,154 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import OrvaneQmlEnums 1.0
+import "../AppStyle.js" as AppStyle
+import "../controls"
+import "EditorText.js" as EditorText
+import "TextRules.js" as Rules
+
+// The text editor: the name of the current output or sensor, the controller's name and,
+// in a service build, the sensor service commands. Only letters, digits and blanks go to
+// the device; a text that may not be sent keeps the save button disabled and says why.
+Item {
+    id: editor
+
+    readonly property int mode: mainWindow.radioButtonSetting
+    readonly property var def: Rules.mode(mode)
+    property string textString: "---"
+    property int maxLength: def === null ? 23 : def.limit
+    property int saveButtonClicked: 0
+    // the name has arrived from the device (modes without a getter have their text at once)
+    property bool loaded: def !== null && def.getter === ""
+
+    readonly property string refusal: def === null ? "invalidCharacters" : Rules.refusal(mode, textField.text)
+    readonly property var calls: def === null ? null : Rules.save(mode, textField.text, {
+        deviceIpAddress: mainWindow.deviceIpAddress, deviceName: mainWindow.deviceName })
+
+    function readShell(name) { return mainWindow[name] }
+
+    function loadText() {
+        textString = Rules.initialText(mode, readShell)
+        textField.text = textString
+        loaded = true
+    }
+
+    function statusText() {
+        if (protocol.failed)
+            return EditorText.statusText("noAnswer")
+        if (!loaded)
+            return EditorText.statusText("loading")
+        if (refusal !== "")
+            return EditorText.statusText(refusal)
+        if (calls === null)
+            return EditorText.statusText(def !== null && def.kind === "controllerName" ? "empty" : "serviceFormat")
+        return ""
+    }
+
+    function save() {
+        textField.selectAll()
+        if (!loaded || calls === null || saveButtonClicked === 1)
+            return
+        var toSend = calls
+        protocol.call(toSend)
+        protocol.beginSave(false)
+        saveButtonClicked = 1
+    }
+
+    width: mainWindow.width
+    height: mainWindow.stackViewHeight
+
+    Component.onCompleted: {
+        protocol.announce()
+        mainWindow.infoButtonOpacity = 0
+        orvaneLib.startRefreshTimer(60000)
+        if (def === null)
+            return
+        if (def.getter === "")
+            loadText()
+        else
+            orvaneLib[def.getter]()
+    }
+
+    EditorProtocol {
+        id: protocol
+        objectName: "protocol"
+        windowValue: OrvaneEnums.OrvaneQmlWindowEnum_TextEditor
+        onAccepted: editor.saveButtonClicked = 0
+        onSavingChanged: if (!saving) editor.saveButtonClicked = 0
+    }
+
+    Connections {
+        target: mainWindow
+        function onRefreshAktorInfosSignal() {
+            if (editor.def !== null && editor.def.loadSignal === "aktor")
+                editor.loadText()
+        }
+        function onRefreshSensorInfosSignal() {
+            if (editor.def !== null && editor.def.loadSignal === "sensor")
+                editor.loadText()
+        }
+    }
+
+    Rectangle {
+        id: panel
+        readonly property bool portrait: mainWindow.height > mainWindow.width
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        width: portrait ? mainWindow.width * 0.8 : mainWindow.width * 0.5
+        height: (portrait ? mainWindow.stackViewHeight * 0.3 : mainWindow.stackViewHeight * 0.6) + statusLine.height
+        color: "black"
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 10
+
+            Text {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.margins: 5
+                text: editor.def === null ? "" : EditorText.label(editor.def.title)
+                color: AppStyle.textColor
+                font.family: AppStyle.Schriftart
+                font.pixelSize: Math.max(1, height * 0.8)
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 6
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                radius: AppStyle.buttonBorderRadius
+                border.color: AppStyle.buttonColor
+                border.width: AppStyle.buttonBorderWidth
+                color: "transparent"
+                CustomTextField {
+                    id: textField
+                    objectName: "textField"
+                    anchors.fill: parent
+                    anchors.margins: AppStyle.buttonBorderWidth
+                    maximumLength: editor.maxLength
+                    validator: RegularExpressionValidator { regularExpression: /[A-Za-z0-9 ]{0,16}/ }
+                    text: editor.textString
+                }
+            }
+            EditorStatusLine {
+                id: statusLine
+                Layout.fillWidth: true
+                failure: protocol.failed || (editor.loaded && editor.refusal !== "")
+                text: editor.statusText()
+            }
+            EditorButton {
+                objectName: "saveButton"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                text: AppStyle.text(AppStyle.str_Speichern)
+                waiting: editor.saveButtonClicked === 1
+                enabled: editor.loaded && editor.calls !== null && editor.saveButtonClicked === 0
+                onClicked: editor.save()
+            }
+        }
+    }
+}

@@ -1,0 +1,221 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import OrvaneQmlEnums 1.0
+import "../AppStyle.js" as AppStyle
+import "EditorText.js" as EditorText
+import "TimeRules.js" as Rules
+
+// The time editor: hours, minutes and seconds on the ring picker for a time of day or a
+// duration of the device, a timed device action, or the interval of a recording. The mode
+// chooses the rings, where the value comes from and the controller call of a save.
+Item {
+    id: editor
+
+    readonly property int mode: mainWindow.radioButtonSetting
+    readonly property var def: Rules.mode(mode)
+    property alias hours: timePicker.hour
+    property alias minutes: timePicker.minute
+    property alias seconds: timePicker.second
+    property alias hoursEnabled: timePicker.hoursEnabled
+    property alias secondsEnabled: timePicker.secondsEnabled
+    property string ueberschrift: AppStyle.text(AppStyle.str_Einschaltdauer)
+    property string einschaltenButton: AppStyle.text(AppStyle.str_AusgangEinschalten)
+    property string ausschaltenButton: ""
+    property int zeit2: 0
+    property int saveButtonClicked: 0
+    // the value has arrived from the device (modes with start values have it at once)
+    property bool loaded: false
+    property bool nothingToSend: false
+
+    readonly property var recordFields: [
+        "aktorstartzeit", "aktorstopzeit", "aktorregelungPause", "aktorregelungDauer", "aktorintervallPause",
+        "aktorintervallDauer", "aktorvorlaufzeit", "aktornachlaufzeit", "aktorrampendauer", "aktorAlarmDelay",
+        "aktormultiStart1", "aktormultiStart2", "aktormultiStart3", "aktormultiStart4",
+        "aktormultiStop1", "aktormultiStop2", "aktormultiStop3", "aktormultiStop4",
+        "aktormultiPause1", "aktormultiPause2", "aktormultiPause3", "aktormultiPause4",
+        "aktormultiDauer1", "aktormultiDauer2", "aktormultiDauer3", "aktormultiDauer4", "aktorgP_Reg2",
+        "sensorSchwelleBisTemp", "sensorTemperaturBisTemp", "sensorAlarmDelay"
+    ]
+
+    function record() {
+        var r = {}
+        for (var i = 0; i < recordFields.length; ++i)
+            r[recordFields[i]] = mainWindow[recordFields[i]]
+        return r
+    }
+
+    function show(t) {
+        hours = t.h
+        minutes = t.m
+        seconds = t.s
+    }
+
+    function load(source) {
+        var t = Rules.load(mode, source, mainWindow.fw)
+        if (t === null)
+            return
+        priv.state = t
+        zeit2 = t.zeit2 === undefined ? 0 : t.zeit2
+        show(t)
+        loaded = true
+    }
+
+    function saveClicked() {
+        if (!loaded || saveButtonClicked === 1)
+            return
+        var st = priv.state === null ? {} : priv.state
+        if (def.recording === true)
+            st = { folder: mainWindow.recordingFolderUrl }
+        var calls = Rules.save(mode, { h: hours, m: minutes, s: seconds }, st, mainWindow.fw)
+        if (calls === null) {
+            nothingToSend = true
+            return
+        }
+        nothingToSend = false
+        if (def.recording === true) {
+            protocol.call(calls)
+            mainWindow.refreshDaten = 1
+            protocol.leave()
+            return
+        }
+        protocol.beginSave(true)
+        saveButtonClicked = 1
+        protocol.call(calls)
+        if (def.opensAllFeedersNotice === true)
+            mainWindow.alleFeederPausierenPopup.open()
+    }
+
+    function cancelClicked() {
+        if (saveButtonClicked === 1)
+            return
+        mainWindow.refreshDaten = 0
+        if (def.recording === true)
+            mainWindow.recordingActive = 0
+        protocol.leave()
+    }
+
+    width: mainWindow.width
+    height: mainWindow.stackViewHeight
+
+    Component.onCompleted: {
+        hoursEnabled = true
+        protocol.announce()
+        mainWindow.infoButtonOpacity = 0
+        mainWindow.refreshButtonOpacity = 0
+        orvaneLib.startRefreshTimer(60000)
+        if (def.getter !== "")
+            orvaneLib[def.getter]()
+        ueberschrift = EditorText.tr(def.title)
+        einschaltenButton = EditorText.tr(def.caption)
+        var rings = Rules.ringsFor(mode, mainWindow.fw)
+        hoursEnabled = rings.hours
+        secondsEnabled = rings.seconds
+        if (!rings.hours)
+            hours = 0
+        var start = Rules.startValues(mode)
+        if (start !== null) {
+            show(start)
+            priv.state = {}
+            loaded = true
+        } else if (def.source === "none") {
+            loaded = true
+        }
+        if (!Rules.isListed(mode))
+            ueberschrift = EditorText.tr("Einschaltdauer")
+        ausschaltenButton = AppStyle.text(AppStyle.str_Abbrechen)
+        priv.started = true
+    }
+
+    QtObject {
+        id: priv
+        property var state: null
+        property bool started: false
+    }
+
+    EditorProtocol {
+        id: protocol
+        objectName: "protocol"
+        windowValue: OrvaneEnums.OrvaneQmlWindowEnum_TimeEditorTumbler
+        ignoreOk: mainWindow.popUpAktiv === 8
+        onSavingChanged: if (!saving) editor.saveButtonClicked = 0
+    }
+
+    Connections {
+        target: mainWindow
+        function onRefreshAktorInfosSignal() {
+            if (editor.def.source === "aktor")
+                editor.load(editor.record())
+        }
+        function onRefreshSensorInfosSignal() {
+            if (editor.def.source === "sensor" && (editor.def.loadsAfterStart !== true || priv.started))
+                editor.load(editor.record())
+        }
+    }
+
+    Connections {
+        target: orvaneLib
+        function onRefreshDeviceInfoWindow(KVTSettings, AlarmIntervall, AlarmIntervallSensorReinigen, AlarmTestUhrzeit) {
+            if (editor.def.source === "kvt")
+                editor.load({ AlarmTestUhrzeit: AlarmTestUhrzeit })
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 10
+
+            Text {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: editor.width * 0.075
+                Layout.margins: 5
+                text: editor.ueberschrift
+                color: AppStyle.textColor
+                font.family: AppStyle.Schriftart
+                font.pixelSize: Math.max(1, height * 0.8)
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 6
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            TimePicker {
+                id: timePicker
+                objectName: "timePicker"
+                Layout.fillWidth: true
+                Layout.preferredHeight: mainWindow.stackViewHeight * 0.7
+            }
+            EditorStatusLine {
+                Layout.fillWidth: true
+                failure: protocol.failed || editor.nothingToSend
+                text: protocol.failed ? EditorText.statusText("noAnswer")
+                    : (!editor.loaded ? EditorText.statusText("loading") : "")
+            }
+            EditorButton {
+                objectName: "saveButton"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: editor.width * 0.075
+                text: editor.einschaltenButton
+                waiting: editor.saveButtonClicked === 1
+                enabled: editor.loaded && editor.saveButtonClicked === 0
+                onClicked: editor.saveClicked()
+            }
+            EditorButton {
+                objectName: "cancelButton"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: editor.width * 0.075
+                text: editor.ausschaltenButton
+                waiting: editor.saveButtonClicked === 1
+                enabled: editor.saveButtonClicked === 0
+                onClicked: editor.cancelClicked()
+            }
+        }
+    }
+}

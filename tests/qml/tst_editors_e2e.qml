@@ -1,0 +1,191 @@
+import QtQuick
+import QtTest
+import OrvaneQmlEnums 1.0
+
+// The editors end to end in the real shell with the real controller and a simulated
+// device: opening loads the device's value, a save sends the exact command, "$OK$"
+// brings the opener back, and a save the device does not confirm is shown and ends.
+TestCase {
+    id: testCase
+    name: "EditorsEndToEnd"
+    when: windowShown
+
+    TestShell { id: testShell }
+
+    property var shell: null
+    property var ports: []
+
+    function hasCommand(command) {
+        return simHarness.commands(0).indexOf(command) >= 0
+    }
+
+    // A device read of the shown device (state and extra state) has completed.
+    function pollShownDevice() {
+        var before = simHarness.commands(0).length
+        shell.controller.refreshDeviceState()
+        tryVerify(function () { return simHarness.commands(0).length >= before + 2 }, 15000)
+        // the reply has been presented when the shell's output record carries the slot's words
+        wait(0)
+    }
+
+    function initTestCase() {
+        ports = simHarness.start(1)
+        compare(ports.length, 1)
+        simHarness.setRegister(0, 1032, 0x7F)                  // output 1: every weekday
+        simHarness.setRegister(0, 8, (14 << 16) | 60)           // alarm reminder 60 min, cleaning 14 days
+        simHarness.setRegister(0, 9, 8 * 256 + 15)              // daily test alarm 08:15
+        shell = testShell.create(false)
+        verify(shell !== null)
+        shell.controller.startRefreshTimer(0)
+        testShell.addSimDevices(ports)
+        shell.controller.stopReadAllDevices("Sim 1")
+        shell.controller.setSensorSteckplatzToRead(1)
+        shell.deviceName = "Sim 1"
+        shell.deviceIpAddress = "127.0.0.1"
+        shell.deviceTypeEnum = OrvaneEnums.DeviceTypeEnum_ZentaV1
+        shell.controller.refreshDeviceState()
+        shell.aktorsettings3 = 0
+        tryVerify(function () { shell.controller.getAktorInfos(); return shell.aktorsettings3 === 0x7F }, 15000)
+        tryVerify(function () { return simHarness.commands(0).length >= 2 }, 15000)
+    }
+
+    function cleanupTestCase() {
+        testShell.destroyShell()
+        simHarness.stopAll()
+    }
+
+    function init() {
+        simHarness.clearRequests(0)
+        simHarness.setFaultMode(0, "None")
+        shell.setBusyIndicationMainRunning(false)
+    }
+
+    function open(file, state) {
+        var editor = testShell.host(file, state)
+        verify(editor !== null)
+        compare(shell.currentScreen, file)
+        waitForRendering(editor, 5000)
+        return editor
+    }
+
+    // The opener is rebuilt once the device said "$OK$" (the rebuilt screen's name;
+    // a screen this build does not have yet shows the not-available page under it).
+    function waitForReturnTo(opener) {
+        tryCompare(shell, "currentScreen", opener, 15000)
+    }
+
+    function test_weekdayEditor() {
+        var editor = open("EinstellungenRadioButtons.qml", {
+            popUpAktiv: 1, aktuellesFenster: OrvaneEnums.AppWindow_AktorInfoWindow,
+            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_AktorRegelungszeitTage })
+        verify(editor.loaded)
+        var list = findChild(editor, "optionList")
+        compare(list.count, 7)
+        for (var i = 0; i < 7; ++i)
+            compare(list.model.get(i).buttonisactive, 1, "day " + i)
+        // untick Sunday by a tap on its row, then save
+        list.positionViewAtIndex(6, ListView.Contain)
+        var sunday = list.itemAtIndex(6)
+        verify(sunday !== null)
+        mouseClick(sunday)
+        compare(list.model.get(6).buttonisactive, 0)
+        mouseClick(findChild(editor, "saveButton"))
+        verify(shell.busyIndicationMainRunning)
+        compare(shell.refreshDaten, 1)
+        tryVerify(function () { return hasCommand("$wrmm$04080000003f$ws$$sc$") }, 15000)
+        waitForReturnTo("AktorInfoWindow.qml")
+        compare(shell.popUpAktiv === 0 || shell.popUpAktiv === 1, true)
+    }
+
+    function test_alarmReminderEditor() {
+        var editor = open("EditorTumbler.qml", {
+            popUpAktiv: 5, aktuellesFenster: OrvaneEnums.AppWindow_DeviceInfoWindow,
+            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_AllgemeinAlarmErinnerung })
+        verify(editor.loaded)
+        var picker = findChild(editor, "valuePicker")
+        compare(picker.value, 60)
+        compare(picker.maxValue, 720)
+        // tens digit dragged from the middle to above the top of its slider: 60 -> 40 -> 90
+        var tens = findChild(picker, "digit10")
+        verify(tens !== null)
+        mousePress(tens, tens.width / 2, tens.height / 2)
+        compare(picker.value, 40)
+        mouseMove(tens, tens.width / 2, -20)
+        mouseRelease(tens, tens.width / 2, -20)
+        compare(picker.value, 90)
+        mouseClick(findChild(editor, "saveButton"))
+        tryVerify(function () { return hasCommand("$wrmm$0008000e005a$ws$$sc$") }, 15000)
+        waitForReturnTo("DeviceInfoWindow.qml")
+    }
+
+    function test_testAlarmTimeEditor() {
+        var editor = open("TimeEditorTumbler.qml", {
+            popUpAktiv: 5, aktuellesFenster: OrvaneEnums.AppWindow_DeviceInfoWindow,
+            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_AllgemeinAlarmTaglTestUhrzeit })
+        verify(editor.loaded)
+        compare(editor.hours, 8)
+        compare(editor.minutes, 15)
+        verify(!editor.secondsEnabled)
+        editor.hours = 7
+        editor.minutes = 5
+        compare(findChild(editor, "valueText").text, "07:05:00")
+        mouseClick(findChild(editor, "saveButton"))
+        tryVerify(function () { return hasCommand("$wrmm$000900000705$ws$$sc$") }, 15000)
+        waitForReturnTo("DeviceInfoWindow.qml")
+    }
+
+    function test_outputNameEditor() {
+        var editor = open("TextEditor.qml", {
+            popUpAktiv: 1, aktuellesFenster: OrvaneEnums.AppWindow_AktorInfoWindow,
+            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_TextEditorAktorName })
+        var field = findChild(editor, "textField")
+        tryCompare(field, "text", "Pumpe")
+        field.text = ""
+        field.forceActiveFocus()
+        keyClick(Qt.Key_K)
+        keyClick(Qt.Key_O)
+        keyClick(Qt.Key_I)
+        keyClick(Qt.Key_Dollar)         // refused by the field
+        compare(field.text.toLowerCase(), "koi")
+        field.text = "Koi"
+        mouseClick(findChild(editor, "saveButton"))
+        tryVerify(function () { return hasCommand("$wrmma$110$8$Koi     $ws$$sc$") }, 15000)
+        waitForReturnTo("AktorInfoWindow.qml")
+    }
+
+    // A text with "$" never goes out: the save stays disabled and the editor says why.
+    function test_refusedTextSendsNothing() {
+        var editor = open("TextEditor.qml", {
+            popUpAktiv: 6, aktuellesFenster: OrvaneEnums.AppWindow_ZentaWindow,
+            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_ResetSensorID })
+        var field = findChild(editor, "textField")
+        field.text = "9"
+        var save = findChild(editor, "saveButton")
+        verify(!save.enabled)
+        mouseClick(save)
+        wait(200)
+        compare(simHarness.commands(0).length, 0)
+        compare(editor.saveButtonClicked, 0)
+        verify(!shell.busyIndicationMainRunning)
+    }
+
+    // The device does not confirm: the wait ends, the busy indication goes off and the
+    // editor says the value was not saved.
+    function test_unconfirmedSaveEnds() {
+        var editor = open("EditorTumbler.qml", {
+            popUpAktiv: 5, aktuellesFenster: OrvaneEnums.AppWindow_DeviceInfoWindow,
+            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_AllgemeinAlarmErinnerung })
+        verify(editor.loaded)
+        simHarness.setFaultMode(0, "NoAnswer")
+        var protocol = findChild(editor, "protocol")
+        protocol.answerTimeout = 2000
+        mouseClick(findChild(editor, "saveButton"))
+        verify(shell.busyIndicationMainRunning)
+        tryCompare(protocol, "failed", true, 15000)
+        verify(!shell.busyIndicationMainRunning)
+        compare(editor.saveButtonClicked, 0)
+        verify(findChild(editor, "saveButton").enabled)
+        compare(shell.currentScreen, "EditorTumbler.qml")
+        simHarness.setFaultMode(0, "None")
+    }
+}
