@@ -8,6 +8,7 @@ import QtQuick
 //   var shell = testShell.create()              // the window (mainWindow)
 //   var screen = testShell.host("SensorWindow.qml", { popUpAktiv: 2 })
 //   shell.controller                            // the window's orvaneLib
+//   testShell.removeAllDevices()                // the store outlives a test function
 //   testShell.addSimDevices(simHarness.start(3)) // saved devices on the simulator
 //   testShell.destroyShell()
 //
@@ -56,6 +57,23 @@ Item {
         for (var i = 0; i < ports.length; ++i)
             shell.controller.addDeviceToSettings("127.0.0.1", "Sim " + (i + 1), "", String(ports[i]),
                                                  pin === undefined ? "1234" : pin, false, false, "")
+    }
+
+    // Names of the saved devices, in list order.
+    function savedDeviceNames() {
+        var names = []
+        var collect = function(device, fw, index, size) { names[index] = device["devicename"] }
+        shell.controller.addDeviceToOverviewList.connect(collect)
+        shell.controller.setSavedDevicesToList()
+        shell.controller.addDeviceToOverviewList.disconnect(collect)
+        return names
+    }
+
+    // Removes every saved device (the settings store outlives one test function).
+    function removeAllDevices() {
+        var names = savedDeviceNames()
+        for (var i = 0; i < names.length; ++i)
+            shell.controller.removeDeviceFromSettings(names[i])
     }
 
     function destroyShell() {

@@ -411,6 +411,7 @@ TestCase {
     // The controller's getters fill the records inside the call.
     function test_gettersFillRecordsSynchronously() {
         var ports = simHarness.start(1)
+        testShell.removeAllDevices()
         testShell.addSimDevices(ports)
         shell.controller.stopReadAllDevices("Sim 1")
         shell.controller.setSensorSteckplatzToRead(1)
