@@ -1,0 +1,521 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import OrvaneQmlEnums 1.0
+import "../AppStyle.js" as AppStyle
+import "../controls"
+import "adddevicerules.js" as Rules
+
+// The device connection form: adds a device to the saved list, changes the connection
+// data of a saved device or removes it. The shell's deleteDeviceButtonOpacity chooses
+// the mode (1 edit, 0 add) and its deviceName names the device (" " for a new one).
+Rectangle {
+    id: addDevice
+
+    property alias ipaddress: ipAddressTextField.text
+    property alias name: deviceNameField.text
+    property alias dyndns: dyndnsTextField.text
+    property alias port: dyndnsPortTextField.text
+    property alias pin: devicePinTextField.text
+    property bool nameSchreiben: true
+
+    // The save: checks the entries, hands them to the controller and leaves the form.
+    function checkEingabeMaske() {
+        ipAddressTextField.selectAll()
+        deviceNameField.selectAll()
+        var v = priv.entered()
+        var refusal = Rules.checkSave(v)
+        if (refusal !== null) {
+            priv.refuse(refusal.field, refusal.reason)
+            return
+        }
+        dyndnsTextField.selectAll()
+        dyndnsPortTextField.selectAll()
+        devicePinTextField.selectAll()
+
+        var oldName = mainWindow.deviceName
+        var oldIndex = orvaneLib.getIndexOfDeviceName(oldName)
+        // an edit of a device that is no longer saved adds it again
+        var change = Rules.changesExisting(mainWindow.deleteDeviceButtonOpacity === 1, oldIndex >= 0)
+        var savedName = Rules.uniqueName(v.name, function (n) {
+            var i = orvaneLib.getIndexOfDeviceName(n)
+            return i >= 0 && !(change && i === oldIndex)
+        })
+
+        priv.saving = true
+        priv.refused = false
+        orvaneLib.addDeviceToSettings(v.address, v.name, v.dyndns, v.port, v.pin, nameSchreiben,
+                                      change, oldName)
+        priv.saving = false
+        if (priv.refused)
+            return
+        orvaneLib.setSavedDevicesToList()
+        // the device window shown after an edit follows a rename
+        if (change)
+            mainWindow.deviceName = savedName
+        mainWindow.deleteDeviceButtonOpacity = 0
+        mainWindow.backButtonClicked()
+    }
+
+    width: mainWindow.width
+    height: mainWindow.height
+    color: "black"
+
+    Component.onCompleted: {
+        devicePinTextField.text = Rules.defaultPin(orvaneLib.getSettingValueString(
+            Rules.defaultPinGroup, Rules.defaultPinKey, Rules.defaultPinShipped))
+        orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_AddDevice)
+        orvaneLib.showDeviceConnectionSettings(mainWindow.deviceName)
+        mainWindow.letztesFenster = mainWindow.aktuellesFenster
+        mainWindow.aktuellesFenster = OrvaneEnums.AppWindow_AddNewDeviceWindow
+        mainWindow.infoButtonOpacity = 0
+        mainWindow.refreshButtonOpacity = 0
+        mainWindow.recordingOpacity = 0
+        mainWindow.alleFeederAusButtonOpacity = 0
+    }
+
+    QtObject {
+        id: priv
+
+        property bool saving: false
+        property bool refused: false
+
+        // The texts as entered; text an input method is still composing counts.
+        function entered() {
+            return {
+                address: ipAddressTextField.text + ipAddressTextField.preeditText,
+                name: deviceNameField.text + deviceNameField.preeditText,
+                dyndns: dyndnsTextField.text + dyndnsTextField.preeditText,
+                port: dyndnsPortTextField.text + dyndnsPortTextField.preeditText,
+                pin: devicePinTextField.text + devicePinTextField.preeditText
+            }
+        }
+
+        // A text from the saved list goes into its field whole, whatever the field's limit.
+        function load(field, text) {
+            field.loading = true
+            field.storedLength = text.length
+            field.text = text
+            field.loading = false
+        }
+
+        function refuse(field, reason) {
+            var popup = Rules.refusalPopup({ field: field, reason: reason })
+            if (popup === "address")
+                ipFehlerPopUp.open()
+            else if (popup === "name")
+                deviceNameFehlerPopUp.open()
+            else
+                notice(Rules.refusalText(field, reason, AppStyle, AppStyle.validLanguage(AppStyle.language)))
+        }
+
+        function notice(text) {
+            refusalPopUp.message = text
+            refusalPopUp.open()
+        }
+    }
+
+    Connections {
+        target: orvaneLib
+
+        function onSendDeviceConnectionSettings(ipAdresse, deviceName, deviceDynDNS, devicePort, devicePin) {
+            priv.load(ipAddressTextField, ipAdresse)
+            priv.load(deviceNameField, deviceName)
+            priv.load(dyndnsTextField, deviceDynDNS)
+            priv.load(dyndnsPortTextField, devicePort)
+            priv.load(devicePinTextField, devicePin)
+        }
+
+        function onDeviceListFull(maxDevices) {
+            if (!priv.saving)
+                return
+            priv.refused = true
+            priv.notice(Rules.listFullText(maxDevices, AppStyle.validLanguage(AppStyle.language)))
+        }
+    }
+
+    // The controller's refusal of an entry, where the controller offers it.
+    Connections {
+        target: orvaneLib
+        ignoreUnknownSignals: true
+
+        function onInputRefused(field, reason) {
+            if (!priv.saving)
+                return
+            priv.refused = true
+            priv.refuse(field, reason)
+        }
+    }
+
+    component FormLabel: Text {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        color: AppStyle.textColor
+        font.family: AppStyle.Schriftart
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 1
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    // A field whose limit holds for typing only: a longer text from the saved list is
+    // shown whole and may only shrink.
+    component FormField: CustomTextField {
+        property int limit: 23
+        property int storedLength: 0
+        property bool loading: false
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        maximumLength: loading ? 32767 : Rules.lengthLimit(limit, storedLength, length)
+    }
+
+    component FormButton: Rectangle {
+        id: button
+
+        property string label: ""
+        property bool active: true
+        signal clicked()
+
+        color: touch.pressed ? AppStyle.buttonPressedColor : "transparent"
+        radius: AppStyle.buttonBorderRadius
+        border.color: AppStyle.buttonColor
+        border.width: AppStyle.buttonBorderWidth
+
+        Text {
+            anchors.fill: parent
+            anchors.margins: 10
+            text: button.label
+            color: AppStyle.textColor
+            font.family: AppStyle.Schriftart
+            font.pixelSize: Math.max(1, button.height / 2)
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 1
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        MouseArea {
+            id: touch
+
+            anchors.fill: parent
+            anchors.margins: -10
+            enabled: button.active
+            onClicked: button.clicked()
+        }
+    }
+
+    StackView {
+        id: formStack
+
+        anchors.fill: parent
+        initialItem: Item {
+            width: addDevice.width
+            height: mainWindow.stackViewHeight
+
+            Item {
+                id: formArea
+
+                width: parent.width
+                height: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight
+
+                GridLayout {
+                    id: formGrid
+
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    columns: 2
+                    rowSpacing: 5
+                    columnSpacing: 5
+
+                    FormLabel {
+                        text: "Name"
+                        font.pixelSize: Math.max(1, formGrid.height * 0.05)
+                    }
+                    FormField {
+                        id: deviceNameField
+                        objectName: "deviceNameField"
+
+                        validator: RegularExpressionValidator { regularExpression: Rules.textPattern }
+                    }
+
+                    Item {
+                        id: nameRow
+
+                        Layout.columnSpan: 2
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+
+                        RowLayout {
+                            anchors.fill: parent
+                            spacing: 5
+
+                            Text {
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                text: AppStyle.text(AppStyle.str_NameInSteuerungSpeichern)
+                                color: AppStyle.textColor
+                                font.family: AppStyle.Schriftart
+                                font.pixelSize: Math.max(1, nameRow.height / 2)
+                                fontSizeMode: Text.Fit
+                                minimumPixelSize: 1
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            Rectangle {
+                                id: nameSchreibenBox
+                                objectName: "nameSchreibenBox"
+
+                                Layout.preferredWidth: nameRow.height
+                                Layout.fillHeight: true
+                                radius: AppStyle.buttonBorderRadius
+                                border.color: AppStyle.buttonColor
+                                border.width: AppStyle.buttonBorderWidth
+                                color: tickTouch.pressed ? AppStyle.buttonPressedColor : "transparent"
+
+                                Image {
+                                    anchors.fill: parent
+                                    anchors.margins: AppStyle.buttonBorderWidth
+                                    visible: addDevice.nameSchreiben
+                                    source: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Haken.png"
+                                    sourceSize.width: 128
+                                    sourceSize.height: 128
+                                    fillMode: Image.PreserveAspectFit
+                                }
+                                MouseArea {
+                                    id: tickTouch
+
+                                    anchors.fill: parent
+                                    anchors.margins: -10
+                                    onClicked: addDevice.nameSchreiben = !addDevice.nameSchreiben
+                                }
+                            }
+                        }
+                    }
+
+                    FormLabel {
+                        text: AppStyle.text(AppStyle.str_IpAdresse)
+                        font.pixelSize: Math.max(1, formGrid.height * 0.05)
+                    }
+                    FormField {
+                        id: ipAddressTextField
+                        objectName: "ipAddressTextField"
+
+                        text: "192.168."
+                        validator: RegularExpressionValidator { regularExpression: Rules.addressPattern }
+                    }
+
+                    FormLabel {
+                        Layout.columnSpan: 2
+                        Layout.rowSpan: 2
+                        text: AppStyle.text(AppStyle.str_ErklaerungIP)
+                        font.pixelSize: Math.max(1, formGrid.height * 0.03)
+                        wrapMode: Text.WordWrap
+                    }
+
+                    FormLabel {
+                        text: "Dyn. DNS"
+                        font.pixelSize: Math.max(1, formGrid.height * 0.05)
+                    }
+                    FormField {
+                        id: dyndnsTextField
+                        objectName: "dyndnsTextField"
+
+                        limit: 48
+                        placeholderText: "Dyn. DNS Adresse"
+                        inputMethodHints: Qt.ImhUrlCharactersOnly
+                        validator: RegularExpressionValidator { regularExpression: Rules.textPattern }
+                    }
+
+                    FormLabel {
+                        text: "Port"
+                        font.pixelSize: Math.max(1, formGrid.height * 0.05)
+                    }
+                    FormField {
+                        id: dyndnsPortTextField
+                        objectName: "dyndnsPortTextField"
+
+                        text: "30000"
+                        validator: RegularExpressionValidator { regularExpression: Rules.portPattern }
+                    }
+
+                    FormLabel {
+                        Layout.columnSpan: 2
+                        Layout.rowSpan: 2
+                        text: AppStyle.text(AppStyle.str_ErklaerungPort)
+                        font.pixelSize: Math.max(1, formGrid.height * 0.03)
+                        wrapMode: Text.WordWrap
+                    }
+
+                    FormLabel {
+                        text: "Pin"
+                        font.pixelSize: Math.max(1, formGrid.height * 0.05)
+                    }
+                    FormField {
+                        id: devicePinTextField
+                        objectName: "devicePinTextField"
+
+                        echoMode: TextInput.Password
+                        validator: RegularExpressionValidator { regularExpression: Rules.pinPattern }
+                    }
+                }
+            }
+
+            Rectangle {
+                id: buttonBar
+
+                y: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight
+                width: parent.width
+                height: mainWindow.sharedToolBarHeight
+                color: "black"
+                border.color: "black"
+                border.width: AppStyle.buttonBorderWidth
+
+                GridLayout {
+                    anchors.fill: parent
+                    anchors.margins: AppStyle.buttonBorderRadius / 2
+                    columns: 2
+                    rowSpacing: AppStyle.buttonBorderRadius
+                    columnSpacing: AppStyle.buttonBorderRadius
+
+                    FormButton {
+                        id: addDeviceToAppButton
+                        objectName: "addDeviceToAppButton"
+
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        label: AppStyle.text(AppStyle.str_SteuerungHinzufuegen)
+                        onClicked: addDevice.checkEingabeMaske()
+                    }
+                    FormButton {
+                        id: removeDeviceToAppButton
+                        objectName: "removeDeviceToAppButton"
+
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        label: AppStyle.text(AppStyle.str_SteuerungEntfernen)
+                        opacity: mainWindow.deleteDeviceButtonOpacity
+                        active: mainWindow.deleteDeviceButtonOpacity === 1
+                        onClicked: popup.open()
+
+                        Behavior on opacity { NumberAnimation { duration: 200 } }
+                    }
+                }
+            }
+        }
+    }
+
+    component FormPopup: Popup {
+        x: 5
+        y: 10
+        width: addDevice.width - 10
+        height: addDevice.height - mainWindow.sharedToolBarHeight - 10
+        margins: AppStyle.buttonBorderRadius / 2
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        background: Rectangle { color: "black" }
+    }
+
+    component PopupText: Text {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.margins: 10
+        color: AppStyle.textColor
+        font.family: AppStyle.Schriftart
+        font.pointSize: AppStyle.OverviewItemSmallPointSize
+        fontSizeMode: Text.Fit
+        minimumPointSize: 1
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    // A message with an "Ok" button that closes it.
+    component MessagePopup: FormPopup {
+        id: messagePopup
+
+        property string message: ""
+
+        GridLayout {
+            x: 10
+            width: messagePopup.width - 20
+            height: messagePopup.width / 3 - 10
+            columns: 1
+            rowSpacing: AppStyle.buttonBorderRadius
+
+            PopupText {
+                text: messagePopup.message
+            }
+            FormButton {
+                objectName: "okButton"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                label: AppStyle.text(AppStyle.str_Ok)
+                onClicked: messagePopup.close()
+            }
+        }
+    }
+
+    // removal confirmation
+    FormPopup {
+        id: popup
+        objectName: "popup"
+
+        GridLayout {
+            x: 10
+            width: popup.width - 20
+            height: popup.width / 3 - 10
+            columns: 2
+            rowSpacing: AppStyle.buttonBorderRadius
+            columnSpacing: AppStyle.buttonBorderRadius
+
+            PopupText {
+                Layout.columnSpan: 2
+                text: AppStyle.text(AppStyle.str_SteuerungEntfernen) + "?"
+            }
+            FormButton {
+                id: removeNoButton
+                objectName: "removeNoButton"
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                label: AppStyle.text(AppStyle.str_Nein)
+                onClicked: popup.close()
+            }
+            FormButton {
+                id: removeYesButton
+                objectName: "removeYesButton"
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                label: AppStyle.text(AppStyle.str_Ja)
+                onClicked: {
+                    popup.close()
+                    orvaneLib.removeDeviceFromSettings(mainWindow.deviceName)
+                    mainWindow.deleteDeviceButtonOpacity = 0
+                    mainWindow.backToZentaWindow = 0
+                    mainWindow.backButtonClicked()
+                }
+            }
+        }
+    }
+
+    MessagePopup {
+        id: ipFehlerPopUp
+        objectName: "ipFehlerPopUp"
+
+        message: AppStyle.text(AppStyle.str_IpFehlerDialog)
+    }
+
+    MessagePopup {
+        id: deviceNameFehlerPopUp
+        objectName: "deviceNameFehlerPopUp"
+
+        message: AppStyle.text(AppStyle.str_BitteNamenVergebenSteuerung)
+    }
+
+    // Every other refusal of a save: an entry the form or the controller refuses, or a
+    // full device list.
+    MessagePopup {
+        id: refusalPopUp
+        objectName: "refusalPopUp"
+    }
+}
