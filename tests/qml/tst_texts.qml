@@ -137,8 +137,7 @@ TestCase {
         str_KelbinGradC: [2, 3, 4, 5],
         str_Sollwert: [5],
         str_Umrechnung: [3],
-        str_Faktor: [5],
-        str_Modus24VOut: [3]
+        str_Faktor: [5]
     })
 
     function table(key) {
