@@ -13,6 +13,7 @@ Rectangle {
     // the model and the list, for the tests
     readonly property ListModel overviewModel: pageModel
     readonly property ListView overviewList: deviceOverviewListViewId
+    readonly property var deviceWindow: overviewStack.depth > 1 ? overviewStack.currentItem : null
 
     // shell state this screen uses
     readonly property int windowHeight: mainWindow.height

@@ -44,6 +44,16 @@ var EntryDeviceInfo = 4
 
 var blank = " "
 
+// The controller's own text for a device it could not reach.
+var connectingFailedText = "Connecting failed..."
+
+// Reading the device failed when a request ended without an answer twice in a row, or
+// once with no new request following at once (a request the window ended itself on
+// purpose is followed by the next one straight away).
+function readFailed(unansweredInARow, followedAtOnce) {
+    return unansweredInARow >= 2 || (unansweredInARow === 1 && !followedAtOnce)
+}
+
 // Firmware number as the device window shows it: 186 -> "1.86", 170 -> "1.7",
 // 200 -> "2", 100 -> "01.00", 0 -> "00.00", 45 -> "00.45", 5 -> "00.5".
 function firmwareText(fw) {

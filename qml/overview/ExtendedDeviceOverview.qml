@@ -14,6 +14,7 @@ Rectangle {
     // the model and the list, for the tests
     readonly property ListModel overviewModel: pageModel
     readonly property ListView overviewList: extendedDeviceOverviewListViewId
+    readonly property var deviceWindow: overviewStack.depth > 1 ? overviewStack.currentItem : null
 
     property int tempListPosition: 0
     property int tempListSize: 0

@@ -14,6 +14,9 @@ import "DeviceWindowRules.js" as Rules
 Rectangle {
     id: zentaWindow
 
+    // the entries, for the tests
+    readonly property ListModel entryModel: sensorModel
+
     // shell state this screen uses
     readonly property int shownType: deviceTypeEnum
     readonly property bool readOnly: readOnlyRequest
@@ -218,6 +221,22 @@ Rectangle {
             return a
         }
 
+        // reading the device: the last request answered, unanswered requests in a row
+        property bool jobAnswered: true
+        property int unanswered: 0
+
+        function answered() {
+            jobAnswered = true
+            unanswered = 0
+            readFailGrace.stop()
+        }
+
+        function readFailed() {
+            zentaWindow.contactProblem = Rules.connectingFailedText
+            if (zentaWindow.busy)
+                setBusyIndicationMainRunning(false)
+        }
+
         function inRange(i, n) {
             return i >= 0 && i < n
         }
@@ -227,10 +246,23 @@ Rectangle {
         id: sensorModel
     }
 
+    // A request that ended unanswered counts as failed unless the next one starts at
+    // once (the window itself ends a running request before it reads again).
+    Timer {
+        id: readFailGrace
+
+        interval: 1500
+        onTriggered: {
+            if (Rules.readFailed(priv.unanswered, false))
+                priv.readFailed()
+        }
+    }
+
     Connections {
         target: orvaneLib
 
         function onRefreshDeviceInfoEinzelnStatus_1(sno, fwNumber, devicetype, kvt_status, kvt_hw_status) {
+            priv.answered()
             priv.device.sno = sno
             priv.device.kvt_status = kvt_status
             priv.device.kvt_hw_status = kvt_hw_status
@@ -312,7 +344,22 @@ Rectangle {
                 zentaWindow.refreshAktorInfo()
         }
         function onOkReceived() {
+            priv.answered()
             orvaneLib.qmlDelayTimerStartAction()
+        }
+        function onStartReadingSignal() {
+            readFailGrace.stop()
+            priv.jobAnswered = false
+        }
+        function onQmlWorkerDisconnectedSignal() {
+            if (priv.jobAnswered)
+                return
+            priv.jobAnswered = true
+            priv.unanswered = priv.unanswered + 1
+            if (Rules.readFailed(priv.unanswered, true))
+                priv.readFailed()
+            else
+                readFailGrace.restart()
         }
         function onQmlDelayTimerTimeoutSignal() {
             orvaneLib.refreshDeviceState()
@@ -320,18 +367,16 @@ Rectangle {
         function onRefreshSaveDataProgressbar(readAddress, restZeit) {
             zentaWindow.refreshProgress(readAddress, restZeit)
         }
-        // The controller's overview record of this device tells when it could not be
-        // reached (or refused the PIN): the window says so and stops waiting.
+        // The controller's overview record of this device tells when it refused the PIN:
+        // the window says so and stops waiting.
         function onAddDeviceToOverviewList(device, fwVersion, index, size) {
             if (device.devicename !== deviceName || device.devicewlanstatus === undefined)
                 return
-            if (device.devicewlanstatus === 0 && device.deviceisactive !== 0) {
-                zentaWindow.contactProblem = device.pinstatus === 1 ? "Pin Error"
-                        : (device.serialnumber !== undefined ? device.serialnumber : " ")
+            if (device.pinstatus === 1) {
+                priv.answered()
+                zentaWindow.contactProblem = "Pin Error"
                 if (zentaWindow.busy)
                     setBusyIndicationMainRunning(false)
-            } else if (device.devicewlanstatus > 0) {
-                zentaWindow.contactProblem = " "
             }
         }
     }

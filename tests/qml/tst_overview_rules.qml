@@ -250,6 +250,18 @@ TestCase {
         compare([done.close, done.value], [true, 100])
     }
 
+    function test_readFailed_data() {
+        return [
+            { tag: "answered", n: 0, atOnce: false, failed: false },
+            { tag: "ended on purpose, read again at once", n: 1, atOnce: true, failed: false },
+            { tag: "ended, nothing followed", n: 1, atOnce: false, failed: true },
+            { tag: "twice in a row", n: 2, atOnce: true, failed: true }
+        ]
+    }
+    function test_readFailed(data) {
+        compare(Rules.readFailed(data.n, data.atOnce), data.failed)
+    }
+
     // ---- overview ----
 
     function test_fillAction_data() {

@@ -12,6 +12,13 @@ TestCase {
 
     TestShell { id: testShell }
 
+    SignalSpy {
+        id: burstSpy
+
+        target: testCase.shell ? testCase.shell.controller : null
+        signalName: "refreshDeviceInfoEinzelnStatus_1"
+    }
+
     property var shell: null
 
     function init() {
@@ -84,5 +91,135 @@ TestCase {
         if (data.ansicht === 0)
             compare(row.serialNumber, "SN: " + simHarness.serial(0))
         compare(shell.devicesText, AppStyle.str_Uebersicht[AppStyle.language])
+    }
+
+    // A disabled device keeps its row but is not polled any more.
+    function test_disabledDeviceIsNotPolled() {
+        var screen = start(3, 5, 0)
+        waitAnswered(screen, 3)
+        var list = screen.overviewList
+        var row = list.itemAtIndex(1)
+        mouseClick(row, row.height * 0.25, row.height / 2)
+        var m = screen.overviewModel
+        tryCompare(m, "count", 3)
+        tryVerify(function() { return m.get(1).deviceisactive === 0 }, 5000)
+        // a whole cycle later the other two devices were asked again, the disabled one not
+        simHarness.clearRequests(0)
+        simHarness.clearRequests(1)
+        simHarness.clearRequests(2)
+        shell.refreshButtonClicked()
+        tryVerify(function() { return simHarness.requests(0).length > 0 && simHarness.requests(2).length > 0 },
+                  20000, "the enabled devices are polled")
+        shell.refreshButtonClicked()
+        tryVerify(function() { return simHarness.requests(2).length > 1 }, 20000, "a second cycle")
+        compare(simHarness.requests(1).length, 0)
+        compare(m.get(1).devicename, "Sim 2")
+        verify(m.get(1).devicewlanstatus <= 0)
+        // and enabled again, it is polled again
+        row = list.itemAtIndex(1)
+        mouseClick(row, row.height * 0.25, row.height / 2)
+        tryVerify(function() { return m.get(1).deviceisactive === 1 }, 5000)
+        shell.refreshButtonClicked()
+        tryVerify(function() { return simHarness.requests(1).length > 0 }, 20000, "polled after enabling")
+    }
+
+    function openDevice(screen, index) {
+        var list = screen.overviewList
+        tryVerify(function() { return list.itemAtIndex(index) !== null })
+        var row = list.itemAtIndex(index)
+        mouseClick(row, row.width / 2, row.height * 0.4)
+        tryVerify(function() { return screen.deviceWindow !== null }, 5000, "the device window opens")
+        return screen.deviceWindow
+    }
+
+    function kinds(model) {
+        var a = []
+        for (var i = 0; i < model.count; ++i)
+            a.push(model.get(i).listentrytype)
+        return a
+    }
+    function numbers(model) {
+        var a = []
+        for (var i = 0; i < model.count; ++i)
+            a.push(model.get(i).listindexnumber)
+        return a
+    }
+
+    // Tapping a device opens its window with the entries of its type: a multi-purpose
+    // controller without filter control lists device information, filter, sensors 1-6,
+    // slot 7, outputs 1-6 and sockets 1-3; with filter control the statistics entry
+    // follows the filter, and clearing the bit again leaves no stale last row.
+    function test_tapOpensDeviceWindow_data() {
+        return [ { tag: "standard", ansicht: 0 }, { tag: "extended", ansicht: 1 } ]
+    }
+    function test_tapOpensDeviceWindow(data) {
+        var screen = start(3, 5, data.ansicht)
+        waitAnswered(screen, 3)
+        var win = openDevice(screen, 1)
+        compare(shell.deviceName, "Sim 2")
+        compare(shell.aktuellesFenster, OrvaneEnums.AppWindow_ZentaWindow)
+        compare(shell.devicesText, "Sim 2")
+        var m = win.entryModel
+        tryCompare(m, "count", 18, 20000)
+        compare(kinds(m), [4, 3, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1])
+        compare(numbers(m), [0, 0, 1, 2, 3, 4, 5, 6, 7, 7, 8, 9, 10, 11, 12, 13, 14, 15])
+        compare(m.get(0).sensorvalue2, String(simHarness.serial(1)))
+        compare(m.get(0).sensorvaluet, "1.8")
+        compare(m.get(0).sensorsteckplatzoben, "Serial-No:")
+        compare(m.get(1).sensorvalue1, "---")
+        compare(m.get(9).sensorsteckplatzoben, "Ausgang 1".replace("Ausgang", AppStyle.str_Ausgang[AppStyle.language]))
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+
+        // filter control on: the statistics entry appears after the filter
+        simHarness.setRegister(1, 16, 0x1011)
+        shell.refreshButtonClicked()
+        tryCompare(m, "count", 19, 20000)
+        compare(kinds(m).slice(0, 4), [4, 3, 2, 0])
+        compare(numbers(m).slice(-3), [13, 14, 15])
+        // and off again: 18 entries, the last one socket 3, none left over
+        simHarness.setRegister(1, 16, 0x1001)
+        shell.refreshButtonClicked()
+        tryCompare(m, "count", 18, 20000)
+        compare(numbers(m), [0, 0, 1, 2, 3, 4, 5, 6, 7, 7, 8, 9, 10, 11, 12, 13, 14, 15])
+        compare(win.stopButtonOpacity, 1)
+    }
+
+    // Holding the stop button until the hold completes sends exactly one stop action;
+    // the device is read again after its acknowledgement.
+    function test_stopHeldSendsOneStop() {
+        var screen = start(1, 5, 0)
+        waitAnswered(screen, 1)
+        var win = openDevice(screen, 0)
+        tryCompare(win.entryModel, "count", 18, 20000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        var stop = findChild(win, "stopButton")
+        verify(stop !== null)
+        tryVerify(function() { return stop.usable }, 5000)
+        simHarness.clearRequests(0)
+        mousePress(stop, stop.width / 2, stop.height / 2)
+        tryVerify(function() { return simHarness.actions(0).indexOf("2:0") >= 0 }, 10000, "stop sent")
+        mouseRelease(stop, stop.width / 2, stop.height / 2)
+        compare(shell.delayButtonBorder, shell.mainWindowHeight / 400)
+        verify(!shell.shellItems.buttonDelayPopup.opened)
+        // the acknowledgement makes the window read the device again (about 1.2 s later)
+        burstSpy.clear()
+        tryVerify(function() { return burstSpy.count > 0 }, 10000, "read again after the stop")
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        var stops = simHarness.actions(0).filter(function(a) { return a === "2:0" })
+        compare(stops.length, 1)
+    }
+
+    // A device that stops answering: the window says so and stops waiting.
+    function test_unreachableDeviceIsShown() {
+        var screen = start(1, 5, 0)
+        waitAnswered(screen, 1)
+        var win = openDevice(screen, 0)
+        tryCompare(win.entryModel, "count", 18, 20000)
+        verify(simHarness.setFaultMode(0, "Refused"))
+        shell.refreshButtonClicked()
+        compare(shell.busyIndicationMainRunning, true)
+        tryVerify(function() { return win.contactProblem !== " " }, 30000, "the failure is shown")
+        compare(win.contactProblem, "Connecting failed...")
+        tryCompare(shell, "busyIndicationMainRunning", false, 5000)
     }
 }
