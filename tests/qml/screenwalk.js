@@ -46,5 +46,143 @@ var entries = [
             shell.shellItems.readoutStatusPopup.open()
         },
         ready: function(shell) { return shell.shellItems.readoutStatusPopup.opened }
-    }
+    },
+    // ---- gear menu, pause popups and the device connection form ----
+    {
+        shot: "gear_menu_overview",
+        open: function(shell, sim) { shell.appSettingsPopup.open() },
+        ready: function(shell) { return shell.appSettingsPopup.opened }
+    },
+    {
+        shot: "gear_menu_device_window",
+        open: function(shell, sim) {
+            gearOpenDevice(shell, "Sim 1")
+            shell.appSettingsPopup.open()
+        },
+        ready: function(shell) { return shell.appSettingsPopup.opened && shell.aktuellesFenster === 8 }
+    },
+    {
+        shot: "gear_pause_device_window",
+        open: function(shell, sim) {
+            gearOpenDevice(shell, "Sim 1")
+            shell.pausenzeitPausierenPopup.open()
+        },
+        ready: function(shell) { return shell.pausenzeitPausierenPopup.opened }
+    },
+    {
+        shot: "gear_pause_overview",
+        open: function(shell, sim) { shell.pausenzeitPausierenPopup.open() },
+        ready: function(shell) { return shell.pausenzeitPausierenPopup.opened }
+    },
+    {
+        shot: "gear_all_feeders_notice",
+        open: function(shell, sim) {
+            shell.controller.feederXwirdpausiertSignal("Sim 2")
+            shell.alleFeederPausierenPopup.open()
+        },
+        ready: function(shell) { return shell.alleFeederPausierenPopup.opened }
+    },
+    {
+        shot: "adddevice_add",
+        // the gear menu's "Add device" on the overview
+        open: function(shell, sim) {
+            shell.appSettingsPopup.open()
+            shell.appSettingsItemClicked(1)
+        },
+        ready: function(shell) { return shell.currentScreen === "AddDevice.qml" }
+    },
+    {
+        shot: "adddevice_edit_overview",
+        // the settings icon of an overview row
+        open: function(shell, sim) {
+            shell.deleteDeviceButtonOpacity = 1
+            shell.addDeviceButtonClicked("Sim 2")
+        },
+        ready: function(shell) {
+            return shell.currentScreen === "AddDevice.qml" && shell.shellStack.currentItem.name === "Sim 2"
+        }
+    },
+    {
+        shot: "adddevice_edit_device_window",
+        // the device window's gear menu, "Connection Settings"
+        open: function(shell, sim) {
+            gearOpenDevice(shell, "Sim 1")
+            shell.appSettingsPopup.open()
+            shell.appSettingsItemClicked(1)
+        },
+        ready: function(shell) {
+            return shell.currentScreen === "AddDevice.qml" && shell.shellStack.currentItem.name === "Sim 1"
+        }
+    },
+    {
+        shot: "adddevice_address_error",
+        open: function(shell, sim) {
+            gearOpenForm(shell, " ", 0)
+            shell.shellStack.currentItem.ipaddress = "1.2.3"
+            shell.shellStack.currentItem.checkEingabeMaske()
+        },
+        ready: function(shell) { return gearFormPart(shell, "ipFehlerPopUp").opened }
+    },
+    {
+        shot: "adddevice_name_error",
+        open: function(shell, sim) {
+            gearOpenForm(shell, " ", 0)
+            shell.shellStack.currentItem.checkEingabeMaske()
+        },
+        ready: function(shell) { return gearFormPart(shell, "deviceNameFehlerPopUp").opened }
+    },
+    {
+        shot: "adddevice_refused_port",
+        open: function(shell, sim) {
+            gearOpenForm(shell, " ", 0)
+            shell.shellStack.currentItem.name = "Pond"
+            shell.shellStack.currentItem.port = ""
+            shell.shellStack.currentItem.checkEingabeMaske()
+        },
+        ready: function(shell) { return gearFormPart(shell, "refusalPopUp").opened }
+    },
+    {
+        shot: "adddevice_remove_confirmation",
+        open: function(shell, sim) {
+            gearOpenForm(shell, "Sim 3", 1)
+            gearFormPart(shell, "removeDeviceToAppButton").clicked()
+        },
+        ready: function(shell) { return gearFormPart(shell, "popup").opened }
+    },
 ]
+
+// ---- helpers of the gear menu and device form entries ----
+
+// The device window of `name`, as a tap on its overview row opens it.
+function gearOpenDevice(shell, name) {
+    shell.deviceName = name
+    shell.deviceIpAddress = "127.0.0.1"
+    shell.deviceTypeEnum = 5
+    shell.controller.stopReadAllDevices(name)
+    shell.showScreen("ZentaWindow.qml")
+}
+
+// The device connection form for `name` (" " a new device) in add (0) or edit (1) mode.
+function gearOpenForm(shell, name, edit) {
+    shell.deleteDeviceButtonOpacity = edit
+    shell.addDeviceButtonClicked(name)
+}
+
+// A part of the open device form by its object name.
+function gearFormPart(shell, name) {
+    var todo = [shell.shellStack.currentItem]
+    while (todo.length > 0) {
+        var it = todo.shift()
+        if (!it)
+            continue
+        if (it.objectName === name)
+            return it
+        var kids = it.data !== undefined ? it.data : it.children
+        if (kids !== undefined)
+            for (var i = 0; i < kids.length; ++i)
+                todo.push(kids[i])
+        if (it.contentItem !== undefined && it.contentItem !== null && it.contentItem !== it)
+            todo.push(it.contentItem)
+    }
+    return { opened: false }
+}
