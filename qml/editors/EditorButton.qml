@@ -19,7 +19,10 @@ Rectangle {
 
     Text {
         anchors.fill: parent
-        anchors.margins: 10
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        anchors.topMargin: 3
+        anchors.bottomMargin: 3
         text: button.text
         color: AppStyle.textColor
         font.family: AppStyle.Schriftart

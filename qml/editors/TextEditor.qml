@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "../controls"
+import "../controls/fontfit.js" as FontFit
 import "EditorText.js" as EditorText
 import "TextRules.js" as Rules
 
@@ -93,10 +94,13 @@ Item {
     Rectangle {
         id: panel
         readonly property bool portrait: mainWindow.height > mainWindow.width
+        readonly property real gridHeight: portrait ? mainWindow.stackViewHeight * 0.3 : mainWindow.stackViewHeight * 0.6
+        // three rows (title, field, save) in a grid with margins and spacings of 10
+        readonly property real rowHeight: (gridHeight - 40) / 3
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         width: portrait ? mainWindow.width * 0.8 : mainWindow.width * 0.5
-        height: (portrait ? mainWindow.stackViewHeight * 0.3 : mainWindow.stackViewHeight * 0.6) + statusLine.height
+        height: gridHeight + (statusLine.visible ? statusLine.height + 10 : 0)
         color: "black"
 
         ColumnLayout {
@@ -106,7 +110,7 @@ Item {
 
             Text {
                 Layout.fillWidth: true
-                Layout.fillHeight: true
+                Layout.preferredHeight: panel.rowHeight - 10
                 Layout.margins: 5
                 text: editor.def === null ? "" : EditorText.label(editor.def.title)
                 color: AppStyle.textColor
@@ -119,7 +123,7 @@ Item {
             }
             Rectangle {
                 Layout.fillWidth: true
-                Layout.fillHeight: true
+                Layout.preferredHeight: panel.rowHeight
                 radius: AppStyle.buttonBorderRadius
                 border.color: AppStyle.buttonColor
                 border.width: AppStyle.buttonBorderWidth
@@ -132,6 +136,8 @@ Item {
                     maximumLength: editor.maxLength
                     validator: RegularExpressionValidator { regularExpression: /[A-Za-z0-9 ]{0,16}/ }
                     text: editor.textString
+                    // the field gets its size after the text was loaded: fit the font again
+                    onHeightChanged: if (height > 0) FontFit.fit(textField, height)
                 }
             }
             EditorStatusLine {
@@ -143,7 +149,7 @@ Item {
             EditorButton {
                 objectName: "saveButton"
                 Layout.fillWidth: true
-                Layout.fillHeight: true
+                Layout.preferredHeight: panel.rowHeight
                 text: AppStyle.text(AppStyle.str_Speichern)
                 waiting: editor.saveButtonClicked === 1
                 enabled: editor.loaded && editor.calls !== null && editor.saveButtonClicked === 0

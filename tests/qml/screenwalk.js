@@ -149,7 +149,74 @@ var entries = [
         },
         ready: function(shell) { return gearFormPart(shell, "popup").opened }
     },
+    // ---- setting editors (opened as their screens open them, on "Sim 1") ----
+    editorEntry("editors_option_weekdays", "EinstellungenRadioButtons.qml", 1, 16, 1, { 1032: 0x1F }),
+    editorEntry("editors_option_function", "EinstellungenRadioButtons.qml", 1, 1, 2),
+    editorEntry("editors_option_alarm_coupling", "EinstellungenRadioButtons.qml", 1, 5, 1),
+    editorEntry("editors_option_language", "EinstellungenRadioButtons.qml", 5, 114, 1),
+    editorEntry("editors_numeric_switch_point", "EditorTumbler.qml", 1, 29, 3),
+    editorEntry("editors_numeric_sensor_threshold", "EditorTumbler.qml", 2, 95, 2),
+    editorEntry("editors_numeric_alarm_reminder", "EditorTumbler.qml", 5, 116, 1),
+    editorEntry("editors_numeric_feeder_pause", "EditorTumbler.qml", 6, 87, 2),
+    editorEntry("editors_time_start", "TimeEditorTumbler.qml", 1, 14, 5),
+    editorEntry("editors_time_interval", "TimeEditorTumbler.qml", 1, 33, 1),
+    editorEntry("editors_time_manual_on", "TimeEditorTumbler.qml", 1, 85, 1),
+    editorEntry("editors_text_output_name", "TextEditor.qml", 1, 55, 1),
+    {
+        shot: "editors_text_controller_name",
+        // the title tap on the device window opens the controller-name editor
+        open: function(shell, sim) {
+            shell.deviceName = "Sim 1"
+            shell.changeDeviceLabelText("Sim 1", "", "")
+            shell.aktuellesFenster = 8
+            shell.titleClicked()
+        },
+        ready: function(shell) {
+            var editor = shell.shellStack.currentItem
+            return shell.currentScreen === "TextEditor.qml" && editor.loaded === true
+        }
+    }
 ]
+
+// An editor over the screen that opens it: the device "Sim 1" shown, the output or sensor
+// `slot` (1-based) current, the return code and the mode set, the editor pushed. Ready
+// once the device's value has been loaded (the getter is asked again until the polling
+// has read the device).
+function editorEntry(shot, file, popUpAktiv, mode, slot, registers) {
+    var openers = { 1: 17, 2: 13, 5: 16, 6: 8 }
+    return {
+        shot: shot,
+        open: function(shell, sim) {
+            for (var reg in registers)
+                sim.setRegister(0, Number(reg), registers[reg])
+            shell.deviceName = "Sim 1"
+            shell.deviceIpAddress = "127.0.0.1"
+            shell.deviceTypeEnum = 5
+            shell.controller.stopReadAllDevices("Sim 1")
+            shell.controller.setSensorSteckplatzToRead(slot)
+            shell.aktuellesFenster = openers[popUpAktiv]
+            shell.popUpAktiv = popUpAktiv
+            shell.radioButtonSetting = mode
+            shell.controller.refreshDeviceState()
+            shell.showScreen(file)
+        },
+        ready: function(shell) {
+            var editor = shell.shellStack.currentItem
+            if (shell.currentScreen !== file || !editor)
+                return false
+            if (popUpAktiv === 1)
+                shell.controller.getAktorInfos()
+            else if (popUpAktiv === 2)
+                shell.controller.getSensorInfos()
+            else if (popUpAktiv === 5)
+                shell.controller.getDeviceSettings()
+            if (registers !== undefined && registers[1032] !== undefined && shell.aktorsettings3 !== registers[1032])
+                return false
+            return editor.loaded === true && (popUpAktiv !== 1 || shell.aktorname.trim() !== "")
+                && (popUpAktiv !== 2 || shell.sensorName.trim() !== "")
+        }
+    }
+}
 
 // ---- helpers of the gear menu and device form entries ----
 
