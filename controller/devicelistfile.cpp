@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "inputcheck.h"
 #include "safepath.h"
 
 namespace {
@@ -193,6 +194,25 @@ bool isReadableDeviceListFile(const QString &path)
             return true;
     }
     return false;
+}
+
+QString deviceListEntriesRefusal(const QString &path)
+{
+    QSettings file(path, QSettings::IniFormat);
+    QList<DeviceConnEntry> devices = readDeviceArray(file, MaxDeviceListEntries);
+    appendLegacyDevices(file, devices, 2 * MaxDeviceListEntries);
+    for (const DeviceConnEntry &d : qAsConst(devices)) {
+        QString reason = inputcheck::pinRefusal(d.pin);
+        if (reason.isEmpty() && !d.port.isEmpty())
+            reason = inputcheck::portRefusal(d.port);
+        if (reason.isEmpty())
+            reason = inputcheck::addressRefusal(d.ipaddress);
+        if (reason.isEmpty())
+            reason = inputcheck::addressRefusal(d.dyndnsAddress);
+        if (!reason.isEmpty())
+            return reason;
+    }
+    return QString();
 }
 
 void copyAllKeys(QSettings &from, QSettings &to)

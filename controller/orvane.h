@@ -998,6 +998,22 @@ private:
     QNetworkAccessManager *provisioningClient = nullptr;
     void endProvisioning(bool sent);
     // <<< dataexchange
+
+    // ======================================================================
+    // >>> inputcheck: refusals of user and file input (orvane_inputcheck.cpp)
+    // ======================================================================
+signals:
+    // A text, number or file from the user or a file was refused before it reached
+    // a device or the store. `field`: "pin", "port", "address", "name", "email",
+    // "push", "settingsFile", "deviceList"; `reason`: "invalidCharacters",
+    // "tooLong", "outOfRange", "notANumber", "incomplete", "tooLarge",
+    // "unreadable". The screens turn the codes into texts.
+    void inputRefused(QString field, QString reason);
+private:
+    // Emits inputRefused and writes a debug line naming `what`, field and reason
+    // (never the refused value itself).
+    void refuseInput(const char *what, const QString &field, const QString &reason);
+    // <<< inputcheck
 };
 
 #endif // ORVANE_H
