@@ -68,6 +68,9 @@ QList<DeviceConnEntry> readDeviceArray(QSettings &store, int maxEntries, int *sk
     const int taken = qBound(0, count, maxEntries);
     for (int i = 0; i < taken; ++i) {
         store.setArrayIndex(i);
+        // A damaged element count may claim elements the store does not hold.
+        if (store.childKeys().isEmpty())
+            continue;
         DeviceConnEntry d;
         d.ipaddress = store.value(QStringLiteral("ipaddress")).toString();
         d.name = uniqueDeviceName(store.value(QStringLiteral("name")).toString(), names);

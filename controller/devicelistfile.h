@@ -35,6 +35,8 @@ QStringList deviceNames(const QList<DeviceConnEntry> &devices);
 // Reads "DeviceSettingsArray" from the root of `store`. Names are made unique
 // in reading order (the first of two equal names keeps it). At most
 // `maxEntries` elements are taken; `skipped` receives the number left out.
+// An element without any key (a damaged element count claims more elements
+// than the store holds) is no device and is skipped.
 QList<DeviceConnEntry> readDeviceArray(QSettings &store, int maxEntries, int *skipped = nullptr);
 
 // Writes `devices` as "DeviceSettingsArray" at the root of `store`.

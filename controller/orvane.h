@@ -430,6 +430,8 @@ signals:
         int authtypeindex, int dnstypeindex);
     void clearSsidToComboBox();
 private:
+    // Most profiles the list keeps (far more than anyone saves by hand).
+    static constexpr int MaxWlanProfiles = 100;
     // Networks reported by a platform Wi-Fi scanner, in first-report order.
     QStringList scanSsidList;
     QStringList scanSignalList;

@@ -243,6 +243,75 @@ private slots:
         QCOMPARE(meta.method(last).methodSignature(), QByteArray("inputRefused(QString,QString)"));
         QCOMPARE(meta.method(last).parameterNames(), (QList<QByteArray>{ "field", "reason" }));
     }
+
+    // ---- damaged settings store ----------------------------------------------------
+
+    // Element counts of 2147483647 in the device list, the alarm log and the Wi-Fi
+    // profiles: the start reads at most what each list can hold, makes no entry of an
+    // element that is not there, and saves only the real ones.
+    void hugeArrayCountsInTheStore()
+    {
+        const QString appFile = storeFile(QStringLiteral("OrvaneApp"));
+        const QString settingsFile = storeFile(QStringLiteral("AppSettings"));
+        writeFile(appFile,
+            "[DeviceSettingsArray]\n1\\ipaddress=192.168.1.40\n1\\name=Koi\n1\\portnummer=30000\n"
+            "1\\pin=1234\n1\\deviceIsActive=1\nsize=2147483647\n");
+        writeFile(settingsFile,
+            "[AlarmArray]\n1\\alarmart=Stromausfall\n1\\alarmgeber=Android\n"
+            "1\\zeitstempel=01.01.26\nsize=2147483647\n"
+            "[WlanSettingsArray]\n1\\ssid=Garden\n1\\authindex=2\n1\\dhcpindex=0\n"
+            "size=2147483647\n");
+
+        Orvane o;   // reads the device list and the alarm log, and saves the list
+        QCOMPARE(namesOf(A::devices(o)), QStringList { "Koi" });
+        QCOMPARE(A::alarms(o).size(), 1);
+        QCOMPARE(A::alarms(o).at(0).alarmart, QStringLiteral("Stromausfall"));
+        A::readWlanLists(o);
+        QCOMPARE(A::wlanProfiles(o).size(), 1);
+        QCOMPARE(A::wlanProfiles(o).at(0).ssid, QStringLiteral("Garden"));
+
+        QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
+        QCOMPARE(store.value(QStringLiteral("DeviceSettingsArray/size")).toInt(), 1);
+        o.addAlarmMessage(QStringLiteral("Koi"), QStringLiteral("Test"));
+        QSettings settings(QStringLiteral("Orvane"), QStringLiteral("AppSettings"));
+        QCOMPARE(settings.value(QStringLiteral("AlarmArray/size")).toInt(), 2);
+    }
+
+    // Counts above the limits with every element present: the first ones are read.
+    void arrayCountsClampedToTheLimits()
+    {
+        QList<DeviceConnEntry> many;
+        for (int i = 0; i < 230; ++i)
+            many.append(device(QStringLiteral("D%1").arg(i)));
+        storeDevices(many);
+        {
+            QSettings settings(QStringLiteral("Orvane"), QStringLiteral("AppSettings"));
+            settings.beginWriteArray(QStringLiteral("AlarmArray"));
+            for (int i = 0; i < 150; ++i) {
+                settings.setArrayIndex(i);
+                settings.setValue(QStringLiteral("alarmart"), QString::number(i));
+            }
+            settings.endArray();
+            settings.beginWriteArray(QStringLiteral("WlanSettingsArray"));
+            for (int i = 0; i < 150; ++i) {
+                settings.setArrayIndex(i);
+                settings.setValue(QStringLiteral("ssid"), QString::number(i));
+            }
+            settings.endArray();
+        }
+        Orvane o;
+        QCOMPARE(A::devices(o).size(), 200);
+        QCOMPARE(A::devices(o).last().name, QStringLiteral("D199"));
+        QCOMPARE(A::alarms(o).size(), 101);
+        A::readWlanLists(o);
+        QCOMPARE(A::wlanProfiles(o).size(), 100);
+        // A full profile list takes no further profile; a known one still changes.
+        o.saveWlanSettings(QStringLiteral("new"), QStringLiteral("pw"), 2, 0);
+        o.saveWlanSettings(QStringLiteral("5"), QStringLiteral("pw5"), 1, 0);
+        A::readWlanLists(o);
+        QCOMPARE(A::wlanProfiles(o).size(), 100);
+        QCOMPARE(A::wlanProfiles(o).at(5).password, QStringLiteral("pw5"));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_Hardening)
