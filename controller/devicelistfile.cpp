@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "inputcheck.h"
 #include "safepath.h"
 
 namespace {
@@ -67,6 +68,9 @@ QList<DeviceConnEntry> readDeviceArray(QSettings &store, int maxEntries, int *sk
     const int taken = qBound(0, count, maxEntries);
     for (int i = 0; i < taken; ++i) {
         store.setArrayIndex(i);
+        // A damaged element count may claim elements the store does not hold.
+        if (store.childKeys().isEmpty())
+            continue;
         DeviceConnEntry d;
         d.ipaddress = store.value(QStringLiteral("ipaddress")).toString();
         d.name = uniqueDeviceName(store.value(QStringLiteral("name")).toString(), names);
@@ -193,6 +197,25 @@ bool isReadableDeviceListFile(const QString &path)
             return true;
     }
     return false;
+}
+
+QString deviceListEntriesRefusal(const QString &path)
+{
+    QSettings file(path, QSettings::IniFormat);
+    QList<DeviceConnEntry> devices = readDeviceArray(file, MaxDeviceListEntries);
+    appendLegacyDevices(file, devices, 2 * MaxDeviceListEntries);
+    for (const DeviceConnEntry &d : qAsConst(devices)) {
+        QString reason = inputcheck::pinRefusal(d.pin);
+        if (reason.isEmpty() && !d.port.isEmpty())
+            reason = inputcheck::portRefusal(d.port);
+        if (reason.isEmpty())
+            reason = inputcheck::addressRefusal(d.ipaddress);
+        if (reason.isEmpty())
+            reason = inputcheck::addressRefusal(d.dyndnsAddress);
+        if (!reason.isEmpty())
+            return reason;
+    }
+    return QString();
 }
 
 void copyAllKeys(QSettings &from, QSettings &to)

@@ -22,6 +22,9 @@
 
 class QSettings;
 
+// Most devices a list holds (one per device slot of the controller).
+constexpr int MaxDeviceListEntries = 200;
+
 // `name` itself when no entry of `taken` equals it (case-sensitive), else the
 // first of name_1, name_2, ... that is free.
 QString uniqueDeviceName(const QString &name, const QStringList &taken);
@@ -32,6 +35,8 @@ QStringList deviceNames(const QList<DeviceConnEntry> &devices);
 // Reads "DeviceSettingsArray" from the root of `store`. Names are made unique
 // in reading order (the first of two equal names keeps it). At most
 // `maxEntries` elements are taken; `skipped` receives the number left out.
+// An element without any key (a damaged element count claims more elements
+// than the store holds) is no device and is skipped.
 QList<DeviceConnEntry> readDeviceArray(QSettings &store, int maxEntries, int *skipped = nullptr);
 
 // Writes `devices` as "DeviceSettingsArray" at the root of `store`.
@@ -60,6 +65,12 @@ QString deviceListFilePath(const QString &listName, const QString &extension = Q
 // "DEVICES" or the element count of "DeviceSettingsArray" (empty, or a number of
 // 0 or more) with a "name" for every counted element (a cut-off file fails).
 bool isReadableDeviceListFile(const QString &path);
+
+// Checks the devices of the list file at `path` (array and old group) before an
+// import: a PIN, port or address that inputcheck refuses gives its reason code
+// (an empty port is accepted: such a device is shown as failed). Empty when
+// every device passes.
+QString deviceListEntriesRefusal(const QString &path);
 
 // Copies every key of `from` with its value into `to` (both at their root).
 void copyAllKeys(QSettings &from, QSettings &to);

@@ -430,6 +430,8 @@ signals:
         int authtypeindex, int dnstypeindex);
     void clearSsidToComboBox();
 private:
+    // Most profiles the list keeps (far more than anyone saves by hand).
+    static constexpr int MaxWlanProfiles = 100;
     // Networks reported by a platform Wi-Fi scanner, in first-report order.
     QStringList scanSsidList;
     QStringList scanSignalList;
@@ -1000,6 +1002,22 @@ private:
     QNetworkAccessManager *provisioningClient = nullptr;
     void endProvisioning(bool sent);
     // <<< dataexchange
+
+    // ======================================================================
+    // >>> inputcheck: refusals of user and file input (orvane_inputcheck.cpp)
+    // ======================================================================
+signals:
+    // A text, number or file from the user or a file was refused before it reached
+    // a device or the store. `field`: "pin", "port", "address", "name", "email",
+    // "push", "settingsFile", "deviceList"; `reason`: "invalidCharacters",
+    // "tooLong", "outOfRange", "notANumber", "incomplete", "tooLarge",
+    // "unreadable". The screens turn the codes into texts.
+    void inputRefused(QString field, QString reason);
+private:
+    // Emits inputRefused and writes a debug line naming `what`, field and reason
+    // (never the refused value itself).
+    void refuseInput(const char *what, const QString &field, const QString &reason);
+    // <<< inputcheck
 };
 
 #endif // ORVANE_H

@@ -2,6 +2,7 @@
 #include "orvane.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QSettings>
 
 namespace {
@@ -12,9 +13,15 @@ void Orvane::readAlarmHistory()
 {
     checkSettingsExist();
     alarmHistoryList.clear();
+    // The stored element count is not trusted: at most the log's limit is read, and
+    // an element the store does not hold is no entry.
     const int count = appSettingsStore->beginReadArray(kAlarmArray);
-    for (int i = 0; i < count; ++i) {
+    if (count > MaxAlarmEntries)
+        qDebug() << "Alarm log claims" << count << "entries; reading the first" << MaxAlarmEntries;
+    for (int i = 0; i < qMin(count, int(MaxAlarmEntries)); ++i) {
         appSettingsStore->setArrayIndex(i);
+        if (appSettingsStore->childKeys().isEmpty())
+            continue;
         AlarmEntry entry;
         entry.zeitstempel = appSettingsStore->value(QStringLiteral("zeitstempel")).toString();
         entry.alarmgeber = appSettingsStore->value(QStringLiteral("alarmgeber")).toString();

@@ -160,6 +160,10 @@ void Orvane::on_WriteMailMobil_clicked(int index, QString mail)
     const bool pushEntry = index >= 4 && index <= 9;
     if (!isSafeDeviceText(mail) || (pushEntry && !isSafeDeviceText(firebaseId))) {
         qDebug() << "on_WriteMailMobil_clicked: text contains \"$\", CR or LF - refused, nothing sent";
+        const QString field = index <= 3 ? QStringLiteral("email")
+            : pushEntry                  ? QStringLiteral("push")
+                                         : QStringLiteral("name");
+        emit inputRefused(field, QStringLiteral("invalidCharacters"));
         return;
     }
     const int device = commandDevice("on_WriteMailMobil_clicked");

@@ -14,6 +14,7 @@
 #include <QSettings>
 
 #include "devicelistfile.h"
+#include "inputcheck.h"
 #include "ownerfile.h"
 #include "safepath.h"
 
@@ -89,6 +90,22 @@ void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString 
     QString dyndnsport, QString devicePin, bool nameSchreiben, bool changeDeviceSettings,
     QString alterName)
 {
+    // The PIN goes into every request's PIN block and the port must not wrap
+    // around to another device's port: both are refused before anything is saved.
+    using namespace inputcheck;
+    const struct { const char *field; QString reason; } checks[] = {
+        { "pin", pinRefusal(devicePin) },
+        { "port", portRefusal(dyndnsport) },
+        { "address", addressRefusal(ipAddress) },
+        { "address", addressRefusal(dyndnsaddress) },
+    };
+    for (const auto &check : checks) {
+        if (!check.reason.isEmpty()) {
+            refuseInput("addDeviceToSettings", QLatin1String(check.field), check.reason);
+            return;
+        }
+    }
+
     readDeviceSettingLists();
 
     DeviceConnEntry entry;
@@ -315,8 +332,21 @@ void Orvane::importSetting(QString SettingsName)
             qDebug() << "List file name refused:" << SettingsName;
         return;
     }
+    const QString sizeRefusal = inputcheck::importFileRefusal(path);
+    if (!sizeRefusal.isEmpty()) {
+        refuseInput("importSetting", QStringLiteral("deviceList"), sizeRefusal);
+        return;
+    }
     if (!isReadableDeviceListFile(path)) {
         qDebug() << "List file is damaged or no device list; store left unchanged:" << SettingsName;
+        emit inputRefused(QStringLiteral("deviceList"), inputcheck::Unreadable);
+        return;
+    }
+    // Every device of the file must have a PIN and a port that can be sent as
+    // they stand; one that cannot refuses the whole file.
+    const QString entryRefusal = deviceListEntriesRefusal(path);
+    if (!entryRefusal.isEmpty()) {
+        refuseInput("importSetting", QStringLiteral("deviceList"), entryRefusal);
         return;
     }
     QSettings file(path, QSettings::IniFormat);

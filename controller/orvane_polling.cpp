@@ -22,6 +22,7 @@
 #include <QDebug>
 #include <QTimer>
 
+#include "inputcheck.h"
 #include "tcpworker.h"
 
 namespace {
@@ -195,11 +196,17 @@ void Orvane::startCycleJobAtCursor()
             || deviceSettingsList.at(readOutCounter).deviceIsActive != 1)
             return;
         const QString address = getIPAddressToRead();
-        if (address.size() >= 6) {
+        const DeviceConnEntry &saved = deviceSettingsList.at(readOutCounter);
+        const bool sendable = inputcheck::pinRefusal(saved.pin).isEmpty()
+            && inputcheck::portNumber(saved.port) != 0;
+        if (address.size() >= 6 && sendable) {
             ReadStatusCmd(address, savedPortTextOf(readOutCounter));
             return;
         }
-        qDebug() << "Device" << readOutCounter << "skipped: its address is too short to contact";
+        if (sendable)
+            qDebug() << "Device" << readOutCounter << "skipped: its address is too short to contact";
+        else
+            qDebug() << "Device" << readOutCounter << "skipped: its stored PIN or port is refused";
         if (indexesDeviceRecord(readOutCounter))
             setPerDeviceEntry(deviceWlanStatusList, readOutCounter, 0);
         updateDeviceOverview_ConnectionStatus(readOutCounter, 1);
@@ -280,8 +287,16 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
 
     emit startReadingSignal();
 
-    const QString pin =
+    QString pin =
         indexesSavedDevice(readOutCounter) ? deviceSettingsList.at(readOutCounter).pin : QString();
+    if (!inputcheck::pinRefusal(pin).isEmpty() || (indexesSavedDevice(readOutCounter)
+            && inputcheck::portNumber(savedPortTextOf(readOutCounter)) == 0)) {
+        // A stored PIN or port that could not be saved today (an older store):
+        // the device is never contacted and its job fails like an unreachable one.
+        qDebug() << "Device" << readOutCounter << "not contacted: its stored PIN or port is refused";
+        pin.clear();
+        port = 0;
+    }
     const QString pinBlock = QStringLiteral("$PW$") + pin + QStringLiteral("\r\n");
 
     if (!workerBusy)

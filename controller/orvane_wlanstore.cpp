@@ -3,6 +3,7 @@
 // Passwords are stored sealed and never written to the debug log.
 #include "orvane.h"
 
+#include <QDebug>
 #include <QSettings>
 
 #include "wlanscan.h"
@@ -16,9 +17,15 @@ void Orvane::readWlanLists()
     checkSettingsExist();
     wlanSettingsList.clear();
     QList<WlanEntry> stored;
+    // The stored element count is not trusted: at most MaxWlanProfiles are read, and
+    // an element the store does not hold is no profile.
     const int count = appSettingsStore->beginReadArray(kWlanArray);
-    for (int i = 0; i < count; ++i) {
+    if (count > MaxWlanProfiles)
+        qDebug() << "Wi-Fi profile list claims" << count << "profiles; reading the first" << MaxWlanProfiles;
+    for (int i = 0; i < qMin(count, int(MaxWlanProfiles)); ++i) {
         appSettingsStore->setArrayIndex(i);
+        if (appSettingsStore->childKeys().isEmpty())
+            continue;
         WlanEntry entry;
         entry.ssid = appSettingsStore->value(QStringLiteral("ssid")).toString();
         entry.password = appSettingsStore->value(QStringLiteral("password")).toString();
@@ -99,7 +106,9 @@ void Orvane::saveWlanSettings(QString ssid, QString password, int authtype, int 
             found = true;
         }
     }
-    if (!found) {
+    if (!found && wlanSettingsList.size() >= MaxWlanProfiles) {
+        qDebug() << "Wi-Fi profile list is full; profile not added";
+    } else if (!found) {
         WlanEntry entry;
         entry.ssid = ssid;
         entry.password = password;

@@ -28,6 +28,7 @@ void Orvane::writeName(const char *what, const QString &name, int slotCount, int
 {
     if (!isSafeDeviceText(name)) {
         qDebug() << what << ": name contains \"$\", CR or LF - refused, nothing sent";
+        emit inputRefused(QStringLiteral("name"), QStringLiteral("invalidCharacters"));
         return;
     }
     int device = 0;

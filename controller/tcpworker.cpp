@@ -73,6 +73,11 @@ void TcpWorker::startConnection()
         qDebug() << "TcpWorker: only loopback addresses may be contacted here, not" << address;
         return;
     }
+    if (port < 1 || port > 65535) {
+        // Never wrapped into another port: the job fails like an unreachable host.
+        qDebug() << "TcpWorker: port" << port << "outside 1 to 65535, not contacted";
+        return;
+    }
     socket->connectToHost(address, quint16(port), QIODevice::ReadWrite,
                           QAbstractSocket::IPv4Protocol);
 }

@@ -77,13 +77,16 @@ void tst_AlarmLog::logKeepsThe101Newest()
 
 void tst_AlarmLog::longerStoredLogDropsOneOldestPerAddition()
 {
+    // A stored log longer than the limit is read up to the limit (its element count
+    // is not trusted further); an addition then drops the oldest entry read.
     storeAlarms(120);
     Orvane o;
-    QCOMPARE(A::alarms(o).size(), 120);
+    QCOMPARE(A::alarms(o).size(), 101);
+    QCOMPARE(A::alarms(o).last().alarmart, QStringLiteral("old 100"));
     o.addAlarmMessage(QStringLiteral("Filter"), QStringLiteral("new"));
-    QCOMPARE(storedCount(), 120);
+    QCOMPARE(storedCount(), 101);
     QCOMPARE(A::alarms(o).first().alarmart, QStringLiteral("new"));
-    QCOMPARE(A::alarms(o).last().alarmart, QStringLiteral("old 118"));
+    QCOMPARE(A::alarms(o).last().alarmart, QStringLiteral("old 99"));
 }
 
 void tst_AlarmLog::powerMessagesNewestFirst()

@@ -1,0 +1,96 @@
+#include "inputcheck.h"
+
+#include <QFileInfo>
+
+namespace inputcheck {
+
+const QString InvalidCharacters = QStringLiteral("invalidCharacters");
+const QString TooLong = QStringLiteral("tooLong");
+const QString OutOfRange = QStringLiteral("outOfRange");
+const QString NotANumber = QStringLiteral("notANumber");
+const QString Incomplete = QStringLiteral("incomplete");
+const QString TooLarge = QStringLiteral("tooLarge");
+const QString Unreadable = QStringLiteral("unreadable");
+
+namespace {
+bool isControl(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }
+} // namespace
+
+QString pinRefusal(const QString &pin)
+{
+    for (const QChar c : pin) {
+        if (c == QLatin1Char('$') || isControl(c))
+            return InvalidCharacters;
+    }
+    if (pin.size() > MaxPinLength)
+        return TooLong;
+    return QString();
+}
+
+QString portRefusal(const QString &port)
+{
+    if (port.isEmpty())
+        return Incomplete;
+    bool sign = false;
+    for (int i = 0; i < port.size(); ++i) {
+        const QChar c = port.at(i);
+        if (i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+')) && port.size() > 1) {
+            sign = true;
+            continue;
+        }
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return NotANumber;
+    }
+    if (sign && port.at(0) == QLatin1Char('-'))
+        return OutOfRange;
+    // Leading zeros do not change the number; anything longer than five
+    // significant digits is out of range without converting it.
+    QString digits = sign ? port.mid(1) : port;
+    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    if (digits.size() > 5)
+        return OutOfRange;
+    const int value = digits.toInt();
+    if (value < 1 || value > 65535)
+        return OutOfRange;
+    return QString();
+}
+
+int portNumber(const QString &port)
+{
+    if (!portRefusal(port).isEmpty())
+        return 0;
+    return port.toInt();
+}
+
+QString addressRefusal(const QString &address)
+{
+    for (const QChar c : address) {
+        if (c == QLatin1Char('$') || isControl(c) || c.isSpace())
+            return InvalidCharacters;
+    }
+    if (address.size() > MaxAddressLength)
+        return TooLong;
+    return QString();
+}
+
+QString deviceTextRefusal(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('$') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            return InvalidCharacters;
+    }
+    return QString();
+}
+
+QString importFileRefusal(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable())
+        return Unreadable;
+    if (info.size() > MaxImportFileBytes)
+        return TooLarge;
+    return QString();
+}
+
+} // namespace inputcheck

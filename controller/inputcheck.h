@@ -1,0 +1,54 @@
+#ifndef ORVANE_INPUTCHECK_H
+#define ORVANE_INPUTCHECK_H
+
+// Checks of the texts and numbers that users and files hand to the controller
+// before they reach a device or the store. Each check returns an empty text for
+// an accepted value, otherwise the reason code that Orvane::inputRefused carries.
+//
+// Field codes: "pin", "port", "address", "name", "email", "push",
+// "settingsFile", "deviceList". Reason codes: "invalidCharacters", "tooLong",
+// "outOfRange", "notANumber", "incomplete", "tooLarge", "unreadable".
+
+#include <QString>
+
+namespace inputcheck {
+
+// Reason codes.
+extern const QString InvalidCharacters;
+extern const QString TooLong;
+extern const QString OutOfRange;
+extern const QString NotANumber;
+extern const QString Incomplete;
+extern const QString TooLarge;
+extern const QString Unreadable;
+
+// Longest PIN and host text accepted.
+constexpr int MaxPinLength = 32;
+constexpr int MaxAddressLength = 253;
+
+// Device-list and settings files above this size are refused unread.
+constexpr qint64 MaxImportFileBytes = 16 * 1024 * 1024;
+
+// The PIN travels in every request's PIN block ("$PW$" + PIN + CR LF): no "$",
+// no control character (CR and LF included), at most MaxPinLength characters.
+QString pinRefusal(const QString &pin);
+
+// A port is a decimal number from 1 to 65535.
+QString portRefusal(const QString &port);
+// The port of a saved text, or 0 when the text is refused.
+int portNumber(const QString &port);
+
+// A host address or name: no blank, no control character, no "$", at most
+// MaxAddressLength characters. An empty text is accepted (an unused DynDNS host).
+QString addressRefusal(const QString &address);
+
+// A text sent inside a device command: no "$", CR or LF.
+QString deviceTextRefusal(const QString &text);
+
+// The size of the file at `path`: TooLarge above MaxImportFileBytes, Unreadable
+// when it is no readable regular file.
+QString importFileRefusal(const QString &path);
+
+} // namespace inputcheck
+
+#endif // ORVANE_INPUTCHECK_H

@@ -1,0 +1,10 @@
+// Refusals of user and file input: one signal with a field and a reason code.
+#include "orvane.h"
+
+#include <QDebug>
+
+void Orvane::refuseInput(const char *what, const QString &field, const QString &reason)
+{
+    qDebug() << what << ": input refused, field" << field << "reason" << reason;
+    emit inputRefused(field, reason);
+}
