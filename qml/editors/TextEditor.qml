@@ -28,6 +28,11 @@ Item {
 
     function readShell(name) { return mainWindow[name] }
 
+    function fitField() {
+        if (textField.height > 0)
+            FontFit.fit(textField, textField.height)
+    }
+
     function loadText() {
         textString = Rules.initialText(mode, readShell)
         textField.text = textString
@@ -137,7 +142,7 @@ Item {
                     validator: RegularExpressionValidator { regularExpression: /[A-Za-z0-9 ]{0,16}/ }
                     text: editor.textString
                     // the field gets its size after the text was loaded: fit the font again
-                    onHeightChanged: if (height > 0) FontFit.fit(textField, height)
+                    onHeightChanged: Qt.callLater(editor.fitField)
                 }
             }
             EditorStatusLine {
