@@ -1,4 +1,5 @@
 import QtQuick
+import "EditorText.js" as EditorText
 
 // What every editor does around a save: it announces itself, turns the busy
 // indication on when it saves, waits for the device's acceptance ("$OK$" arrives as
@@ -17,6 +18,8 @@ Item {
     property bool ignoreOk: false
     property bool saving: false
     property bool failed: false
+    // why the controller refused the input of the last save ("" when it did not)
+    property string refusal: ""
     property int answerTimeout: 15000
 
     // The device accepted a command (the editor returns 300 ms later).
@@ -33,6 +36,7 @@ Item {
         if (setRefresh)
             shell.refreshDaten = 1
         failed = false
+        refusal = ""
         saving = true
         answerGuard.restart()
     }
@@ -43,6 +47,16 @@ Item {
             var target = calls[i].shell === true ? shell : controller
             target[calls[i].slot].apply(target, calls[i].args)
         }
+    }
+
+    // The line that tells why the last save did not go through.
+    function failureText() {
+        if (!failed)
+            return ""
+        if (refusal === "")
+            return EditorText.statusText("noAnswer")
+        var text = EditorText.statusText(refusal)
+        return text !== "" ? text : EditorText.statusText("refused")
     }
 
     function leave() {
@@ -75,6 +89,16 @@ Item {
             protocol.accepted()
             priv.returning = true
             protocol.controller.qmlDelayTimerStart()
+        }
+        // The controller refused the text or number of a save: nothing went to the device.
+        function onInputRefused(field, reason) {
+            if (!protocol.saving)
+                return
+            answerGuard.stop()
+            protocol.refusal = reason
+            protocol.saving = false
+            protocol.failed = true
+            protocol.shell.setBusyIndicationMainRunning(false)
         }
         function onQmlDelayTimerTimeoutSignal() {
             if (!priv.returning)

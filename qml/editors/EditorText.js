@@ -64,6 +64,11 @@ var status = {
                     "\u0130lk karakter: yuva 1 ile 6.", "Eerste teken: sleuf 1 tot 6."],
     empty: ["Bitte einen Namen eingeben.", "Please enter a name.", "Vui l\u00f2ng nh\u1eadp t\u00ean.",
             "Veuillez saisir un nom.", "L\u00fctfen bir ad girin.", "Voer een naam in."],
+    // the controller refused the input: nothing was sent
+    refused: ["Nicht gesendet: die Eingabe wurde abgelehnt.", "Not sent: the input was refused.",
+              "Ch\u01b0a g\u1eedi: d\u1eef li\u1ec7u nh\u1eadp b\u1ecb t\u1eeb ch\u1ed1i.",
+              "Non envoy\u00e9 : la saisie a \u00e9t\u00e9 refus\u00e9e.", "G\u00f6nderilmedi: giri\u015f reddedildi.",
+              "Niet verzonden: de invoer is geweigerd."],
     // a value this sensor type cannot be written with
     notWritable: ["F\u00fcr diesen Sensor nicht einstellbar.", "Not adjustable for this sensor.",
                   "Kh\u00f4ng th\u1ec3 \u0111i\u1ec1u ch\u1ec9nh cho c\u1ea3m bi\u1ebfn n\u00e0y.",

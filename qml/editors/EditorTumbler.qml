@@ -224,7 +224,7 @@ Item {
             EditorStatusLine {
                 Layout.fillWidth: true
                 failure: protocol.failed || editor.notWritable
-                text: protocol.failed ? EditorText.statusText("noAnswer")
+                text: protocol.failed ? protocol.failureText()
                     : editor.notWritable ? EditorText.statusText("notWritable")
                     : (!editor.loaded && editor.def !== null ? EditorText.statusText("loading") : "")
             }

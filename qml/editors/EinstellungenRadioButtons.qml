@@ -163,7 +163,7 @@ Item {
         anchors.bottom: toolbar.top
         anchors.margins: 5
         failure: protocol.failed
-        text: protocol.failed ? EditorText.statusText("noAnswer")
+        text: protocol.failed ? protocol.failureText()
                               : (!editor.loaded && editor.def !== null ? EditorText.statusText("loading") : "")
     }
 

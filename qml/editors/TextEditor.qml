@@ -41,7 +41,7 @@ Item {
 
     function statusText() {
         if (protocol.failed)
-            return EditorText.statusText("noAnswer")
+            return protocol.failureText()
         if (!loaded)
             return EditorText.statusText("loading")
         if (refusal !== "")

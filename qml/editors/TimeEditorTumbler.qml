@@ -193,7 +193,7 @@ Item {
             EditorStatusLine {
                 Layout.fillWidth: true
                 failure: protocol.failed || editor.nothingToSend
-                text: protocol.failed ? EditorText.statusText("noAnswer")
+                text: protocol.failed ? protocol.failureText()
                     : (!editor.loaded ? EditorText.statusText("loading") : "")
             }
             EditorButton {

@@ -169,6 +169,23 @@ TestCase {
         verify(!shell.busyIndicationMainRunning)
     }
 
+    // A text the controller refuses ends the wait at once and says why; nothing is sent.
+    function test_controllerRefusalShown() {
+        var editor = open("TextEditor.qml", {
+            popUpAktiv: 1, aktuellesFenster: OrvaneEnums.AppWindow_AktorInfoWindow,
+            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_TextEditorAktorName })
+        var protocol = findChild(editor, "protocol")
+        protocol.beginSave(false)
+        verify(shell.busyIndicationMainRunning)
+        shell.controller.writeAktorName("Ko$i")
+        compare(protocol.failed, true)
+        compare(protocol.refusal, "invalidCharacters")
+        verify(!shell.busyIndicationMainRunning)
+        verify(protocol.failureText() !== "")
+        wait(200)
+        compare(simHarness.commands(0).length, 0)
+    }
+
     // The device does not confirm: the wait ends, the busy indication goes off and the
     // editor says the value was not saved.
     function test_unconfirmedSaveEnds() {
