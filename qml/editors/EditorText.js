@@ -52,6 +52,10 @@ var status = {
     // the value has not arrived from the device yet
     loading: ["Wert wird gelesen \u2026", "Reading the value \u2026", "\u0110ang \u0111\u1ecdc gi\u00e1 tr\u1ecb \u2026",
               "Lecture de la valeur \u2026", "De\u011fer okunuyor \u2026", "Waarde wordt gelezen \u2026"],
+    // the device's data arrived but hold no value for this setting
+    noValue: ["Die Steuerung liefert keinen Wert daf\u00fcr.", "The device reports no value for this.",
+              "Thi\u1ebft b\u1ecb kh\u00f4ng b\u00e1o gi\u00e1 tr\u1ecb n\u00e0y.", "L'appareil ne fournit pas cette valeur.",
+              "Cihaz bunun i\u00e7in de\u011fer bildirmiyor.", "Het apparaat levert hiervoor geen waarde."],
     invalidCharacters: ["Nur Buchstaben, Ziffern und Leerzeichen.", "Letters, digits and blanks only.",
                         "Ch\u1ec9 ch\u1eef c\u00e1i, ch\u1eef s\u1ed1 v\u00e0 kho\u1ea3ng tr\u1eafng.",
                         "Lettres, chiffres et espaces uniquement.", "Yaln\u0131zca harf, rakam ve bo\u015fluk.",

@@ -30,6 +30,8 @@ Item {
     // a value has been loaded: only then may a save write it (and its partner) back
     property bool loaded: false
     property bool notWritable: false
+    // the data arrived without a value for this mode (the output does not use it)
+    property bool noValue: false
 
     readonly property var recordFields: [
         "aktorsettings1", "aktorsettings2", "aktorregelungEin", "aktorregelungAus", "aktorregelungEin2",
@@ -62,8 +64,11 @@ Item {
     function load() {
         var st = Rules.load(mode, { rec: record(), sensorID: editor.sensorID, f1: priv.f1, f2: priv.f2,
                                     kvt: priv.kvt, gravity: gravityFed() })
-        if (st === null)
+        if (st === null) {
+            noValue = !loaded
             return
+        }
+        noValue = false
         priv.state = st
         sensorID = st.sensorID
         if (st.co2)
@@ -226,6 +231,7 @@ Item {
                 failure: protocol.failed || editor.notWritable
                 text: protocol.failed ? protocol.failureText()
                     : editor.notWritable ? EditorText.statusText("notWritable")
+                    : editor.noValue ? EditorText.statusText("noValue")
                     : (!editor.loaded && editor.def !== null ? EditorText.statusText("loading") : "")
             }
             EditorButton {
