@@ -7,6 +7,8 @@ import "../AppStyle.js" as AppStyle
 BusyIndicator {
     id: indicator
 
+    padding: 0
+
     contentItem: Item {
         implicitWidth: 64
         implicitHeight: 64

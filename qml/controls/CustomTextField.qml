@@ -10,6 +10,22 @@ TextField {
 
     property real fontsize: 1
 
+    // The fitting measures the text with metrics that follow the font at once (the
+    // field's own layout, its displayText included, follows only later).
+    function measured() {
+        textMetrics.text = echoMode === TextInput.Normal ? text
+                         : echoMode === TextInput.NoEcho ? ""
+                         : Array(text.length + 1).join(passwordCharacter)
+        return {
+            get fontsize() { return field.fontsize },
+            set fontsize(v) { field.fontsize = v },
+            get contentHeight() { return lineMetrics.height },
+            get contentWidth() { return textMetrics.advanceWidth },
+            get width() { return field.width },
+            get height() { return field.height }
+        }
+    }
+
     color: "black"
     font.family: AppStyle.Schriftart
     font.pixelSize: FontFit.pixelSize(fontsize)
@@ -26,6 +42,15 @@ TextField {
         border.width: AppStyle.buttonBorderWidth
     }
 
-    Component.onCompleted: FontFit.fit(field, field.parent ? field.parent.height : field.height)
-    onTextChanged: FontFit.fit(field, field.height)
+    Component.onCompleted: FontFit.fit(measured(), field.parent ? field.parent.height : field.height)
+    onTextChanged: FontFit.fit(measured(), field.height)
+
+    FontMetrics {
+        id: lineMetrics
+        font: field.font
+    }
+    TextMetrics {
+        id: textMetrics
+        font: field.font
+    }
 }
