@@ -27,6 +27,15 @@ function split(value) {
     return { sign: value >= 0 ? 1 : -1, digits: digitsOf(value) }
 }
 
+// Sign and digits of a value for the limits: without a sign column (lower limit not
+// negative) there is no minus, and a negative value shows as 0.
+function splitWithin(value, minValue) {
+    var s = split(value)
+    if (s.sign < 0 && minValue >= 0)
+        return { sign: 1, digits: [0, 0, 0, 0, 0] }
+    return s
+}
+
 // Upper bound of each digit slider for the limit of the current sign.
 function digitMaxima(limit) {
     return [

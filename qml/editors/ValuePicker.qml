@@ -37,7 +37,7 @@ Rectangle {
 
     // Sign and digits of `value` (a value set from outside).
     function splitValue() {
-        var s = Digits.split(value)
+        var s = Digits.splitWithin(value, minValue)
         vorzeichenFaktor = s.sign
         setDigits(s.digits)
     }

@@ -27,6 +27,13 @@ TestCase {
         compare(s.digits, data.digits)
     }
 
+    function test_splitWithin() {
+        compare(Digits.splitWithin(-5, 0).sign, 1)
+        compare(Digits.splitWithin(-5, 0).digits, [0, 0, 0, 0, 0])
+        compare(Digits.splitWithin(-5, -15).sign, -1)
+        compare(Digits.splitWithin(-5, -15).digits, [0, 0, 0, 0, 5])
+    }
+
     function test_digitMaxima_data() {
         return [
             { tag: "50000", limit: 50000, maxima: [5, 9, 9, 9, 9] },

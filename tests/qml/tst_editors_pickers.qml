@@ -90,6 +90,18 @@ TestCase {
         verify(p.value <= 100)
     }
 
+    // A negative value without a sign column shows 0 and the digits can rise again.
+    function test_negativeValueWithoutSign() {
+        var p = makeValuePicker({ minValue: 0, maxValue: 70 })
+        p.setValue(-5)
+        compare(p.value, 0)
+        compare(p.vorzeichenFaktor, 1)
+        var units = slider(p, "digit1")
+        mousePress(units, units.width / 2, 2)
+        mouseRelease(units, units.width / 2, 2)
+        compare(p.value, 8)
+    }
+
     function test_valueSetAfterCreation() {
         var p = makeValuePicker({ minValue: 10, maxValue: 1000, value: 5 })
         p.value = 100
