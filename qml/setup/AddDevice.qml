@@ -322,7 +322,7 @@ Rectangle {
                         limit: 48
                         placeholderText: "Dyn. DNS Adresse"
                         inputMethodHints: Qt.ImhUrlCharactersOnly
-                        validator: RegularExpressionValidator { regularExpression: Rules.textPattern }
+                        validator: RegularExpressionValidator { regularExpression: Rules.hostPattern }
                     }
 
                     FormLabel {

@@ -16,6 +16,8 @@ var pinPattern = /^(([0-9]?[0-9]?[0-9]?[0-9]))$/
 // Name and dynamic-DNS host: anything but "$" and control characters, which would
 // end a token or a line of the device protocol.
 var textPattern = /^[^$\x00-\x1f\x7f-\x9f]*$/
+// Dynamic-DNS host: no blank either.
+var hostPattern = /^[^$\s\x00-\x1f\x7f-\x9f]*$/
 
 var defaultPinShipped = "7493"
 // Settings key (group "AppSetting") of the PIN offered for a new device.
@@ -60,6 +62,15 @@ function hasUnsafeCharacters(text) {
     return !textPattern.test(text)
 }
 
+// A host (address or dynamic-DNS name) has no blank either.
+function hasUnsafeHostCharacters(text) {
+    return hasUnsafeCharacters(text) || /\s/.test(text)
+}
+
+// Longest PIN and host text the controller takes.
+var maxPinLength = 32
+var maxHostLength = 253
+
 // Checks the entered texts {address, name, dyndns, port, pin} in the order of the
 // form's save. Null when the save may go ahead; else {field, reason}. The address
 // shorter than 7 characters and the empty name have popups of their own
@@ -67,14 +78,18 @@ function hasUnsafeCharacters(text) {
 function checkSave(v) {
     if (v.address.length < 7)
         return { field: "address", reason: "tooShort" }
-    if (hasUnsafeCharacters(v.address))
+    if (hasUnsafeHostCharacters(v.address))
         return { field: "address", reason: "invalidCharacters" }
+    if (v.address.length > maxHostLength)
+        return { field: "address", reason: "tooLong" }
     if (v.name.length === 0)
         return { field: "name", reason: "empty" }
     if (hasUnsafeCharacters(v.name))
         return { field: "name", reason: "invalidCharacters" }
-    if (hasUnsafeCharacters(v.dyndns))
+    if (hasUnsafeHostCharacters(v.dyndns))
         return { field: "dyndns", reason: "invalidCharacters" }
+    if (v.dyndns.length > maxHostLength)
+        return { field: "dyndns", reason: "tooLong" }
     if (v.port.length === 0)
         return { field: "port", reason: "empty" }
     if (!/^[0-9]+$/.test(v.port))
@@ -84,6 +99,8 @@ function checkSave(v) {
         return { field: "port", reason: "outOfRange" }
     if (hasUnsafeCharacters(v.pin))
         return { field: "pin", reason: "invalidCharacters" }
+    if (v.pin.length > maxPinLength)
+        return { field: "pin", reason: "tooLong" }
     return null
 }
 
@@ -156,6 +173,30 @@ var reasonTexts = {
         "est trop court.",
         "çok kısa.",
         "is te kort."
+    ],
+    incomplete: [
+        "ist unvollständig.",
+        "is incomplete.",
+        "chưa đầy đủ.",
+        "est incomplet.",
+        "eksik.",
+        "is onvolledig."
+    ],
+    tooLarge: [
+        "ist zu groß.",
+        "is too large.",
+        "quá lớn.",
+        "est trop grand.",
+        "çok büyük.",
+        "is te groot."
+    ],
+    unreadable: [
+        "kann nicht gelesen werden.",
+        "cannot be read.",
+        "không thể đọc được.",
+        "ne peut pas être lu.",
+        "okunamıyor.",
+        "kan niet worden gelezen."
     ],
     refused: [
         "wurde abgelehnt.",

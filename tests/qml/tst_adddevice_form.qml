@@ -167,7 +167,8 @@ TestCase {
             { tag: "PIN letters and $", field: "devicePinTextField", keys: "1a$2", text: "12" },
             { tag: "name with $", field: "deviceNameField", keys: "Po$nd 1", text: "Pond 1" },
             { tag: "name of 30 characters", field: "deviceNameField", keys: "abcdefghijabcdefghijabcdefghij", text: "abcdefghijabcdefghijabc" },
-            { tag: "host with $", field: "dyndnsTextField", keys: "my$pond.example", text: "mypond.example" }
+            { tag: "host with $", field: "dyndnsTextField", keys: "my$pond.example", text: "mypond.example" },
+            { tag: "host with a blank", field: "dyndnsTextField", keys: "my pond", text: "mypond" }
         ]
     }
 
