@@ -34,6 +34,7 @@ TestCase {
         simHarness.setRegister(0, 1032, 0x7F)                  // output 1: every weekday
         simHarness.setRegister(0, 8, (14 << 16) | 60)           // alarm reminder 60 min, cleaning 14 days
         simHarness.setRegister(0, 9, 8 * 256 + 15)              // daily test alarm 08:15
+        simHarness.setRegister(0, 133, (20 << 14) | 2)          // output 1: interval 20 s every 2 min
         shell = testShell.create(false)
         verify(shell !== null)
         shell.controller.startRefreshTimer(0)
@@ -151,6 +152,46 @@ TestCase {
         mouseClick(findChild(editor, "saveButton"))
         tryVerify(function () { return hasCommand("$wrmma$110$8$Koi     $ws$$sc$") }, 15000)
         waitForReturnTo("AktorInfoWindow.qml")
+    }
+
+    // An interval pause of 30 s on firmware above 153 goes out in seconds: the seconds
+    // flag 0x2000 in the pause field, the duration of 20 s unchanged above it.
+    function test_intervalPauseInSeconds() {
+        shell.fw = 200
+        var editor = open("TimeEditorTumbler.qml", {
+            popUpAktiv: 1, aktuellesFenster: OrvaneEnums.AppWindow_AktorInfoWindow,
+            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_Intervallzeit })
+        verify(editor.loaded)
+        compare([editor.hours, editor.minutes, editor.seconds], [0, 2, 0])
+        compare(editor.zeit2, 20)
+        verify(editor.secondsEnabled)
+        editor.minutes = 0
+        editor.seconds = 30
+        mouseClick(findChild(editor, "saveButton"))
+        // (20 << 14) | 0x2000 | 30 = 0x0005201e in register 133 = 0x0085
+        tryVerify(function () { return hasCommand("$wrmm$00850005201e$ws$$sc$") }, 15000)
+        waitForReturnTo("AktorInfoWindow.qml")
+    }
+
+    // The pause of all feeders for 3 hours reaches the device's feeder output and opens
+    // the shell's all-feeders notice.
+    function test_allFeedersPause() {
+        var editor = open("EditorTumbler.qml", {
+            popUpAktiv: 10, aktuellesFenster: OrvaneEnums.AppWindow_MainWindow,
+            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_AlleFeederAusFuer })
+        verify(editor.loaded)
+        var picker = findChild(editor, "valuePicker")
+        compare(picker.value, 1)
+        compare(picker.minValue, 1)
+        compare(picker.maxValue, 100)
+        picker.setValue(3)
+        mouseClick(findChild(editor, "saveButton"))
+        verify(shell.alleFeederPausierenPopup.opened || shell.alleFeederPausierenPopup.visible)
+        // action 20 with the current slot (0) above the hours
+        tryVerify(function () { return simHarness.actions(0).indexOf("20:3") >= 0 }, 15000)
+        shell.controller.on_StopAlleFeederAus_pushButton_clicked()
+        shell.alleFeederPausierenPopup.close()
+        shell.controller.stopReadAllDevices("Sim 1")
     }
 
     // A text with "$" never goes out: the save stays disabled and the editor says why.
