@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "../controls"
+import "../controls/fontfit.js" as FontFit
 import "adddevicerules.js" as Rules
 
 // The device connection form: adds a device to the saved list, changes the connection
@@ -149,7 +150,8 @@ Rectangle {
 
     component FormLabel: Text {
         Layout.fillWidth: true
-        Layout.fillHeight: true
+        Layout.preferredWidth: (formGrid.width - formGrid.columnSpacing) / 2
+        Layout.preferredHeight: formGrid.rowHeight * Layout.rowSpan + formGrid.rowSpacing * (Layout.rowSpan - 1)
         color: AppStyle.textColor
         font.family: AppStyle.Schriftart
         fontSizeMode: Text.Fit
@@ -165,8 +167,18 @@ Rectangle {
         property bool loading: false
 
         Layout.fillWidth: true
-        Layout.fillHeight: true
+        // a size of its own, not from the text: the fitting below changes the font
+        Layout.preferredWidth: (formGrid.width - formGrid.columnSpacing) / 2
+        Layout.preferredHeight: formGrid.rowHeight
         maximumLength: loading ? 32767 : Rules.lengthLimit(limit, storedLength, length)
+        // the texts are set before the layout sizes the field: fit them again then
+        onWidthChanged: Qt.callLater(refit)
+        onHeightChanged: Qt.callLater(refit)
+
+        function refit() {
+            if (width > 0 && height > 0)
+                FontFit.fit(this, height)
+        }
     }
 
     component FormButton: Rectangle {
@@ -221,6 +233,9 @@ Rectangle {
                 GridLayout {
                     id: formGrid
 
+                    // ten rows: name, write-name, address, two of hint, host, port, two of hint, PIN
+                    readonly property real rowHeight: (height - 9 * rowSpacing) / 10
+
                     anchors.fill: parent
                     anchors.margins: 10
                     columns: 2
@@ -243,7 +258,7 @@ Rectangle {
 
                         Layout.columnSpan: 2
                         Layout.fillWidth: true
-                        Layout.fillHeight: true
+                        Layout.preferredHeight: formGrid.rowHeight
 
                         RowLayout {
                             anchors.fill: parent
@@ -416,7 +431,6 @@ Rectangle {
 
     component PopupText: Text {
         Layout.fillWidth: true
-        Layout.fillHeight: true
         Layout.margins: 10
         color: AppStyle.textColor
         font.family: AppStyle.Schriftart
@@ -435,6 +449,8 @@ Rectangle {
         property string message: ""
 
         GridLayout {
+            id: messageGrid
+
             x: 10
             width: messagePopup.width - 20
             height: messagePopup.width / 3 - 10
@@ -442,12 +458,13 @@ Rectangle {
             rowSpacing: AppStyle.buttonBorderRadius
 
             PopupText {
+                Layout.preferredHeight: (messageGrid.height - messageGrid.rowSpacing) / 2
                 text: messagePopup.message
             }
             FormButton {
                 objectName: "okButton"
                 Layout.fillWidth: true
-                Layout.fillHeight: true
+                Layout.preferredHeight: (messageGrid.height - messageGrid.rowSpacing) / 2
                 label: AppStyle.text(AppStyle.str_Ok)
                 onClicked: messagePopup.close()
             }
@@ -460,6 +477,8 @@ Rectangle {
         objectName: "popup"
 
         GridLayout {
+            id: removeGrid
+
             x: 10
             width: popup.width - 20
             height: popup.width / 3 - 10
@@ -469,6 +488,7 @@ Rectangle {
 
             PopupText {
                 Layout.columnSpan: 2
+                Layout.preferredHeight: (removeGrid.height - removeGrid.rowSpacing) / 2
                 text: AppStyle.text(AppStyle.str_SteuerungEntfernen) + "?"
             }
             FormButton {
@@ -476,7 +496,7 @@ Rectangle {
                 objectName: "removeNoButton"
 
                 Layout.fillWidth: true
-                Layout.fillHeight: true
+                Layout.preferredHeight: (removeGrid.height - removeGrid.rowSpacing) / 2
                 label: AppStyle.text(AppStyle.str_Nein)
                 onClicked: popup.close()
             }
@@ -485,7 +505,7 @@ Rectangle {
                 objectName: "removeYesButton"
 
                 Layout.fillWidth: true
-                Layout.fillHeight: true
+                Layout.preferredHeight: (removeGrid.height - removeGrid.rowSpacing) / 2
                 label: AppStyle.text(AppStyle.str_Ja)
                 onClicked: {
                     popup.close()
