@@ -4,6 +4,7 @@ import QtTest
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
 import "qrc:/setup/adddevicerules.js" as Rules
+import "qrc:/shell/screens.js" as Screens
 
 // The device connection form in the real shell with the real controller: typing
 // through its fields, both modes, its popups, and saves and removals against the
@@ -284,21 +285,46 @@ TestCase {
         verify(shell.currentScreen !== "AddDevice.qml")
     }
 
-    // As a new user: gear menu, "Add device", the form, save; the device is listed and polled.
+    // Items of the shown screen whose text contains `text`.
+    function shownText(text) {
+        return findItem(stack.currentItem, function (it) {
+            return it.visible && typeof it.text === "string" && it.text.indexOf(text) >= 0 && it.font !== undefined
+        })
+    }
+
+    // As a new user with an empty list: the gear menu, "Add device", the form filled in,
+    // save; the overview lists the device, polls it and shows its serial number.
     function test_addPondTwice() {
         simHarness.stopAll()
         var ports = simHarness.start(1, "1234", 5)
-        shell.aktuellesFenster = OrvaneEnums.AppWindow_MainWindow
+        shell.homeButtonClicked()
+        shell.appSettingsPopup.open()
+        tryCompare(shell.appSettingsPopup, "opened", true)
+        var row = null
+        tryVerify(function () {
+            row = findItem(shell.appSettingsPopup.contentItem, function (it) {
+                return it.radioButtonText === tr("str_GeraetHinzufuegen") })
+            return row !== null
+        }, 5000, "the add row")
+        mouseClick(row)
+        compare(shell.currentScreen, "AddDevice.qml")
+        typeInto(part("deviceNameField"), "Pond")
+        typeInto(part("ipAddressTextField"), "127.0.0.1")
+        form().port = String(ports[0])
+        typeInto(part("devicePinTextField"), "1234")
+        mouseClick(part("addDeviceToAppButton"))
+        compare(shell.deleteDeviceButtonOpacity, 0)
+        compare(shell.currentScreen, Screens.overviewName(AppStyle.ansicht))
+        tryVerify(function () { return shownText("Pond") !== null }, 10000, "the overview lists the device")
+        tryVerify(function () { return simHarness.requests(0).length > 0 }, 30000, "the new device is polled")
+        tryVerify(function () { return shownSerial("Pond") === "SN: 40123" }, 30000, "its serial number is sent")
+        tryVerify(function () { return shownText("40123") !== null }, 10000, "its serial number is shown")
+        // "Pond" once more: saved as "Pond_1"
         shell.appSettingsPopup.open()
         shell.appSettingsItemClicked(1)
-        compare(shell.currentScreen, "AddDevice.qml")
-        saveThroughForm("Pond", ports[0])
-        compare(shell.deleteDeviceButtonOpacity, 0)
-        tryVerify(function () { return simHarness.requests(0).length > 0 }, 60000, "the new device is polled")
-        tryVerify(function () { return shownSerial("Pond") === "SN: 40123" }, 60000, "its serial number is shown")
-        openAdd()
         saveThroughForm("Pond", ports[0])
         compare(savedRows().order, ["Pond", "Pond_1"])
+        tryVerify(function () { return shownText("Pond_1") !== null }, 10000, "the overview lists the second one")
     }
 
     // An edit that changes the port: the device is polled at its new port.
