@@ -253,4 +253,38 @@ TestCase {
         tryCompare(notice, "visible", false)
         compare(shell.popUpAktiv, 0)
     }
+
+    // The service build adds rows 3 to 13 on the device screens; their device actions
+    // reach the open device.
+    function test_serviceRows() {
+        simHarness.stopAll()
+        var ports = simHarness.start(1, "1234", 5)
+        controller.addDeviceToSettings("127.0.0.1", "Service", "", String(ports[0]), "1234", false, false, " ")
+        controller.stopReadAllDevices("Service")
+        AppStyle.isPembaApp = 1
+        openGear(OrvaneEnums.AppWindow_ZentaWindow)
+        var rows = menuRows(shell.appSettingsPopup)
+        compare(rows.length, 14)
+        compare(rows.slice(3), ["LoadAlfa", "LoadDebug", "Reset Steuerung", "Load Module Update", "sendSocketO2Cmd",
+                                "Get In Status", "O2 0%", "O2 100%", "O2 Temp Low", "O2 Temp High", "ResetSensorID"])
+        shell.appSettingsItemClicked(8)
+        tryCompare(shell.appSettingsPopup, "visible", false)
+        // the bar buttons stay hidden after a row that shows no screen
+        compare([shell.refreshButtonOpacity, shell.settingsButtonOpacity], [0, 0])
+        tryVerify(function () { return simHarness.actions(0).indexOf("34:2") >= 0 }, 30000, "debug status asked")
+        openGear(OrvaneEnums.AppWindow_ZentaWindow)
+        shell.appSettingsItemClicked(3)
+        tryVerify(function () { return simHarness.actions(0).indexOf("21:0") >= 0 }, 30000, "alfa update asked")
+        openGear(OrvaneEnums.AppWindow_ZentaWindow)
+        shell.appSettingsItemClicked(9)
+        compare(shell.popUpAktiv, 6)
+        compare(shell.radioButtonSetting, OrvaneEnums.RadioButtonSettingsEnum_SendO2SocketCmd0P)
+        compare(shell.currentScreen, "TextEditor.qml")
+        AppStyle.isPembaApp = 0
+        shell.homeButtonClicked()
+        openGear(OrvaneEnums.AppWindow_ZentaWindow)
+        compare(menuRows(shell.appSettingsPopup).length, 3)
+        controller.removeDeviceFromSettings("Service")
+        simHarness.stopAll()
+    }
 }
