@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import "gearrules.js" as Gear
 import "../../AppStyle.js" as AppStyle
+import "../../editors"
 
 // Frame of the shell's menus: below the top bar, above the bottom bar, black, not
 // modal (the bars stay usable beside it), closed only by its rows or by the shell's
@@ -41,13 +42,13 @@ Popup {
         spacing: 4
         boundsBehavior: Flickable.StopAtBounds
         model: rowModel
-        delegate: MenuRow {
+        delegate: RadioButtonDelegate {
             required property int rbindex
             required property int buttonisactive
             required property string radiobuttontext
 
             width: rowList.width
-            rowIndex: rbindex
+            index: rbindex
             buttonActive: buttonisactive
             radioButtonText: radiobuttontext
             onClicked: menu.rowClicked(rbindex)
