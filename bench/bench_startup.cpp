@@ -1,0 +1,277 @@
+// Start-up of the application window against a bare window with the same Qt modules:
+// the time from starting the process to the window's first frame, and the peak
+// resident memory a few seconds later, with 200 saved devices in the device list.
+//
+// usage: bench_startup [--runs 7] [--devices 200] [--settle-ms 3000]
+// Each run is a new process of this program (`--child app` or `--child bare`), started
+// alternately, in a temporary HOME that holds the device list. The application side
+// loads "qrc:/main.qml" exactly as the application does (its controller reads the 200
+// devices and starts polling them; the device simulator answers for all of them, as a
+// process of its own). The bare side loads an empty ApplicationWindow that imports the same QML
+// modules. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqml.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "benchsupport.h"
+#include "orvane.h"
+#include "orvaneenums.h"
+#include "processmemory.h"
+
+namespace {
+
+const char *kBareWindow = R"(
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import QtQuick.Layouts
+import Qt.labs.settings
+import Qt.labs.platform as Platform
+import OrvaneQmlEnums 1.0
+import orvane.lib 1.0
+ApplicationWindow {
+    width: 480
+    height: 800
+    visible: true
+    color: "black"
+}
+)";
+
+int qmlWarnings = 0;
+
+// One start: prints "frame <ms>" at the first frame, "peak <KiB> warnings <n>" after
+// the settle time, then ends.
+int child(int argc, char *argv[], bool app, int settleMs, const QString &other)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
+        if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+            ++qmlWarnings;
+            std::fprintf(stderr, "%s\n", qPrintable(msg));
+        }
+    });
+    qmlRegisterType<OrvaneEnums>("OrvaneQmlEnums", 1, 0, "OrvaneEnums");
+    qmlRegisterType<Orvane>("orvane.lib", 1, 0, "Orvane");
+    QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("orvane.invalid"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane Control App"));
+    const qint64 appMs = clock.elapsed();
+    QQmlApplicationEngine engine;
+    if (!other.isEmpty())
+        engine.load(QUrl(other));
+    else if (app)
+        engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
+    else
+        engine.loadData(QByteArray(kBareWindow));
+    const qint64 loadedMs = clock.elapsed();
+    if (engine.rootObjects().isEmpty()) {
+        std::fprintf(stderr, "bench_startup: the window did not load\n");
+        return 1;
+    }
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    for (QWindow *w : QGuiApplication::topLevelWindows())
+        if (!window)
+            window = qobject_cast<QQuickWindow *>(w);
+    if (!window) {
+        std::fprintf(stderr, "bench_startup: the root object is no window\n");
+        return 1;
+    }
+    bool framed = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &application, [&] {
+        if (framed)
+            return;
+        framed = true;
+        std::printf("frame %lld loaded %lld app %lld\n", static_cast<long long>(clock.elapsed()),
+                    static_cast<long long>(loadedMs), static_cast<long long>(appMs));
+        std::fflush(stdout);
+        QTimer::singleShot(settleMs, &application, [&] {
+            std::printf("peak %ld warnings %d\n", processMemory().peakKiB, qmlWarnings);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
+    });
+    QTimer::singleShot(60000, &application, [] {
+        std::fprintf(stderr, "bench_startup: no frame within 60 s\n");
+        QCoreApplication::exit(1);
+    });
+    return application.exec();
+}
+
+struct Run {
+    double wallMs = 0;     // process start to first frame, seen from outside
+    double frameMs = 0;    // main() to first frame, seen from inside
+    long peakKiB = 0;
+    int warnings = 0;
+    bool ok = false;
+};
+
+Run runChild(const QString &self, const QString &mode, int settleMs)
+{
+    Run r;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    QElapsedTimer clock;
+    clock.start();
+    p.start(self, { QStringLiteral("--child"), mode, QStringLiteral("--settle-ms"),
+                    QString::number(settleMs) });
+    if (!p.waitForStarted(10000))
+        return r;
+    QByteArray out;
+    while (!out.contains("frame ") || !out.contains('\n')) {
+        if (!p.waitForReadyRead(60000))
+            break;
+        out += p.readAllStandardOutput();
+        if (out.contains("frame ") && out.mid(out.indexOf("frame ")).contains('\n')) {
+            r.wallMs = double(clock.nsecsElapsed()) / 1e6;
+            break;
+        }
+    }
+    p.waitForFinished(settleMs + 60000);
+    out += p.readAllStandardOutput();
+    const QByteArray err = p.readAllStandardError();
+    for (const QByteArray &line : out.split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() >= 2 && f[0] == "frame")
+            r.frameMs = f[1].toDouble();
+        if (f.size() >= 4 && f[0] == "peak") {
+            r.peakKiB = f[1].toLong();
+            r.warnings = f[3].toInt();
+        }
+    }
+    r.ok = p.exitCode() == 0 && r.frameMs > 0 && r.peakKiB > 0;
+    if (!r.ok || r.warnings > 0)
+        std::fprintf(stderr, "%s run: exit %d\n%s\n", qPrintable(mode), p.exitCode(), err.constData());
+    return r;
+}
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const qsizetype n = v.size();
+    if (n == 0)
+        return 0;
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+bool writeDeviceList(const QString &configHome, const QList<int> &ports)
+{
+    QDir().mkpath(configHome + QStringLiteral("/Orvane"));
+    QFile f(configHome + QStringLiteral("/Orvane/OrvaneApp.conf"));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray s = "[DeviceSettingsArray]\n";
+    for (int i = 1; i <= ports.size(); ++i) {
+        const QByteArray n = QByteArray::number(i);
+        s += n + "\\deviceIsActive=1\n" + n + "\\dyndnsAddress=\n" + n + "\\ipaddress=127.0.0.1\n"
+            + n + "\\name=Teich " + n + "\n" + n + "\\pin=1234\n" + n + "\\portnummer="
+            + QByteArray::number(ports.at(i - 1)) + "\n" + n + "\\saveDeviceName=false\n";
+    }
+    s += "size=" + QByteArray::number(ports.size()) + "\n";
+    return f.write(s) == s.size();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    int runs = 7;
+    int devices = 200;
+    int settleMs = 3000;
+    QString childMode;
+    QString other;   // --load <url>: a child that loads another window (for looking into costs)
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a = argv[i];
+        if (a == "--child" && i + 1 < argc)
+            childMode = QString::fromLatin1(argv[++i]);
+        else if (a == "--load" && i + 1 < argc)
+            other = QString::fromLocal8Bit(argv[++i]);
+        else if (a == "--runs" && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--devices" && i + 1 < argc)
+            devices = std::clamp(std::atoi(argv[++i]), 0, 200);
+        else if (a == "--settle-ms" && i + 1 < argc)
+            settleMs = std::max(0, std::atoi(argv[++i]));
+    }
+    if (!childMode.isEmpty())
+        return child(argc, argv, childMode == QLatin1String("app"), settleMs, other);
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    const QString root = dir.path();
+    for (const char *sub : { "/home/Documents", "/config", "/data", "/runtime" })
+        QDir().mkpath(root + QLatin1String(sub));
+    QFile::setPermissions(root + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("HOME", QFile::encodeName(root + QStringLiteral("/home")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
+    qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(root + QStringLiteral("/home/Documents")));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
+    const QString self = QString::fromLocal8Bit(argv[0]);
+    const QString config = root + QStringLiteral("/config");
+    // The saved devices are played by the device simulator, a process of its own, so
+    // every device of the list answers as real ones do.
+    benchsupport::SimulatorProcess simulator;
+    QList<int> ports;
+    if (devices > 0) {
+        if (!simulator.start(devices, 3600)) {
+            std::fprintf(stderr, "bench_startup: the device simulator did not start\n");
+            return 1;
+        }
+        ports = simulator.ports();
+    }
+
+    QList<double> appWall, bareWall, appFrame, bareFrame, appPeak, barePeak;
+    int warnings = 0;
+    // One start of each side first to warm the file cache; not counted.
+    runChild(self, QStringLiteral("bare"), 0);
+    if (!writeDeviceList(config, ports))
+        return 1;
+    runChild(self, QStringLiteral("app"), 0);
+    for (int i = 0; i < runs; ++i) {
+        for (const bool app : { true, false }) {
+            if (!writeDeviceList(config, ports))   // the application may rewrite it
+                return 1;
+            const Run r = runChild(self, app ? QStringLiteral("app") : QStringLiteral("bare"), settleMs);
+            if (!r.ok) {
+                std::fprintf(stderr, "a run failed\n");
+                return 1;
+            }
+            warnings += r.warnings;
+            (app ? appWall : bareWall).append(r.wallMs);
+            (app ? appFrame : bareFrame).append(r.frameMs);
+            (app ? appPeak : barePeak).append(double(r.peakKiB));
+        }
+    }
+    const double wallRatio = median(appWall) / median(bareWall);
+    const double peakRatio = median(appPeak) / median(barePeak);
+    std::printf("start-up, %d saved devices, %d runs each, platform %s (medians)\n", devices, runs,
+                qgetenv("QT_QPA_PLATFORM").constData());
+    std::printf("%-34s %10s %10s %7s\n", "", "app", "bare", "ratio");
+    std::printf("%-34s %10.0f %10.0f %6.2fx\n", "process start to first frame, ms", median(appWall),
+                median(bareWall), wallRatio);
+    std::printf("%-34s %10.0f %10.0f %6.2fx\n", "main() to first frame, ms", median(appFrame),
+                median(bareFrame), median(appFrame) / median(bareFrame));
+    std::printf("%-34s %10.0f %10.0f %6.2fx\n", "peak resident memory, MiB", median(appPeak) / 1024,
+                median(barePeak) / 1024, peakRatio);
+    std::printf("QML warnings: %d\n", warnings);
+    const bool met = wallRatio <= 1.5 && peakRatio <= 1.5;
+    std::printf("goal app <= 1.5 x bare for both: %s\n", met ? "met" : "MISSED");
+    return met && warnings == 0 ? 0 : 3;
+}
