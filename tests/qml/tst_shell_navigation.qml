@@ -357,6 +357,22 @@ TestCase {
         compare(icon.indexOf("Zustand_Warnung_gelb") >= 0, !data.red)
     }
 
+    // Every controller member the shell calls is a function QML can reach.
+    function test_controllerMembersTheShellCalls() {
+        var names = ["setOrvaneWindow", "getSettingValueInt", "setSettingValue", "checkAndoridPermissions",
+                     "qmlRefreshTimerStart", "qmlRefreshTimerStop", "resetDeviceState",
+                     "setStopReadAllDevices", "refreshDeviceState", "resetReadDeviceExtraState",
+                     "clearListSlot", "clearCmdBuffer", "sendAppToBackground", "setSavedDevicesToList",
+                     "on_StopAlleFeederAus_pushButton_clicked", "startButtonDelayTimer",
+                     "stopButtonDelayTimer", "on_Stop_pushButton_clicked",
+                     "on_CleanFilter_pushButton_clicked", "on_CleanIntensivFilter_pushButton_clicked",
+                     "on_PumpOnOff_pushButton_clicked", "on_Rotate_pushButton_clicked",
+                     "stopReadAllDevices", "stopRecording", "stopReadDeviceData", "getAktorInfos",
+                     "getSensorInfos", "addDeviceToSettings", "removeDeviceFromSettings"]
+        for (var i = 0; i < names.length; ++i)
+            compare(typeof shell.controller[names[i]], "function", names[i])
+    }
+
     function test_readOnlySignals() {
         shell.controller.roRequest()
         compare(shell.readOnlyRequest, true)
