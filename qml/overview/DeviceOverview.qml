@@ -10,6 +10,8 @@ import "OverviewRules.js" as Rules
 Rectangle {
     id: overview
 
+    // the longest time one complete update of the rows took in this screen (ms)
+    property real longestUpdateMs: 0
     // the model and the list, for the tests
     readonly property ListModel overviewModel: pageModel
     readonly property ListView overviewList: deviceOverviewListViewId
@@ -19,13 +21,24 @@ Rectangle {
     readonly property int windowHeight: mainWindow.height
 
     function fill(device, index, size) {
+        var started = Date.now()
+        // a screen being torn down (its parts go first) takes no more records
+        if (!priv)
+            return
         var a = Rules.fillAction(pageModel.count, size, index)
         if (a === null)
             return
+        // in place: a new device's record is appended, a known one replaces its row
         if (a.append)
             pageModel.append(device)
         else
             pageModel.set(a.index, device)
+        // what one complete update of the list costs this screen
+        priv.updateMs += Date.now() - started
+        if (index === size - 1) {
+            longestUpdateMs = Math.max(longestUpdateMs, priv.updateMs)
+            priv.updateMs = 0
+        }
     }
 
     function refill() {
@@ -74,7 +87,18 @@ Rectangle {
         id: pageModel
     }
 
+    QtObject {
+        id: priv
+
+        // time spent on the update that is under way (ms)
+        property real updateMs: 0
+    }
+
+    Component.onDestruction: controllerSignals.enabled = false
+
     Connections {
+        id: controllerSignals
+
         target: orvaneLib
 
         function onAddDeviceToOverviewList(device, fw_version, index, size) {

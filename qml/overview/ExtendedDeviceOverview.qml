@@ -11,6 +11,8 @@ import "OverviewRules.js" as Rules
 Rectangle {
     id: overview
 
+    // the longest time one complete update of the rows took in this screen (ms)
+    property real longestUpdateMs: 0
     // the model and the list, for the tests
     readonly property ListModel overviewModel: pageModel
     readonly property ListView overviewList: extendedDeviceOverviewListViewId
@@ -20,13 +22,24 @@ Rectangle {
     property int tempListSize: 0
 
     function fill(device, index, size) {
+        var started = Date.now()
+        // a screen being torn down (its parts go first) takes no more records
+        if (!priv)
+            return
         var a = Rules.fillAction(pageModel.count, size, index)
         if (a === null)
             return
+        // in place: a new device's record is appended, a known one replaces its row
         if (a.append)
             pageModel.append(device)
         else
             pageModel.set(a.index, device)
+        // what one complete update of the list costs this screen
+        priv.updateMs += Date.now() - started
+        if (index === size - 1) {
+            longestUpdateMs = Math.max(longestUpdateMs, priv.updateMs)
+            priv.updateMs = 0
+        }
         if (pageModel.count === tempListSize - 1)
             extendedDeviceOverviewListViewId.contentY = tempListPosition
     }
@@ -82,7 +95,18 @@ Rectangle {
         id: pageModel
     }
 
+    QtObject {
+        id: priv
+
+        // time spent on the update that is under way (ms)
+        property real updateMs: 0
+    }
+
+    Component.onDestruction: controllerSignals.enabled = false
+
     Connections {
+        id: controllerSignals
+
         target: orvaneLib
 
         function onAddDeviceToOverviewList(device, fw_version, index, size) {

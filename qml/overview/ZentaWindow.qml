@@ -258,7 +258,11 @@ Rectangle {
         }
     }
 
+    Component.onDestruction: controllerSignals.enabled = false
+
     Connections {
+        id: controllerSignals
+
         target: orvaneLib
 
         function onRefreshDeviceInfoEinzelnStatus_1(sno, fwNumber, devicetype, kvt_status, kvt_hw_status) {

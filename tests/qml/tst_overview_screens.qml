@@ -13,6 +13,13 @@ TestCase {
     TestShell { id: testShell }
 
     SignalSpy {
+        id: jobEndSpy
+
+        target: testCase.shell ? testCase.shell.controller : null
+        signalName: "qmlWorkerDisconnectedSignal"
+    }
+
+    SignalSpy {
         id: burstSpy
 
         target: testCase.shell ? testCase.shell.controller : null
@@ -170,13 +177,17 @@ TestCase {
         compare(m.get(9).sensorsteckplatzoben, "Ausgang 1".replace("Ausgang", AppStyle.str_Ausgang[AppStyle.language]))
         tryCompare(shell, "busyIndicationMainRunning", false, 20000)
 
-        // filter control on: the statistics entry appears after the filter
+        // filter control on: the statistics entry appears after the filter (each read
+        // is asked for once the connection of the read before has closed)
+        tryVerify(function() { return jobEndSpy.count > 0 }, 20000)
+        jobEndSpy.clear()
         simHarness.setRegister(1, 16, 0x1011)
         shell.refreshButtonClicked()
         tryCompare(m, "count", 19, 20000)
         compare(kinds(m).slice(0, 4), [4, 3, 2, 0])
         compare(numbers(m).slice(-3), [13, 14, 15])
         // and off again: 18 entries, the last one socket 3, none left over
+        tryVerify(function() { return jobEndSpy.count > 0 }, 20000)
         simHarness.setRegister(1, 16, 0x1001)
         shell.refreshButtonClicked()
         tryCompare(m, "count", 18, 20000)
