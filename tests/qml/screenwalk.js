@@ -47,6 +47,32 @@ var entries = [
         },
         ready: function(shell) { return shell.shellItems.readoutStatusPopup.opened }
     },
+    // ---- device overviews and the device window ----
+    {
+        shot: "overview_standard",
+        open: function(shell, sim) { shell.showScreen("DeviceOverview.qml") },
+        ready: function(shell) { return overviewAnswered(shell, "DeviceOverview.qml") }
+    },
+    {
+        shot: "overview_extended",
+        open: function(shell, sim) { shell.showScreen("ExtendedDeviceOverview.qml") },
+        ready: function(shell) { return overviewAnswered(shell, "ExtendedDeviceOverview.qml") }
+    },
+    {
+        shot: "overview_device_window",
+        // a tap on the first device of the standard overview
+        open: function(shell, sim) { shell.showScreen("DeviceOverview.qml") },
+        ready: function(shell) { return overviewOpenDevice(shell, 0) }
+    },
+    {
+        shot: "overview_device_window_filter",
+        // a filter controller's window, with filter control on
+        open: function(shell, sim) {
+            sim.setRegister(2, 16, 0x1011)
+            shell.showScreen("ExtendedDeviceOverview.qml")
+        },
+        ready: function(shell) { return overviewOpenDevice(shell, 2) }
+    },
     // ---- gear menu, pause popups and the device connection form ----
     {
         shot: "gear_menu_overview",
@@ -252,4 +278,41 @@ function gearFormPart(shell, name) {
             todo.push(it.contentItem)
     }
     return { opened: false }
+}
+
+// ---- helpers of the overview entries ----
+
+// The overview `file` is shown and every device of the list has answered.
+function overviewAnswered(shell, file) {
+    var screen = shell.shellStack.currentItem
+    if (shell.currentScreen !== file || !screen || !screen.overviewModel)
+        return false
+    var m = screen.overviewModel
+    if (m.count !== 3)
+        return false
+    for (var i = 0; i < m.count; ++i)
+        if (m.get(i).devicewlanstatus < 1)
+            return false
+    return true
+}
+
+// Opens device `index` of the shown overview as a tap on its row does (once every
+// device has answered); true once its window shows every entry and waits no more.
+function overviewOpenDevice(shell, index) {
+    var screen = shell.shellStack.currentItem
+    if (!screen || !screen.overviewModel)
+        return false
+    if (!screen.deviceWindow) {
+        if (!overviewAnswered(shell, shell.currentScreen))
+            return false
+        var list = screen.overviewList
+        var row = list.itemAtIndex(index)
+        if (!row)
+            return false
+        row.clicked()
+        return false
+    }
+    var win = screen.deviceWindow
+    var m = win.entryModel
+    return m.count >= 18 && !shell.busyIndicationMainRunning && m.get(0).sensorvalue2 !== "0"
 }
