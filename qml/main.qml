@@ -220,7 +220,8 @@ ApplicationWindow {
 
     function pushFile(file) {
         if (screenSubstitute.toString() !== "")
-            return stackView.push(screenSubstitute, { "screenName": file }, StackView.Immediate)
+            return stackView.push(screenSubstitute, { "screenName": file, "announce": false },
+                                  StackView.Immediate)
         return Screens.push(stackView, file, {}, StackView.Immediate)
     }
 

@@ -39,6 +39,23 @@ var folders = {
     "TimeEditorTumbler.qml": "editors"
 }
 
+// The shown-screen value (appWindows) of each top-level screen, which the screen sets
+// when it is created; the editors and the timer table keep the value of their opener.
+var windows = {
+    "DeviceOverview.qml": 1, "ExtendedDeviceOverview.qml": 1, "WlanConfig.qml": 2,
+    "WlanHistoryWindow.qml": 3, "WlanNetworksWindow.qml": 4, "AppSettings.qml": 5,
+    "InfoWindow.qml": 6, "AddDevice.qml": 7, "ZentaWindow.qml": 8, "History.qml": 9,
+    "DeviceAlarmSettings.qml": 10, "DeviceSettingsLoadSave.qml": 11, "SensorWindow.qml": 13,
+    "SensorHistoryWindow.qml": 14, "FilterInfoWindow.qml": 15, "DeviceInfoWindow.qml": 16,
+    "AktorInfoWindow.qml": 17, "FeederKorrekturTabelle.qml": 18
+}
+
+// The appWindows value a screen announces, or -1 for one that keeps its opener's.
+function windowOf(name) {
+    var f = fileName(name)
+    return windows.hasOwnProperty(f) ? windows[f] : -1
+}
+
 // "qrc:/History.qml", "History.qml" and "History" all name "History.qml".
 function fileName(name) {
     var s = String(name)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "qrc:/AppStyle.js" as AppStyle
+import "qrc:/shell/screens.js" as Screens
 
 // The real shell window: start-up, layout, back and refresh as tables (back code and
 // shown screen to the screen pushed), home, the busy rule and the copy handlers. Every
@@ -227,6 +228,28 @@ TestCase {
         shell.backButtonClicked()
         compare(shell.currentScreen, "ZentaWindow.qml")
         compare(shell.shellStack.depth, 2)
+    }
+
+    // A screen this build does not have shows the not-available page, which names itself
+    // the screen it stands for, so back leaves it by that screen's rule.
+    function test_notAvailablePageLeavesByBack() {
+        testShell.destroyShell()
+        shell = testShell.create(false)
+        closeSpy.target = shell
+        var missing = ""
+        var candidates = ["InfoWindow.qml", "AppSettings.qml", "WlanConfig.qml", "History.qml"]
+        for (var i = 0; i < candidates.length && missing === ""; ++i)
+            if (!Screens.exists(candidates[i]))
+                missing = candidates[i]
+        if (missing === "")
+            skip("every candidate screen exists")
+        shell.aktuellesFenster = 1
+        shell.showScreen(missing)
+        compare(String(shell.shellStack.currentItem.screenName), missing)
+        compare(shell.aktuellesFenster, Screens.windowOf(missing))
+        compare(shell.letztesFenster, 1)
+        shell.backButtonClicked()
+        verify(shell.currentScreen !== missing)
     }
 
     function test_refresh_data() {

@@ -230,6 +230,17 @@ TestCase {
         compare(Screens.resourcePath(data.name), data.path)
     }
 
+    function test_screenWindows() {
+        compare(Screens.windowOf("qrc:/DeviceOverview.qml"), 1)
+        compare(Screens.windowOf("ExtendedDeviceOverview.qml"), 1)
+        compare(Screens.windowOf("InfoWindow.qml"), 6)
+        compare(Screens.windowOf("ZentaWindow.qml"), 8)
+        compare(Screens.windowOf("FeederKorrekturTabelle.qml"), 18)
+        compare(Screens.windowOf("EditorTumbler.qml"), -1)
+        compare(Screens.windowOf("TimerTableWindow.qml"), -1)
+        compare(Screens.windowOf("Nothing.qml"), -1)
+    }
+
     function test_screensUrl() {
         // a screen that is not in the resource tree opens the not-available page
         compare(Screens.url("Nothing.qml"), Screens.notAvailablePage)
