@@ -38,7 +38,7 @@ foreach(svg ${ORVANE_IMAGE_SOURCES})
   set(out ${ORVANE_IMAGE_DIR}/${png})
   add_custom_command(
     OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
             $<TARGET_FILE:orvane_svgtopng> ${CMAKE_SOURCE_DIR}/resources/images/${svg} ${out}
     DEPENDS orvane_svgtopng ${CMAKE_SOURCE_DIR}/resources/images/${svg}
     COMMENT "Drawing ${png}"
