@@ -237,6 +237,23 @@ TestCase {
         compare(shell.popUpAktiv, 0)
     }
 
+    // Escape hides the notice without ending the run: the code stays 10, so back still
+    // ends it, and the controller's end still sets 0.
+    function test_allFeedersNoticeEscape() {
+        var notice = shell.alleFeederPausierenPopup
+        shell.aktuellesFenster = OrvaneEnums.AppWindow_MainWindow
+        shell.requestActivate()
+        tryCompare(shell, "active", true)
+        controller.feederXwirdpausiertSignal("Pond")
+        notice.open()
+        tryCompare(notice, "opened", true)
+        keyClick(Qt.Key_Escape)
+        tryCompare(notice, "visible", false)
+        compare(shell.popUpAktiv, 10)
+        controller.alleFeederPausiertSignal()
+        compare(shell.popUpAktiv, 0)
+    }
+
     // The controller's own run with no feeder device in the list: the end arrives
     // inside the call, the notice opened afterwards is closed by back.
     function test_allFeedersRunWithoutFeeders() {

@@ -38,6 +38,7 @@ Popup {
     modal: false
     // Escape hides the notice without ending the run (back or home still end it).
     closePolicy: Popup.CloseOnEscape
+    focus: true
     padding: 0
     background: Rectangle { color: "black" }
 
