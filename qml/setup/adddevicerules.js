@@ -92,10 +92,10 @@ function checkSave(v) {
         return { field: "dyndns", reason: "tooLong" }
     if (v.port.length === 0)
         return { field: "port", reason: "empty" }
-    if (!/^[0-9]+$/.test(v.port))
+    if (!/^[+-]?[0-9]+$/.test(v.port))
         return { field: "port", reason: "notANumber" }
     var port = parseInt(v.port, 10)
-    if (port < 1 || port > 65535)
+    if (!(port >= 1 && port <= 65535))
         return { field: "port", reason: "outOfRange" }
     if (hasUnsafeCharacters(v.pin))
         return { field: "pin", reason: "invalidCharacters" }

@@ -274,6 +274,16 @@ TestCase {
         compare(shell.currentScreen, "AddDevice.qml")
     }
 
+    // A refusal the controller reports while no save of the form runs (a list file
+    // import, say) opens nothing in the form.
+    function test_controllerRefusalOutsideASave() {
+        openAdd()
+        controller.inputRefused("pin", "invalidCharacters")
+        controller.deviceListFull(200)
+        compare(part("refusalPopUp").visible, false)
+        compare(shell.currentScreen, "AddDevice.qml")
+    }
+
     // ---- saves against the simulator ----
 
     function saveThroughForm(name, port) {
