@@ -67,21 +67,19 @@ function hasUnsafeHostCharacters(text) {
     return hasUnsafeCharacters(text) || /\s/.test(text)
 }
 
-// Longest PIN and host text the controller takes.
-var maxPinLength = 32
+// Longest host text the controller takes.
 var maxHostLength = 253
 
 // Checks the entered texts {address, name, dyndns, port, pin} in the order of the
 // form's save. Null when the save may go ahead; else {field, reason}. The address
-// shorter than 7 characters and the empty name have popups of their own
-// (reasons "tooShort" and "empty").
+// shorter than 7 characters and the empty name have popups of their own (reasons
+// "tooShort" and "empty"). The name is checked here because the controller checks
+// it only when it writes it to the device, and the dynamic-DNS host because the
+// controller reports it as an address. The address's characters, the port and the
+// PIN are the controller's to judge: it refuses them through inputRefused.
 function checkSave(v) {
     if (v.address.length < 7)
         return { field: "address", reason: "tooShort" }
-    if (hasUnsafeHostCharacters(v.address))
-        return { field: "address", reason: "invalidCharacters" }
-    if (v.address.length > maxHostLength)
-        return { field: "address", reason: "tooLong" }
     if (v.name.length === 0)
         return { field: "name", reason: "empty" }
     if (hasUnsafeCharacters(v.name))
@@ -90,17 +88,6 @@ function checkSave(v) {
         return { field: "dyndns", reason: "invalidCharacters" }
     if (v.dyndns.length > maxHostLength)
         return { field: "dyndns", reason: "tooLong" }
-    if (v.port.length === 0)
-        return { field: "port", reason: "empty" }
-    if (!/^[+-]?[0-9]+$/.test(v.port))
-        return { field: "port", reason: "notANumber" }
-    var port = parseInt(v.port, 10)
-    if (!(port >= 1 && port <= 65535))
-        return { field: "port", reason: "outOfRange" }
-    if (hasUnsafeCharacters(v.pin))
-        return { field: "pin", reason: "invalidCharacters" }
-    if (v.pin.length > maxPinLength)
-        return { field: "pin", reason: "tooLong" }
     return null
 }
 

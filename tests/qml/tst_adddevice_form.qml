@@ -243,7 +243,13 @@ TestCase {
             { tag: "short address", name: "Pond", address: "1.2.3", port: "", pin: "", popup: "ipFehlerPopUp", message: "" },
             { tag: "short address and no name", name: "", address: "1.2.3", port: "", pin: "", popup: "ipFehlerPopUp", message: "" },
             { tag: "empty port", name: "Pond", address: "", port: "-", pin: "", popup: "refusalPopUp",
-              message: Rules.refusalText("port", "empty", AppStyle, AppStyle.language) },
+              message: Rules.refusalText("port", "incomplete", AppStyle, AppStyle.language) },
+            { tag: "stored port not a number", name: "Pond", address: "", port: "3o000", pin: "", popup: "refusalPopUp",
+              message: Rules.refusalText("port", "notANumber", AppStyle, AppStyle.language) },
+            { tag: "stored address with a blank", name: "Pond", address: "10.0.0.1 ", port: "", pin: "", popup: "refusalPopUp",
+              message: Rules.refusalText("address", "invalidCharacters", AppStyle, AppStyle.language) },
+            { tag: "host with a blank", name: "Pond", address: "", port: "", pin: "", dyndns: "my pond", popup: "refusalPopUp",
+              message: Rules.refusalText("dyndns", "invalidCharacters", AppStyle, AppStyle.language) },
             { tag: "stored port out of range", name: "Pond", address: "", port: "70000", pin: "", popup: "refusalPopUp",
               message: Rules.refusalText("port", "outOfRange", AppStyle, AppStyle.language) },
             { tag: "stored PIN with a command", name: "Pond", address: "", port: "", pin: "12\r\n$do$1", popup: "refusalPopUp",
@@ -262,6 +268,8 @@ TestCase {
             form().port = data.port === "-" ? "" : data.port
         if (data.pin !== "")
             form().pin = data.pin
+        if (data.dyndns !== undefined)
+            form().dyndns = data.dyndns
         mouseClick(part("addDeviceToAppButton"))
         var popup = part(data.popup)
         tryCompare(popup, "opened", true)
