@@ -189,8 +189,12 @@ TestCase {
         verify(shell.alleFeederPausierenPopup.opened || shell.alleFeederPausierenPopup.visible)
         // action 20 with the current slot (0) above the hours
         tryVerify(function () { return simHarness.actions(0).indexOf("20:3") >= 0 }, 15000)
-        shell.controller.on_StopAlleFeederAus_pushButton_clicked()
-        shell.alleFeederPausierenPopup.close()
+        // the notice took over from the editor: the overview shows under it
+        tryVerify(function () { return shell.currentScreen.indexOf("DeviceOverview") >= 0 }, 15000)
+        shell.closeQMLPopUp()
+        tryCompare(shell, "popUpAktiv", 0, 5000)
+        verify(!shell.alleFeederPausierenPopup.visible)
+        wait(500)
         shell.controller.stopReadAllDevices("Sim 1")
     }
 
