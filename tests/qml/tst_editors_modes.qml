@@ -5,6 +5,8 @@ import "qrc:/editors/OptionRules.js" as OptionRules
 import "qrc:/editors/NumericRules.js" as NumericRules
 import "qrc:/editors/TimeRules.js" as TimeRules
 import "qrc:/editors/TextRules.js" as TextRules
+import "qrc:/editors/EditorText.js" as EditorText
+import "qrc:/AppStyle.js" as AppStyle
 
 // Every mode of every editor opens in the real shell on a polled device without a QML
 // warning, loads its value, and names controller slots that exist.
@@ -50,6 +52,33 @@ TestCase {
 
     function popUpFor(group) {
         return { aktor: 1, sensor: 2, filter: 3, kvt: 5, none: 6 }[group]
+    }
+
+    // Every title, caption and unit text the editors name is a text table.
+    function test_textKeysExist() {
+        function check(key) { verify(Array.isArray(AppStyle["str_" + key]), "text table str_" + key) }
+        var modes = NumericRules.modeList()
+        for (var i = 0; i < modes.length; ++i) {
+            var keys = EditorText.keysOf(NumericRules.title(modes[i]))
+            for (var k = 0; k < keys.length; ++k)
+                check(keys[k])
+        }
+        check("Tage")
+        check("Einschaltdauer")
+        modes = TimeRules.modeList()
+        for (i = 0; i < modes.length; ++i) {
+            check(TimeRules.mode(modes[i]).title)
+            check(TimeRules.mode(modes[i]).caption)
+        }
+        modes = TextRules.modeList()
+        for (i = 0; i < modes.length; ++i) {
+            keys = EditorText.keysOf(TextRules.mode(modes[i]).title)
+            for (k = 0; k < keys.length; ++k)
+                check(keys[k])
+        }
+        check("Speichern")
+        check("Abbrechen")
+        check("AusgangEinschalten")
     }
 
     function test_optionModes() {

@@ -4,6 +4,7 @@ import OrvaneQmlEnums 1.0
 import "qrc:/editors/OptionRules.js" as Rules
 import "qrc:/editors/EditorModes.js" as Modes
 import "qrc:/editors/EditorText.js" as EditorText
+import "qrc:/AppStyle.js" as AppStyle
 
 // The option-list editor's rules: rows per mode, marks derived from the device's
 // word, taps, and the whole word a save writes.
@@ -185,7 +186,7 @@ TestCase {
 
     // Every row of every mode names a text table that exists.
     function test_rowTextsExist() {
-        if (EditorText.tr("Speichern") === "Speichern")
+        if (EditorText.tr("Uebersicht") === "Uebersicht")
             skip("the text tables are not written yet")
         var modes = Rules.modeList()
         var ctxs = [{ deviceType: 5, fw: 200, sensorID: 10, sensorType: 10, w1: 5, w2: 0x80000 },
@@ -197,7 +198,7 @@ TestCase {
                 for (var r = 0; r < rows.length; ++r) {
                     var keys = EditorText.keysOf(rows[r])
                     for (var k = 0; k < keys.length; ++k)
-                        verify(EditorText.tr(keys[k]) !== keys[k], "text table str_" + keys[k])
+                        verify(Array.isArray(AppStyle["str_" + keys[k]]), "text table str_" + keys[k])
                 }
             }
         }
