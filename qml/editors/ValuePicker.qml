@@ -143,15 +143,11 @@ Rectangle {
                         height: sliderRow.height
                         Text {
                             anchors.centerIn: parent
-                            width: parent.width
-                            height: sliderRow.height * 0.1
                             text: "."
                             color: AppStyle.buttonPressedColor
                             font.family: AppStyle.Schriftart
-                            font.pixelSize: Math.max(1, sliderRow.height * 0.1)
-                            fontSizeMode: Text.Fit
-                            minimumPixelSize: 4
-                            horizontalAlignment: Text.AlignHCenter
+                            font.pixelSize: Math.max(1, Math.min(sliderRow.height * 0.1, sliderRow.pointWidth * 1.5))
+                            font.bold: true
                         }
                     }
                     Item {
