@@ -904,7 +904,8 @@ ApplicationWindow {
                 Image {
                     anchors.fill: parent
                     source: AppStyle.LogoPfad
-                    sourceSize.height: 200
+                    sourceSize.height: 120
+                    asynchronous: true
                     fillMode: Image.PreserveAspectFit
                     smooth: true
                 }

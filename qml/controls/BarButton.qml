@@ -45,6 +45,7 @@ Item {
             source: button.icon
             sourceSize.width: 128
             sourceSize.height: 128
+            asynchronous: true
             fillMode: Image.PreserveAspectFit
             smooth: true
         }
