@@ -1,0 +1,159 @@
+// What the device overview costs per answered device, against the controller alone.
+//
+// usage: bench_overview [--devices 200] [--rounds 3]
+// The real shell ("qrc:/main.qml") with its controller and 200 saved devices that the
+// device simulator (a process of its own) answers. After one whole polling cycle has
+// filled every device record, the benchmark replays what the controller presents for
+// each answered device: the connection row of that device, then the records of every
+// device of the list twice (after the state reply and after the extra-state reply),
+// all synchronously on the GUI thread. It times that replay for every device of the
+// list three ways: with no overview shown (the controller alone: building the records
+// and emitting them), with the standard overview shown and with the extended overview
+// shown (the controller plus the overview's update of its rows in place). The polling
+// itself is stopped while it measures, so only the presentation is timed.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QtQml/qqml.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "benchsupport.h"
+#include "orvane.h"
+#include "orvaneenums.h"
+
+namespace {
+
+// One answered device's presentation for every device of the list; returns the
+// median time per answered device in ms.
+double replay(Orvane &o, int devices, int rounds)
+{
+    QList<double> perDevice;
+    for (int r = 0; r < rounds; ++r) {
+        for (int i = 0; i < devices; ++i) {
+            QElapsedTimer t;
+            t.start();
+            o.updateDeviceOverview_ConnectionStatus(i, 0);
+            o.updateDeviceOverview();
+            o.updateDeviceOverview();
+            perDevice << double(t.nsecsElapsed()) / 1e6;
+            // what happens between two answers (the view draws, sockets are served)
+            QCoreApplication::processEvents();
+        }
+    }
+    std::sort(perDevice.begin(), perDevice.end());
+    return perDevice.isEmpty() ? 0 : perDevice.at(perDevice.size() / 2);
+}
+
+double worst(Orvane &o, int devices)
+{
+    double longest = 0;
+    for (int i = 0; i < devices; ++i) {
+        QElapsedTimer t;
+        t.start();
+        o.updateDeviceOverview();
+        longest = std::max(longest, double(t.nsecsElapsed()) / 1e6);
+        QCoreApplication::processEvents();
+    }
+    return longest;
+}
+
+// Shows a top-level screen; returns the number of rows of its overview (-1: none).
+int show(QObject *shell, const char *file)
+{
+    QMetaObject::invokeMethod(shell, "showScreen", Q_ARG(QVariant, QVariant(QString::fromLatin1(file))));
+    for (int k = 0; k < 20; ++k)
+        QCoreApplication::processEvents();
+    auto *stack = qvariant_cast<QObject *>(shell->property("shellStack"));
+    QObject *screen = stack ? qvariant_cast<QObject *>(stack->property("currentItem")) : nullptr;
+    QObject *model = screen ? qvariant_cast<QObject *>(screen->property("overviewModel")) : nullptr;
+    return model ? model->property("count").toInt() : -1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchsupport::IsolatedHome home;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qmlRegisterType<OrvaneEnums>("OrvaneQmlEnums", 1, 0, "OrvaneEnums");
+    qmlRegisterType<Orvane>("orvane.lib", 1, 0, "Orvane");
+    QApplication app(argc, argv);
+    benchsupport::quietMessages();
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane Control App"));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption devicesOpt(QStringLiteral("devices"), QStringLiteral("Devices in the list (1 to 200)."),
+                                        QStringLiteral("n"), QStringLiteral("200"));
+    const QCommandLineOption roundsOpt(QStringLiteral("rounds"), QStringLiteral("Replays of the whole list (1 to 20)."),
+                                       QStringLiteral("n"), QStringLiteral("3"));
+    parser.addOptions({ devicesOpt, roundsOpt });
+    parser.process(app);
+    const int devices = std::clamp(parser.value(devicesOpt).toInt(), 1, 200);
+    const int rounds = std::clamp(parser.value(roundsOpt).toInt(), 1, 20);
+
+    benchsupport::SimulatorProcess sim;
+    if (!sim.start(devices, 600)) {
+        std::fprintf(stderr, "simulator did not start with %d devices\n", devices);
+        return 1;
+    }
+
+    QQmlApplicationEngine engine;
+    engine.setInitialProperties({ { QStringLiteral("runStartUp"), false } });
+    engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
+    if (engine.rootObjects().isEmpty()) {
+        std::fprintf(stderr, "the shell did not load\n");
+        return 1;
+    }
+    QObject *shell = engine.rootObjects().first();
+    auto *o = qvariant_cast<Orvane *>(shell->property("controller"));
+    if (!o) {
+        std::fprintf(stderr, "the shell has no controller\n");
+        return 1;
+    }
+    QMetaObject::invokeMethod(shell, "prepareShell");
+    OrvaneTestAccess::addDevices(*o, sim.ports());
+    const QList<double> cycle = benchsupport::runCycles(*o, devices, 1, 120000);
+    if (cycle.isEmpty() || OrvaneTestAccess::answered(*o) != devices) {
+        std::fprintf(stderr, "the first polling cycle did not reach every device\n");
+        return 1;
+    }
+    OrvaneTestAccess::stopTimers(*o);
+    o->qmlRefreshTimerStop();
+
+    show(shell, "NoOverviewShown.qml");
+    const double alone = replay(*o, devices, rounds);
+    const double aloneWorst = worst(*o, devices);
+    if (show(shell, "DeviceOverview.qml") != devices) {
+        std::fprintf(stderr, "the standard overview does not show every device\n");
+        return 1;
+    }
+    OrvaneTestAccess::stopTimers(*o);
+    const double standard = replay(*o, devices, rounds);
+    const double standardWorst = worst(*o, devices);
+    if (show(shell, "ExtendedDeviceOverview.qml") != devices) {
+        std::fprintf(stderr, "the extended overview does not show every device\n");
+        return 1;
+    }
+    OrvaneTestAccess::stopTimers(*o);
+    const double extended = replay(*o, devices, rounds);
+    const double extendedWorst = worst(*o, devices);
+
+    std::printf("%d devices, median time per answered device (its connection row and two complete "
+                "presentations of the list), and the longest single presentation:\n\n", devices);
+    std::printf("%-34s %12s %10s %16s\n", "side", "ms/device", "ratio", "longest pres. ms");
+    std::printf("%-34s %12.2f %10s %16.2f\n", "controller alone (no overview)", alone, "1.00x", aloneWorst);
+    std::printf("%-34s %12.2f %9.2fx %16.2f\n", "controller + standard overview", standard,
+                alone > 0 ? standard / alone : 0, standardWorst);
+    std::printf("%-34s %12.2f %9.2fx %16.2f\n", "controller + extended overview", extended,
+                alone > 0 ? extended / alone : 0, extendedWorst);
+    std::printf("\noverview's own cost per answered device: standard %.2f ms, extended %.2f ms\n",
+                standard - alone, extended - alone);
+    return 0;
+}
