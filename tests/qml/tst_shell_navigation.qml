@@ -168,6 +168,17 @@ TestCase {
         compare(shell.infoButtonOpacity, data.win === 4 ? 0 : 1)
     }
 
+    // A release of the Back key runs the back rule.
+    function test_backKey() {
+        shell.showScreen("ZentaWindow.qml")
+        shell.aktuellesFenster = 8
+        shell.requestActivate()
+        tryCompare(shell, "active", true)
+        shell.shellStack.forceActiveFocus()
+        keyClick(Qt.Key_Back)
+        compare(shell.currentScreen, "DeviceOverview.qml")
+    }
+
     function test_backSideEffects() {
         // 13: back from the sensor screen returns to the device window as the shown screen
         shell.showScreen("SensorWindow.qml")
