@@ -11,6 +11,7 @@ TestCase {
     when: windowShown
 
     TestShell { id: testShell }
+    SignalSpy { id: okSpy; signalName: "okReceived" }
 
     property var shell: null
     property var ports: []
@@ -196,6 +197,31 @@ TestCase {
         verify(!shell.alleFeederPausierenPopup.visible)
         wait(500)
         shell.controller.stopReadAllDevices("Sim 1")
+    }
+
+    // Cancel after a save (before the device answered) returns with refreshDaten 0; the
+    // write already queued still reaches the device.
+    function test_optionCancelAfterSave() {
+        var editor = open("EinstellungenRadioButtons.qml", {
+            popUpAktiv: 1, aktuellesFenster: OrvaneEnums.AppWindow_AktorInfoWindow,
+            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_Polaritaet })
+        verify(editor.loaded)
+        okSpy.target = shell.controller
+        okSpy.clear()
+        var list = findChild(editor, "optionList")
+        compare(list.model.get(0).buttonisactive, 1)
+        mouseClick(list.itemAtIndex(1))
+        mouseClick(findChild(editor, "saveButton"))
+        compare(shell.refreshDaten, 1)
+        editor.cancel()
+        compare(shell.refreshDaten, 0)
+        compare(shell.currentScreen, "AktorInfoWindow.qml")
+        // output 1's word 2 is 0: low-active polarity sets 0x20 in register 129 = 0x0081
+        tryVerify(function () { return hasCommand("$wrmm$008100000020$ws$$sc$") }, 15000)
+        // the device's acceptance arrives with no editor left to return
+        tryVerify(function () { return okSpy.count >= 1 }, 15000)
+        wait(500)
+        compare(shell.currentScreen, "AktorInfoWindow.qml")
     }
 
     // A text with "$" never goes out: the save stays disabled and the editor says why.
