@@ -274,6 +274,9 @@ TestCase {
         compare(editor.saveButtonClicked, 0)
         verify(findChild(editor, "saveButton").enabled)
         compare(shell.currentScreen, "EditorTumbler.qml")
+        // the unanswered write is dropped, so no late acceptance reaches the next test
+        shell.controller.clearCmdBuffer()
         simHarness.setFaultMode(0, "None")
+        wait(1500)
     }
 }
