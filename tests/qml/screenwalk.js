@@ -41,6 +41,17 @@ var entries = [
         ready: function(shell) { return shell.busyIndicationMainRunning }
     },
     {
+        shot: "shell_bar_states",
+        // the red special-info icon, the recording icon while recording, the pause-all button
+        open: function(shell, sim) {
+            shell.infoPopText = 3
+            shell.sonderInfoButtonOpacity = 1
+            shell.recordingActive = 1
+            shell.alleFeederAusButtonOpacity = 1
+        },
+        ready: function(shell) { return shell.shellItems.sonderInfoButton.opacity === 1 }
+    },
+    {
         shot: "shell_readout_progress",
         open: function(shell, sim) {
             shell.shellItems.readoutStatusPopup.open()

@@ -40,6 +40,15 @@ TestCase {
         else if (shell.shellStack.depth !== 2 || shell.currentScreen.indexOf("DeviceOverview") < 0)
             shell.showScreen("overview")
         shell.setBusyIndicationMainRunning(false)
+        // the bars as the overview shows them
+        shell.sonderInfoButtonOpacity = 0
+        shell.infoPopText = 0
+        shell.recordingActive = 0
+        shell.infoButtonOpacity = 1
+        shell.settingsButtonOpacity = 1
+        shell.refreshButtonOpacity = 1
+        shell.recordingOpacity = 1
+        shell.alleFeederAusButtonOpacity = shell.alleFeederAusButtonOpacityList
         tryVerify(function() { return !shell.shellStack.busy }, 5000)
     }
 
