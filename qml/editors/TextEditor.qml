@@ -56,9 +56,10 @@ Item {
         if (!loaded || calls === null || saveButtonClicked === 1)
             return
         var toSend = calls
-        protocol.call(toSend)
+        // the wait starts before the calls, so a refusal inside them ends it at once
         protocol.beginSave(false)
         saveButtonClicked = 1
+        protocol.call(toSend)
     }
 
     width: mainWindow.width
