@@ -56,6 +56,10 @@ var status = {
     noValue: ["Die Steuerung liefert keinen Wert daf\u00fcr.", "The device reports no value for this.",
               "Thi\u1ebft b\u1ecb kh\u00f4ng b\u00e1o gi\u00e1 tr\u1ecb n\u00e0y.", "L'appareil ne fournit pas cette valeur.",
               "Cihaz bunun i\u00e7in de\u011fer bildirmiyor.", "Het apparaat levert hiervoor geen waarde."],
+    // a recording interval of 0 s starts nothing
+    zeroTime: ["Bitte eine Zeit gr\u00f6\u00dfer 0 w\u00e4hlen.", "Please choose a time above 0.",
+               "Vui l\u00f2ng ch\u1ecdn th\u1eddi gian l\u1edbn h\u01a1n 0.", "Veuillez choisir une dur\u00e9e sup\u00e9rieure \u00e0 0.",
+               "L\u00fctfen 0'dan b\u00fcy\u00fck bir s\u00fcre se\u00e7in.", "Kies een tijd groter dan 0."],
     invalidCharacters: ["Nur Buchstaben, Ziffern und Leerzeichen.", "Letters, digits and blanks only.",
                         "Ch\u1ec9 ch\u1eef c\u00e1i, ch\u1eef s\u1ed1 v\u00e0 kho\u1ea3ng tr\u1eafng.",
                         "Lettres, chiffres et espaces uniquement.", "Yaln\u0131zca harf, rakam ve bo\u015fluk.",

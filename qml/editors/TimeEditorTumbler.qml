@@ -194,6 +194,7 @@ Item {
                 Layout.fillWidth: true
                 failure: protocol.failed || editor.nothingToSend
                 text: protocol.failed ? protocol.failureText()
+                    : editor.nothingToSend ? EditorText.statusText("zeroTime")
                     : (!editor.loaded ? EditorText.statusText("loading") : "")
             }
             EditorButton {
