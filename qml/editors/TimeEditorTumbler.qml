@@ -154,6 +154,11 @@ Item {
     }
 
     Connections {
+        target: timePicker
+        function onValueStringChanged() { editor.nothingToSend = false }
+    }
+
+    Connections {
         target: orvaneLib
         function onRefreshDeviceInfoWindow(KVTSettings, AlarmIntervall, AlarmIntervallSensorReinigen, AlarmTestUhrzeit) {
             if (editor.def.source === "kvt")
