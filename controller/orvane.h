@@ -285,6 +285,20 @@ private:
     QList<int> cmdBufferDevice;
     void appendCommand(const QByteArray &command, int deviceIndex);
     void removeCommandHead();
+    // The identity of every queued command (parallel to cmdBuffer) and the request
+    // written to the device and not answered yet: a reply removes the command it
+    // answers, found by identity, never merely the oldest command of its device.
+    // commandOnWire is 0 for a request that is not queued (an export page).
+    QList<quint64> cmdBufferSerial;
+    quint64 lastCommandSerial = 0;
+    bool requestOnWire = false;
+    quint64 commandOnWire = 0;
+    QByteArray payloadOnWire;
+    void syncCommandSerials();
+    int queueIndexOfSerial(quint64 serial) const;
+    // Notes `payload` as written; queueIndex is its place in the queue, or -1.
+    void markOnWire(const QByteArray &payload, int queueIndex);
+    void clearOnWire();
     // <<< core
 
     // ======================================================================

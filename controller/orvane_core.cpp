@@ -285,15 +285,54 @@ void Orvane::CloseSocket() {}
 
 void Orvane::appendCommand(const QByteArray &command, int deviceIndex)
 {
+    syncCommandSerials();
     cmdBuffer.append(command);
     cmdBufferDevice.append(deviceIndex);
+    cmdBufferSerial.append(++lastCommandSerial);
 }
 
 void Orvane::removeCommandHead()
 {
     if (cmdBuffer.isEmpty())
         return;
+    syncCommandSerials();
     cmdBuffer.removeFirst();
     if (!cmdBufferDevice.isEmpty())
         cmdBufferDevice.removeFirst();
+    cmdBufferSerial.removeFirst();
+}
+
+void Orvane::syncCommandSerials()
+{
+    // Every queued command has an identity, also one put into the queue directly.
+    while (cmdBufferSerial.size() > cmdBuffer.size())
+        cmdBufferSerial.removeLast();
+    while (cmdBufferSerial.size() < cmdBuffer.size())
+        cmdBufferSerial.append(++lastCommandSerial);
+}
+
+int Orvane::queueIndexOfSerial(quint64 serial) const
+{
+    if (serial == 0)
+        return -1;
+    const int count = int(qMin(cmdBuffer.size(), cmdBufferSerial.size()));
+    for (int i = 0; i < count; ++i)
+        if (cmdBufferSerial.at(i) == serial)
+            return i;
+    return -1;
+}
+
+void Orvane::markOnWire(const QByteArray &payload, int queueIndex)
+{
+    syncCommandSerials();
+    requestOnWire = true;
+    commandOnWire = (queueIndex >= 0 && queueIndex < cmdBufferSerial.size()) ? cmdBufferSerial.at(queueIndex) : 0;
+    payloadOnWire = payload;
+}
+
+void Orvane::clearOnWire()
+{
+    requestOnWire = false;
+    commandOnWire = 0;
+    payloadOnWire.clear();
 }
