@@ -294,6 +294,9 @@ private:
     bool requestOnWire = false;
     quint64 commandOnWire = 0;
     QByteArray payloadOnWire;
+    // Counts every change of the above, so the dispatcher sees whether a reply
+    // handler consumed the request on the wire or wrote a new one.
+    quint64 wireChanges = 0;
     void syncCommandSerials();
     int queueIndexOfSerial(quint64 serial) const;
     // Notes `payload` as written; queueIndex is its place in the queue, or -1.
@@ -1012,6 +1015,12 @@ private:
     void refuseExport(const char *reason);
     void finishExport();
     void sendHistoryBlockRequest();
+    // The export step after a reply (reply true) or a silent second: which page or
+    // block the reply answers (-1: another command; the current address when that is
+    // not known), consuming the request on the wire.
+    int answeredExportAddress(bool reply, int (*addressOf)(const QByteArray &));
+    // Writes the export's request for the current address on the open connection.
+    void requestExportAddress(const QByteArray &request);
     bool recordingFileReady(const QString &path);
     // One Wi-Fi provisioning run at a time; its HTTP client lives for the run only.
     bool provisioningRunning = false;

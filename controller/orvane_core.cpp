@@ -325,6 +325,7 @@ int Orvane::queueIndexOfSerial(quint64 serial) const
 void Orvane::markOnWire(const QByteArray &payload, int queueIndex)
 {
     syncCommandSerials();
+    ++wireChanges;
     requestOnWire = true;
     commandOnWire = (queueIndex >= 0 && queueIndex < cmdBufferSerial.size()) ? cmdBufferSerial.at(queueIndex) : 0;
     payloadOnWire = payload;
@@ -332,6 +333,7 @@ void Orvane::markOnWire(const QByteArray &payload, int queueIndex)
 
 void Orvane::clearOnWire()
 {
+    ++wireChanges;
     requestOnWire = false;
     commandOnWire = 0;
     payloadOnWire.clear();

@@ -29,13 +29,15 @@ void Orvane::dispatchReply(const QByteArray &reply)
         return;
     }
     // This reply answers the request on the wire; which queued command that was
-    // (if any) is known by its identity.
+    // (if any) is known by its identity. The export handlers read the request
+    // themselves; for every other reply it is done with after the handler.
     const quint64 answered = requestOnWire ? commandOnWire : 0;
-    clearOnWire();
+    const quint64 wireBefore = wireChanges;
     if (!replyBelongsToJobDevice()) {
         // The device was removed from the list (or the list changed under the job): its
         // reply must not land in another device's record.
         qDebug() << "Reply dropped: device" << jobDeviceIndex << "is no longer the polled device";
+        clearOnWire();
         // Its commands go with it.
         for (int i = firstQueuedCommandFor(jobDeviceIndex); i >= 0;
              i = firstQueuedCommandFor(jobDeviceIndex))
@@ -109,6 +111,8 @@ void Orvane::dispatchReply(const QByteArray &reply)
     case Route::None:
         break;
     }
+    if (wireChanges == wireBefore)
+        clearOnWire();
 
     if (generation != jobGeneration || !workerBusy) {
         qDebug() << "The job ended while its reply was handled; queue left as it is";

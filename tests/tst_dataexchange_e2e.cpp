@@ -330,10 +330,12 @@ void TstDataExchangeE2e::dataExportRepeatsPageWithoutReply()
     QSignalSpy requests(&o, &Orvane::emit_PayloadToWorker);
     o.startReadDeviceData(QUrl::fromLocalFile(dir.filePath(QStringLiteral("d.csv"))).toString(), 2);
     const QByteArray first = "$do$12\r$pl$" + QByteArray::number(A::pageReadStart(o)) + "\r$do$$sc$";
-    A::tick(o);                        // a silent second
-    A::processData(o, "$ER$");         // an error reply
-    A::processData(o, "$OK$");         // the acknowledgement of an earlier command: no page
-    QCOMPARE(requests.size(), 3);
+    A::tick(o);                        // a silent second: the request is still owed its answer
+    QCOMPARE(requests.size(), 0);
+    A::processData(o, "$ER$");         // an error reply to the page request
+    A::tick(o);
+    A::processData(o, "$OK$");         // an answer without page data
+    QCOMPARE(requests.size(), 2);
     for (const QList<QVariant> &request : requests)
         QCOMPARE(request.first().toByteArray(), first);
     QVERIFY(A::saveDataRunning(o));
