@@ -18,6 +18,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
+
 #include "orvaneenums.h"
 #include "records.h"
 
@@ -1007,8 +1009,10 @@ private:
     // Settings export of one device slot, whatever the polling cursor says.
     bool exportSettingsOfDevice(int deviceIndex, const QString &settingsName, const QString &extension);
     QString deviceSettingsFolder() const;
-    // The nightly backup at the given clock time (runs only at 00:00:00).
+    // The nightly backup at the given clock time.
     void runNightlyBackup(const QDateTime &now);
+    // The clock the nightly backup reads at every one-second tick.
+    std::function<QDateTime()> backupClock = []() { return QDateTime::currentDateTime(); };
     // Chooses the export file from a file URL; false (and nothing set) when unusable.
     bool setExportFile(const QString &fileURL);
     bool appendExportLines(const QStringList &lines);
