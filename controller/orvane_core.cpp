@@ -46,6 +46,9 @@ Orvane::Orvane(QObject *parent)
     connect(tcpWorker, &TcpWorker::worker_emitTimeout, this, &Orvane::onSocketTimeOut);
     connect(tcpWorker, &TcpWorker::finished, this, &Orvane::onWorkerSocketDisconnected);
     connect(workerThread, &QObject::destroyed, this, &Orvane::onWorkerThreadDestroyed);
+    // The worker ends with its thread: deleted inside that thread once its event loop
+    // has stopped (its socket goes with it).
+    connect(workerThread, &QThread::finished, tcpWorker, &QObject::deleteLater);
 
     // 5.
     workerThread->start(QThread::InheritPriority);
@@ -136,14 +139,11 @@ Orvane::~Orvane()
     // Stop the worker before anything it could still reach goes away.
     if (workerThread) {
         QThread *thread = workerThread;
-        TcpWorker *worker = tcpWorker;
+        // Nothing the worker still reports reaches the controller being destroyed.
+        disconnect(tcpWorker, nullptr, this, nullptr);
         tcpWorker = nullptr;
-        disconnect(worker, nullptr, this, nullptr);
-        // Abort the socket and release the worker inside its own thread, then stop the thread.
-        QMetaObject::invokeMethod(worker, [worker]() {
-            worker->workerKillSocket();
-            delete worker;
-        }, Qt::BlockingQueuedConnection);
+        // The usual order: quit the thread; its finished signal deletes the worker
+        // there. The wait returns once both have happened.
         thread->quit();
         thread->wait();
         delete thread;
