@@ -65,8 +65,9 @@
 //   NoTerminator   send the reply with every terminator token removed
 //   HugeReply      stream a state-looking reply without terminator, at most
 //                  setHugeReplyBytes() bytes (default 64 MiB), then stop sending
-//   Refused        stop listening (connects are refused); any other mode
-//                  listens again on the same port
+//   Refused        stop listening (connects are refused) but keep the port bound,
+//                  so no other server can take it; any other mode listens again
+//                  on the same port (setFaultMode returns false when it cannot)
 //   A wrong PIN is simply a PIN that differs from model.pin.
 //   setReplyChunks(n, gapMs) splits every reply into n writes gapMs apart.
 //
@@ -267,7 +268,8 @@ public:
     const SimDeviceModel &model() const { return m_model; }
     void setModel(const SimDeviceModel &model) { m_model = model; }
 
-    void setFaultMode(FaultMode mode);
+    // False when leaving Refused could not listen on the port again.
+    bool setFaultMode(FaultMode mode);
     FaultMode faultMode() const { return m_fault; }
     void setSlowAnswerDelay(int ms) { m_slowDelayMs = ms; }
     void setGarbageCloses(bool closes) { m_garbageCloses = closes; }
@@ -307,10 +309,14 @@ private:
     void writeChunked(QTcpSocket *s, const QByteArray &reply);
     void pumpHuge(QTcpSocket *s);
     bool listen();
+    // Refused mode: the port stays bound by a socket that does not listen.
+    bool holdPort();
+    void releasePort();
 
     SimDeviceModel m_model;
     QTcpServer *m_server = nullptr;
     quint16 m_port = 0;
+    int m_holdFd = -1;
     bool m_started = false;
     FaultMode m_fault = None;
     int m_slowDelayMs = 2000;
