@@ -7,6 +7,8 @@
 #include "devicesim.h"
 #include "inputcheck.h"
 #include "loopbackdevice.h"
+#include "replyframing.h"
+#include "replyroute.h"
 #include "tst_storefixture.h"
 
 using namespace storetest;
@@ -387,6 +389,93 @@ private slots:
             QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("settingsFile", reason) }));
             QVERIFY(A::cmdBuffer(o).isEmpty());
         }
+    }
+
+    // ---- protocol tokens inside device data ------------------------------------------
+
+    // Terminators and status tokens count only where they can stand; well-formed replies
+    // are framed and routed as before.
+    void tokensInsideDataAreData_data()
+    {
+        QTest::addColumn<QByteArray>("buffer");
+        QTest::addColumn<QByteArray>("answer");   // empty: wait for more
+        QTest::addColumn<int>("route");
+        const QByteArray head = "$DeviceState$0|4711\r58|";
+        QTest::newRow("e-mail holding $OK$") << head + "a$OK$b\r$End$" << head + "a$OK$b\r$End$"
+            << int(ReplyRoute::Route::DeviceState);
+        QTest::newRow("push name holding $PinError$") << head + "p1:$PinError$\r$End$"
+            << head + "p1:$PinError$\r$End$" << int(ReplyRoute::Route::DeviceState);
+        QTest::newRow("name holding $End$, cut after it") << head + "ab$End$" << QByteArray()
+            << int(ReplyRoute::Route::None);
+        QTest::newRow("name holding $End$, whole") << head + "ab$End$c\r5b|1\r$End$"
+            << head + "ab$End$c\r5b|1\r$End$" << int(ReplyRoute::Route::DeviceState);
+        QTest::newRow("name that is $Ero$") << head + "$Ero$\r$End$" << head + "$Ero$\r$End$"
+            << int(ReplyRoute::Route::DeviceState);
+        QTest::newRow("read-only state") << head + "1\r$Ero$" << head + "1\r$Ero$"
+            << int(ReplyRoute::Route::DeviceStateReadOnly);
+        QTest::newRow("empty state") << QByteArray("$DeviceState$$End$") << QByteArray("$DeviceState$$End$")
+            << int(ReplyRoute::Route::DeviceState);
+        QTest::newRow("sensor history entry holding $End$") << QByteArray("$SeHi$S12$End$7890;S")
+            << QByteArray() << int(ReplyRoute::Route::None);
+        QTest::newRow("event history") << QByteArray("$hy$H1234$OK$;H$End$")
+            << QByteArray("$hy$H1234$OK$;H$End$") << int(ReplyRoute::Route::EventHistory);
+        QTest::newRow("plain acknowledgement") << QByteArray("$OK$") << QByteArray("$OK$")
+            << int(ReplyRoute::Route::Acknowledged);
+        QTest::newRow("PIN error") << QByteArray("$PinError$") << QByteArray("$PinError$")
+            << int(ReplyRoute::Route::PinError);
+    }
+    void tokensInsideDataAreData()
+    {
+        QFETCH(QByteArray, buffer);
+        QFETCH(QByteArray, answer);
+        QFETCH(int, route);
+        for (const auto cut : { ReplyFraming::Cut::AtLastTerminator, ReplyFraming::Cut::AtFirstTerminator }) {
+            const ReplyFraming::Frame frame = ReplyFraming::takeReply(buffer, cut);
+            QCOMPARE(frame.answer, answer);
+            QCOMPARE(frame.status, answer.isEmpty() ? ReplyFraming::Status::NeedMore
+                                                    : ReplyFraming::Status::Complete);
+        }
+        if (!answer.isEmpty())
+            QCOMPARE(int(ReplyRoute::routeReply(answer, 21)), route);
+    }
+
+    // End to end: a device whose e-mail holds "$OK$", whose push name holds
+    // "$PinError$" and whose first sensor name holds "$End$", its state reply sent in
+    // two pieces cut right after that "$End$". The whole reply is parsed, the device
+    // is shown as reached with its PIN accepted.
+    void deviceDataHoldingTokensIsParsed()
+    {
+        SimDeviceModel model;
+        model.firmware = 70;
+        model.alarmEmail[0] = QStringLiteral("a$OK$@example.net");
+        model.pushName[0] = QStringLiteral("$PinError$");
+        model.sensors[0].name = "ab$End$c";
+        model.sensors[5].name = "Last    ";
+        const QByteArray reply = devsim::buildStateReply(model);
+        const qsizetype cut = reply.indexOf("ab$End$") + 7;
+        DeviceSimulator sim(model);
+        sim.setCannedReply("$DeviceState$", reply.left(cut));
+        QVERIFY(sim.start());
+        storeDevices({ loopbackDevice("Koi", sim.port()) });
+
+        QScopedPointer<Orvane> o(makeController());
+        A::readDeviceSettingLists(*o);
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        QSignalSpy acknowledged(o.data(), &Orvane::okReceived);
+        A::stopReadAll(*o) = true;
+        A::selected(*o) = 0;
+        o->readDevices();
+        QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 1, kBound);
+        QTest::qWait(300);   // the first piece is there and handled
+        sim.sendRaw(reply.mid(cut));
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
+
+        const DeviceStruct &record = A::records(*o).at(0);
+        QCOMPARE(record.alarmEmail[0], QStringLiteral("a$OK$@example.net"));
+        QCOMPARE(record.sensorName[5], QStringLiteral("Last    "));
+        QCOMPARE(record.reachCount, 3);
+        QCOMPARE(A::pinStatus(*o).value(0), 0);
+        QCOMPARE(acknowledged.count(), 0);
     }
 };
 
