@@ -9,6 +9,7 @@
 #include "loopbackdevice.h"
 #include "replyframing.h"
 #include "replyroute.h"
+#include "tcpworker.h"
 #include "tst_storefixture.h"
 
 using namespace storetest;
@@ -56,6 +57,7 @@ QByteArray listFileWith(const QString &pin, const QString &port)
 
 Orvane *makeController()
 {
+    // Its own timers start nothing while a test sets it up.
     auto *o = new Orvane;
     o->startRefreshTimer(0);
     return o;
@@ -181,7 +183,7 @@ private slots:
         QCOMPARE(A::devices(*o).size(), 3);
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
         A::stopReadAll(*o) = false;
-        o->startRefreshTimer(10);
+        A::cycleStart(*o);
         QTRY_VERIFY_WITH_TIMEOUT(jobEnds.count() >= 1, kBound);
         QTRY_VERIFY_WITH_TIMEOUT(!A::workerBusy(*o), kBound);
         QCOMPARE(target.connectionCount(), 0);
@@ -476,6 +478,51 @@ private slots:
         QCOMPARE(record.reachCount, 3);
         QCOMPARE(A::pinStatus(*o).value(0), 0);
         QCOMPARE(acknowledged.count(), 0);
+    }
+
+    // ---- one slow device must not starve the others --------------------------------
+
+    // A device that trickles its reply (one byte a second, or 200 bytes every 3 s) never
+    // lets the idle watchdog fire; its job still ends at the answer deadline like a
+    // time-out, and the healthy device behind it is polled in the same cycle, before
+    // the next cycle polls the first device again.
+    void tricklingDeviceDoesNotHoldTheCycle_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<int>("gapMs");
+        QTest::newRow("one byte a second") << 1 << 1000;
+        QTest::newRow("200 bytes every 3 s") << 200 << 3000;
+    }
+    void tricklingDeviceDoesNotHoldTheCycle()
+    {
+        QFETCH(int, bytes);
+        QFETCH(int, gapMs);
+        SimDeviceModel model;
+        model.firmware = 70;   // one request per job
+        DeviceSimulator first(model);
+        DeviceSimulator trickling(model);
+        DeviceSimulator behind(model);
+        QVERIFY(first.start());
+        QVERIFY(trickling.start());
+        QVERIFY(behind.start());
+        trickling.setFaultMode(DeviceSimulator::Trickle);
+        trickling.setTrickle(bytes, gapMs);
+        storeDevices({ loopbackDevice("First", first.port()), loopbackDevice("Trickling", trickling.port()),
+            loopbackDevice("Behind", behind.port()) });
+
+        QScopedPointer<Orvane> o(makeController());
+        A::readDeviceSettingLists(*o);
+        // Two attempts on the failing device before it is given up for this cycle.
+        A::records(*o)[1].timeOutCounter = 4;
+        QSignalSpy rows(o.data(), &Orvane::addDeviceToOverviewList);
+        A::stopReadAll(*o) = false;
+        A::cycleStart(*o);
+        QTRY_VERIFY_WITH_TIMEOUT(!behind.requests().isEmpty(), 3 * TcpWorker::AnswerDeadlineMs + kBound);
+        QCOMPARE(first.requests().size(), 1);
+        QCOMPARE(trickling.requests().size(), 2);
+        QCOMPARE(A::wlanStatus(*o).value(1), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!A::workerBusy(*o), kBound);
+        QCOMPARE(A::records(*o).at(2).reachCount, 3);
     }
 };
 

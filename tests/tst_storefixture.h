@@ -50,6 +50,7 @@ struct OrvaneTestAccess
     static QString &wlanPassword(Orvane &o) { return o.wlanPassword; }
 
     static void readDeviceSettingLists(Orvane &o) { o.readDeviceSettingLists(); }
+    static void cycleStart(Orvane &o) { o.refreshTimerTimeout(); }
     static void setDeviceSettingLists(Orvane &o) { o.setDeviceSettingLists(); }
     static void readWlanLists(Orvane &o) { o.readWlanLists(); }
     static void writeAppSettings(Orvane &o) { o.writeAppSettings(); }
