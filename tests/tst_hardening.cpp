@@ -524,6 +524,40 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!A::workerBusy(*o), kBound);
         QCOMPARE(A::records(*o).at(2).reachCount, 3);
     }
+
+    // ---- import size limits --------------------------------------------------------
+
+    // List and settings files far above any real size are refused unread; one byte
+    // less than the limit is read (and judged by its content).
+    void oversizedImportFilesAreRefused()
+    {
+        Orvane o;
+        o.addDeviceToSettings("192.168.1.30", "Mine", "", "30000", "1234", false, false, "");
+        A::records(o)[0].deviceType = 5;
+        A::readOutCounter(o) = 0;
+        A::workerBusy(o) = true;
+        A::listName(o) = QStringLiteral("Liste");
+        const QString settingsFolder = listFolder() + QStringLiteral("Settings/Liste/");
+        const auto makeFile = [](const QString &path, const QByteArray &head, qint64 size) {
+            writeFile(path, head);
+            QFile file(path);
+            QVERIFY(file.resize(size));
+        };
+        const qint64 limit = inputcheck::MaxImportFileBytes;
+        QCOMPARE(limit, qint64(16) * 1024 * 1024);
+        makeFile(listFolder() + "Huge.ini", listFileWith("4711", "30001"), limit + 1);
+        makeFile(settingsFolder + "Huge.orvaneZenta", "[General]\nAlarm_Interval=5\n", limit + 1);
+        makeFile(listFolder() + "Fits.ini", listFileWith("4711", "30001"), limit);
+
+        QSignalSpy refused(&o, &Orvane::inputRefused);
+        o.importSetting(QStringLiteral("Huge.ini"));
+        o.importDeviceSetting(QStringLiteral("Huge.orvaneZenta"));
+        o.importSetting(QStringLiteral("Fits.ini"));   // NUL padding: not a list file
+        QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("deviceList", "tooLarge"),
+            refusal("settingsFile", "tooLarge"), refusal("deviceList", "unreadable") }));
+        QCOMPARE(namesOf(A::devices(o)), QStringList { "Mine" });
+        QVERIFY(A::cmdBuffer(o).isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_Hardening)
