@@ -9,6 +9,7 @@
 #include "loopbackdevice.h"
 #include "replyframing.h"
 #include "replyroute.h"
+#include "statereply.h"
 #include "tcpworker.h"
 #include "tst_storefixture.h"
 
@@ -557,6 +558,46 @@ private slots:
             refusal("settingsFile", "tooLarge"), refusal("deviceList", "unreadable") }));
         QCOMPARE(namesOf(A::devices(o)), QStringList { "Mine" });
         QVERIFY(A::cmdBuffer(o).isEmpty());
+    }
+
+    // ---- log volume ------------------------------------------------------------------
+
+    // A reply with the same fault in every line writes that fault once, then one line
+    // with the number of repeats, per reply; a second reply (the next job) again once.
+    void repeatedFaultsAreLoggedOncePerReply()
+    {
+        Orvane o;
+        A::devices(o) = { device("Koi") };
+        A::readOutCounter(o) = 0;
+        QByteArray timerTable = "$GetTimerTable$";
+        for (int i = 0; i < 144; ++i)
+            timerTable += QByteArray::number(i, 16) + "|zz" + QByteArray::number(i) + "\r";
+        timerTable += "$End$";
+        QByteArray state = "$DeviceState$";
+        for (int i = 0; i < 200; ++i)
+            state += "no separator " + QByteArray::number(i) + "\r";
+        state += "$End$";
+
+        QStringList lines;
+        {
+            TestLog::Capture capture;
+            for (int job = 0; job < 2; ++job)
+                QVERIFY(QMetaObject::invokeMethod(&o, "ProcessTimerTableMessage", Qt::DirectConnection,
+                                                  Q_ARG(QByteArray, timerTable)));
+            DeviceStruct record;
+            statereply::applyStateReply(state, record);
+            lines = capture.lines();
+        }
+        const auto count = [&](const char *text) {
+            return int(std::count_if(lines.cbegin(), lines.cend(),
+                [&](const QString &l) { return l.contains(QLatin1String(text)); }));
+        };
+        QCOMPARE(count("boolretval false"), 2 + 2);   // the line and its summary, per reply
+        QCOMPARE(count("repeated 143 more times in this reply"), 2);
+        QCOMPARE(count("line without separator skipped"), 1);
+        QCOMPARE(count("line without separator"), 1 + 1);
+        QCOMPARE(count("repeated 199 more times in this reply"), 1);
+        QVERIFY2(lines.size() < 20, qPrintable(QString::number(lines.size())));
     }
 };
 
