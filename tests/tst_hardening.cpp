@@ -4,6 +4,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <sodium.h>
+#include <QtTest>
+
 #include "devicesim.h"
 #include "inputcheck.h"
 #include "loopbackdevice.h"
@@ -598,6 +601,88 @@ private slots:
         QCOMPARE(count("line without separator"), 1 + 1);
         QCOMPARE(count("repeated 199 more times in this reply"), 1);
         QVERIFY2(lines.size() < 20, qPrintable(QString::number(lines.size())));
+    }
+
+    // ---- sealed secrets --------------------------------------------------------------
+
+    // New seals are libsodium secretboxes under the installation's key: "sbx:", then
+    // Base64 of the 24-byte nonce and the box, which libsodium itself opens.
+    void secretsAreSealedWithSecretbox()
+    {
+        const QString dir = QDir::tempPath() + QStringLiteral("/sbx-%1").arg(QCoreApplication::applicationPid());
+        QDir(dir).removeRecursively();
+        SecretBox box(dir + "/k.key");
+        const QString secret = QStringLiteral("Teich-WLAN pässwort");
+        const QString sealed = box.seal(secret);
+        QVERIFY(sealed.startsWith(QLatin1String("sbx:")));
+        QVERIFY(ownerOnly(dir + "/k.key"));
+
+        QFile keyFile(dir + "/k.key");
+        QVERIFY(keyFile.open(QIODevice::ReadOnly));
+        const QByteArray key = keyFile.readAll();
+        QCOMPARE(key.size(), 32);
+        const QByteArray blob = QByteArray::fromBase64(sealed.mid(4).toLatin1());
+        const QByteArray plain = secret.toUtf8();
+        QCOMPARE(blob.size(), 24 + 16 + plain.size());
+        QVERIFY(sodium_init() >= 0);
+        QByteArray opened(plain.size(), '\0');
+        QCOMPARE(crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(opened.data()),
+                     reinterpret_cast<const unsigned char *>(blob.constData()) + 24, quint64(blob.size() - 24),
+                     reinterpret_cast<const unsigned char *>(blob.constData()),
+                     reinterpret_cast<const unsigned char *>(key.constData())), 0);
+        QCOMPARE(opened, plain);
+        QCOMPARE(SecretBox(dir + "/k.key").open(sealed), secret);
+
+        bool ok = true;
+        QByteArray damaged = blob;
+        damaged[30] = char(damaged[30] ^ 1);
+        QCOMPARE(SecretBox(dir + "/k.key").open(QStringLiteral("sbx:") + QString::fromLatin1(damaged.toBase64()), &ok),
+                 QString());
+        QVERIFY(!ok);
+        QCOMPARE(SecretBox(dir + "/k.key").open(QStringLiteral("sbx:AAAA"), &ok), QString());
+        QVERIFY(!ok);
+        QDir(dir).removeRecursively();
+    }
+
+    // A value sealed by the earlier "enc:" form (HMAC-SHA256 key stream and tag, worked
+    // out separately for key bytes 0..31 and nonce bytes 100..115) still opens, and the
+    // next save seals it again as "sbx:".
+    void earlierSealsOpenAndAreSealedAgain()
+    {
+        const QString legacy = QStringLiteral(
+            "enc:ZGVmZ2hpamtsbW5vcHFyc+e8SQvYq3bk/ak6fLJZa3SBFthjv1/0cufAhF4+5TcL0+KRBQ==");
+        const QString secret = QStringLiteral("Teich-WLAN pässwort");
+        QByteArray key;
+        for (int i = 0; i < 32; ++i)
+            key.append(char(i));
+        writeFile(SecretBox::defaultKeyFile(), key);
+        {
+            QSettings settings(QStringLiteral("Orvane"), QStringLiteral("AppSettings"));
+            settings.beginWriteArray(QStringLiteral("WlanSettingsArray"));
+            settings.setArrayIndex(0);
+            settings.setValue(QStringLiteral("ssid"), QStringLiteral("Garden"));
+            settings.setValue(QStringLiteral("password"), legacy);
+            settings.endArray();
+            settings.setValue(QStringLiteral("WLAN/Password"), legacy);
+        }
+        QCOMPARE(SecretBox(SecretBox::defaultKeyFile()).open(legacy), secret);
+        QString tampered = legacy;
+        tampered[12] = tampered[12] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+        bool ok = true;
+        QCOMPARE(SecretBox(SecretBox::defaultKeyFile()).open(tampered, &ok), QString());
+        QVERIFY(!ok);
+
+        Orvane o;
+        QCOMPARE(o.getSettingValueString(QStringLiteral("WLAN"), QStringLiteral("Password")), secret);
+        A::readWlanLists(o);
+        QCOMPARE(A::wlanProfiles(o).at(0).password, secret);
+        o.saveWlanSettings(QStringLiteral("Pond"), QStringLiteral("other"), 2, 0);
+        QSettings settings(QStringLiteral("Orvane"), QStringLiteral("AppSettings"));
+        const QString resealed = settings.value(QStringLiteral("WlanSettingsArray/1/password")).toString();
+        QVERIFY2(resealed.startsWith(QLatin1String("sbx:")), qPrintable(resealed));
+        QVERIFY(!fileText(settings.fileName()).contains(QLatin1String("enc:")));
+        A::readWlanLists(o);
+        QCOMPARE(A::wlanProfiles(o).at(0).password, secret);
     }
 };
 
