@@ -842,7 +842,7 @@ void TstDataExchangeE2e::provisioningKeyIsStoredSealed()
     {
         QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
         const QString stored = store.value(QStringLiteral("Provisioning/Key")).toString();
-        QVERIFY(stored.startsWith(QLatin1String("enc:")));
+        QVERIFY(stored.startsWith(QLatin1String("sbx:")));
         QFile file(store.fileName());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().contains("qwertzuio"));
