@@ -40,8 +40,16 @@ struct Frame {
 };
 
 // Looks for a complete reply at the start of `buffer`. Terminators are searched only
-// within the first `maxBytes` bytes.
+// within the first `maxBytes` bytes. In a reply with a structured body (the state,
+// extra-state, timer-table, sensor-monitor and register-read replies of lines ending
+// in CR; the event and sensor histories of entries ending in ";H" and ";S") a
+// terminator counts only right after the header token or after the end of a line or
+// entry: one inside a name or other data does not end the reply.
 Frame takeReply(const QByteArray &buffer, Cut cut, int maxBytes = MaxReplyBytes);
+
+// Whether a terminator token found at `at` in `buffer` can end the reply there (the
+// rule above); takeReply() passes over one that cannot.
+bool terminatorCanStand(const QByteArray &buffer, qsizetype at);
 
 } // namespace ReplyFraming
 

@@ -24,7 +24,9 @@ class QTimer;
 //   answer is awaited, and a receive buffer that outgrows ReplyFraming::MaxReplyBytes
 //   without a terminator (the last two close the socket and free the buffer at once).
 //   The report always comes IdleTimeoutMs after the last activity, so a device that
-//   fails at once is not contacted again faster than a silent one.
+//   fails at once is not contacted again faster than a silent one;
+// - an answer that is not whole AnswerDeadlineMs after its request (a device that
+//   trickles its reply and so keeps the idle watchdog quiet) ends the job as a time-out.
 class TcpWorker : public QObject
 {
     Q_OBJECT
@@ -34,6 +36,12 @@ public:
 
     // Milliseconds without activity after which a job times out.
     static constexpr int IdleTimeoutMs = 4000;
+    // Longest wait for one answer, from its request on, however steadily bytes
+    // arrive: far above the longest legitimate reply (a state reply or a log page
+    // takes well under a second), so that a device that trickles its reply ends
+    // like a silent one instead of holding the polling cycle. A paged export has
+    // this deadline for every page.
+    static constexpr int AnswerDeadlineMs = 2 * IdleTimeoutMs;
 
 signals:
     void worker_emitAnswer(QByteArray answer);
@@ -87,6 +95,8 @@ private:
     bool failurePending = false;
     // Requests written on this job that have not been answered yet.
     int awaitedAnswers = 0;
+    // Time since the oldest unanswered request was written (or its predecessor answered).
+    QElapsedTimer answerTimer;
     // The controller asked to close or kill, or the job already failed: the coming
     // disconnect is the expected end, not a lost connection.
     bool closeExpected = false;

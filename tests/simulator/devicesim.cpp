@@ -296,7 +296,31 @@ void DeviceSimulator::sendReply(QTcpSocket *s, const QByteArray &reply)
     case Refused:
         writeChunked(s, reply);
         return;
+    case Trickle:
+        emit replySent(reply);
+        trickle(s, reply, 0);
+        return;
     }
+}
+
+void DeviceSimulator::setTrickle(int bytes, int gapMs)
+{
+    m_trickleBytes = qMax(1, bytes);
+    m_trickleGapMs = qMax(1, gapMs);
+}
+
+void DeviceSimulator::trickle(QTcpSocket *s, const QByteArray &reply, qsizetype from)
+{
+    s->write(reply.mid(from, m_trickleBytes));
+    s->flush();
+    const qsizetype next = from + m_trickleBytes;
+    if (next >= reply.size())
+        return;
+    QPointer<QTcpSocket> guard(s);
+    QTimer::singleShot(m_trickleGapMs, this, [this, guard, reply, next] {
+        if (guard && guard->state() == QAbstractSocket::ConnectedState)
+            trickle(guard, reply, next);
+    });
 }
 
 void DeviceSimulator::writeChunked(QTcpSocket *s, const QByteArray &reply)

@@ -252,7 +252,10 @@ class DeviceSimulator : public QObject
 {
     Q_OBJECT
 public:
-    enum FaultMode { None, NoAnswer, SlowAnswer, CloseMidReply, Garbage, NoTerminator, HugeReply, Refused };
+    // Trickle: the reply goes out a few bytes at a time (setTrickle), never idle long
+    // enough for a watchdog of a few seconds, yet taking far longer than any reply should.
+    enum FaultMode { None, NoAnswer, SlowAnswer, CloseMidReply, Garbage, NoTerminator, HugeReply, Refused,
+                     Trickle };
     Q_ENUM(FaultMode)
 
     explicit DeviceSimulator(QObject *parent = nullptr);
@@ -275,6 +278,7 @@ public:
     void setGarbageCloses(bool closes) { m_garbageCloses = closes; }
     void setHugeReplyBytes(qint64 bytes) { m_hugeBytes = bytes; }
     void setReplyChunks(int parts, int gapMs);
+    void setTrickle(int bytes, int gapMs);   // Trickle mode: `bytes` every `gapMs` (default 1 per 1000 ms)
 
     // A request whose command starts with `commandPrefix` gets `reply` verbatim
     // (PIN still checked first).
@@ -308,6 +312,7 @@ private:
     void sendReply(QTcpSocket *s, const QByteArray &reply);
     void writeChunked(QTcpSocket *s, const QByteArray &reply);
     void pumpHuge(QTcpSocket *s);
+    void trickle(QTcpSocket *s, const QByteArray &reply, qsizetype from);
     bool listen();
     // Refused mode: the port stays bound by a socket that does not listen.
     bool holdPort();
@@ -324,6 +329,8 @@ private:
     qint64 m_hugeBytes = 64ll * 1024 * 1024;
     int m_chunks = 1;
     int m_chunkGapMs = 0;
+    int m_trickleBytes = 1;
+    int m_trickleGapMs = 1000;
     QList<QPair<QByteArray, QByteArray>> m_canned;
     QList<QByteArray> m_requests;
     QList<SimAction> m_actions;
