@@ -10,12 +10,13 @@ import "OverviewRules.js" as Rules
 Rectangle {
     id: overview
 
-    // the longest time one complete update of the rows took in this screen (ms)
-    property real longestUpdateMs: 0
     // the model and the list, for the tests
     readonly property ListModel overviewModel: pageModel
     readonly property ListView overviewList: deviceOverviewListViewId
     readonly property var deviceWindow: overviewStack.depth > 1 ? overviewStack.currentItem : null
+
+    // the time one complete update of the rows took in this screen (ms), after each one
+    signal rowsUpdated(real ms)
 
     // shell state this screen uses
     readonly property int windowHeight: mainWindow.height
@@ -36,7 +37,7 @@ Rectangle {
         // what one complete update of the list costs this screen
         priv.updateMs += Date.now() - started
         if (index === size - 1) {
-            longestUpdateMs = Math.max(longestUpdateMs, priv.updateMs)
+            rowsUpdated(priv.updateMs)
             priv.updateMs = 0
         }
     }

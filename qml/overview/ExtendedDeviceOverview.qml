@@ -11,12 +11,13 @@ import "OverviewRules.js" as Rules
 Rectangle {
     id: overview
 
-    // the longest time one complete update of the rows took in this screen (ms)
-    property real longestUpdateMs: 0
     // the model and the list, for the tests
     readonly property ListModel overviewModel: pageModel
     readonly property ListView overviewList: extendedDeviceOverviewListViewId
     readonly property var deviceWindow: overviewStack.depth > 1 ? overviewStack.currentItem : null
+
+    // the time one complete update of the rows took in this screen (ms), after each one
+    signal rowsUpdated(real ms)
 
     property int tempListPosition: 0
     property int tempListSize: 0
@@ -37,7 +38,7 @@ Rectangle {
         // what one complete update of the list costs this screen
         priv.updateMs += Date.now() - started
         if (index === size - 1) {
-            longestUpdateMs = Math.max(longestUpdateMs, priv.updateMs)
+            rowsUpdated(priv.updateMs)
             priv.updateMs = 0
         }
         if (pageModel.count === tempListSize - 1)

@@ -330,6 +330,7 @@ Item {
     Frame {
         id: hochButtonRectId
 
+        objectName: "hochButton"
         x: row.g.up.x; y: row.g.up.y; width: row.g.up.w; height: row.g.up.h
         color: hochButtonClickId.pressed ? AppStyle.buttonPressedColor : "transparent"
 
@@ -353,6 +354,7 @@ Item {
     Frame {
         id: runterButtonRectId
 
+        objectName: "runterButton"
         x: row.g.down.x; y: row.g.down.y; width: row.g.down.w; height: row.g.down.h
         color: runterButtonClickId.pressed ? AppStyle.buttonPressedColor : "transparent"
 

@@ -233,4 +233,50 @@ TestCase {
         compare(win.contactProblem, "Connecting failed...")
         tryCompare(shell, "busyIndicationMainRunning", false, 5000)
     }
+
+    // The extended overview's arrows move a device in the saved list; the rows follow
+    // in the new order.
+    function test_arrowsMoveDevices() {
+        var screen = start(3, 5, 1)
+        waitAnswered(screen, 3)
+        var m = screen.overviewModel
+        var list = screen.overviewList
+        var row = list.itemAtIndex(0)
+        // down on the first device
+        var down = findChild(row, "runterButton")
+        verify(down !== null)
+        mouseClick(down, down.width / 2, down.height / 2)
+        tryVerify(function() { return m.get(0).devicename === "Sim 2" && m.get(1).devicename === "Sim 1" }, 10000)
+        compare(m.get(2).devicename, "Sim 3")
+        // up on the last device
+        row = list.itemAtIndex(2)
+        var up = findChild(row, "hochButton")
+        mouseClick(up, up.width / 2, up.height / 2)
+        tryVerify(function() { return m.get(1).devicename === "Sim 3" && m.get(2).devicename === "Sim 1" }, 10000)
+        // up on the first device changes nothing
+        row = list.itemAtIndex(0)
+        up = findChild(row, "hochButton")
+        mouseClick(up, up.width / 2, up.height / 2)
+        wait(200)
+        compare([m.get(0).devicename, m.get(1).devicename, m.get(2).devicename], ["Sim 2", "Sim 3", "Sim 1"])
+        compare(m.count, 3)
+        waitAnswered(screen, 3)
+    }
+
+    // The progress of a data read-out: the first report opens the shell's popup, the
+    // next ones fill it, 100 or more closes it.
+    function test_readoutProgress() {
+        var screen = start(1, 5, 0)
+        waitAnswered(screen, 1)
+        var win = openDevice(screen, 0)
+        tryCompare(win.entryModel, "count", 18, 20000)
+        var popup = shell.shellItems.readoutStatusPopup
+        verify(!popup.visible)
+        shell.controller.refreshSaveDataProgressbar(0, "5 min")
+        tryVerify(function() { return popup.visible }, 5000)
+        shell.controller.refreshSaveDataProgressbar(40, "3 min")
+        verify(popup.visible)
+        shell.controller.refreshSaveDataProgressbar(101, "")
+        tryVerify(function() { return !popup.visible }, 5000)
+    }
 }
