@@ -356,6 +356,11 @@ Rectangle {
             priv.jobAnswered = false
         }
         function onQmlWorkerDisconnectedSignal() {
+            // Only the window's own reads of the device state count: not those of a
+            // detail screen on top of it, nor the pages of a data read-out.
+            if (stackView.depth > 1 || aktuellesFenster !== OrvaneEnums.AppWindow_ZentaWindow
+                    || readoutStatusPopup.visible)
+                priv.jobAnswered = true
             if (priv.jobAnswered)
                 return
             priv.jobAnswered = true
