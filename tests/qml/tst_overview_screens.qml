@@ -279,4 +279,33 @@ TestCase {
         shell.controller.refreshSaveDataProgressbar(101, "")
         tryVerify(function() { return !popup.visible }, 5000)
     }
+
+    // A drum-filter controller: its entries (device information, filter, sensors 1-3,
+    // slot 7, outputs 1-3, sockets 1-3) and its action bar: with filter control the
+    // cleaning and rotation buttons are usable, its circulation pump on socket 1 makes
+    // the pump button usable; a completed rotation hold starts the rotation for 30 s and
+    // letting go stops it.
+    function test_filterControllerWindow() {
+        var screen = start(1, 1, 0)
+        simHarness.setRegister(0, 16, 0x1011)
+        waitAnswered(screen, 1)
+        var win = openDevice(screen, 0)
+        var m = win.entryModel
+        tryCompare(m, "count", 13, 20000)
+        compare(kinds(m), [4, 3, 2, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1])
+        compare(numbers(m), [0, 0, 0, 1, 2, 3, 4, 7, 8, 9, 13, 14, 15])
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        compare([win.stopButtonOpacity, win.cleanButtonEnabled, win.intensiveCleanButtonEnabled,
+                 win.rotateButtonEnabled, win.feederPauseButtonEnabled], [1, 1, 1, 1, 0])
+        // the pump flag follows the outputs of the burst before, so it is set by now
+        tryCompare(win, "pumpButtonEnabled", 1, 20000)
+        var rotate = findChild(win, "rotateButton")
+        tryVerify(function() { return rotate.usable }, 5000)
+        simHarness.clearRequests(0)
+        mousePress(rotate, rotate.width / 2, rotate.height / 2)
+        tryVerify(function() { return simHarness.actions(0).indexOf("7:30") >= 0 }, 10000, "rotation started")
+        mouseRelease(rotate, rotate.width / 2, rotate.height / 2)
+        tryVerify(function() { return simHarness.actions(0).indexOf("7:0") >= 0 }, 10000, "rotation stopped")
+        compare(simHarness.actions(0).filter(function(a) { return a === "7:30" }).length, 1)
+    }
 }
