@@ -393,6 +393,10 @@ private:
     void recreateDeviceSlots();
     void retagQueuedCommands(int from, int to);
     void swapDevices(int from, int to);
+    // Everything kept per device slot (record, history, serial, PIN, reach and status
+    // entries) and every index that names a device follow a move or a removal.
+    void swapDeviceData(int from, int to);
+    void removeDeviceData(int index);
     // <<< devicelist
 
     // ======================================================================

@@ -159,6 +159,7 @@ void Orvane::removeDeviceFromSettings(QString ipAddress)
     if (index < 0)
         return;
     deviceSettingsList.removeAt(index);
+    removeDeviceData(index);
     retagQueuedCommands(index, -1);
     setDeviceSettingLists();
     readOutCounter = 0;
@@ -170,6 +171,10 @@ void Orvane::removeDeviceFromSettings(QString ipAddress)
             break;
         }
     }
+    // A job of another device still runs: the cursor stays on that device until its
+    // end, so its reply is stored with it.
+    if (workerBusy && jobDeviceKnown && jobDeviceIndex >= 0)
+        readOutCounter = jobDeviceIndex;
     emit refreshDeviceOverviewList();
 }
 
@@ -204,9 +209,74 @@ void Orvane::enableDisableDevice(QString ipAddress)
 void Orvane::swapDevices(int from, int to)
 {
     deviceSettingsList.swapItemsAt(from, to);
+    swapDeviceData(from, to);
     retagQueuedCommands(from, to);
     setDeviceSettingLists();
     emit changeListReihenfolge(from, to);
+}
+
+namespace {
+
+template <class T>
+void swapEntries(QList<T> &list, int a, int b)
+{
+    if (a >= 0 && b >= 0 && a < list.size() && b < list.size())
+        list.swapItemsAt(a, b);
+}
+
+// Drops the entry of a removed device; the lists keep their length, the freed
+// last entry starts as a new slot does.
+template <class T>
+void dropEntry(QList<T> &list, int index, const T &fresh)
+{
+    if (index < 0 || index >= list.size())
+        return;
+    list.removeAt(index);
+    list.append(fresh);
+}
+
+int swappedIndex(int i, int a, int b) { return i == a ? b : (i == b ? a : i); }
+
+// The index of a device after the device at `removed` left the list; -1 for that device.
+int indexAfterRemoval(int i, int removed) { return i == removed ? -1 : (i > removed ? i - 1 : i); }
+
+} // namespace
+
+void Orvane::swapDeviceData(int from, int to)
+{
+    swapEntries(deviceStructList, from, to);
+    swapEntries(deviceHistoryList, from, to);
+    swapEntries(serialNumberList, from, to);
+    swapEntries(pinStatusList, from, to);
+    swapEntries(useDynDnsList, from, to);
+    swapEntries(deviceStatusList, from, to);
+    swapEntries(deviceWlanStatusList, from, to);
+    // The cursor, the shown device and a running job follow their device, so a
+    // reply on the wire lands in the record of the device that was asked.
+    readOutCounter = swappedIndex(readOutCounter, from, to);
+    selectedDeviceIndex = swappedIndex(selectedDeviceIndex, from, to);
+    nextReadIndex = swappedIndex(nextReadIndex, from, to);
+    if (jobDeviceKnown)
+        jobDeviceIndex = swappedIndex(jobDeviceIndex, from, to);
+    if (sensorHistoryDevice >= 0)
+        sensorHistoryDevice = swappedIndex(sensorHistoryDevice, from, to);
+}
+
+void Orvane::removeDeviceData(int index)
+{
+    dropEntry(deviceStructList, index, newDeviceSlotRecord());
+    dropEntry(deviceHistoryList, index, DeviceHistoryStruct());
+    dropEntry(serialNumberList, index, 0);
+    dropEntry(pinStatusList, index, 0);
+    dropEntry(useDynDnsList, index, 1);
+    dropEntry(deviceStatusList, index, 0);
+    dropEntry(deviceWlanStatusList, index, 0);
+    nextReadIndex = qMax(0, indexAfterRemoval(nextReadIndex, index));
+    // A job for the removed device has no device any more: its reply is dropped.
+    if (jobDeviceKnown)
+        jobDeviceIndex = indexAfterRemoval(jobDeviceIndex, index);
+    if (sensorHistoryDevice >= 0)
+        sensorHistoryDevice = indexAfterRemoval(sensorHistoryDevice, index);
 }
 
 void Orvane::sortiereHoch(QString ipAddress)

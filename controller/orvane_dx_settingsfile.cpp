@@ -8,6 +8,7 @@
 #include <QSettings>
 
 #include "devicelistfile.h"
+#include "inputcheck.h"
 #include "safepath.h"
 #include "settingsfile.h"
 
@@ -97,19 +98,36 @@ void Orvane::importDeviceSetting(QString SettingsName)
         qDebug() << "Settings: Geraet ausserhalb der Liste" << readOutCounter;
         return;
     }
+    const QString sizeRefusal = inputcheck::importFileRefusal(path);
+    if (!sizeRefusal.isEmpty()) {
+        refuseInput("importDeviceSetting", QStringLiteral("settingsFile"), sizeRefusal);
+        return;
+    }
+    const DeviceStruct target = deviceStructList.at(readOutCounter);
+
+    // The whole file is read and checked before the first write: a damaged, cut or
+    // foreign file sends nothing at all.
+    QVariantMap values;
+    {
+        QSettings file(path, QSettings::IniFormat);
+        if (file.status() != QSettings::NoError) {
+            refuseInput("importDeviceSetting", QStringLiteral("settingsFile"), inputcheck::Unreadable);
+            return;
+        }
+        for (const QString &key : file.allKeys())
+            values.insert(key, file.value(key));
+    }
+    const QString contentRefusal = settingsfile::importRefusal(values, target);
+    if (!contentRefusal.isEmpty()) {
+        refuseInput("importDeviceSetting", QStringLiteral("settingsFile"), contentRefusal);
+        return;
+    }
+
     // The flag keeps the filter and offset writers from queueing state re-reads; an
     // export that runs meanwhile keeps it set afterwards.
     const bool exportWasRunning = saveDataRunning;
     saveDataRunning = true;
-    const DeviceStruct target = deviceStructList.at(readOutCounter);
     qDebug() << "Settings exist";
-
-    QVariantMap values;
-    {
-        QSettings file(path, QSettings::IniFormat);
-        for (const QString &key : file.allKeys())
-            values.insert(key, file.value(key));
-    }
     // Names reach the device only through the name writers and their text checks.
     for (const settingsfile::WriterCall &call : settingsfile::importCalls(values, target)) {
         if (call.slot >= 0)

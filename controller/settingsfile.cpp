@@ -1,6 +1,8 @@
 #include "settingsfile.h"
 
 #include <QDebug>
+#include <QHash>
+#include <QRegularExpression>
 #include <QTime>
 
 #include "orvaneenums.h"
@@ -282,6 +284,159 @@ QList<WriterCall> importCalls(const QVariantMap &f, const DeviceStruct &target)
     const QString kvt = QStringLiteral("KVT_Settings1");
     add(calls, -1, "writeKVTSettings", {f.contains(kvt) ? intValue(f, kvt) : int(target.kvtSettings1)});
     return calls;
+}
+
+namespace {
+
+// Bits of the register field each imported integer key is written to.
+int fieldBits(const QString &base)
+{
+    static const QHash<QString, int> bits = {
+        {QStringLiteral("Aktor_Ausgangsignal"), 8},
+        {QStringLiteral("Aktor_Endzeit"), 16},
+        {QStringLiteral("Aktor_Startzeit"), 16},
+        {QStringLiteral("Aktor_GP_Reg1"), 32},
+        {QStringLiteral("Aktor_GP_Reg2"), 32},
+        {QStringLiteral("Aktor_GP_Reg3"), 32},
+        {QStringLiteral("Aktor_GP_Reg4"), 32},
+        {QStringLiteral("Aktor_IntervallDauer"), 18},
+        {QStringLiteral("Aktor_IntervallPause"), 14},
+        {QStringLiteral("Aktor_KaliPunkt1"), 16},
+        {QStringLiteral("Aktor_KaliPunkt2"), 16},
+        {QStringLiteral("Aktor_Nachlaufzeit"), 16},
+        {QStringLiteral("Aktor_Vorlaufzeit"), 16},
+        {QStringLiteral("Aktor_Rampendauer"), 16},
+        {QStringLiteral("Aktor_AusgangAuspegel"), 8},
+        {QStringLiteral("Aktor_AusgangMaxpegel"), 8},
+        {QStringLiteral("Aktor_StatistikDauer"), 8},
+        {QStringLiteral("Aktor_RegelungDauer"), 18},
+        {QStringLiteral("Aktor_RegelungPause"), 14},
+        {QStringLiteral("Aktor_Regelung_Aus"), 16},
+        {QStringLiteral("Aktor_Regelung_Ein"), 16},
+        {QStringLiteral("Aktor_Settings1"), 32},
+        {QStringLiteral("Aktor_Settings2"), 32},
+        {QStringLiteral("Aktor_Settings3"), 32},
+        {QStringLiteral("Aktor_AlarmDelay"), 16},
+        {QStringLiteral("Aktor_AlarmKoppelsteckplaetze"), 16},
+        {QStringLiteral("Aktor_MultiIntervallDauer"), 18},
+        {QStringLiteral("Aktor_MultiIntervallPause"), 14},
+        {QStringLiteral("Aktor_MultiIntervallStart"), 16},
+        {QStringLiteral("Aktor_MultiIntervallStop"), 16},
+        {QStringLiteral("SensorTemperatur_Alarmschwelle_Hysterese"), 16},
+        {QStringLiteral("SensorTemperatur_Alarmschwelle_Oben"), 16},
+        {QStringLiteral("SensorTemperatur_Alarmschwelle_Unten"), 16},
+        {QStringLiteral("Sensor_Alarmschwelle_Hysterese"), 16},
+        {QStringLiteral("Sensor_Alarmschwelle_Oben"), 16},
+        {QStringLiteral("Sensor_Alarmschwelle_Unten"), 16},
+        {QStringLiteral("Sensor_Alarmdelay"), 16},
+        {QStringLiteral("Sensor_Settings"), 32},
+        {QStringLiteral("Sensor_Offset1"), 16},
+        {QStringLiteral("Sensor_Offset2"), 16},
+        {QStringLiteral("Alarm_Interval"), 16},
+        {QStringLiteral("Alarm_IntervalSensorReinigen"), 16},
+        {QStringLiteral("Alarm_TaglTestUhrzeit"), 32},
+        {QStringLiteral("Filter_Alarm_ErhoehteReinigungen"), 16},
+        {QStringLiteral("Filter_Alarm_NiedrigeReinigungen"), 32},
+        {QStringLiteral("Filter_Alarm_WartungsIntervall"), 8},
+        {QStringLiteral("Filter_Intensivreinigung"), 8},
+        {QStringLiteral("Filter_Intensivreinigung_Dauer"), 8},
+        {QStringLiteral("Filter_Intensivreinigung_Speed"), 8},
+        {QStringLiteral("Filter_Motorgeschwindigkeit"), 8},
+        {QStringLiteral("Filter_RinnenSpIntervall"), 8},
+        {QStringLiteral("Filter_Ecodauer"), 8},
+        {QStringLiteral("Filter_Nachreinigungsdauer"), 8},
+        {QStringLiteral("Filter_Notauspegel"), 8},
+        {QStringLiteral("Filter_Reinigungsdauer"), 16},
+        {QStringLiteral("Filter_Reinigungsintervall"), 16},
+        {QStringLiteral("Filter_Settings1"), 32},
+        {QStringLiteral("Filter_Spuelpegel"), 8},
+        {QStringLiteral("Filter_TrockenlaufpegelGepumpt"), 8},
+        {QStringLiteral("Filter_Vorreinigungsdauer"), 8},
+        {QStringLiteral("Filter_Zwangsreinigung"), 16},
+        {QStringLiteral("KVT_Settings1"), 32},
+    };
+    return bits.value(base, 0);
+}
+
+bool isTimerTableKey(const QString &key)
+{
+    return key.startsWith(QLatin1String("TimerTableDauer"))
+        || key.startsWith(QLatin1String("TimerTableStartzeit"));
+}
+
+} // namespace
+
+QString importRefusal(const QVariantMap &file, const DeviceStruct &target)
+{
+    const SlotCounts counts = importSlotCounts(target.deviceType);
+    // The export's order (see exportEntries) gives each key's slot and its name
+    // without the slot and phase numbers.
+    constexpr int PlainOutputKeys = 27;
+    constexpr int MultiKeys = 4 * DeviceStruct::MultiPhases;
+    constexpr int PerOutput = PlainOutputKeys + MultiKeys + 2 * DeviceStruct::TimerEntries;
+    constexpr int OutputKeys = DeviceStruct::OutputSlots * PerOutput;
+    constexpr int DeviceKeys = 24;
+    constexpr int PerSensor = 11;
+    const auto entries = exportEntries(target);
+    for (int index = 0; index < entries.size(); ++index) {
+        const QString &key = entries.at(index).first;
+        const QVariant &exported = entries.at(index).second;
+        QString base = key;
+        if (index < OutputKeys) {
+            const int slot = index / PerOutput;
+            const int within = index % PerOutput;
+            if (slot >= counts.outputs)
+                continue;
+            int suffix = int(QString::number(slot).size());
+            if (within >= PlainOutputKeys + MultiKeys)
+                suffix += 1 + int(QString::number((within - PlainOutputKeys - MultiKeys) / 2).size());
+            else if (within >= PlainOutputKeys)
+                suffix += 1 + int(QString::number((within - PlainOutputKeys) / 4).size());
+            base = key.left(key.size() - suffix);
+        } else if (index >= OutputKeys + DeviceKeys) {
+            const int slot = (index - OutputKeys - DeviceKeys) / PerSensor;
+            if (slot >= counts.sensors)
+                continue;
+            base = key.left(key.size() - int(QString::number(slot).size()));
+        }
+        if (base == QLatin1String("Filter_Settings2") || base == QLatin1String("Filter_Zwangspuelpegel"))
+            continue;   // not imported
+
+        const bool present = file.contains(key);
+        if (isTimerTableKey(key))
+            continue;   // a missing or unreadable time is skipped by the import
+        if (!present) {
+            if (base == QLatin1String("KVT_Settings1"))
+                continue;   // the device's word is kept
+            return QStringLiteral("incomplete");
+        }
+        const QVariant value = file.value(key);
+        if (exported.typeId() == QMetaType::QString) {
+            const QString text = value.toString();
+            if (text.contains(QLatin1Char('$')) || text.contains(QLatin1Char('\r'))
+                || text.contains(QLatin1Char('\n')))
+                return QStringLiteral("invalidCharacters");
+            continue;
+        }
+        const int bits = fieldBits(base);
+        if (bits == 0)
+            continue;
+        const bool numeric = value.typeId() == QMetaType::Int || value.typeId() == QMetaType::UInt
+            || value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::ULongLong;
+        const QString text = value.typeId() == QMetaType::QString ? value.toString().trimmed() : QString();
+        bool ok = numeric;
+        const qlonglong number = numeric ? value.toLongLong() : text.toLongLong(&ok, 10);
+        if (!ok) {
+            // Digits beyond the 64-bit range still are a number, only far too large.
+            static const QRegularExpression digits(QStringLiteral("^[-+]?\\d+$"));
+            return digits.match(text).hasMatch() ? QStringLiteral("outOfRange") : QStringLiteral("notANumber");
+        }
+        const qlonglong low = -(qlonglong(1) << (bits - 1));
+        const qlonglong high = (qlonglong(1) << bits) - 1;
+        if (number < low || number > high)
+            return QStringLiteral("outOfRange");
+    }
+    return QString();
 }
 
 } // namespace settingsfile

@@ -763,21 +763,35 @@ void TstDataExchangeE2e::importedNamesPassTheTextCheck()
     addDevice(o, QStringLiteral("Teich"), 3);   // one sensor, three outputs
     A::listName(o) = QStringLiteral("Namen");
     QDir().mkpath(settingsFolder(o));
-    {
+    // A whole file of this device, then names that would end or split a command.
+    o.exportDeviceSetting(QStringLiteral("Boese"), QStringLiteral(".orvaneVimo"));
+    const auto setNames = [&](const QStringList &names) {
         QSettings file(settingsFolder(o) + QStringLiteral("Boese.orvaneVimo"), QSettings::IniFormat);
-        file.setValue(QStringLiteral("AktorName0"), QStringLiteral("a$wrmm$"));
-        file.setValue(QStringLiteral("AktorName1"), QStringLiteral("b\r\n$x"));
-        file.setValue(QStringLiteral("AktorName2"), QStringLiteral("Gut"));
-        file.setValue(QStringLiteral("SensorName0"), QStringLiteral("c\n"));
-    }
+        file.setValue(QStringLiteral("AktorName0"), names.at(0));
+        file.setValue(QStringLiteral("AktorName1"), names.at(1));
+        file.setValue(QStringLiteral("AktorName2"), names.at(2));
+        file.setValue(QStringLiteral("SensorName0"), names.at(3));
+    };
+    const auto areaWrites = [&]() {
+        QStringList writes;
+        for (const QByteArray &command : A::cmdBuffer(o)) {
+            if (command.startsWith("$wrmma$"))
+                writes << QString::fromLatin1(command);
+        }
+        return writes;
+    };
+    setNames({ QStringLiteral("a$wrmm$"), QStringLiteral("b\r\n$x"), QStringLiteral("Gut"), QStringLiteral("c\n") });
+    QSignalSpy refused(&o, &Orvane::inputRefused);
     o.importDeviceSetting(QStringLiteral("Boese.orvaneVimo"));
-    QStringList areaWrites;
-    for (const QByteArray &command : A::cmdBuffer(o)) {
-        if (command.startsWith("$wrmma$"))
-            areaWrites << QString::fromLatin1(command);
-    }
-    // Only the harmless name reaches the device; the others are refused by the name writers.
-    QCOMPARE(areaWrites, QStringList{QStringLiteral("$wrmma$114$8$Gut     $ws$$sc$")});
+    // Such a file is refused as a whole: nothing reaches the device.
+    QVERIFY(A::cmdBuffer(o).isEmpty());
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(refused.at(0), (QVariantList{ QStringLiteral("settingsFile"), QStringLiteral("invalidCharacters") }));
+
+    // With harmless names the same file writes them, padded to the name area.
+    setNames({ QStringLiteral("Eins"), QStringLiteral("Zwei"), QStringLiteral("Gut"), QStringLiteral("Vier") });
+    o.importDeviceSetting(QStringLiteral("Boese.orvaneVimo"));
+    QVERIFY(areaWrites().contains(QStringLiteral("$wrmma$114$8$Gut     $ws$$sc$")));
 }
 
 void TstDataExchangeE2e::provisioningSendsGetThenPost()

@@ -11,6 +11,9 @@
 
 #include "logpage.h"
 #include "orvane.h"
+#include "records.h"
+#include "settingsfile.h"
+#include "settingsfile.h"
 #include "loopbackdevice.h"
 #include "testlog.h"
 
@@ -167,7 +170,19 @@ void TstFuzzFindings::settingsImportSurvivesOversizedStreamedValue()
 
     // The same file once without the timer-table entry and once with the broken
     // value in its place: both must queue the same writes.
-    const QByteArray common = "[General]\nAktorName0=Gut\nAktor_AlarmDelay0=7\n";
+    // A whole settings file (the import refuses a partial one) without the first
+    // timer-table entry of output 0.
+    QByteArray common = "[General]\n";
+    {
+        DeviceStruct record;
+        record.aktorName[0] = QStringLiteral("Gut");
+        record.aktorAlarmDelay[0] = 7;
+        for (const auto &entry : settingsfile::exportEntries(record)) {
+            if (entry.first.startsWith(QLatin1String("TimerTable")) || entry.second.typeId() == QMetaType::QTime)
+                continue;
+            common += entry.first.toUtf8() + '=' + entry.second.toString().toUtf8() + '\n';
+        }
+    }
     const auto importedCommands = [](const QByteArray &content) {
         Orvane o;
         A::quiet(o);

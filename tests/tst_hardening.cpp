@@ -312,6 +312,82 @@ private slots:
         QCOMPARE(A::wlanProfiles(o).size(), 100);
         QCOMPARE(A::wlanProfiles(o).at(5).password, QStringLiteral("pw5"));
     }
+
+    // ---- device settings files ---------------------------------------------------------
+
+    // A cut, malformed or out-of-range settings file is refused as a whole: nothing
+    // is queued for the device and the screen learns why. A whole file imports.
+    void settingsImportRefusesPartialOrBadFiles_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("whole file") << "" << "";
+        QTest::newRow("first third") << "third" << "incomplete";
+        QTest::newRow("key missing") << "drop Sensor_Offset23" << "incomplete";
+        QTest::newRow("not a number") << "Alarm_Interval=abc" << "notANumber";
+        QTest::newRow("beyond 32 bits") << "Aktor_GP_Reg12=99999999999" << "outOfRange";
+        QTest::newRow("beyond 64 bits") << "Aktor_Settings10=999999999999999999999" << "outOfRange";
+        QTest::newRow("16-bit field") << "Alarm_Interval=70000" << "outOfRange";
+        QTest::newRow("byte field") << "Filter_Motorgeschwindigkeit=256" << "outOfRange";
+        QTest::newRow("14-bit pause") << "Aktor_RegelungPause4=16384" << "outOfRange";
+        QTest::newRow("name with $") << "SensorName2=ab$wrmm$" << "invalidCharacters";
+        QTest::newRow("negative half") << "Sensor_Offset13=-5" << "";
+        QTest::newRow("highest byte") << "Filter_Motorgeschwindigkeit=255" << "";
+        QTest::newRow("32-bit word with bit 31") << "Aktor_Settings10=-2147483648" << "";
+        QTest::newRow("older file without KVT_Settings1") << "drop KVT_Settings1" << "";
+        QTest::newRow("timer entry missing") << "drop TimerTableDauer0i0" << "";
+    }
+    void settingsImportRefusesPartialOrBadFiles()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, reason);
+        Orvane o;
+        A::devices(o) = { device("Teich") };
+        A::records(o)[0].deviceType = 5;
+        A::records(o)[0].fw = 180;
+        A::readOutCounter(o) = 0;
+        A::selected(o) = 0;
+        A::workerBusy(o) = true;
+        A::listName(o) = QStringLiteral("Liste");
+        o.exportDeviceSetting(QStringLiteral("Voll"), QStringLiteral(".orvaneZenta"));
+        const QString folder = listFolder() + QStringLiteral("Settings/Liste/");
+        QFile exported(folder + QStringLiteral("Voll.orvaneZenta"));
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = exported.readAll().split('\n');
+        exported.close();
+
+        if (change == QLatin1String("third")) {
+            lines = lines.mid(0, lines.size() / 3);
+        } else if (change.startsWith(QLatin1String("drop "))) {
+            const QByteArray key = change.mid(5).toUtf8() + '=';
+            const int before = lines.size();
+            lines.erase(std::remove_if(lines.begin(), lines.end(),
+                [&](const QByteArray &l) { return l.startsWith(key); }), lines.end());
+            QCOMPARE(lines.size(), before - 1);
+        } else if (!change.isEmpty()) {
+            const QByteArray key = change.section(QLatin1Char('='), 0, 0).toUtf8() + '=';
+            bool replaced = false;
+            for (QByteArray &line : lines) {
+                if (line.startsWith(key)) {
+                    line = change.toUtf8();
+                    replaced = true;
+                }
+            }
+            QVERIFY(replaced);
+        }
+        writeFile(folder + QStringLiteral("Test.orvaneZenta"), lines.join('\n'));
+
+        QSignalSpy refused(&o, &Orvane::inputRefused);
+        o.importDeviceSetting(QStringLiteral("Test.orvaneZenta"));
+        if (reason.isEmpty()) {
+            QCOMPARE(refused.count(), 0);
+            // The record was never read: its timer-table times are null and skipped.
+            QCOMPARE(A::cmdBuffer(o).size(), 466 - 9 * 16);
+        } else {
+            QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("settingsFile", reason) }));
+            QVERIFY(A::cmdBuffer(o).isEmpty());
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_Hardening)
