@@ -19,6 +19,7 @@
 #include <QVariantMap>
 
 #include "orvaneenums.h"
+#include "overviewrow.h"
 #include "records.h"
 
 class QTimer;
@@ -805,6 +806,24 @@ private slots:
         QString *sensorSchwelleUTemp, QString *sensorSchwelleOTemp, QString *sensorSchwelleBisTemp,
         QString *sensorTemperaturSchwelleUTemp, QString *sensorTemperaturSchwelleOTemp,
         QString *sensorTemperaturSchwelleBisTemp, QString *sensorAlarmDelay);
+private:
+    // Emits the overview rows whose inputs changed since they were last shown (the
+    // device's entry, record, status entries, its side of the cycle cursor, the
+    // language, the list length); every other row stays as it is on the screen.
+    void updateChangedOverviewRows();
+    // A row other than the full overview row was shown at `index` (or the screen
+    // may have dropped its rows): the next update emits it again.
+    void forgetShownOverviewRow(int index);
+    void forgetShownOverviewRows();
+    struct ShownOverviewRow
+    {
+        bool shown = false;
+        overviewrow::RowInputs inputs;
+    };
+    // Builds the row of device `index`, emits it and remembers what it was built from.
+    void emitOverviewRow(int index, const overviewrow::RowInputs &inputs);
+    overviewrow::RowInputs overviewRowInputs(int index) const;
+    QList<ShownOverviewRow> shownOverviewRows;
 signals:
     // The current sensor, in six parts; emitted in the order 1, 2, 3, 4, 6, 5.
     void refrehSensorInfoEinzelnTeil1(int sensor_ID_fromSig, int sensor_Settings_fromSig,

@@ -175,6 +175,7 @@ void Orvane::removeDeviceFromSettings(QString ipAddress)
     // end, so its reply is stored with it.
     if (workerBusy && jobDeviceKnown && jobDeviceIndex >= 0)
         readOutCounter = jobDeviceIndex;
+    forgetShownOverviewRows();
     emit refreshDeviceOverviewList();
 }
 
@@ -203,6 +204,7 @@ void Orvane::enableDisableDevice(QString ipAddress)
         }
     }
     setDeviceSettingLists();
+    forgetShownOverviewRows();
     emit refreshDeviceOverviewList();
 }
 
@@ -212,6 +214,7 @@ void Orvane::swapDevices(int from, int to)
     swapDeviceData(from, to);
     retagQueuedCommands(from, to);
     setDeviceSettingLists();
+    forgetShownOverviewRows();
     emit changeListReihenfolge(from, to);
 }
 
@@ -303,6 +306,7 @@ void Orvane::setSavedDevicesToList()
         const int *pin = i < pinStatusList.size() ? &pinStatusList.at(i) : nullptr;
         const int *status = i < deviceStatusList.size() ? &deviceStatusList.at(i) : nullptr;
         const QVariantMap row = savedDeviceRow(deviceSettingsList.at(i), record, serial, pin, status);
+        forgetShownOverviewRow(i);
         emit addDeviceToOverviewList(row, record ? record->fw : 0, i, count);
     }
 }

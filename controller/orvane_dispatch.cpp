@@ -58,7 +58,7 @@ void Orvane::dispatchReply(const QByteArray &reply)
         } else {
             qDebug() << "PIN error of device" << device << "without a device record";
         }
-        updateDeviceOverview();
+        updateChangedOverviewRows();
         break;
     case Route::SaveData:
         ProcessSaveDataMessage(reply);
@@ -121,7 +121,7 @@ void Orvane::dispatchReply(const QByteArray &reply)
             emit cmdBufferEmpty();
     }
 
-    updateDeviceOverview();
+    updateChangedOverviewRows();
 
     if (firstQueuedCommandFor(device) >= 0) {
         refreshTimer->start();

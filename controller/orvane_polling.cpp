@@ -400,6 +400,13 @@ void Orvane::handleJobEnd()
 
     if (stopReadAll && (WorkerWhatToDo & 4)) {
         WorkerWhatToDo &= ~4;
+        // The killed job's follow-up read (the extra-state request its state reply
+        // queued) does not go out on its own: the new read asks for the state first
+        // and then for the extra state again.
+        for (int i = int(cmdBuffer.size()) - 1; i >= 0; --i)
+            if (cmdBufferDevice.value(i, -1) == readOutCounter
+                && cmdBuffer.at(i) == QByteArrayLiteral("$DeviceExtraState$$gs$$sc$"))
+                removeQueuedCommandAt(i);
         readDevices();
         return;
     }
@@ -530,7 +537,7 @@ void Orvane::resetDeviceStateWorker()
     useDynDnsList.fill(1);
     deviceStatusList.fill(0);
     deviceWlanStatusList = QList<int>(DeviceSlotCount, 0);
-    updateDeviceOverview();
+    updateChangedOverviewRows();
     readAgainAfterReply = true;
     readDevices();
 }

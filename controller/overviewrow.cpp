@@ -5,6 +5,8 @@
 #include "records.h"
 #include "sensortext.h"
 
+#include <cstring>
+
 namespace overviewrow {
 
 namespace {
@@ -142,6 +144,79 @@ QVariantMap overviewRecord(const DeviceConnEntry &entry, const DeviceStruct *rec
 
     row.insert(QStringLiteral("timestamp"), record ? record->deviceTimestamp : kBlank);
     return row;
+}
+
+namespace {
+
+// The sensor arrays the sensor texts of a row read (see sensortext::sensorTexts).
+using IntSlots = int (DeviceStruct::*)[DeviceStruct::SensorSlots];
+const IntSlots kSensorFields[] = {
+    &DeviceStruct::sensorValue1, &DeviceStruct::sensorValue2, &DeviceStruct::sensorValueT,
+    &DeviceStruct::sensorID, &DeviceStruct::sensorFunktion, &DeviceStruct::sensorSettings,
+    &DeviceStruct::sensorOffset1, &DeviceStruct::sensorOffset2, &DeviceStruct::sensorSchwelleU,
+    &DeviceStruct::sensorSchwelleO, &DeviceStruct::sensorHysterese,
+    &DeviceStruct::sensorTemperaturSchwelleU, &DeviceStruct::sensorTemperaturSchwelleO,
+    &DeviceStruct::sensorTemperaturHysterese, &DeviceStruct::sensorAlarmDelay,
+    &DeviceStruct::sensorKaliCH1P1, &DeviceStruct::sensorKaliCH1K1, &DeviceStruct::sensorKaliCH1P2,
+    &DeviceStruct::sensorKaliCH1K2, &DeviceStruct::sensorKaliCH2P1, &DeviceStruct::sensorKaliCH2K1,
+    &DeviceStruct::sensorKaliCH2P2, &DeviceStruct::sensorKaliCH2K2, &DeviceStruct::sensorSchwelleUTemp,
+    &DeviceStruct::sensorSchwelleOTemp, &DeviceStruct::sensorSchwelleBisTemp,
+    &DeviceStruct::sensorTemperaturSchwelleUTemp, &DeviceStruct::sensorTemperaturSchwelleOTemp,
+    &DeviceStruct::sensorTemperaturBisTemp,
+};
+static_assert(sizeof(kSensorFields) / sizeof(kSensorFields[0]) + 1 == RowInputs::SensorFields,
+              "the status words take the last sensor field");
+
+} // namespace
+
+RowInputs rowInputs(const DeviceConnEntry &entry, const DeviceStruct *record, const SlotState &state,
+                    int language, int listSize)
+{
+    RowInputs in;
+    in.name = entry.name;
+    in.ipaddress = entry.ipaddress;
+    in.deviceIsActive = entry.deviceIsActive;
+    in.hasRecord = record != nullptr;
+    if (record) {
+        in.sno = record->sno;
+        in.fw = record->fw;
+        in.deviceType = record->deviceType;
+        in.peripherals = record->kvtPeripherieStatus;
+        for (int a = 0; a < 9; ++a)
+            in.lamps[a] = record->aktorStatus[a];
+        int f = 0;
+        for (const IntSlots field : kSensorFields) {
+            for (int s = 0; s < RowInputs::Slots; ++s)
+                in.sensors[f][s] = (record->*field)[s];
+            ++f;
+        }
+        for (int s = 0; s < RowInputs::Slots; ++s)
+            in.sensors[f][s] = qint32(record->sensorStatus[s]);
+        in.timestamp = record->deviceTimestamp;
+    }
+    // The cursor counts only where the serial text reads it: a device with a record
+    // and a connection state that is not reachable.
+    in.cursorAtOrBefore = record && state.hasWlanStatus && state.wlanStatus != 1
+        && state.readOutCounter <= state.index;
+    in.hasWlanStatus = state.hasWlanStatus;
+    in.wlanStatus = state.wlanStatus;
+    in.pinStatus = state.pinStatus;
+    in.deviceStatus = state.deviceStatus;
+    in.language = language;
+    in.listSize = listSize;
+    return in;
+}
+
+bool RowInputs::operator==(const RowInputs &o) const
+{
+    return deviceIsActive == o.deviceIsActive && hasRecord == o.hasRecord && sno == o.sno && fw == o.fw
+        && deviceType == o.deviceType && peripherals == o.peripherals
+        && cursorAtOrBefore == o.cursorAtOrBefore && hasWlanStatus == o.hasWlanStatus
+        && wlanStatus == o.wlanStatus && pinStatus == o.pinStatus && deviceStatus == o.deviceStatus
+        && language == o.language && listSize == o.listSize
+        && std::memcmp(lamps, o.lamps, sizeof lamps) == 0
+        && std::memcmp(sensors, o.sensors, sizeof sensors) == 0
+        && name == o.name && ipaddress == o.ipaddress && timestamp == o.timestamp;
 }
 
 } // namespace overviewrow
