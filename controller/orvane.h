@@ -18,6 +18,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
+
 #include "orvaneenums.h"
 #include "overviewrow.h"
 #include "records.h"
@@ -286,6 +288,23 @@ private:
     QList<int> cmdBufferDevice;
     void appendCommand(const QByteArray &command, int deviceIndex);
     void removeCommandHead();
+    // The identity of every queued command (parallel to cmdBuffer) and the request
+    // written to the device and not answered yet: a reply removes the command it
+    // answers, found by identity, never merely the oldest command of its device.
+    // commandOnWire is 0 for a request that is not queued (an export page).
+    QList<quint64> cmdBufferSerial;
+    quint64 lastCommandSerial = 0;
+    bool requestOnWire = false;
+    quint64 commandOnWire = 0;
+    QByteArray payloadOnWire;
+    // Counts every change of the above, so the dispatcher sees whether a reply
+    // handler consumed the request on the wire or wrote a new one.
+    quint64 wireChanges = 0;
+    void syncCommandSerials();
+    int queueIndexOfSerial(quint64 serial) const;
+    // Notes `payload` as written; queueIndex is its place in the queue, or -1.
+    void markOnWire(const QByteArray &payload, int queueIndex);
+    void clearOnWire();
     // <<< core
 
     // ======================================================================
@@ -1011,14 +1030,22 @@ private:
     // Settings export of one device slot, whatever the polling cursor says.
     bool exportSettingsOfDevice(int deviceIndex, const QString &settingsName, const QString &extension);
     QString deviceSettingsFolder() const;
-    // The nightly backup at the given clock time (runs only at 00:00:00).
+    // The nightly backup at the given clock time.
     void runNightlyBackup(const QDateTime &now);
+    // The clock the nightly backup reads at every one-second tick.
+    std::function<QDateTime()> backupClock = []() { return QDateTime::currentDateTime(); };
     // Chooses the export file from a file URL; false (and nothing set) when unusable.
     bool setExportFile(const QString &fileURL);
     bool appendExportLines(const QStringList &lines);
     void refuseExport(const char *reason);
     void finishExport();
     void sendHistoryBlockRequest();
+    // The export step after a reply (reply true) or a silent second: which page or
+    // block the reply answers (-1: another command; the current address when that is
+    // not known), consuming the request on the wire.
+    int answeredExportAddress(bool reply, int (*addressOf)(const QByteArray &));
+    // Writes the export's request for the current address on the open connection.
+    void requestExportAddress(const QByteArray &request);
     bool recordingFileReady(const QString &path);
     // One Wi-Fi provisioning run at a time; its HTTP client lives for the run only.
     bool provisioningRunning = false;

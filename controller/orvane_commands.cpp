@@ -62,10 +62,12 @@ void Orvane::queueCommand(int device, const QByteArray &command)
     appendCommand(command, device);
     if (!workerBusy) {
         readDevices();
-    } else if (device == readOutCounter && isOnlyCommandFor(device)) {
+    } else if (device == readOutCounter && isOnlyCommandFor(device) && !requestOnWire) {
         // A job for this device runs with nothing in flight: its connection
         // was kept open after the last reply. Send on it now instead of
         // leaving the command until the watchdog ends the job as a time-out.
+        // (A request on the wire whose command left the queue is still owed
+        // an answer: the new command waits for it.)
         sendDataFromSocketBuffer();
     }
     // Otherwise the command waits behind the one in flight; the dispatcher
@@ -93,7 +95,7 @@ void Orvane::queueImmediateRequest(int device, const QByteArray &command)
     // Only a command alone in the queue of its device may go out at once:
     // one ahead of it is in flight (or waits for the next job) and is
     // answered first; the dispatcher then sends this one after that reply.
-    if (isOnlyCommandFor(device))
+    if (isOnlyCommandFor(device) && !requestOnWire)
         sendDataFromSocketBuffer();
 }
 

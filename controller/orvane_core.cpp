@@ -46,6 +46,9 @@ Orvane::Orvane(QObject *parent)
     connect(tcpWorker, &TcpWorker::worker_emitTimeout, this, &Orvane::onSocketTimeOut);
     connect(tcpWorker, &TcpWorker::finished, this, &Orvane::onWorkerSocketDisconnected);
     connect(workerThread, &QObject::destroyed, this, &Orvane::onWorkerThreadDestroyed);
+    // The worker ends with its thread: deleted inside that thread once its event loop
+    // has stopped (its socket goes with it).
+    connect(workerThread, &QThread::finished, tcpWorker, &QObject::deleteLater);
 
     // 5.
     workerThread->start(QThread::InheritPriority);
@@ -136,14 +139,11 @@ Orvane::~Orvane()
     // Stop the worker before anything it could still reach goes away.
     if (workerThread) {
         QThread *thread = workerThread;
-        TcpWorker *worker = tcpWorker;
+        // Nothing the worker still reports reaches the controller being destroyed.
+        disconnect(tcpWorker, nullptr, this, nullptr);
         tcpWorker = nullptr;
-        disconnect(worker, nullptr, this, nullptr);
-        // Abort the socket and release the worker inside its own thread, then stop the thread.
-        QMetaObject::invokeMethod(worker, [worker]() {
-            worker->workerKillSocket();
-            delete worker;
-        }, Qt::BlockingQueuedConnection);
+        // The usual order: quit the thread; its finished signal deletes the worker
+        // there. The wait returns once both have happened.
         thread->quit();
         thread->wait();
         delete thread;
@@ -285,15 +285,56 @@ void Orvane::CloseSocket() {}
 
 void Orvane::appendCommand(const QByteArray &command, int deviceIndex)
 {
+    syncCommandSerials();
     cmdBuffer.append(command);
     cmdBufferDevice.append(deviceIndex);
+    cmdBufferSerial.append(++lastCommandSerial);
 }
 
 void Orvane::removeCommandHead()
 {
     if (cmdBuffer.isEmpty())
         return;
+    syncCommandSerials();
     cmdBuffer.removeFirst();
     if (!cmdBufferDevice.isEmpty())
         cmdBufferDevice.removeFirst();
+    cmdBufferSerial.removeFirst();
+}
+
+void Orvane::syncCommandSerials()
+{
+    // Every queued command has an identity, also one put into the queue directly.
+    while (cmdBufferSerial.size() > cmdBuffer.size())
+        cmdBufferSerial.removeLast();
+    while (cmdBufferSerial.size() < cmdBuffer.size())
+        cmdBufferSerial.append(++lastCommandSerial);
+}
+
+int Orvane::queueIndexOfSerial(quint64 serial) const
+{
+    if (serial == 0)
+        return -1;
+    const int count = int(qMin(cmdBuffer.size(), cmdBufferSerial.size()));
+    for (int i = 0; i < count; ++i)
+        if (cmdBufferSerial.at(i) == serial)
+            return i;
+    return -1;
+}
+
+void Orvane::markOnWire(const QByteArray &payload, int queueIndex)
+{
+    syncCommandSerials();
+    ++wireChanges;
+    requestOnWire = true;
+    commandOnWire = (queueIndex >= 0 && queueIndex < cmdBufferSerial.size()) ? cmdBufferSerial.at(queueIndex) : 0;
+    payloadOnWire = payload;
+}
+
+void Orvane::clearOnWire()
+{
+    ++wireChanges;
+    requestOnWire = false;
+    commandOnWire = 0;
+    payloadOnWire.clear();
 }

@@ -112,6 +112,7 @@ void Orvane::clearCmdBuffer()
 {
     cmdBuffer.clear();
     cmdBufferDevice.clear();
+    cmdBufferSerial.clear();
 }
 
 void Orvane::sendReadHistoryCmd(int Address)

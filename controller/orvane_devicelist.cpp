@@ -472,8 +472,7 @@ void Orvane::retagQueuedCommands(int from, int to)
         if (to < 0) {
             if (tag == from) {
                 qDebug() << "Queued command dropped: its device was removed from the list";
-                cmdBuffer.removeAt(i);
-                cmdBufferDevice.removeAt(i);
+                removeQueuedCommandAt(i);
             } else if (tag > from) {
                 --tag;
             }

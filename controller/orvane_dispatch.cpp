@@ -28,10 +28,16 @@ void Orvane::dispatchReply(const QByteArray &reply)
         qDebug() << "Reply without a running job dropped";
         return;
     }
+    // This reply answers the request on the wire; which queued command that was
+    // (if any) is known by its identity. The export handlers read the request
+    // themselves; for every other reply it is done with after the handler.
+    const quint64 answered = requestOnWire ? commandOnWire : 0;
+    const quint64 wireBefore = wireChanges;
     if (!replyBelongsToJobDevice()) {
         // The device was removed from the list (or the list changed under the job): its
         // reply must not land in another device's record.
         qDebug() << "Reply dropped: device" << jobDeviceIndex << "is no longer the polled device";
+        clearOnWire();
         // Its commands go with it.
         for (int i = firstQueuedCommandFor(jobDeviceIndex); i >= 0;
              i = firstQueuedCommandFor(jobDeviceIndex))
@@ -105,18 +111,21 @@ void Orvane::dispatchReply(const QByteArray &reply)
     case Route::None:
         break;
     }
+    if (wireChanges == wireBefore)
+        clearOnWire();
 
     if (generation != jobGeneration || !workerBusy) {
         qDebug() << "The job ended while its reply was handled; queue left as it is";
         return;
     }
 
-    // The oldest command of this device is the one this reply answered. The queue
-    // counts as emptied when this device has no further command (commands of other
-    // devices wait for their own jobs).
-    const int answered = firstQueuedCommandFor(device);
-    if (answered >= 0) {
-        removeQueuedCommandAt(answered);
+    // The answered command leaves the queue, when it is still there (the queue may
+    // have been emptied while its request was on the wire). The queue counts as
+    // emptied when this device has no further command (commands of other devices
+    // wait for their own jobs).
+    const int answeredIndex = queueIndexOfSerial(answered);
+    if (answeredIndex >= 0) {
+        removeQueuedCommandAt(answeredIndex);
         if (firstQueuedCommandFor(device) < 0)
             emit cmdBufferEmpty();
     }
@@ -124,8 +133,11 @@ void Orvane::dispatchReply(const QByteArray &reply)
     updateChangedOverviewRows();
 
     if (firstQueuedCommandFor(device) >= 0) {
-        refreshTimer->start();
-        sendDataFromSocketBuffer();
+        // A handler may already have written the next request.
+        if (!requestOnWire) {
+            refreshTimer->start();
+            sendDataFromSocketBuffer();
+        }
     } else if (!keepSocket) {
         // The exports ask for their next page on the open connection themselves.
         if (orvaneWindow != OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData

@@ -31,6 +31,28 @@ QByteArray historyRequest(int firstEntry)
 {
     return "$History$" + QByteArray::number(firstEntry) + "$gs$$sc$";
 }
+
+// The number between `prefix` and `end` of a request, or -1 for another request.
+int numberIn(const QByteArray &request, const QByteArray &prefix, char end)
+{
+    if (!request.startsWith(prefix))
+        return -1;
+    const int stop = request.indexOf(end, prefix.size());
+    bool ok = false;
+    const int value = request.mid(prefix.size(), stop - prefix.size()).toInt(&ok);
+    return ok && value >= 0 ? value : -1;
+}
+
+int pageAddressOf(const QByteArray &request)
+{
+    return numberIn(request, "$do$" + QByteArray::number(OrvaneEnums::WlanDoActionEnum_GetSensorDataPage) + "\r$pl$",
+                    '\r');
+}
+
+int blockAddressOf(const QByteArray &request) { return numberIn(request, "$History$", '$'); }
+
+// The one-second tick hands the processors a message of one blank.
+bool isTick(const QByteArray &message) { return message.trimmed().isEmpty(); }
 } // namespace
 
 bool Orvane::setExportFile(const QString &fileURL)
@@ -90,11 +112,39 @@ void Orvane::startReadDeviceData(QString fileURL, int daysToRead)
     SendSocketActionCmd(OrvaneEnums::WlanDoActionEnum_GetSensorDataPage, pageReadStart);
 }
 
+int Orvane::answeredExportAddress(bool reply, int (*addressOf)(const QByteArray &))
+{
+    if (!reply)
+        return -1;
+    // Without a request on record (a processor called directly) the reply counts as
+    // the answer for the current address.
+    const int address = requestOnWire ? addressOf(payloadOnWire) : pageReadAddress;
+    clearOnWire();
+    return address;
+}
+
+void Orvane::requestExportAddress(const QByteArray &request)
+{
+    currentPayload = request;
+    // One request at a time: a second one for the same address would bring a second
+    // answer, taken for the next page. A device that does not answer is retried by
+    // the job's time-out (requestExportPageAgain).
+    if (workerBusy)
+        markOnWire(currentPayload, -1);
+    emit emit_PayloadToWorker(currentPayload);
+    refreshTimer->start(60000);
+}
+
 void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
 {
     oneSecondTimer->start(1000);
     if (exportKind != DataWindow)
         return;   // no export runs (or it has ended): nothing to repeat
+    const bool reply = !isTick(ReceivedMessage);
+    const int answered = answeredExportAddress(reply, pageAddressOf);
+    // A reply to another command (one queued before the export) or a silent second
+    // while the page request is still owed asks for nothing.
+    const bool askAgain = reply ? answered >= 0 : !requestOnWire && workerBusy;
     const DeviceStruct device = (readOutCounter >= 0 && readOutCounter < deviceStructList.size())
         ? deviceStructList.at(readOutCounter)
         : DeviceStruct();
@@ -102,7 +152,9 @@ void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
     // A page reply carries its records after "SP"; an acknowledgement without them
     // (a command queued before the export) is no page and must not move the cursor.
     const bool accepted = ReceivedMessage.contains("$OK$") || ReceivedMessage.contains("$ROOK$");
-    if (accepted && ReceivedMessage.contains("SP")) {
+    if (accepted && ReceivedMessage.contains("SP") && answered != pageReadAddress) {
+        qDebug() << "Export: page reply for address" << answered << "dropped, expected" << pageReadAddress;
+    } else if (accepted && ReceivedMessage.contains("SP")) {
         const logpage::PageResult page =
             logpage::decodePage(logpage::pageData(ReceivedMessage), device.fw, QDateTime::currentSecsSinceEpoch(),
                                 sensorReadEinheit, device.sensorValue1[6]);
@@ -118,9 +170,8 @@ void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
         finishExport();
         return;
     }
-    currentPayload = pageRequest(pageReadAddress);
-    emit emit_PayloadToWorker(currentPayload);
-    refreshTimer->start(60000);
+    if (askAgain)
+        requestExportAddress(pageRequest(pageReadAddress));
 }
 
 void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
@@ -159,8 +210,13 @@ void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage)
     oneSecondTimer->start(1000);
     if (exportKind != HistoryWindow)
         return;
+    const bool reply = !isTick(ReceivedMessage);
+    const int answered = answeredExportAddress(reply, blockAddressOf);
+    const bool askAgain = reply ? answered >= 0 : !requestOnWire && workerBusy;
     const bool ended = ReceivedMessage.contains("$End$") || ReceivedMessage.contains("$Ero$");
-    if (ended && ReceivedMessage.contains("$hy$")) {
+    if (ended && ReceivedMessage.contains("$hy$") && answered != pageReadAddress) {
+        qDebug() << "Export: history block for entry" << answered << "dropped, expected" << pageReadAddress;
+    } else if (ended && ReceivedMessage.contains("$hy$")) {
         const DeviceStruct device = (readOutCounter >= 0 && readOutCounter < deviceStructList.size())
             ? deviceStructList.at(readOutCounter)
             : DeviceStruct();
@@ -191,9 +247,8 @@ void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage)
         finishExport();
         return;
     }
-    currentPayload = historyRequest(pageReadAddress);
-    emit emit_PayloadToWorker(currentPayload);
-    refreshTimer->start(60000);
+    if (askAgain)
+        requestExportAddress(historyRequest(pageReadAddress));
 }
 
 void Orvane::finishExport()

@@ -140,13 +140,20 @@ void Orvane::importDeviceSetting(QString SettingsName)
 
 void Orvane::autoDeviceSettingBackup()
 {
-    runNightlyBackup(QDateTime::currentDateTime());
+    runNightlyBackup(backupClock());
 }
 
 void Orvane::runNightlyBackup(const QDateTime &now)
 {
-    const QTime clock = now.time();
-    if (clock.hour() != 0 || clock.minute() != 0 || clock.second() != 0)
+    // Once per calendar day, at the first tick at or after midnight: a tick that lands
+    // on 00:00:00 may be missed (the one-second timer is restarted by the exports), or
+    // the same second may come twice. The day the program was started in counts as
+    // done; a clock set back waits until it reaches a day after the last backup.
+    if (!lastBackupTime->isValid()) {
+        *lastBackupTime = now;
+        return;
+    }
+    if (!now.isValid() || now.date() <= lastBackupTime->date())
         return;
     // Every enabled device of the list, from its head; the polling cursor stays where it is.
     const QString date = now.date().toString(QStringLiteral("dd.MM.yy"));

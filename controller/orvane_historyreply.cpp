@@ -1,6 +1,8 @@
 // Timer-table, sensor-monitor, event-history and sensor-history replies.
 #include "orvane.h"
 
+#include "faultlog.h"
+
 #include <QDebug>
 #include <QTimer>
 
@@ -47,14 +49,17 @@ void Orvane::ProcessTimerTableMessage(QByteArray ReceivedMessage)
     DeviceStruct device = deviceValid ? deviceStructList.at(readOutCounter) : DeviceStruct();
 
     const QList<TimerTableLine> lines = parseTimerTable(ReceivedMessage);
+    RepeatedFaultLog faults("timer table:");
     for (int i = 0; i < lines.size(); ++i) {
         const TimerTableLine &line = lines.at(i);
         if (line.status == TimerTableLine::Missing) {
-            qDebug() << "ungültige Zeile ";
+            if (faults.first("ungültige Zeile"))
+                qDebug() << "ungültige Zeile ";
             continue;
         }
         if (line.status == TimerTableLine::BadValue) {
-            qDebug() << "boolretval false ";
+            if (faults.first("boolretval false"))
+                qDebug() << "boolretval false ";
             continue;
         }
         const TimerEntry e = decodeTimerWord(line.word);
@@ -65,7 +70,8 @@ void Orvane::ProcessTimerTableMessage(QByteArray ReceivedMessage)
             timeOrNull(e.duration / 3600, e.duration % 3600 / 60, e.duration % 60);
 
         if (!line.keyValid) {
-            qDebug() << "timer table line" << i << "has a key outside 0..143:" << line.key;
+            if (faults.first("key outside 0..143"))
+                qDebug() << "timer table line" << i << "has a key outside 0..143:" << line.key;
             continue;
         }
         if (line.key / DeviceStruct::TimerEntries == sensorSteckplatzToRead)
@@ -197,13 +203,15 @@ void Orvane::ProcessSensorDataMessage(QByteArray ReceivedMessage)
     // Recorded entries, newest first; each must be strictly older than the last kept.
     bool showValue2 = false;
     bool showTemperature = false;
+    RepeatedFaultLog dateFaults("sensor history:");
     for (int k = 0; k < records.size(); ++k) {
         const int i = k + 1;
         const QByteArray &bytes = records.at(k);
         const SensorRecord r = decodeSensorRecord(bytes, sensorID == Leitwert50mSSensor);
         if (!r.accepted) {
-            qDebug() << i << "wrong date: " << r.time.day << "." << r.time.month << "." << r.time.year
-                     << " Timestamp: " << bytes.toHex();
+            if (dateFaults.first("wrong date"))
+                qDebug() << i << "wrong date: " << r.time.day << "." << r.time.month << "." << r.time.year
+                         << " Timestamp: " << bytes.toHex();
             continue;
         }
         switch (function) {

@@ -90,10 +90,12 @@ void Orvane::removeQueuedCommandAt(int index)
         removeCommandHead();
         return;
     }
-    // The device tags run parallel to the commands; both lose the same entry.
+    // The device tags and identities run parallel to the commands; all lose the same entry.
+    syncCommandSerials();
     cmdBuffer.removeAt(index);
     if (index < cmdBufferDevice.size())
         cmdBufferDevice.removeAt(index);
+    cmdBufferSerial.removeAt(index);
 }
 
 void Orvane::dropCommandsOfMissingDevices()
@@ -313,6 +315,12 @@ void Orvane::handOverJob(const QByteArray &payload, const QString &pinBlock,
     jobDeviceIndex = readOutCounter;
     jobDeviceName = indexesSavedDevice(readOutCounter) ? deviceSettingsList.at(readOutCounter).name
                                                        : QString();
+    // The job writes one of the device's queued commands first.
+    int queued = -1;
+    for (int i = 0; i < cmdBuffer.size() && queued < 0; ++i)
+        if (cmdBufferDevice.value(i, -1) == readOutCounter && cmdBuffer.at(i) == payload)
+            queued = i;
+    markOnWire(payload, queued);
 
     // Queued, in this order, so the worker applies the parameters before it connects.
     QMetaObject::invokeMethod(tcpWorker, "setPayload", Qt::QueuedConnection,
@@ -335,6 +343,8 @@ void Orvane::sendDataFromSocketBuffer()
         return;
     refreshTimer->start();
     currentPayload = cmdBuffer.at(queued);
+    if (workerBusy)
+        markOnWire(currentPayload, queued);
     emit emit_PayloadToWorker(currentPayload);
 }
 
@@ -367,6 +377,8 @@ void Orvane::handleJobEnd()
     emit qmlWorkerDisconnectedSignal();
     workerBusy = false;
     jobDeviceKnown = false;
+    // The connection is gone: a request still unanswered stays queued for the next job.
+    clearOnWire();
 
     if (socketTimedOut) {
         socketTimedOut = false;

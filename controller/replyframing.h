@@ -40,7 +40,11 @@ struct Frame {
 };
 
 // Looks for a complete reply at the start of `buffer`. Terminators are searched only
-// within the first `maxBytes` bytes.
+// within the first `maxBytes` bytes. In a reply with a structured body (the state,
+// extra-state, timer-table, sensor-monitor and register-read replies of lines ending
+// in CR; the event and sensor histories of entries ending in ";H" and ";S") a
+// terminator counts only right after the header token or after the end of a line or
+// entry: one inside a name or other data does not end the reply.
 Frame takeReply(const QByteArray &buffer, Cut cut, int maxBytes = MaxReplyBytes);
 
 } // namespace ReplyFraming

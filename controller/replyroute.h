@@ -3,8 +3,8 @@
 
 #include <QByteArray>
 
-// Which handler a complete device reply goes to, decided by the tokens it contains and,
-// in the two export screens, by the screen that is open.
+// Which handler a complete device reply goes to, decided by its first token and its
+// terminator and, in the two export screens, by the screen that is open.
 namespace ReplyRoute {
 
 enum class Route {
@@ -23,7 +23,7 @@ enum class Route {
     None                  // nothing to parse (a lone "$ER$", unknown tokens)
 };
 
-// A reply counts as ended when it carries "$End$" or "$Ero$".
+// A reply counts as ended when it ends with "$End$" or "$Ero$".
 bool isEnded(const QByteArray &reply);
 
 // The first matching case wins; see the order in the implementation.

@@ -7,15 +7,25 @@
 #include <QStandardPaths>
 #include <QtEndian>
 
+#include <sodium.h>
+
 #include "ownerfile.h"
 
-const QLatin1String SecretBox::Marker("enc:");
+const QLatin1String SecretBox::Marker("sbx:");
+const QLatin1String SecretBox::LegacyMarker("enc:");
 
 namespace {
 
 constexpr int kKeySize = 32;
-constexpr int kNonceSize = 16;
-constexpr int kTagSize = 16;
+constexpr int kNonceSize = 16;   // legacy form
+constexpr int kTagSize = 16;     // legacy form
+static_assert(kKeySize == crypto_secretbox_KEYBYTES, "the key file holds one secretbox key");
+
+bool sodiumReady()
+{
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
 
 QByteArray hmac(const QByteArray &key, const QByteArray &data)
 {
@@ -25,6 +35,10 @@ QByteArray hmac(const QByteArray &key, const QByteArray &data)
 QByteArray randomBytes(int count)
 {
     QByteArray bytes(count, Qt::Uninitialized);
+    if (sodiumReady()) {
+        randombytes_buf(bytes.data(), size_t(count));
+        return bytes;
+    }
     QRandomGenerator *gen = QRandomGenerator::system();
     for (int i = 0; i < count; ++i)
         bytes[i] = char(gen->bounded(256));
@@ -74,7 +88,10 @@ QString SecretBox::defaultKeyFile()
         + QStringLiteral("/Orvane/wlan-secret.key");
 }
 
-bool SecretBox::isSealed(const QString &stored) { return stored.startsWith(Marker); }
+bool SecretBox::isSealed(const QString &stored)
+{
+    return stored.startsWith(Marker) || stored.startsWith(LegacyMarker);
+}
 
 bool SecretBox::loadKey(bool createWhenMissing)
 {
@@ -107,23 +124,50 @@ QString SecretBox::seal(const QString &secret)
 {
     if (secret.isEmpty())
         return QString();
-    if (!loadKey(true))
+    if (!sodiumReady() || !loadKey(true))
         return QString();
-    const QByteArray nonce = randomBytes(kNonceSize);
     const QByteArray plain = secret.toUtf8();
-    const QByteArray cipher
-        = xorBytes(plain, keyStream(hmac(m_key, "enc"), nonce, int(plain.size())));
-    const QByteArray tag = hmac(hmac(m_key, "mac"), nonce + cipher).left(kTagSize);
-    return Marker + QString::fromLatin1((nonce + cipher + tag).toBase64());
+    const QByteArray nonce = randomBytes(crypto_secretbox_NONCEBYTES);
+    QByteArray box(int(crypto_secretbox_MACBYTES) + plain.size(), Qt::Uninitialized);
+    if (crypto_secretbox_easy(reinterpret_cast<unsigned char *>(box.data()),
+            reinterpret_cast<const unsigned char *>(plain.constData()), quint64(plain.size()),
+            reinterpret_cast<const unsigned char *>(nonce.constData()),
+            reinterpret_cast<const unsigned char *>(m_key.constData())) != 0)
+        return QString();
+    return Marker + QString::fromLatin1((nonce + box).toBase64());
 }
 
 QString SecretBox::open(const QString &stored, bool *ok)
 {
     if (ok)
         *ok = true;
-    if (!isSealed(stored))
+    if (stored.startsWith(LegacyMarker))
+        return openLegacy(stored, ok);
+    if (!stored.startsWith(Marker))
         return stored;
+    const auto fail = [ok]() {
+        if (ok)
+            *ok = false;
+        return QString();
+    };
     const QByteArray blob = QByteArray::fromBase64(stored.mid(Marker.size()).toLatin1());
+    const int nonceSize = int(crypto_secretbox_NONCEBYTES);
+    const int macSize = int(crypto_secretbox_MACBYTES);
+    if (blob.size() < nonceSize + macSize || !sodiumReady() || !loadKey(false))
+        return fail();
+    QByteArray plain(blob.size() - nonceSize - macSize, Qt::Uninitialized);
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(plain.data()),
+            reinterpret_cast<const unsigned char *>(blob.constData()) + nonceSize,
+            quint64(blob.size() - nonceSize),
+            reinterpret_cast<const unsigned char *>(blob.constData()),
+            reinterpret_cast<const unsigned char *>(m_key.constData())) != 0)
+        return fail();
+    return QString::fromUtf8(plain);
+}
+
+QString SecretBox::openLegacy(const QString &stored, bool *ok)
+{
+    const QByteArray blob = QByteArray::fromBase64(stored.mid(LegacyMarker.size()).toLatin1());
     if (blob.size() < kNonceSize + kTagSize || !loadKey(false)) {
         if (ok)
             *ok = false;

@@ -1,18 +1,22 @@
 #ifndef ORVANE_SECRETBOX_H
 #define ORVANE_SECRETBOX_H
 
-// Keeps secrets (Wi-Fi passwords) out of the clear in the settings store.
+// Keeps secrets (Wi-Fi passwords, the provisioning key) out of the clear in the
+// settings store.
 //
-// A sealed value is the text "enc:" followed by the Base64 of
-//   nonce (16 random bytes) | cipher text | tag (16 bytes).
-// The cipher text is the UTF-8 secret XORed with a key stream of
-// HMAC-SHA256(encKey, nonce | block counter); the tag is the first 16 bytes of
-// HMAC-SHA256(macKey, nonce | cipher text). encKey and macKey are derived from a
-// 32-byte random key of this installation, kept in an owner-only key file of its
-// own (never in the settings store).
+// A sealed value is the text "sbx:" followed by the Base64 of
+//   nonce (24 random bytes) | libsodium crypto_secretbox_easy(UTF-8 secret)
+// (XSalsa20 with a Poly1305 tag), under a 32-byte random key of this
+// installation, kept in an owner-only key file of its own (never in the
+// settings store).
 //
-// A stored value without the "enc:" marker is a plain value written by an
-// earlier version and is returned as it is, so old stores still read.
+// Values sealed by earlier versions still open: "enc:" followed by the Base64 of
+// nonce (16 bytes) | cipher text | tag (16 bytes), the cipher text being the
+// secret XORed with a key stream of HMAC-SHA256(encKey, nonce | block counter)
+// and the tag the first 16 bytes of HMAC-SHA256(macKey, nonce | cipher text),
+// encKey and macKey derived from the same key file. They are sealed again in the
+// "sbx:" form when they are next saved. A stored value with neither marker is a
+// plain value written by an even older version and is returned as it is.
 
 #include <QByteArray>
 #include <QString>
@@ -20,7 +24,8 @@
 class SecretBox
 {
 public:
-    static const QLatin1String Marker;   // "enc:"
+    static const QLatin1String Marker;         // "sbx:"
+    static const QLatin1String LegacyMarker;   // "enc:", opened only
 
     // `keyFile` is created (32 random bytes, owner-only) the first time a
     // secret is sealed; opening never creates it.
@@ -35,6 +40,7 @@ public:
     // empty text and `ok` false.
     QString open(const QString &stored, bool *ok = nullptr);
 
+    // Sealed in either form.
     static bool isSealed(const QString &stored);
 
     // The key file that the application uses for its Wi-Fi passwords.
@@ -42,6 +48,7 @@ public:
 
 private:
     bool loadKey(bool createWhenMissing);
+    QString openLegacy(const QString &stored, bool *ok);
     QString m_keyFile;
     QByteArray m_key;
 };

@@ -1,6 +1,8 @@
 // State and extra-state reply parsers.
 #include "statereply.h"
 
+#include "faultlog.h"
+
 #include <QDebug>
 
 #include <optional>
@@ -57,6 +59,7 @@ template <class Apply>
 void forEachLine(const QString &text, int maxLines, const char *what, int &linesRead, int &linesSkipped,
                  Apply apply)
 {
+    RepeatedFaultLog faults(what);
     int pos = 0;
     while (linesRead < maxLines) {
         const int cr = text.indexOf(QLatin1Char('\r'), pos);
@@ -69,7 +72,8 @@ void forEachLine(const QString &text, int maxLines, const char *what, int &lines
         if (bar < 0) {
             if (!line.trimmed().isEmpty()) {
                 ++linesSkipped;
-                qDebug() << what << "line without separator skipped:" << line.left(40);
+                if (faults.first("line without separator"))
+                    qDebug() << what << "line without separator skipped:" << line.left(40);
             }
             continue;
         }
@@ -77,7 +81,8 @@ void forEachLine(const QString &text, int maxLines, const char *what, int &lines
         const QString value = line.mid(bar + 1);
         if (!apply(key, value)) {
             ++linesSkipped;
-            qDebug() << what << "line with a malformed value skipped, key" << key.left(8);
+            if (faults.first("line with a malformed value"))
+                qDebug() << what << "line with a malformed value skipped, key" << key.left(8);
         }
     }
 }

@@ -129,6 +129,8 @@ void TcpWorker::writeRequest(const QByteArray &command)
     }
     socket->write(command + pinBlock);
     socket->flush();
+    if (awaitedAnswers <= 0)
+        answerTimer.restart();
     ++awaitedAnswers;
     idleTimer->restart();
 }
@@ -215,6 +217,7 @@ void TcpWorker::onSocketMessageReceived()
         case ReplyFraming::Status::Complete:
             rxBuffer = frame.rest;
             --awaitedAnswers;
+            answerTimer.restart();   // the next answer's deadline runs from here
             emit worker_emitAnswer(frame.answer);
             break;
         }
@@ -240,6 +243,12 @@ void TcpWorker::onSocketError() {}
 
 void TcpWorker::halfSecondTimerTimeout()
 {
+    if (jobActive && !failurePending && awaitedAnswers > 0 && answerTimer.isValid()
+        && answerTimer.elapsed() > AnswerDeadlineMs) {
+        qDebug() << "TcpWorker: no whole answer within" << AnswerDeadlineMs << "ms, giving up";
+        failJob();
+        return;
+    }
     if (idleTimer->elapsed() <= IdleTimeoutMs)
         return;
     if (jobActive)

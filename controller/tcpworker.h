@@ -34,6 +34,12 @@ public:
 
     // Milliseconds without activity after which a job times out.
     static constexpr int IdleTimeoutMs = 4000;
+    // Longest wait for one answer, from its request on, however steadily bytes
+    // arrive: far above the longest legitimate reply (a state reply or a log page
+    // takes well under a second), so that a device that trickles its reply ends
+    // like a silent one instead of holding the polling cycle. A paged export has
+    // this deadline for every page.
+    static constexpr int AnswerDeadlineMs = 2 * IdleTimeoutMs;
 
 signals:
     void worker_emitAnswer(QByteArray answer);
@@ -87,6 +93,8 @@ private:
     bool failurePending = false;
     // Requests written on this job that have not been answered yet.
     int awaitedAnswers = 0;
+    // Time since the oldest unanswered request was written (or its predecessor answered).
+    QElapsedTimer answerTimer;
     // The controller asked to close or kill, or the job already failed: the coming
     // disconnect is the expected end, not a lost connection.
     bool closeExpected = false;

@@ -44,7 +44,8 @@ struct OrvaneTestAccess
     static void processData(Orvane &o, const QByteArray &m) { o.ProcessSaveDataMessage(m); }
     static void processHistory(Orvane &o, const QByteArray &m) { o.ProcessSaveHistoryMessage(m); }
     static void tick(Orvane &o) { o.oneSecondTimerTimeout(); }
-    static void backup(Orvane &o, const QDateTime &now) { o.runNightlyBackup(now); }
+    // The clock the nightly backup reads at every one-second tick.
+    static void setClock(Orvane &o, const QDateTime *now) { o.backupClock = [now]() { return *now; }; }
     static void readDevice(Orvane &o, const SimDeviceModel &m)
     {
         // The replies a poll of the device window brings in.
@@ -215,7 +216,7 @@ private slots:
     void recordingWritesOneFilePerEnabledDevice();
     void recordingRefusesZeroInterval();
 
-    void nightlyBackupAtMidnightOnly();
+    void nightlyBackupOncePerDay();
     void settingsExportAndImportStayInTheirFolder();
     void settingsFileRoundTripThroughDevice();
     void importedNamesPassTheTextCheck();
@@ -330,10 +331,12 @@ void TstDataExchangeE2e::dataExportRepeatsPageWithoutReply()
     QSignalSpy requests(&o, &Orvane::emit_PayloadToWorker);
     o.startReadDeviceData(QUrl::fromLocalFile(dir.filePath(QStringLiteral("d.csv"))).toString(), 2);
     const QByteArray first = "$do$12\r$pl$" + QByteArray::number(A::pageReadStart(o)) + "\r$do$$sc$";
-    A::tick(o);                        // a silent second
-    A::processData(o, "$ER$");         // an error reply
-    A::processData(o, "$OK$");         // the acknowledgement of an earlier command: no page
-    QCOMPARE(requests.size(), 3);
+    A::tick(o);                        // a silent second: the request is still owed its answer
+    QCOMPARE(requests.size(), 0);
+    A::processData(o, "$ER$");         // an error reply to the page request
+    A::tick(o);
+    A::processData(o, "$OK$");         // an answer without page data
+    QCOMPARE(requests.size(), 2);
     for (const QList<QVariant> &request : requests)
         QCOMPARE(request.first().toByteArray(), first);
     QVERIFY(A::saveDataRunning(o));
@@ -644,7 +647,7 @@ void TstDataExchangeE2e::recordingRefusesZeroInterval()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
 
-void TstDataExchangeE2e::nightlyBackupAtMidnightOnly()
+void TstDataExchangeE2e::nightlyBackupOncePerDay()
 {
     Orvane o;
     A::quiet(o);
@@ -655,19 +658,44 @@ void TstDataExchangeE2e::nightlyBackupAtMidnightOnly()
     A::devices(o)[0].aktorSettings1[3] = 0x80000004u;
     A::readOutCounter(o) = 1;
     const QString folder = settingsFolder(o);
+    QDateTime now;
+    A::setClock(o, &now);
+    const auto tickAt = [&](const QDate &date, const QTime &time) {
+        now = QDateTime(date, time);
+        A::tick(o);
+    };
+    const auto takeFiles = [&folder]() {
+        QStringList files = QDir(folder).entryList(QDir::Files);
+        files.sort();
+        for (const QString &f : files)
+            QFile::remove(folder + f);
+        return files;
+    };
+    const QDate d12(2026, 12, 12), d13(2026, 12, 13), d14(2026, 12, 14);
 
-    A::backup(o, QDateTime(QDate(2026, 12, 13), QTime(0, 0, 1)));
-    A::backup(o, QDateTime(QDate(2026, 12, 12), QTime(23, 59, 59)));
-    QVERIFY(!QDir(folder).exists() || QDir(folder).isEmpty());
+    // The day the program runs in is not backed up; nor is the evening before midnight.
+    tickAt(d12, QTime(14, 0, 0));
+    tickAt(d12, QTime(23, 59, 59));
+    QCOMPARE(takeFiles(), QStringList());
 
-    A::backup(o, QDateTime(QDate(2026, 12, 13), QTime(0, 0, 0)));
-    QStringList files = QDir(folder).entryList(QDir::Files);
-    files.sort();
-    QCOMPARE(files, (QStringList{QStringLiteral("Neu_13.12.26"), QStringLiteral("Teich_13.12.26.orvaneZenta")}));
+    // The tick of 00:00:00 was missed (the timer was restarted): the first tick after
+    // midnight backs up every enabled device, once.
+    tickAt(d13, QTime(0, 0, 2));
+    QCOMPARE(takeFiles(), (QStringList{QStringLiteral("Neu_13.12.26"), QStringLiteral("Teich_13.12.26.orvaneZenta")}));
     QCOMPARE(A::readOutCounter(o), 1);
-    QSettings saved(folder + QStringLiteral("Teich_13.12.26.orvaneZenta"), QSettings::IniFormat);
+    tickAt(d13, QTime(0, 0, 3));
+    tickAt(d13, QTime(0, 0, 0));   // the clock set back within the day
+    tickAt(d13, QTime(23, 59, 59));
+    QCOMPARE(takeFiles(), QStringList());
+
+    // Exactly at midnight the next day.
+    tickAt(d14, QTime(0, 0, 0));
+    tickAt(d14, QTime(0, 0, 0));   // the same second twice
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 2);
+    QSettings saved(folder + QStringLiteral("Teich_14.12.26.orvaneZenta"), QSettings::IniFormat);
     QCOMPARE(saved.allKeys().size(), 765);
     QCOMPARE(saved.value(QStringLiteral("Aktor_Settings13")).toInt(), int(0x80000004u));
+    QCOMPARE(A::readOutCounter(o), 1);
 }
 
 void TstDataExchangeE2e::settingsExportAndImportStayInTheirFolder()
@@ -842,7 +870,7 @@ void TstDataExchangeE2e::provisioningKeyIsStoredSealed()
     {
         QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
         const QString stored = store.value(QStringLiteral("Provisioning/Key")).toString();
-        QVERIFY(stored.startsWith(QLatin1String("enc:")));
+        QVERIFY(stored.startsWith(QLatin1String("sbx:")));
         QFile file(store.fileName());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().contains("qwertzuio"));

@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QtEndian>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -224,13 +225,37 @@ void TestDeviceSim::refusedModeRefusesAndRecovers()
         QVERIFY(!s.waitForConnected(kWait));
         QCOMPARE(s.error(), QAbstractSocket::ConnectionRefusedError);
     }
-    sim.setFaultMode(DeviceSimulator::None);
+    // The port stays taken while refused: no other server (another test's simulated
+    // device with another PIN) can get it.
+    {
+        QTcpServer other;
+        QVERIFY(!other.listen(QHostAddress::LocalHost, port));
+    }
+    QVERIFY(sim.setFaultMode(DeviceSimulator::None));
+    QVERIFY(sim.isListening());
     QCOMPARE(sim.port(), port);
     Client c;
     QVERIFY(c.open(port));
     c.send("$DeviceState$$gs$$sc$$PW$1234\r\n");
     QTRY_VERIFY_WITH_TIMEOUT(c.rx.endsWith("$End$"), kWait);
     QCOMPARE(sim.connectionCount(), 1);
+
+    // Refused from the start: a port is chosen and held all the same.
+    DeviceSimulator refused;
+    refused.setFaultMode(DeviceSimulator::Refused);
+    QVERIFY(refused.start());
+    QVERIFY(refused.port() != 0);
+    QVERIFY(!refused.isListening());
+    {
+        QTcpServer other;
+        QVERIFY(!other.listen(QHostAddress::LocalHost, refused.port()));
+        QTcpSocket s;
+        s.connectToHost(QHostAddress::LocalHost, refused.port());
+        QVERIFY(!s.waitForConnected(kWait));
+        QCOMPARE(s.error(), QAbstractSocket::ConnectionRefusedError);
+    }
+    QVERIFY(refused.setFaultMode(DeviceSimulator::None));
+    QVERIFY(refused.isListening());
 }
 
 void TestDeviceSim::faultModesEndOrBoundTheReply()

@@ -4,9 +4,16 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <sodium.h>
+#include <QtTest>
+
 #include "devicesim.h"
 #include "inputcheck.h"
 #include "loopbackdevice.h"
+#include "replyframing.h"
+#include "replyroute.h"
+#include "statereply.h"
+#include "tcpworker.h"
 #include "tst_storefixture.h"
 
 using namespace storetest;
@@ -54,6 +61,7 @@ QByteArray listFileWith(const QString &pin, const QString &port)
 
 Orvane *makeController()
 {
+    // Its own timers start nothing while a test sets it up.
     auto *o = new Orvane;
     o->startRefreshTimer(0);
     return o;
@@ -179,7 +187,7 @@ private slots:
         QCOMPARE(A::devices(*o).size(), 3);
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
         A::stopReadAll(*o) = false;
-        o->startRefreshTimer(10);
+        A::cycleStart(*o);
         QTRY_VERIFY_WITH_TIMEOUT(jobEnds.count() >= 1, kBound);
         QTRY_VERIFY_WITH_TIMEOUT(!A::workerBusy(*o), kBound);
         QCOMPARE(target.connectionCount(), 0);
@@ -387,6 +395,294 @@ private slots:
             QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("settingsFile", reason) }));
             QVERIFY(A::cmdBuffer(o).isEmpty());
         }
+    }
+
+    // ---- protocol tokens inside device data ------------------------------------------
+
+    // Terminators and status tokens count only where they can stand; well-formed replies
+    // are framed and routed as before.
+    void tokensInsideDataAreData_data()
+    {
+        QTest::addColumn<QByteArray>("buffer");
+        QTest::addColumn<QByteArray>("answer");   // empty: wait for more
+        QTest::addColumn<int>("route");
+        const QByteArray head = "$DeviceState$0|4711\r58|";
+        QTest::newRow("e-mail holding $OK$") << head + "a$OK$b\r$End$" << head + "a$OK$b\r$End$"
+            << int(ReplyRoute::Route::DeviceState);
+        QTest::newRow("push name holding $PinError$") << head + "p1:$PinError$\r$End$"
+            << head + "p1:$PinError$\r$End$" << int(ReplyRoute::Route::DeviceState);
+        QTest::newRow("name holding $End$, cut after it") << head + "ab$End$" << QByteArray()
+            << int(ReplyRoute::Route::None);
+        QTest::newRow("name holding $End$, whole") << head + "ab$End$c\r5b|1\r$End$"
+            << head + "ab$End$c\r5b|1\r$End$" << int(ReplyRoute::Route::DeviceState);
+        QTest::newRow("name that is $Ero$") << head + "$Ero$\r$End$" << head + "$Ero$\r$End$"
+            << int(ReplyRoute::Route::DeviceState);
+        QTest::newRow("read-only state") << head + "1\r$Ero$" << head + "1\r$Ero$"
+            << int(ReplyRoute::Route::DeviceStateReadOnly);
+        QTest::newRow("empty state") << QByteArray("$DeviceState$$End$") << QByteArray("$DeviceState$$End$")
+            << int(ReplyRoute::Route::DeviceState);
+        QTest::newRow("sensor history entry holding $End$") << QByteArray("$SeHi$S12$End$7890;S")
+            << QByteArray() << int(ReplyRoute::Route::None);
+        QTest::newRow("event history") << QByteArray("$hy$H1234$OK$;H$End$")
+            << QByteArray("$hy$H1234$OK$;H$End$") << int(ReplyRoute::Route::EventHistory);
+        QTest::newRow("plain acknowledgement") << QByteArray("$OK$") << QByteArray("$OK$")
+            << int(ReplyRoute::Route::Acknowledged);
+        QTest::newRow("PIN error") << QByteArray("$PinError$") << QByteArray("$PinError$")
+            << int(ReplyRoute::Route::PinError);
+    }
+    void tokensInsideDataAreData()
+    {
+        QFETCH(QByteArray, buffer);
+        QFETCH(QByteArray, answer);
+        QFETCH(int, route);
+        for (const auto cut : { ReplyFraming::Cut::AtLastTerminator, ReplyFraming::Cut::AtFirstTerminator }) {
+            const ReplyFraming::Frame frame = ReplyFraming::takeReply(buffer, cut);
+            QCOMPARE(frame.answer, answer);
+            QCOMPARE(frame.status, answer.isEmpty() ? ReplyFraming::Status::NeedMore
+                                                    : ReplyFraming::Status::Complete);
+        }
+        if (!answer.isEmpty())
+            QCOMPARE(int(ReplyRoute::routeReply(answer, 21)), route);
+    }
+
+    // End to end: a device whose e-mail holds "$OK$", whose push name holds
+    // "$PinError$" and whose first sensor name holds "$End$", its state reply sent in
+    // two pieces cut right after that "$End$". The whole reply is parsed, the device
+    // is shown as reached with its PIN accepted.
+    void deviceDataHoldingTokensIsParsed()
+    {
+        SimDeviceModel model;
+        model.firmware = 70;
+        model.alarmEmail[0] = QStringLiteral("a$OK$@example.net");
+        model.pushName[0] = QStringLiteral("$PinError$");
+        model.sensors[0].name = "ab$End$c";
+        model.sensors[5].name = "Last    ";
+        const QByteArray reply = devsim::buildStateReply(model);
+        const qsizetype cut = reply.indexOf("ab$End$") + 7;
+        DeviceSimulator sim(model);
+        sim.setCannedReply("$DeviceState$", reply.left(cut));
+        QVERIFY(sim.start());
+        storeDevices({ loopbackDevice("Koi", sim.port()) });
+
+        QScopedPointer<Orvane> o(makeController());
+        A::readDeviceSettingLists(*o);
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        QSignalSpy acknowledged(o.data(), &Orvane::okReceived);
+        A::stopReadAll(*o) = true;
+        A::selected(*o) = 0;
+        o->readDevices();
+        QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 1, kBound);
+        QTest::qWait(300);   // the first piece is there and handled
+        sim.sendRaw(reply.mid(cut));
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
+
+        const DeviceStruct &record = A::records(*o).at(0);
+        QCOMPARE(record.alarmEmail[0], QStringLiteral("a$OK$@example.net"));
+        QCOMPARE(record.sensorName[5], QStringLiteral("Last    "));
+        QCOMPARE(record.reachCount, 3);
+        QCOMPARE(A::pinStatus(*o).value(0), 0);
+        QCOMPARE(acknowledged.count(), 0);
+    }
+
+    // ---- one slow device must not starve the others --------------------------------
+
+    // A device that trickles its reply (one byte a second, or 200 bytes every 3 s) never
+    // lets the idle watchdog fire; its job still ends at the answer deadline like a
+    // time-out, and the healthy device behind it is polled in the same cycle, before
+    // the next cycle polls the first device again.
+    void tricklingDeviceDoesNotHoldTheCycle_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<int>("gapMs");
+        QTest::newRow("one byte a second") << 1 << 1000;
+        QTest::newRow("200 bytes every 3 s") << 200 << 3000;
+    }
+    void tricklingDeviceDoesNotHoldTheCycle()
+    {
+        QFETCH(int, bytes);
+        QFETCH(int, gapMs);
+        SimDeviceModel model;
+        model.firmware = 70;   // one request per job
+        DeviceSimulator first(model);
+        DeviceSimulator trickling(model);
+        DeviceSimulator behind(model);
+        QVERIFY(first.start());
+        QVERIFY(trickling.start());
+        QVERIFY(behind.start());
+        trickling.setFaultMode(DeviceSimulator::Trickle);
+        trickling.setTrickle(bytes, gapMs);
+        storeDevices({ loopbackDevice("First", first.port()), loopbackDevice("Trickling", trickling.port()),
+            loopbackDevice("Behind", behind.port()) });
+
+        QScopedPointer<Orvane> o(makeController());
+        A::readDeviceSettingLists(*o);
+        // Two attempts on the failing device before it is given up for this cycle.
+        A::records(*o)[1].timeOutCounter = 4;
+        QSignalSpy rows(o.data(), &Orvane::addDeviceToOverviewList);
+        A::stopReadAll(*o) = false;
+        A::cycleStart(*o);
+        QTRY_VERIFY_WITH_TIMEOUT(!behind.requests().isEmpty(), 3 * TcpWorker::AnswerDeadlineMs + kBound);
+        QCOMPARE(first.requests().size(), 1);
+        QCOMPARE(trickling.requests().size(), 2);
+        QCOMPARE(A::wlanStatus(*o).value(1), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!A::workerBusy(*o), kBound);
+        QCOMPARE(A::records(*o).at(2).reachCount, 3);
+    }
+
+    // ---- import size limits --------------------------------------------------------
+
+    // List and settings files far above any real size are refused unread; one byte
+    // less than the limit is read (and judged by its content).
+    void oversizedImportFilesAreRefused()
+    {
+        Orvane o;
+        o.addDeviceToSettings("192.168.1.30", "Mine", "", "30000", "1234", false, false, "");
+        A::records(o)[0].deviceType = 5;
+        A::readOutCounter(o) = 0;
+        A::workerBusy(o) = true;
+        A::listName(o) = QStringLiteral("Liste");
+        const QString settingsFolder = listFolder() + QStringLiteral("Settings/Liste/");
+        const auto makeFile = [](const QString &path, const QByteArray &head, qint64 size) {
+            writeFile(path, head);
+            QFile file(path);
+            QVERIFY(file.resize(size));
+        };
+        const qint64 limit = inputcheck::MaxImportFileBytes;
+        QCOMPARE(limit, qint64(16) * 1024 * 1024);
+        makeFile(listFolder() + "Huge.ini", listFileWith("4711", "30001"), limit + 1);
+        makeFile(settingsFolder + "Huge.orvaneZenta", "[General]\nAlarm_Interval=5\n", limit + 1);
+        makeFile(listFolder() + "Fits.ini", listFileWith("4711", "30001"), limit);
+
+        QSignalSpy refused(&o, &Orvane::inputRefused);
+        o.importSetting(QStringLiteral("Huge.ini"));
+        o.importDeviceSetting(QStringLiteral("Huge.orvaneZenta"));
+        o.importSetting(QStringLiteral("Fits.ini"));   // NUL padding: not a list file
+        QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("deviceList", "tooLarge"),
+            refusal("settingsFile", "tooLarge"), refusal("deviceList", "unreadable") }));
+        QCOMPARE(namesOf(A::devices(o)), QStringList { "Mine" });
+        QVERIFY(A::cmdBuffer(o).isEmpty());
+    }
+
+    // ---- log volume ------------------------------------------------------------------
+
+    // A reply with the same fault in every line writes that fault once, then one line
+    // with the number of repeats, per reply; a second reply (the next job) again once.
+    void repeatedFaultsAreLoggedOncePerReply()
+    {
+        Orvane o;
+        A::devices(o) = { device("Koi") };
+        A::readOutCounter(o) = 0;
+        QByteArray timerTable = "$GetTimerTable$";
+        for (int i = 0; i < 144; ++i)
+            timerTable += QByteArray::number(i, 16) + "|zz" + QByteArray::number(i) + "\r";
+        timerTable += "$End$";
+        QByteArray state = "$DeviceState$";
+        for (int i = 0; i < 200; ++i)
+            state += "no separator " + QByteArray::number(i) + "\r";
+        state += "$End$";
+
+        QStringList lines;
+        {
+            TestLog::Capture capture;
+            for (int job = 0; job < 2; ++job)
+                QVERIFY(QMetaObject::invokeMethod(&o, "ProcessTimerTableMessage", Qt::DirectConnection,
+                                                  Q_ARG(QByteArray, timerTable)));
+            DeviceStruct record;
+            statereply::applyStateReply(state, record);
+            lines = capture.lines();
+        }
+        const auto count = [&](const char *text) {
+            return int(std::count_if(lines.cbegin(), lines.cend(),
+                [&](const QString &l) { return l.contains(QLatin1String(text)); }));
+        };
+        QCOMPARE(count("boolretval false"), 2 + 2);   // the line and its summary, per reply
+        QCOMPARE(count("repeated 143 more times in this reply"), 2);
+        QCOMPARE(count("line without separator skipped"), 1);
+        QCOMPARE(count("line without separator"), 1 + 1);
+        QCOMPARE(count("repeated 199 more times in this reply"), 1);
+        QVERIFY2(lines.size() < 20, qPrintable(QString::number(lines.size())));
+    }
+
+    // ---- sealed secrets --------------------------------------------------------------
+
+    // New seals are libsodium secretboxes under the installation's key: "sbx:", then
+    // Base64 of the 24-byte nonce and the box, which libsodium itself opens.
+    void secretsAreSealedWithSecretbox()
+    {
+        const QString dir = QDir::tempPath() + QStringLiteral("/sbx-%1").arg(QCoreApplication::applicationPid());
+        QDir(dir).removeRecursively();
+        SecretBox box(dir + "/k.key");
+        const QString secret = QStringLiteral("Teich-WLAN pässwort");
+        const QString sealed = box.seal(secret);
+        QVERIFY(sealed.startsWith(QLatin1String("sbx:")));
+        QVERIFY(ownerOnly(dir + "/k.key"));
+
+        QFile keyFile(dir + "/k.key");
+        QVERIFY(keyFile.open(QIODevice::ReadOnly));
+        const QByteArray key = keyFile.readAll();
+        QCOMPARE(key.size(), 32);
+        const QByteArray blob = QByteArray::fromBase64(sealed.mid(4).toLatin1());
+        const QByteArray plain = secret.toUtf8();
+        QCOMPARE(blob.size(), 24 + 16 + plain.size());
+        QVERIFY(sodium_init() >= 0);
+        QByteArray opened(plain.size(), '\0');
+        QCOMPARE(crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(opened.data()),
+                     reinterpret_cast<const unsigned char *>(blob.constData()) + 24, quint64(blob.size() - 24),
+                     reinterpret_cast<const unsigned char *>(blob.constData()),
+                     reinterpret_cast<const unsigned char *>(key.constData())), 0);
+        QCOMPARE(opened, plain);
+        QCOMPARE(SecretBox(dir + "/k.key").open(sealed), secret);
+
+        bool ok = true;
+        QByteArray damaged = blob;
+        damaged[30] = char(damaged[30] ^ 1);
+        QCOMPARE(SecretBox(dir + "/k.key").open(QStringLiteral("sbx:") + QString::fromLatin1(damaged.toBase64()), &ok),
+                 QString());
+        QVERIFY(!ok);
+        QCOMPARE(SecretBox(dir + "/k.key").open(QStringLiteral("sbx:AAAA"), &ok), QString());
+        QVERIFY(!ok);
+        QDir(dir).removeRecursively();
+    }
+
+    // A value sealed by the earlier "enc:" form (HMAC-SHA256 key stream and tag, worked
+    // out separately for key bytes 0..31 and nonce bytes 100..115) still opens, and the
+    // next save seals it again as "sbx:".
+    void earlierSealsOpenAndAreSealedAgain()
+    {
+        const QString legacy = QStringLiteral(
+            "enc:ZGVmZ2hpamtsbW5vcHFyc+e8SQvYq3bk/ak6fLJZa3SBFthjv1/0cufAhF4+5TcL0+KRBQ==");
+        const QString secret = QStringLiteral("Teich-WLAN pässwort");
+        QByteArray key;
+        for (int i = 0; i < 32; ++i)
+            key.append(char(i));
+        writeFile(SecretBox::defaultKeyFile(), key);
+        {
+            QSettings settings(QStringLiteral("Orvane"), QStringLiteral("AppSettings"));
+            settings.beginWriteArray(QStringLiteral("WlanSettingsArray"));
+            settings.setArrayIndex(0);
+            settings.setValue(QStringLiteral("ssid"), QStringLiteral("Garden"));
+            settings.setValue(QStringLiteral("password"), legacy);
+            settings.endArray();
+            settings.setValue(QStringLiteral("WLAN/Password"), legacy);
+        }
+        QCOMPARE(SecretBox(SecretBox::defaultKeyFile()).open(legacy), secret);
+        QString tampered = legacy;
+        tampered[12] = tampered[12] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+        bool ok = true;
+        QCOMPARE(SecretBox(SecretBox::defaultKeyFile()).open(tampered, &ok), QString());
+        QVERIFY(!ok);
+
+        Orvane o;
+        QCOMPARE(o.getSettingValueString(QStringLiteral("WLAN"), QStringLiteral("Password")), secret);
+        A::readWlanLists(o);
+        QCOMPARE(A::wlanProfiles(o).at(0).password, secret);
+        o.saveWlanSettings(QStringLiteral("Pond"), QStringLiteral("other"), 2, 0);
+        QSettings settings(QStringLiteral("Orvane"), QStringLiteral("AppSettings"));
+        const QString resealed = settings.value(QStringLiteral("WlanSettingsArray/1/password")).toString();
+        QVERIFY2(resealed.startsWith(QLatin1String("sbx:")), qPrintable(resealed));
+        QVERIFY(!fileText(settings.fileName()).contains(QLatin1String("enc:")));
+        A::readWlanLists(o);
+        QCOMPARE(A::wlanProfiles(o).at(0).password, secret);
     }
 };
 

@@ -208,7 +208,7 @@ void tst_Settings::wifiPasswordsAreSealedAndReadBack()
     const QString stored = fileText(storeFile(QStringLiteral("AppSettings")));
     QVERIFY(!stored.isEmpty());
     QVERIFY(!stored.contains(secret));
-    QVERIFY(readStore(QStringLiteral("AppSettings"), QStringLiteral("WLAN/Password")).toString().startsWith(QStringLiteral("enc:")));
+    QVERIFY(readStore(QStringLiteral("AppSettings"), QStringLiteral("WLAN/Password")).toString().startsWith(QStringLiteral("sbx:")));
     QCOMPARE(o.getSettingValueString(QStringLiteral("WLAN"), QStringLiteral("Password")), secret);
     QCOMPARE(o.getSettingValueString(QStringLiteral("WLAN"), QStringLiteral("SSID")), QStringLiteral("Pond"));
     QCOMPARE(o.getSettingValueInt(QStringLiteral("WLAN"), QStringLiteral("AuthMode")), 2);

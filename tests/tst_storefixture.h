@@ -25,6 +25,7 @@ struct OrvaneTestAccess
     static QList<DeviceHistoryStruct> &histories(Orvane &o) { return o.deviceHistoryList; }
     static QList<int> &useDynDnsList(Orvane &o) { return o.useDynDnsList; }
     static QList<int> &wlanStatus(Orvane &o) { return o.deviceWlanStatusList; }
+    static QList<int> &pinStatus(Orvane &o) { return o.pinStatusList; }
     static QList<WlanEntry> &wlanProfiles(Orvane &o) { return o.wlanSettingsList; }
     static QList<AlarmEntry> &alarms(Orvane &o) { return o.alarmHistoryList; }
     static QList<QByteArray> &cmdBuffer(Orvane &o) { return o.cmdBuffer; }
@@ -49,6 +50,7 @@ struct OrvaneTestAccess
     static QString &wlanPassword(Orvane &o) { return o.wlanPassword; }
 
     static void readDeviceSettingLists(Orvane &o) { o.readDeviceSettingLists(); }
+    static void cycleStart(Orvane &o) { o.refreshTimerTimeout(); }
     static void setDeviceSettingLists(Orvane &o) { o.setDeviceSettingLists(); }
     static void readWlanLists(Orvane &o) { o.readWlanLists(); }
     static void writeAppSettings(Orvane &o) { o.writeAppSettings(); }

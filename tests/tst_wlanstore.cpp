@@ -180,7 +180,7 @@ void tst_WlanStore::passwordsAreSealed()
     o.readWlanSettings();
 
     QScopedPointer<QSettings> store(appSettings());
-    QVERIFY(store->value("WlanSettingsArray/1/password").toString().startsWith("enc:"));
+    QVERIFY(store->value("WlanSettingsArray/1/password").toString().startsWith("sbx:"));
     QVERIFY(!fileText(store->fileName()).contains(secret));
     QVERIFY(ownerOnly(store->fileName()));
     QVERIFY(ownerOnly(SecretBox::defaultKeyFile()));
@@ -225,7 +225,7 @@ void tst_WlanStore::secretBox()
 
     const QString secret = QStringLiteral("Grüße 🙂 long enough to span two key-stream blocks, 0123456789");
     const QString sealed = box.seal(secret);
-    QVERIFY(sealed.startsWith("enc:"));
+    QVERIFY(sealed.startsWith("sbx:"));
     QVERIFY(sealed != box.seal(secret));   // fresh nonce every time
     QCOMPARE(SecretBox(dir + "/a.key").open(sealed), secret);
     QCOMPARE(box.seal(QString()), QString());

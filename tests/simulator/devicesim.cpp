@@ -8,6 +8,11 @@
 #include <QTimer>
 #include <QtDebug>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 // A client that sends this much without completing a request is dropped.
 constexpr qsizetype kMaxRequestBuffer = 1024 * 1024;
@@ -44,14 +49,58 @@ bool DeviceSimulator::listen()
     return true;
 }
 
+bool DeviceSimulator::holdPort()
+{
+    if (m_holdFd >= 0)
+        return true;
+    // Bound and never listening: connects are refused. Without SO_REUSEADDR no other
+    // socket can bind the port until it is released. While connections of this port
+    // are still open or closing, that bind fails; the port is then held with
+    // SO_REUSEADDR, which still keeps the system from handing it out to a server that
+    // asks for any free port (as every simulator does).
+    for (const int reuse : { 0, 1 }) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            break;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = htons(m_port);
+        socklen_t len = sizeof addr;
+        if (::bind(fd, reinterpret_cast<sockaddr *>(&addr), len) == 0
+            && ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len) == 0) {
+            m_holdFd = fd;
+            m_port = ntohs(addr.sin_port);
+            return true;
+        }
+        ::close(fd);
+    }
+    qWarning() << "device simulator: cannot hold 127.0.0.1 port" << m_port;
+    return false;
+}
+
+void DeviceSimulator::releasePort()
+{
+    if (m_holdFd >= 0) {
+        ::close(m_holdFd);
+        m_holdFd = -1;
+    }
+}
+
 bool DeviceSimulator::start(quint16 port)
 {
     if (m_started)
-        return m_fault == Refused || m_server->isListening();
+        return m_fault == Refused ? m_holdFd >= 0 : m_server->isListening();
     m_port = port;
     m_started = true;
-    if (m_fault == Refused)
+    if (m_fault == Refused) {
+        if (!holdPort()) {
+            m_started = false;
+            return false;
+        }
         return true;
+    }
     if (!listen()) {
         m_started = false;
         return false;
@@ -61,6 +110,7 @@ bool DeviceSimulator::start(quint16 port)
 
 void DeviceSimulator::stop()
 {
+    releasePort();
     m_server->close();
     closeConnections();
     m_started = false;
@@ -71,16 +121,21 @@ bool DeviceSimulator::isListening() const
     return m_server->isListening();
 }
 
-void DeviceSimulator::setFaultMode(FaultMode mode)
+bool DeviceSimulator::setFaultMode(FaultMode mode)
 {
     const FaultMode old = m_fault;
     m_fault = mode;
     if (!m_started || old == mode)
-        return;
-    if (mode == Refused)
+        return true;
+    if (mode == Refused) {
         m_server->close();
-    else if (old == Refused)
-        listen();
+        return holdPort();
+    }
+    if (old == Refused) {
+        releasePort();
+        return listen();
+    }
+    return true;
 }
 
 void DeviceSimulator::setReplyChunks(int parts, int gapMs)
@@ -241,7 +296,31 @@ void DeviceSimulator::sendReply(QTcpSocket *s, const QByteArray &reply)
     case Refused:
         writeChunked(s, reply);
         return;
+    case Trickle:
+        emit replySent(reply);
+        trickle(s, reply, 0);
+        return;
     }
+}
+
+void DeviceSimulator::setTrickle(int bytes, int gapMs)
+{
+    m_trickleBytes = qMax(1, bytes);
+    m_trickleGapMs = qMax(1, gapMs);
+}
+
+void DeviceSimulator::trickle(QTcpSocket *s, const QByteArray &reply, qsizetype from)
+{
+    s->write(reply.mid(from, m_trickleBytes));
+    s->flush();
+    const qsizetype next = from + m_trickleBytes;
+    if (next >= reply.size())
+        return;
+    QPointer<QTcpSocket> guard(s);
+    QTimer::singleShot(m_trickleGapMs, this, [this, guard, reply, next] {
+        if (guard && guard->state() == QAbstractSocket::ConnectedState)
+            trickle(guard, reply, next);
+    });
 }
 
 void DeviceSimulator::writeChunked(QTcpSocket *s, const QByteArray &reply)

@@ -65,8 +65,9 @@
 //   NoTerminator   send the reply with every terminator token removed
 //   HugeReply      stream a state-looking reply without terminator, at most
 //                  setHugeReplyBytes() bytes (default 64 MiB), then stop sending
-//   Refused        stop listening (connects are refused); any other mode
-//                  listens again on the same port
+//   Refused        stop listening (connects are refused) but keep the port bound,
+//                  so no other server can take it; any other mode listens again
+//                  on the same port (setFaultMode returns false when it cannot)
 //   A wrong PIN is simply a PIN that differs from model.pin.
 //   setReplyChunks(n, gapMs) splits every reply into n writes gapMs apart.
 //
@@ -251,7 +252,10 @@ class DeviceSimulator : public QObject
 {
     Q_OBJECT
 public:
-    enum FaultMode { None, NoAnswer, SlowAnswer, CloseMidReply, Garbage, NoTerminator, HugeReply, Refused };
+    // Trickle: the reply goes out a few bytes at a time (setTrickle), never idle long
+    // enough for a watchdog of a few seconds, yet taking far longer than any reply should.
+    enum FaultMode { None, NoAnswer, SlowAnswer, CloseMidReply, Garbage, NoTerminator, HugeReply, Refused,
+                     Trickle };
     Q_ENUM(FaultMode)
 
     explicit DeviceSimulator(QObject *parent = nullptr);
@@ -267,12 +271,14 @@ public:
     const SimDeviceModel &model() const { return m_model; }
     void setModel(const SimDeviceModel &model) { m_model = model; }
 
-    void setFaultMode(FaultMode mode);
+    // False when leaving Refused could not listen on the port again.
+    bool setFaultMode(FaultMode mode);
     FaultMode faultMode() const { return m_fault; }
     void setSlowAnswerDelay(int ms) { m_slowDelayMs = ms; }
     void setGarbageCloses(bool closes) { m_garbageCloses = closes; }
     void setHugeReplyBytes(qint64 bytes) { m_hugeBytes = bytes; }
     void setReplyChunks(int parts, int gapMs);
+    void setTrickle(int bytes, int gapMs);   // Trickle mode: `bytes` every `gapMs` (default 1 per 1000 ms)
 
     // A request whose command starts with `commandPrefix` gets `reply` verbatim
     // (PIN still checked first).
@@ -306,11 +312,16 @@ private:
     void sendReply(QTcpSocket *s, const QByteArray &reply);
     void writeChunked(QTcpSocket *s, const QByteArray &reply);
     void pumpHuge(QTcpSocket *s);
+    void trickle(QTcpSocket *s, const QByteArray &reply, qsizetype from);
     bool listen();
+    // Refused mode: the port stays bound by a socket that does not listen.
+    bool holdPort();
+    void releasePort();
 
     SimDeviceModel m_model;
     QTcpServer *m_server = nullptr;
     quint16 m_port = 0;
+    int m_holdFd = -1;
     bool m_started = false;
     FaultMode m_fault = None;
     int m_slowDelayMs = 2000;
@@ -318,6 +329,8 @@ private:
     qint64 m_hugeBytes = 64ll * 1024 * 1024;
     int m_chunks = 1;
     int m_chunkGapMs = 0;
+    int m_trickleBytes = 1;
+    int m_trickleGapMs = 1000;
     QList<QPair<QByteArray, QByteArray>> m_canned;
     QList<QByteArray> m_requests;
     QList<SimAction> m_actions;
