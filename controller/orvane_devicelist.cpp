@@ -15,6 +15,7 @@
 
 #include "devicelistfile.h"
 #include "inputcheck.h"
+#include "overviewrow.h"
 #include "ownerfile.h"
 #include "safepath.h"
 
@@ -305,7 +306,7 @@ void Orvane::setSavedDevicesToList()
         const int *serial = i < serialNumberList.size() ? &serialNumberList.at(i) : nullptr;
         const int *pin = i < pinStatusList.size() ? &pinStatusList.at(i) : nullptr;
         const int *status = i < deviceStatusList.size() ? &deviceStatusList.at(i) : nullptr;
-        const QVariantMap row = savedDeviceRow(deviceSettingsList.at(i), record, serial, pin, status);
+        const QVariantMap row = overviewrow::savedDeviceRow(deviceSettingsList.at(i), record, serial, pin, status);
         forgetShownOverviewRow(i);
         emit addDeviceToOverviewList(row, record ? record->fw : 0, i, count);
     }

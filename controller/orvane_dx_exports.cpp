@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "csvformat.h"
+#include "devicecommands.h"
 #include "eventtexts.h"
 #include "exportpaths.h"
 #include "historyexport.h"
@@ -21,16 +22,8 @@ constexpr int HistoryWindow = OrvaneEnums::OrvaneQmlWindowEnum_HistorySaveToFile
 constexpr int MaxHistoryBlocks = 100000;
 const QString kEndText = QStringLiteral(" ");
 
-QByteArray pageRequest(int address)
-{
-    return "$do$" + QByteArray::number(OrvaneEnums::WlanDoActionEnum_GetSensorDataPage) + "\r$pl$"
-        + QByteArray::number(address) + "\r$do$$sc$";
-}
-
-QByteArray historyRequest(int firstEntry)
-{
-    return "$History$" + QByteArray::number(firstEntry) + "$gs$$sc$";
-}
+using DeviceCommands::historyRequest;
+using DeviceCommands::logPageRequest;
 
 // The number between `prefix` and `end` of a request, or -1 for another request.
 int numberIn(const QByteArray &request, const QByteArray &prefix, char end)
@@ -171,7 +164,7 @@ void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
         return;
     }
     if (askAgain)
-        requestExportAddress(pageRequest(pageReadAddress));
+        requestExportAddress(logPageRequest(pageReadAddress));
 }
 
 void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
@@ -201,7 +194,7 @@ void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
     if (workerBusy)
         return;   // the request goes out on the running job's connection
     const DeviceConnEntry &entry = deviceSettingsList.at(readOutCounter);
-    handOverJob(currentPayload, QStringLiteral("$PW$") + entry.pin + QStringLiteral("\r\n"), getIPAddressToRead(),
+    handOverJob(currentPayload, DeviceCommands::pinBlock(entry.pin), getIPAddressToRead(),
                 entry.port.toInt());
 }
 

@@ -22,20 +22,11 @@
 #include <QDebug>
 #include <QTimer>
 
+#include "devicecommands.h"
 #include "inputcheck.h"
 #include "tcpworker.h"
 
-namespace {
-const QByteArray kStateRequest = QByteArrayLiteral("$DeviceState$$gs$$sc$");
-const QByteArray kTimerTableRequest = QByteArrayLiteral("$GetTimerTable$$gs$$sc$");
-const QByteArray kRegisterZeroRequest = QByteArrayLiteral("$MM$0$rs$$sc$");
-
-QByteArray historyRequest(int address)
-{
-    return QByteArrayLiteral("$History$") + QByteArray::number(address)
-        + QByteArrayLiteral("$gs$$sc$");
-}
-} // namespace
+using DeviceCommands::historyRequest;
 
 // ---------------------------------------------------------------------------
 // Small helpers
@@ -236,7 +227,7 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
 
     if (!indexesDeviceRecord(readOutCounter)) {
         // More saved devices than device slots: no record to fill, read register 0 only.
-        currentPayload = kRegisterZeroRequest;
+        currentPayload = DeviceCommands::registerZeroProbe();
         appendCommand(currentPayload, readOutCounter);
     } else if (queued >= 0) {
         updateDeviceOverview_ConnectionStatus(readOutCounter, 0);
@@ -244,19 +235,17 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
         currentPayload = cmdBuffer.at(queued);  // stays queued until its reply
     } else if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorHistoryWindow
                || orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow) {
-        currentPayload = QByteArrayLiteral("$HS$") + QByteArray::number(sensorSteckplatzToRead)
-            + QByteArrayLiteral("$0$") + QByteArray::number(sensorReadDauer)
-            + QByteArrayLiteral("$gs$$sc$");
+        currentPayload = DeviceCommands::sensorHistoryRequest(sensorSteckplatzToRead, sensorReadDauer);
         refreshTimer->start(30000);
         appendCommand(currentPayload, readOutCounter);
     } else if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_History) {
         currentPayload = historyRequest(historyAddress);
         appendCommand(currentPayload, readOutCounter);
     } else if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_AktorInfoWindowReadTimerTable) {
-        currentPayload = kTimerTableRequest;
+        currentPayload = DeviceCommands::timerTableRequest();
         appendCommand(currentPayload, readOutCounter);
     } else if (!feederPausePending) {
-        currentPayload = kStateRequest;
+        currentPayload = DeviceCommands::stateRequest();
         appendCommand(currentPayload, readOutCounter);
         if (deviceStructList.at(readOutCounter).reachCount == 0)
             updateDeviceOverview_ConnectionStatus(readOutCounter, 0);
@@ -299,7 +288,7 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
         pin.clear();
         port = 0;
     }
-    const QString pinBlock = QStringLiteral("$PW$") + pin + QStringLiteral("\r\n");
+    const QString pinBlock = DeviceCommands::pinBlock(pin);
 
     if (!workerBusy)
         handOverJob(currentPayload, pinBlock, address, port);
@@ -417,7 +406,7 @@ void Orvane::handleJobEnd()
         // and then for the extra state again.
         for (int i = int(cmdBuffer.size()) - 1; i >= 0; --i)
             if (cmdBufferDevice.value(i, -1) == readOutCounter
-                && cmdBuffer.at(i) == QByteArrayLiteral("$DeviceExtraState$$gs$$sc$"))
+                && cmdBuffer.at(i) == DeviceCommands::extraStateRequest())
                 removeQueuedCommandAt(i);
         readDevices();
         return;

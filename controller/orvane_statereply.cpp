@@ -4,6 +4,7 @@
 
 #include <QDebug>
 
+#include "devicecommands.h"
 #include "statereply.h"
 
 namespace {
@@ -62,12 +63,12 @@ void Orvane::ProcessDeviceStateMessage(QByteArray ReceivedMessage)
         entry.saveDeviceName = false;
         deviceSettingsList.replace(i, entry);
         setDeviceSettingLists();
-        appendCommand(statereply::deviceNameWriteCommand(entry.name), i);
+        appendCommand(DeviceCommands::deviceNameWriteCommand(entry.name), i);
     }
 
     // The dispatcher sends the queued request after this reply's command is removed.
     if (next.requestExtraState) {
-        appendCommand(statereply::extraStateRequest(), i);
+        appendCommand(DeviceCommands::extraStateRequest(), i);
         readDeviceExtraState = false;
     }
 }

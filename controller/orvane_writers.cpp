@@ -8,6 +8,7 @@
 #include "devicecommands.h"
 
 using namespace DeviceCommands;
+using namespace disptext;
 
 template <class Change>
 int Orvane::writeSetting(const char *what, int slotCount, Change change)

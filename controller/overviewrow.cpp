@@ -4,6 +4,7 @@
 #include "connstatusrow.h"
 #include "records.h"
 #include "sensortext.h"
+#include "valuetexts.h"
 
 #include <cstring>
 
@@ -110,7 +111,7 @@ QVariantMap overviewRecord(const DeviceConnEntry &entry, const DeviceStruct *rec
         row.insert(QStringLiteral("serialnumber"), serial);
     }
 
-    row.insert(QStringLiteral("firmwareversiontext"), record ? ConnStatusRow::firmwareText(record->fw) : kBlank);
+    row.insert(QStringLiteral("firmwareversiontext"), record ? disptext::firmwareText(record->fw) : kBlank);
     row.insert(QStringLiteral("devicetypetext"), record ? modelText(record->deviceType) : kBlank);
     row.insert(QStringLiteral("devicetypeenum"), record ? record->deviceType : 0);
     row.insert(QStringLiteral("devicewlanstatus"), state.hasWlanStatus ? state.wlanStatus : 0);
@@ -217,6 +218,34 @@ bool RowInputs::operator==(const RowInputs &o) const
         && std::memcmp(lamps, o.lamps, sizeof lamps) == 0
         && std::memcmp(sensors, o.sensors, sizeof sensors) == 0
         && name == o.name && ipaddress == o.ipaddress && timestamp == o.timestamp;
+}
+
+QVariantMap savedDeviceRow(const DeviceConnEntry &entry, const DeviceStruct *record,
+    const int *serial, const int *pinStatus, const int *deviceStatus)
+{
+    const QString blank = QStringLiteral(" ");
+    QVariantMap row;
+    row.insert(QStringLiteral("devicename"), entry.name);
+    row.insert(QStringLiteral("ipaddress"), entry.ipaddress);
+    row.insert(QStringLiteral("deviceisactive"), entry.deviceIsActive);
+    row.insert(QStringLiteral("serialnumber"), serial ? QString::number(*serial) : blank);
+    row.insert(QStringLiteral("firmwareversiontext"), record ? disptext::firmwareText(record->fw) : blank);
+    row.insert(QStringLiteral("devicetypetext"), record ? ConnStatusRow::modelText(record->deviceType) : blank);
+    row.insert(QStringLiteral("devicetypeenum"), record ? record->deviceType : 0);
+    row.insert(QStringLiteral("devicewlanstatus"), record && record->reachCount != 0 ? 1 : 0);
+    row.insert(QStringLiteral("page"), QStringLiteral("FilterControl.qml"));
+    row.insert(QStringLiteral("pinstatus"), pinStatus ? *pinStatus : 0);
+    row.insert(QStringLiteral("devicestatus"), deviceStatus ? *deviceStatus : 0);
+    for (int n = 1; n <= 6; ++n) {
+        const QString s = QString::number(n);
+        row.insert(QStringLiteral("sensortext") + s, blank);
+        for (const char *part : { "v1", "v2", "vt" }) {
+            row.insert(QStringLiteral("sensortext") + s + QLatin1String(part), blank);
+            row.insert(QStringLiteral("sensorcolor") + s + QLatin1String(part), QStringLiteral("white"));
+        }
+    }
+    row.insert(QStringLiteral("timestamp"), blank);
+    return row;
 }
 
 } // namespace overviewrow

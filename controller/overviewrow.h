@@ -73,6 +73,12 @@ struct RowInputs
 RowInputs rowInputs(const DeviceConnEntry &entry, const DeviceStruct *record, const SlotState &state,
                     int language, int listSize);
 
+// The overview row of a saved device before the device has answered. `record`
+// may be null (no device slot at that position); `serial`, `pinStatus` and
+// `deviceStatus` are null when the slot lists have no element there.
+QVariantMap savedDeviceRow(const DeviceConnEntry &entry, const DeviceStruct *record,
+    const int *serial, const int *pinStatus, const int *deviceStatus);
+
 // Model text by device type ("Aquaculture|Zenta" for 5, " " for unknown types).
 QString modelText(int deviceType);
 // Lamp code 0..4 of an output status word under a rule.

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "devicecommands.h"
+#include "valuetexts.h"
 #include "records.h"
 #include "sensortext.h"
 
@@ -15,9 +15,9 @@ namespace statereply {
 
 namespace {
 
-using DeviceCommands::clockText;
-using DeviceCommands::durationMinutesText;
-using DeviceCommands::durationSecondsText;
+using disptext::clockText;
+using disptext::durationMinutesText;
+using disptext::durationSecondsText;
 using disptext::twoDigit;
 
 const QString kBlank = QStringLiteral(" ");
@@ -731,21 +731,6 @@ StateFollowUp stateFollowUp(int firmware, bool shownDevice, bool waitForExtraSta
         f.acknowledge = true;
     f.requestExtraState = extraState;
     return f;
-}
-
-QByteArray extraStateRequest()
-{
-    return QByteArrayLiteral("$DeviceExtraState$$gs$$sc$");
-}
-
-QByteArray deviceNameWriteCommand(const QString &name)
-{
-    QString plain;
-    plain.reserve(name.size());
-    for (const QChar c : name)
-        if (c != QLatin1Char('$') && c.unicode() >= 0x20 && c.unicode() != 0x7F)
-            plain.append(c);
-    return QByteArrayLiteral("$emas$$d7$") + plain.toUtf8() + QByteArrayLiteral("$ws$$sc$");
 }
 
 } // namespace statereply
