@@ -322,13 +322,7 @@ void Orvane::on_StopAlleFeederAus_pushButton_clicked()
         selectedDeviceIndex = 0;
         return;
     }
-    int first = 0;
-    for (int i = 0; i < deviceSettingsList.size(); ++i) {
-        if (deviceSettingsList.at(i).deviceIsActive == 1) {
-            first = i;
-            break;
-        }
-    }
+    const int first = qMax(0, firstEnabledDeviceFrom(0));
     readOutCounter = first;
     selectedDeviceIndex = first;
 }

@@ -3,23 +3,13 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
 
 #include "tcpworker.h"
 
 Orvane *Orvane::s_instance = nullptr;
-
-namespace {
-// Root of the maker's web site; the provisioning replaces this request before any use.
-const char *const kMakerWebRoot = "http://127.0.0.1/";
-}
 
 Orvane::Orvane(QObject *parent)
     : QObject(parent)
@@ -27,9 +17,7 @@ Orvane::Orvane(QObject *parent)
     // 1. Members start zeroed by their initialisers.
     s_instance = this;
 
-    // 2. HTTP client of the Wi-Fi provisioning.
-    networkManager = new QNetworkAccessManager(this);
-    networkRequest = new QNetworkRequest(QUrl(QString::fromLatin1(kMakerWebRoot)));
+    // 2. (The Wi-Fi provisioning builds its own HTTP client when it runs.)
 
     // 3. Socket worker on a thread of its own.
     workerThread = new QThread;
@@ -70,7 +58,6 @@ Orvane::Orvane(QObject *parent)
 
     // 8.
     orvaneWindow = 0;
-    connect(networkManager, &QNetworkAccessManager::finished, this, &Orvane::replyFinished);
 
     // 9. Stored lists.
     checkSettingsExist();
@@ -153,7 +140,6 @@ Orvane::~Orvane()
     delete orvaneAppStore;
     delete appSettingsStore;
     delete elapsedTimer;
-    delete networkRequest;
     if (s_instance == this)
         s_instance = nullptr;
 }
@@ -221,16 +207,6 @@ void Orvane::setNotification(QString notification)
 }
 
 QString Orvane::notification() { return notificationText; }
-
-void Orvane::delay(int millisecondsToWait)
-{
-    // Nested event loop: slots run inside the wait. Kept for callers that need it;
-    // reply handling does not use it.
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < millisecondsToWait)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-}
 
 Orvane *Orvane::instance() { return s_instance; }
 

@@ -4,19 +4,14 @@
 #include <QDebug>
 #include <QTimer>
 
-namespace {
-
-// First index in [from, count) whose device is enabled, or -1.
-int firstEnabledFrom(const QList<DeviceConnEntry> &devices, int from)
+int Orvane::firstEnabledDeviceFrom(int from) const
 {
-    for (int i = qMax(0, from); i < devices.size(); ++i) {
-        if (devices.at(i).deviceIsActive == 1)
+    for (int i = qMax(0, from); i < deviceSettingsList.size(); ++i) {
+        if (deviceSettingsList.at(i).deviceIsActive == 1)
             return i;
     }
     return -1;
 }
-
-} // namespace
 
 int Orvane::getIndexOfDeviceName(QString devicename)
 {
@@ -45,7 +40,7 @@ void Orvane::startReadAllDevices()
     }
     readOutCounter = 0;
     selectedDeviceIndex = 0;
-    const int first = firstEnabledFrom(deviceSettingsList, 0);
+    const int first = firstEnabledDeviceFrom(0);
     if (first >= 0) {
         readOutCounter = first;
         selectedDeviceIndex = first;
@@ -61,14 +56,14 @@ bool Orvane::setNextDeviceToRead()
     if (count > 0) {
         int next = -1;
         if (readOutCounter >= 0 && readOutCounter < count) {
-            next = firstEnabledFrom(deviceSettingsList, readOutCounter + 1);
+            next = firstEnabledDeviceFrom(readOutCounter + 1);
             if (next < 0) {
                 // Wrapped: the cycle is complete.
-                next = firstEnabledFrom(deviceSettingsList, 0);
+                next = firstEnabledDeviceFrom(0);
                 result = false;
             }
         } else {
-            next = firstEnabledFrom(deviceSettingsList, 0);
+            next = firstEnabledDeviceFrom(0);
         }
         if (next >= 0) {
             readOutCounter = next;

@@ -165,12 +165,10 @@ void Orvane::removeDeviceFromSettings(QString ipAddress)
     setDeviceSettingLists();
     readOutCounter = 0;
     selectedDeviceIndex = 0;
-    for (int i = 0; i < deviceSettingsList.size(); ++i) {
-        if (deviceSettingsList.at(i).deviceIsActive == 1) {
-            readOutCounter = i;
-            selectedDeviceIndex = i;
-            break;
-        }
+    const int first = firstEnabledDeviceFrom(0);
+    if (first >= 0) {
+        readOutCounter = first;
+        selectedDeviceIndex = first;
     }
     // A job of another device still runs: the cursor stays on that device until its
     // end, so its reply is stored with it.

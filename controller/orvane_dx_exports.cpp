@@ -14,6 +14,7 @@
 #include "exportpaths.h"
 #include "historyexport.h"
 #include "logpage.h"
+#include "replyroute.h"
 #include "safepath.h"
 
 namespace {
@@ -206,7 +207,7 @@ void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage)
     const bool reply = !isTick(ReceivedMessage);
     const int answered = answeredExportAddress(reply, blockAddressOf);
     const bool askAgain = reply ? answered >= 0 : !requestOnWire && workerBusy;
-    const bool ended = ReceivedMessage.contains("$End$") || ReceivedMessage.contains("$Ero$");
+    const bool ended = ReplyRoute::isEnded(ReceivedMessage);
     if (ended && ReceivedMessage.contains("$hy$") && answered != pageReadAddress) {
         qDebug() << "Export: history block for entry" << answered << "dropped, expected" << pageReadAddress;
     } else if (ended && ReceivedMessage.contains("$hy$")) {

@@ -20,29 +20,13 @@ constexpr int Leitwert50mSSensor = OrvaneEnums::SensorIDEnum_Leitwert50mSSensor;
 
 } // namespace
 
-// The device under the cursor answered: its PIN was accepted and, with
-// `countReach`, it counts as reachable in the overview.
-void Orvane::markPolledDeviceAnswered(bool countReach)
-{
-    if (readOutCounter >= 0 && readOutCounter < pinStatusList.size())
-        pinStatusList[readOutCounter] = 0;
-    if (!countReach || readOutCounter < 0 || readOutCounter >= deviceStructList.size())
-        return;
-    DeviceStruct device = deviceStructList.at(readOutCounter);
-    device.reachCount = 3;
-    deviceStructList.replace(readOutCounter, device);
-    while (deviceWlanStatusList.size() <= readOutCounter)
-        deviceWlanStatusList.append(0);
-    deviceWlanStatusList[readOutCounter] = 1;
-}
-
 // ---------------------------------------------------------------------------
 // Timer table: line position decides where an entry is stored, its key
 // whether (and as which entry) it goes to the screen.
 
 void Orvane::ProcessTimerTableMessage(QByteArray ReceivedMessage)
 {
-    markPolledDeviceAnswered(false);
+    markDeviceAnswered("ProcessTimerTableMessage", false);
     const bool deviceValid = readOutCounter >= 0 && readOutCounter < deviceStructList.size();
     if (!deviceValid)
         qDebug() << "timer table for a device index outside the list:" << readOutCounter;
@@ -103,7 +87,7 @@ void Orvane::ProcessFinsentinelMessage(QByteArray ReceivedMessage)
 void Orvane::ProcessHistoryDataMessage(QByteArray ReceivedMessage)
 {
     qDebug() << "ProcessHistoryDataMessage";
-    markPolledDeviceAnswered(true);
+    markDeviceAnswered("ProcessHistoryDataMessage", true);
     const DeviceStruct device = readOutCounter >= 0 && readOutCounter < deviceStructList.size()
         ? deviceStructList.at(readOutCounter)
         : DeviceStruct();
@@ -160,7 +144,7 @@ void Orvane::ProcessSensorDataMessage(QByteArray ReceivedMessage)
     sensorHistoryValueT.clear();
     refreshTimer->stop();
 
-    markPolledDeviceAnswered(true);
+    markDeviceAnswered("ProcessSensorDataMessage", true);
     const bool deviceValid = readOutCounter >= 0 && readOutCounter < deviceStructList.size();
     const int slot = sensorSteckplatzToRead;
     const bool slotValid = slot >= 0 && slot < DeviceStruct::SensorSlots;

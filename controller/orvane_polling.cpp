@@ -41,22 +41,19 @@ bool Orvane::indexesDeviceRecord(int index) const
     return index >= 0 && index < deviceStructList.size();
 }
 
-int Orvane::nextEnabledDeviceAfter(int index) const
-{
-    for (int i = qMax(0, index + 1); i < deviceSettingsList.size(); ++i)
-        if (deviceSettingsList.at(i).deviceIsActive == 1)
-            return i;
-    return -1;
-}
-
 QString Orvane::savedPortTextOf(int index) const
 {
     return indexesSavedDevice(index) ? deviceSettingsList.at(index).port : QStringLiteral("30000");
 }
 
+int Orvane::deviceSlotsInUse() const
+{
+    return qMax(qMax(int(DeviceSlotCount), int(deviceSettingsList.size())), int(deviceStructList.size()));
+}
+
 void Orvane::setPerDeviceEntry(QList<int> &list, int index, int value)
 {
-    if (index < 0 || index >= DeviceSlotCount) {
+    if (index < 0 || index >= deviceSlotsInUse()) {
         qDebug() << "Per-device entry" << index << "out of range";
         return;
     }
@@ -105,7 +102,7 @@ void Orvane::dropCommandsOfMissingDevices()
 
 void Orvane::moveCursorsToFirstEnabledDevice()
 {
-    const int first = nextEnabledDeviceAfter(-1);
+    const int first = firstEnabledDeviceFrom(0);
     if (first >= 0) {
         readOutCounter = first;
         selectedDeviceIndex = first;
@@ -203,7 +200,7 @@ void Orvane::startCycleJobAtCursor()
         if (indexesDeviceRecord(readOutCounter))
             setPerDeviceEntry(deviceWlanStatusList, readOutCounter, 0);
         updateDeviceOverview_ConnectionStatus(readOutCounter, 1);
-        const bool further = nextEnabledDeviceAfter(readOutCounter) >= 0;
+        const bool further = firstEnabledDeviceFrom(readOutCounter + 1) >= 0;
         setNextDeviceToRead();
         if (!further) {
             // The cursor wrapped to the first enabled device: the cycle has ended.
@@ -424,7 +421,7 @@ void Orvane::handleJobEnd()
     if (stopReadAll)
         return;
 
-    const bool further = nextEnabledDeviceAfter(readOutCounter) >= 0;
+    const bool further = firstEnabledDeviceFrom(readOutCounter + 1) >= 0;
     setNextDeviceToRead();
     if (further)
         startCycleJobAtCursor();

@@ -7,39 +7,28 @@
 #include "devicecommands.h"
 #include "statereply.h"
 
-namespace {
-
-// Sets entry i of a per-device list, growing it with `fill` where it is shorter.
-void setSlotEntry(QList<int> &list, int i, int value, int fill)
-{
-    while (list.size() <= i)
-        list.append(fill);
-    list[i] = value;
-}
-
-} // namespace
-
-int Orvane::markReplyingDevice(const char *what)
+int Orvane::markDeviceAnswered(const char *what, bool countReach)
 {
     const int i = readOutCounter;
-    const int slotCount = qMax(qMax(int(DeviceSlotCount), int(deviceSettingsList.size())), int(deviceStructList.size()));
-    if (i < 0 || i >= slotCount) {
-        qDebug() << what << "for no device, index" << i;
+    if (i < 0 || i >= deviceSlotsInUse()) {
+        qDebug() << what << "for no device slot, index" << i;
         return -1;
     }
-    setSlotEntry(pinStatusList, i, 0, 0);
+    setPerDeviceEntry(pinStatusList, i, 0);
+    if (!countReach)
+        return i;
     while (deviceStructList.size() <= i)
         deviceStructList.append(DeviceStruct());
     DeviceStruct device = deviceStructList.at(i);
     device.reachCount = 3;
     deviceStructList.replace(i, device);
-    setSlotEntry(deviceWlanStatusList, i, 1, 0);
+    setPerDeviceEntry(deviceWlanStatusList, i, 1);
     return i;
 }
 
 void Orvane::ProcessDeviceStateMessage(QByteArray ReceivedMessage)
 {
-    const int i = markReplyingDevice("State reply");
+    const int i = markDeviceAnswered("State reply", true);
     if (i < 0)
         return;
 
@@ -47,7 +36,7 @@ void Orvane::ProcessDeviceStateMessage(QByteArray ReceivedMessage)
     const statereply::StateReplyResult result = statereply::applyStateReply(ReceivedMessage, device);
     if (result.hasPageReadEnd)
         pageReadEnd = int(result.pageReadEnd);
-    setSlotEntry(deviceStatusList, i, result.statusClass, 0);
+    setPerDeviceEntry(deviceStatusList, i, result.statusClass);
     deviceStructList.replace(i, device);
 
     const bool shownDevice = stopReadAll && i == selectedDeviceIndex;
@@ -75,7 +64,7 @@ void Orvane::ProcessDeviceStateMessage(QByteArray ReceivedMessage)
 
 void Orvane::ProcessDeviceExtraStateMessage(QByteArray ReceivedMessage)
 {
-    const int i = markReplyingDevice("Extra-state reply");
+    const int i = markDeviceAnswered("Extra-state reply", true);
     if (i < 0)
         return;
 

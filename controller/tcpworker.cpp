@@ -37,13 +37,6 @@ void TcpWorker::setTCPAddress(QString a) { address = a; }
 void TcpWorker::setTCPPort(int p) { port = p; }
 void TcpWorker::setDevicePin(QString pin) { pinBlock = pin.toUtf8(); }
 
-void TcpWorker::setTCPPortstring(QString portstring)
-{
-    bool ok = false;
-    const int value = portstring.toInt(&ok, 10);
-    port = ok ? value : 0;
-}
-
 // ---------------------------------------------------------------------------
 // Job start, requests, end
 
@@ -259,31 +252,3 @@ void TcpWorker::halfSecondTimerTimeout()
 
 void TcpWorker::onWorkerSocketTimeOut() { failJob(); }
 
-void TcpWorker::initWorkerSocket()
-{
-    QTcpSocket *old = socket;
-    old->disconnect(this);
-    old->abort();
-    old->deleteLater();
-    socket = new QTcpSocket(this);
-    connectSocketSignals();
-    endJob();
-}
-
-void TcpWorker::getTcpStatusString()
-{
-    QString text;
-    switch (socket->state()) {
-    case QAbstractSocket::UnconnectedState: text = QStringLiteral("unconnected state"); break;
-    case QAbstractSocket::HostLookupState: text = QStringLiteral("host lookup state"); break;
-    case QAbstractSocket::ConnectingState: text = QStringLiteral("connecting state"); break;
-    case QAbstractSocket::ConnectedState: text = QStringLiteral("connected state"); break;
-    case QAbstractSocket::BoundState: text = QStringLiteral("bound state"); break;
-    case QAbstractSocket::ListeningState: text = QStringLiteral("Listening  state"); break;
-    case QAbstractSocket::ClosingState: text = QStringLiteral("Closing state"); break;
-    default: text = QStringLiteral("Unknown state"); break;
-    }
-    qDebug() << text << "Dauer " << idleTimer->elapsed() << "ms";
-    if (socket->state() == QAbstractSocket::ConnectedState)
-        idleTimer->restart();
-}

@@ -45,8 +45,6 @@ signals:
     void worker_emitAnswer(QByteArray answer);
     void worker_emitTimeout();
     void finished();
-    void error(QString err);
-    void worker_emitDisconnected();
 
 public slots:
     void startConnection();
@@ -58,7 +56,6 @@ public slots:
     void setTCPAddress(QString ipaddress);
     void setTCPPort(int port);
     void setDevicePin(QString pin);
-    void setTCPPortstring(QString portstring);
 
 private slots:
     void onSocketConnected();
@@ -67,8 +64,6 @@ private slots:
     void onSocketMessageReceived();
     void halfSecondTimerTimeout();
     void onWorkerSocketTimeOut();
-    void initWorkerSocket();
-    void getTcpStatusString();
 
 private:
     static bool addressAllowed(const QString &host);
