@@ -36,7 +36,8 @@ const QList<Structured> &structuredReplies()
     return replies;
 }
 
-// Whether a terminator at `at` can end the reply in `buffer`.
+} // namespace
+
 bool terminatorCanStand(const QByteArray &buffer, qsizetype at)
 {
     // Acknowledgements in front of a reply (answers of earlier requests in the same
@@ -63,8 +64,6 @@ bool terminatorCanStand(const QByteArray &buffer, qsizetype at)
     }
     return true;
 }
-
-} // namespace
 
 Frame takeReply(const QByteArray &buffer, Cut cut, int maxBytes)
 {

@@ -47,6 +47,10 @@ struct Frame {
 // entry: one inside a name or other data does not end the reply.
 Frame takeReply(const QByteArray &buffer, Cut cut, int maxBytes = MaxReplyBytes);
 
+// Whether a terminator token found at `at` in `buffer` can end the reply there (the
+// rule above); takeReply() passes over one that cannot.
+bool terminatorCanStand(const QByteArray &buffer, qsizetype at);
+
 } // namespace ReplyFraming
 
 #endif // REPLYFRAMING_H

@@ -24,7 +24,9 @@ class QTimer;
 //   answer is awaited, and a receive buffer that outgrows ReplyFraming::MaxReplyBytes
 //   without a terminator (the last two close the socket and free the buffer at once).
 //   The report always comes IdleTimeoutMs after the last activity, so a device that
-//   fails at once is not contacted again faster than a silent one.
+//   fails at once is not contacted again faster than a silent one;
+// - an answer that is not whole AnswerDeadlineMs after its request (a device that
+//   trickles its reply and so keeps the idle watchdog quiet) ends the job as a time-out.
 class TcpWorker : public QObject
 {
     Q_OBJECT

@@ -18,11 +18,14 @@ bool endsWithTerminator(const QByteArray &answer)
     return false;
 }
 
+// A terminator that can end the reply (one inside a line or entry of a structured
+// reply is data).
 bool hasTerminator(const QByteArray &bytes)
 {
     for (const QByteArray &token : terminators())
-        if (bytes.contains(token))
-            return true;
+        for (qsizetype at = bytes.indexOf(token); at >= 0; at = bytes.indexOf(token, at + 1))
+            if (terminatorCanStand(bytes, at))
+                return true;
     return false;
 }
 
