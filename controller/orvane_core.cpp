@@ -1,5 +1,6 @@
 // Construction, destruction, timers and the small utility slots of the controller.
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -122,7 +123,7 @@ Orvane::Orvane(QObject *parent)
 
 Orvane::~Orvane()
 {
-    qDebug() << " Destructor called";
+    qCDebug(lcCore) << " Destructor called";
     // Stop the worker before anything it could still reach goes away.
     if (workerThread) {
         QThread *thread = workerThread;
@@ -195,7 +196,7 @@ void Orvane::clearListSlot() { emit clearListSignal(); }
 void Orvane::make_text(QString text, int duration)
 {
     Q_UNUSED(duration)
-    qDebug() << text;
+    qCDebug(lcCore) << text;
 }
 
 void Orvane::setNotification(QString notification)
@@ -230,16 +231,16 @@ void Orvane::SetSerialNo(int No) { serialNo = No; }
 
 void Orvane::debugFunction()
 {
-    qDebug() << "Debug Function accessed";
+    qCDebug(lcCore) << "Debug Function accessed";
     emit showDeviceID(QStringLiteral("firebaseId"));
 }
 
 void Orvane::onHostLookUp()
 {
-    qDebug() << " Host found " << readOutCounter << " Dauer " << elapsedTimer->elapsed();
+    qCDebug(lcCore) << " Host found " << readOutCounter << " Dauer " << elapsedTimer->elapsed();
 }
 
-void Orvane::onWorkerThreadDestroyed() { qDebug() << "Thread destroyed"; }
+void Orvane::onWorkerThreadDestroyed() { qCDebug(lcCore) << "Thread destroyed"; }
 
 // Mobile-platform hooks: the desktop has nothing to do here.
 void Orvane::updateAndroidNotification() {}

@@ -1,5 +1,6 @@
 // Device cursor and selection: which device is polled, written or shown.
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -78,7 +79,7 @@ bool Orvane::setNextDeviceToRead()
             readOutCounter = nextReadIndex;
             selectedDeviceIndex = nextReadIndex;
         } else {
-            qDebug() << "Next read index out of range:" << nextReadIndex;
+            qCDebug(lcPolling) << "Next read index out of range:" << nextReadIndex;
         }
     }
 
@@ -124,7 +125,7 @@ void Orvane::sendReadSensorCmd(int Dauer) { sensorReadDauer = Dauer; }
 void Orvane::setSensorSteckplatzToRead(int Steckplatz)
 {
     if (Steckplatz < 0 || Steckplatz > MaxSlotNumber) {
-        qDebug() << "Slot number out of range:" << Steckplatz;
+        qCDebug(lcPolling) << "Slot number out of range:" << Steckplatz;
         return;
     }
     sensorSteckplatzToRead = Steckplatz >= 1 ? Steckplatz - 1 : Steckplatz;
@@ -134,7 +135,7 @@ void Orvane::resetReadDeviceExtraState()
 {
     const bool known = selectedDeviceIndex >= 0 && selectedDeviceIndex < deviceStructList.size();
     if (!known)
-        qDebug() << "Selected device index out of range:" << selectedDeviceIndex;
+        qCDebug(lcPolling) << "Selected device index out of range:" << selectedDeviceIndex;
     if (known && deviceStructList.at(selectedDeviceIndex).readOnly)
         emit roRequest();
     else

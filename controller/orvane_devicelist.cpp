@@ -7,6 +7,7 @@
 // and the creation of a new list switch to single-device reading of the first
 // device, as the list popups of the shell expect.
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -33,12 +34,12 @@ void Orvane::readDeviceSettingLists()
     checkSettingsExist();
     deviceSettingsList.clear();
     if (orvaneAppStoreDamaged) {
-        qDebug() << "Device list store cannot be read; the list stays empty";
+        qCDebug(lcStore) << "Device list store cannot be read; the list stays empty";
     } else {
         int skipped = 0;
         deviceSettingsList = readDeviceArray(*orvaneAppStore, DeviceSlotCount, &skipped);
         if (skipped > 0)
-            qDebug() << "Device list holds more devices than device slots; left out:" << skipped;
+            qCDebug(lcStore) << "Device list holds more devices than device slots; left out:" << skipped;
     }
 
     if (!QFileInfo(deviceListFilePath(QStringLiteral("Default"))).isFile())
@@ -49,7 +50,7 @@ void Orvane::setDeviceSettingLists()
 {
     checkSettingsExist();
     if (orvaneAppStoreDamaged) {
-        qDebug() << "Device list store cannot be read; the list is not saved";
+        qCDebug(lcStore) << "Device list store cannot be read; the list is not saved";
         return;
     }
     orvaneAppStore->remove(kArray);
@@ -64,14 +65,14 @@ void Orvane::readMigrateSettings()
 {
     checkSettingsExist();
     if (orvaneAppStoreDamaged) {
-        qDebug() << "Device list store cannot be read; nothing migrated";
+        qCDebug(lcStore) << "Device list store cannot be read; nothing migrated";
         return;
     }
     bool legacyFound = false;
     const int migrated = appendLegacyDevices(*orvaneAppStore, deviceSettingsList, DeviceSlotCount,
         &legacyFound);
     if (legacyFound) {
-        qDebug() << "Devices taken over from the old list:" << migrated;
+        qCDebug(lcStore) << "Devices taken over from the old list:" << migrated;
         clearLegacyDevices(*orvaneAppStore);
         flushStores();
     }
@@ -119,7 +120,7 @@ void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString 
 
     if (!changeDeviceSettings) {
         if (deviceSettingsList.size() >= DeviceSlotCount) {
-            qDebug() << "Device list is full; device not added";
+            qCDebug(lcStore) << "Device list is full; device not added";
             emit deviceListFull(DeviceSlotCount);
             return;
         }
@@ -130,7 +131,7 @@ void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString 
         // another device already has gets a suffix instead of replacing that device.
         const int index = getIndexOfDeviceName(alterName);
         if (index < 0) {
-            qDebug() << "Edited device is not in the list:" << alterName;
+            qCDebug(lcStore) << "Edited device is not in the list:" << alterName;
             return;
         }
         QStringList others = deviceNames(deviceSettingsList);
@@ -317,18 +318,18 @@ bool Orvane::writeListFile(const QString &listName)
 {
     const QString path = deviceListFilePath(listName);
     if (path.isEmpty()) {
-        qDebug() << "List name refused, no list file written:" << listName;
+        qCDebug(lcStore) << "List name refused, no list file written:" << listName;
         return false;
     }
     checkSettingsExist();
     if (!createOwnerOnlyFile(path)) {
-        qDebug() << "List file cannot be created:" << path;
+        qCDebug(lcStore) << "List file cannot be created:" << path;
         return false;
     }
     QSettings file(path, QSettings::IniFormat);
     copyAllKeys(*orvaneAppStore, file);
     if (!syncOwnerOnly(file)) {
-        qDebug() << "List file cannot be written:" << path;
+        qCDebug(lcStore) << "List file cannot be written:" << path;
         return false;
     }
     return true;
@@ -342,15 +343,15 @@ void Orvane::exportSetting(QString SettingsName)
 
 void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
 {
-    qDebug() << "Speichere Einstellungen Neue Liste: " << SettingsName;
+    qCDebug(lcStore) << "Speichere Einstellungen Neue Liste: " << SettingsName;
     const QString path = deviceListFilePath(SettingsName, DateiEndung);
     if (path.isEmpty()) {
-        qDebug() << "List name refused, no new list created:" << SettingsName;
+        qCDebug(lcStore) << "List name refused, no new list created:" << SettingsName;
         return;
     }
     checkSettingsExist();
     if (orvaneAppStoreDamaged) {
-        qDebug() << "Device list store cannot be read; no new list created";
+        qCDebug(lcStore) << "Device list store cannot be read; no new list created";
         return;
     }
     // A new list starts without devices; the application's own settings stay.
@@ -366,9 +367,9 @@ void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
         copyAllKeys(*orvaneAppStore, file);
         file.setValue(kAppGroup + QStringLiteral("/Listname"), SettingsName);
         if (!syncOwnerOnly(file))
-            qDebug() << "List file cannot be written:" << path;
+            qCDebug(lcStore) << "List file cannot be written:" << path;
     } else {
-        qDebug() << "List file cannot be created:" << path;
+        qCDebug(lcStore) << "List file cannot be created:" << path;
     }
 
     resetDeviceState();
@@ -402,7 +403,7 @@ void Orvane::importSetting(QString SettingsName)
     const QString path = safeChildPath(folder, SettingsName);
     if (!isRegularFileInside(folder, path)) {
         if (path.isEmpty())
-            qDebug() << "List file name refused:" << SettingsName;
+            qCDebug(lcStore) << "List file name refused:" << SettingsName;
         return;
     }
     const QString sizeRefusal = inputcheck::importFileRefusal(path);
@@ -411,7 +412,7 @@ void Orvane::importSetting(QString SettingsName)
         return;
     }
     if (!isReadableDeviceListFile(path)) {
-        qDebug() << "List file is damaged or no device list; store left unchanged:" << SettingsName;
+        qCDebug(lcStore) << "List file is damaged or no device list; store left unchanged:" << SettingsName;
         emit inputRefused(QStringLiteral("deviceList"), inputcheck::Unreadable);
         return;
     }
@@ -425,7 +426,7 @@ void Orvane::importSetting(QString SettingsName)
     QSettings file(path, QSettings::IniFormat);
     checkSettingsExist();
     recreateDeviceSlots();
-    qDebug() << "Settings exist";
+    qCDebug(lcStore) << "Settings exist";
 
     // The file brings the device list; the application's own settings
     // (language, layout, push id, permissions, list name) stay as they are.
@@ -452,13 +453,13 @@ void Orvane::getSteuerungenFileList()
 {
     const QDir folder(deviceListFolder());
     if (!folder.exists()) {
-        qDebug() << "Speicherort nicht vorhanden";
+        qCDebug(lcStore) << "Speicherort nicht vorhanden";
         return;
     }
     // Name filters ignore case unless asked otherwise: "*.ini" also finds "*.INI".
     steuerungenFileList = folder.entryList({ QStringLiteral("*.ini") }, QDir::Files, QDir::Unsorted);
     for (const QString &name : qAsConst(steuerungenFileList))
-        qDebug() << "Level " << name;
+        qCDebug(lcStore) << "Level " << name;
 }
 
 void Orvane::retagQueuedCommands(int from, int to)
@@ -470,7 +471,7 @@ void Orvane::retagQueuedCommands(int from, int to)
         int &tag = cmdBufferDevice[i];
         if (to < 0) {
             if (tag == from) {
-                qDebug() << "Queued command dropped: its device was removed from the list";
+                qCDebug(lcStore) << "Queued command dropped: its device was removed from the list";
                 removeQueuedCommandAt(i);
             } else if (tag > from) {
                 --tag;

@@ -18,6 +18,7 @@
 //   no longer in the list; a reset of the polling state and the screens' clearing empty
 //   the whole queue.
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -54,7 +55,7 @@ int Orvane::deviceSlotsInUse() const
 void Orvane::setPerDeviceEntry(QList<int> &list, int index, int value)
 {
     if (index < 0 || index >= deviceSlotsInUse()) {
-        qDebug() << "Per-device entry" << index << "out of range";
+        qCDebug(lcPolling) << "Per-device entry" << index << "out of range";
         return;
     }
     while (list.size() <= index)
@@ -92,7 +93,7 @@ void Orvane::dropCommandsOfMissingDevices()
     for (int i = int(cmdBuffer.size()) - 1; i >= 0; --i) {
         const int device = cmdBufferDevice.value(i, -1);
         if (!indexesSavedDevice(device)) {
-            qDebug() << "Queued command dropped: device" << device << "is not in the list";
+            qCDebug(lcPolling) << "Queued command dropped: device" << device << "is not in the list";
             removeQueuedCommandAt(i);
         }
     }
@@ -149,7 +150,7 @@ void Orvane::readDevices()
     if (stopReadAll) {
         readAgainAfterReply = false;
         if (!indexesSavedDevice(selectedDeviceIndex)) {
-            qDebug() << "readDevices: selected device" << selectedDeviceIndex << "is not in the list";
+            qCDebug(lcPolling) << "readDevices: selected device" << selectedDeviceIndex << "is not in the list";
             return;
         }
         readOutCounter = selectedDeviceIndex;
@@ -194,9 +195,9 @@ void Orvane::startCycleJobAtCursor()
             return;
         }
         if (sendable)
-            qDebug() << "Device" << readOutCounter << "skipped: its address is too short to contact";
+            qCDebug(lcPolling) << "Device" << readOutCounter << "skipped: its address is too short to contact";
         else
-            qDebug() << "Device" << readOutCounter << "skipped: its stored PIN or port is refused";
+            qCDebug(lcPolling) << "Device" << readOutCounter << "skipped: its stored PIN or port is refused";
         if (indexesDeviceRecord(readOutCounter))
             setPerDeviceEntry(deviceWlanStatusList, readOutCounter, 0);
         updateDeviceOverview_ConnectionStatus(readOutCounter, 1);
@@ -250,7 +251,7 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
         // Pause-all-feeders run: the command goes to the next feeder device.
         feederPausePending = checkWeitererFeederPausieren();
         if (!indexesSavedDevice(readOutCounter)) {
-            qDebug() << "Feeder pause: device" << readOutCounter << "is not in the list";
+            qCDebug(lcPolling) << "Feeder pause: device" << readOutCounter << "is not in the list";
             return;
         }
         appendCommand(pendingFeederCmd, readOutCounter);
@@ -281,7 +282,7 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
             && inputcheck::portNumber(savedPortTextOf(readOutCounter)) == 0)) {
         // A stored PIN or port that could not be saved today (an older store):
         // the device is never contacted and its job fails like an unreachable one.
-        qDebug() << "Device" << readOutCounter << "not contacted: its stored PIN or port is refused";
+        qCDebug(lcPolling) << "Device" << readOutCounter << "not contacted: its stored PIN or port is refused";
         pin.clear();
         port = 0;
     }
@@ -342,7 +343,7 @@ void Orvane::onSocketTimeOut() { handleWorkerEvent(WorkerEvent::TimeOut); }
 void Orvane::handleJobTimeOut()
 {
     if (!workerBusy) {
-        qDebug() << "Time-out without a running job ignored";
+        qCDebug(lcPolling) << "Time-out without a running job ignored";
         return;
     }
     socketTimedOut = true;
@@ -355,7 +356,7 @@ void Orvane::onWorkerSocketDisconnected() { handleWorkerEvent(WorkerEvent::JobEn
 void Orvane::handleJobEnd()
 {
     if (!workerBusy) {
-        qDebug() << "Job end without a running job ignored";
+        qCDebug(lcPolling) << "Job end without a running job ignored";
         return;
     }
     elapsedTimer->restart();
@@ -376,7 +377,7 @@ void Orvane::handleJobEnd()
 
     if (WorkerWhatToDo & 1) {
         if (indexesSavedDevice(readOutCounter))
-            qDebug() << "WorkerWhatToDo_ResetDeviceState - Client disconnected "
+            qCDebug(lcPolling) << "WorkerWhatToDo_ResetDeviceState - Client disconnected "
                      << deviceSettingsList.at(readOutCounter).name;
         WorkerWhatToDo &= ~1;
         cycleEndAtJobEnd = false;
@@ -465,7 +466,7 @@ void Orvane::onWorkerSocketTimeout()
         if (reach <= 1)
             setPerDeviceEntry(deviceWlanStatusList, device, reach);
     } else {
-        qDebug() << "Time-out of device" << device << "without a device record";
+        qCDebug(lcPolling) << "Time-out of device" << device << "without a device record";
     }
 
     if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData
@@ -550,7 +551,7 @@ void Orvane::beginPollingCycle(bool logCursorMove)
         } else {
             readOutCounter = int(deviceSettingsList.size()) - 1;
             if (logCursorMove)
-                qDebug() << "$DeviceReadOutCounter Changed";
+                qCDebug(lcPolling) << "$DeviceReadOutCounter Changed";
         }
     }
     refreshDeviceState();
@@ -580,5 +581,5 @@ void Orvane::handleAppActiveState(int isInActive)
     if (isInActive != 1 && appInactive)
         refreshDeviceState();
     appInactive = isInActive == 1;
-    qDebug() << "App is inactive: " << (appInactive ? "true" : "false");
+    qCDebug(lcPolling) << "App is inactive: " << (appInactive ? "true" : "false");
 }

@@ -1,6 +1,7 @@
 // State and extra-state replies: parse into the device's record, then decide
 // what follows on the open connection.
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 
@@ -11,7 +12,7 @@ int Orvane::markDeviceAnswered(const char *what, bool countReach)
 {
     const int i = readOutCounter;
     if (i < 0 || i >= deviceSlotsInUse()) {
-        qDebug() << what << "for no device slot, index" << i;
+        qCDebug(lcReplies) << what << "for no device slot, index" << i;
         return -1;
     }
     setPerDeviceEntry(pinStatusList, i, 0);

@@ -1,5 +1,6 @@
 // Number, time and sensor texts shown by the screens.
 #include "sensortext.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 
@@ -70,7 +71,7 @@ SensorTexts sensorTexts(const DeviceStruct &r, int s)
 {
     SensorTexts t;
     if (s < 0 || s >= DeviceStruct::SensorSlots) {
-        qDebug() << "Sensor texts: slot out of range" << s;
+        qCDebug(lcReplies) << "Sensor texts: slot out of range" << s;
         return t;
     }
 

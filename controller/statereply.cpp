@@ -1,5 +1,6 @@
 // State and extra-state reply parsers.
 #include "statereply.h"
+#include "orvanelog.h"
 
 #include "faultlog.h"
 
@@ -73,7 +74,7 @@ void forEachLine(const QString &text, int maxLines, const char *what, int &lines
             if (!line.trimmed().isEmpty()) {
                 ++linesSkipped;
                 if (faults.first("line without separator"))
-                    qDebug() << what << "line without separator skipped:" << line.left(40);
+                    qCDebug(lcReplies) << what << "line without separator skipped:" << line.left(40);
             }
             continue;
         }
@@ -82,7 +83,7 @@ void forEachLine(const QString &text, int maxLines, const char *what, int &lines
         if (!apply(key, value)) {
             ++linesSkipped;
             if (faults.first("line with a malformed value"))
-                qDebug() << what << "line with a malformed value skipped, key" << key.left(8);
+                qCDebug(lcReplies) << what << "line with a malformed value skipped, key" << key.left(8);
         }
     }
 }
