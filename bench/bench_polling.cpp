@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMap>
 
 #include <algorithm>
 #include <cstdio>
@@ -65,7 +66,7 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption devicesOpt(QStringLiteral("devices"), QStringLiteral("Device counts, comma-separated."),
-                                        QStringLiteral("list"), QStringLiteral("1,50,200"));
+                                        QStringLiteral("list"), QStringLiteral("1,20,50,200"));
     const QCommandLineOption cyclesOpt(QStringLiteral("cycles"), QStringLiteral("Counted cycles per side (1 to 50)."),
                                        QStringLiteral("n"), QStringLiteral("5"));
     parser.addOptions({ devicesOpt, cyclesOpt });
@@ -75,6 +76,7 @@ int main(int argc, char **argv)
     std::printf("%8s %16s %16s %8s %22s\n", "devices", "app ms/device", "baseline ms/dev", "ratio",
                 "goal: 1.5 x base + wait");
     int status = 0;
+    QMap<int, double> appPerDevice, basePerDevice;
     for (const QString &item : parser.value(devicesOpt).split(QLatin1Char(','))) {
         const int n = qBound(1, item.toInt(), 200);
         SimulatorProcess sim;
@@ -113,6 +115,8 @@ int main(int argc, char **argv)
             ms /= n;
 
         const double a = median(appTimes), b = median(base);
+        appPerDevice.insert(n, a);
+        basePerDevice.insert(n, b);
         const double goal = 1.5 * b + MandatedWaitMs;
         std::printf("%8d %16.3f %16.3f %7.2fx %15.3f %s\n", n, a, b, a / b, goal, a <= goal ? "met" : "MISSED");
         if (answered != n || timeOuts != 0) {
@@ -120,6 +124,19 @@ int main(int argc, char **argv)
             status = 1;
         }
         std::fflush(stdout);
+    }
+    // The per-device job time must not grow with the list: 200 devices at most 1.3 times
+    // 20, and at most 3 times the plain client's.
+    if (appPerDevice.contains(20) && appPerDevice.contains(200)) {
+        const double growth = appPerDevice.value(200) / appPerDevice.value(20);
+        std::printf("\nper-device job time, 200 vs 20 devices: %.3f / %.3f ms = %.2fx (target <= 1.3x) %s\n",
+                    appPerDevice.value(200), appPerDevice.value(20), growth, growth <= 1.3 ? "met" : "MISSED");
+    }
+    if (appPerDevice.contains(200)) {
+        const double vsPlain = appPerDevice.value(200) / basePerDevice.value(200);
+        std::printf("per-device job time with 200 devices vs the plain client: %.3f / %.3f ms = %.2fx "
+                    "(target <= 3x) %s\n", appPerDevice.value(200), basePerDevice.value(200), vsPlain,
+                    vsPlain <= 3.0 ? "met" : "MISSED");
     }
     std::printf("\nMandated wait per device job: %.0f ms (the extra-state parse of firmware >= 75); "
                 "the application does not spend it.\n", MandatedWaitMs);

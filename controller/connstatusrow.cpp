@@ -1,5 +1,7 @@
 #include "connstatusrow.h"
 
+#include "valuetexts.h"
+
 namespace ConnStatusRow {
 
 namespace {
@@ -13,13 +15,6 @@ QString connectionText(const DeviceConnEntry &entry, bool dynDnsChosen)
     if (dynDnsChosen && entry.dyndnsAddress.size() > 4)
         host = entry.dyndnsAddress.left(3) + QStringLiteral("***") + entry.dyndnsAddress.right(4);
     return QStringLiteral("Connecting to ") + host + QStringLiteral("...");
-}
-
-QString firmwareText(int fw)
-{
-    QString text = QString::number(fw).rightJustified(4, QLatin1Char('0'));
-    text.insert(2, QLatin1Char('.'));
-    return text;
 }
 
 QString modelText(int deviceType)
@@ -49,7 +44,7 @@ Row build(const DeviceConnEntry &entry, bool dynDnsChosen, const DeviceStruct *r
     if (answered) {
         contact = QStringLiteral("SN: ") + QString::number(record->sno);
         row.insert(QStringLiteral("serialnumber"), contact);
-        row.insert(QStringLiteral("firmwareversiontext"), firmwareText(record->fw));
+        row.insert(QStringLiteral("firmwareversiontext"), disptext::firmwareText(record->fw));
         row.insert(QStringLiteral("devicetypetext"), modelText(record->deviceType));
         row.insert(QStringLiteral("devicetypeenum"), record->deviceType);
         row.insert(QStringLiteral("devicewlanstatus"), 2);

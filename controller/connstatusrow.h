@@ -26,9 +26,6 @@ Row build(const DeviceConnEntry &entry, bool dynDnsChosen, const DeviceStruct *r
 // characters.
 QString connectionText(const DeviceConnEntry &entry, bool dynDnsChosen);
 
-// Firmware number as the overview shows it: 170 gives "01.70".
-QString firmwareText(int fw);
-
 // Model text of the connection row by device type.
 QString modelText(int deviceType);
 

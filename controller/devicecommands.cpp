@@ -6,8 +6,6 @@ namespace DeviceCommands {
 
 namespace {
 
-QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
-
 quint32 low16(int value) { return quint32(value) & 0xFFFFu; }
 quint32 low8(int value) { return quint32(value) & 0xFFu; }
 
@@ -118,6 +116,32 @@ QByteArray sensorHistoryRequest(int slot, int span)
 QByteArray stateRequest() { return QByteArrayLiteral("$DeviceState$$gs$$sc$"); }
 
 QByteArray extraStateRequest() { return QByteArrayLiteral("$DeviceExtraState$$gs$$sc$"); }
+
+QByteArray timerTableRequest() { return QByteArrayLiteral("$GetTimerTable$$gs$$sc$"); }
+
+QByteArray historyRequest(int firstEntry)
+{
+    return QByteArrayLiteral("$History$") + QByteArray::number(firstEntry) + QByteArrayLiteral("$gs$$sc$");
+}
+
+QByteArray registerZeroProbe() { return QByteArrayLiteral("$MM$0$rs$$sc$"); }
+
+QByteArray logPageRequest(int address)
+{
+    return actionCommand(int(OrvaneEnums::WlanDoActionEnum_GetSensorDataPage), address);
+}
+
+QByteArray deviceNameWriteCommand(const QString &name)
+{
+    QString plain;
+    plain.reserve(name.size());
+    for (const QChar c : name)
+        if (c != QLatin1Char('$') && c.unicode() >= 0x20 && c.unicode() != 0x7F)
+            plain.append(c);
+    return QByteArrayLiteral("$emas$$d7$") + plain.toUtf8() + QByteArrayLiteral("$ws$$sc$");
+}
+
+QString pinBlock(const QString &pin) { return QStringLiteral("$PW$") + pin + QStringLiteral("\r\n"); }
 
 qint32 slotPayload(int slot, int value)
 {
@@ -323,29 +347,6 @@ RegisterWrite multiPauseDauerWrite(const DeviceStruct &d, int slot, int phase)
 }
 
 // ---- display texts ----------------------------------------------------------
-
-QString clockText(int minutesOfDay)
-{
-    return twoDigits(minutesOfDay / 60) + QLatin1Char(':') + twoDigits(minutesOfDay % 60)
-        + QStringLiteral(" Uhr");
-}
-
-QString durationSecondsText(int seconds)
-{
-    return twoDigits(seconds / 3600) + QLatin1Char(':') + twoDigits((seconds / 60) % 60)
-        + QLatin1Char(':') + twoDigits(seconds % 60) + QStringLiteral(" h:m:s");
-}
-
-QString durationMinutesText(int minutes)
-{
-    return twoDigits(minutes / 60) + QLatin1Char(':') + twoDigits(minutes % 60)
-        + QStringLiteral(":00 h:m:s");
-}
-
-QString shortDurationText(int seconds)
-{
-    return twoDigits(seconds / 60) + QLatin1Char(':') + twoDigits(seconds % 60) + QStringLiteral(" m:s");
-}
 
 QString percentText(int value) { return QString::number(value) + QStringLiteral(" %"); }
 

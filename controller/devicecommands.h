@@ -18,6 +18,7 @@
 #include <QtGlobal>
 
 #include "records.h"
+#include "valuetexts.h"
 
 namespace DeviceCommands {
 
@@ -58,6 +59,19 @@ QByteArray o2SensorCommand(int sensorNr, const QString &text);  // action 24, th
 QByteArray sensorHistoryRequest(int slot, int span);
 QByteArray stateRequest();
 QByteArray extraStateRequest();
+QByteArray timerTableRequest();                 // "$GetTimerTable$$gs$$sc$"
+QByteArray historyRequest(int firstEntry);      // "$History$" + first entry + "$gs$$sc$"
+// The register read the sensor-monitor screen polls with: "$MM$0$rs$$sc$" (register
+// number without padding, unlike registerRead).
+QByteArray registerZeroProbe();
+// One page of the measurement log: action 12 with the page address.
+QByteArray logPageRequest(int address);
+// The device-name write "$emas$$d7$" + name + "$ws$$sc$" of a name changed here.
+// The name goes out as plain text: "$" and control characters, which would end or
+// split the command on the device, are left out.
+QByteArray deviceNameWriteCommand(const QString &name);
+// The PIN block the worker appends to every request: "$PW$" + PIN + CR LF.
+QString pinBlock(const QString &pin);
 
 // Per-slot action payload: the slot in the top byte, the value in the low 24 bits.
 qint32 slotPayload(int slot, int value);
@@ -137,10 +151,7 @@ quint32 pauseDauer(int pause, int dauer);
 quint32 timerTableValue(int einhh, int einmm, int dauerhh, int dauermm, int dauerss);
 
 // ---- display texts the writers store ------------------------------------------
-QString clockText(int minutesOfDay);          // "06:30 Uhr"
-QString durationSecondsText(int seconds);     // "01:00:00 h:m:s"
-QString durationMinutesText(int minutes);     // "01:30:00 h:m:s"
-QString shortDurationText(int seconds);       // "01:15 m:s" (minutes not wrapped)
+// (clock times and durations: valuetexts.h)
 QString percentText(int value);               // "80 %"
 QString tenthsText(int value, int decimals, const char *unit);  // value / 10
 // Switch-on / switch-off text of a regulated output, by the regulation
@@ -150,10 +161,8 @@ QString regulationValueText(quint32 settings1, int value, bool switchOff);
 QString statisticsUnitText(int unit);
 QString statisticsFactorText(int unit, int factor);
 
-// Bit 13 of a pause field: the pause is in seconds (bits 0-12); devices know
-// this form from firmware 154 on.
-constexpr int PauseSecondsFlag = 0x2000;
-constexpr int FirstFirmwareWithPauseSeconds = 154;
+using disptext::PauseSecondsFlag;
+using disptext::FirstFirmwareWithPauseSeconds;
 
 } // namespace DeviceCommands
 

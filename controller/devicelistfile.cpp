@@ -1,6 +1,5 @@
 #include "devicelistfile.h"
 
-#include "connstatusrow.h"
 
 #include <QDir>
 #include <QFile>
@@ -223,32 +222,4 @@ void copyAllKeys(QSettings &from, QSettings &to)
     const QStringList keys = from.allKeys();
     for (const QString &key : keys)
         to.setValue(key, from.value(key));
-}
-
-QVariantMap savedDeviceRow(const DeviceConnEntry &entry, const DeviceStruct *record,
-    const int *serial, const int *pinStatus, const int *deviceStatus)
-{
-    const QString blank = QStringLiteral(" ");
-    QVariantMap row;
-    row.insert(QStringLiteral("devicename"), entry.name);
-    row.insert(QStringLiteral("ipaddress"), entry.ipaddress);
-    row.insert(QStringLiteral("deviceisactive"), entry.deviceIsActive);
-    row.insert(QStringLiteral("serialnumber"), serial ? QString::number(*serial) : blank);
-    row.insert(QStringLiteral("firmwareversiontext"), record ? ConnStatusRow::firmwareText(record->fw) : blank);
-    row.insert(QStringLiteral("devicetypetext"), record ? ConnStatusRow::modelText(record->deviceType) : blank);
-    row.insert(QStringLiteral("devicetypeenum"), record ? record->deviceType : 0);
-    row.insert(QStringLiteral("devicewlanstatus"), record && record->reachCount != 0 ? 1 : 0);
-    row.insert(QStringLiteral("page"), QStringLiteral("FilterControl.qml"));
-    row.insert(QStringLiteral("pinstatus"), pinStatus ? *pinStatus : 0);
-    row.insert(QStringLiteral("devicestatus"), deviceStatus ? *deviceStatus : 0);
-    for (int n = 1; n <= 6; ++n) {
-        const QString s = QString::number(n);
-        row.insert(QStringLiteral("sensortext") + s, blank);
-        for (const char *part : { "v1", "v2", "vt" }) {
-            row.insert(QStringLiteral("sensortext") + s + QLatin1String(part), blank);
-            row.insert(QStringLiteral("sensorcolor") + s + QLatin1String(part), QStringLiteral("white"));
-        }
-    }
-    row.insert(QStringLiteral("timestamp"), blank);
-    return row;
 }

@@ -75,10 +75,5 @@ QString deviceListEntriesRefusal(const QString &path);
 // Copies every key of `from` with its value into `to` (both at their root).
 void copyAllKeys(QSettings &from, QSettings &to);
 
-// The overview row of a saved device before the device has answered. `record`
-// may be null (no device slot at that position); `serial`, `pinStatus` and
-// `deviceStatus` are null when the slot lists have no element there.
-QVariantMap savedDeviceRow(const DeviceConnEntry &entry, const DeviceStruct *record,
-    const int *serial, const int *pinStatus, const int *deviceStatus);
 
 #endif // ORVANE_DEVICELISTFILE_H

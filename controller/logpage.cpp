@@ -1,4 +1,5 @@
 #include "logpage.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 
@@ -83,7 +84,7 @@ PageResult decodePage(const QByteArray &data, int firmware, qint64 now, int o2Un
         if (empty) {
             if (++emptyInRow >= EmptyRunLength) {
                 result.emptyRun = true;
-                qDebug() << "Empty Pages";
+                qCDebug(lcExchange) << "Empty Pages";
                 break;
             }
             continue;

@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "orvaneenums.h"
+#include "overviewrow.h"
 #include "records.h"
 
 class QTimer;
@@ -83,7 +84,6 @@ private slots:
     void qmlDelayTimerTimeout();
     void setNotification(QString notification);
     QString notification();
-    void delay(int millisecondsToWait);
     void SetSerialNo(int No);
     void onHostLookUp();
     void onWorkerThreadDestroyed();
@@ -184,8 +184,6 @@ private:
     QTimer *recordingTimer = nullptr;
     QTimer *qmlDelayTimer = nullptr;
     QElapsedTimer *elapsedTimer = nullptr;
-    QNetworkAccessManager *networkManager = nullptr;
-    QNetworkRequest *networkRequest = nullptr;
     QString notificationText;
     QByteArray currentPayload;
     QByteArray pendingFeederCmd;
@@ -335,6 +333,8 @@ signals:
     void nroRequest();
     void okReceived();
 private:
+    // The first enabled device at index `from` or later, or -1.
+    int firstEnabledDeviceFrom(int from) const;
     // Highest 1-based sensor or output slot a screen may choose.
     static constexpr int MaxSlotNumber = 9;
     // <<< cursor
@@ -511,9 +511,13 @@ private:
     void dropCommandsOfMissingDevices();
     bool indexesSavedDevice(int index) const;
     bool indexesDeviceRecord(int index) const;
-    int nextEnabledDeviceAfter(int index) const;
     QString savedPortTextOf(int index) const;
-    static void setPerDeviceEntry(QList<int> &list, int index, int value);
+    // The device slots: DeviceSlotCount, or more while the saved list or the records
+    // hold more devices.
+    int deviceSlotsInUse() const;
+    // Sets entry `index` of a per-device list, growing the list with 0 where it is
+    // shorter; an index outside the device slots changes nothing (debug line).
+    void setPerDeviceEntry(QList<int> &list, int index, int value);
 
     // The device the running job talks to, as it was when the job was handed over.
     bool jobDeviceKnown = false;
@@ -761,10 +765,11 @@ private:
     // The date the maintenance date of an extra-state reply is compared with;
     // invalid (the default) means the machine's current date.
     QDate stateReplyToday;
-    // Marks the device under readOutCounter as answering (PIN accepted, reach
-    // count 3, reachable) and makes sure it has a record; returns its index, or
-    // -1 (with a debug line) when readOutCounter is no device index.
-    int markReplyingDevice(const char *what);
+    // The device under the cursor answered: its PIN was accepted and, with
+    // `countReach`, it counts as reachable (reach count 3, reachable in the
+    // overview, a record made when it had none). Returns its index, or -1 (with a
+    // debug line naming `what`) when the cursor is on no device slot.
+    int markDeviceAnswered(const char *what, bool countReach);
     // <<< statereply
 
     // ======================================================================
@@ -801,8 +806,6 @@ private:
     // Device and sensor slot whose recorded values the sensor-history lists hold.
     int sensorHistoryDevice = -1;
     int sensorHistorySlot = -1;
-    // The device under the cursor answered: PIN accepted, reachable.
-    void markPolledDeviceAnswered(bool countReach);
     // The six current-sensor signals of one slot (also what getSensorInfos sends).
     void emitSensorDetailParts(int listIndex, int slot, const QString &typeName);
     // <<< historyreply
@@ -824,6 +827,24 @@ private slots:
         QString *sensorSchwelleUTemp, QString *sensorSchwelleOTemp, QString *sensorSchwelleBisTemp,
         QString *sensorTemperaturSchwelleUTemp, QString *sensorTemperaturSchwelleOTemp,
         QString *sensorTemperaturSchwelleBisTemp, QString *sensorAlarmDelay);
+private:
+    // Emits the overview rows whose inputs changed since they were last shown (the
+    // device's entry, record, status entries, its side of the cycle cursor, the
+    // language, the list length); every other row stays as it is on the screen.
+    void updateChangedOverviewRows();
+    // A row other than the full overview row was shown at `index` (or the screen
+    // may have dropped its rows): the next update emits it again.
+    void forgetShownOverviewRow(int index);
+    void forgetShownOverviewRows();
+    struct ShownOverviewRow
+    {
+        bool shown = false;
+        overviewrow::RowInputs inputs;
+    };
+    // Builds the row of device `index`, emits it and remembers what it was built from.
+    void emitOverviewRow(int index, const overviewrow::RowInputs &inputs);
+    overviewrow::RowInputs overviewRowInputs(int index) const;
+    QList<ShownOverviewRow> shownOverviewRows;
 signals:
     // The current sensor, in six parts; emitted in the order 1, 2, 3, 4, 6, 5.
     void refrehSensorInfoEinzelnTeil1(int sensor_ID_fromSig, int sensor_Settings_fromSig,

@@ -1,6 +1,7 @@
 // Device actions: "$do$" commands that ask a device to do something at once,
 // and the pause of the feeders of every device in the list.
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -15,9 +16,9 @@ void Orvane::queueAction(int device, int code, qint32 payload)
     const QByteArray command = actionCommand(code, payload);
     // The payload of the PIN check is the device PIN: it never goes to the log.
     if (code == E::WlanDoActionEnum_PinCodeVerification)
-        qDebug() << "Action" << code;
+        qCDebug(lcCommands) << "Action" << code;
     else
-        qDebug() << "Action" << code << "payload" << payload << command;
+        qCDebug(lcCommands) << "Action" << code << "payload" << payload << command;
     queueCommand(device, command);
 }
 
@@ -103,25 +104,25 @@ void Orvane::on_SpuelpauseAusFuer_pushButton_clicked(int Dauer)
 void Orvane::sendSocketO2Cmd(int sensorNr, QString o2cmd)
 {
     if (!isSafeDeviceText(o2cmd)) {
-        qDebug() << "sendSocketO2Cmd: text contains \"$\", CR or LF - refused, nothing sent";
+        qCDebug(lcCommands) << "sendSocketO2Cmd: text contains \"$\", CR or LF - refused, nothing sent";
         return;
     }
     if (!isSensorSlot(sensorNr)) {
-        qDebug() << "sendSocketO2Cmd: sensor" << sensorNr << "outside 0 to 5 - nothing sent";
+        qCDebug(lcCommands) << "sendSocketO2Cmd: sensor" << sensorNr << "outside 0 to 5 - nothing sent";
         return;
     }
     const int device = commandDevice("sendSocketO2Cmd");
     if (device < 0)
         return;
     const QByteArray command = o2SensorCommand(sensorNr, o2cmd);
-    qDebug() << "sendSocketO2Cmd" << sensorNr << o2cmd << command;
+    qCDebug(lcCommands) << "sendSocketO2Cmd" << sensorNr << o2cmd << command;
     queueCommand(device, command);
 }
 
 void Orvane::on_SensorReferenzieren_pushButton_clicked(int SensorSteckplatz)
 {
     if (!isOutputSlot(SensorSteckplatz)) {
-        qDebug() << "on_SensorReferenzieren_pushButton_clicked: slot" << SensorSteckplatz
+        qCDebug(lcCommands) << "on_SensorReferenzieren_pushButton_clicked: slot" << SensorSteckplatz
                  << "out of range - nothing sent";
         return;
     }
@@ -322,13 +323,7 @@ void Orvane::on_StopAlleFeederAus_pushButton_clicked()
         selectedDeviceIndex = 0;
         return;
     }
-    int first = 0;
-    for (int i = 0; i < deviceSettingsList.size(); ++i) {
-        if (deviceSettingsList.at(i).deviceIsActive == 1) {
-            first = i;
-            break;
-        }
-    }
+    const int first = qMax(0, firstEnabledDeviceFrom(0));
     readOutCounter = first;
     selectedDeviceIndex = first;
 }

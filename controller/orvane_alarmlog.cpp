@@ -1,5 +1,6 @@
 // Application alarm log: array "AlarmArray" of the AppSettings store, newest first.
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -17,7 +18,7 @@ void Orvane::readAlarmHistory()
     // an element the store does not hold is no entry.
     const int count = appSettingsStore->beginReadArray(kAlarmArray);
     if (count > MaxAlarmEntries)
-        qDebug() << "Alarm log claims" << count << "entries; reading the first" << MaxAlarmEntries;
+        qCDebug(lcStore) << "Alarm log claims" << count << "entries; reading the first" << MaxAlarmEntries;
     for (int i = 0; i < qMin(count, int(MaxAlarmEntries)); ++i) {
         appSettingsStore->setArrayIndex(i);
         if (appSettingsStore->childKeys().isEmpty())

@@ -2,6 +2,7 @@
 // reads, alarm recipients and the device name, and the immediate requests that
 // go out on a connection kept open after a write.
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -19,7 +20,7 @@ int Orvane::commandDevice(const char *what) const
 {
     if (readOutCounter < 0 || readOutCounter >= deviceSettingsList.size()
         || readOutCounter >= deviceStructList.size()) {
-        qDebug() << what << ": no saved device at index" << readOutCounter << "- nothing sent";
+        qCDebug(lcCommands) << what << ": no saved device at index" << readOutCounter << "- nothing sent";
         return -1;
     }
     return readOutCounter;
@@ -28,7 +29,7 @@ int Orvane::commandDevice(const char *what) const
 int Orvane::commandSlot(const char *what, int count) const
 {
     if (sensorSteckplatzToRead < 0 || sensorSteckplatzToRead >= count) {
-        qDebug() << what << ": slot" << sensorSteckplatzToRead << "outside 0 to" << count - 1
+        qCDebug(lcCommands) << what << ": slot" << sensorSteckplatzToRead << "outside 0 to" << count - 1
                  << "- nothing sent";
         return -1;
     }
@@ -102,7 +103,7 @@ void Orvane::queueImmediateRequest(int device, const QByteArray &command)
 void Orvane::writeMemoryMapRegister(int index, uint payload)
 {
     if (!isRegisterNumber(index)) {
-        qDebug() << "writeMemoryMapRegister: register" << index << "out of range - nothing sent";
+        qCDebug(lcCommands) << "writeMemoryMapRegister: register" << index << "out of range - nothing sent";
         return;
     }
     const int device = commandDevice("writeMemoryMapRegister");
@@ -114,7 +115,7 @@ void Orvane::writeMemoryMapRegister(int index, uint payload)
 void Orvane::addWriteMemoryMapRegisterToCmdBuffer(int index, int payload)
 {
     if (!isRegisterNumber(index)) {
-        qDebug() << "addWriteMemoryMapRegisterToCmdBuffer: register" << index
+        qCDebug(lcCommands) << "addWriteMemoryMapRegisterToCmdBuffer: register" << index
                  << "out of range - nothing queued";
         return;
     }
@@ -127,7 +128,7 @@ void Orvane::addWriteMemoryMapRegisterToCmdBuffer(int index, int payload)
 void Orvane::readMemoryMapRegister(int address)
 {
     if (address < 0 || address > 9999) {
-        qDebug() << "readMemoryMapRegister: register" << address << "out of range - nothing sent";
+        qCDebug(lcCommands) << "readMemoryMapRegister: register" << address << "out of range - nothing sent";
         return;
     }
     const int device = commandDevice("readMemoryMapRegister");
@@ -139,12 +140,12 @@ void Orvane::readMemoryMapRegister(int address)
 void Orvane::on_WriteMemMapArea(int address, int size, QByteArray payload)
 {
     if (address < 0 || size != payload.size()) {
-        qDebug() << "on_WriteMemMapArea: address" << address << "size" << size << "for"
+        qCDebug(lcCommands) << "on_WriteMemMapArea: address" << address << "size" << size << "for"
                  << payload.size() << "bytes - nothing sent";
         return;
     }
     if (!isSafeDeviceBytes(payload)) {
-        qDebug() << "on_WriteMemMapArea: payload contains \"$\", CR or LF - refused, nothing sent";
+        qCDebug(lcCommands) << "on_WriteMemMapArea: payload contains \"$\", CR or LF - refused, nothing sent";
         return;
     }
     const int device = commandDevice("on_WriteMemMapArea");
@@ -156,12 +157,12 @@ void Orvane::on_WriteMemMapArea(int address, int size, QByteArray payload)
 void Orvane::on_WriteMailMobil_clicked(int index, QString mail)
 {
     if (!isRecipientIndex(index)) {
-        qDebug() << "on_WriteMailMobil_clicked: index" << index << "outside 1 to 10 - nothing sent";
+        qCDebug(lcCommands) << "on_WriteMailMobil_clicked: index" << index << "outside 1 to 10 - nothing sent";
         return;
     }
     const bool pushEntry = index >= 4 && index <= 9;
     if (!isSafeDeviceText(mail) || (pushEntry && !isSafeDeviceText(firebaseId))) {
-        qDebug() << "on_WriteMailMobil_clicked: text contains \"$\", CR or LF - refused, nothing sent";
+        qCDebug(lcCommands) << "on_WriteMailMobil_clicked: text contains \"$\", CR or LF - refused, nothing sent";
         const QString field = index <= 3 ? QStringLiteral("email")
             : pushEntry                  ? QStringLiteral("push")
                                          : QStringLiteral("name");
@@ -190,7 +191,7 @@ void Orvane::readSensorDataWindow()
 
 void Orvane::readrefreshDeviceWindow()
 {
-    qDebug() << "readrefreshDeviceWindow";
+    qCDebug(lcCommands) << "readrefreshDeviceWindow";
     const int device = commandDevice("readrefreshDeviceWindow");
     if (device < 0)
         return;

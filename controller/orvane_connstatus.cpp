@@ -13,6 +13,7 @@ void Orvane::updateDeviceOverview_ConnectionStatus(int elementNumber, int status
     const ConnStatusRow::Row row = ConnStatusRow::build(deviceSettingsList.at(elementNumber),
                                                         useDynDnsList.at(elementNumber) != 0,
                                                         record, status);
+    forgetShownOverviewRow(elementNumber);
     emit addDeviceToOverviewList(row.device, row.fwVersion, elementNumber,
                                  int(deviceSettingsList.size()));
 }

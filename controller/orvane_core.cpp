@@ -1,25 +1,16 @@
 // Construction, destruction, timers and the small utility slots of the controller.
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
 
 #include "tcpworker.h"
 
 Orvane *Orvane::s_instance = nullptr;
-
-namespace {
-// Root of the maker's web site; the provisioning replaces this request before any use.
-const char *const kMakerWebRoot = "http://127.0.0.1/";
-}
 
 Orvane::Orvane(QObject *parent)
     : QObject(parent)
@@ -27,9 +18,7 @@ Orvane::Orvane(QObject *parent)
     // 1. Members start zeroed by their initialisers.
     s_instance = this;
 
-    // 2. HTTP client of the Wi-Fi provisioning.
-    networkManager = new QNetworkAccessManager(this);
-    networkRequest = new QNetworkRequest(QUrl(QString::fromLatin1(kMakerWebRoot)));
+    // 2. (The Wi-Fi provisioning builds its own HTTP client when it runs.)
 
     // 3. Socket worker on a thread of its own.
     workerThread = new QThread;
@@ -70,7 +59,6 @@ Orvane::Orvane(QObject *parent)
 
     // 8.
     orvaneWindow = 0;
-    connect(networkManager, &QNetworkAccessManager::finished, this, &Orvane::replyFinished);
 
     // 9. Stored lists.
     checkSettingsExist();
@@ -135,7 +123,7 @@ Orvane::Orvane(QObject *parent)
 
 Orvane::~Orvane()
 {
-    qDebug() << " Destructor called";
+    qCDebug(lcCore) << " Destructor called";
     // Stop the worker before anything it could still reach goes away.
     if (workerThread) {
         QThread *thread = workerThread;
@@ -153,7 +141,6 @@ Orvane::~Orvane()
     delete orvaneAppStore;
     delete appSettingsStore;
     delete elapsedTimer;
-    delete networkRequest;
     if (s_instance == this)
         s_instance = nullptr;
 }
@@ -209,7 +196,7 @@ void Orvane::clearListSlot() { emit clearListSignal(); }
 void Orvane::make_text(QString text, int duration)
 {
     Q_UNUSED(duration)
-    qDebug() << text;
+    qCDebug(lcCore) << text;
 }
 
 void Orvane::setNotification(QString notification)
@@ -221,16 +208,6 @@ void Orvane::setNotification(QString notification)
 }
 
 QString Orvane::notification() { return notificationText; }
-
-void Orvane::delay(int millisecondsToWait)
-{
-    // Nested event loop: slots run inside the wait. Kept for callers that need it;
-    // reply handling does not use it.
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < millisecondsToWait)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-}
 
 Orvane *Orvane::instance() { return s_instance; }
 
@@ -254,16 +231,16 @@ void Orvane::SetSerialNo(int No) { serialNo = No; }
 
 void Orvane::debugFunction()
 {
-    qDebug() << "Debug Function accessed";
+    qCDebug(lcCore) << "Debug Function accessed";
     emit showDeviceID(QStringLiteral("firebaseId"));
 }
 
 void Orvane::onHostLookUp()
 {
-    qDebug() << " Host found " << readOutCounter << " Dauer " << elapsedTimer->elapsed();
+    qCDebug(lcCore) << " Host found " << readOutCounter << " Dauer " << elapsedTimer->elapsed();
 }
 
-void Orvane::onWorkerThreadDestroyed() { qDebug() << "Thread destroyed"; }
+void Orvane::onWorkerThreadDestroyed() { qCDebug(lcCore) << "Thread destroyed"; }
 
 // Mobile-platform hooks: the desktop has nothing to do here.
 void Orvane::updateAndroidNotification() {}

@@ -1,22 +1,18 @@
 // Device cursor and selection: which device is polled, written or shown.
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 #include <QTimer>
 
-namespace {
-
-// First index in [from, count) whose device is enabled, or -1.
-int firstEnabledFrom(const QList<DeviceConnEntry> &devices, int from)
+int Orvane::firstEnabledDeviceFrom(int from) const
 {
-    for (int i = qMax(0, from); i < devices.size(); ++i) {
-        if (devices.at(i).deviceIsActive == 1)
+    for (int i = qMax(0, from); i < deviceSettingsList.size(); ++i) {
+        if (deviceSettingsList.at(i).deviceIsActive == 1)
             return i;
     }
     return -1;
 }
-
-} // namespace
 
 int Orvane::getIndexOfDeviceName(QString devicename)
 {
@@ -45,7 +41,7 @@ void Orvane::startReadAllDevices()
     }
     readOutCounter = 0;
     selectedDeviceIndex = 0;
-    const int first = firstEnabledFrom(deviceSettingsList, 0);
+    const int first = firstEnabledDeviceFrom(0);
     if (first >= 0) {
         readOutCounter = first;
         selectedDeviceIndex = first;
@@ -61,14 +57,14 @@ bool Orvane::setNextDeviceToRead()
     if (count > 0) {
         int next = -1;
         if (readOutCounter >= 0 && readOutCounter < count) {
-            next = firstEnabledFrom(deviceSettingsList, readOutCounter + 1);
+            next = firstEnabledDeviceFrom(readOutCounter + 1);
             if (next < 0) {
                 // Wrapped: the cycle is complete.
-                next = firstEnabledFrom(deviceSettingsList, 0);
+                next = firstEnabledDeviceFrom(0);
                 result = false;
             }
         } else {
-            next = firstEnabledFrom(deviceSettingsList, 0);
+            next = firstEnabledDeviceFrom(0);
         }
         if (next >= 0) {
             readOutCounter = next;
@@ -83,7 +79,7 @@ bool Orvane::setNextDeviceToRead()
             readOutCounter = nextReadIndex;
             selectedDeviceIndex = nextReadIndex;
         } else {
-            qDebug() << "Next read index out of range:" << nextReadIndex;
+            qCDebug(lcPolling) << "Next read index out of range:" << nextReadIndex;
         }
     }
 
@@ -129,7 +125,7 @@ void Orvane::sendReadSensorCmd(int Dauer) { sensorReadDauer = Dauer; }
 void Orvane::setSensorSteckplatzToRead(int Steckplatz)
 {
     if (Steckplatz < 0 || Steckplatz > MaxSlotNumber) {
-        qDebug() << "Slot number out of range:" << Steckplatz;
+        qCDebug(lcPolling) << "Slot number out of range:" << Steckplatz;
         return;
     }
     sensorSteckplatzToRead = Steckplatz >= 1 ? Steckplatz - 1 : Steckplatz;
@@ -139,7 +135,7 @@ void Orvane::resetReadDeviceExtraState()
 {
     const bool known = selectedDeviceIndex >= 0 && selectedDeviceIndex < deviceStructList.size();
     if (!known)
-        qDebug() << "Selected device index out of range:" << selectedDeviceIndex;
+        qCDebug(lcPolling) << "Selected device index out of range:" << selectedDeviceIndex;
     if (known && deviceStructList.at(selectedDeviceIndex).readOnly)
         emit roRequest();
     else

@@ -1,6 +1,7 @@
 // Live recording of the sensor values of every enabled device to one CSV file per
 // device. (Settings files, exports and the Wi-Fi provisioning live in orvane_dx_*.cpp.)
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -23,12 +24,12 @@ void Orvane::startRecording(QString folderURL, int timerIntervall)
 {
     // An interval of 0 s would fire the timer continuously.
     if (timerIntervall < 1 || timerIntervall > MaxRecordingSeconds) {
-        qDebug() << "Aufzeichnung: ungueltiges Intervall" << timerIntervall;
+        qCDebug(lcExchange) << "Aufzeichnung: ungueltiges Intervall" << timerIntervall;
         return;
     }
     const QString folder = exportpaths::localPathFromUrl(folderURL);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        qDebug() << "Aufzeichnung: Ordner nicht vorhanden";
+        qCDebug(lcExchange) << "Aufzeichnung: Ordner nicht vorhanden";
         return;
     }
     recordingTimer->start(timerIntervall * 1000);
@@ -57,7 +58,7 @@ void Orvane::recordingTimerTimeout()
             continue;
         const QString path = safeChildPath(recordingFolder, entry.name + QStringLiteral(".csv"));
         if (path.isEmpty()) {
-            qDebug() << "Aufzeichnung: ungueltiger Geraetename" << i;
+            qCDebug(lcExchange) << "Aufzeichnung: ungueltiger Geraetename" << i;
             continue;
         }
         if (!recordingFileReady(path))

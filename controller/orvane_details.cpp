@@ -1,6 +1,7 @@
 // Device refresh to the screens and the detail signals of the device, filter and
 // output screens, alarm recipients, connection settings and the small getters.
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -31,7 +32,7 @@ bool Orvane::shownDeviceIndexValid() const
 void Orvane::SendDeviceStatusToUI(int listIndex)
 {
     if (listIndex < 0 || listIndex >= deviceStructList.size() || listIndex >= deviceSettingsList.size()) {
-        qDebug() << "device refresh for an index outside the lists:" << listIndex;
+        qCDebug(lcCore) << "device refresh for an index outside the lists:" << listIndex;
         return;
     }
     const DeviceStruct device = deviceStructList.at(listIndex);
@@ -245,7 +246,7 @@ void Orvane::getSensorIdSensorOutFunktion()
 {
     if (readOutCounter < 0 || readOutCounter >= deviceStructList.size() || sensorSteckplatzToRead < 0
         || sensorSteckplatzToRead >= DeviceStruct::OutputSlots) {
-        qDebug() << "regulating sensor asked for device" << readOutCounter << "output" << sensorSteckplatzToRead;
+        qCDebug(lcCore) << "regulating sensor asked for device" << readOutCounter << "output" << sensorSteckplatzToRead;
         return;
     }
     const DeviceStruct &d = deviceStructList.at(readOutCounter);
@@ -286,7 +287,7 @@ void Orvane::GetHistoryEntry(int Entry, QString *Zeit, QString *EintragString, i
 QString Orvane::GetEmailAddy(int Index)
 {
     if (Index < 0 || Index >= 3) {
-        qDebug() << "e-mail address index outside 0..2:" << Index;
+        qCDebug(lcCore) << "e-mail address index outside 0..2:" << Index;
         return QString();
     }
     return emailAddresses[Index];
@@ -295,7 +296,7 @@ QString Orvane::GetEmailAddy(int Index)
 QString Orvane::GetMobile(int Index)
 {
     if (Index < 0 || Index >= 3) {
-        qDebug() << "push receiver index outside 0..2:" << Index;
+        qCDebug(lcCore) << "push receiver index outside 0..2:" << Index;
         return QString();
     }
     return mobileNames[Index];

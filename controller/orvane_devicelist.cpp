@@ -7,6 +7,7 @@
 // and the creation of a new list switch to single-device reading of the first
 // device, as the list popups of the shell expect.
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -15,6 +16,7 @@
 
 #include "devicelistfile.h"
 #include "inputcheck.h"
+#include "overviewrow.h"
 #include "ownerfile.h"
 #include "safepath.h"
 
@@ -32,12 +34,12 @@ void Orvane::readDeviceSettingLists()
     checkSettingsExist();
     deviceSettingsList.clear();
     if (orvaneAppStoreDamaged) {
-        qDebug() << "Device list store cannot be read; the list stays empty";
+        qCDebug(lcStore) << "Device list store cannot be read; the list stays empty";
     } else {
         int skipped = 0;
         deviceSettingsList = readDeviceArray(*orvaneAppStore, DeviceSlotCount, &skipped);
         if (skipped > 0)
-            qDebug() << "Device list holds more devices than device slots; left out:" << skipped;
+            qCDebug(lcStore) << "Device list holds more devices than device slots; left out:" << skipped;
     }
 
     if (!QFileInfo(deviceListFilePath(QStringLiteral("Default"))).isFile())
@@ -48,7 +50,7 @@ void Orvane::setDeviceSettingLists()
 {
     checkSettingsExist();
     if (orvaneAppStoreDamaged) {
-        qDebug() << "Device list store cannot be read; the list is not saved";
+        qCDebug(lcStore) << "Device list store cannot be read; the list is not saved";
         return;
     }
     orvaneAppStore->remove(kArray);
@@ -63,14 +65,14 @@ void Orvane::readMigrateSettings()
 {
     checkSettingsExist();
     if (orvaneAppStoreDamaged) {
-        qDebug() << "Device list store cannot be read; nothing migrated";
+        qCDebug(lcStore) << "Device list store cannot be read; nothing migrated";
         return;
     }
     bool legacyFound = false;
     const int migrated = appendLegacyDevices(*orvaneAppStore, deviceSettingsList, DeviceSlotCount,
         &legacyFound);
     if (legacyFound) {
-        qDebug() << "Devices taken over from the old list:" << migrated;
+        qCDebug(lcStore) << "Devices taken over from the old list:" << migrated;
         clearLegacyDevices(*orvaneAppStore);
         flushStores();
     }
@@ -118,7 +120,7 @@ void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString 
 
     if (!changeDeviceSettings) {
         if (deviceSettingsList.size() >= DeviceSlotCount) {
-            qDebug() << "Device list is full; device not added";
+            qCDebug(lcStore) << "Device list is full; device not added";
             emit deviceListFull(DeviceSlotCount);
             return;
         }
@@ -129,7 +131,7 @@ void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString 
         // another device already has gets a suffix instead of replacing that device.
         const int index = getIndexOfDeviceName(alterName);
         if (index < 0) {
-            qDebug() << "Edited device is not in the list:" << alterName;
+            qCDebug(lcStore) << "Edited device is not in the list:" << alterName;
             return;
         }
         QStringList others = deviceNames(deviceSettingsList);
@@ -164,17 +166,16 @@ void Orvane::removeDeviceFromSettings(QString ipAddress)
     setDeviceSettingLists();
     readOutCounter = 0;
     selectedDeviceIndex = 0;
-    for (int i = 0; i < deviceSettingsList.size(); ++i) {
-        if (deviceSettingsList.at(i).deviceIsActive == 1) {
-            readOutCounter = i;
-            selectedDeviceIndex = i;
-            break;
-        }
+    const int first = firstEnabledDeviceFrom(0);
+    if (first >= 0) {
+        readOutCounter = first;
+        selectedDeviceIndex = first;
     }
     // A job of another device still runs: the cursor stays on that device until its
     // end, so its reply is stored with it.
     if (workerBusy && jobDeviceKnown && jobDeviceIndex >= 0)
         readOutCounter = jobDeviceIndex;
+    forgetShownOverviewRows();
     emit refreshDeviceOverviewList();
 }
 
@@ -203,6 +204,7 @@ void Orvane::enableDisableDevice(QString ipAddress)
         }
     }
     setDeviceSettingLists();
+    forgetShownOverviewRows();
     emit refreshDeviceOverviewList();
 }
 
@@ -212,6 +214,7 @@ void Orvane::swapDevices(int from, int to)
     swapDeviceData(from, to);
     retagQueuedCommands(from, to);
     setDeviceSettingLists();
+    forgetShownOverviewRows();
     emit changeListReihenfolge(from, to);
 }
 
@@ -302,7 +305,8 @@ void Orvane::setSavedDevicesToList()
         const int *serial = i < serialNumberList.size() ? &serialNumberList.at(i) : nullptr;
         const int *pin = i < pinStatusList.size() ? &pinStatusList.at(i) : nullptr;
         const int *status = i < deviceStatusList.size() ? &deviceStatusList.at(i) : nullptr;
-        const QVariantMap row = savedDeviceRow(deviceSettingsList.at(i), record, serial, pin, status);
+        const QVariantMap row = overviewrow::savedDeviceRow(deviceSettingsList.at(i), record, serial, pin, status);
+        forgetShownOverviewRow(i);
         emit addDeviceToOverviewList(row, record ? record->fw : 0, i, count);
     }
 }
@@ -314,18 +318,18 @@ bool Orvane::writeListFile(const QString &listName)
 {
     const QString path = deviceListFilePath(listName);
     if (path.isEmpty()) {
-        qDebug() << "List name refused, no list file written:" << listName;
+        qCDebug(lcStore) << "List name refused, no list file written:" << listName;
         return false;
     }
     checkSettingsExist();
     if (!createOwnerOnlyFile(path)) {
-        qDebug() << "List file cannot be created:" << path;
+        qCDebug(lcStore) << "List file cannot be created:" << path;
         return false;
     }
     QSettings file(path, QSettings::IniFormat);
     copyAllKeys(*orvaneAppStore, file);
     if (!syncOwnerOnly(file)) {
-        qDebug() << "List file cannot be written:" << path;
+        qCDebug(lcStore) << "List file cannot be written:" << path;
         return false;
     }
     return true;
@@ -339,15 +343,15 @@ void Orvane::exportSetting(QString SettingsName)
 
 void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
 {
-    qDebug() << "Speichere Einstellungen Neue Liste: " << SettingsName;
+    qCDebug(lcStore) << "Speichere Einstellungen Neue Liste: " << SettingsName;
     const QString path = deviceListFilePath(SettingsName, DateiEndung);
     if (path.isEmpty()) {
-        qDebug() << "List name refused, no new list created:" << SettingsName;
+        qCDebug(lcStore) << "List name refused, no new list created:" << SettingsName;
         return;
     }
     checkSettingsExist();
     if (orvaneAppStoreDamaged) {
-        qDebug() << "Device list store cannot be read; no new list created";
+        qCDebug(lcStore) << "Device list store cannot be read; no new list created";
         return;
     }
     // A new list starts without devices; the application's own settings stay.
@@ -363,9 +367,9 @@ void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
         copyAllKeys(*orvaneAppStore, file);
         file.setValue(kAppGroup + QStringLiteral("/Listname"), SettingsName);
         if (!syncOwnerOnly(file))
-            qDebug() << "List file cannot be written:" << path;
+            qCDebug(lcStore) << "List file cannot be written:" << path;
     } else {
-        qDebug() << "List file cannot be created:" << path;
+        qCDebug(lcStore) << "List file cannot be created:" << path;
     }
 
     resetDeviceState();
@@ -399,7 +403,7 @@ void Orvane::importSetting(QString SettingsName)
     const QString path = safeChildPath(folder, SettingsName);
     if (!isRegularFileInside(folder, path)) {
         if (path.isEmpty())
-            qDebug() << "List file name refused:" << SettingsName;
+            qCDebug(lcStore) << "List file name refused:" << SettingsName;
         return;
     }
     const QString sizeRefusal = inputcheck::importFileRefusal(path);
@@ -408,7 +412,7 @@ void Orvane::importSetting(QString SettingsName)
         return;
     }
     if (!isReadableDeviceListFile(path)) {
-        qDebug() << "List file is damaged or no device list; store left unchanged:" << SettingsName;
+        qCDebug(lcStore) << "List file is damaged or no device list; store left unchanged:" << SettingsName;
         emit inputRefused(QStringLiteral("deviceList"), inputcheck::Unreadable);
         return;
     }
@@ -422,7 +426,7 @@ void Orvane::importSetting(QString SettingsName)
     QSettings file(path, QSettings::IniFormat);
     checkSettingsExist();
     recreateDeviceSlots();
-    qDebug() << "Settings exist";
+    qCDebug(lcStore) << "Settings exist";
 
     // The file brings the device list; the application's own settings
     // (language, layout, push id, permissions, list name) stay as they are.
@@ -449,13 +453,13 @@ void Orvane::getSteuerungenFileList()
 {
     const QDir folder(deviceListFolder());
     if (!folder.exists()) {
-        qDebug() << "Speicherort nicht vorhanden";
+        qCDebug(lcStore) << "Speicherort nicht vorhanden";
         return;
     }
     // Name filters ignore case unless asked otherwise: "*.ini" also finds "*.INI".
     steuerungenFileList = folder.entryList({ QStringLiteral("*.ini") }, QDir::Files, QDir::Unsorted);
     for (const QString &name : qAsConst(steuerungenFileList))
-        qDebug() << "Level " << name;
+        qCDebug(lcStore) << "Level " << name;
 }
 
 void Orvane::retagQueuedCommands(int from, int to)
@@ -467,7 +471,7 @@ void Orvane::retagQueuedCommands(int from, int to)
         int &tag = cmdBufferDevice[i];
         if (to < 0) {
             if (tag == from) {
-                qDebug() << "Queued command dropped: its device was removed from the list";
+                qCDebug(lcStore) << "Queued command dropped: its device was removed from the list";
                 removeQueuedCommandAt(i);
             } else if (tag > from) {
                 --tag;

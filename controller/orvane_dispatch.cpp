@@ -1,6 +1,7 @@
 // Reply dispatch: route each complete reply by its tokens, then remove the answered
 // command from the queue and send the next one, keep the connection or close it.
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -25,7 +26,7 @@ bool Orvane::replyBelongsToJobDevice() const
 void Orvane::dispatchReply(const QByteArray &reply)
 {
     if (!workerBusy) {
-        qDebug() << "Reply without a running job dropped";
+        qCDebug(lcPolling) << "Reply without a running job dropped";
         return;
     }
     // This reply answers the request on the wire; which queued command that was
@@ -36,7 +37,7 @@ void Orvane::dispatchReply(const QByteArray &reply)
     if (!replyBelongsToJobDevice()) {
         // The device was removed from the list (or the list changed under the job): its
         // reply must not land in another device's record.
-        qDebug() << "Reply dropped: device" << jobDeviceIndex << "is no longer the polled device";
+        qCDebug(lcPolling) << "Reply dropped: device" << jobDeviceIndex << "is no longer the polled device";
         clearOnWire();
         // Its commands go with it.
         for (int i = firstQueuedCommandFor(jobDeviceIndex); i >= 0;
@@ -62,9 +63,9 @@ void Orvane::dispatchReply(const QByteArray &reply)
             deviceStructList[device] = record;
             setPerDeviceEntry(deviceWlanStatusList, device, 0);
         } else {
-            qDebug() << "PIN error of device" << device << "without a device record";
+            qCDebug(lcPolling) << "PIN error of device" << device << "without a device record";
         }
-        updateDeviceOverview();
+        updateChangedOverviewRows();
         break;
     case Route::SaveData:
         ProcessSaveDataMessage(reply);
@@ -106,7 +107,7 @@ void Orvane::dispatchReply(const QByteArray &reply)
         ProcessFinsentinelMessage(reply);
         break;
     case Route::RegisterRead:
-        qDebug() << "Register: " << reply;
+        qCDebug(lcPolling) << "Register: " << reply;
         break;
     case Route::None:
         break;
@@ -115,7 +116,7 @@ void Orvane::dispatchReply(const QByteArray &reply)
         clearOnWire();
 
     if (generation != jobGeneration || !workerBusy) {
-        qDebug() << "The job ended while its reply was handled; queue left as it is";
+        qCDebug(lcPolling) << "The job ended while its reply was handled; queue left as it is";
         return;
     }
 
@@ -130,7 +131,7 @@ void Orvane::dispatchReply(const QByteArray &reply)
             emit cmdBufferEmpty();
     }
 
-    updateDeviceOverview();
+    updateChangedOverviewRows();
 
     if (firstQueuedCommandFor(device) >= 0) {
         // A handler may already have written the next request.

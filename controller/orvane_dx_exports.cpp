@@ -1,6 +1,7 @@
 // CSV exports of the device's measurement log (window 22) and event history
 // (window 16): the start, one step per device reply or silent second, and the end.
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -9,10 +10,12 @@
 #include <QTimer>
 
 #include "csvformat.h"
+#include "devicecommands.h"
 #include "eventtexts.h"
 #include "exportpaths.h"
 #include "historyexport.h"
 #include "logpage.h"
+#include "replyroute.h"
 #include "safepath.h"
 
 namespace {
@@ -21,16 +24,8 @@ constexpr int HistoryWindow = OrvaneEnums::OrvaneQmlWindowEnum_HistorySaveToFile
 constexpr int MaxHistoryBlocks = 100000;
 const QString kEndText = QStringLiteral(" ");
 
-QByteArray pageRequest(int address)
-{
-    return "$do$" + QByteArray::number(OrvaneEnums::WlanDoActionEnum_GetSensorDataPage) + "\r$pl$"
-        + QByteArray::number(address) + "\r$do$$sc$";
-}
-
-QByteArray historyRequest(int firstEntry)
-{
-    return "$History$" + QByteArray::number(firstEntry) + "$gs$$sc$";
-}
+using DeviceCommands::historyRequest;
+using DeviceCommands::logPageRequest;
 
 // The number between `prefix` and `end` of a request, or -1 for another request.
 int numberIn(const QByteArray &request, const QByteArray &prefix, char end)
@@ -68,7 +63,7 @@ bool Orvane::setExportFile(const QString &fileURL)
 
 void Orvane::refuseExport(const char *reason)
 {
-    qDebug() << "Export abgelehnt:" << reason;
+    qCDebug(lcExchange) << "Export abgelehnt:" << reason;
     // The screens open their progress popup after the start call returns; the end
     // report follows once they have, so the popup closes again.
     QTimer::singleShot(0, this, [this]() { emit refreshSaveDataProgressbar(101, kEndText); });
@@ -78,7 +73,7 @@ bool Orvane::appendExportLines(const QStringList &lines)
 {
     QFile file(exportFolderPath + QLatin1Char('/') + exportFileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        qDebug() << "Export: Datei nicht offen" << exportFileName;
+        qCDebug(lcExchange) << "Export: Datei nicht offen" << exportFileName;
         return false;
     }
     for (const QString &line : lines)
@@ -100,7 +95,7 @@ void Orvane::startReadDeviceData(QString fileURL, int daysToRead)
     const DeviceStruct device = deviceStructList.at(readOutCounter);
     if (!exportpaths::createWithHeader(exportFolderPath + QLatin1Char('/') + exportFileName,
                             csvformat::logExportHeader(device.deviceType)))
-        qDebug() << "Export: Datei nicht angelegt" << exportFileName;
+        qCDebug(lcExchange) << "Export: Datei nicht angelegt" << exportFileName;
 
     saveDataRunning = true;
     exportKind = DataWindow;
@@ -153,7 +148,7 @@ void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
     // (a command queued before the export) is no page and must not move the cursor.
     const bool accepted = ReceivedMessage.contains("$OK$") || ReceivedMessage.contains("$ROOK$");
     if (accepted && ReceivedMessage.contains("SP") && answered != pageReadAddress) {
-        qDebug() << "Export: page reply for address" << answered << "dropped, expected" << pageReadAddress;
+        qCDebug(lcExchange) << "Export: page reply for address" << answered << "dropped, expected" << pageReadAddress;
     } else if (accepted && ReceivedMessage.contains("SP")) {
         const logpage::PageResult page =
             logpage::decodePage(logpage::pageData(ReceivedMessage), device.fw, QDateTime::currentSecsSinceEpoch(),
@@ -171,7 +166,7 @@ void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
         return;
     }
     if (askAgain)
-        requestExportAddress(pageRequest(pageReadAddress));
+        requestExportAddress(logPageRequest(pageReadAddress));
 }
 
 void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
@@ -186,7 +181,7 @@ void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
     orvaneWindow = HistoryWindow;
     if (!exportpaths::createWithHeader(exportFolderPath + QLatin1Char('/') + exportFileName,
                             QStringLiteral("Datum;Uhrzeit;Eintrag;")))
-        qDebug() << "Export: Datei nicht angelegt" << exportFileName;
+        qCDebug(lcExchange) << "Export: Datei nicht angelegt" << exportFileName;
 
     pageReadEnd = entriesToRead;
     saveDataRunning = true;
@@ -201,7 +196,7 @@ void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
     if (workerBusy)
         return;   // the request goes out on the running job's connection
     const DeviceConnEntry &entry = deviceSettingsList.at(readOutCounter);
-    handOverJob(currentPayload, QStringLiteral("$PW$") + entry.pin + QStringLiteral("\r\n"), getIPAddressToRead(),
+    handOverJob(currentPayload, DeviceCommands::pinBlock(entry.pin), getIPAddressToRead(),
                 entry.port.toInt());
 }
 
@@ -213,9 +208,9 @@ void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage)
     const bool reply = !isTick(ReceivedMessage);
     const int answered = answeredExportAddress(reply, blockAddressOf);
     const bool askAgain = reply ? answered >= 0 : !requestOnWire && workerBusy;
-    const bool ended = ReceivedMessage.contains("$End$") || ReceivedMessage.contains("$Ero$");
+    const bool ended = ReplyRoute::isEnded(ReceivedMessage);
     if (ended && ReceivedMessage.contains("$hy$") && answered != pageReadAddress) {
-        qDebug() << "Export: history block for entry" << answered << "dropped, expected" << pageReadAddress;
+        qCDebug(lcExchange) << "Export: history block for entry" << answered << "dropped, expected" << pageReadAddress;
     } else if (ended && ReceivedMessage.contains("$hy$")) {
         const DeviceStruct device = (readOutCounter >= 0 && readOutCounter < deviceStructList.size())
             ? deviceStructList.at(readOutCounter)
@@ -230,7 +225,7 @@ void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage)
             lines << historyexport::entryLine(entry, historyexport::entryText(entry, appLanguage, device, table));
             const int hour = logpage::unpackTime(entry.packedTime).hour;
             if (previousHour >= 0 && hour > previousHour)
-                qDebug() << "Eintrag alt " << hour << previousHour;
+                qCDebug(lcExchange) << "Eintrag alt " << hour << previousHour;
             previousHour = hour;
         }
         appendExportLines(lines);
@@ -265,14 +260,14 @@ void Orvane::oneSecondTimerTimeout()
 {
     if (orvaneWindow == DataWindow && exportKind == DataWindow) {
         ProcessSaveDataMessage(QByteArray(" "));
-        qDebug() << "refreshTimerTimeout from Save Data";
+        qCDebug(lcExchange) << "refreshTimerTimeout from Save Data";
     } else if (orvaneWindow == HistoryWindow && exportKind == HistoryWindow) {
         ProcessSaveHistoryMessage(QByteArray(" "));
-        qDebug() << "refreshTimerTimeout from Save Data";
+        qCDebug(lcExchange) << "refreshTimerTimeout from Save Data";
     } else if (exportKind != 0) {
         // The screens left the export (the cancel button announces the device window
         // first): end it here, once.
-        qDebug() << "Export abgebrochen";
+        qCDebug(lcExchange) << "Export abgebrochen";
         finishExport();
     }
     autoDeviceSettingBackup();

@@ -1,6 +1,7 @@
 // Wi-Fi provisioning: sends a Wi-Fi profile to the configuration page that a device
 // serves on its own access point (plain HTTP, as the device speaks it).
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 #include <QNetworkAccessManager>
@@ -50,7 +51,7 @@ void Orvane::on_startWifiConfiguration(QString SSID, QString PASSWORD, int AUTHM
         wlanDnsSetting = DNSMODE;
         saveWlanSettings(SSID, PASSWORD, AUTHMODE, DNSMODE);
     }
-    qDebug() << "Index " << index;
+    qCDebug(lcExchange) << "Index " << index;
     if (index == 0) {
         connectedWlanName.clear();
         emit emit_MobileDatenAusschalten();
@@ -72,7 +73,7 @@ QString Orvane::lowerPercentEncoding(QString str) { return provisioning::lowerPe
 void Orvane::sendNetworkConfiguration()
 {
     if (provisioningRunning) {
-        qDebug() << "WLAN  Konfiguration laeuft bereits";
+        qCDebug(lcExchange) << "WLAN  Konfiguration laeuft bereits";
         return;
     }
     connectedWlanName.clear();
@@ -81,7 +82,7 @@ void Orvane::sendNetworkConfiguration()
     // The key is kept sealed like the Wi-Fi passwords; a plain value still reads.
     const QString key = SecretBox(SecretBox::defaultKeyFile()).open(store.value(kKeyKey, QString()).toString());
     if (key.isEmpty()) {
-        qDebug() << "WLAN  Konfiguration: kein Schluessel eingestellt";
+        qCDebug(lcExchange) << "WLAN  Konfiguration: kein Schluessel eingestellt";
         emit emit_FalschesWlanNetzBeiKonfiguration();
         return;
     }
@@ -91,12 +92,12 @@ void Orvane::sendNetworkConfiguration()
                                           QUrl::StrictMode);
     const QUrl postUrl = QUrl::fromEncoded(base + "/", QUrl::StrictMode);
     if (host.isEmpty() || !getUrl.isValid() || getUrl.host().isEmpty() || !postUrl.isValid()) {
-        qDebug() << "WLAN  Konfiguration: ungueltiger Host" << host;
+        qCDebug(lcExchange) << "WLAN  Konfiguration: ungueltiger Host" << host;
         emit emit_FalschesWlanNetzBeiKonfiguration();
         return;
     }
     const QByteArray loggable = base + "/firstset.cgi?" + provisioning::loggableQuery(profile);
-    qDebug() << "WLAN  Settings: " << loggable;
+    qCDebug(lcExchange) << "WLAN  Settings: " << loggable;
 
     provisioningRunning = true;
     provisioningClient = new QNetworkAccessManager(this);
@@ -105,10 +106,10 @@ void Orvane::sendNetworkConfiguration()
     QNetworkReply *getReply = provisioningClient->get(getRequest);
     const QByteArray body = provisioning::postBody(key, profile);
     connect(getReply, &QNetworkReply::finished, this, [this, getReply, postUrl, body, loggable]() {
-        qDebug() << "WLAN  reply: " << loggable;
+        qCDebug(lcExchange) << "WLAN  reply: " << loggable;
         if (getReply->error() != QNetworkReply::NoError) {
             // The error text would repeat the URL with key and password: log the code only.
-            qDebug() << "WLAN  Fehler: " << getReply->error();
+            qCDebug(lcExchange) << "WLAN  Fehler: " << getReply->error();
             endProvisioning(false);
             return;
         }
@@ -118,7 +119,7 @@ void Orvane::sendNetworkConfiguration()
         QNetworkReply *postReply = provisioningClient->post(postRequest, body);
         connect(postReply, &QNetworkReply::finished, this, [this, postReply]() {
             // The device restarts on the request and may cut the answer short.
-            qDebug() << "WLAN  reply: " << postReply->error();
+            qCDebug(lcExchange) << "WLAN  reply: " << postReply->error();
             endProvisioning(true);
         });
     });
@@ -157,7 +158,7 @@ void Orvane::setProvisioningKey(QString key)
     } else {
         const QString sealed = SecretBox(SecretBox::defaultKeyFile()).seal(key);
         if (sealed.isEmpty()) {
-            qDebug() << "Provisioning key not stored: the key file cannot be written";
+            qCDebug(lcExchange) << "Provisioning key not stored: the key file cannot be written";
             return;
         }
         store.setValue(kKeyKey, sealed);

@@ -1,6 +1,7 @@
 // Device settings files: export of one device's settings, the import that turns a
 // file into register writes, and the nightly backup of every enabled device.
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -47,24 +48,24 @@ QString Orvane::deviceSettingsFolder() const
 
 void Orvane::exportDeviceSetting(QString SettingsName, QString DateiEndung)
 {
-    qDebug() << "Speichere Einstellungen: " << SettingsName;
+    qCDebug(lcExchange) << "Speichere Einstellungen: " << SettingsName;
     exportSettingsOfDevice(readOutCounter, SettingsName, DateiEndung);
 }
 
 bool Orvane::exportSettingsOfDevice(int deviceIndex, const QString &settingsName, const QString &extension)
 {
     if (deviceIndex < 0 || deviceIndex >= deviceStructList.size()) {
-        qDebug() << "Einstellungen: Geraet ausserhalb der Liste" << deviceIndex;
+        qCDebug(lcExchange) << "Einstellungen: Geraet ausserhalb der Liste" << deviceIndex;
         return false;
     }
     const QString folder = deviceSettingsFolder();
     const QString path = settingsName.isEmpty() ? QString() : safeChildPath(folder, settingsName + extension);
     if (path.isEmpty()) {
-        qDebug() << "Einstellungen: ungueltiger Dateiname" << settingsName + extension;
+        qCDebug(lcExchange) << "Einstellungen: ungueltiger Dateiname" << settingsName + extension;
         return false;
     }
     if (!QDir().mkpath(folder)) {
-        qDebug() << "Einstellungen: Ordner nicht anlegbar" << folder;
+        qCDebug(lcExchange) << "Einstellungen: Ordner nicht anlegbar" << folder;
         return false;
     }
     const DeviceStruct device = deviceStructList.at(deviceIndex);
@@ -75,7 +76,7 @@ bool Orvane::exportSettingsOfDevice(int deviceIndex, const QString &settingsName
         file.setValue(entry.first, entry.second);
     file.sync();
     if (file.status() != QSettings::NoError) {
-        qDebug() << "Einstellungen: Datei nicht geschrieben" << settingsName + extension;
+        qCDebug(lcExchange) << "Einstellungen: Datei nicht geschrieben" << settingsName + extension;
         return false;
     }
     return true;
@@ -85,17 +86,17 @@ void Orvane::importDeviceSetting(QString SettingsName)
 {
     const QString folder = deviceSettingsFolder();
     const QString path = safeChildPath(folder, SettingsName);
-    qDebug() << "Importpfad " << path;
+    qCDebug(lcExchange) << "Importpfad " << path;
     if (path.isEmpty()) {
-        qDebug() << "Settings: ungueltiger Dateiname";
+        qCDebug(lcExchange) << "Settings: ungueltiger Dateiname";
         return;
     }
     if (!isRegularFileInside(folder, path)) {
-        qDebug() << "Settings DONT exist";
+        qCDebug(lcExchange) << "Settings DONT exist";
         return;
     }
     if (readOutCounter < 0 || readOutCounter >= deviceStructList.size()) {
-        qDebug() << "Settings: Geraet ausserhalb der Liste" << readOutCounter;
+        qCDebug(lcExchange) << "Settings: Geraet ausserhalb der Liste" << readOutCounter;
         return;
     }
     const QString sizeRefusal = inputcheck::importFileRefusal(path);
@@ -127,13 +128,13 @@ void Orvane::importDeviceSetting(QString SettingsName)
     // export that runs meanwhile keeps it set afterwards.
     const bool exportWasRunning = saveDataRunning;
     saveDataRunning = true;
-    qDebug() << "Settings exist";
+    qCDebug(lcExchange) << "Settings exist";
     // Names reach the device only through the name writers and their text checks.
     for (const settingsfile::WriterCall &call : settingsfile::importCalls(values, target)) {
         if (call.slot >= 0)
             sensorSteckplatzToRead = call.slot;
         if (!invokeWriter(this, call))
-            qDebug() << "Settings: Schreiber fehlt" << call.writer;
+            qCDebug(lcExchange) << "Settings: Schreiber fehlt" << call.writer;
     }
     saveDataRunning = exportWasRunning;
 }
@@ -163,7 +164,7 @@ void Orvane::runNightlyBackup(const QDateTime &now)
         if (entry.deviceIsActive != 1)
             continue;
         const QString name = entry.name + QLatin1Char('_') + date;
-        qDebug() << "Speichere Einstellungen: " << name;
+        qCDebug(lcExchange) << "Speichere Einstellungen: " << name;
         exportSettingsOfDevice(i, name, settingsfile::extensionForType(deviceStructList.at(i).deviceType));
     }
     *lastBackupTime = now;

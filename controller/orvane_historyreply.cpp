@@ -1,5 +1,6 @@
 // Timer-table, sensor-monitor, event-history and sensor-history replies.
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include "faultlog.h"
 
@@ -20,32 +21,16 @@ constexpr int Leitwert50mSSensor = OrvaneEnums::SensorIDEnum_Leitwert50mSSensor;
 
 } // namespace
 
-// The device under the cursor answered: its PIN was accepted and, with
-// `countReach`, it counts as reachable in the overview.
-void Orvane::markPolledDeviceAnswered(bool countReach)
-{
-    if (readOutCounter >= 0 && readOutCounter < pinStatusList.size())
-        pinStatusList[readOutCounter] = 0;
-    if (!countReach || readOutCounter < 0 || readOutCounter >= deviceStructList.size())
-        return;
-    DeviceStruct device = deviceStructList.at(readOutCounter);
-    device.reachCount = 3;
-    deviceStructList.replace(readOutCounter, device);
-    while (deviceWlanStatusList.size() <= readOutCounter)
-        deviceWlanStatusList.append(0);
-    deviceWlanStatusList[readOutCounter] = 1;
-}
-
 // ---------------------------------------------------------------------------
 // Timer table: line position decides where an entry is stored, its key
 // whether (and as which entry) it goes to the screen.
 
 void Orvane::ProcessTimerTableMessage(QByteArray ReceivedMessage)
 {
-    markPolledDeviceAnswered(false);
+    markDeviceAnswered("ProcessTimerTableMessage", false);
     const bool deviceValid = readOutCounter >= 0 && readOutCounter < deviceStructList.size();
     if (!deviceValid)
-        qDebug() << "timer table for a device index outside the list:" << readOutCounter;
+        qCDebug(lcReplies) << "timer table for a device index outside the list:" << readOutCounter;
     DeviceStruct device = deviceValid ? deviceStructList.at(readOutCounter) : DeviceStruct();
 
     const QList<TimerTableLine> lines = parseTimerTable(ReceivedMessage);
@@ -54,12 +39,12 @@ void Orvane::ProcessTimerTableMessage(QByteArray ReceivedMessage)
         const TimerTableLine &line = lines.at(i);
         if (line.status == TimerTableLine::Missing) {
             if (faults.first("ungültige Zeile"))
-                qDebug() << "ungültige Zeile ";
+                qCDebug(lcReplies) << "ungültige Zeile ";
             continue;
         }
         if (line.status == TimerTableLine::BadValue) {
             if (faults.first("boolretval false"))
-                qDebug() << "boolretval false ";
+                qCDebug(lcReplies) << "boolretval false ";
             continue;
         }
         const TimerEntry e = decodeTimerWord(line.word);
@@ -71,7 +56,7 @@ void Orvane::ProcessTimerTableMessage(QByteArray ReceivedMessage)
 
         if (!line.keyValid) {
             if (faults.first("key outside 0..143"))
-                qDebug() << "timer table line" << i << "has a key outside 0..143:" << line.key;
+                qCDebug(lcReplies) << "timer table line" << i << "has a key outside 0..143:" << line.key;
             continue;
         }
         if (line.key / DeviceStruct::TimerEntries == sensorSteckplatzToRead)
@@ -90,7 +75,7 @@ void Orvane::ProcessTimerTableMessage(QByteArray ReceivedMessage)
 void Orvane::ProcessFinsentinelMessage(QByteArray ReceivedMessage)
 {
     for (const QString &line : sensorMonitorLog(ReceivedMessage))
-        qDebug().noquote() << line;
+        qCDebug(lcReplies).noquote() << line;
     if (stopReadAll && readOutCounter == selectedDeviceIndex)
         SendDeviceStatusToUI(readOutCounter);
     else
@@ -102,8 +87,8 @@ void Orvane::ProcessFinsentinelMessage(QByteArray ReceivedMessage)
 
 void Orvane::ProcessHistoryDataMessage(QByteArray ReceivedMessage)
 {
-    qDebug() << "ProcessHistoryDataMessage";
-    markPolledDeviceAnswered(true);
+    qCDebug(lcReplies) << "ProcessHistoryDataMessage";
+    markDeviceAnswered("ProcessHistoryDataMessage", true);
     const DeviceStruct device = readOutCounter >= 0 && readOutCounter < deviceStructList.size()
         ? deviceStructList.at(readOutCounter)
         : DeviceStruct();
@@ -120,14 +105,14 @@ void Orvane::ProcessHistoryDataMessage(QByteArray ReceivedMessage)
     if (device.fw > 44) {
         const QList<PackedEvent> entries = parsePackedHistory(ReceivedMessage, &log);
         for (const QString &line : std::as_const(log))
-            qDebug().noquote() << line;
+            qCDebug(lcReplies).noquote() << line;
         for (int n = 0; n < entries.size(); ++n)
             emitRow(packedTimeText(entries.at(n).time),
                 EventTexts::eventText(entries.at(n).code, appLanguage, entries.at(n).payload, device), n);
     } else {
         const QList<MarkerEvent> entries = parseMarkerHistory(ReceivedMessage, &log);
         for (const QString &line : std::as_const(log))
-            qDebug().noquote() << line;
+            qCDebug(lcReplies).noquote() << line;
         for (int n = 0; n < entries.size(); ++n)
             emitRow(entries.at(n).timeText,
                 EventTexts::markerEventText(entries.at(n).code, appLanguage, entries.at(n).payload), n);
@@ -160,12 +145,12 @@ void Orvane::ProcessSensorDataMessage(QByteArray ReceivedMessage)
     sensorHistoryValueT.clear();
     refreshTimer->stop();
 
-    markPolledDeviceAnswered(true);
+    markDeviceAnswered("ProcessSensorDataMessage", true);
     const bool deviceValid = readOutCounter >= 0 && readOutCounter < deviceStructList.size();
     const int slot = sensorSteckplatzToRead;
     const bool slotValid = slot >= 0 && slot < DeviceStruct::SensorSlots;
     if (!slotValid)
-        qDebug() << "sensor history for a sensor slot outside 0..6:" << slot;
+        qCDebug(lcReplies) << "sensor history for a sensor slot outside 0..6:" << slot;
     const DeviceStruct device = deviceValid ? deviceStructList.at(readOutCounter) : DeviceStruct();
     const int function = slotValid ? device.sensorFunktion[slot] : 0;
     const int sensorID = slotValid ? device.sensorID[slot] : 0;
@@ -185,7 +170,7 @@ void Orvane::ProcessSensorDataMessage(QByteArray ReceivedMessage)
         const QDate today = QDate::currentDate();
         QTime now(clock.mid(0, 2).toInt(), clock.mid(3, 2).toInt(), clock.right(2).toInt());
         if (!now.isValid()) {
-            qDebug() << "device clock text is no time of day:" << clock;
+            qCDebug(lcReplies) << "device clock text is no time of day:" << clock;
             now = QTime(0, 0);
         }
         const float v1 = slotValid ? float(device.sensorValue1[slot]) : 0.0f;
@@ -210,7 +195,7 @@ void Orvane::ProcessSensorDataMessage(QByteArray ReceivedMessage)
         const SensorRecord r = decodeSensorRecord(bytes, sensorID == Leitwert50mSSensor);
         if (!r.accepted) {
             if (dateFaults.first("wrong date"))
-                qDebug() << i << "wrong date: " << r.time.day << "." << r.time.month << "." << r.time.year
+                qCDebug(lcReplies) << i << "wrong date: " << r.time.day << "." << r.time.month << "." << r.time.year
                          << " Timestamp: " << bytes.toHex();
             continue;
         }
@@ -306,7 +291,7 @@ void Orvane::sendSensorDataToHistoryList()
     // in the table of another.
     if (sensorHistoryDevice != readOutCounter || sensorHistoryDevice != selectedDeviceIndex
         || sensorHistorySlot != sensorSteckplatzToRead) {
-        qDebug() << "stored sensor history belongs to device" << sensorHistoryDevice << "slot"
+        qCDebug(lcReplies) << "stored sensor history belongs to device" << sensorHistoryDevice << "slot"
                  << sensorHistorySlot << "- not replayed";
         return;
     }
@@ -323,7 +308,7 @@ void Orvane::sendChangeSensorReadDauer(int Dauer)
     while (!cmdBuffer.isEmpty())
         removeCommandHead();
     if (Dauer < 1 || Dauer > 4) {
-        qDebug() << "sensor history span outside 1..4:" << Dauer;
+        qCDebug(lcReplies) << "sensor history span outside 1..4:" << Dauer;
         return;
     }
     if (Dauer == sensorReadDauer)

@@ -1,10 +1,11 @@
 // Refusals of user and file input: one signal with a field and a reason code.
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 
 void Orvane::refuseInput(const char *what, const QString &field, const QString &reason)
 {
-    qDebug() << what << ": input refused, field" << field << "reason" << reason;
+    qCDebug(lcCore) << what << ": input refused, field" << field << "reason" << reason;
     emit inputRefused(field, reason);
 }

@@ -18,24 +18,16 @@
 //   no longer in the list; a reset of the polling state and the screens' clearing empty
 //   the whole queue.
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 #include <QTimer>
 
+#include "devicecommands.h"
 #include "inputcheck.h"
 #include "tcpworker.h"
 
-namespace {
-const QByteArray kStateRequest = QByteArrayLiteral("$DeviceState$$gs$$sc$");
-const QByteArray kTimerTableRequest = QByteArrayLiteral("$GetTimerTable$$gs$$sc$");
-const QByteArray kRegisterZeroRequest = QByteArrayLiteral("$MM$0$rs$$sc$");
-
-QByteArray historyRequest(int address)
-{
-    return QByteArrayLiteral("$History$") + QByteArray::number(address)
-        + QByteArrayLiteral("$gs$$sc$");
-}
-} // namespace
+using DeviceCommands::historyRequest;
 
 // ---------------------------------------------------------------------------
 // Small helpers
@@ -50,23 +42,20 @@ bool Orvane::indexesDeviceRecord(int index) const
     return index >= 0 && index < deviceStructList.size();
 }
 
-int Orvane::nextEnabledDeviceAfter(int index) const
-{
-    for (int i = qMax(0, index + 1); i < deviceSettingsList.size(); ++i)
-        if (deviceSettingsList.at(i).deviceIsActive == 1)
-            return i;
-    return -1;
-}
-
 QString Orvane::savedPortTextOf(int index) const
 {
     return indexesSavedDevice(index) ? deviceSettingsList.at(index).port : QStringLiteral("30000");
 }
 
+int Orvane::deviceSlotsInUse() const
+{
+    return qMax(qMax(int(DeviceSlotCount), int(deviceSettingsList.size())), int(deviceStructList.size()));
+}
+
 void Orvane::setPerDeviceEntry(QList<int> &list, int index, int value)
 {
-    if (index < 0 || index >= DeviceSlotCount) {
-        qDebug() << "Per-device entry" << index << "out of range";
+    if (index < 0 || index >= deviceSlotsInUse()) {
+        qCDebug(lcPolling) << "Per-device entry" << index << "out of range";
         return;
     }
     while (list.size() <= index)
@@ -104,7 +93,7 @@ void Orvane::dropCommandsOfMissingDevices()
     for (int i = int(cmdBuffer.size()) - 1; i >= 0; --i) {
         const int device = cmdBufferDevice.value(i, -1);
         if (!indexesSavedDevice(device)) {
-            qDebug() << "Queued command dropped: device" << device << "is not in the list";
+            qCDebug(lcPolling) << "Queued command dropped: device" << device << "is not in the list";
             removeQueuedCommandAt(i);
         }
     }
@@ -114,7 +103,7 @@ void Orvane::dropCommandsOfMissingDevices()
 
 void Orvane::moveCursorsToFirstEnabledDevice()
 {
-    const int first = nextEnabledDeviceAfter(-1);
+    const int first = firstEnabledDeviceFrom(0);
     if (first >= 0) {
         readOutCounter = first;
         selectedDeviceIndex = first;
@@ -161,7 +150,7 @@ void Orvane::readDevices()
     if (stopReadAll) {
         readAgainAfterReply = false;
         if (!indexesSavedDevice(selectedDeviceIndex)) {
-            qDebug() << "readDevices: selected device" << selectedDeviceIndex << "is not in the list";
+            qCDebug(lcPolling) << "readDevices: selected device" << selectedDeviceIndex << "is not in the list";
             return;
         }
         readOutCounter = selectedDeviceIndex;
@@ -206,13 +195,13 @@ void Orvane::startCycleJobAtCursor()
             return;
         }
         if (sendable)
-            qDebug() << "Device" << readOutCounter << "skipped: its address is too short to contact";
+            qCDebug(lcPolling) << "Device" << readOutCounter << "skipped: its address is too short to contact";
         else
-            qDebug() << "Device" << readOutCounter << "skipped: its stored PIN or port is refused";
+            qCDebug(lcPolling) << "Device" << readOutCounter << "skipped: its stored PIN or port is refused";
         if (indexesDeviceRecord(readOutCounter))
             setPerDeviceEntry(deviceWlanStatusList, readOutCounter, 0);
         updateDeviceOverview_ConnectionStatus(readOutCounter, 1);
-        const bool further = nextEnabledDeviceAfter(readOutCounter) >= 0;
+        const bool further = firstEnabledDeviceFrom(readOutCounter + 1) >= 0;
         setNextDeviceToRead();
         if (!further) {
             // The cursor wrapped to the first enabled device: the cycle has ended.
@@ -236,7 +225,7 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
 
     if (!indexesDeviceRecord(readOutCounter)) {
         // More saved devices than device slots: no record to fill, read register 0 only.
-        currentPayload = kRegisterZeroRequest;
+        currentPayload = DeviceCommands::registerZeroProbe();
         appendCommand(currentPayload, readOutCounter);
     } else if (queued >= 0) {
         updateDeviceOverview_ConnectionStatus(readOutCounter, 0);
@@ -244,19 +233,17 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
         currentPayload = cmdBuffer.at(queued);  // stays queued until its reply
     } else if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorHistoryWindow
                || orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow) {
-        currentPayload = QByteArrayLiteral("$HS$") + QByteArray::number(sensorSteckplatzToRead)
-            + QByteArrayLiteral("$0$") + QByteArray::number(sensorReadDauer)
-            + QByteArrayLiteral("$gs$$sc$");
+        currentPayload = DeviceCommands::sensorHistoryRequest(sensorSteckplatzToRead, sensorReadDauer);
         refreshTimer->start(30000);
         appendCommand(currentPayload, readOutCounter);
     } else if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_History) {
         currentPayload = historyRequest(historyAddress);
         appendCommand(currentPayload, readOutCounter);
     } else if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_AktorInfoWindowReadTimerTable) {
-        currentPayload = kTimerTableRequest;
+        currentPayload = DeviceCommands::timerTableRequest();
         appendCommand(currentPayload, readOutCounter);
     } else if (!feederPausePending) {
-        currentPayload = kStateRequest;
+        currentPayload = DeviceCommands::stateRequest();
         appendCommand(currentPayload, readOutCounter);
         if (deviceStructList.at(readOutCounter).reachCount == 0)
             updateDeviceOverview_ConnectionStatus(readOutCounter, 0);
@@ -264,7 +251,7 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
         // Pause-all-feeders run: the command goes to the next feeder device.
         feederPausePending = checkWeitererFeederPausieren();
         if (!indexesSavedDevice(readOutCounter)) {
-            qDebug() << "Feeder pause: device" << readOutCounter << "is not in the list";
+            qCDebug(lcPolling) << "Feeder pause: device" << readOutCounter << "is not in the list";
             return;
         }
         appendCommand(pendingFeederCmd, readOutCounter);
@@ -295,11 +282,11 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
             && inputcheck::portNumber(savedPortTextOf(readOutCounter)) == 0)) {
         // A stored PIN or port that could not be saved today (an older store):
         // the device is never contacted and its job fails like an unreachable one.
-        qDebug() << "Device" << readOutCounter << "not contacted: its stored PIN or port is refused";
+        qCDebug(lcPolling) << "Device" << readOutCounter << "not contacted: its stored PIN or port is refused";
         pin.clear();
         port = 0;
     }
-    const QString pinBlock = QStringLiteral("$PW$") + pin + QStringLiteral("\r\n");
+    const QString pinBlock = DeviceCommands::pinBlock(pin);
 
     if (!workerBusy)
         handOverJob(currentPayload, pinBlock, address, port);
@@ -356,7 +343,7 @@ void Orvane::onSocketTimeOut() { handleWorkerEvent(WorkerEvent::TimeOut); }
 void Orvane::handleJobTimeOut()
 {
     if (!workerBusy) {
-        qDebug() << "Time-out without a running job ignored";
+        qCDebug(lcPolling) << "Time-out without a running job ignored";
         return;
     }
     socketTimedOut = true;
@@ -369,7 +356,7 @@ void Orvane::onWorkerSocketDisconnected() { handleWorkerEvent(WorkerEvent::JobEn
 void Orvane::handleJobEnd()
 {
     if (!workerBusy) {
-        qDebug() << "Job end without a running job ignored";
+        qCDebug(lcPolling) << "Job end without a running job ignored";
         return;
     }
     elapsedTimer->restart();
@@ -390,7 +377,7 @@ void Orvane::handleJobEnd()
 
     if (WorkerWhatToDo & 1) {
         if (indexesSavedDevice(readOutCounter))
-            qDebug() << "WorkerWhatToDo_ResetDeviceState - Client disconnected "
+            qCDebug(lcPolling) << "WorkerWhatToDo_ResetDeviceState - Client disconnected "
                      << deviceSettingsList.at(readOutCounter).name;
         WorkerWhatToDo &= ~1;
         cycleEndAtJobEnd = false;
@@ -412,6 +399,13 @@ void Orvane::handleJobEnd()
 
     if (stopReadAll && (WorkerWhatToDo & 4)) {
         WorkerWhatToDo &= ~4;
+        // The killed job's follow-up read (the extra-state request its state reply
+        // queued) does not go out on its own: the new read asks for the state first
+        // and then for the extra state again.
+        for (int i = int(cmdBuffer.size()) - 1; i >= 0; --i)
+            if (cmdBufferDevice.value(i, -1) == readOutCounter
+                && cmdBuffer.at(i) == DeviceCommands::extraStateRequest())
+                removeQueuedCommandAt(i);
         readDevices();
         return;
     }
@@ -428,7 +422,7 @@ void Orvane::handleJobEnd()
     if (stopReadAll)
         return;
 
-    const bool further = nextEnabledDeviceAfter(readOutCounter) >= 0;
+    const bool further = firstEnabledDeviceFrom(readOutCounter + 1) >= 0;
     setNextDeviceToRead();
     if (further)
         startCycleJobAtCursor();
@@ -472,7 +466,7 @@ void Orvane::onWorkerSocketTimeout()
         if (reach <= 1)
             setPerDeviceEntry(deviceWlanStatusList, device, reach);
     } else {
-        qDebug() << "Time-out of device" << device << "without a device record";
+        qCDebug(lcPolling) << "Time-out of device" << device << "without a device record";
     }
 
     if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData
@@ -542,7 +536,7 @@ void Orvane::resetDeviceStateWorker()
     useDynDnsList.fill(1);
     deviceStatusList.fill(0);
     deviceWlanStatusList = QList<int>(DeviceSlotCount, 0);
-    updateDeviceOverview();
+    updateChangedOverviewRows();
     readAgainAfterReply = true;
     readDevices();
 }
@@ -557,7 +551,7 @@ void Orvane::beginPollingCycle(bool logCursorMove)
         } else {
             readOutCounter = int(deviceSettingsList.size()) - 1;
             if (logCursorMove)
-                qDebug() << "$DeviceReadOutCounter Changed";
+                qCDebug(lcPolling) << "$DeviceReadOutCounter Changed";
         }
     }
     refreshDeviceState();
@@ -587,5 +581,5 @@ void Orvane::handleAppActiveState(int isInActive)
     if (isInActive != 1 && appInactive)
         refreshDeviceState();
     appInactive = isInActive == 1;
-    qDebug() << "App is inactive: " << (appInactive ? "true" : "false");
+    qCDebug(lcPolling) << "App is inactive: " << (appInactive ? "true" : "false");
 }

@@ -1,5 +1,6 @@
 // Sensor texts of one slot and the detail signals of the current sensor.
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 
@@ -19,7 +20,7 @@ void Orvane::GetSensorStrings(int listIndex, int sensornummer, QString *sensorSt
     if (listIndex >= 0 && listIndex < deviceStructList.size())
         t = sensortext::sensorTexts(deviceStructList.at(listIndex), sensornummer);
     else
-        qDebug() << "Sensor texts: no device record" << listIndex;
+        qCDebug(lcCore) << "Sensor texts: no device record" << listIndex;
 
     const std::pair<QString *, const QString *> outputs[] = {
         { sensorStrV1, &t.strV1 }, { sensorStrV2, &t.strV2 }, { sensorStrVT, &t.strVT },
@@ -44,7 +45,7 @@ void Orvane::getSensorInfos()
     const int i = readOutCounter;
     const int s = sensorSteckplatzToRead;
     if (i < 0 || i >= deviceStructList.size() || s < 0 || s >= DeviceStruct::SensorSlots) {
-        qDebug() << "Sensor infos: no such device or slot" << i << s;
+        qCDebug(lcCore) << "Sensor infos: no such device or slot" << i << s;
         return;
     }
     emitSensorDetailParts(i, s, sensortext::sensorTypeName(deviceStructList.at(i).sensorFunktion[s], appLanguage));

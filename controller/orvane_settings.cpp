@@ -4,6 +4,7 @@
 // the device PINs), "AppSettings" the Wi-Fi values, the Wi-Fi profiles and the
 // alarm log. Both files are kept owner-only; Wi-Fi passwords are stored sealed.
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 #include <QSettings>
@@ -29,11 +30,11 @@ void Orvane::checkSettingsExist()
     prepareOwnerOnlySettings(*appSettingsStore);
     if (orvaneAppStore->status() != QSettings::NoError && !orvaneAppStoreDamaged) {
         orvaneAppStoreDamaged = true;
-        qDebug() << "Settings store cannot be read:" << orvaneAppStore->fileName();
+        qCDebug(lcStore) << "Settings store cannot be read:" << orvaneAppStore->fileName();
     }
     if (appSettingsStore->status() != QSettings::NoError && !appSettingsStoreDamaged) {
         appSettingsStoreDamaged = true;
-        qDebug() << "Settings store cannot be read:" << appSettingsStore->fileName();
+        qCDebug(lcStore) << "Settings store cannot be read:" << appSettingsStore->fileName();
     }
 }
 
@@ -55,7 +56,7 @@ QString Orvane::sealSecret(const QString &secret)
     SecretBox box(SecretBox::defaultKeyFile());
     const QString sealed = box.seal(secret);
     if (sealed.isEmpty() && !secret.isEmpty())
-        qDebug() << "Wi-Fi password not stored: key file not available";
+        qCDebug(lcStore) << "Wi-Fi password not stored: key file not available";
     return sealed;
 }
 
@@ -65,7 +66,7 @@ QString Orvane::openSecret(const QString &stored)
     bool ok = true;
     const QString plain = box.open(stored, &ok);
     if (!ok)
-        qDebug() << "Stored Wi-Fi password cannot be read";
+        qCDebug(lcStore) << "Stored Wi-Fi password cannot be read";
     return plain;
 }
 
@@ -130,7 +131,7 @@ void Orvane::setSettingsListName(QString text)
     // The list name names a file in the list folder and the folder of the device
     // settings files; a name that would leave the list folder is refused.
     if (deviceListFilePath(text).isEmpty()) {
-        qDebug() << "List name refused:" << text;
+        qCDebug(lcStore) << "List name refused:" << text;
         return;
     }
     settingsListName = text;

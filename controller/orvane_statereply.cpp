@@ -1,44 +1,35 @@
 // State and extra-state replies: parse into the device's record, then decide
 // what follows on the open connection.
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 
+#include "devicecommands.h"
 #include "statereply.h"
 
-namespace {
-
-// Sets entry i of a per-device list, growing it with `fill` where it is shorter.
-void setSlotEntry(QList<int> &list, int i, int value, int fill)
-{
-    while (list.size() <= i)
-        list.append(fill);
-    list[i] = value;
-}
-
-} // namespace
-
-int Orvane::markReplyingDevice(const char *what)
+int Orvane::markDeviceAnswered(const char *what, bool countReach)
 {
     const int i = readOutCounter;
-    const int slotCount = qMax(qMax(int(DeviceSlotCount), int(deviceSettingsList.size())), int(deviceStructList.size()));
-    if (i < 0 || i >= slotCount) {
-        qDebug() << what << "for no device, index" << i;
+    if (i < 0 || i >= deviceSlotsInUse()) {
+        qCDebug(lcReplies) << what << "for no device slot, index" << i;
         return -1;
     }
-    setSlotEntry(pinStatusList, i, 0, 0);
+    setPerDeviceEntry(pinStatusList, i, 0);
+    if (!countReach)
+        return i;
     while (deviceStructList.size() <= i)
         deviceStructList.append(DeviceStruct());
     DeviceStruct device = deviceStructList.at(i);
     device.reachCount = 3;
     deviceStructList.replace(i, device);
-    setSlotEntry(deviceWlanStatusList, i, 1, 0);
+    setPerDeviceEntry(deviceWlanStatusList, i, 1);
     return i;
 }
 
 void Orvane::ProcessDeviceStateMessage(QByteArray ReceivedMessage)
 {
-    const int i = markReplyingDevice("State reply");
+    const int i = markDeviceAnswered("State reply", true);
     if (i < 0)
         return;
 
@@ -46,7 +37,7 @@ void Orvane::ProcessDeviceStateMessage(QByteArray ReceivedMessage)
     const statereply::StateReplyResult result = statereply::applyStateReply(ReceivedMessage, device);
     if (result.hasPageReadEnd)
         pageReadEnd = int(result.pageReadEnd);
-    setSlotEntry(deviceStatusList, i, result.statusClass, 0);
+    setPerDeviceEntry(deviceStatusList, i, result.statusClass);
     deviceStructList.replace(i, device);
 
     const bool shownDevice = stopReadAll && i == selectedDeviceIndex;
@@ -62,19 +53,19 @@ void Orvane::ProcessDeviceStateMessage(QByteArray ReceivedMessage)
         entry.saveDeviceName = false;
         deviceSettingsList.replace(i, entry);
         setDeviceSettingLists();
-        appendCommand(statereply::deviceNameWriteCommand(entry.name), i);
+        appendCommand(DeviceCommands::deviceNameWriteCommand(entry.name), i);
     }
 
     // The dispatcher sends the queued request after this reply's command is removed.
     if (next.requestExtraState) {
-        appendCommand(statereply::extraStateRequest(), i);
+        appendCommand(DeviceCommands::extraStateRequest(), i);
         readDeviceExtraState = false;
     }
 }
 
 void Orvane::ProcessDeviceExtraStateMessage(QByteArray ReceivedMessage)
 {
-    const int i = markReplyingDevice("Extra-state reply");
+    const int i = markDeviceAnswered("Extra-state reply", true);
     if (i < 0)
         return;
 

@@ -2,6 +2,7 @@
 // store, the profile rows for the screens and the networks a scanner reports.
 // Passwords are stored sealed and never written to the debug log.
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 #include <QSettings>
@@ -21,7 +22,7 @@ void Orvane::readWlanLists()
     // an element the store does not hold is no profile.
     const int count = appSettingsStore->beginReadArray(kWlanArray);
     if (count > MaxWlanProfiles)
-        qDebug() << "Wi-Fi profile list claims" << count << "profiles; reading the first" << MaxWlanProfiles;
+        qCDebug(lcStore) << "Wi-Fi profile list claims" << count << "profiles; reading the first" << MaxWlanProfiles;
     for (int i = 0; i < qMin(count, int(MaxWlanProfiles)); ++i) {
         appSettingsStore->setArrayIndex(i);
         if (appSettingsStore->childKeys().isEmpty())
@@ -107,7 +108,7 @@ void Orvane::saveWlanSettings(QString ssid, QString password, int authtype, int 
         }
     }
     if (!found && wlanSettingsList.size() >= MaxWlanProfiles) {
-        qDebug() << "Wi-Fi profile list is full; profile not added";
+        qCDebug(lcStore) << "Wi-Fi profile list is full; profile not added";
     } else if (!found) {
         WlanEntry entry;
         entry.ssid = ssid;

@@ -2,12 +2,14 @@
 // it) in the cached record of the device being written, then writes the whole
 // register, the unchanged fields taken from the cache.
 #include "orvane.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 
 #include "devicecommands.h"
 
 using namespace DeviceCommands;
+using namespace disptext;
 
 template <class Change>
 int Orvane::writeSetting(const char *what, int slotCount, Change change)
@@ -27,7 +29,7 @@ template <class Store>
 void Orvane::writeName(const char *what, const QString &name, int slotCount, int areaBase, Store store)
 {
     if (!isSafeDeviceText(name)) {
-        qDebug() << what << ": name contains \"$\", CR or LF - refused, nothing sent";
+        qCDebug(lcCommands) << what << ": name contains \"$\", CR or LF - refused, nothing sent";
         emit inputRefused(QStringLiteral("name"), QStringLiteral("invalidCharacters"));
         return;
     }
@@ -39,7 +41,7 @@ void Orvane::writeName(const char *what, const QString &name, int slotCount, int
     // The device holds what fits its area; the cache holds the same.
     const QString fitting = nameFittingArea(name);
     if (fitting != name)
-        qDebug() << what << ": name longer than" << NameAreaSize << "bytes, cut to" << fitting;
+        qCDebug(lcCommands) << what << ": name longer than" << NameAreaSize << "bytes, cut to" << fitting;
     store(d, slot, fitting);
     deviceStructList.replace(device, d);
     queueAreaWrite(device, areaBase + 2 * slot, nameAreaBytes(fitting));
@@ -326,7 +328,7 @@ void Orvane::writeAktorSettings2(int settings2)
 void Orvane::writeAktorSettings3(int settings)
 {
     writeSetting("writeAktorSettings3", OutputSlotCount, [&](DeviceStruct &d, int s) {
-        qDebug() << " set3" << settings << s;
+        qCDebug(lcCommands) << " set3" << settings << s;
         d.aktorSettings3[s] = quint32(settings);
         return outputSettings3Write(d, s);
     });
@@ -420,7 +422,7 @@ void Orvane::writeAktorStatistikFaktor(int faktor)
 void Orvane::writeAktorStatistikEinheit(int einheit)
 {
     writeSetting("writeAktorStatistikEinheit", OutputSlotCount, [&](DeviceStruct &d, int s) {
-        qDebug() << "writeAktorStatistikEinheit" << einheit;
+        qCDebug(lcCommands) << "writeAktorStatistikEinheit" << einheit;
         d.aktorStatistikEinheit[s] = einheit;
         d.aktorStatistikEinheitText[s] = statisticsUnitText(einheit);
         d.aktorStatistikFaktorText[s] = statisticsFactorText(einheit, d.aktorStatistikFaktor[s]);
@@ -528,7 +530,7 @@ void Orvane::writeTimerTableRegister(const char *what, int entry, quint32 value)
     if (!commandTarget(what, OutputSlotCount, device, slot))
         return;
     if (entry < 0 || entry >= TimerTableEntryCount) {
-        qDebug() << what << ": entry" << entry << "outside 0 to 15 - nothing sent";
+        qCDebug(lcCommands) << what << ": entry" << entry << "outside 0 to 15 - nothing sent";
         return;
     }
     readDeviceExtraState = true;
@@ -540,7 +542,7 @@ void Orvane::writeTimerTableEntry(int timerTableEintrag, int einhh, int einmm, i
 {
     if (einhh < 0 || einmm < 0 || dauerhh < 0 || dauermm < 0 || dauerss < 0) {
         // An invalid time (a null time reads as -1) must not overwrite the entry.
-        qDebug() << "writeTimerTableEntry: negative time part - nothing sent";
+        qCDebug(lcCommands) << "writeTimerTableEntry: negative time part - nothing sent";
         return;
     }
     writeTimerTableRegister("writeTimerTableEntry", timerTableEintrag,
@@ -577,7 +579,7 @@ bool isPhase(const char *what, int phase)
 {
     if (phase >= 0 && phase < MultiPhaseCount)
         return true;
-    qDebug() << what << ": phase" << phase << "outside 0 to 3 - nothing sent";
+    qCDebug(lcCommands) << what << ": phase" << phase << "outside 0 to 3 - nothing sent";
     return false;
 }
 } // namespace

@@ -4,6 +4,9 @@
 #include "connstatusrow.h"
 #include "records.h"
 #include "sensortext.h"
+#include "valuetexts.h"
+
+#include <cstring>
 
 namespace overviewrow {
 
@@ -108,7 +111,7 @@ QVariantMap overviewRecord(const DeviceConnEntry &entry, const DeviceStruct *rec
         row.insert(QStringLiteral("serialnumber"), serial);
     }
 
-    row.insert(QStringLiteral("firmwareversiontext"), record ? ConnStatusRow::firmwareText(record->fw) : kBlank);
+    row.insert(QStringLiteral("firmwareversiontext"), record ? disptext::firmwareText(record->fw) : kBlank);
     row.insert(QStringLiteral("devicetypetext"), record ? modelText(record->deviceType) : kBlank);
     row.insert(QStringLiteral("devicetypeenum"), record ? record->deviceType : 0);
     row.insert(QStringLiteral("devicewlanstatus"), state.hasWlanStatus ? state.wlanStatus : 0);
@@ -141,6 +144,107 @@ QVariantMap overviewRecord(const DeviceConnEntry &entry, const DeviceStruct *rec
         row.insert(key("a", a, "statuscolor"), record ? lampCode(block.lamps[a - 1], record->aktorStatus[a - 1]) : 0);
 
     row.insert(QStringLiteral("timestamp"), record ? record->deviceTimestamp : kBlank);
+    return row;
+}
+
+namespace {
+
+// The sensor arrays the sensor texts of a row read (see sensortext::sensorTexts).
+using IntSlots = int (DeviceStruct::*)[DeviceStruct::SensorSlots];
+const IntSlots kSensorFields[] = {
+    &DeviceStruct::sensorValue1, &DeviceStruct::sensorValue2, &DeviceStruct::sensorValueT,
+    &DeviceStruct::sensorID, &DeviceStruct::sensorFunktion, &DeviceStruct::sensorSettings,
+    &DeviceStruct::sensorOffset1, &DeviceStruct::sensorOffset2, &DeviceStruct::sensorSchwelleU,
+    &DeviceStruct::sensorSchwelleO, &DeviceStruct::sensorHysterese,
+    &DeviceStruct::sensorTemperaturSchwelleU, &DeviceStruct::sensorTemperaturSchwelleO,
+    &DeviceStruct::sensorTemperaturHysterese, &DeviceStruct::sensorAlarmDelay,
+    &DeviceStruct::sensorKaliCH1P1, &DeviceStruct::sensorKaliCH1K1, &DeviceStruct::sensorKaliCH1P2,
+    &DeviceStruct::sensorKaliCH1K2, &DeviceStruct::sensorKaliCH2P1, &DeviceStruct::sensorKaliCH2K1,
+    &DeviceStruct::sensorKaliCH2P2, &DeviceStruct::sensorKaliCH2K2, &DeviceStruct::sensorSchwelleUTemp,
+    &DeviceStruct::sensorSchwelleOTemp, &DeviceStruct::sensorSchwelleBisTemp,
+    &DeviceStruct::sensorTemperaturSchwelleUTemp, &DeviceStruct::sensorTemperaturSchwelleOTemp,
+    &DeviceStruct::sensorTemperaturBisTemp,
+};
+static_assert(sizeof(kSensorFields) / sizeof(kSensorFields[0]) + 1 == RowInputs::SensorFields,
+              "the status words take the last sensor field");
+
+} // namespace
+
+RowInputs rowInputs(const DeviceConnEntry &entry, const DeviceStruct *record, const SlotState &state,
+                    int language, int listSize)
+{
+    RowInputs in;
+    in.name = entry.name;
+    in.ipaddress = entry.ipaddress;
+    in.deviceIsActive = entry.deviceIsActive;
+    in.hasRecord = record != nullptr;
+    if (record) {
+        in.sno = record->sno;
+        in.fw = record->fw;
+        in.deviceType = record->deviceType;
+        in.peripherals = record->kvtPeripherieStatus;
+        for (int a = 0; a < 9; ++a)
+            in.lamps[a] = record->aktorStatus[a];
+        int f = 0;
+        for (const IntSlots field : kSensorFields) {
+            for (int s = 0; s < RowInputs::Slots; ++s)
+                in.sensors[f][s] = (record->*field)[s];
+            ++f;
+        }
+        for (int s = 0; s < RowInputs::Slots; ++s)
+            in.sensors[f][s] = qint32(record->sensorStatus[s]);
+        in.timestamp = record->deviceTimestamp;
+    }
+    // The cursor counts only where the serial text reads it: a device with a record
+    // and a connection state that is not reachable.
+    in.cursorAtOrBefore = record && state.hasWlanStatus && state.wlanStatus != 1
+        && state.readOutCounter <= state.index;
+    in.hasWlanStatus = state.hasWlanStatus;
+    in.wlanStatus = state.wlanStatus;
+    in.pinStatus = state.pinStatus;
+    in.deviceStatus = state.deviceStatus;
+    in.language = language;
+    in.listSize = listSize;
+    return in;
+}
+
+bool RowInputs::operator==(const RowInputs &o) const
+{
+    return deviceIsActive == o.deviceIsActive && hasRecord == o.hasRecord && sno == o.sno && fw == o.fw
+        && deviceType == o.deviceType && peripherals == o.peripherals
+        && cursorAtOrBefore == o.cursorAtOrBefore && hasWlanStatus == o.hasWlanStatus
+        && wlanStatus == o.wlanStatus && pinStatus == o.pinStatus && deviceStatus == o.deviceStatus
+        && language == o.language && listSize == o.listSize
+        && std::memcmp(lamps, o.lamps, sizeof lamps) == 0
+        && std::memcmp(sensors, o.sensors, sizeof sensors) == 0
+        && name == o.name && ipaddress == o.ipaddress && timestamp == o.timestamp;
+}
+
+QVariantMap savedDeviceRow(const DeviceConnEntry &entry, const DeviceStruct *record,
+    const int *serial, const int *pinStatus, const int *deviceStatus)
+{
+    const QString blank = QStringLiteral(" ");
+    QVariantMap row;
+    row.insert(QStringLiteral("devicename"), entry.name);
+    row.insert(QStringLiteral("ipaddress"), entry.ipaddress);
+    row.insert(QStringLiteral("deviceisactive"), entry.deviceIsActive);
+    row.insert(QStringLiteral("serialnumber"), serial ? QString::number(*serial) : blank);
+    row.insert(QStringLiteral("firmwareversiontext"), record ? disptext::firmwareText(record->fw) : blank);
+    row.insert(QStringLiteral("devicetypetext"), record ? ConnStatusRow::modelText(record->deviceType) : blank);
+    row.insert(QStringLiteral("devicetypeenum"), record ? record->deviceType : 0);
+    row.insert(QStringLiteral("devicewlanstatus"), record && record->reachCount != 0 ? 1 : 0);
+    row.insert(QStringLiteral("page"), QStringLiteral("FilterControl.qml"));
+    row.insert(QStringLiteral("pinstatus"), pinStatus ? *pinStatus : 0);
+    row.insert(QStringLiteral("devicestatus"), deviceStatus ? *deviceStatus : 0);
+    for (int n = 1; n <= 6; ++n) {
+        const QString s = QString::number(n);
+        row.insert(QStringLiteral("sensortext") + s, blank);
+        for (const char *part : { "v1", "v2", "vt" }) {
+            row.insert(QStringLiteral("sensortext") + s + QLatin1String(part), blank);
+            row.insert(QStringLiteral("sensorcolor") + s + QLatin1String(part), QStringLiteral("white"));
+        }
+    }
+    row.insert(QStringLiteral("timestamp"), blank);
     return row;
 }
 

@@ -37,6 +37,48 @@ enum class LampRule { None, F, R, S };
 // the device has no record slot.
 QVariantMap overviewRecord(const DeviceConnEntry &entry, const DeviceStruct *record, const SlotState &state);
 
+// Everything overviewRecord() reads, copied out so that two moments compare
+// cheaply: rows with equal inputs are equal. The cursor counts only as whether it
+// stands at or before the device, and only where the row reads it; the language and
+// the list length are part of what a shown row was built for.
+struct RowInputs
+{
+    // Sensor fields the sensor texts read, per slot 1..6.
+    static constexpr int SensorFields = 30;
+    static constexpr int Slots = 6;
+
+    QString name;
+    QString ipaddress;
+    int deviceIsActive = 0;
+    bool hasRecord = false;
+    int sno = 0;
+    int fw = 0;
+    int deviceType = 0;
+    quint32 peripherals = 0;
+    quint32 lamps[9] = {};
+    qint32 sensors[SensorFields][Slots] = {};
+    QString timestamp;
+    bool cursorAtOrBefore = false;
+    bool hasWlanStatus = false;
+    int wlanStatus = 0;
+    int pinStatus = 0;
+    int deviceStatus = 0;
+    int language = 0;
+    int listSize = 0;
+
+    bool operator==(const RowInputs &other) const;
+    bool operator!=(const RowInputs &other) const { return !(*this == other); }
+};
+
+RowInputs rowInputs(const DeviceConnEntry &entry, const DeviceStruct *record, const SlotState &state,
+                    int language, int listSize);
+
+// The overview row of a saved device before the device has answered. `record`
+// may be null (no device slot at that position); `serial`, `pinStatus` and
+// `deviceStatus` are null when the slot lists have no element there.
+QVariantMap savedDeviceRow(const DeviceConnEntry &entry, const DeviceStruct *record,
+    const int *serial, const int *pinStatus, const int *deviceStatus);
+
 // Model text by device type ("Aquaculture|Zenta" for 5, " " for unknown types).
 QString modelText(int deviceType);
 // Lamp code 0..4 of an output status word under a rule.

@@ -1,40 +1,11 @@
 // Number, time and sensor texts shown by the screens.
 #include "sensortext.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 
-#include "devicecommands.h"
 #include "records.h"
-
-namespace disptext {
-
-QString twoDigit(qint64 n)
-{
-    // As "%02d": the width counts the sign, so a negative number is never padded.
-    if (n >= 0 && n < 10)
-        return QLatin1Char('0') + QString::number(n);
-    return QString::number(n);
-}
-
-QString fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
-
-QString general6(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-
-QString pauseFieldText(int pause14, int firmware)
-{
-    using namespace DeviceCommands;
-    if (firmware >= FirstFirmwareWithPauseSeconds && (pause14 & PauseSecondsFlag))
-        return durationSecondsText(pause14 & ~PauseSecondsFlag);
-    return durationMinutesText(pause14);
-}
-
-} // namespace disptext
+#include "valuetexts.h"
 
 namespace sensortext {
 
@@ -100,7 +71,7 @@ SensorTexts sensorTexts(const DeviceStruct &r, int s)
 {
     SensorTexts t;
     if (s < 0 || s >= DeviceStruct::SensorSlots) {
-        qDebug() << "Sensor texts: slot out of range" << s;
+        qCDebug(lcReplies) << "Sensor texts: slot out of range" << s;
         return t;
     }
 

@@ -12,22 +12,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "valuetexts.h"
+
 struct DeviceStruct;
 
-namespace disptext {
-
-// Decimal integer, zero-padded to at least two digits ("%02d": 5 -> "05", -5 -> "-5").
-QString twoDigit(qint64 n);
-// Fixed notation with the given number of decimals.
-QString fixed(double value, int decimals);
-// General notation with at most 6 significant digits, as printf's %g.
-QString general6(double value);
-
-// A 14-bit pause field: minutes, or (from firmware 154 on, with bit 13 set) the
-// seconds in bits 0-12.
-QString pauseFieldText(int pause14, int firmware);
-
-} // namespace disptext
 
 // The 25 texts of one sensor slot, in the order the controller hands them out.
 struct SensorTexts

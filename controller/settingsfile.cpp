@@ -1,4 +1,5 @@
 #include "settingsfile.h"
+#include "orvanelog.h"
 
 #include <QDebug>
 #include <QHash>
@@ -197,7 +198,7 @@ QList<WriterCall> importCalls(const QVariantMap &f, const DeviceStruct &target)
         int off = v("Aktor_Regelung_Aus");
         if ((target.aktorSettings1[a] & RegulationParameterMask) == OrvaneEnums::AC_SensorRegelungParameter_pH) {
             if (on % 10 != 0 || off % 10 != 0)
-                qDebug() << "Import: pH switch point below a hundredth dropped, output" << a;
+                qCDebug(lcExchange) << "Import: pH switch point below a hundredth dropped, output" << a;
             on /= 10;
             off /= 10;
         }

@@ -1,5 +1,6 @@
 // State and extra-state reply parsers.
 #include "statereply.h"
+#include "orvanelog.h"
 
 #include "faultlog.h"
 
@@ -7,7 +8,7 @@
 
 #include <optional>
 
-#include "devicecommands.h"
+#include "valuetexts.h"
 #include "records.h"
 #include "sensortext.h"
 
@@ -15,9 +16,9 @@ namespace statereply {
 
 namespace {
 
-using DeviceCommands::clockText;
-using DeviceCommands::durationMinutesText;
-using DeviceCommands::durationSecondsText;
+using disptext::clockText;
+using disptext::durationMinutesText;
+using disptext::durationSecondsText;
 using disptext::twoDigit;
 
 const QString kBlank = QStringLiteral(" ");
@@ -73,7 +74,7 @@ void forEachLine(const QString &text, int maxLines, const char *what, int &lines
             if (!line.trimmed().isEmpty()) {
                 ++linesSkipped;
                 if (faults.first("line without separator"))
-                    qDebug() << what << "line without separator skipped:" << line.left(40);
+                    qCDebug(lcReplies) << what << "line without separator skipped:" << line.left(40);
             }
             continue;
         }
@@ -82,7 +83,7 @@ void forEachLine(const QString &text, int maxLines, const char *what, int &lines
         if (!apply(key, value)) {
             ++linesSkipped;
             if (faults.first("line with a malformed value"))
-                qDebug() << what << "line with a malformed value skipped, key" << key.left(8);
+                qCDebug(lcReplies) << what << "line with a malformed value skipped, key" << key.left(8);
         }
     }
 }
@@ -731,21 +732,6 @@ StateFollowUp stateFollowUp(int firmware, bool shownDevice, bool waitForExtraSta
         f.acknowledge = true;
     f.requestExtraState = extraState;
     return f;
-}
-
-QByteArray extraStateRequest()
-{
-    return QByteArrayLiteral("$DeviceExtraState$$gs$$sc$");
-}
-
-QByteArray deviceNameWriteCommand(const QString &name)
-{
-    QString plain;
-    plain.reserve(name.size());
-    for (const QChar c : name)
-        if (c != QLatin1Char('$') && c.unicode() >= 0x20 && c.unicode() != 0x7F)
-            plain.append(c);
-    return QByteArrayLiteral("$emas$$d7$") + plain.toUtf8() + QByteArrayLiteral("$ws$$sc$");
 }
 
 } // namespace statereply

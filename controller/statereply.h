@@ -69,13 +69,6 @@ struct StateFollowUp
 // extra state has been read.
 StateFollowUp stateFollowUp(int firmware, bool shownDevice, bool waitForExtraState);
 
-// "$DeviceExtraState$$gs$$sc$".
-QByteArray extraStateRequest();
-
-// The device-name write "$emas$$d7$" + name + "$ws$$sc$". The name goes out as
-// plain text: "$" and control characters, which would end or split the
-// command on the device, are left out.
-QByteArray deviceNameWriteCommand(const QString &name);
 
 // Name texts from the device: "0xFFFD", "0xFFFF" and U+FFFD each become one blank.
 QString cleanName(QString name);

@@ -1,4 +1,5 @@
 #include "tcpworker.h"
+#include "orvanelog.h"
 
 #include <QHostAddress>
 
@@ -37,13 +38,6 @@ void TcpWorker::setTCPAddress(QString a) { address = a; }
 void TcpWorker::setTCPPort(int p) { port = p; }
 void TcpWorker::setDevicePin(QString pin) { pinBlock = pin.toUtf8(); }
 
-void TcpWorker::setTCPPortstring(QString portstring)
-{
-    bool ok = false;
-    const int value = portstring.toInt(&ok, 10);
-    port = ok ? value : 0;
-}
-
 // ---------------------------------------------------------------------------
 // Job start, requests, end
 
@@ -52,7 +46,7 @@ void TcpWorker::startConnection()
     if (jobActive) {
         // The controller starts one job at a time; should a start still overtake the end
         // of the previous job, that job ends here so each start keeps its own end.
-        qDebug() << "TcpWorker: new job while the previous one runs, ending the previous one";
+        qCDebug(lcPolling) << "TcpWorker: new job while the previous one runs, ending the previous one";
         closeExpected = true;
         socket->abort();
         endJob();
@@ -70,12 +64,12 @@ void TcpWorker::startConnection()
     halfSecondTimer->start(500);
     if (!addressAllowed(address)) {
         // The watchdog reports the job as failed, like an unreachable host.
-        qDebug() << "TcpWorker: only loopback addresses may be contacted here, not" << address;
+        qCDebug(lcPolling) << "TcpWorker: only loopback addresses may be contacted here, not" << address;
         return;
     }
     if (port < 1 || port > 65535) {
         // Never wrapped into another port: the job fails like an unreachable host.
-        qDebug() << "TcpWorker: port" << port << "outside 1 to 65535, not contacted";
+        qCDebug(lcPolling) << "TcpWorker: port" << port << "outside 1 to 65535, not contacted";
         return;
     }
     socket->connectToHost(address, quint16(port), QIODevice::ReadWrite,
@@ -114,7 +108,7 @@ void TcpWorker::onSocketConnected()
 void TcpWorker::onSocketWriteData(QByteArray data)
 {
     if (!jobActive || socket->state() != QAbstractSocket::ConnectedState) {
-        qDebug() << "TcpWorker: request dropped, no open connection";
+        qCDebug(lcPolling) << "TcpWorker: request dropped, no open connection";
         return;
     }
     payload = data;
@@ -124,7 +118,7 @@ void TcpWorker::onSocketWriteData(QByteArray data)
 void TcpWorker::writeRequest(const QByteArray &command)
 {
     if (awaitedAnswers == 0 && !rxBuffer.isEmpty()) {
-        qDebug() << "TcpWorker: dropped" << rxBuffer.size() << "unrequested bytes";
+        qCDebug(lcPolling) << "TcpWorker: dropped" << rxBuffer.size() << "unrequested bytes";
         rxBuffer.clear();
     }
     socket->write(command + pinBlock);
@@ -168,7 +162,7 @@ void TcpWorker::failJobAtWatchdog(const char *reason)
 {
     if (!jobActive || failurePending)
         return;
-    qDebug() << "TcpWorker:" << reason;
+    qCDebug(lcPolling) << "TcpWorker:" << reason;
     // The job has failed; the watchdog reports it as a time-out 4000 ms from now, so a
     // device that fails at once is not contacted again faster than a silent one.
     failurePending = true;
@@ -201,7 +195,7 @@ void TcpWorker::onSocketMessageReceived()
 
     while (!rxBuffer.isEmpty()) {
         if (awaitedAnswers <= 0) {
-            qDebug() << "TcpWorker: dropped" << rxBuffer.size() << "bytes received after the answer";
+            qCDebug(lcPolling) << "TcpWorker: dropped" << rxBuffer.size() << "bytes received after the answer";
             rxBuffer.clear();
             return;
         }
@@ -245,7 +239,7 @@ void TcpWorker::halfSecondTimerTimeout()
 {
     if (jobActive && !failurePending && awaitedAnswers > 0 && answerTimer.isValid()
         && answerTimer.elapsed() > AnswerDeadlineMs) {
-        qDebug() << "TcpWorker: no whole answer within" << AnswerDeadlineMs << "ms, giving up";
+        qCDebug(lcPolling) << "TcpWorker: no whole answer within" << AnswerDeadlineMs << "ms, giving up";
         failJob();
         return;
     }
@@ -259,31 +253,3 @@ void TcpWorker::halfSecondTimerTimeout()
 
 void TcpWorker::onWorkerSocketTimeOut() { failJob(); }
 
-void TcpWorker::initWorkerSocket()
-{
-    QTcpSocket *old = socket;
-    old->disconnect(this);
-    old->abort();
-    old->deleteLater();
-    socket = new QTcpSocket(this);
-    connectSocketSignals();
-    endJob();
-}
-
-void TcpWorker::getTcpStatusString()
-{
-    QString text;
-    switch (socket->state()) {
-    case QAbstractSocket::UnconnectedState: text = QStringLiteral("unconnected state"); break;
-    case QAbstractSocket::HostLookupState: text = QStringLiteral("host lookup state"); break;
-    case QAbstractSocket::ConnectingState: text = QStringLiteral("connecting state"); break;
-    case QAbstractSocket::ConnectedState: text = QStringLiteral("connected state"); break;
-    case QAbstractSocket::BoundState: text = QStringLiteral("bound state"); break;
-    case QAbstractSocket::ListeningState: text = QStringLiteral("Listening  state"); break;
-    case QAbstractSocket::ClosingState: text = QStringLiteral("Closing state"); break;
-    default: text = QStringLiteral("Unknown state"); break;
-    }
-    qDebug() << text << "Dauer " << idleTimer->elapsed() << "ms";
-    if (socket->state() == QAbstractSocket::ConnectedState)
-        idleTimer->restart();
-}

@@ -47,8 +47,6 @@ signals:
     void worker_emitAnswer(QByteArray answer);
     void worker_emitTimeout();
     void finished();
-    void error(QString err);
-    void worker_emitDisconnected();
 
 public slots:
     void startConnection();
@@ -60,7 +58,6 @@ public slots:
     void setTCPAddress(QString ipaddress);
     void setTCPPort(int port);
     void setDevicePin(QString pin);
-    void setTCPPortstring(QString portstring);
 
 private slots:
     void onSocketConnected();
@@ -69,8 +66,6 @@ private slots:
     void onSocketMessageReceived();
     void halfSecondTimerTimeout();
     void onWorkerSocketTimeOut();
-    void initWorkerSocket();
-    void getTcpStatusString();
 
 private:
     static bool addressAllowed(const QString &host);

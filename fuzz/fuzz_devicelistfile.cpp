@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "devicelistfile.h"
+#include "overviewrow.h"
 #include "records.h"
 #include "safepath.h"
 
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (int i = 0; i < devices.size(); ++i) {
             if (names.indexOf(devices.at(i).name) != i)
                 __builtin_trap();   // names stay unique
-            savedDeviceRow(devices.at(i), nullptr, nullptr, nullptr, nullptr);
+            overviewrow::savedDeviceRow(devices.at(i), nullptr, nullptr, nullptr, nullptr);
         }
     }
     QFile::remove(path);

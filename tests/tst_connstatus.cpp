@@ -5,6 +5,7 @@
 
 #include "connstatusrow.h"
 #include "orvane.h"
+#include "valuetexts.h"
 #include "testlog.h"
 
 struct OrvaneTestAccess
@@ -128,10 +129,10 @@ private slots:
 
     void textsByNumber()
     {
-        QCOMPARE(ConnStatusRow::firmwareText(170), QStringLiteral("01.70"));
-        QCOMPARE(ConnStatusRow::firmwareText(5), QStringLiteral("00.05"));
-        QCOMPARE(ConnStatusRow::firmwareText(0), QStringLiteral("00.00"));
-        QCOMPARE(ConnStatusRow::firmwareText(12345), QStringLiteral("12.345"));
+        QCOMPARE(disptext::firmwareText(170), QStringLiteral("01.70"));
+        QCOMPARE(disptext::firmwareText(5), QStringLiteral("00.05"));
+        QCOMPARE(disptext::firmwareText(0), QStringLiteral("00.00"));
+        QCOMPARE(disptext::firmwareText(12345), QStringLiteral("12.345"));
         const QStringList models = { " ", "Filter|Control", "ZAVURidad", "Orvane|Vimo",
                                      "Monitor|Ruska", "Aquaculture Zenta", "Aquaculture Lumba",
                                      "Orvane|Tako", " " };

@@ -7,6 +7,7 @@
 #include "orvaneenums.h"
 
 using namespace DeviceCommands;
+using namespace disptext;
 
 
 class TestDeviceCommands : public QObject

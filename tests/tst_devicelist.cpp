@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "connstatusrow.h"
+#include "valuetexts.h"
 #include "tst_storefixture.h"
 #include "testlog.h"
 
@@ -482,7 +483,7 @@ void tst_DeviceList::rowsBeforeAnyReply()
     QCOMPARE(second.value("deviceisactive").toInt(), 0);
     QCOMPARE(second.value("firmwareversiontext").toString(), QStringLiteral("00.00"));
     QCOMPARE(second.value("devicetypetext").toString(), QStringLiteral(" "));
-    QCOMPARE(ConnStatusRow::firmwareText(12345), QStringLiteral("12.345"));
+    QCOMPARE(disptext::firmwareText(12345), QStringLiteral("12.345"));
 }
 
 void tst_DeviceList::writeNameFlagSurvivesRestart()

@@ -188,7 +188,8 @@ void TestFaults::faultShowsInRowAndCycleGoesOn()
 
     applyFault(faulty, fault);
     A::twoAttemptsLeft(*o, 1);
-    rows.clear();
+    // The spy keeps every row: the controller emits only rows that changed, so the
+    // last row per device is what the screen shows.
     const int connectionsBefore = faulty->connectionCount();
     const qsizetype lastDeviceRequests = f.group.device(2)->requests().size();
     QVERIFY(runCycle(*o, jobEnds, kCycleBound));
@@ -222,7 +223,6 @@ void TestFaults::faultShowsInRowAndCycleGoesOn()
     QCOMPARE(lastRow(rows, 2).value("serialnumber").toString(), QStringLiteral("SN: %1").arg(kSerialA + 2));
 
     clearFault(faulty);
-    rows.clear();
     faulty->clearRequests();
     QVERIFY(runCycle(*o, jobEnds, kCycleBound));
     QCOMPARE(faulty->commands(),

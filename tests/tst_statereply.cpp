@@ -9,6 +9,7 @@
 #include "devicesim.h"
 #include "orvane.h"
 #include "records.h"
+#include "devicecommands.h"
 #include "statereply.h"
 #include "testlog.h"
 
@@ -466,7 +467,7 @@ void tst_StateReply::nameWriteIsPlainText()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, command);
-    QCOMPARE(statereply::deviceNameWriteCommand(name), command);
+    QCOMPARE(DeviceCommands::deviceNameWriteCommand(name), command);
 }
 
 // ---------------------------------------------------------------------------

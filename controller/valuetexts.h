@@ -1,0 +1,38 @@
+#ifndef ORVANE_VALUETEXTS_H
+#define ORVANE_VALUETEXTS_H
+
+// Value texts the screens show and the records keep: numbers, clock times,
+// durations, pause fields and firmware numbers. Plain functions over values.
+// Numbers use "." as decimal separator, no group separators, a leading minus.
+
+#include <QString>
+#include <QtGlobal>
+
+namespace disptext {
+
+// Decimal integer, zero-padded to at least two digits ("%02d": 5 -> "05", -5 -> "-5").
+QString twoDigit(qint64 n);
+// Fixed notation with the given number of decimals.
+QString fixed(double value, int decimals);
+// General notation with at most 6 significant digits, as printf's %g.
+QString general6(double value);
+
+QString clockText(int minutesOfDay);          // "06:30 Uhr"
+QString durationSecondsText(int seconds);     // "01:00:00 h:m:s"
+QString durationMinutesText(int minutes);     // "01:30:00 h:m:s"
+QString shortDurationText(int seconds);       // "01:15 m:s" (minutes not wrapped)
+
+// Bit 13 of a pause field: the pause is in seconds (bits 0-12); devices know
+// this form from firmware 154 on.
+constexpr int PauseSecondsFlag = 0x2000;
+constexpr int FirstFirmwareWithPauseSeconds = 154;
+// A 14-bit pause field: minutes, or (from firmware 154 on, with bit 13 set) the
+// seconds in bits 0-12.
+QString pauseFieldText(int pause14, int firmware);
+
+// Firmware number as the overview shows it: 170 gives "01.70".
+QString firmwareText(int fw);
+
+} // namespace disptext
+
+#endif // ORVANE_VALUETEXTS_H
