@@ -15,8 +15,8 @@ Rectangle {
     readonly property ListView overviewList: deviceOverviewListViewId
     readonly property var deviceWindow: overviewStack.depth > 1 ? overviewStack.currentItem : null
 
-    // the time one complete update of the rows took in this screen (ms), after each one
-    signal rowsUpdated(real ms)
+    // the time this screen took to update one row in place (ms), after each row
+    signal rowUpdated(real ms)
 
     // shell state this screen uses
     readonly property int windowHeight: mainWindow.height
@@ -34,12 +34,7 @@ Rectangle {
             pageModel.append(device)
         else
             pageModel.set(a.index, device)
-        // what one complete update of the list costs this screen
-        priv.updateMs += Date.now() - started
-        if (index === size - 1) {
-            rowsUpdated(priv.updateMs)
-            priv.updateMs = 0
-        }
+        rowUpdated(Date.now() - started)
     }
 
     function refill() {
@@ -88,11 +83,9 @@ Rectangle {
         id: pageModel
     }
 
+    // goes first when the screen is torn down; fill() takes no records after that
     QtObject {
         id: priv
-
-        // time spent on the update that is under way (ms)
-        property real updateMs: 0
     }
 
     Component.onDestruction: controllerSignals.enabled = false

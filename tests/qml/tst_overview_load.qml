@@ -3,14 +3,14 @@ import QtTest
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
 
-// 200 simulated devices in the list: a whole polling cycle keeps the window responsive.
-// After every answer the controller presents every device of the list again; the rows
-// are updated in place, and the overview's own work for one such update of all 200
-// rows stays below 50 ms. The machine is shared, so single updates that a busy machine
-// or a garbage collection stretches are allowed to 1 in 20: the 95th percentile of the
-// updates of a whole cycle must stay below 50 ms. The longest update, the whole batch
-// (the controller's records included) and the longest time the event loop did not turn
-// are reported beside it.
+// 200 simulated devices in the list: a whole polling cycle keeps the window responsive,
+// no frame blocked for more than 50 ms by row updates. After each answer the controller
+// presents only the rows whose inputs changed, and the overview updates them in place.
+// The rows' updates between two turns of the event loop are added up, and every such
+// sum over a whole cycle must stay below 50 ms: a bound, not a race (a turn's updates
+// take a few ms at most). The longest single row update and the longest time the event
+// loop did not turn (the controller and the rest of the window included) are reported
+// beside it.
 TestCase {
     id: testCase
     name: "OverviewLoad"
@@ -22,14 +22,24 @@ TestCase {
     TestShell { id: testShell }
 
     property var shell: null
-    // the longest time the event loop did not turn, and the longest update batch
+    property bool measuring: false
+    // rows' update time since the event loop last turned, and per turn over the cycle
+    property real turnMs: 0
+    property var turnUpdates: []
+    property real longestRow: 0
+    property int rowUpdates: 0
+    // the longest time the event loop did not turn
     property real lastTick: 0
     property real longestGap: 0
-    property real batchStart: 0
-    property real longestBatch: 0
-    property int batches: 0
-    property bool measuring: false
-    property var rowUpdates: []
+    // devices whose row the controller presented during the measured cycle
+    property var presented: ({})
+    property int presentedCount: 0
+
+    function endTurn() {
+        if (turnMs > 0)
+            turnUpdates.push(turnMs)
+        turnMs = 0
+    }
 
     Timer {
         id: ticker
@@ -38,8 +48,11 @@ TestCase {
         repeat: true
         onTriggered: {
             var now = Date.now()
-            if (testCase.measuring && testCase.lastTick > 0)
-                testCase.longestGap = Math.max(testCase.longestGap, now - testCase.lastTick)
+            if (testCase.measuring) {
+                testCase.endTurn()
+                if (testCase.lastTick > 0)
+                    testCase.longestGap = Math.max(testCase.longestGap, now - testCase.lastTick)
+            }
             testCase.lastTick = now
         }
     }
@@ -48,16 +61,10 @@ TestCase {
         target: testCase.shell ? testCase.shell.controller : null
 
         function onAddDeviceToOverviewList(device, fw, index, size) {
-            if (!testCase.measuring)
+            if (!testCase.measuring || testCase.presented[index])
                 return
-            var now = Date.now()
-            if (index === 0)
-                testCase.batchStart = now
-            if (index === size - 1 && testCase.batchStart > 0) {
-                testCase.longestBatch = Math.max(testCase.longestBatch, now - testCase.batchStart)
-                testCase.batches++
-                testCase.batchStart = 0
-            }
+            testCase.presented[index] = true
+            testCase.presentedCount++
         }
     }
 
@@ -93,30 +100,37 @@ TestCase {
         var m = screen.overviewModel
         tryVerify(function() { return allAnswered(m) }, 120000, "first cycle")
         // a whole further cycle from the first device, measured
+        turnMs = 0
+        turnUpdates = []
+        longestRow = 0
+        rowUpdates = 0
         longestGap = 0
-        longestBatch = 0
-        rowUpdates = []
-        screen.rowsUpdated.connect(function(ms) {
-            if (testCase.measuring)
-                testCase.rowUpdates.push(ms)
-        })
-        batches = 0
         lastTick = 0
+        presented = {}
+        presentedCount = 0
+        screen.rowUpdated.connect(function(ms) {
+            if (!testCase.measuring)
+                return
+            testCase.turnMs += ms
+            testCase.longestRow = Math.max(testCase.longestRow, ms)
+            testCase.rowUpdates++
+        })
         measuring = true
         ticker.start()
         shell.refreshButtonClicked()
-        tryVerify(function() { return batches > deviceCount && allAnswered(m) }, 120000, "measured cycle")
+        tryVerify(function() { return presentedCount === deviceCount && allAnswered(m) }, 120000,
+                  "measured cycle")
         measuring = false
         ticker.stop()
-        var sorted = rowUpdates.slice().sort(function(a, b) { return a - b })
-        verify(sorted.length > deviceCount)
-        var median = sorted[Math.floor(sorted.length / 2)]
-        var p95 = sorted[Math.floor(sorted.length * 0.95)]
-        var longest = sorted[sorted.length - 1]
-        console.log("200 devices, " + (data.ansicht === 1 ? "extended" : "standard") + ": rows' update over "
-                    + sorted.length + " updates: median " + median + " ms, 95th percentile " + p95
-                    + " ms, longest " + longest + " ms; whole batch with the controller's records up to "
-                    + longestBatch + " ms; longest event-loop gap " + longestGap + " ms")
-        verify(p95 < limitMs, "rows' update, 95th percentile " + p95 + " ms")
+        endTurn()
+        // every device's row was updated at least once: when it was contacted and when it answered
+        verify(rowUpdates >= deviceCount, "row updates in the cycle: " + rowUpdates)
+        var sorted = turnUpdates.slice().sort(function(a, b) { return a - b })
+        var longest = sorted.length > 0 ? sorted[sorted.length - 1] : 0
+        console.log("200 devices, " + (data.ansicht === 1 ? "extended" : "standard") + ": " + rowUpdates
+                    + " row updates in " + sorted.length + " turns of the event loop; rows' update per turn: median "
+                    + (sorted.length > 0 ? sorted[Math.floor(sorted.length / 2)] : 0) + " ms, longest " + longest
+                    + " ms; longest single row " + longestRow + " ms; longest event-loop gap " + longestGap + " ms")
+        verify(longest < limitMs, "rows' update in one turn of the event loop took " + longest + " ms")
     }
 }
