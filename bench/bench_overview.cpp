@@ -4,13 +4,16 @@
 // The real shell ("qrc:/main.qml") with its controller and 200 saved devices that the
 // device simulator (a process of its own) answers. After one whole polling cycle has
 // filled every device record, the benchmark replays what the controller presents for
-// each answered device: the connection row of that device, then the records of every
-// device of the list twice (after the state reply and after the extra-state reply),
-// all synchronously on the GUI thread. It times that replay for every device of the
-// list three ways: with no overview shown (the controller alone: building the records
-// and emitting them), with the standard overview shown and with the extended overview
-// shown (the controller plus the overview's update of its rows in place). The polling
-// itself is stopped while it measures, so only the presentation is timed.
+// each answered device: the connection row of that device when it is contacted, then
+// the rows whose inputs changed after the state reply and after the extra-state reply
+// (here: that device's row again, its connection row having replaced it), all
+// synchronously on the GUI thread. It times that replay for every device of the list
+// three ways: with no overview shown (the controller alone: comparing the rows' inputs,
+// building the changed records and emitting them), with the standard overview shown and
+// with the extended overview shown (the controller plus the overview's update of its
+// rows in place). It also times one complete presentation of the list (what a screen
+// gets when it asks for every row, e.g. when it is filled anew). The polling itself is
+// stopped while it measures, so only the presentation is timed.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -27,27 +30,43 @@
 
 namespace {
 
-// One answered device's presentation for every device of the list; returns the
-// median time per answered device in ms.
-double replay(Orvane &o, int devices, int rounds)
+struct Replay
 {
+    double median = 0;   // ms per answered device
+    double longest = 0;  // ms, the longest answered device
+    double rows = 0;     // rows presented per answered device
+};
+
+// One answered device's presentation for every device of the list.
+Replay replay(Orvane &o, int devices, int rounds)
+{
+    int rows = 0;
+    const auto counter = QObject::connect(&o, &Orvane::addDeviceToOverviewList, [&rows]() { ++rows; });
     QList<double> perDevice;
     for (int r = 0; r < rounds; ++r) {
         for (int i = 0; i < devices; ++i) {
             QElapsedTimer t;
             t.start();
             o.updateDeviceOverview_ConnectionStatus(i, 0);
-            o.updateDeviceOverview();
-            o.updateDeviceOverview();
+            OrvaneTestAccess::presentChangedRows(o);
+            OrvaneTestAccess::presentChangedRows(o);
             perDevice << double(t.nsecsElapsed()) / 1e6;
             // what happens between two answers (the view draws, sockets are served)
             QCoreApplication::processEvents();
         }
     }
+    QObject::disconnect(counter);
     std::sort(perDevice.begin(), perDevice.end());
-    return perDevice.isEmpty() ? 0 : perDevice.at(perDevice.size() / 2);
+    Replay result;
+    if (!perDevice.isEmpty()) {
+        result.median = perDevice.at(perDevice.size() / 2);
+        result.longest = perDevice.last();
+        result.rows = double(rows) / perDevice.size();
+    }
+    return result;
 }
 
+// The longest complete presentation of the list.
 double worst(Orvane &o, int devices)
 {
     double longest = 0;
@@ -128,32 +147,36 @@ int main(int argc, char **argv)
     o->qmlRefreshTimerStop();
 
     show(shell, "NoOverviewShown.qml");
-    const double alone = replay(*o, devices, rounds);
+    const Replay alone = replay(*o, devices, rounds);
     const double aloneWorst = worst(*o, devices);
     if (show(shell, "DeviceOverview.qml") != devices) {
         std::fprintf(stderr, "the standard overview does not show every device\n");
         return 1;
     }
     OrvaneTestAccess::stopTimers(*o);
-    const double standard = replay(*o, devices, rounds);
+    const Replay standard = replay(*o, devices, rounds);
     const double standardWorst = worst(*o, devices);
     if (show(shell, "ExtendedDeviceOverview.qml") != devices) {
         std::fprintf(stderr, "the extended overview does not show every device\n");
         return 1;
     }
     OrvaneTestAccess::stopTimers(*o);
-    const double extended = replay(*o, devices, rounds);
+    const Replay extended = replay(*o, devices, rounds);
     const double extendedWorst = worst(*o, devices);
 
-    std::printf("%d devices, median time per answered device (its connection row and two complete "
-                "presentations of the list), and the longest single presentation:\n\n", devices);
-    std::printf("%-34s %12s %10s %16s\n", "side", "ms/device", "ratio", "longest pres. ms");
-    std::printf("%-34s %12.2f %10s %16.2f\n", "controller alone (no overview)", alone, "1.00x", aloneWorst);
-    std::printf("%-34s %12.2f %9.2fx %16.2f\n", "controller + standard overview", standard,
-                alone > 0 ? standard / alone : 0, standardWorst);
-    std::printf("%-34s %12.2f %9.2fx %16.2f\n", "controller + extended overview", extended,
-                alone > 0 ? extended / alone : 0, extendedWorst);
-    std::printf("\noverview's own cost per answered device: standard %.2f ms, extended %.2f ms\n",
-                standard - alone, extended - alone);
+    std::printf("%d devices, time per answered device (its connection row and the changed rows after "
+                "its two replies; median and longest), rows presented per answered device, and the longest "
+                "complete presentation of the list:\n\n", devices);
+    std::printf("%-34s %10s %8s %12s %6s %14s\n", "side", "ms/device", "ratio", "longest ms", "rows",
+                "full list ms");
+    const auto line = [&](const char *side, const Replay &r, double full) {
+        const double ratio = alone.median > 0 ? r.median / alone.median : 0;
+        std::printf("%-34s %10.3f %7.2fx %12.2f %6.1f %14.2f\n", side, r.median, ratio, r.longest, r.rows, full);
+    };
+    line("controller alone (no overview)", alone, aloneWorst);
+    line("controller + standard overview", standard, standardWorst);
+    line("controller + extended overview", extended, extendedWorst);
+    std::printf("\noverview's own cost per answered device: standard %.3f ms, extended %.3f ms\n",
+                standard.median - alone.median, extended.median - alone.median);
     return 0;
 }

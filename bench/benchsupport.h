@@ -160,6 +160,8 @@ struct OrvaneTestAccess
     static bool busy(Orvane &o) { return o.workerBusy; }
     // What the refresh timer does when the pause between two cycles is over.
     static void startCycle(Orvane &o) { o.refreshTimerTimeout(); }
+    // What the controller presents after a reply: the overview rows whose inputs changed.
+    static void presentChangedRows(Orvane &o) { o.updateChangedOverviewRows(); }
     // Devices of the list that answered their last poll.
     static int answered(Orvane &o)
     {
