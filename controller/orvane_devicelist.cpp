@@ -386,6 +386,15 @@ void Orvane::recreateDeviceSlots()
     serialNumberList.clear();
     deviceHistoryList.clear();
     deviceStructList.clear();
+    // The slot records are large: reserve every list once instead of letting it
+    // grow (and copy its records) while the slots are appended.
+    deviceWlanStatusList.reserve(DeviceSlotCount);
+    useDynDnsList.reserve(DeviceSlotCount);
+    pinStatusList.reserve(DeviceSlotCount);
+    deviceStatusList.reserve(DeviceSlotCount);
+    serialNumberList.reserve(DeviceSlotCount);
+    deviceHistoryList.reserve(DeviceSlotCount);
+    deviceStructList.reserve(DeviceSlotCount);
     for (int i = 0; i < DeviceSlotCount; ++i) {
         deviceWlanStatusList.append(0);
         useDynDnsList.append(1);

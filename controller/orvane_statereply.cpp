@@ -20,9 +20,7 @@ int Orvane::markDeviceAnswered(const char *what, bool countReach)
         return i;
     while (deviceStructList.size() <= i)
         deviceStructList.append(DeviceStruct());
-    DeviceStruct device = deviceStructList.at(i);
-    device.reachCount = 3;
-    deviceStructList.replace(i, device);
+    deviceStructList[i].reachCount = 3;   // in place: the record is large
     setPerDeviceEntry(deviceWlanStatusList, i, 1);
     return i;
 }
