@@ -171,3 +171,17 @@ var M = {
     SensorOut_MaxWert: 164,
     SensorOut_Einheit: 165
 }
+
+// Mode tables of the editors: a mode's definition, or null when the table lacks it.
+function lookup(defs, m) {
+    var d = defs[m]
+    return d === undefined ? null : d
+}
+
+// The mode numbers a table defines.
+function listOf(defs) {
+    var list = []
+    for (var key in defs)
+        list.push(Number(key))
+    return list
+}

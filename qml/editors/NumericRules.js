@@ -358,17 +358,9 @@ def(M.ManuellAus, { group: "none", title: { key: "Ausschaltdauer", suffix: " [h]
 
 var getters = { aktor: "getAktorInfos", sensor: "getSensorInfos", filter: "getFilterInfos", kvt: "getDeviceSettings", none: "" }
 
-function mode(m) {
-    var d = defs[m]
-    return d === undefined ? null : d
-}
+function mode(m) { return Modes.lookup(defs, m) }
 
-function modeList() {
-    var list = []
-    for (var key in defs)
-        list.push(Number(key))
-    return list
-}
+function modeList() { return Modes.listOf(defs) }
 
 function group(m) {
     var d = mode(m)

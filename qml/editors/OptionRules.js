@@ -402,10 +402,7 @@ for (i = 0; i < kvtOnOff.length; ++i)
 
 // ---- interface of the editor ----
 
-function mode(m) {
-    var d = defs[m]
-    return d === undefined ? null : d
-}
+function mode(m) { return Modes.lookup(defs, m) }
 
 function modeCount() {
     var n = 0
@@ -414,12 +411,7 @@ function modeCount() {
     return n
 }
 
-function modeList() {
-    var list = []
-    for (var key in defs)
-        list.push(Number(key))
-    return list
-}
+function modeList() { return Modes.listOf(defs) }
 
 // ctx: { deviceType, fw, sensorID (of the regulating sensor), sensorType (sensor_ID
 // of the current sensor), w1, w2 (output words at start) }.

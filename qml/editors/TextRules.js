@@ -29,17 +29,9 @@ defs[M.SendO2SocketCmdTempLow] = { title: { text: "Temp Low Kali" }, initial: "1
 defs[M.SendO2SocketCmdTempHigh] = { title: { text: "Temp High Kali" }, initial: "1 3100", limit: OtherLength, getter: "", kind: "kaliTemp", point: 3 }
 defs[M.ResetSensorID] = { title: { text: "Reset Sensor ID" }, initial: "1", limit: OtherLength, getter: "", kind: "resetId" }
 
-function mode(m) {
-    var d = defs[m]
-    return d === undefined ? null : d
-}
+function mode(m) { return Modes.lookup(defs, m) }
 
-function modeList() {
-    var list = []
-    for (var key in defs)
-        list.push(Number(key))
-    return list
-}
+function modeList() { return Modes.listOf(defs) }
 
 // The pattern of the field: letters, digits and blanks only.
 var allowed = /^[A-Za-z0-9 ]*$/

@@ -249,12 +249,7 @@ function mode(m) {
 
 function isListed(m) { return defs[m] !== undefined }
 
-function modeList() {
-    var list = []
-    for (var key in defs)
-        list.push(Number(key))
-    return list
-}
+function modeList() { return Modes.listOf(defs) }
 
 // Rings shown: { hours, seconds } for the device's firmware.
 function ringsFor(m, fw) {
