@@ -150,7 +150,7 @@ struct OrvaneTestAccess
     static void addDevices(Orvane &o, const QList<int> &ports, const QString &pin = QStringLiteral("1234"))
     {
         for (int i = 0; i < ports.size(); ++i)
-            o.deviceSettingsList.append(loopbackDevice(QStringLiteral("Device %1").arg(i), quint16(ports.at(i)), pin));
+            o.deviceSlots.appendSavedEntry(loopbackDevice(QStringLiteral("Device %1").arg(i), quint16(ports.at(i)), pin));
     }
     static void stopTimers(Orvane &o)
     {
@@ -166,8 +166,8 @@ struct OrvaneTestAccess
     static int answered(Orvane &o)
     {
         int n = 0;
-        for (int i = 0; i < o.deviceSettingsList.size() && i < o.deviceWlanStatusList.size(); ++i)
-            n += o.deviceWlanStatusList.at(i) == 1 ? 1 : 0;
+        for (int i = 0; i < o.deviceSlots.savedCount(); ++i)
+            n += o.deviceSlots.at(i).wlanStatus == 1 ? 1 : 0;
         return n;
     }
     // Single-device mode on device `index`, as the device window sets it.
@@ -182,8 +182,8 @@ struct OrvaneTestAccess
     static int timeOuts(Orvane &o)
     {
         int n = 0;
-        for (const DeviceStruct &d : o.deviceStructList)
-            n += d.timeOutCounter;
+        for (const DeviceSlot &slot : o.deviceSlots)
+            n += slot.record.timeOutCounter;
         return n;
     }
 };

@@ -20,6 +20,7 @@
 
 #include <functional>
 
+#include "deviceslot.h"
 #include "orvaneenums.h"
 #include "overviewrow.h"
 #include "records.h"
@@ -211,16 +212,9 @@ private:
     QString mobileNames[3];
     Sensoren_Struct sensors[6];
 
-    // One entry per device slot, indexed like readOutCounter.
-    QList<int> serialNumberList;
-    QList<int> pinStatusList;
-    QList<int> useDynDnsList;
-    QList<int> deviceStatusList;
-    QList<int> deviceWlanStatusList;
-
-    QList<DeviceHistoryStruct> deviceHistoryList;
-    QList<DeviceStruct> deviceStructList;
-    QList<DeviceConnEntry> deviceSettingsList;
+    // One record per device slot (saved entry, device record, history, status
+    // entries), indexed like readOutCounter.
+    DeviceSlotList deviceSlots;
     QList<WlanEntry> wlanSettingsList;
     QList<AlarmEntry> alarmHistoryList;
 
@@ -515,9 +509,9 @@ private:
     // The device slots: DeviceSlotCount, or more while the saved list or the records
     // hold more devices.
     int deviceSlotsInUse() const;
-    // Sets entry `index` of a per-device list, growing the list with 0 where it is
-    // shorter; an index outside the device slots changes nothing (debug line).
-    void setPerDeviceEntry(QList<int> &list, int index, int value);
+    // Sets a status entry of the device slot `index`; an index outside the device
+    // slots changes nothing (debug line).
+    void setPerDeviceEntry(int DeviceSlot::*field, int index, int value);
 
     // The device the running job talks to, as it was when the job was handed over.
     bool jobDeviceKnown = false;
@@ -836,15 +830,9 @@ private:
     // may have dropped its rows): the next update emits it again.
     void forgetShownOverviewRow(int index);
     void forgetShownOverviewRows();
-    struct ShownOverviewRow
-    {
-        bool shown = false;
-        overviewrow::RowInputs inputs;
-    };
     // Builds the row of device `index`, emits it and remembers what it was built from.
     void emitOverviewRow(int index, const overviewrow::RowInputs &inputs);
     overviewrow::RowInputs overviewRowInputs(int index) const;
-    QList<ShownOverviewRow> shownOverviewRows;
 signals:
     // The current sensor, in six parts; emitted in the order 1, 2, 3, 4, 6, 5.
     void refrehSensorInfoEinzelnTeil1(int sensor_ID_fromSig, int sensor_Settings_fromSig,

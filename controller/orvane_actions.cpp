@@ -190,7 +190,7 @@ void Orvane::sendTemporaryAlarm(const char *what, int code, int value)
     case E::WlanDoActionEnum_TempAlarmBisTemperatur: d.sensorTemperaturBisTemp[slot] = value; break;
     default: break;
     }
-    deviceStructList.replace(device, d);
+    deviceSlots[device].record = d;
     queueAction(device, code, slotPayload(slot, value));
     // Like a register write: keep the connection for the screen's re-read.
     readDeviceExtraState = true;
@@ -236,11 +236,11 @@ void Orvane::on_setTempAlarmschwelleBisTemp(QString Dauer)
 
 int Orvane::nextFeederDevice(int from) const
 {
-    const int count = int(qMin(deviceSettingsList.size(), deviceStructList.size()));
+    const int count = int(qMin(deviceSlots.savedCount(), deviceSlots.size()));
     for (int i = qMax(from, 0); i < count; ++i) {
-        if (deviceSettingsList.at(i).deviceIsActive != 1)
+        if (deviceSlots.at(i).entry.deviceIsActive != 1)
             continue;
-        const DeviceStruct &d = deviceStructList.at(i);
+        const DeviceStruct &d = deviceSlots.at(i).record;
         for (int s = 0; s < DeviceStruct::OutputSlots; ++s) {
             if ((d.aktorSettings1[s] & 0xFFu) == quint32(E::AC_Funktion_Futterautomat))
                 return i;
@@ -257,7 +257,7 @@ int Orvane::announceFeederDevice(int from, bool &furtherFollows)
         emit alleFeederPausiertSignal();
         return -1;
     }
-    emit feederXwirdpausiertSignal(deviceSettingsList.at(found).name);
+    emit feederXwirdpausiertSignal(deviceSlots.at(found).entry.name);
     furtherFollows = nextFeederDevice(found + 1) >= 0;
     if (!furtherFollows)
         emit alleFeederPausiertSignal();

@@ -18,8 +18,8 @@ bool isRegisterNumber(int reg) { return reg >= 0 && reg <= 0xFFFF; }
 
 int Orvane::commandDevice(const char *what) const
 {
-    if (readOutCounter < 0 || readOutCounter >= deviceSettingsList.size()
-        || readOutCounter >= deviceStructList.size()) {
+    if (readOutCounter < 0 || readOutCounter >= deviceSlots.savedCount()
+        || readOutCounter >= deviceSlots.size()) {
         qCDebug(lcCommands) << what << ": no saved device at index" << readOutCounter << "- nothing sent";
         return -1;
     }
@@ -49,7 +49,7 @@ bool Orvane::beginWrite(const char *what, int slotCount, int &device, int &slot,
 {
     if (!commandTarget(what, slotCount, device, slot))
         return false;
-    record = deviceStructList.at(device);
+    record = deviceSlots.at(device).record;
     return true;
 }
 

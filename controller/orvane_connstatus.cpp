@@ -5,15 +5,15 @@
 
 void Orvane::updateDeviceOverview_ConnectionStatus(int elementNumber, int status)
 {
-    if (elementNumber < 0 || elementNumber >= deviceSettingsList.size()
-        || elementNumber >= useDynDnsList.size())
+    if (elementNumber < 0 || elementNumber >= deviceSlots.savedCount()
+        || elementNumber >= deviceSlots.size())
         return;
     const DeviceStruct *record =
-        elementNumber < deviceStructList.size() ? &deviceStructList.at(elementNumber) : nullptr;
-    const ConnStatusRow::Row row = ConnStatusRow::build(deviceSettingsList.at(elementNumber),
-                                                        useDynDnsList.at(elementNumber) != 0,
+        elementNumber < deviceSlots.size() ? &deviceSlots.at(elementNumber).record : nullptr;
+    const ConnStatusRow::Row row = ConnStatusRow::build(deviceSlots.at(elementNumber).entry,
+                                                        deviceSlots.at(elementNumber).useDynDns != 0,
                                                         record, status);
     forgetShownOverviewRow(elementNumber);
     emit addDeviceToOverviewList(row.device, row.fwVersion, elementNumber,
-                                 int(deviceSettingsList.size()));
+                                 deviceSlots.savedCount());
 }

@@ -7,8 +7,8 @@
 
 int Orvane::firstEnabledDeviceFrom(int from) const
 {
-    for (int i = qMax(0, from); i < deviceSettingsList.size(); ++i) {
-        if (deviceSettingsList.at(i).deviceIsActive == 1)
+    for (int i = qMax(0, from); i < deviceSlots.savedCount(); ++i) {
+        if (deviceSlots.at(i).entry.deviceIsActive == 1)
             return i;
     }
     return -1;
@@ -16,8 +16,8 @@ int Orvane::firstEnabledDeviceFrom(int from) const
 
 int Orvane::getIndexOfDeviceName(QString devicename)
 {
-    for (int i = deviceSettingsList.size() - 1; i >= 0; --i) {
-        if (deviceSettingsList.at(i).name == devicename)
+    for (int i = deviceSlots.savedCount() - 1; i >= 0; --i) {
+        if (deviceSlots.at(i).entry.name == devicename)
             return i;
     }
     return -1;
@@ -52,7 +52,7 @@ void Orvane::setStopReadAllDevices(bool state) { stopReadAll = state; }
 
 bool Orvane::setNextDeviceToRead()
 {
-    const int count = deviceSettingsList.size();
+    const int count = deviceSlots.savedCount();
     bool result = true;
     if (count > 0) {
         int next = -1;
@@ -83,8 +83,8 @@ bool Orvane::setNextDeviceToRead()
         }
     }
 
-    useDynDns = (readOutCounter >= 0 && readOutCounter < useDynDnsList.size())
-        ? useDynDnsList.at(readOutCounter)
+    useDynDns = (readOutCounter >= 0 && readOutCounter < deviceSlots.size())
+        ? deviceSlots.at(readOutCounter).useDynDns
         : 0;
     return result;
 }
@@ -93,7 +93,7 @@ QString Orvane::getIPAddressToRead()
 {
     if (!checkReadOutCounterIndex())
         return QString();
-    const DeviceConnEntry &device = deviceSettingsList.at(readOutCounter);
+    const DeviceConnEntry &device = deviceSlots.at(readOutCounter).entry;
     if (useDynDns == 1 && device.dyndnsAddress.size() > 5)
         return device.dyndnsAddress;
     return device.ipaddress;
@@ -101,7 +101,7 @@ QString Orvane::getIPAddressToRead()
 
 bool Orvane::checkReadOutCounterIndex()
 {
-    return readOutCounter >= 0 && readOutCounter < deviceSettingsList.size();
+    return readOutCounter >= 0 && readOutCounter < deviceSlots.savedCount();
 }
 
 void Orvane::clearCmdBuffer()
@@ -115,8 +115,8 @@ void Orvane::sendReadHistoryCmd(int Address)
 {
     clearCmdBuffer();
     orvaneWindow = 15;
-    const bool wideAddresses = readOutCounter >= 0 && readOutCounter < deviceStructList.size()
-        && deviceStructList.at(readOutCounter).fw > 45;
+    const bool wideAddresses = readOutCounter >= 0 && readOutCounter < deviceSlots.size()
+        && deviceSlots.at(readOutCounter).record.fw > 45;
     historyAddress = wideAddresses ? Address : Address / 2;
 }
 
@@ -133,10 +133,10 @@ void Orvane::setSensorSteckplatzToRead(int Steckplatz)
 
 void Orvane::resetReadDeviceExtraState()
 {
-    const bool known = selectedDeviceIndex >= 0 && selectedDeviceIndex < deviceStructList.size();
+    const bool known = selectedDeviceIndex >= 0 && selectedDeviceIndex < deviceSlots.size();
     if (!known)
         qCDebug(lcPolling) << "Selected device index out of range:" << selectedDeviceIndex;
-    if (known && deviceStructList.at(selectedDeviceIndex).readOnly)
+    if (known && deviceSlots.at(selectedDeviceIndex).record.readOnly)
         emit roRequest();
     else
         emit nroRequest();

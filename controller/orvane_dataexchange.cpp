@@ -34,7 +34,8 @@ void Orvane::startRecording(QString folderURL, int timerIntervall)
     }
     recordingTimer->start(timerIntervall * 1000);
     recordingFolder = QDir(folder).absolutePath();
-    for (const DeviceConnEntry &entry : qAsConst(deviceSettingsList)) {
+    for (int i = 0; i < deviceSlots.savedCount(); ++i) {
+        const DeviceConnEntry &entry = deviceSlots.entry(i);
         const QString path = safeChildPath(recordingFolder, entry.name + QStringLiteral(".csv"));
         if (entry.deviceIsActive != 0 && !path.isEmpty())
             recordingFileReady(path);
@@ -51,9 +52,9 @@ void Orvane::recordingTimerTimeout()
 {
     if (recordingFolder.isEmpty())
         return;
-    const int count = qMin(deviceSettingsList.size(), deviceStructList.size());
+    const int count = qMin(deviceSlots.savedCount(), deviceSlots.size());
     for (int i = 0; i < count; ++i) {
-        const DeviceConnEntry &entry = deviceSettingsList.at(i);
+        const DeviceConnEntry &entry = deviceSlots.at(i).entry;
         if (entry.deviceIsActive == 0)
             continue;
         const QString path = safeChildPath(recordingFolder, entry.name + QStringLiteral(".csv"));
@@ -66,7 +67,7 @@ void Orvane::recordingTimerTimeout()
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
             continue;
-        const DeviceStruct device = deviceStructList.at(i);
+        const DeviceStruct device = deviceSlots.at(i).record;
         file.write(csvformat::recordingLine(device, QDateTime::currentDateTime()).toUtf8() + '\n');
     }
 }

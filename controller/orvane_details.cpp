@@ -22,7 +22,7 @@ constexpr int LidSwitchMask =
 
 bool Orvane::shownDeviceIndexValid() const
 {
-    return selectedDeviceIndex >= 0 && selectedDeviceIndex < deviceStructList.size();
+    return selectedDeviceIndex >= 0 && selectedDeviceIndex < deviceSlots.size();
 }
 
 // ---------------------------------------------------------------------------
@@ -31,11 +31,11 @@ bool Orvane::shownDeviceIndexValid() const
 
 void Orvane::SendDeviceStatusToUI(int listIndex)
 {
-    if (listIndex < 0 || listIndex >= deviceStructList.size() || listIndex >= deviceSettingsList.size()) {
+    if (listIndex < 0 || listIndex >= deviceSlots.size() || listIndex >= deviceSlots.savedCount()) {
         qCDebug(lcCore) << "device refresh for an index outside the lists:" << listIndex;
         return;
     }
-    const DeviceStruct device = deviceStructList.at(listIndex);
+    const DeviceStruct device = deviceSlots.at(listIndex).record;
 
     if (device.readOnly)
         emit roRequest();
@@ -76,22 +76,22 @@ void Orvane::SendDeviceStatusToUI(int listIndex)
 
     getFilterInfo();
 
-    emit refreshSensorInfo(deviceSettingsList.at(listIndex).ipaddress, texts[0].strV1, texts[1].strV1,
+    emit refreshSensorInfo(deviceSlots.at(listIndex).entry.ipaddress, texts[0].strV1, texts[1].strV1,
         texts[2].strV1, texts[3].strV1, texts[4].strV1, texts[5].strV1);
     emit refreshHistoryList();
 }
 
 void Orvane::refrehsDeviceOverview()
 {
-    if (selectedDeviceIndex >= 0 && selectedDeviceIndex < deviceStructList.size()
-        && selectedDeviceIndex < deviceSettingsList.size())
+    if (selectedDeviceIndex >= 0 && selectedDeviceIndex < deviceSlots.size()
+        && selectedDeviceIndex < deviceSlots.savedCount())
         SendDeviceStatusToUI(selectedDeviceIndex);
 }
 
 void Orvane::emit_refreshFilterScreenData(QString ipAddress)
 {
     const int index = getIndexOfDeviceName(ipAddress);
-    if (index >= 0 && index < deviceStructList.size())
+    if (index >= 0 && index < deviceSlots.size())
         SendDeviceStatusToUI(index);
 }
 
@@ -102,7 +102,7 @@ void Orvane::getDeviceInfos()
 {
     if (!shownDeviceIndexValid())
         return;
-    const DeviceStruct d = deviceStructList.at(selectedDeviceIndex);
+    const DeviceStruct d = deviceSlots.at(selectedDeviceIndex).record;
     const quint32 peripherals = d.kvtPeripherieStatus;
 
     emit refreshDeviceInfoEinzelnStatus_1(d.sno, d.fw, d.deviceType, int(d.kvtStatus), int(d.kvtHwStatus));
@@ -115,7 +115,7 @@ void Orvane::getDeviceInfos()
         d.reinigungenSeitWartung, d.wartungsDatum);
     emit refreshDeviceInfoEinzelnAlarmInfos(d.alarmEmail[0], d.alarmEmail[1], d.alarmEmail[2], d.alarmPushName[0],
         d.alarmPushName[1], d.alarmPushName[2]);
-    const int deviceState = selectedDeviceIndex < deviceStatusList.size() ? deviceStatusList.at(selectedDeviceIndex) : 0;
+    const int deviceState = selectedDeviceIndex < deviceSlots.size() ? deviceSlots.at(selectedDeviceIndex).deviceStatus : 0;
     emit refreshDeviceInfoEinzelnFilterStats(cleaningStatsText(d.reinigungenIn24h, 1440),
         cleaningStatsText(d.reinigungenIn168h, 10080), dryRun24hText(d.trockenlaufIn24h),
         dryRun168hText(d.trockenlaufIn168h), deviceState, d.filterSettings1, d.filterSettings2);
@@ -127,7 +127,7 @@ void Orvane::getDeviceSettings()
 {
     if (!shownDeviceIndexValid())
         return;
-    const DeviceStruct d = deviceStructList.at(selectedDeviceIndex);
+    const DeviceStruct d = deviceSlots.at(selectedDeviceIndex).record;
     emit refreshDeviceInfoWindow(int(d.kvtSettings1), d.alarmIntervall, d.alarmIntervallSensorReinigen,
         d.alarmTestUhrzeit);
 }
@@ -136,7 +136,7 @@ void Orvane::getFilterInfos()
 {
     if (!shownDeviceIndexValid())
         return;
-    const DeviceStruct d = deviceStructList.at(selectedDeviceIndex);
+    const DeviceStruct d = deviceSlots.at(selectedDeviceIndex).record;
     emit refreshFilterInfoWindow1(d.filterSettings1, d.filterSettings2, d.reinigungsdauer, d.vorreinigungsdauer,
         d.nachreinigungsdauer, d.reinigungsintervall, d.zwangsreinigung, d.intensivreinigung,
         d.intensivreinigungDauer, d.intensivreinigungSpeed, d.rinnenSpIntervall);
@@ -147,11 +147,11 @@ void Orvane::getFilterInfos()
 
 void Orvane::getFilterInfo()
 {
-    if (!shownDeviceIndexValid() || selectedDeviceIndex >= deviceSettingsList.size())
+    if (!shownDeviceIndexValid() || selectedDeviceIndex >= deviceSlots.savedCount())
         return;
-    const DeviceStruct d = deviceStructList.at(selectedDeviceIndex);
+    const DeviceStruct d = deviceSlots.at(selectedDeviceIndex).record;
     const quint32 peripherals = d.kvtPeripherieStatus;
-    emit refreshFilterInfo(deviceSettingsList.at(selectedDeviceIndex).ipaddress,
+    emit refreshFilterInfo(deviceSlots.at(selectedDeviceIndex).entry.ipaddress,
         levelText(d.vorkammerLevel, peripherals & PrechamberLevelBit),
         levelText(d.filterLevel, peripherals & FilterLevelBit), levelText(d.teichLevel, peripherals & PondLevelBit),
         d.letzteReinigung, filterTemperatureText(d));
@@ -164,7 +164,7 @@ void Orvane::getDeviceAktorInfos()
 {
     if (!shownDeviceIndexValid())
         return;
-    const DeviceStruct d = deviceStructList.at(selectedDeviceIndex);
+    const DeviceStruct d = deviceSlots.at(selectedDeviceIndex).record;
     emit refreshDeviceAktorenStatus(int(d.aktorStatus[0]), int(d.aktorStatus[1]), int(d.aktorStatus[2]),
         int(d.aktorStatus[3]), int(d.aktorStatus[4]), int(d.aktorStatus[5]), int(d.aktorStatus[6]),
         int(d.aktorStatus[7]), int(d.aktorStatus[8]));
@@ -185,7 +185,7 @@ void Orvane::getAktorInfos()
     if (sensorSteckplatzToRead < 0 || sensorSteckplatzToRead >= DeviceStruct::OutputSlots || !shownDeviceIndexValid())
         return;
     getSensorIdSensorOutFunktion();
-    emitAktorInfoWindowParts(deviceStructList.at(selectedDeviceIndex), sensorSteckplatzToRead);
+    emitAktorInfoWindowParts(deviceSlots.at(selectedDeviceIndex).record, sensorSteckplatzToRead);
 }
 
 // Parts 0 to 11 of one output; part 11 closes the record.
@@ -224,10 +224,10 @@ void Orvane::emitAktorInfoWindowParts(const DeviceStruct &d, int s)
 void Orvane::updateDeviceAlarmSettings(QString ipaddress)
 {
     const int index = getIndexOfDeviceName(ipaddress);
-    if (index < 0 || index >= deviceStructList.size())
+    if (index < 0 || index >= deviceSlots.size())
         return;
     refreshTimer->start(60000);
-    const DeviceStruct d = deviceStructList.at(index);
+    const DeviceStruct d = deviceSlots.at(index).record;
     emit updateDeviceAlarmSettingsMailsSignal(d.alarmEmail[0], d.alarmEmail[1], d.alarmEmail[2]);
     emit updateDeviceAlarmSettingsMobileSignal(d.alarmPushName[0], d.alarmPushName[1], d.alarmPushName[2],
         d.alarmPushName[3], d.alarmPushName[4], d.alarmPushName[5]);
@@ -236,20 +236,20 @@ void Orvane::updateDeviceAlarmSettings(QString ipaddress)
 void Orvane::showDeviceConnectionSettings(QString ipaddress)
 {
     const int index = getIndexOfDeviceName(ipaddress);
-    if (index < 0 || index >= deviceSettingsList.size())
+    if (index < 0 || index >= deviceSlots.savedCount())
         return;
-    const DeviceConnEntry e = deviceSettingsList.at(index);
+    const DeviceConnEntry e = deviceSlots.at(index).entry;
     emit sendDeviceConnectionSettings(e.ipaddress, e.name, e.dyndnsAddress, e.port, e.pin);
 }
 
 void Orvane::getSensorIdSensorOutFunktion()
 {
-    if (readOutCounter < 0 || readOutCounter >= deviceStructList.size() || sensorSteckplatzToRead < 0
+    if (readOutCounter < 0 || readOutCounter >= deviceSlots.size() || sensorSteckplatzToRead < 0
         || sensorSteckplatzToRead >= DeviceStruct::OutputSlots) {
         qCDebug(lcCore) << "regulating sensor asked for device" << readOutCounter << "output" << sensorSteckplatzToRead;
         return;
     }
-    const DeviceStruct &d = deviceStructList.at(readOutCounter);
+    const DeviceStruct &d = deviceSlots.at(readOutCounter).record;
     const int k = int((d.aktorSettings1[sensorSteckplatzToRead] >> 20) & 0xF);
     emit sensorOutSensorIDSignal(k < SensorSlotsWithSensors ? d.sensorID[k] : 0);
 }

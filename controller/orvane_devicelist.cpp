@@ -32,12 +32,12 @@ const QString kLegacyGroup = QStringLiteral("DEVICES");
 void Orvane::readDeviceSettingLists()
 {
     checkSettingsExist();
-    deviceSettingsList.clear();
+    deviceSlots.clearSavedEntries();
     if (orvaneAppStoreDamaged) {
         qCDebug(lcStore) << "Device list store cannot be read; the list stays empty";
     } else {
         int skipped = 0;
-        deviceSettingsList = readDeviceArray(*orvaneAppStore, DeviceSlotCount, &skipped);
+        deviceSlots.setSavedEntries(readDeviceArray(*orvaneAppStore, DeviceSlotCount, &skipped));
         if (skipped > 0)
             qCDebug(lcStore) << "Device list holds more devices than device slots; left out:" << skipped;
     }
@@ -54,8 +54,8 @@ void Orvane::setDeviceSettingLists()
         return;
     }
     orvaneAppStore->remove(kArray);
-    writeDeviceArray(*orvaneAppStore, deviceSettingsList);
-    if (deviceSettingsList.isEmpty())
+    writeDeviceArray(*orvaneAppStore, deviceSlots.savedEntries());
+    if (deviceSlots.savedCount() == 0)
         orvaneAppStore->setValue(kArray + QStringLiteral("/size"), 0);
     flushStores();
     writeListFile(settingsListName);
@@ -69,8 +69,9 @@ void Orvane::readMigrateSettings()
         return;
     }
     bool legacyFound = false;
-    const int migrated = appendLegacyDevices(*orvaneAppStore, deviceSettingsList, DeviceSlotCount,
-        &legacyFound);
+    QList<DeviceConnEntry> saved = deviceSlots.savedEntries();
+    const int migrated = appendLegacyDevices(*orvaneAppStore, saved, DeviceSlotCount, &legacyFound);
+    deviceSlots.setSavedEntries(saved);
     if (legacyFound) {
         qCDebug(lcStore) << "Devices taken over from the old list:" << migrated;
         clearLegacyDevices(*orvaneAppStore);
@@ -119,13 +120,13 @@ void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString 
     entry.saveDeviceName = nameSchreiben;
 
     if (!changeDeviceSettings) {
-        if (deviceSettingsList.size() >= DeviceSlotCount) {
+        if (deviceSlots.savedCount() >= DeviceSlotCount) {
             qCDebug(lcStore) << "Device list is full; device not added";
             emit deviceListFull(DeviceSlotCount);
             return;
         }
-        entry.name = uniqueDeviceName(deviceName, deviceNames(deviceSettingsList));
-        deviceSettingsList.append(entry);
+        entry.name = uniqueDeviceName(deviceName, deviceNames(deviceSlots.savedEntries()));
+        deviceSlots.appendSavedEntry(entry);
     } else {
         // The edited device is the one saved under its old name; a new name that
         // another device already has gets a suffix instead of replacing that device.
@@ -134,12 +135,11 @@ void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString 
             qCDebug(lcStore) << "Edited device is not in the list:" << alterName;
             return;
         }
-        QStringList others = deviceNames(deviceSettingsList);
+        QStringList others = deviceNames(deviceSlots.savedEntries());
         others.removeAt(index);
         entry.name = uniqueDeviceName(deviceName, others);
-        deviceSettingsList[index] = entry;
-        if (index < deviceHistoryList.size())
-            deviceHistoryList[index] = DeviceHistoryStruct();
+        deviceSlots.entry(index) = entry;
+        deviceSlots[index].history = DeviceHistoryStruct();
     }
     setDeviceSettingLists();
     readOutCounter = 0;
@@ -151,7 +151,7 @@ void Orvane::changeDeviceName(QString ipAddress, QString deviceNameAlt, QString 
     const int index = getIndexOfDeviceName(deviceNameAlt);
     if (index < 0)
         return;
-    deviceSettingsList[index].name = deviceName;
+    deviceSlots.entry(index).name = deviceName;
     setDeviceSettingLists();
 }
 
@@ -160,7 +160,6 @@ void Orvane::removeDeviceFromSettings(QString ipAddress)
     const int index = getIndexOfDeviceName(ipAddress);
     if (index < 0)
         return;
-    deviceSettingsList.removeAt(index);
     removeDeviceData(index);
     retagQueuedCommands(index, -1);
     setDeviceSettingLists();
@@ -185,13 +184,12 @@ void Orvane::enableDisableDevice(QString ipAddress)
     if (index < 0)
         return;
     nextReadIndex = index;
-    DeviceConnEntry &entry = deviceSettingsList[index];
+    DeviceSlot &slot = deviceSlots[index];
+    DeviceConnEntry &entry = slot.entry;
     if (entry.deviceIsActive != 0) {
         entry.deviceIsActive = 0;
-        if (index < deviceStructList.size())
-            deviceStructList[index].reachCount = 0;
-        if (index < deviceWlanStatusList.size())
-            deviceWlanStatusList[index] = 0;
+        slot.record.reachCount = 0;
+        slot.wlanStatus = 0;
     } else {
         entry.deviceIsActive = 1;
         if (!workerBusy) {
@@ -210,7 +208,6 @@ void Orvane::enableDisableDevice(QString ipAddress)
 
 void Orvane::swapDevices(int from, int to)
 {
-    deviceSettingsList.swapItemsAt(from, to);
     swapDeviceData(from, to);
     retagQueuedCommands(from, to);
     setDeviceSettingLists();
@@ -219,24 +216,6 @@ void Orvane::swapDevices(int from, int to)
 }
 
 namespace {
-
-template <class T>
-void swapEntries(QList<T> &list, int a, int b)
-{
-    if (a >= 0 && b >= 0 && a < list.size() && b < list.size())
-        list.swapItemsAt(a, b);
-}
-
-// Drops the entry of a removed device; the lists keep their length, the freed
-// last entry starts as a new slot does.
-template <class T>
-void dropEntry(QList<T> &list, int index, const T &fresh)
-{
-    if (index < 0 || index >= list.size())
-        return;
-    list.removeAt(index);
-    list.append(fresh);
-}
 
 int swappedIndex(int i, int a, int b) { return i == a ? b : (i == b ? a : i); }
 
@@ -247,13 +226,8 @@ int indexAfterRemoval(int i, int removed) { return i == removed ? -1 : (i > remo
 
 void Orvane::swapDeviceData(int from, int to)
 {
-    swapEntries(deviceStructList, from, to);
-    swapEntries(deviceHistoryList, from, to);
-    swapEntries(serialNumberList, from, to);
-    swapEntries(pinStatusList, from, to);
-    swapEntries(useDynDnsList, from, to);
-    swapEntries(deviceStatusList, from, to);
-    swapEntries(deviceWlanStatusList, from, to);
+    // The whole device moves: saved entry, record, history and status entries.
+    deviceSlots.swapItemsAt(from, to);
     // The cursor, the shown device and a running job follow their device, so a
     // reply on the wire lands in the record of the device that was asked.
     readOutCounter = swappedIndex(readOutCounter, from, to);
@@ -267,13 +241,8 @@ void Orvane::swapDeviceData(int from, int to)
 
 void Orvane::removeDeviceData(int index)
 {
-    dropEntry(deviceStructList, index, newDeviceSlotRecord());
-    dropEntry(deviceHistoryList, index, DeviceHistoryStruct());
-    dropEntry(serialNumberList, index, 0);
-    dropEntry(pinStatusList, index, 0);
-    dropEntry(useDynDnsList, index, 1);
-    dropEntry(deviceStatusList, index, 0);
-    dropEntry(deviceWlanStatusList, index, 0);
+    // The whole device leaves; the slot count stays, the freed last slot starts anew.
+    deviceSlots.removeDevice(index);
     nextReadIndex = qMax(0, indexAfterRemoval(nextReadIndex, index));
     // A job for the removed device has no device any more: its reply is dropped.
     if (jobDeviceKnown)
@@ -285,29 +254,28 @@ void Orvane::removeDeviceData(int index)
 void Orvane::sortiereHoch(QString ipAddress)
 {
     const int index = getIndexOfDeviceName(ipAddress);
-    if (index > 0 && index < deviceSettingsList.size())
+    if (index > 0 && index < deviceSlots.savedCount())
         swapDevices(index, index - 1);
 }
 
 void Orvane::sortiereRunter(QString ipAddress)
 {
     const int index = getIndexOfDeviceName(ipAddress);
-    if (index >= 0 && index < deviceSettingsList.size() - 1)
+    if (index >= 0 && index < deviceSlots.savedCount() - 1)
         swapDevices(index, index + 1);
 }
 
 void Orvane::setSavedDevicesToList()
 {
     readDeviceSettingLists();
-    const int count = deviceSettingsList.size();
+    const int count = deviceSlots.savedCount();
     for (int i = 0; i < count; ++i) {
-        const DeviceStruct *record = i < deviceStructList.size() ? &deviceStructList.at(i) : nullptr;
-        const int *serial = i < serialNumberList.size() ? &serialNumberList.at(i) : nullptr;
-        const int *pin = i < pinStatusList.size() ? &pinStatusList.at(i) : nullptr;
-        const int *status = i < deviceStatusList.size() ? &deviceStatusList.at(i) : nullptr;
-        const QVariantMap row = overviewrow::savedDeviceRow(deviceSettingsList.at(i), record, serial, pin, status);
+        const DeviceSlot &slot = deviceSlots.at(i);
+        const QVariantMap row = overviewrow::savedDeviceRow(slot.entry, &slot.record, &slot.serialNumber,
+                                                            &slot.pinStatus, &slot.deviceStatus);
+        const int fw = slot.record.fw;
         forgetShownOverviewRow(i);
-        emit addDeviceToOverviewList(row, record ? record->fw : 0, i, count);
+        emit addDeviceToOverviewList(row, fw, i, count);
     }
 }
 
@@ -360,7 +328,7 @@ void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
     orvaneAppStore->setValue(kArray + QStringLiteral("/size"), 0);
     orvaneAppStore->setValue(kAppGroup + QStringLiteral("/Listname"), settingsListName);
     flushStores();
-    deviceSettingsList.clear();
+    deviceSlots.clearSavedEntries();
 
     if (createOwnerOnlyFile(path)) {
         QSettings file(path, QSettings::IniFormat);
@@ -379,31 +347,8 @@ void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
 
 void Orvane::recreateDeviceSlots()
 {
-    deviceWlanStatusList.clear();
-    useDynDnsList.clear();
-    pinStatusList.clear();
-    deviceStatusList.clear();
-    serialNumberList.clear();
-    deviceHistoryList.clear();
-    deviceStructList.clear();
-    // The slot records are large: reserve every list once instead of letting it
-    // grow (and copy its records) while the slots are appended.
-    deviceWlanStatusList.reserve(DeviceSlotCount);
-    useDynDnsList.reserve(DeviceSlotCount);
-    pinStatusList.reserve(DeviceSlotCount);
-    deviceStatusList.reserve(DeviceSlotCount);
-    serialNumberList.reserve(DeviceSlotCount);
-    deviceHistoryList.reserve(DeviceSlotCount);
-    deviceStructList.reserve(DeviceSlotCount);
-    for (int i = 0; i < DeviceSlotCount; ++i) {
-        deviceWlanStatusList.append(0);
-        useDynDnsList.append(1);
-        pinStatusList.append(0);
-        deviceStatusList.append(0);
-        serialNumberList.append(0);
-        deviceHistoryList.append(DeviceHistoryStruct());
-        deviceStructList.append(newDeviceSlotRecord());
-    }
+    // Fresh slots for every device; the saved entries stay where they are.
+    deviceSlots.recreate(DeviceSlotCount);
 }
 
 void Orvane::importSetting(QString SettingsName)

@@ -20,7 +20,7 @@ bool Orvane::replyBelongsToJobDevice() const
     if (!jobDeviceKnown)
         return true;
     return readOutCounter == jobDeviceIndex && indexesSavedDevice(jobDeviceIndex)
-        && deviceSettingsList.at(jobDeviceIndex).name == jobDeviceName;
+        && deviceSlots.at(jobDeviceIndex).entry.name == jobDeviceName;
 }
 
 void Orvane::dispatchReply(const QByteArray &reply)
@@ -56,12 +56,12 @@ void Orvane::dispatchReply(const QByteArray &reply)
     switch (route) {
     case Route::PinError:
         if (indexesDeviceRecord(device)) {
-            setPerDeviceEntry(pinStatusList, device, 1);
-            DeviceStruct record = deviceStructList.at(device);
+            setPerDeviceEntry(&DeviceSlot::pinStatus, device, 1);
+            DeviceStruct record = deviceSlots.at(device).record;
             record.reachCount = 0;
             record.timeOutCounter = 0;
-            deviceStructList[device] = record;
-            setPerDeviceEntry(deviceWlanStatusList, device, 0);
+            deviceSlots[device].record = record;
+            setPerDeviceEntry(&DeviceSlot::wlanStatus, device, 0);
         } else {
             qCDebug(lcPolling) << "PIN error of device" << device << "without a device record";
         }
@@ -86,9 +86,9 @@ void Orvane::dispatchReply(const QByteArray &reply)
     case Route::DeviceStateReadOnly: {
         const bool readOnly = route == Route::DeviceStateReadOnly;
         if (indexesDeviceRecord(device)) {
-            DeviceStruct record = deviceStructList.at(device);
+            DeviceStruct record = deviceSlots.at(device).record;
             record.readOnly = readOnly;
-            deviceStructList[device] = record;
+            deviceSlots[device].record = record;
         }
         if (readOnly)
             emit roRequest();

@@ -85,14 +85,14 @@ void Orvane::startReadDeviceData(QString fileURL, int daysToRead)
 {
     if (daysToRead < 1 || daysToRead > logpage::MaxDays)
         return refuseExport("Anzahl Tage");
-    if (readOutCounter < 0 || readOutCounter >= deviceStructList.size())
+    if (readOutCounter < 0 || readOutCounter >= deviceSlots.size())
         return refuseExport("Geraet");
     if (!logpage::isRingAddress(pageReadEnd))
         return refuseExport("Schreibadresse des Geraets");
     if (!setExportFile(fileURL))
         return refuseExport("Datei");
     orvaneWindow = DataWindow;
-    const DeviceStruct device = deviceStructList.at(readOutCounter);
+    const DeviceStruct device = deviceSlots.at(readOutCounter).record;
     if (!exportpaths::createWithHeader(exportFolderPath + QLatin1Char('/') + exportFileName,
                             csvformat::logExportHeader(device.deviceType)))
         qCDebug(lcExchange) << "Export: Datei nicht angelegt" << exportFileName;
@@ -140,8 +140,8 @@ void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
     // A reply to another command (one queued before the export) or a silent second
     // while the page request is still owed asks for nothing.
     const bool askAgain = reply ? answered >= 0 : !requestOnWire && workerBusy;
-    const DeviceStruct device = (readOutCounter >= 0 && readOutCounter < deviceStructList.size())
-        ? deviceStructList.at(readOutCounter)
+    const DeviceStruct device = (readOutCounter >= 0 && readOutCounter < deviceSlots.size())
+        ? deviceSlots.at(readOutCounter).record
         : DeviceStruct();
 
     // A page reply carries its records after "SP"; an acknowledgement without them
@@ -173,8 +173,8 @@ void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
 {
     if (entriesToRead < 1 || entriesToRead > MaxHistoryBlocks)
         return refuseExport("Anzahl Seiten");
-    if (readOutCounter < 0 || readOutCounter >= deviceStructList.size()
-        || readOutCounter >= deviceSettingsList.size())
+    if (readOutCounter < 0 || readOutCounter >= deviceSlots.size()
+        || readOutCounter >= deviceSlots.savedCount())
         return refuseExport("Geraet");
     if (!setExportFile(fileURL))
         return refuseExport("Datei");
@@ -195,7 +195,7 @@ void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
     oneSecondTimer->start(1000);
     if (workerBusy)
         return;   // the request goes out on the running job's connection
-    const DeviceConnEntry &entry = deviceSettingsList.at(readOutCounter);
+    const DeviceConnEntry &entry = deviceSlots.at(readOutCounter).entry;
     handOverJob(currentPayload, DeviceCommands::pinBlock(entry.pin), getIPAddressToRead(),
                 entry.port.toInt());
 }
@@ -212,8 +212,8 @@ void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage)
     if (ended && ReceivedMessage.contains("$hy$") && answered != pageReadAddress) {
         qCDebug(lcExchange) << "Export: history block for entry" << answered << "dropped, expected" << pageReadAddress;
     } else if (ended && ReceivedMessage.contains("$hy$")) {
-        const DeviceStruct device = (readOutCounter >= 0 && readOutCounter < deviceStructList.size())
-            ? deviceStructList.at(readOutCounter)
+        const DeviceStruct device = (readOutCounter >= 0 && readOutCounter < deviceSlots.size())
+            ? deviceSlots.at(readOutCounter).record
             : DeviceStruct();
         QStringList lines;
         int previousHour = -1;

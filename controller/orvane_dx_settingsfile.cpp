@@ -54,7 +54,7 @@ void Orvane::exportDeviceSetting(QString SettingsName, QString DateiEndung)
 
 bool Orvane::exportSettingsOfDevice(int deviceIndex, const QString &settingsName, const QString &extension)
 {
-    if (deviceIndex < 0 || deviceIndex >= deviceStructList.size()) {
+    if (deviceIndex < 0 || deviceIndex >= deviceSlots.size()) {
         qCDebug(lcExchange) << "Einstellungen: Geraet ausserhalb der Liste" << deviceIndex;
         return false;
     }
@@ -68,7 +68,7 @@ bool Orvane::exportSettingsOfDevice(int deviceIndex, const QString &settingsName
         qCDebug(lcExchange) << "Einstellungen: Ordner nicht anlegbar" << folder;
         return false;
     }
-    const DeviceStruct device = deviceStructList.at(deviceIndex);
+    const DeviceStruct device = deviceSlots.at(deviceIndex).record;
     // The settings class writes a temporary file beside the old one and renames it, so
     // a failed write never leaves a half-written file in place of the earlier one.
     QSettings file(path, QSettings::IniFormat);
@@ -95,7 +95,7 @@ void Orvane::importDeviceSetting(QString SettingsName)
         qCDebug(lcExchange) << "Settings DONT exist";
         return;
     }
-    if (readOutCounter < 0 || readOutCounter >= deviceStructList.size()) {
+    if (readOutCounter < 0 || readOutCounter >= deviceSlots.size()) {
         qCDebug(lcExchange) << "Settings: Geraet ausserhalb der Liste" << readOutCounter;
         return;
     }
@@ -104,7 +104,7 @@ void Orvane::importDeviceSetting(QString SettingsName)
         refuseInput("importDeviceSetting", QStringLiteral("settingsFile"), sizeRefusal);
         return;
     }
-    const DeviceStruct target = deviceStructList.at(readOutCounter);
+    const DeviceStruct target = deviceSlots.at(readOutCounter).record;
 
     // The whole file is read and checked before the first write: a damaged, cut or
     // foreign file sends nothing at all.
@@ -158,14 +158,14 @@ void Orvane::runNightlyBackup(const QDateTime &now)
         return;
     // Every enabled device of the list, from its head; the polling cursor stays where it is.
     const QString date = now.date().toString(QStringLiteral("dd.MM.yy"));
-    const int count = qMin(deviceSettingsList.size(), deviceStructList.size());
+    const int count = qMin(deviceSlots.savedCount(), deviceSlots.size());
     for (int i = 0; i < count; ++i) {
-        const DeviceConnEntry &entry = deviceSettingsList.at(i);
+        const DeviceConnEntry &entry = deviceSlots.at(i).entry;
         if (entry.deviceIsActive != 1)
             continue;
         const QString name = entry.name + QLatin1Char('_') + date;
         qCDebug(lcExchange) << "Speichere Einstellungen: " << name;
-        exportSettingsOfDevice(i, name, settingsfile::extensionForType(deviceStructList.at(i).deviceType));
+        exportSettingsOfDevice(i, name, settingsfile::extensionForType(deviceSlots.at(i).record.deviceType));
     }
     *lastBackupTime = now;
 }

@@ -28,10 +28,10 @@ constexpr int Leitwert50mSSensor = OrvaneEnums::SensorIDEnum_Leitwert50mSSensor;
 void Orvane::ProcessTimerTableMessage(QByteArray ReceivedMessage)
 {
     markDeviceAnswered("ProcessTimerTableMessage", false);
-    const bool deviceValid = readOutCounter >= 0 && readOutCounter < deviceStructList.size();
+    const bool deviceValid = readOutCounter >= 0 && readOutCounter < deviceSlots.size();
     if (!deviceValid)
         qCDebug(lcReplies) << "timer table for a device index outside the list:" << readOutCounter;
-    DeviceStruct device = deviceValid ? deviceStructList.at(readOutCounter) : DeviceStruct();
+    DeviceStruct device = deviceValid ? deviceSlots.at(readOutCounter).record : DeviceStruct();
 
     const QList<TimerTableLine> lines = parseTimerTable(ReceivedMessage);
     RepeatedFaultLog faults("timer table:");
@@ -65,7 +65,7 @@ void Orvane::ProcessTimerTableMessage(QByteArray ReceivedMessage)
                 disptext::twoDigit(e.duration % 60));
     }
     if (deviceValid)
-        deviceStructList.replace(readOutCounter, device);
+        deviceSlots[readOutCounter].record = device;
     emit timerTableReceived();
 }
 
@@ -89,8 +89,8 @@ void Orvane::ProcessHistoryDataMessage(QByteArray ReceivedMessage)
 {
     qCDebug(lcReplies) << "ProcessHistoryDataMessage";
     markDeviceAnswered("ProcessHistoryDataMessage", true);
-    const DeviceStruct device = readOutCounter >= 0 && readOutCounter < deviceStructList.size()
-        ? deviceStructList.at(readOutCounter)
+    const DeviceStruct device = readOutCounter >= 0 && readOutCounter < deviceSlots.size()
+        ? deviceSlots.at(readOutCounter).record
         : DeviceStruct();
 
     auto emitRow = [this](const QString &time, const QString &text, int n) {
@@ -122,9 +122,9 @@ void Orvane::ProcessHistoryDataMessage(QByteArray ReceivedMessage)
 void Orvane::updateHistoryOverview(QString ipaddress)
 {
     const int index = getIndexOfDeviceName(ipaddress);
-    if (index < 0 || index >= deviceHistoryList.size())
+    if (index < 0 || index >= deviceSlots.size())
         return;
-    const DeviceHistoryStruct history = deviceHistoryList.at(index);
+    const DeviceHistoryStruct history = deviceSlots.at(index).history;
     for (int e = 0; e < DeviceHistoryStruct::Entries; ++e) {
         QVariantMap row;
         row.insert(QStringLiteral("Uhrzeit"), history.Zeit[e]);
@@ -146,12 +146,12 @@ void Orvane::ProcessSensorDataMessage(QByteArray ReceivedMessage)
     refreshTimer->stop();
 
     markDeviceAnswered("ProcessSensorDataMessage", true);
-    const bool deviceValid = readOutCounter >= 0 && readOutCounter < deviceStructList.size();
+    const bool deviceValid = readOutCounter >= 0 && readOutCounter < deviceSlots.size();
     const int slot = sensorSteckplatzToRead;
     const bool slotValid = slot >= 0 && slot < DeviceStruct::SensorSlots;
     if (!slotValid)
         qCDebug(lcReplies) << "sensor history for a sensor slot outside 0..6:" << slot;
-    const DeviceStruct device = deviceValid ? deviceStructList.at(readOutCounter) : DeviceStruct();
+    const DeviceStruct device = deviceValid ? deviceSlots.at(readOutCounter).record : DeviceStruct();
     const int function = slotValid ? device.sensorFunktion[slot] : 0;
     const int sensorID = slotValid ? device.sensorID[slot] : 0;
 
@@ -258,9 +258,9 @@ void Orvane::emitDataToList(uint hour, uint min, uint sec, uint day, uint month,
     int function = 0;
     int sensorID = 0;
     quint32 peripherie = 0;
-    if (readOutCounter >= 0 && readOutCounter < deviceStructList.size() && slot >= 0
+    if (readOutCounter >= 0 && readOutCounter < deviceSlots.size() && slot >= 0
         && slot < DeviceStruct::SensorSlots) {
-        const DeviceStruct &device = deviceStructList.at(readOutCounter);
+        const DeviceStruct &device = deviceSlots.at(readOutCounter).record;
         function = device.sensorFunktion[slot];
         sensorID = device.sensorID[slot];
         peripherie = device.kvtPeripherieStatus;
@@ -332,7 +332,7 @@ void Orvane::sendChangeSensorReadEinheit(int Einheit)
 // handlers run inside the emits and may change the list.
 void Orvane::emitSensorDetailParts(int listIndex, int slot, const QString &typeName)
 {
-    const DeviceStruct device = deviceStructList.at(listIndex);
+    const DeviceStruct device = deviceSlots.at(listIndex).record;
     const SensorTexts t = sensortext::sensorTexts(device, slot);
     emit refrehSensorInfoEinzelnTeil1(device.sensorID[slot], device.sensorSettings[slot], typeName, t.strV1,
         t.strV2, t.strVT);

@@ -8,13 +8,14 @@ overviewrow::RowInputs Orvane::overviewRowInputs(int i) const
     overviewrow::SlotState state;
     state.index = i;
     state.readOutCounter = readOutCounter;
-    state.hasWlanStatus = i < deviceWlanStatusList.size();
-    state.wlanStatus = deviceWlanStatusList.value(i, 0);
-    state.pinStatus = pinStatusList.value(i, 0);
-    state.deviceStatus = deviceStatusList.value(i, 0);
-    const DeviceStruct *record = i < deviceStructList.size() ? &deviceStructList.at(i) : nullptr;
-    return overviewrow::rowInputs(deviceSettingsList.at(i), record, state, appLanguage,
-                                  int(deviceSettingsList.size()));
+    const bool hasSlot = deviceSlots.contains(i);
+    state.hasWlanStatus = hasSlot;
+    state.wlanStatus = hasSlot ? deviceSlots.at(i).wlanStatus : 0;
+    state.pinStatus = hasSlot ? deviceSlots.at(i).pinStatus : 0;
+    state.deviceStatus = hasSlot ? deviceSlots.at(i).deviceStatus : 0;
+    const DeviceStruct *record = i < deviceSlots.size() ? &deviceSlots.at(i).record : nullptr;
+    return overviewrow::rowInputs(deviceSlots.at(i).entry, record, state, appLanguage,
+                                  deviceSlots.savedCount());
 }
 
 void Orvane::emitOverviewRow(int i, const overviewrow::RowInputs &inputs)
@@ -27,32 +28,31 @@ void Orvane::emitOverviewRow(int i, const overviewrow::RowInputs &inputs)
     state.pinStatus = inputs.pinStatus;
     state.deviceStatus = inputs.deviceStatus;
 
-    const DeviceConnEntry entry = deviceSettingsList.at(i);
-    const bool hasRecord = i < deviceStructList.size();
-    const DeviceStruct *record = hasRecord ? &deviceStructList.at(i) : nullptr;
+    const DeviceConnEntry entry = deviceSlots.at(i).entry;
+    const bool hasRecord = i < deviceSlots.size();
+    const DeviceStruct *record = hasRecord ? &deviceSlots.at(i).record : nullptr;
     const QVariantMap row = overviewrow::overviewRecord(entry, record, state);
     const int fw = record ? record->fw : 0;
-    if (shownOverviewRows.size() < deviceSettingsList.size())
-        shownOverviewRows.resize(deviceSettingsList.size());
-    shownOverviewRows[i].shown = true;
-    shownOverviewRows[i].inputs = inputs;
-    emit addDeviceToOverviewList(row, fw, i, int(deviceSettingsList.size()));
+    ShownOverviewRow &shown = deviceSlots[i].shownRow;
+    shown.shown = true;
+    shown.inputs = inputs;
+    emit addDeviceToOverviewList(row, fw, i, deviceSlots.savedCount());
 }
 
 void Orvane::updateDeviceOverview()
 {
     // The list is read anew after every row: a screen handler may change it.
-    for (int i = 0; i < deviceSettingsList.size(); ++i)
+    for (int i = 0; i < deviceSlots.savedCount(); ++i)
         emitOverviewRow(i, overviewRowInputs(i));
 }
 
 void Orvane::updateChangedOverviewRows()
 {
     // As above, the list may change under a screen handler.
-    for (int i = 0; i < deviceSettingsList.size(); ++i) {
+    for (int i = 0; i < deviceSlots.savedCount(); ++i) {
         const overviewrow::RowInputs inputs = overviewRowInputs(i);
-        if (i < shownOverviewRows.size() && shownOverviewRows.at(i).shown
-            && shownOverviewRows.at(i).inputs == inputs)
+        const ShownOverviewRow &shown = deviceSlots.at(i).shownRow;
+        if (shown.shown && shown.inputs == inputs)
             continue;
         emitOverviewRow(i, inputs);
     }
@@ -60,8 +60,12 @@ void Orvane::updateChangedOverviewRows()
 
 void Orvane::forgetShownOverviewRow(int index)
 {
-    if (index >= 0 && index < shownOverviewRows.size())
-        shownOverviewRows[index].shown = false;
+    if (deviceSlots.contains(index))
+        deviceSlots[index].shownRow.shown = false;
 }
 
-void Orvane::forgetShownOverviewRows() { shownOverviewRows.clear(); }
+void Orvane::forgetShownOverviewRows()
+{
+    for (DeviceSlot &slot : deviceSlots)
+        slot.shownRow.shown = false;
+}

@@ -34,33 +34,32 @@ using DeviceCommands::historyRequest;
 
 bool Orvane::indexesSavedDevice(int index) const
 {
-    return index >= 0 && index < deviceSettingsList.size();
+    return index >= 0 && index < deviceSlots.savedCount();
 }
 
 bool Orvane::indexesDeviceRecord(int index) const
 {
-    return index >= 0 && index < deviceStructList.size();
+    return index >= 0 && index < deviceSlots.size();
 }
 
 QString Orvane::savedPortTextOf(int index) const
 {
-    return indexesSavedDevice(index) ? deviceSettingsList.at(index).port : QStringLiteral("30000");
+    return indexesSavedDevice(index) ? deviceSlots.at(index).entry.port : QStringLiteral("30000");
 }
 
 int Orvane::deviceSlotsInUse() const
 {
-    return qMax(qMax(int(DeviceSlotCount), int(deviceSettingsList.size())), int(deviceStructList.size()));
+    return qMax(qMax(int(DeviceSlotCount), deviceSlots.savedCount()), deviceSlots.size());
 }
 
-void Orvane::setPerDeviceEntry(QList<int> &list, int index, int value)
+void Orvane::setPerDeviceEntry(int DeviceSlot::*field, int index, int value)
 {
     if (index < 0 || index >= deviceSlotsInUse()) {
         qCDebug(lcPolling) << "Per-device entry" << index << "out of range";
         return;
     }
-    while (list.size() <= index)
-        list.append(0);
-    list[index] = value;
+    deviceSlots.growTo(index + 1);
+    deviceSlots[index].*field = value;
 }
 
 int Orvane::firstQueuedCommandFor(int device) const
@@ -144,7 +143,7 @@ void Orvane::runWorkerEvent(WorkerEvent kind, const QByteArray &reply)
 
 void Orvane::readDevices()
 {
-    if (deviceSettingsList.isEmpty() || workerBusy)
+    if (deviceSlots.savedCount() == 0 || workerBusy)
         return;
 
     if (stopReadAll) {
@@ -154,11 +153,11 @@ void Orvane::readDevices()
             return;
         }
         readOutCounter = selectedDeviceIndex;
-        if (readOutCounter < useDynDnsList.size())
-            useDynDns = useDynDnsList.at(readOutCounter);
+        if (readOutCounter < deviceSlots.size())
+            useDynDns = deviceSlots.at(readOutCounter).useDynDns;
         QString address = getIPAddressToRead();
         if (address.size() < 5)
-            address = deviceSettingsList.at(readOutCounter).ipaddress;
+            address = deviceSlots.at(readOutCounter).entry.ipaddress;
         ReadStatusCmd(address, savedPortTextOf(readOutCounter));
         return;
     }
@@ -169,7 +168,7 @@ void Orvane::readDevices()
             readOutCounter = 0;
             feederPausePending = checkWeitererFeederPausieren();
         } else {
-            readOutCounter = int(deviceSettingsList.size());
+            readOutCounter = deviceSlots.savedCount();
             selectedDeviceIndex = 0;
             useDynDns = 0;
             setNextDeviceToRead();
@@ -182,12 +181,12 @@ void Orvane::readDevices()
 
 void Orvane::startCycleJobAtCursor()
 {
-    for (int guard = 0; guard <= deviceSettingsList.size(); ++guard) {
+    for (int guard = 0; guard <= deviceSlots.savedCount(); ++guard) {
         if (!indexesSavedDevice(readOutCounter)
-            || deviceSettingsList.at(readOutCounter).deviceIsActive != 1)
+            || deviceSlots.at(readOutCounter).entry.deviceIsActive != 1)
             return;
         const QString address = getIPAddressToRead();
-        const DeviceConnEntry &saved = deviceSettingsList.at(readOutCounter);
+        const DeviceConnEntry &saved = deviceSlots.at(readOutCounter).entry;
         const bool sendable = inputcheck::pinRefusal(saved.pin).isEmpty()
             && inputcheck::portNumber(saved.port) != 0;
         if (address.size() >= 6 && sendable) {
@@ -199,7 +198,7 @@ void Orvane::startCycleJobAtCursor()
         else
             qCDebug(lcPolling) << "Device" << readOutCounter << "skipped: its stored PIN or port is refused";
         if (indexesDeviceRecord(readOutCounter))
-            setPerDeviceEntry(deviceWlanStatusList, readOutCounter, 0);
+            setPerDeviceEntry(&DeviceSlot::wlanStatus, readOutCounter, 0);
         updateDeviceOverview_ConnectionStatus(readOutCounter, 1);
         const bool further = firstEnabledDeviceFrom(readOutCounter + 1) >= 0;
         setNextDeviceToRead();
@@ -245,7 +244,7 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
     } else if (!feederPausePending) {
         currentPayload = DeviceCommands::stateRequest();
         appendCommand(currentPayload, readOutCounter);
-        if (deviceStructList.at(readOutCounter).reachCount == 0)
+        if (deviceSlots.at(readOutCounter).record.reachCount == 0)
             updateDeviceOverview_ConnectionStatus(readOutCounter, 0);
     } else {
         // Pause-all-feeders run: the command goes to the next feeder device.
@@ -265,19 +264,19 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
 
     // Reachability: a device that stops answering counts down at every poll start.
     if (indexesDeviceRecord(readOutCounter)) {
-        DeviceStruct device = deviceStructList.at(readOutCounter);
+        DeviceStruct device = deviceSlots.at(readOutCounter).record;
         if (device.reachCount > 0 && !stopReadAll) {
             --device.reachCount;
-            deviceStructList[readOutCounter] = device;
+            deviceSlots[readOutCounter].record = device;
         }
         if (device.reachCount <= 1)
-            setPerDeviceEntry(deviceWlanStatusList, readOutCounter, device.reachCount);
+            setPerDeviceEntry(&DeviceSlot::wlanStatus, readOutCounter, device.reachCount);
     }
 
     emit startReadingSignal();
 
     QString pin =
-        indexesSavedDevice(readOutCounter) ? deviceSettingsList.at(readOutCounter).pin : QString();
+        indexesSavedDevice(readOutCounter) ? deviceSlots.at(readOutCounter).entry.pin : QString();
     if (!inputcheck::pinRefusal(pin).isEmpty() || (indexesSavedDevice(readOutCounter)
             && inputcheck::portNumber(savedPortTextOf(readOutCounter)) == 0)) {
         // A stored PIN or port that could not be saved today (an older store):
@@ -300,7 +299,7 @@ void Orvane::handOverJob(const QByteArray &payload, const QString &pinBlock,
     ++jobGeneration;
     jobDeviceKnown = true;
     jobDeviceIndex = readOutCounter;
-    jobDeviceName = indexesSavedDevice(readOutCounter) ? deviceSettingsList.at(readOutCounter).name
+    jobDeviceName = indexesSavedDevice(readOutCounter) ? deviceSlots.at(readOutCounter).entry.name
                                                        : QString();
     // The job writes one of the device's queued commands first.
     int queued = -1;
@@ -378,7 +377,7 @@ void Orvane::handleJobEnd()
     if (WorkerWhatToDo & 1) {
         if (indexesSavedDevice(readOutCounter))
             qCDebug(lcPolling) << "WorkerWhatToDo_ResetDeviceState - Client disconnected "
-                     << deviceSettingsList.at(readOutCounter).name;
+                     << deviceSlots.at(readOutCounter).entry.name;
         WorkerWhatToDo &= ~1;
         cycleEndAtJobEnd = false;
         resetDeviceStateWorker();
@@ -387,8 +386,8 @@ void Orvane::handleJobEnd()
 
     if (cycleEndAtJobEnd) {
         cycleEndAtJobEnd = false;
-        if (!stopReadAll && !deviceSettingsList.isEmpty())
-            readOutCounter = int(deviceSettingsList.size()) - 1;
+        if (!stopReadAll && deviceSlots.savedCount() > 0)
+            readOutCounter = deviceSlots.savedCount() - 1;
     }
 
     if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData
@@ -413,7 +412,7 @@ void Orvane::handleJobEnd()
     if (!indexesSavedDevice(readOutCounter))
         return;
 
-    if (readOutCounter == deviceSettingsList.size() - 1) {
+    if (readOutCounter == deviceSlots.savedCount() - 1) {
         if (!stopReadAll)
             moveCursorsToFirstEnabledDevice();
         return;
@@ -456,15 +455,15 @@ void Orvane::onWorkerSocketTimeout()
     int countBefore = 0;
     int reach = 0;
     if (hasRecord) {
-        DeviceStruct record = deviceStructList.at(device);
+        DeviceStruct record = deviceSlots.at(device).record;
         countBefore = record.timeOutCounter;
         ++record.timeOutCounter;
         if (record.reachCount > 0 && !stopReadAll)
             --record.reachCount;
-        deviceStructList[device] = record;
+        deviceSlots[device].record = record;
         reach = record.reachCount;
         if (reach <= 1)
-            setPerDeviceEntry(deviceWlanStatusList, device, reach);
+            setPerDeviceEntry(&DeviceSlot::wlanStatus, device, reach);
     } else {
         qCDebug(lcPolling) << "Time-out of device" << device << "without a device record";
     }
@@ -474,25 +473,25 @@ void Orvane::onWorkerSocketTimeout()
         requestExportPageAgain();
     } else if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow) {
         ProcessSensorDataMessage(QByteArray());
-    } else if (hasRecord && device < useDynDnsList.size()) {
+    } else if (hasRecord && device < deviceSlots.size()) {
         // Try the other address next: the dynamic-DNS host and the saved address alternate.
         if (stopReadAll) {
             if (reach <= 6) {
-                useDynDnsList[device] = useDynDnsList.at(device) == 1 ? 0 : 1;
-                useDynDns = useDynDnsList.at(device);
+                deviceSlots[device].useDynDns = deviceSlots.at(device).useDynDns == 1 ? 0 : 1;
+                useDynDns = deviceSlots.at(device).useDynDns;
             }
         } else {
             useDynDns = useDynDns == 1 ? 0 : 1;
-            useDynDnsList[device] = useDynDns;
+            deviceSlots[device].useDynDns = useDynDns;
             if (countBefore > 4) {
                 // Given up for this cycle: next time start with the host again.
-                useDynDnsList[device] = 1;
-                DeviceStruct record = deviceStructList.at(device);
+                deviceSlots[device].useDynDns = 1;
+                DeviceStruct record = deviceSlots.at(device).record;
                 record.timeOutCounter = 0;
-                deviceStructList[device] = record;
+                deviceSlots[device].record = record;
             } else {
                 // Step back so that the next step polls the same device again.
-                readOutCounter = device == 0 ? int(deviceSettingsList.size()) : device - 1;
+                readOutCounter = device == 0 ? deviceSlots.savedCount() : device - 1;
             }
         }
     }
@@ -531,11 +530,12 @@ void Orvane::resetDeviceStateWorker()
 {
     while (!cmdBuffer.isEmpty())
         removeCommandHead();
-    for (DeviceStruct &record : deviceStructList)
-        record.reachCount = 0;
-    useDynDnsList.fill(1);
-    deviceStatusList.fill(0);
-    deviceWlanStatusList = QList<int>(DeviceSlotCount, 0);
+    for (DeviceSlot &slot : deviceSlots) {
+        slot.record.reachCount = 0;
+        slot.useDynDns = 1;
+        slot.deviceStatus = 0;
+        slot.wlanStatus = 0;
+    }
     updateChangedOverviewRows();
     readAgainAfterReply = true;
     readDevices();
@@ -543,13 +543,13 @@ void Orvane::resetDeviceStateWorker()
 
 void Orvane::beginPollingCycle(bool logCursorMove)
 {
-    if (!stopReadAll && !deviceSettingsList.isEmpty()) {
+    if (!stopReadAll && deviceSlots.savedCount() > 0) {
         if (workerBusy) {
             // A job still runs (it is killed below): its end closes the cycle. The cursor
             // stays on that job's device until then, so its replies stay with it.
             cycleEndAtJobEnd = true;
         } else {
-            readOutCounter = int(deviceSettingsList.size()) - 1;
+            readOutCounter = deviceSlots.savedCount() - 1;
             if (logCursorMove)
                 qCDebug(lcPolling) << "$DeviceReadOutCounter Changed";
         }

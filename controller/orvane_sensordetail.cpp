@@ -17,8 +17,8 @@ void Orvane::GetSensorStrings(int listIndex, int sensornummer, QString *sensorSt
     QString *sensorTemperaturSchwelleBisTemp, QString *sensorAlarmDelay)
 {
     SensorTexts t;
-    if (listIndex >= 0 && listIndex < deviceStructList.size())
-        t = sensortext::sensorTexts(deviceStructList.at(listIndex), sensornummer);
+    if (listIndex >= 0 && listIndex < deviceSlots.size())
+        t = sensortext::sensorTexts(deviceSlots.at(listIndex).record, sensornummer);
     else
         qCDebug(lcCore) << "Sensor texts: no device record" << listIndex;
 
@@ -44,9 +44,9 @@ void Orvane::getSensorInfos()
 {
     const int i = readOutCounter;
     const int s = sensorSteckplatzToRead;
-    if (i < 0 || i >= deviceStructList.size() || s < 0 || s >= DeviceStruct::SensorSlots) {
+    if (i < 0 || i >= deviceSlots.size() || s < 0 || s >= DeviceStruct::SensorSlots) {
         qCDebug(lcCore) << "Sensor infos: no such device or slot" << i << s;
         return;
     }
-    emitSensorDetailParts(i, s, sensortext::sensorTypeName(deviceStructList.at(i).sensorFunktion[s], appLanguage));
+    emitSensorDetailParts(i, s, sensortext::sensorTypeName(deviceSlots.at(i).record.sensorFunktion[s], appLanguage));
 }

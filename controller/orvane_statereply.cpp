@@ -15,13 +15,12 @@ int Orvane::markDeviceAnswered(const char *what, bool countReach)
         qCDebug(lcReplies) << what << "for no device slot, index" << i;
         return -1;
     }
-    setPerDeviceEntry(pinStatusList, i, 0);
+    setPerDeviceEntry(&DeviceSlot::pinStatus, i, 0);
     if (!countReach)
         return i;
-    while (deviceStructList.size() <= i)
-        deviceStructList.append(DeviceStruct());
-    deviceStructList[i].reachCount = 3;   // in place: the record is large
-    setPerDeviceEntry(deviceWlanStatusList, i, 1);
+    deviceSlots.growTo(i + 1);
+    deviceSlots[i].record.reachCount = 3;   // in place: the record is large
+    setPerDeviceEntry(&DeviceSlot::wlanStatus, i, 1);
     return i;
 }
 
@@ -31,12 +30,12 @@ void Orvane::ProcessDeviceStateMessage(QByteArray ReceivedMessage)
     if (i < 0)
         return;
 
-    DeviceStruct device = deviceStructList.at(i);
+    DeviceStruct device = deviceSlots.at(i).record;
     const statereply::StateReplyResult result = statereply::applyStateReply(ReceivedMessage, device);
     if (result.hasPageReadEnd)
         pageReadEnd = int(result.pageReadEnd);
-    setPerDeviceEntry(deviceStatusList, i, result.statusClass);
-    deviceStructList.replace(i, device);
+    setPerDeviceEntry(&DeviceSlot::deviceStatus, i, result.statusClass);
+    deviceSlots[i].record = device;
 
     const bool shownDevice = stopReadAll && i == selectedDeviceIndex;
     const statereply::StateFollowUp next = statereply::stateFollowUp(device.fw, shownDevice, readDeviceExtraState);
@@ -46,10 +45,10 @@ void Orvane::ProcessDeviceStateMessage(QByteArray ReceivedMessage)
         emit okReceived();
 
     // A name changed here goes to the device on this connection.
-    if (i < deviceSettingsList.size() && deviceSettingsList.at(i).saveDeviceName) {
-        DeviceConnEntry entry = deviceSettingsList.at(i);
+    if (i < deviceSlots.savedCount() && deviceSlots.at(i).entry.saveDeviceName) {
+        DeviceConnEntry entry = deviceSlots.at(i).entry;
         entry.saveDeviceName = false;
-        deviceSettingsList.replace(i, entry);
+        deviceSlots[i].entry = entry;
         setDeviceSettingLists();
         appendCommand(DeviceCommands::deviceNameWriteCommand(entry.name), i);
     }
@@ -67,10 +66,10 @@ void Orvane::ProcessDeviceExtraStateMessage(QByteArray ReceivedMessage)
     if (i < 0)
         return;
 
-    DeviceStruct device = deviceStructList.at(i);
+    DeviceStruct device = deviceSlots.at(i).record;
     const QDate today = stateReplyToday.isValid() ? stateReplyToday : QDate::currentDate();
     statereply::applyExtraStateReply(ReceivedMessage, device, today, appLanguage);
-    deviceStructList.replace(i, device);
+    deviceSlots[i].record = device;
 
     if (stopReadAll && i == selectedDeviceIndex)
         SendDeviceStatusToUI(i);

@@ -20,7 +20,7 @@ int Orvane::writeSetting(const char *what, int slotCount, Change change)
     if (!beginWrite(what, slotCount, device, slot, d))
         return -1;
     const RegisterWrite write = change(d, slot);
-    deviceStructList.replace(device, d);
+    deviceSlots[device].record = d;
     queueRegisterWrite(device, write.reg, write.value);
     return device;
 }
@@ -43,7 +43,7 @@ void Orvane::writeName(const char *what, const QString &name, int slotCount, int
     if (fitting != name)
         qCDebug(lcCommands) << what << ": name longer than" << NameAreaSize << "bytes, cut to" << fitting;
     store(d, slot, fitting);
-    deviceStructList.replace(device, d);
+    deviceSlots[device].record = d;
     queueAreaWrite(device, areaBase + 2 * slot, nameAreaBytes(fitting));
 }
 

@@ -32,10 +32,17 @@ struct OrvaneTestAccess
         while (!o.cmdBuffer.isEmpty())
             o.removeCommandHead();
         o.workerBusy = false;
-        o.deviceStructList = records;
+        for (int i = 0; i < records.size() && i < o.deviceSlots.size(); ++i)
+            o.deviceSlots[i].record = records.at(i);
     }
-    static bool hasSavedDevices(Orvane &o) { return !o.deviceSettingsList.isEmpty(); }
-    static QList<DeviceStruct> records(Orvane &o) { return o.deviceStructList; }
+    static bool hasSavedDevices(Orvane &o) { return o.deviceSlots.savedCount() > 0; }
+    static QList<DeviceStruct> records(Orvane &o)
+    {
+        QList<DeviceStruct> list;
+        for (const DeviceSlot &slot : o.deviceSlots)
+            list.append(slot.record);
+        return list;
+    }
     static void stopTimers(Orvane &o)
     {
         o.refreshTimer->stop();

@@ -22,8 +22,9 @@ struct OrvaneTestAccess
         while (!o.cmdBuffer.isEmpty())
             o.removeCommandHead();
     }
-    static QList<DeviceStruct> &devices(Orvane &o) { return o.deviceStructList; }
-    static const QList<DeviceConnEntry> &entries(Orvane &o) { return o.deviceSettingsList; }
+    static int recordCount(Orvane &o) { return o.deviceSlots.size(); }
+    static DeviceStruct &record(Orvane &o, int i) { return o.deviceSlots[i].record; }
+    static int savedCount(Orvane &o) { return o.deviceSlots.savedCount(); }
     static int &readOutCounter(Orvane &o) { return o.readOutCounter; }
     static QString folder(Orvane &o) { return o.deviceSettingsFolder(); }
 };
@@ -42,13 +43,13 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     gOrvane = std::make_unique<Orvane>();
     atexit([] { gOrvane.reset(); });
     // Without saved devices no job can start: the fuzz input never reaches a socket.
-    if (!A::entries(*gOrvane).isEmpty() || A::devices(*gOrvane).isEmpty())
+    if (A::savedCount(*gOrvane) > 0 || A::recordCount(*gOrvane) == 0)
         abort();
     const QString folder = A::folder(*gOrvane);
     if (folder.isEmpty() || !folder.startsWith(home) || !QDir().mkpath(folder))
         abort();
     A::readOutCounter(*gOrvane) = 0;
-    gRecord = A::devices(*gOrvane).at(0);
+    gRecord = A::record(*gOrvane, 0);
     return 0;
 }
 
@@ -67,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     DeviceStruct record = gRecord;
     record.deviceType = 1 + int(size % 7);   // the type decides the slots the import writes
     record.fw = 180;
-    A::devices(o)[0] = record;
+    A::record(o, 0) = record;
     A::readOutCounter(o) = 0;
 
     o.importDeviceSetting(name);

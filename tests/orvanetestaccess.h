@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include <utility>
+
 #include "commandfixture.h"
 #include "devicesim.h"
 #include "loopbackdevice.h"
@@ -23,41 +25,125 @@
 struct OrvaneTestAccess
 {
     // ---- Saved devices and their per-device state ----
-    static QList<DeviceConnEntry> &devices(Orvane &o) { return o.deviceSettingsList; }
-    static QList<DeviceConnEntry> &saved(Orvane &o) { return o.deviceSettingsList; }
-    static QList<DeviceConnEntry> &entries(Orvane &o) { return o.deviceSettingsList; }
-    static int deviceCount(Orvane &o) { return int(o.deviceSettingsList.size()); }
-    static QList<DeviceStruct> &records(Orvane &o) { return o.deviceStructList; }
-    static QList<DeviceStruct> &deviceStructList(Orvane &o) { return o.deviceStructList; }
-    static DeviceStruct &record(Orvane &o, int i) { return o.deviceStructList[i]; }
-    static DeviceStruct &device(Orvane &o, int i) { return o.deviceStructList[i]; }
-    static int recordCount(Orvane &o) { return int(o.deviceStructList.size()); }
-    static int serialOf(Orvane &o, int i) { return o.deviceStructList.at(i).sno; }
-    static QList<DeviceHistoryStruct> &histories(Orvane &o) { return o.deviceHistoryList; }
-    static QList<DeviceHistoryStruct> &deviceHistoryList(Orvane &o) { return o.deviceHistoryList; }
-    static QList<int> &serialNumberList(Orvane &o) { return o.serialNumberList; }
-    static QList<int> &pinStatus(Orvane &o) { return o.pinStatusList; }
-    static QList<int> &pinStatusList(Orvane &o) { return o.pinStatusList; }
-    static int pinStatusOf(Orvane &o, int i) { return o.pinStatusList.value(i, -1); }
-    static QList<int> &wlanStatus(Orvane &o) { return o.deviceWlanStatusList; }
-    static QList<int> &deviceWlanStatusList(Orvane &o) { return o.deviceWlanStatusList; }
-    static int wlanStatusOf(Orvane &o, int i) { return o.deviceWlanStatusList.value(i, -1); }
-    static QList<int> &statusClass(Orvane &o) { return o.deviceStatusList; }
-    static QList<int> &deviceStatus(Orvane &o) { return o.deviceStatusList; }
-    static QList<int> &deviceStatusList(Orvane &o) { return o.deviceStatusList; }
-    static QList<int> &useDynDns(Orvane &o) { return o.useDynDnsList; }
-    static QList<int> &useDynDnsList(Orvane &o) { return o.useDynDnsList; }
+    // The saved device list as a list of entries (the entries live in the device slots).
+    class SavedView
+    {
+    public:
+        explicit SavedView(DeviceSlotList &s) : m_s(s) {}
+        SavedView &operator=(const QList<DeviceConnEntry> &list) { m_s.setSavedEntries(list); return *this; }
+        int size() const { return m_s.savedCount(); }
+        bool isEmpty() const { return m_s.savedCount() == 0; }
+        DeviceConnEntry &operator[](int i) { Q_ASSERT(m_s.hasSaved(i)); return m_s.entry(i); }
+        const DeviceConnEntry &at(int i) const { Q_ASSERT(m_s.hasSaved(i)); return m_s.entry(i); }
+        DeviceConnEntry &first() { return (*this)[0]; }
+        DeviceConnEntry &last() { return (*this)[size() - 1]; }
+        void append(const DeviceConnEntry &e) { m_s.appendSavedEntry(e); }
+        void clear() { m_s.clearSavedEntries(); }
+        // The saved list loses its first entry; the slots' records stay by index, as
+        // they do when the list is read anew.
+        void removeFirst()
+        {
+            QList<DeviceConnEntry> list = m_s.savedEntries();
+            list.removeFirst();
+            m_s.setSavedEntries(list);
+        }
+        void removeLast()
+        {
+            QList<DeviceConnEntry> list = m_s.savedEntries();
+            list.removeLast();
+            m_s.setSavedEntries(list);
+        }
+        QList<DeviceConnEntry> toList() const { return m_s.savedEntries(); }
+        operator QList<DeviceConnEntry>() const { return toList(); }
+
+    private:
+        DeviceSlotList &m_s;
+    };
+    // One part of every device slot, seen as a list indexed like the slots.
+    template <class T, T DeviceSlot::*Field>
+    class SlotFieldView
+    {
+    public:
+        explicit SlotFieldView(DeviceSlotList &s) : m_s(s) {}
+        // Slot i takes list[i]; the slots past the end of `list` take the default value,
+        // as a shorter list read them.
+        SlotFieldView &operator=(const QList<T> &list)
+        {
+            for (int i = 0; i < m_s.size(); ++i)
+                m_s[i].*Field = i < list.size() ? list.at(i) : T();
+            return *this;
+        }
+        int size() const { return m_s.size(); }
+        bool isEmpty() const { return m_s.size() == 0; }
+        T &operator[](int i) { Q_ASSERT(m_s.contains(i)); return m_s[i].*Field; }
+        const T &at(int i) const { Q_ASSERT(m_s.contains(i)); return m_s.at(i).*Field; }
+        T value(int i, const T &fallback = T()) const { return m_s.contains(i) ? m_s.at(i).*Field : fallback; }
+        QList<T> toList() const
+        {
+            QList<T> list;
+            for (const DeviceSlot &slot : m_s)
+                list.append(slot.*Field);
+            return list;
+        }
+        operator QList<T>() const { return toList(); }
+        int count(const T &v) const { return int(toList().count(v)); }
+
+        class const_iterator
+        {
+        public:
+            const_iterator(QList<DeviceSlot>::const_iterator it) : m_it(it) {}
+            const T &operator*() const { return (*m_it).*Field; }
+            const_iterator &operator++() { ++m_it; return *this; }
+            bool operator!=(const const_iterator &o) const { return m_it != o.m_it; }
+
+        private:
+            QList<DeviceSlot>::const_iterator m_it;
+        };
+        const_iterator begin() const { return const_iterator(std::as_const(m_s).begin()); }
+        const_iterator end() const { return const_iterator(std::as_const(m_s).end()); }
+
+    private:
+        DeviceSlotList &m_s;
+    };
+    using RecordView = SlotFieldView<DeviceStruct, &DeviceSlot::record>;
+    using HistoryView = SlotFieldView<DeviceHistoryStruct, &DeviceSlot::history>;
+    
+    static DeviceSlotList &deviceSlots(Orvane &o) { return o.deviceSlots; }
+    static SavedView devices(Orvane &o) { return SavedView(o.deviceSlots); }
+    static SavedView saved(Orvane &o) { return SavedView(o.deviceSlots); }
+    static SavedView entries(Orvane &o) { return SavedView(o.deviceSlots); }
+    static int deviceCount(Orvane &o) { return o.deviceSlots.savedCount(); }
+    static RecordView records(Orvane &o) { return RecordView(o.deviceSlots); }
+    static RecordView deviceStructList(Orvane &o) { return RecordView(o.deviceSlots); }
+    static DeviceStruct &record(Orvane &o, int i) { return o.deviceSlots[i].record; }
+    static DeviceStruct &device(Orvane &o, int i) { return o.deviceSlots[i].record; }
+    static int recordCount(Orvane &o) { return o.deviceSlots.size(); }
+    static int serialOf(Orvane &o, int i) { return o.deviceSlots.at(i).record.sno; }
+    static HistoryView histories(Orvane &o) { return HistoryView(o.deviceSlots); }
+    static HistoryView deviceHistoryList(Orvane &o) { return HistoryView(o.deviceSlots); }
+    static SlotFieldView<int, &DeviceSlot::serialNumber> serialNumberList(Orvane &o) { return SlotFieldView<int, &DeviceSlot::serialNumber>(o.deviceSlots); }
+    static SlotFieldView<int, &DeviceSlot::pinStatus> pinStatus(Orvane &o) { return SlotFieldView<int, &DeviceSlot::pinStatus>(o.deviceSlots); }
+    static SlotFieldView<int, &DeviceSlot::pinStatus> pinStatusList(Orvane &o) { return pinStatus(o); }
+    static int pinStatusOf(Orvane &o, int i) { return pinStatus(o).value(i, -1); }
+    static SlotFieldView<int, &DeviceSlot::wlanStatus> wlanStatus(Orvane &o) { return SlotFieldView<int, &DeviceSlot::wlanStatus>(o.deviceSlots); }
+    static SlotFieldView<int, &DeviceSlot::wlanStatus> deviceWlanStatusList(Orvane &o) { return wlanStatus(o); }
+    static int wlanStatusOf(Orvane &o, int i) { return wlanStatus(o).value(i, -1); }
+    static SlotFieldView<int, &DeviceSlot::deviceStatus> statusClass(Orvane &o) { return SlotFieldView<int, &DeviceSlot::deviceStatus>(o.deviceSlots); }
+    static SlotFieldView<int, &DeviceSlot::deviceStatus> deviceStatus(Orvane &o) { return statusClass(o); }
+    static SlotFieldView<int, &DeviceSlot::deviceStatus> deviceStatusList(Orvane &o) { return statusClass(o); }
+    static SlotFieldView<int, &DeviceSlot::useDynDns> useDynDns(Orvane &o) { return SlotFieldView<int, &DeviceSlot::useDynDns>(o.deviceSlots); }
+    static SlotFieldView<int, &DeviceSlot::useDynDns> useDynDnsList(Orvane &o) { return useDynDns(o); }
     static int &useDynDnsSetting(Orvane &o) { return o.useDynDns; }
 
     // The saved list of an earlier test function is not part of this one.
-    static void clearDevices(Orvane &o) { o.deviceSettingsList.clear(); }
+    static void clearDevices(Orvane &o) { o.deviceSlots.clearSavedEntries(); }
     // A saved device on this machine (by default enabled, PIN "1234").
     static void addDevice(Orvane &o, const QString &name, quint16 port,
                           const QString &pin = QStringLiteral("1234"), bool enabled = true)
     {
         DeviceConnEntry e = loopbackDevice(name, port, pin);
         e.deviceIsActive = enabled ? 1 : 0;
-        o.deviceSettingsList.append(e);
+        o.deviceSlots.appendSavedEntry(e);
     }
     // A saved device at any address, optionally with a DynDNS name.
     static void addDeviceAt(Orvane &o, const QString &name, const QString &address, quint16 port,
@@ -70,38 +156,37 @@ struct OrvaneTestAccess
         e.pin = pin;
         e.dyndnsAddress = dynDns;
         e.deviceIsActive = enabled ? 1 : 0;
-        o.deviceSettingsList.append(e);
+        o.deviceSlots.appendSavedEntry(e);
     }
     // A device on a closed local port: a job that starts ends as a time-out.
     static void addClosedPortDevice(Orvane &o)
     {
-        o.deviceSettingsList.append(loopbackDevice(QStringLiteral("Teich"), 1, QString()));
+        o.deviceSlots.appendSavedEntry(loopbackDevice(QStringLiteral("Teich"), 1, QString()));
     }
     // Time-outs counted already in this cycle: at 5 the device is given up after its
     // next attempt, at 4 after two.
-    static void setTimeOuts(Orvane &o, int device, int n) { o.deviceStructList[device].timeOutCounter = n; }
+    static void setTimeOuts(Orvane &o, int device, int n) { o.deviceSlots[device].record.timeOutCounter = n; }
     static void twoAttemptsLeft(Orvane &o, int device) { setTimeOuts(o, device, 4); }
-    static void setDeviceType(Orvane &o, int index, int type) { o.deviceStructList[index].deviceType = type; }
+    static void setDeviceType(Orvane &o, int index, int type) { o.deviceSlots[index].record.deviceType = type; }
     static int indexOf(Orvane &o, const QString &name) { return o.getIndexOfDeviceName(name); }
     static int indexOfName(Orvane &o, const QString &name) { return o.getIndexOfDeviceName(name); }
 
     // The row of device i as a full rebuild of the overview builds it now.
     static QVariantMap fullRow(Orvane &o, int i)
     {
+        const DeviceSlot &slot = o.deviceSlots.at(i);
         overviewrow::SlotState s;
         s.index = i;
         s.readOutCounter = o.readOutCounter;
-        s.hasWlanStatus = i < o.deviceWlanStatusList.size();
-        s.wlanStatus = o.deviceWlanStatusList.value(i, 0);
-        s.pinStatus = o.pinStatusList.value(i, 0);
-        s.deviceStatus = o.deviceStatusList.value(i, 0);
-        const bool hasRecord = i < o.deviceStructList.size();
-        return overviewrow::overviewRecord(o.deviceSettingsList.at(i),
-                                           hasRecord ? &o.deviceStructList.at(i) : nullptr, s);
+        s.hasWlanStatus = true;
+        s.wlanStatus = slot.wlanStatus;
+        s.pinStatus = slot.pinStatus;
+        s.deviceStatus = slot.deviceStatus;
+        return overviewrow::overviewRecord(slot.entry, &slot.record, s);
     }
     static int fullFirmware(Orvane &o, int i)
     {
-        return i < o.deviceStructList.size() ? o.deviceStructList.at(i).fw : 0;
+        return o.deviceSlots.contains(i) ? o.deviceSlots.at(i).record.fw : 0;
     }
 
     // ---- Cursor, shown device and window ----
@@ -142,9 +227,9 @@ struct OrvaneTestAccess
     static void showSimulatedDevice(Orvane &o, const DeviceSimulator &sim)
     {
         o.refreshTimer->stop();
-        o.deviceSettingsList = { loopbackDevice(QStringLiteral("Teich"), sim.port()) };
-        o.deviceStructList[0].fw = sim.model().firmware;
-        o.deviceStructList[0].deviceType = sim.model().deviceType;
+        o.deviceSlots.setSavedEntries({ loopbackDevice(QStringLiteral("Teich"), sim.port()) });
+        o.deviceSlots[0].record.fw = sim.model().firmware;
+        o.deviceSlots[0].record.deviceType = sim.model().deviceType;
         showDevice(o, 0);
         o.pageReadEnd = int(sim.model().logWriteAddress);
     }
@@ -181,7 +266,7 @@ struct OrvaneTestAccess
     static void pollOnly(Orvane &o, quint16 port)
     {
         o.startRefreshTimer(0);
-        o.deviceSettingsList = { loopbackDevice(QStringLiteral("Pond"), port) };
+        o.deviceSlots.setSavedEntries({ loopbackDevice(QStringLiteral("Pond"), port) });
         o.stopReadAll = true;
         o.selectedDeviceIndex = 0;
         o.readOutCounter = 0;
@@ -191,7 +276,7 @@ struct OrvaneTestAccess
     // so queued commands stay in the queue for inspection.
     static void setUp(Orvane &o, const QList<int> &enabled, int cursor, int slot)
     {
-        o.deviceSettingsList = savedDevices(enabled);
+        o.deviceSlots.setSavedEntries(savedDevices(enabled));
         o.readOutCounter = cursor;
         o.selectedDeviceIndex = cursor;
         o.sensorSteckplatzToRead = slot;

@@ -160,11 +160,16 @@ private slots:
         QCOMPARE(rows.at(0).at(3).toInt(), 2);
         QCOMPARE(rows.at(0).at(0).toMap().value("serialnumber").toString(), QStringLiteral("SN: 40123"));
 
-        // more saved devices than records: the last one has no record
+        // More saved devices than the usual slot count: every saved device still has
+        // a slot of its own, and an index past the saved list shows nothing.
         for (int i = 2; i <= Orvane::DeviceSlotCount; ++i)
             OrvaneTestAccess::devices(o).append(entry(QStringLiteral("10.0.1.%1").arg(i % 250)));
+        QCOMPARE(OrvaneTestAccess::recordCount(o), Orvane::DeviceSlotCount + 1);
+        o.updateDeviceOverview_ConnectionStatus(Orvane::DeviceSlotCount + 1, 0);
+        QCOMPARE(rows.count(), 1);
         o.updateDeviceOverview_ConnectionStatus(Orvane::DeviceSlotCount, 0);
-        QCOMPARE(rows.count(), 1);  // beyond the per-device lists: nothing
+        QCOMPARE(rows.count(), 2);
+        QCOMPARE(rows.at(1).at(2).toInt(), Orvane::DeviceSlotCount);
     }
 };
 

@@ -23,11 +23,11 @@ private slots:
     {
         Orvane o;
         QCOMPARE(o.instance(), &o);
-        for (const QList<int> *list : { &OrvaneTestAccess::pinStatusList(o),
-                 &OrvaneTestAccess::deviceStatusList(o), &OrvaneTestAccess::deviceWlanStatusList(o),
-                 &OrvaneTestAccess::serialNumberList(o) }) {
-            QCOMPARE(list->size(), 200);
-            QCOMPARE(list->count(0), 200);
+        for (const QList<int> &list : { OrvaneTestAccess::pinStatusList(o).toList(),
+                 OrvaneTestAccess::deviceStatusList(o).toList(), OrvaneTestAccess::deviceWlanStatusList(o).toList(),
+                 OrvaneTestAccess::serialNumberList(o).toList() }) {
+            QCOMPARE(list.size(), 200);
+            QCOMPARE(list.count(0), 200);
         }
         QCOMPARE(OrvaneTestAccess::useDynDnsList(o).size(), 200);
         QCOMPARE(OrvaneTestAccess::useDynDnsList(o).count(1), 200);

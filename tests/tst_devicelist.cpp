@@ -84,6 +84,7 @@ private slots:
     void enablingDuringAJobSetsTheJump();
     void moveUpAndDown();
     void queuedCommandsStayWithTheirDevice();
+    void theWholeDeviceMovesAndLeaves();
     void the201stDeviceIsRefused();
     void storedListBeyondTheSlotsIsCut();
     void savesLeaveThePollingModeAlone();
@@ -316,6 +317,66 @@ void tst_DeviceList::queuedCommandsStayWithTheirDevice()
     o.removeDeviceFromSettings(QStringLiteral("C"));
     QVERIFY(A::cmdBuffer(o).isEmpty());
     QCOMPARE(empty.count(), 1);
+}
+
+void tst_DeviceList::theWholeDeviceMovesAndLeaves()
+{
+    storeDevices({ device(QStringLiteral("A")), device(QStringLiteral("B")), device(QStringLiteral("C")) });
+    Orvane o;
+    DeviceSlotList &ds = A::deviceSlots(o);
+    QSet<quint64> ids;
+    for (const DeviceSlot &slot : ds)
+        ids.insert(slot.id);
+    QCOMPARE(ids.size(), ds.size());   // no id given twice
+
+    // Every part of a device carries its number: 1 for A, 2 for B, 3 for C.
+    for (int i = 0; i < 3; ++i) {
+        DeviceSlot &slot = ds[i];
+        slot.record.sno = i + 1;
+        slot.history.EintragString[0] = QString::number(i + 1);
+        slot.serialNumber = i + 1;
+        slot.pinStatus = i + 1;
+        slot.useDynDns = i + 1;
+        slot.deviceStatus = i + 1;
+        slot.wlanStatus = i + 1;
+    }
+    const quint64 idA = ds.at(0).id, idB = ds.at(1).id, idC = ds.at(2).id;
+    const auto checkSlot = [&ds](int index, const QString &name, int n, quint64 id) {
+        const DeviceSlot &slot = ds.at(index);
+        QCOMPARE(slot.entry.name, name);
+        QCOMPARE(slot.id, id);
+        QCOMPARE(slot.record.sno, n);
+        QCOMPARE(slot.history.EintragString[0], QString::number(n));
+        QCOMPARE(slot.serialNumber, n);
+        QCOMPARE(slot.pinStatus, n);
+        QCOMPARE(slot.useDynDns, n);
+        QCOMPARE(slot.deviceStatus, n);
+        QCOMPARE(slot.wlanStatus, n);
+    };
+
+    o.sortiereRunter(QStringLiteral("A"));   // B, A, C
+    checkSlot(0, QStringLiteral("B"), 2, idB);
+    checkSlot(1, QStringLiteral("A"), 1, idA);
+    checkSlot(2, QStringLiteral("C"), 3, idC);
+
+    o.changeDeviceName(QString(), QStringLiteral("A"), QStringLiteral("A2"));
+    checkSlot(1, QStringLiteral("A2"), 1, idA);
+
+    const int slotCount = ds.size();
+    o.removeDeviceFromSettings(QStringLiteral("A2"));   // B, C
+    QCOMPARE(ds.savedCount(), 2);
+    QCOMPARE(ds.size(), slotCount);
+    checkSlot(0, QStringLiteral("B"), 2, idB);
+    checkSlot(1, QStringLiteral("C"), 3, idC);
+    // The freed slot at the end is new: a fresh record and an id never given before.
+    const DeviceSlot &fresh = ds.at(slotCount - 1);
+    QVERIFY(!ids.contains(fresh.id));
+    QCOMPARE(fresh.record.sno, 0);
+    QCOMPARE(fresh.record.deviceTimestamp, QStringLiteral(" "));
+    QCOMPARE(fresh.useDynDns, 1);
+    QCOMPARE(fresh.pinStatus, 0);
+    for (const DeviceSlot &slot : ds)
+        QVERIFY(slot.id != idA);
 }
 
 void tst_DeviceList::the201stDeviceIsRefused()

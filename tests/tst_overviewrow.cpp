@@ -427,10 +427,13 @@ void tst_OverviewRow::controllerToleratesShortListsAndAListChangedByAScreen()
     QCOMPARE(rows.count(), 202);
     QCOMPARE(rows.at(0).at(0).toMap().value("pinstatus").toInt(), 1);
     QCOMPARE(rows.at(1).at(0).toMap().value("pinstatus").toInt(), 0);
+    // Saved devices past the usual slot count get slots of their own: their rows are
+    // those of any device that has not answered yet.
     const QVariantMap beyond = rows.at(201).at(0).toMap();
+    const QVariantMap unanswered = rows.at(1).at(0).toMap();
     QCOMPARE(rows.at(201).at(1).toInt(), 0);
-    QVERIFY(!beyond.contains("serialnumber"));
-    QCOMPARE(beyond.value("firmwareversiontext").toString(), QStringLiteral(" "));
+    QCOMPARE(beyond.value("serialnumber"), unanswered.value("serialnumber"));
+    QCOMPARE(beyond.value("firmwareversiontext"), unanswered.value("firmwareversiontext"));
 
     // A screen that shortens the list while the rows arrive.
     OrvaneTestAccess::saved(o) = { entry("A"), entry("B"), entry("C") };

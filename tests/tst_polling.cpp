@@ -562,11 +562,15 @@ private slots:
             A::addDeviceAt(*o, QStringLiteral("Off %1").arg(i), "127.0.0.1", sim.port(), "1234", false);
         A::addDeviceAt(*o, "Far", "127.0.0.1", sim.port(), "1234");
 
+        // The device past the usual slot count has a slot of its own and is polled as
+        // any other device.
+        QCOMPARE(A::recordCount(*o), Orvane::DeviceSlotCount + 1);
         A::cycleStart(*o);
-        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
-        QCOMPARE(sim.commands(), QList<QByteArray>{ "$MM$0$rs$$sc$" });
-        QVERIFY(!A::busy(*o));
-        QCOMPARE(A::pinStatus(*o).size(), Orvane::DeviceSlotCount);
+        QTRY_VERIFY_WITH_TIMEOUT(jobEnds.count() >= 1 && !A::busy(*o), kBound);
+        QVERIFY(!sim.commands().isEmpty());
+        QCOMPARE(sim.commands().first(), QByteArray("$DeviceState$$gs$$sc$"));
+        QCOMPARE(A::wlanStatus(*o).at(Orvane::DeviceSlotCount), 1);
+        QCOMPARE(A::pinStatus(*o).at(Orvane::DeviceSlotCount), 0);
     }
 };
 

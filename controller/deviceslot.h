@@ -1,0 +1,130 @@
+// Everything the controller keeps about one device, in one record, and the list of
+// device slots. A slot moves or leaves as a whole when the device list is reordered
+// or a device removed, so no part of a device can stay behind at the old index.
+#pragma once
+
+#include <QList>
+#include <QtGlobal>
+
+#include "overviewrow.h"
+#include "records.h"
+
+// The inputs of the overview row last shown for a device.
+struct ShownOverviewRow
+{
+    bool shown = false;
+    overviewrow::RowInputs inputs;
+};
+
+struct DeviceSlot
+{
+    // Given when the slot is created and never given again in this run: it names the
+    // device across reorders, whatever its index.
+    quint64 id = 0;
+    // The saved entry; meaningful for the slots below DeviceSlotList::savedCount().
+    DeviceConnEntry entry;
+    DeviceStruct record;
+    DeviceHistoryStruct history;
+    int serialNumber = 0;
+    int pinStatus = 0;
+    int useDynDns = 1;
+    int deviceStatus = 0;
+    int wlanStatus = 0;
+    ShownOverviewRow shownRow;
+};
+
+// The device slots, indexed like the saved device list: slot i holds saved device i
+// for i < savedCount(); the slots after them wait for devices still to come. There are
+// always at least as many slots as saved devices.
+class DeviceSlotList
+{
+public:
+    int size() const { return int(m_slots.size()); }
+    bool contains(int index) const { return index >= 0 && index < size(); }
+    DeviceSlot &operator[](int index) { return m_slots[index]; }
+    const DeviceSlot &at(int index) const { return m_slots.at(index); }
+    QList<DeviceSlot>::iterator begin() { return m_slots.begin(); }
+    QList<DeviceSlot>::iterator end() { return m_slots.end(); }
+    QList<DeviceSlot>::const_iterator begin() const { return m_slots.cbegin(); }
+    QList<DeviceSlot>::const_iterator end() const { return m_slots.cend(); }
+
+    // `count` fresh slots (at least one per saved device); the saved entries stay.
+    void recreate(int count)
+    {
+        QList<DeviceConnEntry> saved = savedEntries();
+        m_slots.clear();
+        growTo(qMax(count, int(saved.size())));
+        for (int i = 0; i < saved.size(); ++i)
+            m_slots[i].entry = std::move(saved[i]);
+    }
+    // Appends fresh slots up to `count`; the records are large, so the list is sized once.
+    void growTo(int count)
+    {
+        if (count <= size())
+            return;
+        m_slots.reserve(count);
+        while (size() < count)
+            m_slots.append(freshSlot());
+    }
+
+    // Moves the whole device at `a` to `b` and the one at `b` to `a`.
+    void swapItemsAt(int a, int b)
+    {
+        if (contains(a) && contains(b))
+            m_slots.swapItemsAt(a, b);
+    }
+    // The device at `index` leaves: the slots after it move up, the slot count stays and
+    // the freed last slot starts as a new slot does.
+    void removeDevice(int index)
+    {
+        if (!contains(index))
+            return;
+        m_slots.removeAt(index);
+        m_slots.append(freshSlot());
+        if (index < m_savedCount)
+            --m_savedCount;
+    }
+
+    // ---- The saved device list ----
+    int savedCount() const { return m_savedCount; }
+    bool hasSaved(int index) const { return index >= 0 && index < m_savedCount; }
+    const DeviceConnEntry &entry(int index) const { return m_slots.at(index).entry; }
+    DeviceConnEntry &entry(int index) { return m_slots[index].entry; }
+    QList<DeviceConnEntry> savedEntries() const
+    {
+        QList<DeviceConnEntry> list;
+        list.reserve(m_savedCount);
+        for (int i = 0; i < m_savedCount; ++i)
+            list.append(m_slots.at(i).entry);
+        return list;
+    }
+    // The saved list becomes `list`, entry by entry into the slots in order; the
+    // records stay with their slots, as they stay with their index on a re-read.
+    void setSavedEntries(const QList<DeviceConnEntry> &list)
+    {
+        growTo(int(list.size()));
+        for (int i = 0; i < size(); ++i)
+            m_slots[i].entry = i < list.size() ? list.at(i) : DeviceConnEntry();
+        m_savedCount = int(list.size());
+    }
+    void appendSavedEntry(const DeviceConnEntry &e)
+    {
+        growTo(m_savedCount + 1);
+        m_slots[m_savedCount].entry = e;
+        ++m_savedCount;
+    }
+    void clearSavedEntries() { setSavedEntries({}); }
+
+private:
+    DeviceSlot freshSlot()
+    {
+        DeviceSlot s;
+        s.id = m_nextId++;
+        s.record = newDeviceSlotRecord();
+        return s;
+    }
+
+    QList<DeviceSlot> m_slots;
+    int m_savedCount = 0;
+    quint64 m_nextId = 1;
+};
