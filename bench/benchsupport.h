@@ -154,8 +154,8 @@ struct OrvaneTestAccess
     }
     static void stopTimers(Orvane &o)
     {
-        o.refreshTimer->stop();
-        o.oneSecondTimer->stop();
+        o.refreshTimer.stop();
+        o.oneSecondTimer.stop();
     }
     static bool busy(Orvane &o) { return o.workerBusy; }
     // What the refresh timer does when the pause between two cycles is over.

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <QTimer>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -25,7 +26,6 @@
 #include "overviewrow.h"
 #include "records.h"
 
-class QTimer;
 class QThread;
 class QSettings;
 class QNetworkAccessManager;
@@ -178,13 +178,13 @@ private:
     static Orvane *s_instance;
 
     // Members in the order the controller keeps them.
-    QTimer *refreshTimer = nullptr;
-    QTimer *oneSecondTimer = nullptr;
-    QTimer *buttonDelayTimer = nullptr;
-    QTimer *qmlRefreshTimer = nullptr;
-    QTimer *recordingTimer = nullptr;
-    QTimer *qmlDelayTimer = nullptr;
-    QElapsedTimer *elapsedTimer = nullptr;
+    QTimer refreshTimer { this };
+    QTimer oneSecondTimer { this };
+    QTimer buttonDelayTimer { this };
+    QTimer qmlRefreshTimer { this };
+    QTimer recordingTimer { this };
+    QTimer qmlDelayTimer { this };
+    QElapsedTimer elapsedTimer;
     QString notificationText;
     QByteArray currentPayload;
     QByteArray pendingFeederCmd;
@@ -260,7 +260,7 @@ private:
     QList<float> sensorHistoryValue2;
     QList<float> sensorHistoryValueT;
 
-    QDateTime *lastBackupTime = nullptr;
+    QDateTime lastBackupTime;
 
     bool workerBusy = false;
     bool socketTimedOut = false;

@@ -195,7 +195,7 @@ void Orvane::sendTemporaryAlarm(const char *what, int code, int value)
     // Like a register write: keep the connection for the screen's re-read.
     readDeviceExtraState = true;
     keepSocket = true;
-    refreshTimer->start(30000);
+    refreshTimer.start(30000);
 }
 
 void Orvane::on_setTempAlarmschwelleUnten(int schwelle)

@@ -81,7 +81,7 @@ void Orvane::queueRegisterWrite(int device, int reg, quint32 value)
     // The reply of the screen's follow-up request comes on this connection.
     keepSocket = true;
     queueCommand(device, registerWrite(reg, value));
-    refreshTimer->start(30000);
+    refreshTimer.start(30000);
 }
 
 void Orvane::queueAreaWrite(int device, int address, const QByteArray &payload)

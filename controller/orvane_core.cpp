@@ -24,7 +24,6 @@ Orvane::Orvane(QObject *parent)
     workerThread = new QThread;
     tcpWorker = new TcpWorker;
     tcpWorker->moveToThread(workerThread);
-    lastBackupTime = new QDateTime;
 
     // 4. Every link between the two threads is queued.
     connect(this, &Orvane::startWorkerSignal, tcpWorker, &TcpWorker::startConnection);
@@ -91,31 +90,24 @@ Orvane::Orvane(QObject *parent)
     stopReadAll = false;
 
     // 13.
-    elapsedTimer = new QElapsedTimer;
-    elapsedTimer->start();
+    elapsedTimer.start();
 
     // 14. Timers.
-    refreshTimer = new QTimer(this);
-    connect(refreshTimer, &QTimer::timeout, this, &Orvane::refreshTimerTimeout);
-    refreshTimer->start(15000);
+    connect(&refreshTimer, &QTimer::timeout, this, &Orvane::refreshTimerTimeout);
+    refreshTimer.start(15000);
 
-    oneSecondTimer = new QTimer(this);
-    oneSecondTimer->start(1000);
-    connect(oneSecondTimer, &QTimer::timeout, this, &Orvane::oneSecondTimerTimeout);
+    oneSecondTimer.start(1000);
+    connect(&oneSecondTimer, &QTimer::timeout, this, &Orvane::oneSecondTimerTimeout);
 
-    qmlRefreshTimer = new QTimer(this);
-    qmlRefreshTimer->setInterval(5000);
-    connect(qmlRefreshTimer, &QTimer::timeout, this, &Orvane::qmlRefreshTimerTimeout);
+    qmlRefreshTimer.setInterval(5000);
+    connect(&qmlRefreshTimer, &QTimer::timeout, this, &Orvane::qmlRefreshTimerTimeout);
 
-    qmlDelayTimer = new QTimer(this);
-    qmlDelayTimer->setInterval(500);
-    connect(qmlDelayTimer, &QTimer::timeout, this, &Orvane::qmlDelayTimerTimeout);
+    qmlDelayTimer.setInterval(500);
+    connect(&qmlDelayTimer, &QTimer::timeout, this, &Orvane::qmlDelayTimerTimeout);
 
-    buttonDelayTimer = new QTimer(this);
-    connect(buttonDelayTimer, &QTimer::timeout, this, &Orvane::buttonDelayTimerTimeout);
+    connect(&buttonDelayTimer, &QTimer::timeout, this, &Orvane::buttonDelayTimerTimeout);
 
-    recordingTimer = new QTimer(this);
-    connect(recordingTimer, &QTimer::timeout, this, &Orvane::recordingTimerTimeout);
+    connect(&recordingTimer, &QTimer::timeout, this, &Orvane::recordingTimerTimeout);
 
     // 15.
     getSteuerungenFileList();
@@ -137,59 +129,57 @@ Orvane::~Orvane()
         delete thread;
         workerThread = nullptr;
     }
-    delete lastBackupTime;
     delete orvaneAppStore;
     delete appSettingsStore;
-    delete elapsedTimer;
     if (s_instance == this)
         s_instance = nullptr;
 }
 
 void Orvane::initOrvaneControl()
 {
-    if (!refreshTimer->isActive())
-        refreshTimer->start(15000);
-    if (!oneSecondTimer->isActive())
-        oneSecondTimer->start(1000);
+    if (!refreshTimer.isActive())
+        refreshTimer.start(15000);
+    if (!oneSecondTimer.isActive())
+        oneSecondTimer.start(1000);
 }
 
 void Orvane::startRefreshTimer(int mSeconds)
 {
     if (mSeconds == 0)
-        refreshTimer->stop();
+        refreshTimer.stop();
     else
-        refreshTimer->start(mSeconds);
+        refreshTimer.start(mSeconds);
 }
 
-void Orvane::refreshTimerStop() { refreshTimer->stop(); }
+void Orvane::refreshTimerStop() { refreshTimer.stop(); }
 
 void Orvane::startButtonDelayTimer()
 {
-    if (!buttonDelayTimer->isActive())
-        buttonDelayTimer->start(30);
+    if (!buttonDelayTimer.isActive())
+        buttonDelayTimer.start(30);
 }
 
-void Orvane::stopButtonDelayTimer() { buttonDelayTimer->stop(); }
+void Orvane::stopButtonDelayTimer() { buttonDelayTimer.stop(); }
 
 void Orvane::buttonDelayTimerTimeout() { emit buttonDelayTimerTimeoutsignal(); }
 
-void Orvane::qmlRefreshTimerStart() { qmlRefreshTimer->start(); }
+void Orvane::qmlRefreshTimerStart() { qmlRefreshTimer.start(); }
 
-void Orvane::qmlRefreshTimerStop() { qmlRefreshTimer->stop(); }
+void Orvane::qmlRefreshTimerStop() { qmlRefreshTimer.stop(); }
 
 void Orvane::qmlRefreshTimerTimeout() { emit emit_refreshButtonClickSignal(); }
 
-void Orvane::qmlDelayTimerStart() { qmlDelayTimer->start(300); }
+void Orvane::qmlDelayTimerStart() { qmlDelayTimer.start(300); }
 
-void Orvane::qmlDelayTimerStartAction() { qmlDelayTimer->start(1200); }
+void Orvane::qmlDelayTimerStartAction() { qmlDelayTimer.start(1200); }
 
 void Orvane::qmlDelayTimerTimeout()
 {
-    qmlDelayTimer->stop();
+    qmlDelayTimer.stop();
     emit qmlDelayTimerTimeoutSignal();
 }
 
-void Orvane::stopRecording() { recordingTimer->stop(); }
+void Orvane::stopRecording() { recordingTimer.stop(); }
 
 void Orvane::clearListSlot() { emit clearListSignal(); }
 
@@ -237,7 +227,7 @@ void Orvane::debugFunction()
 
 void Orvane::onHostLookUp()
 {
-    qCDebug(lcCore) << " Host found " << readOutCounter << " Dauer " << elapsedTimer->elapsed();
+    qCDebug(lcCore) << " Host found " << readOutCounter << " Dauer " << elapsedTimer.elapsed();
 }
 
 void Orvane::onWorkerThreadDestroyed() { qCDebug(lcCore) << "Thread destroyed"; }

@@ -148,7 +148,7 @@ void Orvane::stopReadDeviceData() { pageReadStart = -1; }
 void Orvane::onSocketStop()
 {
     connectionState = false;
-    refreshTimer->stop();
+    refreshTimer.stop();
 }
 
 void Orvane::emitOkReceived() { emit okReceived(); }

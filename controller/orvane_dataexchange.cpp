@@ -32,7 +32,7 @@ void Orvane::startRecording(QString folderURL, int timerIntervall)
         qCDebug(lcExchange) << "Aufzeichnung: Ordner nicht vorhanden";
         return;
     }
-    recordingTimer->start(timerIntervall * 1000);
+    recordingTimer.start(timerIntervall * 1000);
     recordingFolder = QDir(folder).absolutePath();
     for (int i = 0; i < deviceSlots.savedCount(); ++i) {
         const DeviceConnEntry &entry = deviceSlots.entry(i);

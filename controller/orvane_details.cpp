@@ -226,7 +226,7 @@ void Orvane::updateDeviceAlarmSettings(QString ipaddress)
     const int index = getIndexOfDeviceName(ipaddress);
     if (index < 0 || index >= deviceSlots.size())
         return;
-    refreshTimer->start(60000);
+    refreshTimer.start(60000);
     const DeviceStruct d = deviceSlots.at(index).record;
     emit updateDeviceAlarmSettingsMailsSignal(d.alarmEmail[0], d.alarmEmail[1], d.alarmEmail[2]);
     emit updateDeviceAlarmSettingsMobileSignal(d.alarmPushName[0], d.alarmPushName[1], d.alarmPushName[2],

@@ -48,7 +48,7 @@ void Orvane::dispatchReply(const QByteArray &reply)
         return;
     }
 
-    elapsedTimer->restart();
+    elapsedTimer.restart();
     const int device = readOutCounter;
     const quint64 generation = jobGeneration;
 
@@ -136,7 +136,7 @@ void Orvane::dispatchReply(const QByteArray &reply)
     if (firstQueuedCommandFor(device) >= 0) {
         // A handler may already have written the next request.
         if (!requestOnWire) {
-            refreshTimer->start();
+            refreshTimer.start();
             sendDataFromSocketBuffer();
         }
     } else if (!keepSocket) {

@@ -103,7 +103,7 @@ void Orvane::startReadDeviceData(QString fileURL, int daysToRead)
     pageReadStart = logpage::startAddress(pageReadEnd, daysToRead);
     pageReadAddress = pageReadStart;
     pageReadCounter = 0;
-    oneSecondTimer->start(1000);
+    oneSecondTimer.start(1000);
     SendSocketActionCmd(OrvaneEnums::WlanDoActionEnum_GetSensorDataPage, pageReadStart);
 }
 
@@ -127,12 +127,12 @@ void Orvane::requestExportAddress(const QByteArray &request)
     if (workerBusy)
         markOnWire(currentPayload, -1);
     emit emit_PayloadToWorker(currentPayload);
-    refreshTimer->start(60000);
+    refreshTimer.start(60000);
 }
 
 void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
 {
-    oneSecondTimer->start(1000);
+    oneSecondTimer.start(1000);
     if (exportKind != DataWindow)
         return;   // no export runs (or it has ended): nothing to repeat
     const bool reply = !isTick(ReceivedMessage);
@@ -192,7 +192,7 @@ void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
     currentPayload = historyRequest(0);
     appendCommand(currentPayload, readOutCounter);
     emit startReadingSignal();
-    oneSecondTimer->start(1000);
+    oneSecondTimer.start(1000);
     if (workerBusy)
         return;   // the request goes out on the running job's connection
     const DeviceConnEntry &entry = deviceSlots.at(readOutCounter).entry;
@@ -202,7 +202,7 @@ void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
 
 void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage)
 {
-    oneSecondTimer->start(1000);
+    oneSecondTimer.start(1000);
     if (exportKind != HistoryWindow)
         return;
     const bool reply = !isTick(ReceivedMessage);
@@ -253,7 +253,7 @@ void Orvane::finishExport()
     emit refreshSaveDataProgressbar(101, kEndText);
     emit emit_disconnectWorkerSocket();
     emit okReceived();
-    refreshTimer->start(6000);
+    refreshTimer.start(6000);
 }
 
 void Orvane::oneSecondTimerTimeout()

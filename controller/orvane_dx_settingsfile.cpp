@@ -150,11 +150,11 @@ void Orvane::runNightlyBackup(const QDateTime &now)
     // on 00:00:00 may be missed (the one-second timer is restarted by the exports), or
     // the same second may come twice. The day the program was started in counts as
     // done; a clock set back waits until it reaches a day after the last backup.
-    if (!lastBackupTime->isValid()) {
-        *lastBackupTime = now;
+    if (!lastBackupTime.isValid()) {
+        lastBackupTime = now;
         return;
     }
-    if (!now.isValid() || now.date() <= lastBackupTime->date())
+    if (!now.isValid() || now.date() <= lastBackupTime.date())
         return;
     // Every enabled device of the list, from its head; the polling cursor stays where it is.
     const QString date = now.date().toString(QStringLiteral("dd.MM.yy"));
@@ -167,5 +167,5 @@ void Orvane::runNightlyBackup(const QDateTime &now)
         qCDebug(lcExchange) << "Speichere Einstellungen: " << name;
         exportSettingsOfDevice(i, name, settingsfile::extensionForType(deviceSlots.at(i).record.deviceType));
     }
-    *lastBackupTime = now;
+    lastBackupTime = now;
 }

@@ -143,7 +143,7 @@ void Orvane::ProcessSensorDataMessage(QByteArray ReceivedMessage)
     sensorHistoryValue1.clear();
     sensorHistoryValue2.clear();
     sensorHistoryValueT.clear();
-    refreshTimer->stop();
+    refreshTimer.stop();
 
     markDeviceAnswered("ProcessSensorDataMessage", true);
     const bool deviceValid = readOutCounter >= 0 && readOutCounter < deviceSlots.size();

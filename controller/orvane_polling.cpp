@@ -205,7 +205,7 @@ void Orvane::startCycleJobAtCursor()
         if (!further) {
             // The cursor wrapped to the first enabled device: the cycle has ended.
             if (appInactive)
-                refreshTimer->start(3000000);
+                refreshTimer.start(3000000);
             return;
         }
     }
@@ -228,12 +228,12 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
         appendCommand(currentPayload, readOutCounter);
     } else if (queued >= 0) {
         updateDeviceOverview_ConnectionStatus(readOutCounter, 0);
-        refreshTimer->start();
+        refreshTimer.start();
         currentPayload = cmdBuffer.at(queued);  // stays queued until its reply
     } else if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorHistoryWindow
                || orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow) {
         currentPayload = DeviceCommands::sensorHistoryRequest(sensorSteckplatzToRead, sensorReadDauer);
-        refreshTimer->start(30000);
+        refreshTimer.start(30000);
         appendCommand(currentPayload, readOutCounter);
     } else if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_History) {
         currentPayload = historyRequest(historyAddress);
@@ -318,8 +318,8 @@ void Orvane::handOverJob(const QByteArray &payload, const QString &pinBlock,
     QMetaObject::invokeMethod(tcpWorker, "setTCPPort", Qt::QueuedConnection, Q_ARG(int, port));
     emit startWorkerSignal();
 
-    elapsedTimer->restart();
-    refreshTimer->start();
+    elapsedTimer.restart();
+    refreshTimer.start();
 }
 
 void Orvane::sendDataFromSocketBuffer()
@@ -327,7 +327,7 @@ void Orvane::sendDataFromSocketBuffer()
     const int queued = firstQueuedCommandFor(readOutCounter);
     if (queued < 0)
         return;
-    refreshTimer->start();
+    refreshTimer.start();
     currentPayload = cmdBuffer.at(queued);
     if (workerBusy)
         markOnWire(currentPayload, queued);
@@ -346,8 +346,8 @@ void Orvane::handleJobTimeOut()
         return;
     }
     socketTimedOut = true;
-    refreshTimer->start(10000);
-    elapsedTimer->restart();
+    refreshTimer.start(10000);
+    elapsedTimer.restart();
 }
 
 void Orvane::onWorkerSocketDisconnected() { handleWorkerEvent(WorkerEvent::JobEnd); }
@@ -358,8 +358,8 @@ void Orvane::handleJobEnd()
         qCDebug(lcPolling) << "Job end without a running job ignored";
         return;
     }
-    elapsedTimer->restart();
-    refreshTimer->start(30000);
+    elapsedTimer.restart();
+    refreshTimer.start(30000);
     emit qmlWorkerDisconnectedSignal();
     workerBusy = false;
     jobDeviceKnown = false;
@@ -426,7 +426,7 @@ void Orvane::handleJobEnd()
     if (further)
         startCycleJobAtCursor();
     else if (appInactive)
-        refreshTimer->start(3000000);
+        refreshTimer.start(3000000);
 }
 
 void Orvane::requestExportPageAgain()
@@ -436,7 +436,7 @@ void Orvane::requestExportPageAgain()
     if (!saveDataRunning || pageReadStart < 1
         || (pageReadAddress >= pageReadEnd && pageReadEnd > pageReadStart))
         return;
-    refreshTimer->start(2000);
+    refreshTimer.start(2000);
     if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData) {
         SendSocketActionCmd(OrvaneEnums::WlanDoActionEnum_GetSensorDataPage, pageReadAddress);
     } else {
@@ -447,8 +447,8 @@ void Orvane::requestExportPageAgain()
 
 void Orvane::onWorkerSocketTimeout()
 {
-    oneSecondTimer->start();
-    refreshTimer->start();
+    oneSecondTimer.start();
+    refreshTimer.start();
 
     const int device = readOutCounter;
     const bool hasRecord = indexesDeviceRecord(device);
@@ -504,8 +504,8 @@ void Orvane::onWorkerSocketTimeout()
 
 void Orvane::refreshDeviceState()
 {
-    refreshTimer->start();
-    qmlRefreshTimer->start(30000);
+    refreshTimer.start();
+    qmlRefreshTimer.start(30000);
     if (workerBusy) {
         // The busy flag stays set until the killed job's end arrives; that end then polls
         // again (single-device mode) or continues the cycle.

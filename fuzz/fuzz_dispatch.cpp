@@ -45,8 +45,8 @@ struct OrvaneTestAccess
     }
     static void stopTimers(Orvane &o)
     {
-        o.refreshTimer->stop();
-        o.oneSecondTimer->stop();
+        o.refreshTimer.stop();
+        o.oneSecondTimer.stop();
     }
     static void dispatch(Orvane &o, const QByteArray &reply) { o.ProcessReceivedMessage(reply); }
 };

@@ -226,7 +226,7 @@ struct OrvaneTestAccess
     // reply before the export reported the log's write address.
     static void showSimulatedDevice(Orvane &o, const DeviceSimulator &sim)
     {
-        o.refreshTimer->stop();
+        o.refreshTimer.stop();
         o.deviceSlots.setSavedEntries({ loopbackDevice(QStringLiteral("Teich"), sim.port()) });
         o.deviceSlots[0].record.fw = sim.model().firmware;
         o.deviceSlots[0].record.deviceType = sim.model().deviceType;
@@ -292,19 +292,19 @@ struct OrvaneTestAccess
     }
 
     // ---- Timers and clocks ----
-    static QTimer *refreshTimer(Orvane &o) { return o.refreshTimer; }
-    static QTimer *oneSecondTimer(Orvane &o) { return o.oneSecondTimer; }
-    static QTimer *qmlRefreshTimer(Orvane &o) { return o.qmlRefreshTimer; }
-    static QTimer *qmlDelayTimer(Orvane &o) { return o.qmlDelayTimer; }
-    static QTimer *buttonDelayTimer(Orvane &o) { return o.buttonDelayTimer; }
-    static QTimer *recordingTimer(Orvane &o) { return o.recordingTimer; }
-    static int refreshInterval(Orvane &o) { return o.refreshTimer->interval(); }
+    static QTimer *refreshTimer(Orvane &o) { return &o.refreshTimer; }
+    static QTimer *oneSecondTimer(Orvane &o) { return &o.oneSecondTimer; }
+    static QTimer *qmlRefreshTimer(Orvane &o) { return &o.qmlRefreshTimer; }
+    static QTimer *qmlDelayTimer(Orvane &o) { return &o.qmlDelayTimer; }
+    static QTimer *buttonDelayTimer(Orvane &o) { return &o.buttonDelayTimer; }
+    static QTimer *recordingTimer(Orvane &o) { return &o.recordingTimer; }
+    static int refreshInterval(Orvane &o) { return o.refreshTimer.interval(); }
     static void tick(Orvane &o) { o.oneSecondTimerTimeout(); }
     // Only the steps a test makes: no polling cycle, no one-second tick of its own.
     static void quiet(Orvane &o)
     {
-        o.refreshTimer->stop();
-        o.oneSecondTimer->stop();
+        o.refreshTimer.stop();
+        o.oneSecondTimer.stop();
     }
     // The clock the nightly backup reads at every one-second tick.
     static void setClock(Orvane &o, const QDateTime *now) { o.backupClock = [now]() { return *now; }; }
