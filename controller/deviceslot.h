@@ -6,6 +6,8 @@
 #include <QList>
 #include <QtGlobal>
 
+#include <utility>
+
 #include "overviewrow.h"
 #include "records.h"
 
@@ -48,14 +50,19 @@ public:
     QList<DeviceSlot>::const_iterator begin() const { return m_slots.cbegin(); }
     QList<DeviceSlot>::const_iterator end() const { return m_slots.cend(); }
 
-    // `count` fresh slots (at least one per saved device); the saved entries stay.
+    // `count` fresh slots (at least one per saved device); the saved entries stay. The
+    // slots start anew in place: the records are large, so no second list is built.
     void recreate(int count)
     {
-        QList<DeviceConnEntry> saved = savedEntries();
-        m_slots.clear();
-        growTo(qMax(count, int(saved.size())));
-        for (int i = 0; i < saved.size(); ++i)
-            m_slots[i].entry = std::move(saved[i]);
+        const int keep = qMax(count, m_savedCount);
+        while (size() > keep)
+            m_slots.removeLast();
+        for (DeviceSlot &slot : m_slots) {
+            DeviceConnEntry entry = std::move(slot.entry);
+            slot = freshSlot();
+            slot.entry = std::move(entry);
+        }
+        growTo(keep);
     }
     // Appends fresh slots up to `count`; the records are large, so the list is sized once.
     void growTo(int count)
