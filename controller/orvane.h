@@ -22,6 +22,7 @@
 
 #include "orvaneenums.h"
 #include "overviewrow.h"
+#include "pollscheduler.h"
 #include "records.h"
 
 class QTimer;
@@ -276,6 +277,7 @@ private:
 
     TcpWorker *tcpWorker = nullptr;
     QThread *workerThread = nullptr;
+    PollScheduler scheduler;
 
     int orvaneWindow = 0;
 
@@ -490,8 +492,8 @@ signals:
     void qmlWorkerDisconnectedSignal();
 
 private:
-    // Hands one socket job to the worker: payload, PIN block, address and port as queued
-    // calls, then startWorkerSignal(). Sets workerBusy and remembers which device the job
+    // Hands one socket job to the worker: payload, PIN block, address and port in one
+    // queued job message, then startWorkerSignal(). Sets workerBusy and remembers which device the job
     // is for. Every job start goes through here.
     void handOverJob(const QByteArray &payload, const QString &pinBlock, const QString &address,
                      int port);

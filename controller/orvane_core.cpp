@@ -27,7 +27,7 @@ Orvane::Orvane(QObject *parent)
     lastBackupTime = new QDateTime;
 
     // 4. Every link between the two threads is queued.
-    connect(this, &Orvane::startWorkerSignal, tcpWorker, &TcpWorker::startConnection);
+    connect(&scheduler, &PollScheduler::jobReady, tcpWorker, &TcpWorker::startJob);
     connect(this, &Orvane::emit_PayloadToWorker, tcpWorker, &TcpWorker::onSocketWriteData);
     connect(this, &Orvane::emit_disconnectWorkerSocket, tcpWorker, &TcpWorker::workerCloseSocket);
     connect(this, &Orvane::killWorkerSocket, tcpWorker, &TcpWorker::workerKillSocket);

@@ -309,14 +309,13 @@ void Orvane::handOverJob(const QByteArray &payload, const QString &pinBlock,
             queued = i;
     markOnWire(payload, queued);
 
-    // Queued, in this order, so the worker applies the parameters before it connects.
-    QMetaObject::invokeMethod(tcpWorker, "setPayload", Qt::QueuedConnection,
-                              Q_ARG(QByteArray, payload));
-    QMetaObject::invokeMethod(tcpWorker, "setDevicePin", Qt::QueuedConnection,
-                              Q_ARG(QString, pinBlock));
-    QMetaObject::invokeMethod(tcpWorker, "setTCPAddress", Qt::QueuedConnection,
-                              Q_ARG(QString, address));
-    QMetaObject::invokeMethod(tcpWorker, "setTCPPort", Qt::QueuedConnection, Q_ARG(int, port));
+    WorkerJob job;
+    job.payload = payload;
+    job.pinBlock = pinBlock.toUtf8();
+    job.address = address;
+    job.port = port;
+    job.generation = jobGeneration;
+    scheduler.handOver(std::move(job));
     emit startWorkerSignal();
 
     elapsedTimer->restart();
