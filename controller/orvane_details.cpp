@@ -244,12 +244,12 @@ void Orvane::showDeviceConnectionSettings(QString ipaddress)
 
 void Orvane::getSensorIdSensorOutFunktion()
 {
-    if (readOutCounter < 0 || readOutCounter >= deviceStructList.size() || sensorSteckplatzToRead < 0
+    if (cursor() < 0 || cursor() >= deviceStructList.size() || sensorSteckplatzToRead < 0
         || sensorSteckplatzToRead >= DeviceStruct::OutputSlots) {
-        qCDebug(lcCore) << "regulating sensor asked for device" << readOutCounter << "output" << sensorSteckplatzToRead;
+        qCDebug(lcCore) << "regulating sensor asked for device" << cursor() << "output" << sensorSteckplatzToRead;
         return;
     }
-    const DeviceStruct &d = deviceStructList.at(readOutCounter);
+    const DeviceStruct &d = deviceStructList.at(cursor());
     const int k = int((d.aktorSettings1[sensorSteckplatzToRead] >> 20) & 0xF);
     emit sensorOutSensorIDSignal(k < SensorSlotsWithSensors ? d.sensorID[k] : 0);
 }

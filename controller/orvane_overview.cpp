@@ -7,7 +7,7 @@ overviewrow::RowInputs Orvane::overviewRowInputs(int i) const
 {
     overviewrow::SlotState state;
     state.index = i;
-    state.readOutCounter = readOutCounter;
+    state.readOutCounter = cursor();
     state.hasWlanStatus = i < deviceWlanStatusList.size();
     state.wlanStatus = deviceWlanStatusList.value(i, 0);
     state.pinStatus = pinStatusList.value(i, 0);
@@ -21,7 +21,7 @@ void Orvane::emitOverviewRow(int i, const overviewrow::RowInputs &inputs)
 {
     overviewrow::SlotState state;
     state.index = i;
-    state.readOutCounter = readOutCounter;
+    state.readOutCounter = cursor();
     state.hasWlanStatus = inputs.hasWlanStatus;
     state.wlanStatus = inputs.wlanStatus;
     state.pinStatus = inputs.pinStatus;
