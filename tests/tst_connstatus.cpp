@@ -5,14 +5,9 @@
 
 #include "connstatusrow.h"
 #include "orvane.h"
+#include "orvanetestaccess.h"
 #include "valuetexts.h"
 #include "testlog.h"
-
-struct OrvaneTestAccess
-{
-    static QList<DeviceConnEntry> &devices(Orvane &o) { return o.deviceSettingsList; }
-    static QList<DeviceStruct> &records(Orvane &o) { return o.deviceStructList; }
-};
 
 namespace {
 DeviceConnEntry entry(const QString &ip, const QString &dynDns = QString())

@@ -6,27 +6,8 @@
 #include <QTimer>
 
 #include "orvane.h"
+#include "orvanetestaccess.h"
 #include "testlog.h"
-
-struct OrvaneTestAccess
-{
-    static QTimer *refreshTimer(Orvane &o) { return o.refreshTimer; }
-    static QTimer *oneSecondTimer(Orvane &o) { return o.oneSecondTimer; }
-    static QTimer *qmlRefreshTimer(Orvane &o) { return o.qmlRefreshTimer; }
-    static QTimer *qmlDelayTimer(Orvane &o) { return o.qmlDelayTimer; }
-    static QTimer *buttonDelayTimer(Orvane &o) { return o.buttonDelayTimer; }
-    static QTimer *recordingTimer(Orvane &o) { return o.recordingTimer; }
-    static const QList<int> &useDynDnsList(Orvane &o) { return o.useDynDnsList; }
-    static const QList<int> &pinStatusList(Orvane &o) { return o.pinStatusList; }
-    static const QList<int> &deviceStatusList(Orvane &o) { return o.deviceStatusList; }
-    static const QList<int> &deviceWlanStatusList(Orvane &o) { return o.deviceWlanStatusList; }
-    static const QList<int> &serialNumberList(Orvane &o) { return o.serialNumberList; }
-    static const QList<DeviceStruct> &deviceStructList(Orvane &o) { return o.deviceStructList; }
-    static const QList<DeviceHistoryStruct> &deviceHistoryList(Orvane &o) { return o.deviceHistoryList; }
-    static QString settingsListName(Orvane &o) { return o.settingsListName; }
-    static QThread *workerThread(Orvane &o) { return o.workerThread; }
-    static bool workerBusy(Orvane &o) { return o.workerBusy; }
-};
 
 class TestCore : public QObject
 {

@@ -98,11 +98,11 @@ void tst_Cursor::oneTimeJumpIsTakenOnce()
     QCOMPARE(A::readOutCounter(o), 1);
     QCOMPARE(A::selected(o), 1);
     QCOMPARE(A::nextReadIndexPending(o), false);
-    QCOMPARE(A::useDynDns(o), 0);   // taken from the slot the cursor landed on
+    QCOMPARE(A::useDynDnsSetting(o), 0);   // taken from the slot the cursor landed on
 
     QCOMPARE(o.setNextDeviceToRead(), true);
     QCOMPARE(A::readOutCounter(o), 2);
-    QCOMPARE(A::useDynDns(o), 1);
+    QCOMPARE(A::useDynDnsSetting(o), 1);
 }
 
 void tst_Cursor::jumpBeyondShrunkListIsDropped()
@@ -144,7 +144,7 @@ void tst_Cursor::addressChoice()
     d.dyndnsAddress = dynHost;
     A::devices(o) = { d };
     A::readOutCounter(o) = cursor;
-    A::useDynDns(o) = useDynDns;
+    A::useDynDnsSetting(o) = useDynDns;
     QCOMPARE(o.getIPAddressToRead(), expected);
 }
 

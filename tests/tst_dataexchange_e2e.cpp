@@ -15,52 +15,9 @@
 
 #include "devicesim.h"
 #include "orvane.h"
+#include "orvanetestaccess.h"
 #include "testlog.h"
 
-struct OrvaneTestAccess
-{
-    static int &window(Orvane &o) { return o.orvaneWindow; }
-    static int &pageReadEnd(Orvane &o) { return o.pageReadEnd; }
-    static int &pageReadStart(Orvane &o) { return o.pageReadStart; }
-    static int &pageReadAddress(Orvane &o) { return o.pageReadAddress; }
-    static bool &saveDataRunning(Orvane &o) { return o.saveDataRunning; }
-    static bool &workerBusy(Orvane &o) { return o.workerBusy; }
-    static int &readOutCounter(Orvane &o) { return o.readOutCounter; }
-    static int &appLanguage(Orvane &o) { return o.appLanguage; }
-    static QString &listName(Orvane &o) { return o.settingsListName; }
-    static QList<DeviceStruct> &devices(Orvane &o) { return o.deviceStructList; }
-    static QList<DeviceConnEntry> &entries(Orvane &o) { return o.deviceSettingsList; }
-    static QList<QByteArray> &cmdBuffer(Orvane &o) { return o.cmdBuffer; }
-    static QTimer *recordingTimer(Orvane &o) { return o.recordingTimer; }
-    static QString &connectedWlanName(Orvane &o) { return o.connectedWlanName; }
-    static void showDevice(Orvane &o, int index)
-    {
-        // The device window polls this one device.
-        o.readOutCounter = index;
-        o.selectedDeviceIndex = index;
-        o.stopReadAll = true;
-        o.orvaneWindow = OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow;
-    }
-    static void processData(Orvane &o, const QByteArray &m) { o.ProcessSaveDataMessage(m); }
-    static void processHistory(Orvane &o, const QByteArray &m) { o.ProcessSaveHistoryMessage(m); }
-    static void tick(Orvane &o) { o.oneSecondTimerTimeout(); }
-    // The clock the nightly backup reads at every one-second tick.
-    static void setClock(Orvane &o, const QDateTime *now) { o.backupClock = [now]() { return *now; }; }
-    static void readDevice(Orvane &o, const SimDeviceModel &m)
-    {
-        // The replies a poll of the device window brings in.
-        o.ProcessDeviceStateMessage(devsim::buildStateReply(m));
-        o.ProcessDeviceExtraStateMessage(devsim::buildExtraStateReply(m));
-        o.ProcessTimerTableMessage(devsim::buildTimerTableReply(m));
-        o.clearCmdBuffer();   // the follow-up request the state reply queues
-    }
-    static void quiet(Orvane &o)
-    {
-        // Only the steps a test makes: no polling cycle, no one-second tick of its own.
-        o.refreshTimer->stop();
-        o.oneSecondTimer->stop();
-    }
-};
 using A = OrvaneTestAccess;
 
 namespace {
@@ -111,7 +68,7 @@ void addDevice(Orvane &o, const QString &name, int type, int active = 1)
     e.deviceIsActive = active;
     const int index = A::entries(o).size();
     A::entries(o).append(e);
-    A::devices(o)[index].deviceType = type;
+    A::records(o)[index].deviceType = type;
 }
 
 // The controller's device 0 is the simulated device, shown in the device window,
@@ -121,7 +78,7 @@ void showSimulatedDevice(Orvane &o, const DeviceSimulator &sim)
     addDevice(o, QStringLiteral("Teich"), 5);
     A::entries(o)[0].port = QString::number(sim.port());
     A::entries(o)[0].pin = QString::fromLatin1(sim.model().pin);
-    A::devices(o)[0].fw = sim.model().firmware;
+    A::records(o)[0].fw = sim.model().firmware;
     A::showDevice(o, 0);
     A::pageReadEnd(o) = int(sim.model().logWriteAddress);
 }
@@ -234,7 +191,7 @@ void TstDataExchangeE2e::dataExportRequestsPagesAndWritesFile()
     Orvane o;
     A::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 3);
-    A::devices(o)[0].fw = 177;
+    A::records(o)[0].fw = 177;
     A::pageReadEnd(o) = 0x100340;   // the write address of the last state reply
 
     SimDeviceModel m;
@@ -296,7 +253,7 @@ void TstDataExchangeE2e::dataExportAcrossRingEnd()
     Orvane o;
     A::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
-    A::devices(o)[0].fw = 178;
+    A::records(o)[0].fw = 178;
     A::pageReadEnd(o) = 0x10000;
     SimDeviceModel m;
     m.firmware = 178;
@@ -436,8 +393,8 @@ void TstDataExchangeE2e::historyExportRequestsBlocksAndWritesFile()
     A::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
     A::appLanguage(o) = 0;
-    A::devices(o)[0].aktorName[2] = QStringLiteral("Pumpe   ");
-    A::devices(o)[0].sensorName[1] = QStringLiteral("Temp    ");
+    A::records(o)[0].aktorName[2] = QStringLiteral("Pumpe   ");
+    A::records(o)[0].sensorName[1] = QStringLiteral("Temp    ");
     A::workerBusy(o) = true;   // the first request waits in the queue
 
     SimDeviceModel m;
@@ -599,9 +556,9 @@ void TstDataExchangeE2e::recordingWritesOneFilePerEnabledDevice()
     addDevice(o, QStringLiteral("Teich"), 5);
     addDevice(o, QStringLiteral("Aus"), 5, 0);
     addDevice(o, QStringLiteral("../Weg"), 5);
-    A::devices(o)[0].sensorFunktion[0] = 9;
-    A::devices(o)[0].sensorID[0] = 41;
-    A::devices(o)[0].sensorValue1[0] = 1234;
+    A::records(o)[0].sensorFunktion[0] = 9;
+    A::records(o)[0].sensorID[0] = 41;
+    A::records(o)[0].sensorValue1[0] = 1234;
     A::appLanguage(o) = 0;
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("rec")));
@@ -655,7 +612,7 @@ void TstDataExchangeE2e::nightlyBackupOncePerDay()
     addDevice(o, QStringLiteral("Aus"), 5, 0);
     addDevice(o, QStringLiteral("Neu"), 0);
     addDevice(o, QStringLiteral("a/b"), 1);
-    A::devices(o)[0].aktorSettings1[3] = 0x80000004u;
+    A::records(o)[0].aktorSettings1[3] = 0x80000004u;
     A::readOutCounter(o) = 1;
     const QString folder = settingsFolder(o);
     QDateTime now;

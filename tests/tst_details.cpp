@@ -8,38 +8,11 @@
 
 #include "detailtexts.h"
 #include "orvane.h"
+#include "orvanetestaccess.h"
 #include "signalrecorder.h"
 #include "testlog.h"
 
 using namespace DetailTexts;
-
-struct OrvaneTestAccess
-{
-    static void refresh(Orvane &o, int index) { o.SendDeviceStatusToUI(index); }
-    static DeviceStruct &device(Orvane &o, int i) { return o.deviceStructList[i]; }
-    static QList<DeviceConnEntry> &saved(Orvane &o) { return o.deviceSettingsList; }
-    static QList<int> &deviceStatus(Orvane &o) { return o.deviceStatusList; }
-    static int &readOutCounter(Orvane &o) { return o.readOutCounter; }
-    static int &selected(Orvane &o) { return o.selectedDeviceIndex; }
-    static int &slot(Orvane &o) { return o.sensorSteckplatzToRead; }
-    static QTimer *refreshTimer(Orvane &o) { return o.refreshTimer; }
-    static int recordCount(Orvane &o) { return int(o.deviceStructList.size()); }
-    static QString sensorV1(Orvane &o, int index, int slot)
-    {
-        QString t[25];
-        o.GetSensorStrings(index, slot, &t[0], &t[1], &t[2], &t[3], &t[4], &t[5], &t[6], &t[7], &t[8], &t[9],
-            &t[10], &t[11], &t[12], &t[13], &t[14], &t[15], &t[16], &t[17], &t[18], &t[19], &t[20], &t[21],
-            &t[22], &t[23], &t[24]);
-        return t[0];
-    }
-    static Sensoren_Struct getSensor(Orvane &o, int slot) { return o.GetSensor(slot); }
-    static Sensoren_Struct *sensors(Orvane &o) { return o.sensors; }
-    static void getHistoryEntry(Orvane &o, int entry, QString *zeit, QString *text, int *code, int *payload)
-    {
-        o.GetHistoryEntry(entry, zeit, text, code, payload);
-    }
-    static QString getEmail(Orvane &o, int index) { return o.GetEmailAddy(index); }
-};
 
 namespace {
 

@@ -8,29 +8,10 @@
 #include "devicesim.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
+#include "orvanetestaccess.h"
 #include "pollingcycle.h"
 #include "testlog.h"
 
-struct OrvaneTestAccess
-{
-    // The saved list of an earlier test function is not part of this one.
-    static void clearDevices(Orvane &o) { o.deviceSettingsList.clear(); }
-    static void addDevice(Orvane &o, const QString &name, quint16 port, const QString &pin)
-    {
-        o.deviceSettingsList.append(loopbackDevice(name, port, pin));
-    }
-    static bool busy(Orvane &o) { return o.workerBusy; }
-    static void cycleStart(Orvane &o) { o.refreshTimerTimeout(); }
-    // Reads and writes go to the device at `index` only.
-    static void showOnly(Orvane &o, int index)
-    {
-        o.stopReadAll = true;
-        o.selectedDeviceIndex = index;
-        o.readOutCounter = index;
-    }
-    static int recordCount(Orvane &o) { return int(o.deviceStructList.size()); }
-    static int serialOf(Orvane &o, int i) { return o.deviceStructList.at(i).sno; }
-};
 using A = OrvaneTestAccess;
 
 namespace {

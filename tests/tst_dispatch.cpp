@@ -10,29 +10,10 @@
 #include "devicesim.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
+#include "orvanetestaccess.h"
 #include "replyroute.h"
 #include "testlog.h"
 
-struct OrvaneTestAccess
-{
-    static void addDevice(Orvane &o, const QString &name, quint16 port, const QString &pin)
-    {
-        o.deviceSettingsList.append(loopbackDevice(name, port, pin));
-    }
-    static void singleDevice(Orvane &o, int index)
-    {
-        o.stopReadAll = true;
-        o.selectedDeviceIndex = index;
-    }
-    static QList<DeviceStruct> &records(Orvane &o) { return o.deviceStructList; }
-    static bool busy(Orvane &o) { return o.workerBusy; }
-    static int cursor(Orvane &o) { return o.readOutCounter; }
-    static bool &keepSocket(Orvane &o) { return o.keepSocket; }
-    static const QList<QByteArray> &queue(Orvane &o) { return o.cmdBuffer; }
-    static void queueCommand(Orvane &o, const QByteArray &c, int device) { o.appendCommand(c, device); }
-    static void sendQueueHead(Orvane &o) { o.sendDataFromSocketBuffer(); }
-    static void cycleStart(Orvane &o) { o.refreshTimerTimeout(); }
-};
 using A = OrvaneTestAccess;
 using ReplyRoute::Route;
 
@@ -61,7 +42,7 @@ struct OneDevice {
         o.reset(new Orvane);
         o->startRefreshTimer(0);
         A::addDevice(*o, QStringLiteral("Pond"), sim.port(), QStringLiteral("1234"));
-        A::singleDevice(*o, 0);
+        A::selectSingle(*o, 0);
     }
 };
 } // namespace

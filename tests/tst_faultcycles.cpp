@@ -9,26 +9,11 @@
 #include "devicesim.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
+#include "orvanetestaccess.h"
 #include "pollingcycle.h"
 #include "processmemory.h"
 #include "testlog.h"
 
-struct OrvaneTestAccess
-{
-    static void addDevice(Orvane &o, const QString &name, quint16 port)
-    {
-        o.deviceSettingsList.append(loopbackDevice(name, port));
-    }
-    static bool busy(Orvane &o) { return o.workerBusy; }
-    static void cycleStart(Orvane &o) { o.refreshTimerTimeout(); }
-    static int pinStatus(Orvane &o, int i) { return o.pinStatusList.value(i, -1); }
-    static int wlanStatus(Orvane &o, int i) { return o.deviceWlanStatusList.value(i, -1); }
-    static const QList<QByteArray> &queue(Orvane &o) { return o.cmdBuffer; }
-    static const QList<int> &queueDevices(Orvane &o) { return o.cmdBufferDevice; }
-    // Time-outs counted already in this cycle: at 5 the device is given up after its
-    // next attempt, at 4 after two.
-    static void setTimeOuts(Orvane &o, int device, int n) { o.deviceStructList[device].timeOutCounter = n; }
-};
 using A = OrvaneTestAccess;
 
 // AddressSanitizer keeps freed memory in its quarantine: resident sizes say nothing then.
@@ -161,12 +146,12 @@ void pollCycles(DeviceSimulatorGroup &group, bool withWatchdogFaults, int cycles
             const QByteArray what = QStringLiteral("cycle %1 device %2").arg(c).arg(i).toUtf8();
             if (answers(k)) {
                 QVERIFY2(row.value("serialnumber").toString() == QStringLiteral("SN: %1").arg(kSerialA + i), what);
-                QVERIFY2(A::wlanStatus(o, i) == 1 && A::pinStatus(o, i) == 0, what);
+                QVERIFY2(A::wlanStatusOf(o, i) == 1 && A::pinStatusOf(o, i) == 0, what);
             } else if (k == Kind::WrongPin) {
-                QVERIFY2(row.value("pinstatus").toInt() == 1 && A::wlanStatus(o, i) == 0, what);
+                QVERIFY2(row.value("pinstatus").toInt() == 1 && A::wlanStatusOf(o, i) == 0, what);
             } else {
                 QVERIFY2(row.value("serialnumber").toString() == QLatin1String("Connecting failed..."), what);
-                QVERIFY2(A::wlanStatus(o, i) == 0 && A::pinStatus(o, i) == 0, what);
+                QVERIFY2(A::wlanStatusOf(o, i) == 0 && A::pinStatusOf(o, i) == 0, what);
             }
         }
         // The state request of a device that timed out waits for that device's next

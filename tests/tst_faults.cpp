@@ -9,25 +9,10 @@
 #include "devicesim.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
+#include "orvanetestaccess.h"
 #include "pollingcycle.h"
 #include "testlog.h"
 
-struct OrvaneTestAccess
-{
-    static void addDevice(Orvane &o, const QString &name, quint16 port, const QString &pin = QStringLiteral("1234"))
-    {
-        o.deviceSettingsList.append(loopbackDevice(name, port, pin));
-    }
-    static bool busy(Orvane &o) { return o.workerBusy; }
-    static void cycleStart(Orvane &o) { o.refreshTimerTimeout(); }
-    static const QList<int> &pinStatus(Orvane &o) { return o.pinStatusList; }
-    static const QList<int> &wlanStatus(Orvane &o) { return o.deviceWlanStatusList; }
-    static const QList<QByteArray> &queue(Orvane &o) { return o.cmdBuffer; }
-    static void queueCommand(Orvane &o, const QByteArray &c, int device) { o.appendCommand(c, device); }
-    // Four time-outs counted already: the device is given up after two more attempts
-    // instead of six.
-    static void twoAttemptsLeft(Orvane &o, int device) { o.deviceStructList[device].timeOutCounter = 4; }
-};
 using A = OrvaneTestAccess;
 
 namespace {

@@ -11,33 +11,13 @@
 
 #include "logpage.h"
 #include "orvane.h"
+#include "orvanetestaccess.h"
 #include "records.h"
 #include "settingsfile.h"
 #include "settingsfile.h"
 #include "loopbackdevice.h"
 #include "testlog.h"
 
-struct OrvaneTestAccess
-{
-    static int &readOutCounter(Orvane &o) { return o.readOutCounter; }
-    static int &pageReadEnd(Orvane &o) { return o.pageReadEnd; }
-    static int &window(Orvane &o) { return o.orvaneWindow; }
-    static bool &saveDataRunning(Orvane &o) { return o.saveDataRunning; }
-    static QList<QByteArray> &cmdBuffer(Orvane &o) { return o.cmdBuffer; }
-    static void addDevice(Orvane &o)
-    {
-        // A device on a closed local port: a job that starts ends as a time-out.
-        o.deviceSettingsList.append(loopbackDevice(QStringLiteral("Teich"), 1, QString()));
-    }
-    static void stateReply(Orvane &o, const QByteArray &reply) { o.ProcessDeviceStateMessage(reply); }
-    static QString settingsFolder(Orvane &o) { return o.deviceSettingsFolder(); }
-    static void setDeviceType(Orvane &o, int index, int type) { o.deviceStructList[index].deviceType = type; }
-    static void quiet(Orvane &o)
-    {
-        o.refreshTimer->stop();
-        o.oneSecondTimer->stop();
-    }
-};
 using A = OrvaneTestAccess;
 
 class TstFuzzFindings : public QObject
@@ -122,7 +102,7 @@ void TstFuzzFindings::dataExportRefusesWriteAddressOutsideRing()
 
     Orvane o;
     A::quiet(o);
-    A::addDevice(o);
+    A::addClosedPortDevice(o);
     A::readOutCounter(o) = 0;
     A::stateReply(o, "$DeviceState$1|180\r2|5\rb6|" + addressWord + "\r$End$");
     A::cmdBuffer(o).clear();   // the follow-up request of the state reply
@@ -186,7 +166,7 @@ void TstFuzzFindings::settingsImportSurvivesOversizedStreamedValue()
     const auto importedCommands = [](const QByteArray &content) {
         Orvane o;
         A::quiet(o);
-        A::addDevice(o);
+        A::addClosedPortDevice(o);
         A::setDeviceType(o, 0, 3);   // one sensor, three outputs
         A::readOutCounter(o) = 0;
         const QString folder = A::settingsFolder(o);

@@ -7,15 +7,8 @@
 
 #include "devicesim.h"
 #include "orvane.h"
+#include "orvanetestaccess.h"
 #include "testlog.h"
-
-struct OrvaneTestAccess
-{
-    static DeviceStruct &device(Orvane &o, int i) { return o.deviceStructList[i]; }
-    static QList<DeviceConnEntry> &saved(Orvane &o) { return o.deviceSettingsList; }
-    static int &language(Orvane &o) { return o.appLanguage; }
-    static bool workerBusy(Orvane &o) { return o.workerBusy; }
-};
 
 namespace {
 

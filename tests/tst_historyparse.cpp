@@ -7,34 +7,11 @@
 
 #include "historyparse.h"
 #include "orvane.h"
+#include "orvanetestaccess.h"
 #include "signalrecorder.h"
 #include "testlog.h"
 
 using namespace HistoryParse;
-
-struct OrvaneTestAccess
-{
-    static void timerTable(Orvane &o, const QByteArray &r) { o.ProcessTimerTableMessage(r); }
-    static int indexOfName(Orvane &o, const QString &name) { return o.getIndexOfDeviceName(name); }
-    static void monitor(Orvane &o, const QByteArray &r) { o.ProcessFinsentinelMessage(r); }
-    static void history(Orvane &o, const QByteArray &r) { o.ProcessHistoryDataMessage(r); }
-    static void sensorData(Orvane &o, const QByteArray &r) { o.ProcessSensorDataMessage(r); }
-    static void replay(Orvane &o) { o.sendSensorDataToHistoryList(); }
-    static DeviceStruct &device(Orvane &o, int i) { return o.deviceStructList[i]; }
-    static QList<DeviceConnEntry> &saved(Orvane &o) { return o.deviceSettingsList; }
-    static QList<int> &pinStatus(Orvane &o) { return o.pinStatusList; }
-    static QList<int> &wlanStatus(Orvane &o) { return o.deviceWlanStatusList; }
-    static int &readOutCounter(Orvane &o) { return o.readOutCounter; }
-    static int &selected(Orvane &o) { return o.selectedDeviceIndex; }
-    static int &slot(Orvane &o) { return o.sensorSteckplatzToRead; }
-    static int &language(Orvane &o) { return o.appLanguage; }
-    static int &span(Orvane &o) { return o.sensorReadDauer; }
-    static bool &stopReadAll(Orvane &o) { return o.stopReadAll; }
-    static QTimer *refreshTimer(Orvane &o) { return o.refreshTimer; }
-    static QList<QByteArray> &cmdBuffer(Orvane &o) { return o.cmdBuffer; }
-    static void queue(Orvane &o, const QByteArray &c) { o.appendCommand(c, 0); }
-    static QList<float> &historyValue1(Orvane &o) { return o.sensorHistoryValue1; }
-};
 
 namespace {
 
@@ -982,12 +959,12 @@ void TestHistoryParse::spanChange()
 {
     Orvane o;
     A::span(o) = 1;
-    A::queue(o, "$DeviceState$$gs$$sc$");
+    A::queueForFirst(o, "$DeviceState$$gs$$sc$");
     o.sendChangeSensorReadDauer(1);
     QVERIFY(A::cmdBuffer(o).isEmpty());
     QCOMPARE(A::span(o), 1);
 
-    A::queue(o, "$DeviceState$$gs$$sc$");
+    A::queueForFirst(o, "$DeviceState$$gs$$sc$");
     o.sendChangeSensorReadDauer(3);
     QCOMPARE(A::span(o), 3);
 

@@ -7,22 +7,9 @@
 #include "devicesim.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
+#include "orvanetestaccess.h"
 #include "testlog.h"
 
-struct OrvaneTestAccess
-{
-    static bool busy(Orvane &o) { return o.workerBusy; }
-    static const QList<QByteArray> &queue(Orvane &o) { return o.cmdBuffer; }
-    static void setUp(Orvane &o, quint16 port)
-    {
-        o.startRefreshTimer(0);
-        o.deviceSettingsList.clear();
-        o.deviceSettingsList.append(loopbackDevice(QStringLiteral("Pond"), port));
-        o.stopReadAll = true;
-        o.selectedDeviceIndex = 0;
-        o.readOutCounter = 0;
-    }
-};
 using A = OrvaneTestAccess;
 
 namespace {
@@ -64,7 +51,7 @@ private slots:
         sim.setSlowAnswerDelay(1000);
         sim.setFaultMode(DeviceSimulator::SlowAnswer);
         Orvane o;
-        A::setUp(o, sim.port());
+        A::pollOnly(o, sim.port());
         QSignalSpy asked(&sim, &DeviceSimulator::requestReceived);
 
         o.readDevices();
@@ -94,7 +81,7 @@ private slots:
         sim.setSlowAnswerDelay(1000);
         sim.setFaultMode(DeviceSimulator::SlowAnswer);
         Orvane o;
-        A::setUp(o, sim.port());
+        A::pollOnly(o, sim.port());
         QSignalSpy asked(&sim, &DeviceSimulator::requestReceived);
         QSignalSpy acknowledged(&o, &Orvane::okReceived);
         // What the device saw, in order: requests (by command) and replies.

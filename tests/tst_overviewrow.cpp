@@ -4,20 +4,11 @@
 #include <QtTest>
 
 #include "orvane.h"
+#include "orvanetestaccess.h"
 #include "overviewrow.h"
 #include "overviewrowfields.h"
 #include "records.h"
 #include "testlog.h"
-
-struct OrvaneTestAccess
-{
-    static QList<DeviceStruct> &records(Orvane &o) { return o.deviceStructList; }
-    static QList<DeviceConnEntry> &saved(Orvane &o) { return o.deviceSettingsList; }
-    static int &readOutCounter(Orvane &o) { return o.readOutCounter; }
-    static QList<int> &pinStatus(Orvane &o) { return o.pinStatusList; }
-    static QList<int> &wlanStatus(Orvane &o) { return o.deviceWlanStatusList; }
-    static QList<int> &statusClass(Orvane &o) { return o.deviceStatusList; }
-};
 
 using overviewrow::LampRule;
 Q_DECLARE_METATYPE(LampRule)

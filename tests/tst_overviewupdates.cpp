@@ -10,42 +10,11 @@
 #include "devicesim.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
+#include "orvanetestaccess.h"
 #include "overviewrow.h"
 #include "pollingcycle.h"
 #include "testlog.h"
 
-struct OrvaneTestAccess
-{
-    static void addDevice(Orvane &o, const QString &name, quint16 port, const QString &pin, bool enabled)
-    {
-        DeviceConnEntry e = loopbackDevice(name, port, pin);
-        e.deviceIsActive = enabled ? 1 : 0;
-        o.deviceSettingsList.append(e);
-    }
-    static bool busy(Orvane &o) { return o.workerBusy; }
-    static void cycleStart(Orvane &o) { o.refreshTimerTimeout(); }
-    // Time-outs counted already in this cycle: at 4 the device is given up after two.
-    static void setTimeOuts(Orvane &o, int device, int n) { o.deviceStructList[device].timeOutCounter = n; }
-    static int deviceCount(Orvane &o) { return int(o.deviceSettingsList.size()); }
-    // The row of device i as a full rebuild of the overview builds it now.
-    static QVariantMap fullRow(Orvane &o, int i)
-    {
-        overviewrow::SlotState s;
-        s.index = i;
-        s.readOutCounter = o.readOutCounter;
-        s.hasWlanStatus = i < o.deviceWlanStatusList.size();
-        s.wlanStatus = o.deviceWlanStatusList.value(i, 0);
-        s.pinStatus = o.pinStatusList.value(i, 0);
-        s.deviceStatus = o.deviceStatusList.value(i, 0);
-        const bool hasRecord = i < o.deviceStructList.size();
-        return overviewrow::overviewRecord(o.deviceSettingsList.at(i),
-                                           hasRecord ? &o.deviceStructList.at(i) : nullptr, s);
-    }
-    static int fullFirmware(Orvane &o, int i)
-    {
-        return i < o.deviceStructList.size() ? o.deviceStructList.at(i).fw : 0;
-    }
-};
 using A = OrvaneTestAccess;
 
 namespace {

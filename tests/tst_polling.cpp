@@ -9,52 +9,9 @@
 
 #include "devicesim.h"
 #include "orvane.h"
+#include "orvanetestaccess.h"
 #include "testlog.h"
 
-struct OrvaneTestAccess
-{
-    static void addDevice(Orvane &o, const QString &name, const QString &address, quint16 port,
-                          const QString &pin, bool enabled = true, const QString &dynDns = QString())
-    {
-        DeviceConnEntry e;
-        e.name = name;
-        e.ipaddress = address;
-        e.port = QString::number(port);
-        e.pin = pin;
-        e.dyndnsAddress = dynDns;
-        e.deviceIsActive = enabled ? 1 : 0;
-        o.deviceSettingsList.append(e);
-    }
-    static QList<DeviceConnEntry> &devices(Orvane &o) { return o.deviceSettingsList; }
-    static QList<DeviceStruct> &records(Orvane &o) { return o.deviceStructList; }
-    static QList<int> &pinStatus(Orvane &o) { return o.pinStatusList; }
-    static QList<int> &wlanStatus(Orvane &o) { return o.deviceWlanStatusList; }
-    static QList<int> &useDynDns(Orvane &o) { return o.useDynDnsList; }
-    static QTimer *refreshTimer(Orvane &o) { return o.refreshTimer; }
-    static bool busy(Orvane &o) { return o.workerBusy; }
-    static int &cursor(Orvane &o) { return o.readOutCounter; }
-    static int &selected(Orvane &o) { return o.selectedDeviceIndex; }
-    static bool &singleDevice(Orvane &o) { return o.stopReadAll; }
-    static bool &keepSocket(Orvane &o) { return o.keepSocket; }
-    static const QList<QByteArray> &queue(Orvane &o) { return o.cmdBuffer; }
-    static const QList<int> &queueDevices(Orvane &o) { return o.cmdBufferDevice; }
-    static void queueCommand(Orvane &o, const QByteArray &c, int device) { o.appendCommand(c, device); }
-    static void cycleStart(Orvane &o) { o.refreshTimerTimeout(); }
-    static void setWindowParameters(Orvane &o, int slot, int span, int historyAddress)
-    {
-        o.sensorSteckplatzToRead = slot;
-        o.sensorReadDauer = span;
-        o.historyAddress = historyAddress;
-    }
-    static bool &appInactive(Orvane &o) { return o.appInactive; }
-    static void setExport(Orvane &o, bool running, int start, int address, int end)
-    {
-        o.saveDataRunning = running;
-        o.pageReadStart = start;
-        o.pageReadAddress = address;
-        o.pageReadEnd = end;
-    }
-};
 using A = OrvaneTestAccess;
 
 Q_DECLARE_METATYPE(QList<int>)
@@ -132,7 +89,7 @@ private slots:
         QScopedPointer<Orvane> o(makeController());
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
         QSignalSpy starts(o.data(), &Orvane::startReadingSignal);
-        A::addDevice(*o, "Pond", "127.0.0.1", sim.port(), "4711");
+        A::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "4711");
 
         A::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
@@ -157,7 +114,7 @@ private slots:
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
         for (int i = 0; i < 4; ++i) {
             log.watch(group.device(i), i);
-            A::addDevice(*o, QStringLiteral("Pond %1").arg(i), "127.0.0.1", group.device(i)->port(),
+            A::addDeviceAt(*o, QStringLiteral("Pond %1").arg(i), "127.0.0.1", group.device(i)->port(),
                          "1234", i != 0 && i != 2);
         }
 
@@ -190,9 +147,9 @@ private slots:
         QScopedPointer<Orvane> o(makeController());
         QSignalSpy rows(o.data(), &Orvane::addDeviceToOverviewList);
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
-        A::addDevice(*o, "Gone", "127.0.0.1", group.device(0)->port(), "1234", true,
+        A::addDeviceAt(*o, "Gone", "127.0.0.1", group.device(0)->port(), "1234", true,
                      "localhost");
-        A::addDevice(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
+        A::addDeviceAt(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
         A::records(*o)[0].timeOutCounter = 4;
 
         A::cycleStart(*o);
@@ -216,7 +173,7 @@ private slots:
         QVERIFY(sim.start());
         QScopedPointer<Orvane> o(makeController());
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
-        A::addDevice(*o, "Pond", "127.0.0.1", sim.port(), "9999");
+        A::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "9999");
         A::records(*o)[0].reachCount = 3;
         A::records(*o)[0].timeOutCounter = 2;
 
@@ -239,7 +196,7 @@ private slots:
         sim.setFaultMode(DeviceSimulator::NoAnswer);
         QScopedPointer<Orvane> o(makeController());
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
-        A::addDevice(*o, "Pond", "127.0.0.1", sim.port(), "1234");
+        A::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "1234");
         A::singleDevice(*o) = true;
         A::selected(*o) = 0;
 
@@ -268,8 +225,8 @@ private slots:
         group.device(0)->model().pin = "0000";  // the late reply is a PIN error
         QScopedPointer<Orvane> o(makeController());
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
-        A::addDevice(*o, "Slow", "127.0.0.1", group.device(0)->port(), "1234");
-        A::addDevice(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
+        A::addDeviceAt(*o, "Slow", "127.0.0.1", group.device(0)->port(), "1234");
+        A::addDeviceAt(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
 
         A::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 1, kBound);
@@ -296,10 +253,10 @@ private slots:
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
         log.watch(group.device(0), 0);
         log.watch(group.device(1), 2);
-        A::addDevice(*o, "A", "127.0.0.1", group.device(0)->port(), "1234");
-        A::addDevice(*o, "Short", "1.2", group.device(0)->port(), "1234");
-        A::addDevice(*o, "B", "127.0.0.1", group.device(1)->port(), "1234");
-        A::addDevice(*o, "Empty", "", group.device(0)->port(), "1234");
+        A::addDeviceAt(*o, "A", "127.0.0.1", group.device(0)->port(), "1234");
+        A::addDeviceAt(*o, "Short", "1.2", group.device(0)->port(), "1234");
+        A::addDeviceAt(*o, "B", "127.0.0.1", group.device(1)->port(), "1234");
+        A::addDeviceAt(*o, "Empty", "", group.device(0)->port(), "1234");
 
         A::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 2, kBound);
@@ -326,8 +283,8 @@ private slots:
         QScopedPointer<Orvane> o(makeController());
         QSignalSpy emptied(o.data(), &Orvane::cmdBufferEmpty);
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
-        A::addDevice(*o, "Mute", "127.0.0.1", group.device(0)->port(), "1234");
-        A::addDevice(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
+        A::addDeviceAt(*o, "Mute", "127.0.0.1", group.device(0)->port(), "1234");
+        A::addDeviceAt(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
         const QByteArray write = "$wrmm$004000000012$ws$$sc$";
         A::queueCommand(*o, write, 0);
         A::queueCommand(*o, "$MM$0007$rs$$sc$", 7);  // device 7 does not exist
@@ -365,8 +322,8 @@ private slots:
         group.device(0)->setHugeReplyBytes(3 * 1024 * 1024);
         QScopedPointer<Orvane> o(makeController());
         QSignalSpy rows(o.data(), &Orvane::addDeviceToOverviewList);
-        A::addDevice(*o, "Flood", "127.0.0.1", group.device(0)->port(), "1234");
-        A::addDevice(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
+        A::addDeviceAt(*o, "Flood", "127.0.0.1", group.device(0)->port(), "1234");
+        A::addDeviceAt(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
         A::records(*o)[0].timeOutCounter = 5;  // one attempt, then move on
 
         A::cycleStart(*o);
@@ -388,8 +345,8 @@ private slots:
         group.device(0)->setSlowAnswerDelay(800);
         QScopedPointer<Orvane> o(makeController());
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
-        A::addDevice(*o, "Removed", "127.0.0.1", group.device(0)->port(), "0000");  // wrong PIN
-        A::addDevice(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
+        A::addDeviceAt(*o, "Removed", "127.0.0.1", group.device(0)->port(), "0000");  // wrong PIN
+        A::addDeviceAt(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
 
         A::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 1, kBound);
@@ -428,7 +385,7 @@ private slots:
         QVERIFY(sim.start());
         sim.setFaultMode(DeviceSimulator::NoAnswer);
         QScopedPointer<Orvane> o(makeController());
-        A::addDevice(*o, "Pond", "127.0.0.1", sim.port(), "1234");
+        A::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "1234");
         A::singleDevice(*o) = true;
         A::selected(*o) = 0;
         o->setOrvaneWindow(window);
@@ -452,7 +409,7 @@ private slots:
         QVERIFY(sim.start());
         sim.setFaultMode(DeviceSimulator::NoAnswer);
         QScopedPointer<Orvane> o(makeController());
-        A::addDevice(*o, "Pond", "127.0.0.1", sim.port(), "1234");
+        A::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "1234");
         A::records(*o)[0].reachCount = 3;
         A::wlanStatus(*o)[0] = 1;
 
@@ -477,8 +434,8 @@ private slots:
         group.device(0)->setSlowAnswerDelay(1500);
         QScopedPointer<Orvane> o(makeController());
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
-        A::addDevice(*o, "A", "127.0.0.1", group.device(0)->port(), "1234");
-        A::addDevice(*o, "B", "127.0.0.1", group.device(1)->port(), "1234");
+        A::addDeviceAt(*o, "A", "127.0.0.1", group.device(0)->port(), "1234");
+        A::addDeviceAt(*o, "B", "127.0.0.1", group.device(1)->port(), "1234");
         A::records(*o)[1].reachCount = 3;
         A::useDynDns(*o)[1] = 0;
         A::queueCommand(*o, "$MM$0007$rs$$sc$", 1);
@@ -505,8 +462,8 @@ private slots:
         group.device(0)->setFaultMode(DeviceSimulator::NoAnswer);
         QScopedPointer<Orvane> o(makeController());
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
-        A::addDevice(*o, "A", "127.0.0.1", group.device(0)->port(), "1234");
-        A::addDevice(*o, "B", "127.0.0.1", group.device(1)->port(), "1234");
+        A::addDeviceAt(*o, "A", "127.0.0.1", group.device(0)->port(), "1234");
+        A::addDeviceAt(*o, "B", "127.0.0.1", group.device(1)->port(), "1234");
 
         o->setOrvaneWindow(21);
         QTest::qWait(200);
@@ -529,7 +486,7 @@ private slots:
         QScopedPointer<Orvane> o(makeController());
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
         for (int i = 0; i < 3; ++i)
-            A::addDevice(*o, QStringLiteral("P%1").arg(i), "127.0.0.1", group.device(i)->port(),
+            A::addDeviceAt(*o, QStringLiteral("P%1").arg(i), "127.0.0.1", group.device(i)->port(),
                          "1234", i != 2);
         o->sendAppToBackground(QStringLiteral("back"));
 
@@ -575,7 +532,7 @@ private slots:
         sim.setFaultMode(DeviceSimulator::NoAnswer);
         QScopedPointer<Orvane> o(makeController());
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
-        A::addDevice(*o, "Pond", "127.0.0.1", sim.port(), "1234");
+        A::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "1234");
         A::singleDevice(*o) = true;
         A::selected(*o) = 0;
         o->setOrvaneWindow(16);
@@ -602,8 +559,8 @@ private slots:
         QScopedPointer<Orvane> o(makeController());
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
         for (int i = 0; i < Orvane::DeviceSlotCount; ++i)
-            A::addDevice(*o, QStringLiteral("Off %1").arg(i), "127.0.0.1", sim.port(), "1234", false);
-        A::addDevice(*o, "Far", "127.0.0.1", sim.port(), "1234");
+            A::addDeviceAt(*o, QStringLiteral("Off %1").arg(i), "127.0.0.1", sim.port(), "1234", false);
+        A::addDeviceAt(*o, "Far", "127.0.0.1", sim.port(), "1234");
 
         A::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);

@@ -5,24 +5,10 @@
 #include <functional>
 
 #include "orvane.h"
+#include "orvanetestaccess.h"
 #include "records.h"
 #include "sensortext.h"
 #include "testlog.h"
-
-struct OrvaneTestAccess
-{
-    static QList<DeviceStruct> &records(Orvane &o) { return o.deviceStructList; }
-    static int &readOutCounter(Orvane &o) { return o.readOutCounter; }
-    static int &sensorSlot(Orvane &o) { return o.sensorSteckplatzToRead; }
-    static int &language(Orvane &o) { return o.appLanguage; }
-    static void getSensorStrings(Orvane &o, int listIndex, int slot, QString *out)
-    {
-        o.GetSensorStrings(listIndex, slot, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5], &out[6],
-                           &out[7], &out[8], &out[9], &out[10], &out[11], &out[12], &out[13], &out[14],
-                           &out[15], &out[16], &out[17], &out[18], &out[19], &out[20], &out[21], &out[22],
-                           &out[23], &out[24]);
-    }
-};
 
 namespace {
 

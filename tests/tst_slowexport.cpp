@@ -10,25 +10,9 @@
 #include "devicesim.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
+#include "orvanetestaccess.h"
 #include "testlog.h"
 
-struct OrvaneTestAccess
-{
-    // The device window shows the simulated device and polls it alone; the state
-    // reply before the export reported the log's write address.
-    static void showDevice(Orvane &o, const DeviceSimulator &sim)
-    {
-        o.refreshTimer->stop();
-        o.deviceSettingsList = { loopbackDevice(QStringLiteral("Teich"), sim.port()) };
-        o.deviceStructList[0].fw = sim.model().firmware;
-        o.deviceStructList[0].deviceType = sim.model().deviceType;
-        o.readOutCounter = 0;
-        o.selectedDeviceIndex = 0;
-        o.stopReadAll = true;
-        o.orvaneWindow = OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow;
-        o.pageReadEnd = int(sim.model().logWriteAddress);
-    }
-};
 using A = OrvaneTestAccess;
 
 namespace {
@@ -69,7 +53,7 @@ QByteArray exportFrom(Kind kind, int delayMs, QList<QByteArray> *requests)
         sim.setFaultMode(DeviceSimulator::SlowAnswer);
     }
     Orvane o;
-    A::showDevice(o, sim);
+    A::showSimulatedDevice(o, sim);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("export.csv"));
     QSignalSpy ok(&o, &Orvane::okReceived);

@@ -7,17 +7,10 @@
 #include "devicesim.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
+#include "orvanetestaccess.h"
 #include "overviewrowfields.h"
 #include "records.h"
 #include "testlog.h"
-
-struct OrvaneTestAccess
-{
-    static QList<DeviceConnEntry> &saved(Orvane &o) { return o.deviceSettingsList; }
-    static QList<DeviceStruct> &records(Orvane &o) { return o.deviceStructList; }
-    static bool busy(Orvane &o) { return o.workerBusy; }
-    static QList<QByteArray> &queue(Orvane &o) { return o.cmdBuffer; }
-};
 
 namespace {
 

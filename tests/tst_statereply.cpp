@@ -8,30 +8,11 @@
 
 #include "devicesim.h"
 #include "orvane.h"
+#include "orvanetestaccess.h"
 #include "records.h"
 #include "devicecommands.h"
 #include "statereply.h"
 #include "testlog.h"
-
-struct OrvaneTestAccess
-{
-    static QList<DeviceStruct> &records(Orvane &o) { return o.deviceStructList; }
-    static QList<DeviceConnEntry> &saved(Orvane &o) { return o.deviceSettingsList; }
-    static int &readOutCounter(Orvane &o) { return o.readOutCounter; }
-    static int &selected(Orvane &o) { return o.selectedDeviceIndex; }
-    static bool &singleDevice(Orvane &o) { return o.stopReadAll; }
-    static bool &waitForExtraState(Orvane &o) { return o.readDeviceExtraState; }
-    static QList<int> &pinStatus(Orvane &o) { return o.pinStatusList; }
-    static QList<int> &wlanStatus(Orvane &o) { return o.deviceWlanStatusList; }
-    static QList<int> &statusClass(Orvane &o) { return o.deviceStatusList; }
-    static QList<QByteArray> &queue(Orvane &o) { return o.cmdBuffer; }
-    static QList<int> &queueDevices(Orvane &o) { return o.cmdBufferDevice; }
-    static int &pageReadEnd(Orvane &o) { return o.pageReadEnd; }
-    static int &language(Orvane &o) { return o.appLanguage; }
-    static QDate &today(Orvane &o) { return o.stateReplyToday; }
-    static void stateReply(Orvane &o, const QByteArray &r) { o.ProcessDeviceStateMessage(r); }
-    static void extraStateReply(Orvane &o, const QByteArray &r) { o.ProcessDeviceExtraStateMessage(r); }
-};
 
 namespace {
 

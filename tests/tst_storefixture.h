@@ -15,47 +15,9 @@
 
 #include "devicelistfile.h"
 #include "orvane.h"
+#include "orvanetestaccess.h"
 #include "secretbox.h"
 #include "testlog.h"
-
-struct OrvaneTestAccess
-{
-    static QList<DeviceConnEntry> &devices(Orvane &o) { return o.deviceSettingsList; }
-    static QList<DeviceStruct> &records(Orvane &o) { return o.deviceStructList; }
-    static QList<DeviceHistoryStruct> &histories(Orvane &o) { return o.deviceHistoryList; }
-    static QList<int> &useDynDnsList(Orvane &o) { return o.useDynDnsList; }
-    static QList<int> &wlanStatus(Orvane &o) { return o.deviceWlanStatusList; }
-    static QList<int> &pinStatus(Orvane &o) { return o.pinStatusList; }
-    static QList<WlanEntry> &wlanProfiles(Orvane &o) { return o.wlanSettingsList; }
-    static QList<AlarmEntry> &alarms(Orvane &o) { return o.alarmHistoryList; }
-    static QList<QByteArray> &cmdBuffer(Orvane &o) { return o.cmdBuffer; }
-    static QList<int> &cmdBufferDevice(Orvane &o) { return o.cmdBufferDevice; }
-    static QStringList &fileList(Orvane &o) { return o.steuerungenFileList; }
-    static int &readOutCounter(Orvane &o) { return o.readOutCounter; }
-    static int &selected(Orvane &o) { return o.selectedDeviceIndex; }
-    static int &useDynDns(Orvane &o) { return o.useDynDns; }
-    static bool &stopReadAll(Orvane &o) { return o.stopReadAll; }
-    static bool &workerBusy(Orvane &o) { return o.workerBusy; }
-    static bool &feederPausePending(Orvane &o) { return o.feederPausePending; }
-    static bool &nextReadIndexPending(Orvane &o) { return o.nextReadIndexPending; }
-    static int &nextReadIndex(Orvane &o) { return o.nextReadIndex; }
-    static bool &readAgainAfterReply(Orvane &o) { return o.readAgainAfterReply; }
-    static bool &readDeviceExtraState(Orvane &o) { return o.readDeviceExtraState; }
-    static int &historyAddress(Orvane &o) { return o.historyAddress; }
-    static int &orvaneWindow(Orvane &o) { return o.orvaneWindow; }
-    static int &slot(Orvane &o) { return o.sensorSteckplatzToRead; }
-    static int &appLanguage(Orvane &o) { return o.appLanguage; }
-    static QString &listName(Orvane &o) { return o.settingsListName; }
-    static QString &firebaseId(Orvane &o) { return o.firebaseId; }
-    static QString &wlanPassword(Orvane &o) { return o.wlanPassword; }
-
-    static void readDeviceSettingLists(Orvane &o) { o.readDeviceSettingLists(); }
-    static void cycleStart(Orvane &o) { o.refreshTimerTimeout(); }
-    static void setDeviceSettingLists(Orvane &o) { o.setDeviceSettingLists(); }
-    static void readWlanLists(Orvane &o) { o.readWlanLists(); }
-    static void writeAppSettings(Orvane &o) { o.writeAppSettings(); }
-    static int indexOf(Orvane &o, const QString &name) { return o.getIndexOfDeviceName(name); }
-};
 
 namespace storetest {
 

@@ -9,23 +9,10 @@
 #include "devicesim.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
+#include "orvanetestaccess.h"
 #include "tcpworker.h"
 #include "testlog.h"
 
-struct OrvaneTestAccess
-{
-    static TcpWorker *worker(Orvane &o) { return o.tcpWorker; }
-    static QThread *thread(Orvane &o) { return o.workerThread; }
-    static bool busy(Orvane &o) { return o.workerBusy; }
-    static void pollOnly(Orvane &o, quint16 port)
-    {
-        o.startRefreshTimer(0);
-        o.deviceSettingsList = { loopbackDevice(QStringLiteral("Pond"), port) };
-        o.stopReadAll = true;
-        o.selectedDeviceIndex = 0;
-        o.readOutCounter = 0;
-    }
-};
 using A = OrvaneTestAccess;
 
 namespace {

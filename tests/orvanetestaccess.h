@@ -1,0 +1,300 @@
+// The tests' one way into the controller's private state: thin accessors that hand
+// out references to the members, and a few set-ups several tests share.
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QTimer>
+#include <QVariantMap>
+
+#include "commandfixture.h"
+#include "devicesim.h"
+#include "loopbackdevice.h"
+#include "orvane.h"
+#include "overviewrow.h"
+#include "records.h"
+#include "tcpworker.h"
+
+struct OrvaneTestAccess
+{
+    // ---- Saved devices and their per-device state ----
+    static QList<DeviceConnEntry> &devices(Orvane &o) { return o.deviceSettingsList; }
+    static QList<DeviceConnEntry> &saved(Orvane &o) { return o.deviceSettingsList; }
+    static QList<DeviceConnEntry> &entries(Orvane &o) { return o.deviceSettingsList; }
+    static int deviceCount(Orvane &o) { return int(o.deviceSettingsList.size()); }
+    static QList<DeviceStruct> &records(Orvane &o) { return o.deviceStructList; }
+    static QList<DeviceStruct> &deviceStructList(Orvane &o) { return o.deviceStructList; }
+    static DeviceStruct &record(Orvane &o, int i) { return o.deviceStructList[i]; }
+    static DeviceStruct &device(Orvane &o, int i) { return o.deviceStructList[i]; }
+    static int recordCount(Orvane &o) { return int(o.deviceStructList.size()); }
+    static int serialOf(Orvane &o, int i) { return o.deviceStructList.at(i).sno; }
+    static QList<DeviceHistoryStruct> &histories(Orvane &o) { return o.deviceHistoryList; }
+    static QList<DeviceHistoryStruct> &deviceHistoryList(Orvane &o) { return o.deviceHistoryList; }
+    static QList<int> &serialNumberList(Orvane &o) { return o.serialNumberList; }
+    static QList<int> &pinStatus(Orvane &o) { return o.pinStatusList; }
+    static QList<int> &pinStatusList(Orvane &o) { return o.pinStatusList; }
+    static int pinStatusOf(Orvane &o, int i) { return o.pinStatusList.value(i, -1); }
+    static QList<int> &wlanStatus(Orvane &o) { return o.deviceWlanStatusList; }
+    static QList<int> &deviceWlanStatusList(Orvane &o) { return o.deviceWlanStatusList; }
+    static int wlanStatusOf(Orvane &o, int i) { return o.deviceWlanStatusList.value(i, -1); }
+    static QList<int> &statusClass(Orvane &o) { return o.deviceStatusList; }
+    static QList<int> &deviceStatus(Orvane &o) { return o.deviceStatusList; }
+    static QList<int> &deviceStatusList(Orvane &o) { return o.deviceStatusList; }
+    static QList<int> &useDynDns(Orvane &o) { return o.useDynDnsList; }
+    static QList<int> &useDynDnsList(Orvane &o) { return o.useDynDnsList; }
+    static int &useDynDnsSetting(Orvane &o) { return o.useDynDns; }
+
+    // The saved list of an earlier test function is not part of this one.
+    static void clearDevices(Orvane &o) { o.deviceSettingsList.clear(); }
+    // A saved device on this machine (by default enabled, PIN "1234").
+    static void addDevice(Orvane &o, const QString &name, quint16 port,
+                          const QString &pin = QStringLiteral("1234"), bool enabled = true)
+    {
+        DeviceConnEntry e = loopbackDevice(name, port, pin);
+        e.deviceIsActive = enabled ? 1 : 0;
+        o.deviceSettingsList.append(e);
+    }
+    // A saved device at any address, optionally with a DynDNS name.
+    static void addDeviceAt(Orvane &o, const QString &name, const QString &address, quint16 port,
+                            const QString &pin, bool enabled = true, const QString &dynDns = QString())
+    {
+        DeviceConnEntry e;
+        e.name = name;
+        e.ipaddress = address;
+        e.port = QString::number(port);
+        e.pin = pin;
+        e.dyndnsAddress = dynDns;
+        e.deviceIsActive = enabled ? 1 : 0;
+        o.deviceSettingsList.append(e);
+    }
+    // A device on a closed local port: a job that starts ends as a time-out.
+    static void addClosedPortDevice(Orvane &o)
+    {
+        o.deviceSettingsList.append(loopbackDevice(QStringLiteral("Teich"), 1, QString()));
+    }
+    // Time-outs counted already in this cycle: at 5 the device is given up after its
+    // next attempt, at 4 after two.
+    static void setTimeOuts(Orvane &o, int device, int n) { o.deviceStructList[device].timeOutCounter = n; }
+    static void twoAttemptsLeft(Orvane &o, int device) { setTimeOuts(o, device, 4); }
+    static void setDeviceType(Orvane &o, int index, int type) { o.deviceStructList[index].deviceType = type; }
+    static int indexOf(Orvane &o, const QString &name) { return o.getIndexOfDeviceName(name); }
+    static int indexOfName(Orvane &o, const QString &name) { return o.getIndexOfDeviceName(name); }
+
+    // The row of device i as a full rebuild of the overview builds it now.
+    static QVariantMap fullRow(Orvane &o, int i)
+    {
+        overviewrow::SlotState s;
+        s.index = i;
+        s.readOutCounter = o.readOutCounter;
+        s.hasWlanStatus = i < o.deviceWlanStatusList.size();
+        s.wlanStatus = o.deviceWlanStatusList.value(i, 0);
+        s.pinStatus = o.pinStatusList.value(i, 0);
+        s.deviceStatus = o.deviceStatusList.value(i, 0);
+        const bool hasRecord = i < o.deviceStructList.size();
+        return overviewrow::overviewRecord(o.deviceSettingsList.at(i),
+                                           hasRecord ? &o.deviceStructList.at(i) : nullptr, s);
+    }
+    static int fullFirmware(Orvane &o, int i)
+    {
+        return i < o.deviceStructList.size() ? o.deviceStructList.at(i).fw : 0;
+    }
+
+    // ---- Cursor, shown device and window ----
+    static int &readOutCounter(Orvane &o) { return o.readOutCounter; }
+    static int &cursor(Orvane &o) { return o.readOutCounter; }
+    static int &selected(Orvane &o) { return o.selectedDeviceIndex; }
+    static int &selectedDeviceIndex(Orvane &o) { return o.selectedDeviceIndex; }
+    static bool &stopReadAll(Orvane &o) { return o.stopReadAll; }
+    static bool &singleDevice(Orvane &o) { return o.stopReadAll; }
+    static int &slot(Orvane &o) { return o.sensorSteckplatzToRead; }
+    static int &sensorSlot(Orvane &o) { return o.sensorSteckplatzToRead; }
+    static int &span(Orvane &o) { return o.sensorReadDauer; }
+    static int &historyAddress(Orvane &o) { return o.historyAddress; }
+    static int &window(Orvane &o) { return o.orvaneWindow; }
+    static int &orvaneWindow(Orvane &o) { return o.orvaneWindow; }
+    static bool &appInactive(Orvane &o) { return o.appInactive; }
+    // Reads and writes go to the device at `index` only (the cursor stays).
+    static void selectSingle(Orvane &o, int index)
+    {
+        o.stopReadAll = true;
+        o.selectedDeviceIndex = index;
+    }
+    // Reads and writes go to the device at `index` only.
+    static void showOnly(Orvane &o, int index)
+    {
+        o.stopReadAll = true;
+        o.selectedDeviceIndex = index;
+        o.readOutCounter = index;
+    }
+    // The device window polls this one device.
+    static void showDevice(Orvane &o, int index)
+    {
+        showOnly(o, index);
+        o.orvaneWindow = OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow;
+    }
+    // The device window shows the simulated device and polls it alone; the state
+    // reply before the export reported the log's write address.
+    static void showSimulatedDevice(Orvane &o, const DeviceSimulator &sim)
+    {
+        o.refreshTimer->stop();
+        o.deviceSettingsList = { loopbackDevice(QStringLiteral("Teich"), sim.port()) };
+        o.deviceStructList[0].fw = sim.model().firmware;
+        o.deviceStructList[0].deviceType = sim.model().deviceType;
+        showDevice(o, 0);
+        o.pageReadEnd = int(sim.model().logWriteAddress);
+    }
+    static void setWindowParameters(Orvane &o, int slot, int span, int historyAddress)
+    {
+        o.sensorSteckplatzToRead = slot;
+        o.sensorReadDauer = span;
+        o.historyAddress = historyAddress;
+    }
+
+    // ---- Polling, worker and command queue ----
+    static bool &busy(Orvane &o) { return o.workerBusy; }
+    static bool &workerBusy(Orvane &o) { return o.workerBusy; }
+    static bool &keepSocket(Orvane &o) { return o.keepSocket; }
+    static bool &readDeviceExtraState(Orvane &o) { return o.readDeviceExtraState; }
+    static bool &waitForExtraState(Orvane &o) { return o.readDeviceExtraState; }
+    static bool &feederPausePending(Orvane &o) { return o.feederPausePending; }
+    static bool &readAgainAfterReply(Orvane &o) { return o.readAgainAfterReply; }
+    static bool &nextReadIndexPending(Orvane &o) { return o.nextReadIndexPending; }
+    static int &nextReadIndex(Orvane &o) { return o.nextReadIndex; }
+    static QByteArray &pendingFeederCmd(Orvane &o) { return o.pendingFeederCmd; }
+    static QList<QByteArray> &queue(Orvane &o) { return o.cmdBuffer; }
+    static QList<QByteArray> &cmdBuffer(Orvane &o) { return o.cmdBuffer; }
+    static QList<int> &queueDevices(Orvane &o) { return o.cmdBufferDevice; }
+    static QList<int> &cmdBufferDevice(Orvane &o) { return o.cmdBufferDevice; }
+    static void queueCommand(Orvane &o, const QByteArray &c, int device) { o.appendCommand(c, device); }
+    static void queueForFirst(Orvane &o, const QByteArray &c) { o.appendCommand(c, 0); }
+    static void sendQueueHead(Orvane &o) { o.sendDataFromSocketBuffer(); }
+    static void cycleStart(Orvane &o) { o.refreshTimerTimeout(); }
+    static TcpWorker *worker(Orvane &o) { return o.tcpWorker; }
+    static QThread *thread(Orvane &o) { return o.workerThread; }
+    static QThread *workerThread(Orvane &o) { return o.workerThread; }
+    // The polling cycle reads only the one device "Pond" on `port`.
+    static void pollOnly(Orvane &o, quint16 port)
+    {
+        o.startRefreshTimer(0);
+        o.deviceSettingsList = { loopbackDevice(QStringLiteral("Pond"), port) };
+        o.stopReadAll = true;
+        o.selectedDeviceIndex = 0;
+        o.readOutCounter = 0;
+    }
+    // Saved devices with the given enabled flags; the cursor and the shown
+    // device on `cursor`, the current slot `slot`. The worker counts as busy,
+    // so queued commands stay in the queue for inspection.
+    static void setUp(Orvane &o, const QList<int> &enabled, int cursor, int slot)
+    {
+        o.deviceSettingsList = savedDevices(enabled);
+        o.readOutCounter = cursor;
+        o.selectedDeviceIndex = cursor;
+        o.sensorSteckplatzToRead = slot;
+        o.workerBusy = true;
+        o.keepSocket = false;
+        o.readDeviceExtraState = false;
+        o.feederPausePending = false;
+        o.readAgainAfterReply = false;
+        o.stopReadAll = true;
+        o.pendingFeederCmd.clear();
+        o.cmdBuffer.clear();
+        o.cmdBufferDevice.clear();
+    }
+
+    // ---- Timers and clocks ----
+    static QTimer *refreshTimer(Orvane &o) { return o.refreshTimer; }
+    static QTimer *oneSecondTimer(Orvane &o) { return o.oneSecondTimer; }
+    static QTimer *qmlRefreshTimer(Orvane &o) { return o.qmlRefreshTimer; }
+    static QTimer *qmlDelayTimer(Orvane &o) { return o.qmlDelayTimer; }
+    static QTimer *buttonDelayTimer(Orvane &o) { return o.buttonDelayTimer; }
+    static QTimer *recordingTimer(Orvane &o) { return o.recordingTimer; }
+    static int refreshInterval(Orvane &o) { return o.refreshTimer->interval(); }
+    static void tick(Orvane &o) { o.oneSecondTimerTimeout(); }
+    // Only the steps a test makes: no polling cycle, no one-second tick of its own.
+    static void quiet(Orvane &o)
+    {
+        o.refreshTimer->stop();
+        o.oneSecondTimer->stop();
+    }
+    // The clock the nightly backup reads at every one-second tick.
+    static void setClock(Orvane &o, const QDateTime *now) { o.backupClock = [now]() { return *now; }; }
+    static QDate &today(Orvane &o) { return o.stateReplyToday; }
+
+    // ---- Data exchange and history ----
+    static int &pageReadEnd(Orvane &o) { return o.pageReadEnd; }
+    static int &pageReadStart(Orvane &o) { return o.pageReadStart; }
+    static int &pageReadAddress(Orvane &o) { return o.pageReadAddress; }
+    static bool &saveDataRunning(Orvane &o) { return o.saveDataRunning; }
+    static void setExport(Orvane &o, bool running, int start, int address, int end)
+    {
+        o.saveDataRunning = running;
+        o.pageReadStart = start;
+        o.pageReadAddress = address;
+        o.pageReadEnd = end;
+    }
+    static QList<float> &historyValue1(Orvane &o) { return o.sensorHistoryValue1; }
+    static void processData(Orvane &o, const QByteArray &m) { o.ProcessSaveDataMessage(m); }
+    static void processHistory(Orvane &o, const QByteArray &m) { o.ProcessSaveHistoryMessage(m); }
+    static QString settingsFolder(Orvane &o) { return o.deviceSettingsFolder(); }
+    // The replies a poll of the device window brings in.
+    static void readDevice(Orvane &o, const SimDeviceModel &m)
+    {
+        o.ProcessDeviceStateMessage(devsim::buildStateReply(m));
+        o.ProcessDeviceExtraStateMessage(devsim::buildExtraStateReply(m));
+        o.ProcessTimerTableMessage(devsim::buildTimerTableReply(m));
+        o.clearCmdBuffer();   // the follow-up request the state reply queues
+    }
+
+    // ---- Replies handed straight to the parsers ----
+    static void stateReply(Orvane &o, const QByteArray &r) { o.ProcessDeviceStateMessage(r); }
+    static void extraStateReply(Orvane &o, const QByteArray &r) { o.ProcessDeviceExtraStateMessage(r); }
+    static void timerTable(Orvane &o, const QByteArray &r) { o.ProcessTimerTableMessage(r); }
+    static void monitor(Orvane &o, const QByteArray &r) { o.ProcessFinsentinelMessage(r); }
+    static void history(Orvane &o, const QByteArray &r) { o.ProcessHistoryDataMessage(r); }
+    static void sensorData(Orvane &o, const QByteArray &r) { o.ProcessSensorDataMessage(r); }
+    static void replay(Orvane &o) { o.sendSensorDataToHistoryList(); }
+
+    // ---- Details and sensor texts ----
+    static void refresh(Orvane &o, int index) { o.SendDeviceStatusToUI(index); }
+    static void getSensorStrings(Orvane &o, int listIndex, int slot, QString *out)
+    {
+        o.GetSensorStrings(listIndex, slot, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5], &out[6],
+                           &out[7], &out[8], &out[9], &out[10], &out[11], &out[12], &out[13], &out[14],
+                           &out[15], &out[16], &out[17], &out[18], &out[19], &out[20], &out[21], &out[22],
+                           &out[23], &out[24]);
+    }
+    static QString sensorV1(Orvane &o, int index, int slot)
+    {
+        QString t[25];
+        getSensorStrings(o, index, slot, t);
+        return t[0];
+    }
+    static Sensoren_Struct getSensor(Orvane &o, int slot) { return o.GetSensor(slot); }
+    static Sensoren_Struct *sensors(Orvane &o) { return o.sensors; }
+    static void getHistoryEntry(Orvane &o, int entry, QString *zeit, QString *text, int *code, int *payload)
+    {
+        o.GetHistoryEntry(entry, zeit, text, code, payload);
+    }
+    static QString getEmail(Orvane &o, int index) { return o.GetEmailAddy(index); }
+
+    // ---- Settings, lists and stores ----
+    static int &appLanguage(Orvane &o) { return o.appLanguage; }
+    static int &language(Orvane &o) { return o.appLanguage; }
+    static QString &listName(Orvane &o) { return o.settingsListName; }
+    static QString &settingsListName(Orvane &o) { return o.settingsListName; }
+    static QString &firebaseId(Orvane &o) { return o.firebaseId; }
+    static QString &wlanPassword(Orvane &o) { return o.wlanPassword; }
+    static QString &connectedWlanName(Orvane &o) { return o.connectedWlanName; }
+    static QList<WlanEntry> &wlanProfiles(Orvane &o) { return o.wlanSettingsList; }
+    static QList<AlarmEntry> &alarms(Orvane &o) { return o.alarmHistoryList; }
+    static QStringList &fileList(Orvane &o) { return o.steuerungenFileList; }
+    static void readDeviceSettingLists(Orvane &o) { o.readDeviceSettingLists(); }
+    static void setDeviceSettingLists(Orvane &o) { o.setDeviceSettingLists(); }
+    static void readWlanLists(Orvane &o) { o.readWlanLists(); }
+    static void writeAppSettings(Orvane &o) { o.writeAppSettings(); }
+};
