@@ -16,15 +16,17 @@
 
 struct OrvaneTestAccess
 {
-    static QList<QByteArray> &commands(Orvane &o) { return o.cmdBuffer; }
-    static void clearCommands(Orvane &o)
+    static QList<QByteArray> commands(Orvane &o)
     {
-        while (!o.cmdBuffer.isEmpty())
-            o.removeCommandHead();
+        QList<QByteArray> bytes;
+        for (const PollScheduler::Command &c : o.scheduler.commands())
+            bytes << c.bytes;
+        return bytes;
     }
+    static void clearCommands(Orvane &o) { o.scheduler.clearCommands(); }
     static QList<DeviceStruct> &devices(Orvane &o) { return o.deviceStructList; }
     static const QList<DeviceConnEntry> &entries(Orvane &o) { return o.deviceSettingsList; }
-    static int &readOutCounter(Orvane &o) { return o.readOutCounter; }
+    static int &readOutCounter(Orvane &o) { return o.scheduler.cursorIndex; }
     static QString folder(Orvane &o) { return o.deviceSettingsFolder(); }
 };
 using A = OrvaneTestAccess;
