@@ -122,6 +122,9 @@ void pollCycles(DeviceSimulatorGroup &group, bool withWatchdogFaults, int cycles
 {
     Orvane o;
     o.startRefreshTimer(0);
+    // A failed attempt ends after 1 s without activity instead of 4 s (the slow
+    // devices answer after 150 ms).
+    A::setWatchdog(o, 1000, 2000);
     for (int i = 0; i < kDevices; ++i)
         A::addDevice(o, QStringLiteral("Device %1").arg(i), group.device(i)->port());
     QSignalSpy jobEnds(&o, &Orvane::qmlWorkerDisconnectedSignal);
