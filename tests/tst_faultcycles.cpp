@@ -36,7 +36,7 @@ constexpr int kSerialA = 40123;   // the simulator group counts serial numbers u
 // devices; the bound leaves room for slow machines and the sanitizer build.
 constexpr int kCycleBound = 200000;
 
-// The even-numbered devices fail. Every failed attempt ends at the 4 s watchdog and a
+// The even-numbered devices fail. Every failed attempt ends at the watchdog and a
 // failing device is tried up to six times per cycle, so only three of them fail that
 // way, with their retries cut short to keep the test's time in bounds: one that never
 // answers (two attempts: it is tried again with its other address), a refused one and
