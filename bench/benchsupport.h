@@ -157,7 +157,7 @@ struct OrvaneTestAccess
         o.refreshTimer.stop();
         o.oneSecondTimer.stop();
     }
-    static bool busy(Orvane &o) { return o.workerBusy; }
+    static bool busy(Orvane &o) { return o.scheduler.busy(); }
     // What the refresh timer does when the pause between two cycles is over.
     static void startCycle(Orvane &o) { o.refreshTimerTimeout(); }
     // What the controller presents after a reply: the overview rows whose inputs changed.
@@ -175,7 +175,7 @@ struct OrvaneTestAccess
     {
         o.stopReadAll = true;
         o.selectedDeviceIndex = index;
-        o.readOutCounter = index;
+        o.scheduler.setCursor(index);
     }
     static int pagesRead(Orvane &o) { return o.pageReadCounter; }
     static int writeAddress(Orvane &o) { return o.pageReadEnd; }

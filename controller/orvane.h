@@ -24,6 +24,7 @@
 #include "deviceslot.h"
 #include "orvaneenums.h"
 #include "overviewrow.h"
+#include "pollscheduler.h"
 #include "records.h"
 
 class QThread;
@@ -168,7 +169,8 @@ signals:
         QString aktor5RegelungEnde, QString aktor6RegelungEnde, QString aktor7RegelungEnde,
         QString aktor8RegelungEnde, QString aktor9RegelungEnde);
 
-    // Worker hand-over (queued across the two threads).
+    // Worker hand-over (queued across the two threads). The job itself travels as one
+    // message from the scheduler; startWorkerSignal() follows every hand-over.
     void startWorkerSignal();
     void emit_PayloadToWorker(QByteArray payload);
     void emit_disconnectWorkerSocket();
@@ -188,14 +190,12 @@ private:
     QString notificationText;
     QByteArray currentPayload;
     QByteArray pendingFeederCmd;
-    QList<QByteArray> cmdBuffer;
     bool connectionState = false;
     bool saveDataRunning = false;
     QString wlanPassword;
     QString wlanSsid;
     int wlanAuthMode = 0;
     int wlanDnsSetting = 0;
-    int readOutCounter = 0;
     int selectedDeviceIndex = 0;
     int useDynDns = 0;
 
@@ -213,7 +213,7 @@ private:
     Sensoren_Struct sensors[6];
 
     // One record per device slot (saved entry, device record, history, status
-    // entries), indexed like readOutCounter.
+    // entries), indexed like the cursor.
     DeviceSlotList deviceSlots;
     QList<WlanEntry> wlanSettingsList;
     QList<AlarmEntry> alarmHistoryList;
@@ -225,8 +225,6 @@ private:
     bool appInactive = false;
     bool readAgainAfterReply = false;
     bool feederPausePending = false;
-    bool nextReadIndexPending = false;
-    int nextReadIndex = 0;
     int sensorSteckplatzToRead = 0;
     int sensorReadDauer = 0;
     int sensorReadEinheit = 0;
@@ -262,40 +260,21 @@ private:
 
     QDateTime lastBackupTime;
 
-    bool workerBusy = false;
-    bool socketTimedOut = false;
-    int WorkerWhatToDo = 0;
     bool readDeviceExtraState = false;
     bool keepSocket = false;
 
     TcpWorker *tcpWorker = nullptr;
     QThread *workerThread = nullptr;
+    // The job, its state, the cursor, the command queue and the watchdog intervals.
+    PollScheduler scheduler;
+    // The device slot the polling is at.
+    int cursor() const { return scheduler.cursor(); }
 
     int orvaneWindow = 0;
 
-    // The command queue. Every queued command remembers the device slot it is meant
-    // for (cmdBufferDevice runs parallel to cmdBuffer), so a command left behind by a
-    // failed job is never sent to another device.
-    QList<int> cmdBufferDevice;
+    // Queues `command` for the device slot `deviceIndex`; it goes out with that
+    // device's next job (or the running one, see queueCommand).
     void appendCommand(const QByteArray &command, int deviceIndex);
-    void removeCommandHead();
-    // The identity of every queued command (parallel to cmdBuffer) and the request
-    // written to the device and not answered yet: a reply removes the command it
-    // answers, found by identity, never merely the oldest command of its device.
-    // commandOnWire is 0 for a request that is not queued (an export page).
-    QList<quint64> cmdBufferSerial;
-    quint64 lastCommandSerial = 0;
-    bool requestOnWire = false;
-    quint64 commandOnWire = 0;
-    QByteArray payloadOnWire;
-    // Counts every change of the above, so the dispatcher sees whether a reply
-    // handler consumed the request on the wire or wrote a new one.
-    quint64 wireChanges = 0;
-    void syncCommandSerials();
-    int queueIndexOfSerial(quint64 serial) const;
-    // Notes `payload` as written; queueIndex is its place in the queue, or -1.
-    void markOnWire(const QByteArray &payload, int queueIndex);
-    void clearOnWire();
     // <<< core
 
     // ======================================================================
@@ -484,9 +463,9 @@ signals:
     void qmlWorkerDisconnectedSignal();
 
 private:
-    // Hands one socket job to the worker: payload, PIN block, address and port as queued
-    // calls, then startWorkerSignal(). Sets workerBusy and remembers which device the job
-    // is for. Every job start goes through here.
+    // Hands one socket job for the device under the cursor to the worker: payload, PIN
+    // block, address and port in one queued job message (through the scheduler, which
+    // then counts as busy), then startWorkerSignal(). Every job start goes through here.
     void handOverJob(const QByteArray &payload, const QString &pinBlock, const QString &address,
                      int port);
     // Cycle mode: starts the job of the device under the cursor; a device whose address
@@ -497,10 +476,6 @@ private:
     void requestExportPageAgain();
     void moveCursorsToFirstEnabledDevice();
     void beginPollingCycle(bool logCursorMove);
-    // The command queue seen per device: a job sends only the commands tagged with its
-    // own device, oldest first; commands for other devices wait for their device's job.
-    int firstQueuedCommandFor(int device) const;
-    void removeQueuedCommandAt(int index);
     // Drops queued commands whose device is no longer in the list.
     void dropCommandsOfMissingDevices();
     bool indexesSavedDevice(int index) const;
@@ -512,15 +487,6 @@ private:
     // Sets a status entry of the device slot `index`; an index outside the device
     // slots changes nothing (debug line).
     void setPerDeviceEntry(int DeviceSlot::*field, int index, int value);
-
-    // The device the running job talks to, as it was when the job was handed over.
-    bool jobDeviceKnown = false;
-    int jobDeviceIndex = -1;
-    QString jobDeviceName;
-    // Counts the jobs handed over; a reply handler compares it before and after a parser.
-    quint64 jobGeneration = 0;
-    // refreshTimer fired while a job ran: that job's end closes the cycle.
-    bool cycleEndAtJobEnd = false;
 
     // Worker signals (answer, time-out, job end) are handled one at a time and in order:
     // one that arrives while another is still being handled (a handler that lets the
@@ -642,7 +608,7 @@ private:
     using SensorField = int (DeviceStruct::*)[DeviceStruct::SensorSlots];
     using OutputWord = quint32 (DeviceStruct::*)[DeviceStruct::OutputSlots];
 
-    // The device a command is meant for: readOutCounter when it indexes a saved
+    // The device a command is meant for: the cursor when it indexes a saved
     // device and its record, otherwise -1 (and a debug line naming `what`).
     int commandDevice(const char *what) const;
     // The current slot (sensorSteckplatzToRead) when it lies in 0..count-1,
@@ -670,9 +636,6 @@ private:
     void queueRegisterWrite(int device, int reg, quint32 value);
     void queueAreaWrite(int device, int address, const QByteArray &payload);
     void queueImmediateRequest(int device, const QByteArray &command);
-    // The last queued command is the only one for `device`: nothing of that
-    // device is in flight.
-    bool isOnlyCommandFor(int device) const;
 
     int writeControllerField(const char *what, int DeviceStruct::*field, int value, int reg);
     void writeSensorField(const char *what, SensorField field, int value, int family,

@@ -267,9 +267,9 @@ int Orvane::announceFeederDevice(int from, bool &furtherFollows)
 bool Orvane::checkWeitererFeederPausieren()
 {
     bool furtherFollows = false;
-    const int found = announceFeederDevice(readOutCounter, furtherFollows);
+    const int found = announceFeederDevice(cursor(), furtherFollows);
     if (found >= 0)
-        readOutCounter = found;
+        scheduler.setCursor(found);
     return furtherFollows;
 }
 
@@ -284,8 +284,8 @@ void Orvane::startAllFeedersPause(const char *what, int code, int value)
     // While a job runs the cursor belongs to that job (its reply is stored
     // under it), so the search then leaves the cursor alone.
     bool furtherFollows = false;
-    if (!workerBusy)
-        readOutCounter = 0;
+    if (!scheduler.busy())
+        scheduler.setCursor(0);
     const int first = announceFeederDevice(0, furtherFollows);
     if (first < 0) {
         feederPausePending = false;
@@ -295,8 +295,8 @@ void Orvane::startAllFeedersPause(const char *what, int code, int value)
     feederPausePending = true;
     const qint32 payload = slotPayload(slot, value);
     pendingFeederCmd = actionCommand(code, payload);
-    if (!workerBusy)
-        readOutCounter = 0;
+    if (!scheduler.busy())
+        scheduler.setCursor(0);
     readAgainAfterReply = true;
     // The first command is meant for the first feeder device, not for the
     // device a running job happens to talk to.
@@ -319,11 +319,11 @@ void Orvane::on_StopAlleFeederAus_pushButton_clicked()
 {
     feederPausePending = false;
     stopReadAll = false;
-    if (workerBusy) {
+    if (scheduler.busy()) {
         selectedDeviceIndex = 0;
         return;
     }
     const int first = qMax(0, firstEnabledDeviceFrom(0));
-    readOutCounter = first;
+    scheduler.setCursor(first);
     selectedDeviceIndex = first;
 }

@@ -18,12 +18,12 @@ bool isRegisterNumber(int reg) { return reg >= 0 && reg <= 0xFFFF; }
 
 int Orvane::commandDevice(const char *what) const
 {
-    if (readOutCounter < 0 || readOutCounter >= deviceSlots.savedCount()
-        || readOutCounter >= deviceSlots.size()) {
-        qCDebug(lcCommands) << what << ": no saved device at index" << readOutCounter << "- nothing sent";
+    if (cursor() < 0 || cursor() >= deviceSlots.savedCount()
+        || cursor() >= deviceSlots.size()) {
+        qCDebug(lcCommands) << what << ": no saved device at index" << cursor() << "- nothing sent";
         return -1;
     }
-    return readOutCounter;
+    return cursor();
 }
 
 int Orvane::commandSlot(const char *what, int count) const
@@ -53,17 +53,12 @@ bool Orvane::beginWrite(const char *what, int slotCount, int &device, int &slot,
     return true;
 }
 
-bool Orvane::isOnlyCommandFor(int device) const
-{
-    return firstQueuedCommandFor(device) == cmdBuffer.size() - 1;
-}
-
 void Orvane::queueCommand(int device, const QByteArray &command)
 {
     appendCommand(command, device);
-    if (!workerBusy) {
+    if (!scheduler.busy()) {
         readDevices();
-    } else if (device == readOutCounter && isOnlyCommandFor(device) && !requestOnWire) {
+    } else if (device == cursor() && scheduler.isOnlyCommandFor(device) && !scheduler.requestOnWire()) {
         // A job for this device runs with nothing in flight: its connection
         // was kept open after the last reply. Send on it now instead of
         // leaving the command until the watchdog ends the job as a time-out.
@@ -96,7 +91,7 @@ void Orvane::queueImmediateRequest(int device, const QByteArray &command)
     // Only a command alone in the queue of its device may go out at once:
     // one ahead of it is in flight (or waits for the next job) and is
     // answered first; the dispatcher then sends this one after that reply.
-    if (isOnlyCommandFor(device) && !requestOnWire)
+    if (scheduler.isOnlyCommandFor(device) && !scheduler.requestOnWire())
         sendDataFromSocketBuffer();
 }
 

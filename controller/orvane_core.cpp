@@ -26,7 +26,7 @@ Orvane::Orvane(QObject *parent)
     tcpWorker->moveToThread(workerThread);
 
     // 4. Every link between the two threads is queued.
-    connect(this, &Orvane::startWorkerSignal, tcpWorker, &TcpWorker::startConnection);
+    connect(&scheduler, &PollScheduler::jobReady, tcpWorker, &TcpWorker::startJob);
     connect(this, &Orvane::emit_PayloadToWorker, tcpWorker, &TcpWorker::onSocketWriteData);
     connect(this, &Orvane::emit_disconnectWorkerSocket, tcpWorker, &TcpWorker::workerCloseSocket);
     connect(this, &Orvane::killWorkerSocket, tcpWorker, &TcpWorker::workerKillSocket);
@@ -43,9 +43,6 @@ Orvane::Orvane(QObject *parent)
 
     // 6.
     feederPausePending = false;
-    workerBusy = false;
-    socketTimedOut = false;
-    WorkerWhatToDo = 0;
     serialNo = 0;
 
     // 7. Current list name.
@@ -72,16 +69,14 @@ Orvane::Orvane(QObject *parent)
     recreateDeviceSlots();
 
     // 11.
-    readOutCounter = 0;
+    scheduler.setCursor(0);
     selectedDeviceIndex = 0;
     sensorSteckplatzToRead = 0;
     sensorReadDauer = 0;
     sensorReadEinheit = 0;
     historyAddress = 0;
     pageReadAddress = 0;
-    nextReadIndex = 0;
     readAgainAfterReply = false;
-    nextReadIndexPending = false;
 
     // 12.
     checkFirebaseId();
@@ -227,7 +222,7 @@ void Orvane::debugFunction()
 
 void Orvane::onHostLookUp()
 {
-    qCDebug(lcCore) << " Host found " << readOutCounter << " Dauer " << elapsedTimer.elapsed();
+    qCDebug(lcCore) << " Host found " << cursor() << " Dauer " << elapsedTimer.elapsed();
 }
 
 void Orvane::onWorkerThreadDestroyed() { qCDebug(lcCore) << "Thread destroyed"; }
@@ -252,56 +247,5 @@ void Orvane::CloseSocket() {}
 
 void Orvane::appendCommand(const QByteArray &command, int deviceIndex)
 {
-    syncCommandSerials();
-    cmdBuffer.append(command);
-    cmdBufferDevice.append(deviceIndex);
-    cmdBufferSerial.append(++lastCommandSerial);
-}
-
-void Orvane::removeCommandHead()
-{
-    if (cmdBuffer.isEmpty())
-        return;
-    syncCommandSerials();
-    cmdBuffer.removeFirst();
-    if (!cmdBufferDevice.isEmpty())
-        cmdBufferDevice.removeFirst();
-    cmdBufferSerial.removeFirst();
-}
-
-void Orvane::syncCommandSerials()
-{
-    // Every queued command has an identity, also one put into the queue directly.
-    while (cmdBufferSerial.size() > cmdBuffer.size())
-        cmdBufferSerial.removeLast();
-    while (cmdBufferSerial.size() < cmdBuffer.size())
-        cmdBufferSerial.append(++lastCommandSerial);
-}
-
-int Orvane::queueIndexOfSerial(quint64 serial) const
-{
-    if (serial == 0)
-        return -1;
-    const int count = int(qMin(cmdBuffer.size(), cmdBufferSerial.size()));
-    for (int i = 0; i < count; ++i)
-        if (cmdBufferSerial.at(i) == serial)
-            return i;
-    return -1;
-}
-
-void Orvane::markOnWire(const QByteArray &payload, int queueIndex)
-{
-    syncCommandSerials();
-    ++wireChanges;
-    requestOnWire = true;
-    commandOnWire = (queueIndex >= 0 && queueIndex < cmdBufferSerial.size()) ? cmdBufferSerial.at(queueIndex) : 0;
-    payloadOnWire = payload;
-}
-
-void Orvane::clearOnWire()
-{
-    ++wireChanges;
-    requestOnWire = false;
-    commandOnWire = 0;
-    payloadOnWire.clear();
+    scheduler.appendCommand(command, deviceIndex);
 }

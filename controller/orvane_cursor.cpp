@@ -35,15 +35,15 @@ void Orvane::startReadAllDevices()
     stopReadAll = false;
     if (feederPausePending)
         return;
-    if (workerBusy) {
+    if (scheduler.busy()) {
         selectedDeviceIndex = 0;
         return;
     }
-    readOutCounter = 0;
+    scheduler.setCursor(0);
     selectedDeviceIndex = 0;
     const int first = firstEnabledDeviceFrom(0);
     if (first >= 0) {
-        readOutCounter = first;
+        scheduler.setCursor(first);
         selectedDeviceIndex = first;
     }
 }
@@ -56,8 +56,8 @@ bool Orvane::setNextDeviceToRead()
     bool result = true;
     if (count > 0) {
         int next = -1;
-        if (readOutCounter >= 0 && readOutCounter < count) {
-            next = firstEnabledDeviceFrom(readOutCounter + 1);
+        if (cursor() >= 0 && cursor() < count) {
+            next = firstEnabledDeviceFrom(cursor() + 1);
             if (next < 0) {
                 // Wrapped: the cycle is complete.
                 next = firstEnabledDeviceFrom(0);
@@ -67,24 +67,24 @@ bool Orvane::setNextDeviceToRead()
             next = firstEnabledDeviceFrom(0);
         }
         if (next >= 0) {
-            readOutCounter = next;
+            scheduler.setCursor(next);
             selectedDeviceIndex = next;
         }
     }
 
-    if (nextReadIndexPending) {
-        nextReadIndexPending = false;
+    int jump = 0;
+    if (scheduler.takeNextRead(jump)) {
         // The list may have shrunk since the jump was asked for.
-        if (nextReadIndex >= 0 && nextReadIndex < count) {
-            readOutCounter = nextReadIndex;
-            selectedDeviceIndex = nextReadIndex;
+        if (jump >= 0 && jump < count) {
+            scheduler.setCursor(jump);
+            selectedDeviceIndex = jump;
         } else {
-            qCDebug(lcPolling) << "Next read index out of range:" << nextReadIndex;
+            qCDebug(lcPolling) << "Next read index out of range:" << jump;
         }
     }
 
-    useDynDns = (readOutCounter >= 0 && readOutCounter < deviceSlots.size())
-        ? deviceSlots.at(readOutCounter).useDynDns
+    useDynDns = (cursor() >= 0 && cursor() < deviceSlots.size())
+        ? deviceSlots.at(cursor()).useDynDns
         : 0;
     return result;
 }
@@ -93,7 +93,7 @@ QString Orvane::getIPAddressToRead()
 {
     if (!checkReadOutCounterIndex())
         return QString();
-    const DeviceConnEntry &device = deviceSlots.at(readOutCounter).entry;
+    const DeviceConnEntry &device = deviceSlots.at(cursor()).entry;
     if (useDynDns == 1 && device.dyndnsAddress.size() > 5)
         return device.dyndnsAddress;
     return device.ipaddress;
@@ -101,22 +101,20 @@ QString Orvane::getIPAddressToRead()
 
 bool Orvane::checkReadOutCounterIndex()
 {
-    return readOutCounter >= 0 && readOutCounter < deviceSlots.savedCount();
+    return cursor() >= 0 && cursor() < deviceSlots.savedCount();
 }
 
 void Orvane::clearCmdBuffer()
 {
-    cmdBuffer.clear();
-    cmdBufferDevice.clear();
-    cmdBufferSerial.clear();
+    scheduler.clearCommands();
 }
 
 void Orvane::sendReadHistoryCmd(int Address)
 {
     clearCmdBuffer();
     orvaneWindow = 15;
-    const bool wideAddresses = readOutCounter >= 0 && readOutCounter < deviceSlots.size()
-        && deviceSlots.at(readOutCounter).record.fw > 45;
+    const bool wideAddresses = cursor() >= 0 && cursor() < deviceSlots.size()
+        && deviceSlots.at(cursor()).record.fw > 45;
     historyAddress = wideAddresses ? Address : Address / 2;
 }
 

@@ -244,12 +244,12 @@ void Orvane::showDeviceConnectionSettings(QString ipaddress)
 
 void Orvane::getSensorIdSensorOutFunktion()
 {
-    if (readOutCounter < 0 || readOutCounter >= deviceSlots.size() || sensorSteckplatzToRead < 0
+    if (cursor() < 0 || cursor() >= deviceSlots.size() || sensorSteckplatzToRead < 0
         || sensorSteckplatzToRead >= DeviceStruct::OutputSlots) {
-        qCDebug(lcCore) << "regulating sensor asked for device" << readOutCounter << "output" << sensorSteckplatzToRead;
+        qCDebug(lcCore) << "regulating sensor asked for device" << cursor() << "output" << sensorSteckplatzToRead;
         return;
     }
-    const DeviceStruct &d = deviceSlots.at(readOutCounter).record;
+    const DeviceStruct &d = deviceSlots.at(cursor()).record;
     const int k = int((d.aktorSettings1[sensorSteckplatzToRead] >> 20) & 0xF);
     emit sensorOutSensorIDSignal(k < SensorSlotsWithSensors ? d.sensorID[k] : 0);
 }

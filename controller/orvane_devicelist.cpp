@@ -142,7 +142,7 @@ void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString 
         deviceSlots[index].history = DeviceHistoryStruct();
     }
     setDeviceSettingLists();
-    readOutCounter = 0;
+    scheduler.setCursor(0);
 }
 
 void Orvane::changeDeviceName(QString ipAddress, QString deviceNameAlt, QString deviceName)
@@ -163,17 +163,17 @@ void Orvane::removeDeviceFromSettings(QString ipAddress)
     removeDeviceData(index);
     retagQueuedCommands(index, -1);
     setDeviceSettingLists();
-    readOutCounter = 0;
+    scheduler.setCursor(0);
     selectedDeviceIndex = 0;
     const int first = firstEnabledDeviceFrom(0);
     if (first >= 0) {
-        readOutCounter = first;
+        scheduler.setCursor(first);
         selectedDeviceIndex = first;
     }
     // A job of another device still runs: the cursor stays on that device until its
     // end, so its reply is stored with it.
-    if (workerBusy && jobDeviceKnown && jobDeviceIndex >= 0)
-        readOutCounter = jobDeviceIndex;
+    if (scheduler.busy() && scheduler.jobDeviceKnown() && scheduler.jobDevice() >= 0)
+        scheduler.setCursor(scheduler.jobDevice());
     forgetShownOverviewRows();
     emit refreshDeviceOverviewList();
 }
@@ -183,7 +183,7 @@ void Orvane::enableDisableDevice(QString ipAddress)
     const int index = getIndexOfDeviceName(ipAddress);
     if (index < 0)
         return;
-    nextReadIndex = index;
+    scheduler.setNextRead(index);
     DeviceSlot &slot = deviceSlots[index];
     DeviceConnEntry &entry = slot.entry;
     if (entry.deviceIsActive != 0) {
@@ -192,13 +192,13 @@ void Orvane::enableDisableDevice(QString ipAddress)
         slot.wlanStatus = 0;
     } else {
         entry.deviceIsActive = 1;
-        if (!workerBusy) {
+        if (!scheduler.busy()) {
             readAgainAfterReply = false;
-            nextReadIndexPending = false;
-        } else if (readOutCounter > index) {
+            scheduler.setNextReadPending(false);
+        } else if (cursor() > index) {
             // Poll the device just enabled right after the current reply.
             readAgainAfterReply = true;
-            nextReadIndexPending = true;
+            scheduler.setNextReadPending(true);
         }
     }
     setDeviceSettingLists();
@@ -215,40 +215,26 @@ void Orvane::swapDevices(int from, int to)
     emit changeListReihenfolge(from, to);
 }
 
-namespace {
-
-int swappedIndex(int i, int a, int b) { return i == a ? b : (i == b ? a : i); }
-
-// The index of a device after the device at `removed` left the list; -1 for that device.
-int indexAfterRemoval(int i, int removed) { return i == removed ? -1 : (i > removed ? i - 1 : i); }
-
-} // namespace
-
 void Orvane::swapDeviceData(int from, int to)
 {
     // The whole device moves: saved entry, record, history and status entries.
     deviceSlots.swapItemsAt(from, to);
     // The cursor, the shown device and a running job follow their device, so a
     // reply on the wire lands in the record of the device that was asked.
-    readOutCounter = swappedIndex(readOutCounter, from, to);
-    selectedDeviceIndex = swappedIndex(selectedDeviceIndex, from, to);
-    nextReadIndex = swappedIndex(nextReadIndex, from, to);
-    if (jobDeviceKnown)
-        jobDeviceIndex = swappedIndex(jobDeviceIndex, from, to);
+    scheduler.followDeviceSwap(from, to);
+    selectedDeviceIndex = PollScheduler::swappedIndex(selectedDeviceIndex, from, to);
     if (sensorHistoryDevice >= 0)
-        sensorHistoryDevice = swappedIndex(sensorHistoryDevice, from, to);
+        sensorHistoryDevice = PollScheduler::swappedIndex(sensorHistoryDevice, from, to);
 }
 
 void Orvane::removeDeviceData(int index)
 {
     // The whole device leaves; the slot count stays, the freed last slot starts anew.
     deviceSlots.removeDevice(index);
-    nextReadIndex = qMax(0, indexAfterRemoval(nextReadIndex, index));
     // A job for the removed device has no device any more: its reply is dropped.
-    if (jobDeviceKnown)
-        jobDeviceIndex = indexAfterRemoval(jobDeviceIndex, index);
+    scheduler.followDeviceRemoval(index);
     if (sensorHistoryDevice >= 0)
-        sensorHistoryDevice = indexAfterRemoval(sensorHistoryDevice, index);
+        sensorHistoryDevice = PollScheduler::indexAfterRemoval(sensorHistoryDevice, index);
 }
 
 void Orvane::sortiereHoch(QString ipAddress)
@@ -420,22 +406,13 @@ void Orvane::retagQueuedCommands(int from, int to)
 {
     // Queued commands are tagged with the list index of their device; keep each one with
     // its device when the list changes. to < 0: the device at from was removed.
-    const bool hadCommands = !cmdBuffer.isEmpty();
-    for (int i = int(cmdBufferDevice.size()) - 1; i >= 0; --i) {
-        int &tag = cmdBufferDevice[i];
-        if (to < 0) {
-            if (tag == from) {
-                qCDebug(lcStore) << "Queued command dropped: its device was removed from the list";
-                removeQueuedCommandAt(i);
-            } else if (tag > from) {
-                --tag;
-            }
-        } else if (tag == from) {
-            tag = to;
-        } else if (tag == to) {
-            tag = from;
-        }
+    if (to >= 0) {
+        scheduler.swapCommandDevices(from, to);
+        return;
     }
-    if (hadCommands && cmdBuffer.isEmpty())
+    const bool hadCommands = !scheduler.queueEmpty();
+    if (scheduler.dropCommandsOfDevice(from) > 0)
+        qCDebug(lcStore) << "Queued commands dropped: their device was removed from the list";
+    if (hadCommands && scheduler.queueEmpty())
         emit cmdBufferEmpty();
 }

@@ -17,40 +17,40 @@ void Orvane::ProcessReceivedMessage(QByteArray ReceivedMessage)
 
 bool Orvane::replyBelongsToJobDevice() const
 {
-    if (!jobDeviceKnown)
+    if (!scheduler.jobDeviceKnown())
         return true;
-    return readOutCounter == jobDeviceIndex && indexesSavedDevice(jobDeviceIndex)
-        && deviceSlots.at(jobDeviceIndex).entry.name == jobDeviceName;
+    return cursor() == scheduler.jobDevice() && indexesSavedDevice(scheduler.jobDevice())
+        && deviceSlots.at(scheduler.jobDevice()).entry.name == scheduler.jobDeviceName();
 }
 
 void Orvane::dispatchReply(const QByteArray &reply)
 {
-    if (!workerBusy) {
+    if (!scheduler.busy()) {
         qCDebug(lcPolling) << "Reply without a running job dropped";
         return;
     }
     // This reply answers the request on the wire; which queued command that was
     // (if any) is known by its identity. The export handlers read the request
     // themselves; for every other reply it is done with after the handler.
-    const quint64 answered = requestOnWire ? commandOnWire : 0;
-    const quint64 wireBefore = wireChanges;
+    const quint64 answered = scheduler.commandOnWire();
+    const quint64 wireBefore = scheduler.wireChanges();
     if (!replyBelongsToJobDevice()) {
         // The device was removed from the list (or the list changed under the job): its
         // reply must not land in another device's record.
-        qCDebug(lcPolling) << "Reply dropped: device" << jobDeviceIndex << "is no longer the polled device";
-        clearOnWire();
+        qCDebug(lcPolling) << "Reply dropped: device" << scheduler.jobDevice() << "is no longer the polled device";
+        scheduler.clearOnWire();
         // Its commands go with it.
-        for (int i = firstQueuedCommandFor(jobDeviceIndex); i >= 0;
-             i = firstQueuedCommandFor(jobDeviceIndex))
-            removeQueuedCommandAt(i);
+        for (int i = scheduler.firstCommandFor(scheduler.jobDevice()); i >= 0;
+             i = scheduler.firstCommandFor(scheduler.jobDevice()))
+            scheduler.removeCommandAt(i);
         dropCommandsOfMissingDevices();
         emit emit_disconnectWorkerSocket();
         return;
     }
 
     elapsedTimer.restart();
-    const int device = readOutCounter;
-    const quint64 generation = jobGeneration;
+    const int device = cursor();
+    const quint64 generation = scheduler.generation();
 
     const Route route = ReplyRoute::routeReply(reply, orvaneWindow);
     switch (route) {
@@ -112,10 +112,10 @@ void Orvane::dispatchReply(const QByteArray &reply)
     case Route::None:
         break;
     }
-    if (wireChanges == wireBefore)
-        clearOnWire();
+    if (scheduler.wireChanges() == wireBefore)
+        scheduler.clearOnWire();
 
-    if (generation != jobGeneration || !workerBusy) {
+    if (generation != scheduler.generation() || !scheduler.busy()) {
         qCDebug(lcPolling) << "The job ended while its reply was handled; queue left as it is";
         return;
     }
@@ -124,18 +124,18 @@ void Orvane::dispatchReply(const QByteArray &reply)
     // have been emptied while its request was on the wire). The queue counts as
     // emptied when this device has no further command (commands of other devices
     // wait for their own jobs).
-    const int answeredIndex = queueIndexOfSerial(answered);
+    const int answeredIndex = scheduler.indexOfCommand(answered);
     if (answeredIndex >= 0) {
-        removeQueuedCommandAt(answeredIndex);
-        if (firstQueuedCommandFor(device) < 0)
+        scheduler.removeCommandAt(answeredIndex);
+        if (scheduler.firstCommandFor(device) < 0)
             emit cmdBufferEmpty();
     }
 
     updateChangedOverviewRows();
 
-    if (firstQueuedCommandFor(device) >= 0) {
+    if (scheduler.firstCommandFor(device) >= 0) {
         // A handler may already have written the next request.
-        if (!requestOnWire) {
+        if (!scheduler.requestOnWire()) {
             refreshTimer.start();
             sendDataFromSocketBuffer();
         }

@@ -85,14 +85,14 @@ void Orvane::startReadDeviceData(QString fileURL, int daysToRead)
 {
     if (daysToRead < 1 || daysToRead > logpage::MaxDays)
         return refuseExport("Anzahl Tage");
-    if (readOutCounter < 0 || readOutCounter >= deviceSlots.size())
+    if (cursor() < 0 || cursor() >= deviceSlots.size())
         return refuseExport("Geraet");
     if (!logpage::isRingAddress(pageReadEnd))
         return refuseExport("Schreibadresse des Geraets");
     if (!setExportFile(fileURL))
         return refuseExport("Datei");
     orvaneWindow = DataWindow;
-    const DeviceStruct device = deviceSlots.at(readOutCounter).record;
+    const DeviceStruct device = deviceSlots.at(cursor()).record;
     if (!exportpaths::createWithHeader(exportFolderPath + QLatin1Char('/') + exportFileName,
                             csvformat::logExportHeader(device.deviceType)))
         qCDebug(lcExchange) << "Export: Datei nicht angelegt" << exportFileName;
@@ -113,8 +113,8 @@ int Orvane::answeredExportAddress(bool reply, int (*addressOf)(const QByteArray 
         return -1;
     // Without a request on record (a processor called directly) the reply counts as
     // the answer for the current address.
-    const int address = requestOnWire ? addressOf(payloadOnWire) : pageReadAddress;
-    clearOnWire();
+    const int address = scheduler.requestOnWire() ? addressOf(scheduler.payloadOnWire()) : pageReadAddress;
+    scheduler.clearOnWire();
     return address;
 }
 
@@ -124,8 +124,8 @@ void Orvane::requestExportAddress(const QByteArray &request)
     // One request at a time: a second one for the same address would bring a second
     // answer, taken for the next page. A device that does not answer is retried by
     // the job's time-out (requestExportPageAgain).
-    if (workerBusy)
-        markOnWire(currentPayload, -1);
+    if (scheduler.busy())
+        scheduler.markOnWire(currentPayload, -1);
     emit emit_PayloadToWorker(currentPayload);
     refreshTimer.start(60000);
 }
@@ -139,9 +139,9 @@ void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
     const int answered = answeredExportAddress(reply, pageAddressOf);
     // A reply to another command (one queued before the export) or a silent second
     // while the page request is still owed asks for nothing.
-    const bool askAgain = reply ? answered >= 0 : !requestOnWire && workerBusy;
-    const DeviceStruct device = (readOutCounter >= 0 && readOutCounter < deviceSlots.size())
-        ? deviceSlots.at(readOutCounter).record
+    const bool askAgain = reply ? answered >= 0 : !scheduler.requestOnWire() && scheduler.busy();
+    const DeviceStruct device = (cursor() >= 0 && cursor() < deviceSlots.size())
+        ? deviceSlots.at(cursor()).record
         : DeviceStruct();
 
     // A page reply carries its records after "SP"; an acknowledgement without them
@@ -173,8 +173,8 @@ void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
 {
     if (entriesToRead < 1 || entriesToRead > MaxHistoryBlocks)
         return refuseExport("Anzahl Seiten");
-    if (readOutCounter < 0 || readOutCounter >= deviceSlots.size()
-        || readOutCounter >= deviceSlots.savedCount())
+    if (cursor() < 0 || cursor() >= deviceSlots.size()
+        || cursor() >= deviceSlots.savedCount())
         return refuseExport("Geraet");
     if (!setExportFile(fileURL))
         return refuseExport("Datei");
@@ -190,12 +190,12 @@ void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
     pageReadStart = 0;
     pageReadCounter = 0;
     currentPayload = historyRequest(0);
-    appendCommand(currentPayload, readOutCounter);
+    appendCommand(currentPayload, cursor());
     emit startReadingSignal();
     oneSecondTimer.start(1000);
-    if (workerBusy)
+    if (scheduler.busy())
         return;   // the request goes out on the running job's connection
-    const DeviceConnEntry &entry = deviceSlots.at(readOutCounter).entry;
+    const DeviceConnEntry &entry = deviceSlots.at(cursor()).entry;
     handOverJob(currentPayload, DeviceCommands::pinBlock(entry.pin), getIPAddressToRead(),
                 entry.port.toInt());
 }
@@ -207,13 +207,13 @@ void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage)
         return;
     const bool reply = !isTick(ReceivedMessage);
     const int answered = answeredExportAddress(reply, blockAddressOf);
-    const bool askAgain = reply ? answered >= 0 : !requestOnWire && workerBusy;
+    const bool askAgain = reply ? answered >= 0 : !scheduler.requestOnWire() && scheduler.busy();
     const bool ended = ReplyRoute::isEnded(ReceivedMessage);
     if (ended && ReceivedMessage.contains("$hy$") && answered != pageReadAddress) {
         qCDebug(lcExchange) << "Export: history block for entry" << answered << "dropped, expected" << pageReadAddress;
     } else if (ended && ReceivedMessage.contains("$hy$")) {
-        const DeviceStruct device = (readOutCounter >= 0 && readOutCounter < deviceSlots.size())
-            ? deviceSlots.at(readOutCounter).record
+        const DeviceStruct device = (cursor() >= 0 && cursor() < deviceSlots.size())
+            ? deviceSlots.at(cursor()).record
             : DeviceStruct();
         QStringList lines;
         int previousHour = -1;

@@ -49,7 +49,7 @@ QString Orvane::deviceSettingsFolder() const
 void Orvane::exportDeviceSetting(QString SettingsName, QString DateiEndung)
 {
     qCDebug(lcExchange) << "Speichere Einstellungen: " << SettingsName;
-    exportSettingsOfDevice(readOutCounter, SettingsName, DateiEndung);
+    exportSettingsOfDevice(cursor(), SettingsName, DateiEndung);
 }
 
 bool Orvane::exportSettingsOfDevice(int deviceIndex, const QString &settingsName, const QString &extension)
@@ -95,8 +95,8 @@ void Orvane::importDeviceSetting(QString SettingsName)
         qCDebug(lcExchange) << "Settings DONT exist";
         return;
     }
-    if (readOutCounter < 0 || readOutCounter >= deviceSlots.size()) {
-        qCDebug(lcExchange) << "Settings: Geraet ausserhalb der Liste" << readOutCounter;
+    if (cursor() < 0 || cursor() >= deviceSlots.size()) {
+        qCDebug(lcExchange) << "Settings: Geraet ausserhalb der Liste" << cursor();
         return;
     }
     const QString sizeRefusal = inputcheck::importFileRefusal(path);
@@ -104,7 +104,7 @@ void Orvane::importDeviceSetting(QString SettingsName)
         refuseInput("importDeviceSetting", QStringLiteral("settingsFile"), sizeRefusal);
         return;
     }
-    const DeviceStruct target = deviceSlots.at(readOutCounter).record;
+    const DeviceStruct target = deviceSlots.at(cursor()).record;
 
     // The whole file is read and checked before the first write: a damaged, cut or
     // foreign file sends nothing at all.

@@ -28,10 +28,10 @@ constexpr int Leitwert50mSSensor = OrvaneEnums::SensorIDEnum_Leitwert50mSSensor;
 void Orvane::ProcessTimerTableMessage(QByteArray ReceivedMessage)
 {
     markDeviceAnswered("ProcessTimerTableMessage", false);
-    const bool deviceValid = readOutCounter >= 0 && readOutCounter < deviceSlots.size();
+    const bool deviceValid = cursor() >= 0 && cursor() < deviceSlots.size();
     if (!deviceValid)
-        qCDebug(lcReplies) << "timer table for a device index outside the list:" << readOutCounter;
-    DeviceStruct device = deviceValid ? deviceSlots.at(readOutCounter).record : DeviceStruct();
+        qCDebug(lcReplies) << "timer table for a device index outside the list:" << cursor();
+    DeviceStruct device = deviceValid ? deviceSlots.at(cursor()).record : DeviceStruct();
 
     const QList<TimerTableLine> lines = parseTimerTable(ReceivedMessage);
     RepeatedFaultLog faults("timer table:");
@@ -65,7 +65,7 @@ void Orvane::ProcessTimerTableMessage(QByteArray ReceivedMessage)
                 disptext::twoDigit(e.duration % 60));
     }
     if (deviceValid)
-        deviceSlots[readOutCounter].record = device;
+        deviceSlots[cursor()].record = device;
     emit timerTableReceived();
 }
 
@@ -76,8 +76,8 @@ void Orvane::ProcessFinsentinelMessage(QByteArray ReceivedMessage)
 {
     for (const QString &line : sensorMonitorLog(ReceivedMessage))
         qCDebug(lcReplies).noquote() << line;
-    if (stopReadAll && readOutCounter == selectedDeviceIndex)
-        SendDeviceStatusToUI(readOutCounter);
+    if (stopReadAll && cursor() == selectedDeviceIndex)
+        SendDeviceStatusToUI(cursor());
     else
         emit okReceived();
 }
@@ -89,8 +89,8 @@ void Orvane::ProcessHistoryDataMessage(QByteArray ReceivedMessage)
 {
     qCDebug(lcReplies) << "ProcessHistoryDataMessage";
     markDeviceAnswered("ProcessHistoryDataMessage", true);
-    const DeviceStruct device = readOutCounter >= 0 && readOutCounter < deviceSlots.size()
-        ? deviceSlots.at(readOutCounter).record
+    const DeviceStruct device = cursor() >= 0 && cursor() < deviceSlots.size()
+        ? deviceSlots.at(cursor()).record
         : DeviceStruct();
 
     auto emitRow = [this](const QString &time, const QString &text, int n) {
@@ -146,17 +146,17 @@ void Orvane::ProcessSensorDataMessage(QByteArray ReceivedMessage)
     refreshTimer.stop();
 
     markDeviceAnswered("ProcessSensorDataMessage", true);
-    const bool deviceValid = readOutCounter >= 0 && readOutCounter < deviceSlots.size();
+    const bool deviceValid = cursor() >= 0 && cursor() < deviceSlots.size();
     const int slot = sensorSteckplatzToRead;
     const bool slotValid = slot >= 0 && slot < DeviceStruct::SensorSlots;
     if (!slotValid)
         qCDebug(lcReplies) << "sensor history for a sensor slot outside 0..6:" << slot;
-    const DeviceStruct device = deviceValid ? deviceSlots.at(readOutCounter).record : DeviceStruct();
+    const DeviceStruct device = deviceValid ? deviceSlots.at(cursor()).record : DeviceStruct();
     const int function = slotValid ? device.sensorFunktion[slot] : 0;
     const int sensorID = slotValid ? device.sensorID[slot] : 0;
 
     const QList<QByteArray> records = splitSensorHistory(ReceivedMessage);
-    sensorHistoryDevice = readOutCounter;
+    sensorHistoryDevice = cursor();
     sensorHistorySlot = slot;
 
     sensorPlotTimes.clear();
@@ -231,7 +231,7 @@ void Orvane::ProcessSensorDataMessage(QByteArray ReceivedMessage)
     const SensorChartNames names =
         sensorChartNames(function, sensorID, device.kvtPeripherieStatus, appLanguage == 1);
     if (deviceValid && slotValid)
-        emitSensorDetailParts(readOutCounter, slot, names.typeName);
+        emitSensorDetailParts(cursor(), slot, names.typeName);
 
     // An empty series has no extent: no axes and no points.
     SensorChartAxes axes;
@@ -258,9 +258,9 @@ void Orvane::emitDataToList(uint hour, uint min, uint sec, uint day, uint month,
     int function = 0;
     int sensorID = 0;
     quint32 peripherie = 0;
-    if (readOutCounter >= 0 && readOutCounter < deviceSlots.size() && slot >= 0
+    if (cursor() >= 0 && cursor() < deviceSlots.size() && slot >= 0
         && slot < DeviceStruct::SensorSlots) {
-        const DeviceStruct &device = deviceSlots.at(readOutCounter).record;
+        const DeviceStruct &device = deviceSlots.at(cursor()).record;
         function = device.sensorFunktion[slot];
         sensorID = device.sensorID[slot];
         peripherie = device.kvtPeripherieStatus;
@@ -289,7 +289,7 @@ void Orvane::sendSensorDataToHistoryList()
 {
     // The stored entries belong to one device and sensor slot; never show them
     // in the table of another.
-    if (sensorHistoryDevice != readOutCounter || sensorHistoryDevice != selectedDeviceIndex
+    if (sensorHistoryDevice != cursor() || sensorHistoryDevice != selectedDeviceIndex
         || sensorHistorySlot != sensorSteckplatzToRead) {
         qCDebug(lcReplies) << "stored sensor history belongs to device" << sensorHistoryDevice << "slot"
                  << sensorHistorySlot << "- not replayed";
@@ -305,8 +305,7 @@ void Orvane::sendSensorDataToHistoryList()
 
 void Orvane::sendChangeSensorReadDauer(int Dauer)
 {
-    while (!cmdBuffer.isEmpty())
-        removeCommandHead();
+    scheduler.clearCommands();
     if (Dauer < 1 || Dauer > 4) {
         qCDebug(lcReplies) << "sensor history span outside 1..4:" << Dauer;
         return;
@@ -319,8 +318,7 @@ void Orvane::sendChangeSensorReadDauer(int Dauer)
 
 void Orvane::sendChangeSensorReadEinheit(int Einheit)
 {
-    while (!cmdBuffer.isEmpty())
-        removeCommandHead();
+    scheduler.clearCommands();
     if (Einheit == sensorReadEinheit)
         return;
     sensorReadEinheit = Einheit;

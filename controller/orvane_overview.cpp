@@ -7,7 +7,7 @@ overviewrow::RowInputs Orvane::overviewRowInputs(int i) const
 {
     overviewrow::SlotState state;
     state.index = i;
-    state.readOutCounter = readOutCounter;
+    state.readOutCounter = cursor();
     const bool hasSlot = deviceSlots.contains(i);
     state.hasWlanStatus = hasSlot;
     state.wlanStatus = hasSlot ? deviceSlots.at(i).wlanStatus : 0;
@@ -22,7 +22,7 @@ void Orvane::emitOverviewRow(int i, const overviewrow::RowInputs &inputs)
 {
     overviewrow::SlotState state;
     state.index = i;
-    state.readOutCounter = readOutCounter;
+    state.readOutCounter = cursor();
     state.hasWlanStatus = inputs.hasWlanStatus;
     state.wlanStatus = inputs.wlanStatus;
     state.pinStatus = inputs.pinStatus;

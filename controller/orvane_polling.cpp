@@ -1,15 +1,16 @@
 // Polling cycle: one socket job per enabled device, in list order.
 //
-// A job talks to the device under the cursor (readOutCounter): it sends the head of the
+// A job talks to the device under the scheduler's cursor: it sends the head of the
 // command queue or the request the open screen needs, gets the replies of that command
 // and of further queued commands on the same connection, and ends when the worker
 // reports finished(). The end of a job starts the job of the next enabled device; after
 // the last one refreshTimer starts the next cycle.
 //
-// Rules that keep jobs apart:
-// - workerBusy is set when a job is handed to the worker and cleared only when that
-//   job's end is handled. A kill does not clear it: the worker reports the end of the
-//   killed job, and only then can the next job start.
+// Rules that keep jobs apart (the scheduler's state says which job runs and what its
+// end is to do; see PollScheduler):
+// - The scheduler is busy from the hand-over of a job until that job's end is handled.
+//   A kill does not end it: the worker reports the end of the killed job, and only
+//   then can the next job start.
 // - Worker signals are handled one at a time, in the order they were emitted.
 // - Queued commands carry the device they are meant for, and a job sends only those of
 //   its own device, oldest first. A command whose job failed stays queued for the next
@@ -62,41 +63,16 @@ void Orvane::setPerDeviceEntry(int DeviceSlot::*field, int index, int value)
     deviceSlots[index].*field = value;
 }
 
-int Orvane::firstQueuedCommandFor(int device) const
-{
-    for (int i = 0; i < cmdBuffer.size(); ++i)
-        if (cmdBufferDevice.value(i, -1) == device)
-            return i;
-    return -1;
-}
-
-void Orvane::removeQueuedCommandAt(int index)
-{
-    if (index < 0 || index >= cmdBuffer.size())
-        return;
-    if (index == 0) {
-        removeCommandHead();
-        return;
-    }
-    // The device tags and identities run parallel to the commands; all lose the same entry.
-    syncCommandSerials();
-    cmdBuffer.removeAt(index);
-    if (index < cmdBufferDevice.size())
-        cmdBufferDevice.removeAt(index);
-    cmdBufferSerial.removeAt(index);
-}
-
 void Orvane::dropCommandsOfMissingDevices()
 {
-    const bool hadCommands = !cmdBuffer.isEmpty();
-    for (int i = int(cmdBuffer.size()) - 1; i >= 0; --i) {
-        const int device = cmdBufferDevice.value(i, -1);
-        if (!indexesSavedDevice(device)) {
-            qCDebug(lcPolling) << "Queued command dropped: device" << device << "is not in the list";
-            removeQueuedCommandAt(i);
-        }
-    }
-    if (hadCommands && cmdBuffer.isEmpty())
+    const bool hadCommands = !scheduler.queueEmpty();
+    scheduler.dropCommandsUnless([this](int device) {
+        if (indexesSavedDevice(device))
+            return true;
+        qCDebug(lcPolling) << "Queued command dropped: device" << device << "is not in the list";
+        return false;
+    });
+    if (hadCommands && scheduler.queueEmpty())
         emit cmdBufferEmpty();
 }
 
@@ -104,7 +80,7 @@ void Orvane::moveCursorsToFirstEnabledDevice()
 {
     const int first = firstEnabledDeviceFrom(0);
     if (first >= 0) {
-        readOutCounter = first;
+        scheduler.setCursor(first);
         selectedDeviceIndex = first;
     }
 }
@@ -143,7 +119,7 @@ void Orvane::runWorkerEvent(WorkerEvent kind, const QByteArray &reply)
 
 void Orvane::readDevices()
 {
-    if (deviceSlots.savedCount() == 0 || workerBusy)
+    if (deviceSlots.savedCount() == 0 || scheduler.busy())
         return;
 
     if (stopReadAll) {
@@ -152,23 +128,23 @@ void Orvane::readDevices()
             qCDebug(lcPolling) << "readDevices: selected device" << selectedDeviceIndex << "is not in the list";
             return;
         }
-        readOutCounter = selectedDeviceIndex;
-        if (readOutCounter < deviceSlots.size())
-            useDynDns = deviceSlots.at(readOutCounter).useDynDns;
+        scheduler.setCursor(selectedDeviceIndex);
+        if (cursor() < deviceSlots.size())
+            useDynDns = deviceSlots.at(cursor()).useDynDns;
         QString address = getIPAddressToRead();
         if (address.size() < 5)
-            address = deviceSlots.at(readOutCounter).entry.ipaddress;
-        ReadStatusCmd(address, savedPortTextOf(readOutCounter));
+            address = deviceSlots.at(cursor()).entry.ipaddress;
+        ReadStatusCmd(address, savedPortTextOf(cursor()));
         return;
     }
 
     if (readAgainAfterReply) {
         readAgainAfterReply = false;
         if (feederPausePending) {
-            readOutCounter = 0;
+            scheduler.setCursor(0);
             feederPausePending = checkWeitererFeederPausieren();
         } else {
-            readOutCounter = deviceSlots.savedCount();
+            scheduler.setCursor(deviceSlots.savedCount());
             selectedDeviceIndex = 0;
             useDynDns = 0;
             setNextDeviceToRead();
@@ -182,25 +158,25 @@ void Orvane::readDevices()
 void Orvane::startCycleJobAtCursor()
 {
     for (int guard = 0; guard <= deviceSlots.savedCount(); ++guard) {
-        if (!indexesSavedDevice(readOutCounter)
-            || deviceSlots.at(readOutCounter).entry.deviceIsActive != 1)
+        if (!indexesSavedDevice(cursor())
+            || deviceSlots.at(cursor()).entry.deviceIsActive != 1)
             return;
         const QString address = getIPAddressToRead();
-        const DeviceConnEntry &saved = deviceSlots.at(readOutCounter).entry;
+        const DeviceConnEntry &saved = deviceSlots.at(cursor()).entry;
         const bool sendable = inputcheck::pinRefusal(saved.pin).isEmpty()
             && inputcheck::portNumber(saved.port) != 0;
         if (address.size() >= 6 && sendable) {
-            ReadStatusCmd(address, savedPortTextOf(readOutCounter));
+            ReadStatusCmd(address, savedPortTextOf(cursor()));
             return;
         }
         if (sendable)
-            qCDebug(lcPolling) << "Device" << readOutCounter << "skipped: its address is too short to contact";
+            qCDebug(lcPolling) << "Device" << cursor() << "skipped: its address is too short to contact";
         else
-            qCDebug(lcPolling) << "Device" << readOutCounter << "skipped: its stored PIN or port is refused";
-        if (indexesDeviceRecord(readOutCounter))
-            setPerDeviceEntry(&DeviceSlot::wlanStatus, readOutCounter, 0);
-        updateDeviceOverview_ConnectionStatus(readOutCounter, 1);
-        const bool further = firstEnabledDeviceFrom(readOutCounter + 1) >= 0;
+            qCDebug(lcPolling) << "Device" << cursor() << "skipped: its stored PIN or port is refused";
+        if (indexesDeviceRecord(cursor()))
+            setPerDeviceEntry(&DeviceSlot::wlanStatus, cursor(), 0);
+        updateDeviceOverview_ConnectionStatus(cursor(), 1);
+        const bool further = firstEnabledDeviceFrom(cursor() + 1) >= 0;
         setNextDeviceToRead();
         if (!further) {
             // The cursor wrapped to the first enabled device: the cycle has ended.
@@ -220,102 +196,90 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
     QString address = ipAddress;
 
     dropCommandsOfMissingDevices();
-    const int queued = firstQueuedCommandFor(readOutCounter);
+    const int queued = scheduler.firstCommandFor(cursor());
 
-    if (!indexesDeviceRecord(readOutCounter)) {
+    if (!indexesDeviceRecord(cursor())) {
         // More saved devices than device slots: no record to fill, read register 0 only.
         currentPayload = DeviceCommands::registerZeroProbe();
-        appendCommand(currentPayload, readOutCounter);
+        appendCommand(currentPayload, cursor());
     } else if (queued >= 0) {
-        updateDeviceOverview_ConnectionStatus(readOutCounter, 0);
+        updateDeviceOverview_ConnectionStatus(cursor(), 0);
         refreshTimer.start();
-        currentPayload = cmdBuffer.at(queued);  // stays queued until its reply
+        currentPayload = scheduler.commands().at(queued).bytes;  // stays queued until its reply
     } else if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorHistoryWindow
                || orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow) {
         currentPayload = DeviceCommands::sensorHistoryRequest(sensorSteckplatzToRead, sensorReadDauer);
         refreshTimer.start(30000);
-        appendCommand(currentPayload, readOutCounter);
+        appendCommand(currentPayload, cursor());
     } else if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_History) {
         currentPayload = historyRequest(historyAddress);
-        appendCommand(currentPayload, readOutCounter);
+        appendCommand(currentPayload, cursor());
     } else if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_AktorInfoWindowReadTimerTable) {
         currentPayload = DeviceCommands::timerTableRequest();
-        appendCommand(currentPayload, readOutCounter);
+        appendCommand(currentPayload, cursor());
     } else if (!feederPausePending) {
         currentPayload = DeviceCommands::stateRequest();
-        appendCommand(currentPayload, readOutCounter);
-        if (deviceSlots.at(readOutCounter).record.reachCount == 0)
-            updateDeviceOverview_ConnectionStatus(readOutCounter, 0);
+        appendCommand(currentPayload, cursor());
+        if (deviceSlots.at(cursor()).record.reachCount == 0)
+            updateDeviceOverview_ConnectionStatus(cursor(), 0);
     } else {
         // Pause-all-feeders run: the command goes to the next feeder device.
         feederPausePending = checkWeitererFeederPausieren();
-        if (!indexesSavedDevice(readOutCounter)) {
-            qCDebug(lcPolling) << "Feeder pause: device" << readOutCounter << "is not in the list";
+        if (!indexesSavedDevice(cursor())) {
+            qCDebug(lcPolling) << "Feeder pause: device" << cursor() << "is not in the list";
             return;
         }
-        appendCommand(pendingFeederCmd, readOutCounter);
+        appendCommand(pendingFeederCmd, cursor());
         // Commands that already wait for that device go first.
-        currentPayload = cmdBuffer.at(firstQueuedCommandFor(readOutCounter));
+        currentPayload = scheduler.commands().at(scheduler.firstCommandFor(cursor())).bytes;
         address = getIPAddressToRead();
-        port = savedPortTextOf(readOutCounter).toInt(&ok, 10);
+        port = savedPortTextOf(cursor()).toInt(&ok, 10);
         if (!ok)
             port = 0;
     }
 
     // Reachability: a device that stops answering counts down at every poll start.
-    if (indexesDeviceRecord(readOutCounter)) {
-        DeviceStruct device = deviceSlots.at(readOutCounter).record;
+    if (indexesDeviceRecord(cursor())) {
+        DeviceStruct device = deviceSlots.at(cursor()).record;
         if (device.reachCount > 0 && !stopReadAll) {
             --device.reachCount;
-            deviceSlots[readOutCounter].record = device;
+            deviceSlots[cursor()].record = device;
         }
         if (device.reachCount <= 1)
-            setPerDeviceEntry(&DeviceSlot::wlanStatus, readOutCounter, device.reachCount);
+            setPerDeviceEntry(&DeviceSlot::wlanStatus, cursor(), device.reachCount);
     }
 
     emit startReadingSignal();
 
     QString pin =
-        indexesSavedDevice(readOutCounter) ? deviceSlots.at(readOutCounter).entry.pin : QString();
-    if (!inputcheck::pinRefusal(pin).isEmpty() || (indexesSavedDevice(readOutCounter)
-            && inputcheck::portNumber(savedPortTextOf(readOutCounter)) == 0)) {
+        indexesSavedDevice(cursor()) ? deviceSlots.at(cursor()).entry.pin : QString();
+    if (!inputcheck::pinRefusal(pin).isEmpty() || (indexesSavedDevice(cursor())
+            && inputcheck::portNumber(savedPortTextOf(cursor())) == 0)) {
         // A stored PIN or port that could not be saved today (an older store):
         // the device is never contacted and its job fails like an unreachable one.
-        qCDebug(lcPolling) << "Device" << readOutCounter << "not contacted: its stored PIN or port is refused";
+        qCDebug(lcPolling) << "Device" << cursor() << "not contacted: its stored PIN or port is refused";
         pin.clear();
         port = 0;
     }
     const QString pinBlock = DeviceCommands::pinBlock(pin);
 
-    if (!workerBusy)
+    if (!scheduler.busy())
         handOverJob(currentPayload, pinBlock, address, port);
 }
 
 void Orvane::handOverJob(const QByteArray &payload, const QString &pinBlock,
                          const QString &address, int port)
 {
-    workerBusy = true;
-    socketTimedOut = false;
-    ++jobGeneration;
-    jobDeviceKnown = true;
-    jobDeviceIndex = readOutCounter;
-    jobDeviceName = indexesSavedDevice(readOutCounter) ? deviceSlots.at(readOutCounter).entry.name
-                                                       : QString();
+    WorkerJob job;
+    job.payload = payload;
+    job.pinBlock = pinBlock.toUtf8();
+    job.address = address;
+    job.port = port;
+    const int device = cursor();
+    scheduler.beginJob(std::move(job), device,
+                       indexesSavedDevice(device) ? deviceSlots.at(device).entry.name : QString());
     // The job writes one of the device's queued commands first.
-    int queued = -1;
-    for (int i = 0; i < cmdBuffer.size() && queued < 0; ++i)
-        if (cmdBufferDevice.value(i, -1) == readOutCounter && cmdBuffer.at(i) == payload)
-            queued = i;
-    markOnWire(payload, queued);
-
-    // Queued, in this order, so the worker applies the parameters before it connects.
-    QMetaObject::invokeMethod(tcpWorker, "setPayload", Qt::QueuedConnection,
-                              Q_ARG(QByteArray, payload));
-    QMetaObject::invokeMethod(tcpWorker, "setDevicePin", Qt::QueuedConnection,
-                              Q_ARG(QString, pinBlock));
-    QMetaObject::invokeMethod(tcpWorker, "setTCPAddress", Qt::QueuedConnection,
-                              Q_ARG(QString, address));
-    QMetaObject::invokeMethod(tcpWorker, "setTCPPort", Qt::QueuedConnection, Q_ARG(int, port));
+    scheduler.markOnWire(payload, scheduler.indexOfCommand(device, payload));
     emit startWorkerSignal();
 
     elapsedTimer.restart();
@@ -324,13 +288,13 @@ void Orvane::handOverJob(const QByteArray &payload, const QString &pinBlock,
 
 void Orvane::sendDataFromSocketBuffer()
 {
-    const int queued = firstQueuedCommandFor(readOutCounter);
+    const int queued = scheduler.firstCommandFor(cursor());
     if (queued < 0)
         return;
     refreshTimer.start();
-    currentPayload = cmdBuffer.at(queued);
-    if (workerBusy)
-        markOnWire(currentPayload, queued);
+    currentPayload = scheduler.commands().at(queued).bytes;
+    if (scheduler.busy())
+        scheduler.markOnWire(currentPayload, queued);
     emit emit_PayloadToWorker(currentPayload);
 }
 
@@ -341,11 +305,10 @@ void Orvane::onSocketTimeOut() { handleWorkerEvent(WorkerEvent::TimeOut); }
 
 void Orvane::handleJobTimeOut()
 {
-    if (!workerBusy) {
+    if (!scheduler.noteTimeOut()) {
         qCDebug(lcPolling) << "Time-out without a running job ignored";
         return;
     }
-    socketTimedOut = true;
     refreshTimer.start(10000);
     elapsedTimer.restart();
 }
@@ -354,40 +317,34 @@ void Orvane::onWorkerSocketDisconnected() { handleWorkerEvent(WorkerEvent::JobEn
 
 void Orvane::handleJobEnd()
 {
-    if (!workerBusy) {
+    if (!scheduler.busy()) {
         qCDebug(lcPolling) << "Job end without a running job ignored";
         return;
     }
     elapsedTimer.restart();
     refreshTimer.start(30000);
     emit qmlWorkerDisconnectedSignal();
-    workerBusy = false;
-    jobDeviceKnown = false;
     // The connection is gone: a request still unanswered stays queued for the next job.
-    clearOnWire();
+    const PollScheduler::State ended = scheduler.finishJob();
 
-    if (socketTimedOut) {
-        socketTimedOut = false;
-        cycleEndAtJobEnd = false;
-        updateDeviceOverview_ConnectionStatus(readOutCounter, 1);
+    switch (ended) {
+    case PollScheduler::State::TimedOut:
+        updateDeviceOverview_ConnectionStatus(cursor(), 1);
         onWorkerSocketTimeout();
         return;
-    }
-
-    if (WorkerWhatToDo & 1) {
-        if (indexesSavedDevice(readOutCounter))
-            qCDebug(lcPolling) << "WorkerWhatToDo_ResetDeviceState - Client disconnected "
-                     << deviceSlots.at(readOutCounter).entry.name;
-        WorkerWhatToDo &= ~1;
-        cycleEndAtJobEnd = false;
+    case PollScheduler::State::Resetting:
+        if (indexesSavedDevice(cursor()))
+            qCDebug(lcPolling) << "Polling state reset after the job of" << deviceSlots.at(cursor()).entry.name;
         resetDeviceStateWorker();
         return;
-    }
-
-    if (cycleEndAtJobEnd) {
-        cycleEndAtJobEnd = false;
+    case PollScheduler::State::EndingCycle:
         if (!stopReadAll && deviceSlots.savedCount() > 0)
-            readOutCounter = deviceSlots.savedCount() - 1;
+            scheduler.setCursor(deviceSlots.savedCount() - 1);
+        break;
+    case PollScheduler::State::Idle:
+    case PollScheduler::State::Running:
+    case PollScheduler::State::Stopping:
+        break;
     }
 
     if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData
@@ -396,23 +353,23 @@ void Orvane::handleJobEnd()
         return;
     }
 
-    if (stopReadAll && (WorkerWhatToDo & 4)) {
-        WorkerWhatToDo &= ~4;
+    if (stopReadAll
+        && (ended == PollScheduler::State::Stopping || ended == PollScheduler::State::EndingCycle)) {
         // The killed job's follow-up read (the extra-state request its state reply
         // queued) does not go out on its own: the new read asks for the state first
         // and then for the extra state again.
-        for (int i = int(cmdBuffer.size()) - 1; i >= 0; --i)
-            if (cmdBufferDevice.value(i, -1) == readOutCounter
-                && cmdBuffer.at(i) == DeviceCommands::extraStateRequest())
-                removeQueuedCommandAt(i);
+        const QByteArray followUp = DeviceCommands::extraStateRequest();
+        for (int i = scheduler.indexOfCommand(cursor(), followUp); i >= 0;
+             i = scheduler.indexOfCommand(cursor(), followUp))
+            scheduler.removeCommandAt(i);
         readDevices();
         return;
     }
 
-    if (!indexesSavedDevice(readOutCounter))
+    if (!indexesSavedDevice(cursor()))
         return;
 
-    if (readOutCounter == deviceSlots.savedCount() - 1) {
+    if (cursor() == deviceSlots.savedCount() - 1) {
         if (!stopReadAll)
             moveCursorsToFirstEnabledDevice();
         return;
@@ -421,7 +378,7 @@ void Orvane::handleJobEnd()
     if (stopReadAll)
         return;
 
-    const bool further = firstEnabledDeviceFrom(readOutCounter + 1) >= 0;
+    const bool further = firstEnabledDeviceFrom(cursor() + 1) >= 0;
     setNextDeviceToRead();
     if (further)
         startCycleJobAtCursor();
@@ -441,7 +398,7 @@ void Orvane::requestExportPageAgain()
         SendSocketActionCmd(OrvaneEnums::WlanDoActionEnum_GetSensorDataPage, pageReadAddress);
     } else {
         currentPayload = historyRequest(pageReadAddress);
-        appendCommand(currentPayload, readOutCounter);
+        appendCommand(currentPayload, cursor());
     }
 }
 
@@ -450,7 +407,7 @@ void Orvane::onWorkerSocketTimeout()
     oneSecondTimer.start();
     refreshTimer.start();
 
-    const int device = readOutCounter;
+    const int device = cursor();
     const bool hasRecord = indexesDeviceRecord(device);
     int countBefore = 0;
     int reach = 0;
@@ -491,7 +448,7 @@ void Orvane::onWorkerSocketTimeout()
                 deviceSlots[device].record = record;
             } else {
                 // Step back so that the next step polls the same device again.
-                readOutCounter = device == 0 ? deviceSlots.savedCount() : device - 1;
+                scheduler.setCursor(device == 0 ? deviceSlots.savedCount() : device - 1);
             }
         }
     }
@@ -506,10 +463,9 @@ void Orvane::refreshDeviceState()
 {
     refreshTimer.start();
     qmlRefreshTimer.start(30000);
-    if (workerBusy) {
-        // The busy flag stays set until the killed job's end arrives; that end then polls
-        // again (single-device mode) or continues the cycle.
-        WorkerWhatToDo = 4;
+    if (scheduler.stopToReadAgain()) {
+        // The scheduler stays busy until the killed job's end arrives; that end then
+        // polls again (single-device mode) or continues the cycle.
         emit killWorkerSocket();
     } else {
         readDevices();
@@ -518,18 +474,15 @@ void Orvane::refreshDeviceState()
 
 void Orvane::resetDeviceState()
 {
-    if (workerBusy) {
-        WorkerWhatToDo |= 1;
+    if (scheduler.stopToReset())
         emit killWorkerSocket();
-    } else {
+    else
         resetDeviceStateWorker();
-    }
 }
 
 void Orvane::resetDeviceStateWorker()
 {
-    while (!cmdBuffer.isEmpty())
-        removeCommandHead();
+    scheduler.clearCommands();
     for (DeviceSlot &slot : deviceSlots) {
         slot.record.reachCount = 0;
         slot.useDynDns = 1;
@@ -544,12 +497,11 @@ void Orvane::resetDeviceStateWorker()
 void Orvane::beginPollingCycle(bool logCursorMove)
 {
     if (!stopReadAll && deviceSlots.savedCount() > 0) {
-        if (workerBusy) {
+        if (scheduler.stopAtCycleEnd()) {
             // A job still runs (it is killed below): its end closes the cycle. The cursor
             // stays on that job's device until then, so its replies stay with it.
-            cycleEndAtJobEnd = true;
         } else {
-            readOutCounter = deviceSlots.savedCount() - 1;
+            scheduler.setCursor(deviceSlots.savedCount() - 1);
             if (logCursorMove)
                 qCDebug(lcPolling) << "$DeviceReadOutCounter Changed";
         }
@@ -566,7 +518,7 @@ void Orvane::setOrvaneWindow(int window)
     orvaneWindow = window;
     if (window == OrvaneEnums::OrvaneQmlWindowEnum_SensorHistoryWindow)
         sendSensorDataToHistoryList();
-    if (window == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow && workerBusy)
+    if (window == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow && scheduler.busy())
         emit killWorkerSocket();
 }
 

@@ -42,7 +42,7 @@ void Orvane::GetSensorStrings(int listIndex, int sensornummer, QString *sensorSt
 
 void Orvane::getSensorInfos()
 {
-    const int i = readOutCounter;
+    const int i = cursor();
     const int s = sensorSteckplatzToRead;
     if (i < 0 || i >= deviceSlots.size() || s < 0 || s >= DeviceStruct::SensorSlots) {
         qCDebug(lcCore) << "Sensor infos: no such device or slot" << i << s;

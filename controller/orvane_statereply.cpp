@@ -10,7 +10,7 @@
 
 int Orvane::markDeviceAnswered(const char *what, bool countReach)
 {
-    const int i = readOutCounter;
+    const int i = cursor();
     if (i < 0 || i >= deviceSlotsInUse()) {
         qCDebug(lcReplies) << what << "for no device slot, index" << i;
         return -1;

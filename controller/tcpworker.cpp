@@ -11,11 +11,11 @@
 
 TcpWorker::TcpWorker()
 {
-    halfSecondTimer = new QTimer(this);
+    watchdogTimer = new QTimer(this);
     socket = new QTcpSocket(this);
     idleTimer = new QElapsedTimer;
     connectSocketSignals();
-    connect(halfSecondTimer, &QTimer::timeout, this, &TcpWorker::halfSecondTimerTimeout);
+    connect(watchdogTimer, &QTimer::timeout, this, &TcpWorker::watchdogTick);
     idleTimer->start();
 }
 
@@ -31,17 +31,9 @@ void TcpWorker::connectSocketSignals()
 }
 
 // ---------------------------------------------------------------------------
-// Job parameters
-
-void TcpWorker::setPayload(QByteArray p) { payload = p; }
-void TcpWorker::setTCPAddress(QString a) { address = a; }
-void TcpWorker::setTCPPort(int p) { port = p; }
-void TcpWorker::setDevicePin(QString pin) { pinBlock = pin.toUtf8(); }
-
-// ---------------------------------------------------------------------------
 // Job start, requests, end
 
-void TcpWorker::startConnection()
+void TcpWorker::startJob(WorkerJob next)
 {
     if (jobActive) {
         // The controller starts one job at a time; should a start still overtake the end
@@ -55,24 +47,32 @@ void TcpWorker::startConnection()
         socket->abort();
     }
 
+    job = std::move(next);
+    // A job that names no usable interval gets the defaults.
+    if (job.idleTimeoutMs <= 0)
+        job.idleTimeoutMs = IdleTimeoutMs;
+    if (job.answerDeadlineMs <= 0)
+        job.answerDeadlineMs = AnswerDeadlineMs;
     jobActive = true;
     failurePending = false;
     closeExpected = false;
     awaitedAnswers = 0;
     rxBuffer.clear();
     idleTimer->restart();
-    halfSecondTimer->start(500);
-    if (!addressAllowed(address)) {
+    // Checked every half second, or more often for shorter intervals, so a
+    // time-out is reported at most an eighth of the shorter interval late.
+    watchdogTimer->start(qBound(20, qMin(job.idleTimeoutMs, job.answerDeadlineMs) / 8, 500));
+    if (!addressAllowed(job.address)) {
         // The watchdog reports the job as failed, like an unreachable host.
-        qCDebug(lcPolling) << "TcpWorker: only loopback addresses may be contacted here, not" << address;
+        qCDebug(lcPolling) << "TcpWorker: only loopback addresses may be contacted here, not" << job.address;
         return;
     }
-    if (port < 1 || port > 65535) {
+    if (job.port < 1 || job.port > 65535) {
         // Never wrapped into another port: the job fails like an unreachable host.
-        qCDebug(lcPolling) << "TcpWorker: port" << port << "outside 1 to 65535, not contacted";
+        qCDebug(lcPolling) << "TcpWorker: port" << job.port << "outside 1 to 65535, not contacted";
         return;
     }
-    socket->connectToHost(address, quint16(port), QIODevice::ReadWrite,
+    socket->connectToHost(job.address, quint16(job.port), QIODevice::ReadWrite,
                           QAbstractSocket::IPv4Protocol);
 }
 
@@ -102,7 +102,7 @@ void TcpWorker::onSocketConnected()
     }
     rxBuffer.clear();
     awaitedAnswers = 0;
-    writeRequest(payload);
+    writeRequest(job.payload);
 }
 
 void TcpWorker::onSocketWriteData(QByteArray data)
@@ -111,8 +111,8 @@ void TcpWorker::onSocketWriteData(QByteArray data)
         qCDebug(lcPolling) << "TcpWorker: request dropped, no open connection";
         return;
     }
-    payload = data;
-    writeRequest(payload);
+    job.payload = data;
+    writeRequest(job.payload);
 }
 
 void TcpWorker::writeRequest(const QByteArray &command)
@@ -121,7 +121,7 @@ void TcpWorker::writeRequest(const QByteArray &command)
         qCDebug(lcPolling) << "TcpWorker: dropped" << rxBuffer.size() << "unrequested bytes";
         rxBuffer.clear();
     }
-    socket->write(command + pinBlock);
+    socket->write(command + job.pinBlock);
     socket->flush();
     if (awaitedAnswers <= 0)
         answerTimer.restart();
@@ -163,7 +163,7 @@ void TcpWorker::failJobAtWatchdog(const char *reason)
     if (!jobActive || failurePending)
         return;
     qCDebug(lcPolling) << "TcpWorker:" << reason;
-    // The job has failed; the watchdog reports it as a time-out 4000 ms from now, so a
+    // The job has failed; the watchdog reports it as a time-out one idle time-out from now, so a
     // device that fails at once is not contacted again faster than a silent one.
     failurePending = true;
     awaitedAnswers = 0;
@@ -175,7 +175,7 @@ void TcpWorker::failJobAtWatchdog(const char *reason)
 
 void TcpWorker::endJob()
 {
-    halfSecondTimer->stop();
+    watchdogTimer->stop();
     if (!jobActive)
         return;
     jobActive = false;
@@ -235,20 +235,21 @@ void TcpWorker::workerOnSocketDisconnected()
 // A refused or failed connect is reported by the watchdog, as a time-out.
 void TcpWorker::onSocketError() {}
 
-void TcpWorker::halfSecondTimerTimeout()
+void TcpWorker::watchdogTick()
 {
     if (jobActive && !failurePending && awaitedAnswers > 0 && answerTimer.isValid()
-        && answerTimer.elapsed() > AnswerDeadlineMs) {
-        qCDebug(lcPolling) << "TcpWorker: no whole answer within" << AnswerDeadlineMs << "ms, giving up";
+        && answerTimer.elapsed() > job.answerDeadlineMs) {
+        qCDebug(lcPolling) << "TcpWorker: no whole answer within" << job.answerDeadlineMs
+                           << "ms, giving up (job" << job.generation << ")";
         failJob();
         return;
     }
-    if (idleTimer->elapsed() <= IdleTimeoutMs)
+    if (idleTimer->elapsed() <= job.idleTimeoutMs)
         return;
     if (jobActive)
         failJob();
     else
-        halfSecondTimer->stop();
+        watchdogTimer->stop();
 }
 
 void TcpWorker::onWorkerSocketTimeOut() { failJob(); }

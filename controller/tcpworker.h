@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include "workerjob.h"
+
 class QTcpSocket;
 class QTimer;
 
@@ -15,7 +17,7 @@ class QTimer;
 // queued signals and queued calls from the controller.
 //
 // Guarantees the controller relies on:
-// - every startConnection() is followed by exactly one finished(), the end of that job;
+// - every startJob() is followed by exactly one finished(), the end of that job;
 // - answers and time-outs of a job are emitted before its finished(), never after;
 // - at most one answer per written request: bytes that arrive while no request waits
 //   for an answer are dropped;
@@ -23,9 +25,9 @@ class QTimer;
 //   that does not succeed, a device that does not answer, a connection lost while an
 //   answer is awaited, and a receive buffer that outgrows ReplyFraming::MaxReplyBytes
 //   without a terminator (the last two close the socket and free the buffer at once).
-//   The report always comes IdleTimeoutMs after the last activity, so a device that
+//   The report always comes the job's idle time-out after the last activity, so a device that
 //   fails at once is not contacted again faster than a silent one;
-// - an answer that is not whole AnswerDeadlineMs after its request (a device that
+// - an answer that is not whole the job's answer deadline after its request (a device that
 //   trickles its reply and so keeps the idle watchdog quiet) ends the job as a time-out.
 class TcpWorker : public QObject
 {
@@ -34,14 +36,9 @@ public:
     TcpWorker();
     ~TcpWorker() override;
 
-    // Milliseconds without activity after which a job times out.
-    static constexpr int IdleTimeoutMs = 4000;
-    // Longest wait for one answer, from its request on, however steadily bytes
-    // arrive: far above the longest legitimate reply (a state reply or a log page
-    // takes well under a second), so that a device that trickles its reply ends
-    // like a silent one instead of holding the polling cycle. A paged export has
-    // this deadline for every page.
-    static constexpr int AnswerDeadlineMs = 2 * IdleTimeoutMs;
+    // The watchdog's intervals when a job names none other (see WorkerJob).
+    static constexpr int IdleTimeoutMs = WorkerJob::DefaultIdleTimeoutMs;
+    static constexpr int AnswerDeadlineMs = WorkerJob::DefaultAnswerDeadlineMs;
 
 signals:
     void worker_emitAnswer(QByteArray answer);
@@ -49,22 +46,18 @@ signals:
     void finished();
 
 public slots:
-    void startConnection();
+    // Starts `job`; a job still running ends first.
+    void startJob(WorkerJob job);
     void onSocketWriteData(QByteArray data);
     void workerCloseSocket();
     void workerKillSocket();
-
-    void setPayload(QByteArray payload);
-    void setTCPAddress(QString ipaddress);
-    void setTCPPort(int port);
-    void setDevicePin(QString pin);
 
 private slots:
     void onSocketConnected();
     void workerOnSocketDisconnected();
     void onSocketError();
     void onSocketMessageReceived();
-    void halfSecondTimerTimeout();
+    void watchdogTick();
     void onWorkerSocketTimeOut();
 
 private:
@@ -76,15 +69,13 @@ private:
     void endJob();
 
     QTcpSocket *socket = nullptr;
-    QByteArray payload;
-    QByteArray pinBlock;
-    QString address;
-    int port = 0;
+    // The running job (its payload is the last request written).
+    WorkerJob job;
     QByteArray rxBuffer;
-    QTimer *halfSecondTimer = nullptr;
+    QTimer *watchdogTimer = nullptr;
     QElapsedTimer *idleTimer = nullptr;
 
-    // A job runs: started by startConnection, ended by the one finished() it emits.
+    // A job runs: started by startJob, ended by the one finished() it emits.
     bool jobActive = false;
     // The job has failed and waits for the watchdog to report it.
     bool failurePending = false;

@@ -18,20 +18,20 @@ struct OrvaneTestAccess
     static void prepare(Orvane &o, int window, int device, int sensorSlot, bool single)
     {
         o.orvaneWindow = window;
-        o.readOutCounter = device;
+        o.scheduler.setCursor(device);
         o.selectedDeviceIndex = device;
         o.stopReadAll = single;
         o.sensorSteckplatzToRead = sensorSlot;
-        o.workerBusy = true;          // the reply arrives during a job
-        o.jobDeviceKnown = false;
+        // The reply arrives during a job whose device is not known.
+        o.scheduler.finishJob();
+        o.scheduler.jobState = PollScheduler::State::Running;
         o.keepSocket = false;
         o.readAgainAfterReply = false;
     }
     static void reset(Orvane &o, const QList<DeviceStruct> &records)
     {
-        while (!o.cmdBuffer.isEmpty())
-            o.removeCommandHead();
-        o.workerBusy = false;
+        o.scheduler.clearCommands();
+        o.scheduler.finishJob();
         for (int i = 0; i < records.size() && i < o.deviceSlots.size(); ++i)
             o.deviceSlots[i].record = records.at(i);
     }

@@ -16,16 +16,18 @@
 
 struct OrvaneTestAccess
 {
-    static QList<QByteArray> &commands(Orvane &o) { return o.cmdBuffer; }
-    static void clearCommands(Orvane &o)
+    static QList<QByteArray> commands(Orvane &o)
     {
-        while (!o.cmdBuffer.isEmpty())
-            o.removeCommandHead();
+        QList<QByteArray> bytes;
+        for (const PollScheduler::Command &c : o.scheduler.commands())
+            bytes << c.bytes;
+        return bytes;
     }
+    static void clearCommands(Orvane &o) { o.scheduler.clearCommands(); }
     static int recordCount(Orvane &o) { return o.deviceSlots.size(); }
     static DeviceStruct &record(Orvane &o, int i) { return o.deviceSlots[i].record; }
     static int savedCount(Orvane &o) { return o.deviceSlots.savedCount(); }
-    static int &readOutCounter(Orvane &o) { return o.readOutCounter; }
+    static int &readOutCounter(Orvane &o) { return o.scheduler.cursorIndex; }
     static QString folder(Orvane &o) { return o.deviceSettingsFolder(); }
 };
 using A = OrvaneTestAccess;

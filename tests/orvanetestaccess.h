@@ -177,7 +177,7 @@ struct OrvaneTestAccess
         const DeviceSlot &slot = o.deviceSlots.at(i);
         overviewrow::SlotState s;
         s.index = i;
-        s.readOutCounter = o.readOutCounter;
+        s.readOutCounter = o.cursor();
         s.hasWlanStatus = true;
         s.wlanStatus = slot.wlanStatus;
         s.pinStatus = slot.pinStatus;
@@ -190,8 +190,8 @@ struct OrvaneTestAccess
     }
 
     // ---- Cursor, shown device and window ----
-    static int &readOutCounter(Orvane &o) { return o.readOutCounter; }
-    static int &cursor(Orvane &o) { return o.readOutCounter; }
+    static int &readOutCounter(Orvane &o) { return o.scheduler.cursorIndex; }
+    static int &cursor(Orvane &o) { return o.scheduler.cursorIndex; }
     static int &selected(Orvane &o) { return o.selectedDeviceIndex; }
     static int &selectedDeviceIndex(Orvane &o) { return o.selectedDeviceIndex; }
     static bool &stopReadAll(Orvane &o) { return o.stopReadAll; }
@@ -214,7 +214,7 @@ struct OrvaneTestAccess
     {
         o.stopReadAll = true;
         o.selectedDeviceIndex = index;
-        o.readOutCounter = index;
+        o.scheduler.setCursor(index);
     }
     // The device window polls this one device.
     static void showDevice(Orvane &o, int index)
@@ -241,20 +241,68 @@ struct OrvaneTestAccess
     }
 
     // ---- Polling, worker and command queue ----
-    static bool &busy(Orvane &o) { return o.workerBusy; }
-    static bool &workerBusy(Orvane &o) { return o.workerBusy; }
+    // A job runs (the scheduler is not idle). Set, it stands for a job that runs with
+    // nothing on the wire; cleared, for no job at all.
+    struct BusyFlag
+    {
+        PollScheduler &s;
+        operator bool() const { return s.busy(); }
+        BusyFlag &operator=(bool busy)
+        {
+            if (!busy)
+                s.finishJob();
+            else if (!s.busy())
+                s.jobState = PollScheduler::State::Running;
+            return *this;
+        }
+    };
+    static BusyFlag busy(Orvane &o) { return BusyFlag{ o.scheduler }; }
+    static BusyFlag workerBusy(Orvane &o) { return BusyFlag{ o.scheduler }; }
+    static PollScheduler::State jobState(Orvane &o) { return o.scheduler.state(); }
+    static quint64 jobGeneration(Orvane &o) { return o.scheduler.generation(); }
+    static bool requestOnWire(Orvane &o) { return o.scheduler.requestOnWire(); }
+    // The watchdog intervals of every job handed over from now on.
+    static void setWatchdog(Orvane &o, int idleTimeoutMs, int answerDeadlineMs)
+    {
+        o.scheduler.setWatchdog(idleTimeoutMs, answerDeadlineMs);
+    }
+    // Short enough that a test of failing devices does not wait seconds per failure,
+    // long enough for the simulator on a loaded machine (it answers in microseconds).
+    static void fastWatchdog(Orvane &o) { setWatchdog(o, 500, 1000); }
     static bool &keepSocket(Orvane &o) { return o.keepSocket; }
     static bool &readDeviceExtraState(Orvane &o) { return o.readDeviceExtraState; }
     static bool &waitForExtraState(Orvane &o) { return o.readDeviceExtraState; }
     static bool &feederPausePending(Orvane &o) { return o.feederPausePending; }
     static bool &readAgainAfterReply(Orvane &o) { return o.readAgainAfterReply; }
-    static bool &nextReadIndexPending(Orvane &o) { return o.nextReadIndexPending; }
-    static int &nextReadIndex(Orvane &o) { return o.nextReadIndex; }
+    static bool &nextReadIndexPending(Orvane &o) { return o.scheduler.nextReadPending; }
+    static int &nextReadIndex(Orvane &o) { return o.scheduler.nextReadIndex; }
     static QByteArray &pendingFeederCmd(Orvane &o) { return o.pendingFeederCmd; }
-    static QList<QByteArray> &queue(Orvane &o) { return o.cmdBuffer; }
-    static QList<QByteArray> &cmdBuffer(Orvane &o) { return o.cmdBuffer; }
-    static QList<int> &queueDevices(Orvane &o) { return o.cmdBufferDevice; }
-    static QList<int> &cmdBufferDevice(Orvane &o) { return o.cmdBufferDevice; }
+    // The queued commands' bytes and devices, oldest first (copies: change the queue
+    // through setQueue, clearQueue and queueCommand).
+    static const QList<QByteArray> queue(Orvane &o)
+    {
+        QList<QByteArray> bytes;
+        for (const PollScheduler::Command &c : o.scheduler.commands())
+            bytes << c.bytes;
+        return bytes;
+    }
+    static const QList<QByteArray> cmdBuffer(Orvane &o) { return queue(o); }
+    static const QList<int> queueDevices(Orvane &o)
+    {
+        QList<int> devices;
+        for (const PollScheduler::Command &c : o.scheduler.commands())
+            devices << c.device;
+        return devices;
+    }
+    static const QList<int> cmdBufferDevice(Orvane &o) { return queueDevices(o); }
+    static void clearQueue(Orvane &o) { o.scheduler.clearCommands(); }
+    // Replaces the queue by `commands`, command i for device devices[i].
+    static void setQueue(Orvane &o, const QList<QByteArray> &commands, const QList<int> &devices)
+    {
+        o.scheduler.clearCommands();
+        for (int i = 0; i < commands.size(); ++i)
+            o.scheduler.appendCommand(commands.at(i), devices.value(i, -1));
+    }
     static void queueCommand(Orvane &o, const QByteArray &c, int device) { o.appendCommand(c, device); }
     static void queueForFirst(Orvane &o, const QByteArray &c) { o.appendCommand(c, 0); }
     static void sendQueueHead(Orvane &o) { o.sendDataFromSocketBuffer(); }
@@ -269,7 +317,7 @@ struct OrvaneTestAccess
         o.deviceSlots.setSavedEntries({ loopbackDevice(QStringLiteral("Pond"), port) });
         o.stopReadAll = true;
         o.selectedDeviceIndex = 0;
-        o.readOutCounter = 0;
+        o.scheduler.setCursor(0);
     }
     // Saved devices with the given enabled flags; the cursor and the shown
     // device on `cursor`, the current slot `slot`. The worker counts as busy,
@@ -277,18 +325,17 @@ struct OrvaneTestAccess
     static void setUp(Orvane &o, const QList<int> &enabled, int cursor, int slot)
     {
         o.deviceSlots.setSavedEntries(savedDevices(enabled));
-        o.readOutCounter = cursor;
+        o.scheduler.setCursor(cursor);
         o.selectedDeviceIndex = cursor;
         o.sensorSteckplatzToRead = slot;
-        o.workerBusy = true;
+        busy(o) = true;
         o.keepSocket = false;
         o.readDeviceExtraState = false;
         o.feederPausePending = false;
         o.readAgainAfterReply = false;
         o.stopReadAll = true;
         o.pendingFeederCmd.clear();
-        o.cmdBuffer.clear();
-        o.cmdBufferDevice.clear();
+        o.scheduler.clearCommands();
     }
 
     // ---- Timers and clocks ----

@@ -366,8 +366,7 @@ void TestActions::allFeedersPauseDuringRunningJobKeepsCursor()
 {
     // A job for device 2 runs: its reply must still be stored under device 2.
     setUp(o, {1, 1, 1}, {{}, {5}, {}}, 2, 5);
-    A::queue(o) = {QByteArray("$DeviceState$$gs$$sc$")};
-    A::queueDevices(o) = {2};
+    A::setQueue(o, {QByteArray("$DeviceState$$gs$$sc$")}, {2});
     o.on_AlleFeederAusFuer_pushButton_clicked(QStringLiteral("60"));
     QCOMPARE(A::readOutCounter(o), 2);
     QCOMPARE(A::queue(o).size(), 2);
@@ -389,7 +388,7 @@ void TestActions::stopAllFeedersPause()
 {
     setUp(o, {0, 1, 1}, {{}, {0}, {0}}, 2, 0);
     A::feederPausePending(o) = true;
-    A::queue(o) = {action("17", "60")};
+    A::setQueue(o, {action("17", "60")}, {});
     A::busy(o) = false;
     o.on_StopAlleFeederAus_pushButton_clicked();
     QVERIFY(!A::feederPausePending(o));

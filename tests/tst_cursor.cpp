@@ -197,8 +197,7 @@ void tst_Cursor::historyAddressFollowsFirmware()
     Orvane o;
     setDevices(o, QStringLiteral("1"));
     A::readOutCounter(o) = 0;
-    A::cmdBuffer(o) = { QByteArray("$x$") };
-    A::cmdBufferDevice(o) = { 0 };
+    A::setQueue(o, { QByteArray("$x$") }, { 0 });
 
     A::records(o)[0].fw = 45;
     o.sendReadHistoryCmd(1000);

@@ -302,8 +302,7 @@ void tst_DeviceList::queuedCommandsStayWithTheirDevice()
 {
     storeDevices({ device(QStringLiteral("A")), device(QStringLiteral("B")), device(QStringLiteral("C")) });
     Orvane o;
-    A::cmdBuffer(o) = { "for A", "for B", "for C" };
-    A::cmdBufferDevice(o) = { 0, 1, 2 };
+    A::setQueue(o, { "for A", "for B", "for C" }, { 0, 1, 2 });
 
     o.sortiereRunter(QStringLiteral("A"));           // B, A, C
     QCOMPARE(A::cmdBufferDevice(o), (QList<int> { 1, 0, 2 }));

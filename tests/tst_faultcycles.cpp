@@ -36,7 +36,7 @@ constexpr int kSerialA = 40123;   // the simulator group counts serial numbers u
 // devices; the bound leaves room for slow machines and the sanitizer build.
 constexpr int kCycleBound = 200000;
 
-// The even-numbered devices fail. Every failed attempt ends at the 4 s watchdog and a
+// The even-numbered devices fail. Every failed attempt ends at the watchdog and a
 // failing device is tried up to six times per cycle, so only three of them fail that
 // way, with their retries cut short to keep the test's time in bounds: one that never
 // answers (two attempts: it is tried again with its other address), a refused one and
@@ -122,6 +122,9 @@ void pollCycles(DeviceSimulatorGroup &group, bool withWatchdogFaults, int cycles
 {
     Orvane o;
     o.startRefreshTimer(0);
+    // A failed attempt ends after 1 s without activity instead of 4 s (the slow
+    // devices answer after 150 ms).
+    A::setWatchdog(o, 1000, 2000);
     for (int i = 0; i < kDevices; ++i)
         A::addDevice(o, QStringLiteral("Device %1").arg(i), group.device(i)->port());
     QSignalSpy jobEnds(&o, &Orvane::qmlWorkerDisconnectedSignal);

@@ -18,7 +18,7 @@ using A = OrvaneTestAccess;
 namespace {
 
 // Generous bound for one polling cycle of a few devices: every failed attempt ends at
-// the 4 s watchdog, and a failing device is tried up to six times per cycle.
+// the watchdog (1 s here), and a failing device is tried up to six times per cycle.
 constexpr int kCycleBound = 90000;
 constexpr int kSerialA = 40123;   // the simulator group counts serial numbers up from here
 
@@ -45,7 +45,7 @@ void applyFault(DeviceSimulator *sim, Fault fault)
     switch (fault) {
     case Fault::NoAnswer: sim->setFaultMode(DeviceSimulator::NoAnswer); break;
     case Fault::SlowAnswer:
-        sim->setSlowAnswerDelay(1500);   // well inside the 4 s watchdog
+        sim->setSlowAnswerDelay(300);   // well inside the 1 s watchdog
         sim->setFaultMode(DeviceSimulator::SlowAnswer);
         break;
     case Fault::CloseMidReply: sim->setFaultMode(DeviceSimulator::CloseMidReply); break;
@@ -106,6 +106,8 @@ struct ThreeDevices
         faulty = group.device(1);
         o.reset(new Orvane);
         o->startRefreshTimer(0);
+        // A failed attempt ends after 1 s without activity instead of 4 s.
+        A::setWatchdog(*o, 1000, 2000);
         for (int i = 0; i < 3; ++i)
             A::addDevice(*o, QStringLiteral("Pond %1").arg(i), group.device(i)->port());
         return true;
@@ -150,7 +152,7 @@ void TestFaults::faultShowsInRowAndCycleGoesOn_data()
 // Three devices, the middle one faulty in the second of three cycles: it had answered
 // before, shows the failure afterwards, the third device is polled after it, and once
 // the fault is over the device answers and shows its data again. Each failed attempt
-// waits for the 4 s watchdog, so the faulty device is given up after two attempts
+// waits for the watchdog, so the faulty device is given up after two attempts
 // (its first time-out still counts it as reachable, the second no longer); the six
 // attempts of a whole cycle are the subject of the polling tests.
 void TestFaults::faultShowsInRowAndCycleGoesOn()

@@ -105,7 +105,7 @@ void TstFuzzFindings::dataExportRefusesWriteAddressOutsideRing()
     A::addClosedPortDevice(o);
     A::readOutCounter(o) = 0;
     A::stateReply(o, "$DeviceState$1|180\r2|5\rb6|" + addressWord + "\r$End$");
-    A::cmdBuffer(o).clear();   // the follow-up request of the state reply
+    A::clearQueue(o);   // the follow-up request of the state reply
     const int windowBefore = A::window(o);
 
     QTemporaryDir dir;

@@ -64,6 +64,8 @@ Orvane *makeController()
     // Its own timers start nothing while a test sets it up.
     auto *o = new Orvane;
     o->startRefreshTimer(0);
+    // A failed attempt ends after half a second without activity instead of 4 s.
+    A::fastWatchdog(*o);
     return o;
 }
 
@@ -515,6 +517,9 @@ private slots:
             loopbackDevice("Behind", behind.port()) });
 
         QScopedPointer<Orvane> o(makeController());
+        // The idle watchdog as in use (the trickle's gaps stay below it); an answer
+        // deadline of two and a half gaps.
+        A::setWatchdog(*o, 0, qMin(TcpWorker::AnswerDeadlineMs, 5 * gapMs / 2));
         A::readDeviceSettingLists(*o);
         // Two attempts on the failing device before it is given up for this cycle.
         A::records(*o)[1].timeOutCounter = 4;

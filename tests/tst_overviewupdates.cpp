@@ -102,6 +102,7 @@ private slots:
         QVERIFY(group.start(4));
         Orvane o;
         o.startRefreshTimer(0);
+        A::setWatchdog(o, 1000, 2000);   // a refused attempt ends after 1 s, not 4 s
         ScreenRows screen;
         screen.watch(o);
         for (int i = 0; i < 4; ++i) {

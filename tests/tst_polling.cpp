@@ -67,13 +67,18 @@ class TestPolling : public QObject
 {
     Q_OBJECT
 
-    // A controller whose own timers start nothing while a test sets it up.
+    // A controller whose own timers start nothing while a test sets it up. A failed
+    // attempt ends after half a second without activity; the tests that hold a job
+    // open with a slow answer restore the default watchdog.
     Orvane *makeController()
     {
         auto *o = new Orvane;
         o->startRefreshTimer(0);
+        A::fastWatchdog(*o);
         return o;
     }
+    static const char *stateOf(Orvane &o) { return PollScheduler::stateName(A::jobState(o)); }
+    static const char *nameOf(PollScheduler::State s) { return PollScheduler::stateName(s); }
 
 private slots:
     void initTestCase() { TestLog::routeOtherThreads(); }
@@ -195,15 +200,18 @@ private slots:
         QVERIFY(sim.start());
         sim.setFaultMode(DeviceSimulator::NoAnswer);
         QScopedPointer<Orvane> o(makeController());
+        A::setWatchdog(*o, 0, 0);   // the second job must still run after half a second
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
         A::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "1234");
         A::singleDevice(*o) = true;
         A::selected(*o) = 0;
 
         o->readDevices();
+        QCOMPARE(stateOf(*o), nameOf(PollScheduler::State::Running));
         QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 1, kBound);
         o->refreshDeviceState();
         QVERIFY(A::busy(*o));
+        QCOMPARE(stateOf(*o), nameOf(PollScheduler::State::Stopping));
         o->readDevices();  // as a register writer would
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
         QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 2, kBound);
@@ -211,6 +219,7 @@ private slots:
         QCOMPARE(sim.connectionCount(), 2);
         QCOMPARE(jobEnds.count(), 1);
         QVERIFY(A::busy(*o));
+        QCOMPARE(stateOf(*o), nameOf(PollScheduler::State::Running));
         QCOMPARE(A::queue(*o), QList<QByteArray>{ kState });
     }
 
@@ -224,6 +233,7 @@ private slots:
         group.device(0)->setSlowAnswerDelay(1500);
         group.device(0)->model().pin = "0000";  // the late reply is a PIN error
         QScopedPointer<Orvane> o(makeController());
+        A::setWatchdog(*o, 0, 0);
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
         A::addDeviceAt(*o, "Slow", "127.0.0.1", group.device(0)->port(), "1234");
         A::addDeviceAt(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
@@ -231,7 +241,9 @@ private slots:
         A::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 1, kBound);
         A::cycleStart(*o);  // the timer fires again while the job waits
+        QCOMPARE(stateOf(*o), nameOf(PollScheduler::State::EndingCycle));
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
+        QCOMPARE(stateOf(*o), nameOf(PollScheduler::State::Idle));
         QTest::qWait(2000);
         QCOMPARE(jobEnds.count(), 1);
         QCOMPARE(A::cursor(*o), 0);  // cycle closed: cursor on the first enabled device
@@ -344,6 +356,7 @@ private slots:
         group.device(0)->setFaultMode(DeviceSimulator::SlowAnswer);
         group.device(0)->setSlowAnswerDelay(800);
         QScopedPointer<Orvane> o(makeController());
+        A::setWatchdog(*o, 0, 0);
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
         A::addDeviceAt(*o, "Removed", "127.0.0.1", group.device(0)->port(), "0000");  // wrong PIN
         A::addDeviceAt(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
@@ -433,6 +446,7 @@ private slots:
         group.device(0)->setFaultMode(DeviceSimulator::SlowAnswer);
         group.device(0)->setSlowAnswerDelay(1500);
         QScopedPointer<Orvane> o(makeController());
+        A::setWatchdog(*o, 0, 0);
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
         A::addDeviceAt(*o, "A", "127.0.0.1", group.device(0)->port(), "1234");
         A::addDeviceAt(*o, "B", "127.0.0.1", group.device(1)->port(), "1234");
@@ -444,6 +458,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 1, kBound);
         o->resetDeviceState();
         QVERIFY(A::busy(*o));
+        QCOMPARE(stateOf(*o), nameOf(PollScheduler::State::Resetting));
+        A::cycleStart(*o);  // a refresh tick does not undo the reset asked for
+        QCOMPARE(stateOf(*o), nameOf(PollScheduler::State::Resetting));
         QCOMPARE(A::records(*o).at(1).reachCount, 3);  // nothing reset before the end
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
         QCOMPARE(A::records(*o).at(1).reachCount, 0);

@@ -710,8 +710,7 @@ void tst_StateReply::firmware74GetsNoExtraStateRequest()
     OrvaneTestAccess::pinStatus(o)[3] = 1;
     OrvaneTestAccess::wlanStatus(o)[3] = 0;
     OrvaneTestAccess::records(o)[3].reachCount = 1;
-    OrvaneTestAccess::queue(o) = { "$DeviceState$$gs$$sc$" };
-    OrvaneTestAccess::queueDevices(o) = { 3 };
+    OrvaneTestAccess::setQueue(o, { "$DeviceState$$gs$$sc$" }, { 3 });
     QSignalSpy ok(&o, &Orvane::okReceived);
 
     OrvaneTestAccess::stateReply(o, "$DeviceState$1|74\r2|5\r1e|1000\r$End$");
@@ -734,8 +733,7 @@ void tst_StateReply::firmware75QueuesTheExtraStateRequestBehindTheAnsweredComman
     Orvane o;
     OrvaneTestAccess::readOutCounter(o) = 1;
     OrvaneTestAccess::waitForExtraState(o) = true;
-    OrvaneTestAccess::queue(o) = { "$DeviceState$$gs$$sc$" };
-    OrvaneTestAccess::queueDevices(o) = { 1 };
+    OrvaneTestAccess::setQueue(o, { "$DeviceState$$gs$$sc$" }, { 1 });
 
     OrvaneTestAccess::stateReply(o, "$DeviceState$1|75\rb6|1a2340\r$End$");
 
@@ -768,8 +766,7 @@ void tst_StateReply::pendingNameWriteGoesOutFirstAndTheListIsSaved()
     QCOMPARE(OrvaneTestAccess::saved(o).at(2).name, QStringLiteral("Teich$1"));
 
     // The next state reply writes the name no more.
-    OrvaneTestAccess::queue(o).clear();
-    OrvaneTestAccess::queueDevices(o).clear();
+    OrvaneTestAccess::clearQueue(o);
     OrvaneTestAccess::stateReply(o, "$DeviceState$1|74\r$End$");
     QVERIFY(OrvaneTestAccess::queue(o).isEmpty());
 }

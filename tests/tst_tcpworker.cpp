@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -108,16 +109,19 @@ public:
         thread.wait();
     }
     void startJob(const QByteArray &command, const QString &pin, quint16 port,
-                  const QString &address = QStringLiteral("127.0.0.1"))
+                  const QString &address = QStringLiteral("127.0.0.1"), int idleTimeoutMs = 0,
+                  int answerDeadlineMs = 0)
     {
-        QMetaObject::invokeMethod(worker, "setPayload", Qt::QueuedConnection,
-                                  Q_ARG(QByteArray, command));
-        QMetaObject::invokeMethod(worker, "setDevicePin", Qt::QueuedConnection,
-                                  Q_ARG(QString, QStringLiteral("$PW$") + pin + QStringLiteral("\r\n")));
-        QMetaObject::invokeMethod(worker, "setTCPAddress", Qt::QueuedConnection,
-                                  Q_ARG(QString, address));
-        QMetaObject::invokeMethod(worker, "setTCPPort", Qt::QueuedConnection, Q_ARG(int, port));
-        QMetaObject::invokeMethod(worker, "startConnection", Qt::QueuedConnection);
+        WorkerJob job;
+        if (idleTimeoutMs > 0)
+            job.idleTimeoutMs = idleTimeoutMs;
+        if (answerDeadlineMs > 0)
+            job.answerDeadlineMs = answerDeadlineMs;
+        job.payload = command;
+        job.pinBlock = QByteArrayLiteral("$PW$") + pin.toUtf8() + QByteArrayLiteral("\r\n");
+        job.address = address;
+        job.port = port;
+        QMetaObject::invokeMethod(worker, "startJob", Qt::QueuedConnection, Q_ARG(WorkerJob, job));
     }
     void write(const QByteArray &command)
     {
@@ -230,6 +234,48 @@ private slots:
         QTest::qWait(TcpWorker::IdleTimeoutMs + 1000);
         QCOMPARE(w.recorder.events.size(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(!device.clientOpen(), kBound);
+    }
+
+    // The watchdog runs on the intervals the job names: a silent device is given up
+    // after the job's idle time-out, a device that trickles its reply (and so keeps
+    // the idle watchdog quiet) after the job's answer deadline. Neither is reported
+    // early, and both long before the defaults would fire.
+    void watchdogIntervalsComeWithTheJob_data()
+    {
+        QTest::addColumn<bool>("trickle");
+        QTest::addColumn<int>("idleMs");
+        QTest::addColumn<int>("answerMs");
+        QTest::addColumn<int>("expectedMs");
+        QTest::newRow("silent device, idle time-out") << false << 300 << 0 << 300;
+        QTest::newRow("trickling device, answer deadline") << true << 0 << 700 << 700;
+    }
+    void watchdogIntervalsComeWithTheJob()
+    {
+        QFETCH(bool, trickle);
+        QFETCH(int, idleMs);
+        QFETCH(int, answerMs);
+        QFETCH(int, expectedMs);
+        ScriptedDevice device;
+        QVERIFY(device.listen());
+        WorkerOnThread w;
+        QElapsedTimer clock;
+        clock.start();
+        w.startJob(kStateCmd, QStringLiteral("1234"), device.port(), QStringLiteral("127.0.0.1"),
+                   idleMs, answerMs);
+        QTRY_VERIFY_WITH_TIMEOUT(device.received.endsWith("\r\n"), kBound);
+        QTimer drip;
+        QObject::connect(&drip, &QTimer::timeout, &device, [&device]() {
+            if (device.clientOpen())
+                device.send("x");
+        });
+        if (trickle)
+            drip.start(50);
+        QTRY_COMPARE_WITH_TIMEOUT(w.recorder.count(Event::Finished), 1, kBound);
+        const qint64 took = clock.elapsed();
+        QCOMPARE(w.recorder.count(Event::Timeout), 1);
+        QCOMPARE(w.recorder.events.last().kind, Event::Finished);
+        QVERIFY2(took >= expectedMs, qPrintable(QString::number(took)));
+        QVERIFY2(took < TcpWorker::IdleTimeoutMs, qPrintable(QString::number(took)));
     }
 
     // A reply that keeps growing without a terminator is given up like a time-out.

@@ -417,8 +417,7 @@ void TestWriters::followUpReadsSkippedDuringExport()
 
 void TestWriters::writesWaitInOrderBehindTheCommandInFlight()
 {
-    A::queue(o).append(StateRequest);
-    A::queueDevices(o).append(Device);
+    A::queueCommand(o, StateRequest, Device);
     o.writeAlarmIntervall(90);
     o.writeFilterSpuelpegel(13);
     QCOMPARE(A::queue(o), (QByteArrayList{StateRequest, wr("0008000e005a"), wr("00494e38220d")}));
@@ -510,7 +509,7 @@ void TestWriters::longNameIsCutOnCharacterBoundary()
     QCOMPARE(A::record(o, Device).aktorName[0], QStringLiteral("Überlau"));
     QCOMPARE(A::record(o, Device).aktorName[1], QString());
 
-    A::queue(o).clear();
+    A::clearQueue(o);
     A::slot(o) = 5;
     o.writeSensorName(QStringLiteral("Sauerstoff"));
     QCOMPARE(A::queue(o), QByteArrayList{QByteArray("$wrmma$108$8$Sauersto$ws$$sc$")});
@@ -540,8 +539,7 @@ void TestWriters::recipientIndexOutsideTableWritesNothing()
 void TestWriters::recipientWriteIsQueuedWhileJobRuns()
 {
     // A job is running (the fixture's worker is busy) with a command in flight.
-    A::queue(o).append(StateRequest);
-    A::queueDevices(o).append(Device);
+    A::queueCommand(o, StateRequest, Device);
     o.on_WriteMailMobil_clicked(10, QStringLiteral("Teich"));
     QCOMPARE(A::queue(o), (QByteArrayList{StateRequest, QByteArray("$emas$$d7$Teich$ws$$sc$")}));
     QCOMPARE(A::queueDevices(o), (QList<int>{Device, Device}));
@@ -583,15 +581,13 @@ void TestWriters::sendsOnOpenConnectionOnlyWhenAlone()
     // duplicate write, and the next reply paired with the wrong command); the
     // new one waits for the dispatcher to send it after the current reply.
     toWorker.clear();
-    A::queue(o) = {wr("004000000012")};
-    A::queueDevices(o) = {Device};
+    A::setQueue(o, {wr("004000000012")}, {Device});
     QVERIFY(callSlot(&o, method, args));
     QCOMPARE(A::queue(o), (QByteArrayList{wr("004000000012"), command}));
     QCOMPARE(toWorker.size(), 0);
 
     // A command left for another device is not in flight on this connection.
-    A::queue(o) = {wr("004000000012")};
-    A::queueDevices(o) = {Device + 1};
+    A::setQueue(o, {wr("004000000012")}, {Device + 1});
     QVERIFY(callSlot(&o, method, args));
     QCOMPARE(toWorker.size(), 1);
     QCOMPARE(toWorker.at(0).at(0).toByteArray(), command);

@@ -1,0 +1,229 @@
+#include "pollscheduler.h"
+
+PollScheduler::PollScheduler(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<WorkerJob>();
+}
+
+const char *PollScheduler::stateName(State state)
+{
+    switch (state) {
+    case State::Idle: return "idle";
+    case State::Running: return "running";
+    case State::TimedOut: return "timed out";
+    case State::Stopping: return "stopping";
+    case State::EndingCycle: return "ending the cycle";
+    case State::Resetting: return "resetting";
+    }
+    return "?";
+}
+
+// ---------------------------------------------------------------------------
+// Job
+
+quint64 PollScheduler::beginJob(WorkerJob job, int device, const QString &deviceName)
+{
+    jobState = State::Running;
+    ++jobGeneration;
+    jobDeviceSet = true;
+    jobDeviceIndex = device;
+    jobDeviceNameText = deviceName;
+    job.idleTimeoutMs = idleMs;
+    job.answerDeadlineMs = answerMs;
+    job.generation = jobGeneration;
+    emit jobReady(std::move(job));
+    return jobGeneration;
+}
+
+bool PollScheduler::noteTimeOut()
+{
+    switch (jobState) {
+    case State::Idle:
+        return false;
+    case State::Resetting:
+        // The reset the job was killed for comes first; it starts afresh anyway.
+        return true;
+    case State::Running:
+    case State::TimedOut:
+    case State::Stopping:
+    case State::EndingCycle:
+        jobState = State::TimedOut;
+        return true;
+    }
+    return true;
+}
+
+bool PollScheduler::stopToReadAgain()
+{
+    if (jobState == State::Idle)
+        return false;
+    if (jobState == State::Running)
+        jobState = State::Stopping;
+    // A job that timed out is tried again anyway; a cycle end or a reset asked for
+    // earlier stays what its end does.
+    return true;
+}
+
+bool PollScheduler::stopAtCycleEnd()
+{
+    if (jobState == State::Idle)
+        return false;
+    if (jobState == State::Running || jobState == State::Stopping)
+        jobState = State::EndingCycle;
+    return true;
+}
+
+bool PollScheduler::stopToReset()
+{
+    if (jobState == State::Idle)
+        return false;
+    jobState = State::Resetting;
+    return true;
+}
+
+PollScheduler::State PollScheduler::finishJob()
+{
+    const State ended = jobState;
+    jobState = State::Idle;
+    jobDeviceSet = false;
+    jobDeviceIndex = -1;
+    jobDeviceNameText.clear();
+    clearOnWire();
+    return ended;
+}
+
+// ---------------------------------------------------------------------------
+// Cursor
+
+bool PollScheduler::takeNextRead(int &index)
+{
+    if (!nextReadPending)
+        return false;
+    nextReadPending = false;
+    index = nextReadIndex;
+    return true;
+}
+
+void PollScheduler::followDeviceSwap(int from, int to)
+{
+    cursorIndex = swappedIndex(cursorIndex, from, to);
+    nextReadIndex = swappedIndex(nextReadIndex, from, to);
+    if (jobDeviceSet)
+        jobDeviceIndex = swappedIndex(jobDeviceIndex, from, to);
+}
+
+void PollScheduler::followDeviceRemoval(int index)
+{
+    nextReadIndex = qMax(0, indexAfterRemoval(nextReadIndex, index));
+    if (jobDeviceSet)
+        jobDeviceIndex = indexAfterRemoval(jobDeviceIndex, index);
+}
+
+// ---------------------------------------------------------------------------
+// Queue
+
+void PollScheduler::appendCommand(const QByteArray &bytes, int device)
+{
+    queue.append(Command{ device, bytes, false, ++lastCommandId });
+}
+
+void PollScheduler::removeCommandAt(int index)
+{
+    if (index >= 0 && index < queue.size())
+        queue.removeAt(index);
+}
+
+void PollScheduler::clearCommands() { queue.clear(); }
+
+int PollScheduler::firstCommandFor(int device) const
+{
+    for (int i = 0; i < queue.size(); ++i)
+        if (queue.at(i).device == device)
+            return i;
+    return -1;
+}
+
+bool PollScheduler::isOnlyCommandFor(int device) const
+{
+    return firstCommandFor(device) == queue.size() - 1;
+}
+
+int PollScheduler::indexOfCommand(quint64 id) const
+{
+    if (id == 0)
+        return -1;
+    for (int i = 0; i < queue.size(); ++i)
+        if (queue.at(i).id == id)
+            return i;
+    return -1;
+}
+
+int PollScheduler::indexOfCommand(int device, const QByteArray &bytes) const
+{
+    for (int i = 0; i < queue.size(); ++i)
+        if (queue.at(i).device == device && queue.at(i).bytes == bytes)
+            return i;
+    return -1;
+}
+
+void PollScheduler::swapCommandDevices(int from, int to)
+{
+    for (Command &command : queue)
+        command.device = swappedIndex(command.device, from, to);
+}
+
+int PollScheduler::dropCommandsOfDevice(int device)
+{
+    int dropped = 0;
+    for (int i = int(queue.size()) - 1; i >= 0; --i) {
+        int &tag = queue[i].device;
+        if (tag == device) {
+            queue.removeAt(i);
+            ++dropped;
+        } else if (tag > device) {
+            --tag;
+        }
+    }
+    return dropped;
+}
+
+// ---------------------------------------------------------------------------
+// Wire
+
+void PollScheduler::markOnWire(const QByteArray &payload, int queueIndex)
+{
+    ++wireChangeCount;
+    wireOwed = true;
+    wirePayload = payload;
+    for (int i = 0; i < queue.size(); ++i)
+        queue[i].inFlight = i == queueIndex;
+}
+
+void PollScheduler::clearOnWire()
+{
+    ++wireChangeCount;
+    wireOwed = false;
+    wirePayload.clear();
+    for (Command &command : queue)
+        command.inFlight = false;
+}
+
+quint64 PollScheduler::commandOnWire() const
+{
+    if (!wireOwed)
+        return 0;
+    for (const Command &command : queue)
+        if (command.inFlight)
+            return command.id;
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Watchdog
+
+void PollScheduler::setWatchdog(int idleTimeoutMs, int answerDeadlineMs)
+{
+    idleMs = idleTimeoutMs > 0 ? idleTimeoutMs : WorkerJob::DefaultIdleTimeoutMs;
+    answerMs = answerDeadlineMs > 0 ? answerDeadlineMs : WorkerJob::DefaultAnswerDeadlineMs;
+}

@@ -1,0 +1,208 @@
+#ifndef POLLSCHEDULER_H
+#define POLLSCHEDULER_H
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include "workerjob.h"
+
+// The polling cycle's bookkeeping, apart from what the replies mean: the job that
+// runs and what its end is to do, the cursor over the device list, the queue of
+// commands waiting for their device's job, the request on the wire, and the
+// watchdog intervals every job carries to the worker.
+//
+// The job's state:
+//
+//   Idle ──beginJob──> Running ──noteTimeOut──> TimedOut ──finishJob──> Idle
+//                         │ stopToReadAgain       ▲
+//                         ▼                       │ (a time-out outranks a stop)
+//                      Stopping ──stopAtCycleEnd──> EndingCycle
+//                         │                           │
+//                         └──── stopToReset ───> Resetting <┘ (from every running state)
+//
+// Every running state ends with finishJob(), which returns the state the job ended
+// in; the caller carries out what that state asks for (see State).
+//
+// Whether a request written on the job still waits for its answer is kept apart
+// from the state: a job that is stopped or timed out can still have one noted until
+// its end, and a reply the worker sent before it saw the stop is still matched to
+// the command it answers.
+class PollScheduler : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PollScheduler(QObject *parent = nullptr);
+
+    enum class State {
+        // No job runs; the next one may start.
+        Idle,
+        // A job runs: it sends requests and receives their answers.
+        Running,
+        // The worker reported the job as timed out; its end counts the failure and
+        // tries the device again or goes on.
+        TimedOut,
+        // The job was killed so that the device is read again at once (the polling
+        // was refreshed); its end reads again in single-device mode and otherwise
+        // goes on with the cycle.
+        Stopping,
+        // The refresh timer fired while the job ran (the job is killed): its end
+        // closes the cycle, then goes on as after Stopping.
+        EndingCycle,
+        // The job was killed to reset the polling state; its end resets.
+        Resetting,
+    };
+    State state() const { return jobState; }
+    // A job runs (any state but Idle) until its end is handled.
+    bool busy() const { return jobState != State::Idle; }
+    static const char *stateName(State state);
+
+    // ---------------------------------------------------------------- job
+    // Starts a job for `device` (named `deviceName` when it starts): counts the
+    // generation, gives it the watchdog intervals and hands it to the worker through
+    // jobReady. Returns the generation.
+    quint64 beginJob(WorkerJob job, int device, const QString &deviceName);
+    // Counts the jobs handed over; a reply handler compares it before and after a parser.
+    quint64 generation() const { return jobGeneration; }
+    // The device the running job talks to, as it was when the job was handed over.
+    // A job of a device that was removed since keeps knowing its device, at -1.
+    bool jobDeviceKnown() const { return jobDeviceSet; }
+    int jobDevice() const { return jobDeviceIndex; }
+    const QString &jobDeviceName() const { return jobDeviceNameText; }
+    // The worker reported a time-out; false (nothing changed) when no job runs.
+    bool noteTimeOut();
+    // The job is to be killed and the device read again at its end. False when no
+    // job runs (the caller reads at once).
+    bool stopToReadAgain();
+    // As stopToReadAgain, and the job's end also closes the cycle.
+    bool stopAtCycleEnd();
+    // The job is to be killed and the polling state reset at its end.
+    bool stopToReset();
+    // The worker reported the job's end: the scheduler is idle again, the request on
+    // the wire is forgotten (a command whose request went unanswered stays queued)
+    // and so is the job's device. Returns the state the job ended in.
+    State finishJob();
+
+    // ---------------------------------------------------------------- cursor
+    // The device slot the polling is at (may lie outside the list; callers check).
+    int cursor() const { return cursorIndex; }
+    void setCursor(int index) { cursorIndex = index; }
+    // A device to read next, out of order, at the next step of the cursor.
+    void setNextRead(int index) { nextReadIndex = index; }
+    int nextRead() const { return nextReadIndex; }
+    void setNextReadPending(bool pending) { nextReadPending = pending; }
+    bool nextReadIsPending() const { return nextReadPending; }
+    // Takes the pending jump (false when there is none).
+    bool takeNextRead(int &index);
+
+    // Where a device index ends up when the devices at `a` and `b` trade places.
+    static int swappedIndex(int i, int a, int b) { return i == a ? b : (i == b ? a : i); }
+    // Where a device index ends up when the device at `removed` leaves the list; -1
+    // for that device.
+    static int indexAfterRemoval(int i, int removed)
+    {
+        return i == removed ? -1 : (i > removed ? i - 1 : i);
+    }
+    // The devices at `from` and `to` traded places: the cursor, the jump and the
+    // running job follow their devices (the queue: swapCommandDevices).
+    void followDeviceSwap(int from, int to);
+    // The device at `index` left the list: the jump and the running job follow the
+    // devices behind it (a job of the removed device has no device any more). The
+    // queue is left to dropCommandsOfDevice.
+    void followDeviceRemoval(int index);
+
+    // ---------------------------------------------------------------- queue
+    // One queued command: the device slot it is meant for, its bytes, and whether
+    // its request is on the wire and waits for its answer. `id` identifies it for
+    // as long as it is queued (never 0, never reused).
+    struct Command
+    {
+        int device = -1;
+        QByteArray bytes;
+        bool inFlight = false;
+        quint64 id = 0;
+    };
+    const QList<Command> &commands() const { return queue; }
+    bool queueEmpty() const { return queue.isEmpty(); }
+    int queueSize() const { return int(queue.size()); }
+    void appendCommand(const QByteArray &bytes, int device);
+    void removeCommandAt(int index);
+    void clearCommands();
+    // The oldest command for `device`, or -1.
+    int firstCommandFor(int device) const;
+    // The last queued command is the only one for `device`.
+    bool isOnlyCommandFor(int device) const;
+    // The place of the command `id`, or -1 (also for 0).
+    int indexOfCommand(quint64 id) const;
+    // The oldest command for `device` with these bytes, or -1.
+    int indexOfCommand(int device, const QByteArray &bytes) const;
+    // The commands of the devices at `from` and `to` follow their devices.
+    void swapCommandDevices(int from, int to);
+    // Drops every command of `device`; the commands of devices behind it move up one
+    // slot. Returns the number dropped.
+    int dropCommandsOfDevice(int device);
+    // Drops every command whose device fails `keep`. Returns the number dropped.
+    template <class Keep>
+    int dropCommandsUnless(Keep keep)
+    {
+        int dropped = 0;
+        for (int i = int(queue.size()) - 1; i >= 0; --i) {
+            if (!keep(queue.at(i).device)) {
+                removeCommandAt(i);
+                ++dropped;
+            }
+        }
+        return dropped;
+    }
+
+    // ---------------------------------------------------------------- wire
+    // `payload` was written on the running job; queueIndex is its command's place in
+    // the queue, or -1 for a request that is not queued (an export page).
+    void markOnWire(const QByteArray &payload, int queueIndex);
+    // The request on the wire is done with (answered, or its connection is gone).
+    void clearOnWire();
+    bool requestOnWire() const { return wireOwed; }
+    // The id of the queued command on the wire; 0 when none is or it is not queued.
+    quint64 commandOnWire() const;
+    const QByteArray &payloadOnWire() const { return wirePayload; }
+    // Counts every change of the wire, so the dispatcher sees whether a reply
+    // handler consumed the request on the wire or wrote a new one.
+    quint64 wireChanges() const { return wireChangeCount; }
+
+    // ---------------------------------------------------------------- watchdog
+    // The watchdog intervals every job handed over from now on carries; 0 or less
+    // restores the default.
+    void setWatchdog(int idleTimeoutMs, int answerDeadlineMs);
+    int idleTimeoutMs() const { return idleMs; }
+    int answerDeadlineMs() const { return answerMs; }
+
+signals:
+    // Connected, queued, to TcpWorker::startJob.
+    void jobReady(WorkerJob job);
+
+private:
+    friend struct OrvaneTestAccess;
+
+    State jobState = State::Idle;
+    quint64 jobGeneration = 0;
+    int jobDeviceIndex = -1;
+    bool jobDeviceSet = false;
+    QString jobDeviceNameText;
+
+    int cursorIndex = 0;
+    int nextReadIndex = 0;
+    bool nextReadPending = false;
+
+    QList<Command> queue;
+    quint64 lastCommandId = 0;
+
+    bool wireOwed = false;
+    QByteArray wirePayload;
+    quint64 wireChangeCount = 0;
+
+    int idleMs = WorkerJob::DefaultIdleTimeoutMs;
+    int answerMs = WorkerJob::DefaultAnswerDeadlineMs;
+};
+
+#endif // POLLSCHEDULER_H
