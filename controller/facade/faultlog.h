@@ -6,9 +6,10 @@
 // writes one summary line per kind at the end of the reply.
 
 #include <QByteArray>
-#include <QDebug>
 #include <QList>
 #include <QPair>
+
+#include "orvanelog.h"
 
 class RepeatedFaultLog
 {
@@ -36,7 +37,7 @@ public:
     {
         for (const auto &entry : qAsConst(m_counts)) {
             if (entry.second > 1)
-                qDebug().noquote() << m_what << "the same fault repeated" << entry.second - 1
+                qCDebug(lcReplies).noquote() << m_what << "the same fault repeated" << entry.second - 1
                                    << "more times in this reply:" << entry.first;
         }
         m_counts.clear();

@@ -27,25 +27,6 @@ const QString kEndText = QStringLiteral(" ");
 using DeviceCommands::historyRequest;
 using DeviceCommands::logPageRequest;
 
-// The number between `prefix` and `end` of a request, or -1 for another request.
-int numberIn(const QByteArray &request, const QByteArray &prefix, char end)
-{
-    if (!request.startsWith(prefix))
-        return -1;
-    const int stop = request.indexOf(end, prefix.size());
-    bool ok = false;
-    const int value = request.mid(prefix.size(), stop - prefix.size()).toInt(&ok);
-    return ok && value >= 0 ? value : -1;
-}
-
-int pageAddressOf(const QByteArray &request)
-{
-    return numberIn(request, "$do$" + QByteArray::number(OrvaneEnums::WlanDoActionEnum_GetSensorDataPage) + "\r$pl$",
-                    '\r');
-}
-
-int blockAddressOf(const QByteArray &request) { return numberIn(request, "$History$", '$'); }
-
 // The one-second tick hands the processors a message of one blank.
 bool isTick(const QByteArray &message) { return message.trimmed().isEmpty(); }
 } // namespace
@@ -136,7 +117,7 @@ void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
     if (exportKind != DataWindow)
         return;   // no export runs (or it has ended): nothing to repeat
     const bool reply = !isTick(ReceivedMessage);
-    const int answered = answeredExportAddress(reply, pageAddressOf);
+    const int answered = answeredExportAddress(reply, DeviceCommands::logPageAddressOf);
     // A reply to another command (one queued before the export) or a silent second
     // while the page request is still owed asks for nothing.
     const bool askAgain = reply ? answered >= 0 : !scheduler.requestOnWire() && scheduler.busy();
@@ -206,7 +187,7 @@ void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage)
     if (exportKind != HistoryWindow)
         return;
     const bool reply = !isTick(ReceivedMessage);
-    const int answered = answeredExportAddress(reply, blockAddressOf);
+    const int answered = answeredExportAddress(reply, DeviceCommands::historyEntryOf);
     const bool askAgain = reply ? answered >= 0 : !scheduler.requestOnWire() && scheduler.busy();
     const bool ended = ReplyRoute::isEnded(ReceivedMessage);
     if (ended && ReceivedMessage.contains("$hy$") && answered != pageReadAddress) {

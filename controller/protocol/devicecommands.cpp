@@ -131,6 +131,30 @@ QByteArray logPageRequest(int address)
     return actionCommand(int(OrvaneEnums::WlanDoActionEnum_GetSensorDataPage), address);
 }
 
+namespace {
+// The number between `prefix` and `end` of a request, or -1 for another request.
+int numberIn(const QByteArray &request, const QByteArray &prefix, char end)
+{
+    if (!request.startsWith(prefix))
+        return -1;
+    const int stop = request.indexOf(end, prefix.size());
+    bool ok = false;
+    const int value = request.mid(prefix.size(), stop - prefix.size()).toInt(&ok);
+    return ok && value >= 0 ? value : -1;
+}
+} // namespace
+
+int logPageAddressOf(const QByteArray &request)
+{
+    return numberIn(request,
+        "$do$" + QByteArray::number(OrvaneEnums::WlanDoActionEnum_GetSensorDataPage) + "\r$pl$", '\r');
+}
+
+int historyEntryOf(const QByteArray &request)
+{
+    return numberIn(request, QByteArrayLiteral("$History$"), '$');
+}
+
 QByteArray deviceNameWriteCommand(const QString &name)
 {
     QString plain;
@@ -347,65 +371,5 @@ RegisterWrite multiPauseDauerWrite(const DeviceStruct &d, int slot, int phase)
 }
 
 // ---- display texts ----------------------------------------------------------
-
-QString percentText(int value) { return QString::number(value) + QStringLiteral(" %"); }
-
-QString tenthsText(int value, int decimals, const char *unit)
-{
-    return QString::number(value / 10.0, 'f', decimals) + QString::fromUtf8(unit);
-}
-
-QString regulationValueText(quint32 settings1, int value, bool switchOff)
-{
-    const quint32 parameter = settings1 & 0xF0000u;
-    const bool feeder = (settings1 & 0xFFu) == quint32(OrvaneEnums::AC_Funktion_Futterautomat);
-    using E = OrvaneEnums;
-    if (parameter == quint32(E::AC_SensorRegelungParameter_O2as) || feeder) {
-        if (switchOff && feeder)
-            return QString::number(value) + QStringLiteral(" mbar");
-        return QString::number(value) + QStringLiteral(" %a.s.");
-    }
-    switch (parameter) {
-    case quint32(E::AC_SensorRegelungParameter_O2mgl):
-        return tenthsText(value, 1, " mg/l");
-    case quint32(E::AC_SensorRegelungParameter_CO2):
-        return QString::number(value / 100.0, 'f', 1) + QStringLiteral(" mg/l");
-    case quint32(E::AC_SensorRegelungParameter_pH):
-        return tenthsText(value, 2, "");
-    case quint32(E::AC_SensorRegelungParameter_ORP):
-        return QString::number(value) + QStringLiteral(" mV");
-    case quint32(E::AC_SensorRegelungParameter_Temperatur):
-    case quint32(E::AC_SensorRegelungParameter_KelbinSensor):
-        return tenthsText(value, 1, " °C");
-    case quint32(E::AC_SensorRegelungParameter_Wasserstand):
-        return tenthsText(value, 1, " cm");
-    case quint32(E::AC_SensorRegelungParameter_Salinity):
-        return QString::number(value) + QStringLiteral(" uS/cm");
-    case quint32(E::AC_SensorRegelungParameter_Druck):
-        return QString::number(value) + QStringLiteral(" mbar");
-    case quint32(E::AC_SensorRegelungParameter_Feuchtigkeit):
-        return tenthsText(value, 1, " %");
-    default:
-        return QStringLiteral(" ");
-    }
-}
-
-QString statisticsUnitText(int unit)
-{
-    switch (unit) {
-    case 1: return QStringLiteral("l/min");
-    case 2: return QStringLiteral("m³/h");
-    case 3: return QStringLiteral("kg/h");
-    case 4: return QStringLiteral("kW/h");
-    default: return QStringLiteral("--");
-    }
-}
-
-QString statisticsFactorText(int unit, int factor)
-{
-    if (unit == 2)
-        return QString::number(factor / 10.0, 'g', 6);
-    return QString::number(factor);
-}
 
 } // namespace DeviceCommands

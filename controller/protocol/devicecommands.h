@@ -66,6 +66,10 @@ QByteArray historyRequest(int firstEntry);      // "$History$" + first entry + "
 QByteArray registerZeroProbe();
 // One page of the measurement log: action 12 with the page address.
 QByteArray logPageRequest(int address);
+// The address a logPageRequest asks for, or -1 for another request.
+int logPageAddressOf(const QByteArray &request);
+// The first entry a historyRequest asks for, or -1 for another request.
+int historyEntryOf(const QByteArray &request);
 // The device-name write "$emas$$d7$" + name + "$ws$$sc$" of a name changed here.
 // The name goes out as plain text: "$" and control characters, which would end or
 // split the command on the device, are left out.
@@ -149,17 +153,6 @@ quint32 halves(int low, int high);
 quint32 pauseDauer(int pause, int dauer);
 // Timer-table entry: duration seconds << 14 | (hour & 63) << 8 | (minute & 255).
 quint32 timerTableValue(int einhh, int einmm, int dauerhh, int dauermm, int dauerss);
-
-// ---- display texts the writers store ------------------------------------------
-// (clock times and durations: valuetexts.h)
-QString percentText(int value);               // "80 %"
-QString tenthsText(int value, int decimals, const char *unit);  // value / 10
-// Switch-on / switch-off text of a regulated output, by the regulation
-// parameter and function in `settings1`.
-QString regulationValueText(quint32 settings1, int value, bool switchOff);
-// Unit and factor texts of the statistics unit.
-QString statisticsUnitText(int unit);
-QString statisticsFactorText(int unit, int factor);
 
 using disptext::PauseSecondsFlag;
 using disptext::FirstFirmwareWithPauseSeconds;

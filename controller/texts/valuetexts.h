@@ -33,6 +33,15 @@ QString pauseFieldText(int pause14, int firmware);
 // Firmware number as the overview shows it: 170 gives "01.70".
 QString firmwareText(int fw);
 
+// Texts the register writers store in the record beside a written value.
+QString percentText(int value);               // "80 %"
+QString tenthsText(int value, int decimals, const char *unit);  // value / 10
+// Switch-on / switch-off text of a regulated output, by the regulation
+// parameter and function in `settings1`.
+QString regulationValueText(quint32 settings1, int value, bool switchOff);
+// Unit and factor texts of the statistics unit.
+QString statisticsUnitText(int unit);
+QString statisticsFactorText(int unit, int factor);
 } // namespace disptext
 
 #endif // ORVANE_VALUETEXTS_H
