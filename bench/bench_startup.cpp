@@ -20,10 +20,13 @@
 #include <QTimer>
 #include <QtQml/qqml.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
+#include "../app/fontwarmup.h"
 #include "benchsupport.h"
 #include "orvane.h"
 #include "orvaneenums.h"
@@ -50,6 +53,16 @@ ApplicationWindow {
 
 int qmlWarnings = 0;
 
+// CPU time of the whole process so far (all threads, user and system), in ms: less
+// sensitive than the wall time to other work on the machine.
+long long processCpuMs()
+{
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000LL
+        + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000;
+}
+
 // One start: prints "frame <ms>" at the first frame, "peak <KiB> warnings <n>" after
 // the settle time, then ends.
 int child(int argc, char *argv[], bool app, int settleMs, const QString &other)
@@ -69,6 +82,10 @@ int child(int argc, char *argv[], bool app, int settleMs, const QString &other)
     QCoreApplication::setOrganizationDomain(QStringLiteral("orvane.invalid"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane Control App"));
     const qint64 appMs = clock.elapsed();
+    // the application's own start: the font database read beside the engine's work
+    std::unique_ptr<FontWarmup> fonts;
+    if (app || !other.isEmpty())
+        fonts = std::make_unique<FontWarmup>();
     QQmlApplicationEngine engine;
     if (!other.isEmpty())
         engine.load(QUrl(other));
@@ -94,8 +111,8 @@ int child(int argc, char *argv[], bool app, int settleMs, const QString &other)
         if (framed)
             return;
         framed = true;
-        std::printf("frame %lld loaded %lld app %lld\n", static_cast<long long>(clock.elapsed()),
-                    static_cast<long long>(loadedMs), static_cast<long long>(appMs));
+        std::printf("frame %lld loaded %lld app %lld cpu %lld\n", static_cast<long long>(clock.elapsed()),
+                    static_cast<long long>(loadedMs), static_cast<long long>(appMs), processCpuMs());
         std::fflush(stdout);
         QTimer::singleShot(settleMs, &application, [&] {
             std::printf("peak %ld warnings %d\n", processMemory().peakKiB, qmlWarnings);
@@ -113,20 +130,24 @@ int child(int argc, char *argv[], bool app, int settleMs, const QString &other)
 struct Run {
     double wallMs = 0;     // process start to first frame, seen from outside
     double frameMs = 0;    // main() to first frame, seen from inside
+    double cpuMs = 0;      // CPU time of the process until its first frame
     long peakKiB = 0;
     int warnings = 0;
     bool ok = false;
 };
 
-Run runChild(const QString &self, const QString &mode, int settleMs)
+Run runChild(const QString &self, const QString &mode, int settleMs, const QString &load = QString())
 {
     Run r;
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
     QElapsedTimer clock;
     clock.start();
-    p.start(self, { QStringLiteral("--child"), mode, QStringLiteral("--settle-ms"),
-                    QString::number(settleMs) });
+    QStringList args { QStringLiteral("--child"), mode, QStringLiteral("--settle-ms"),
+                       QString::number(settleMs) };
+    if (!load.isEmpty())
+        args << QStringLiteral("--load") << load;
+    p.start(self, args);
     if (!p.waitForStarted(10000))
         return r;
     QByteArray out;
@@ -146,6 +167,8 @@ Run runChild(const QString &self, const QString &mode, int settleMs)
         const QList<QByteArray> f = line.split(' ');
         if (f.size() >= 2 && f[0] == "frame")
             r.frameMs = f[1].toDouble();
+        if (f.size() >= 8 && f[0] == "frame")
+            r.cpuMs = f[7].toDouble();
         if (f.size() >= 4 && f[0] == "peak") {
             r.peakKiB = f[1].toLong();
             r.warnings = f[3].toInt();
@@ -237,18 +260,19 @@ int main(int argc, char *argv[])
         ports = simulator.ports();
     }
 
-    QList<double> appWall, bareWall, appFrame, bareFrame, appPeak, barePeak;
+    QList<double> appWall, bareWall, appFrame, bareFrame, appCpu, bareCpu, appPeak, barePeak;
     int warnings = 0;
     // One start of each side first to warm the file cache; not counted.
     runChild(self, QStringLiteral("bare"), 0);
     if (!writeDeviceList(config, ports))
         return 1;
-    runChild(self, QStringLiteral("app"), 0);
+    runChild(self, QStringLiteral("app"), 0, other);
     for (int i = 0; i < runs; ++i) {
         for (const bool app : { true, false }) {
             if (!writeDeviceList(config, ports))   // the application may rewrite it
                 return 1;
-            const Run r = runChild(self, app ? QStringLiteral("app") : QStringLiteral("bare"), settleMs);
+            const Run r = app ? runChild(self, QStringLiteral("app"), settleMs, other)
+                              : runChild(self, QStringLiteral("bare"), settleMs);
             if (!r.ok) {
                 std::fprintf(stderr, "a run failed\n");
                 return 1;
@@ -256,6 +280,7 @@ int main(int argc, char *argv[])
             warnings += r.warnings;
             (app ? appWall : bareWall).append(r.wallMs);
             (app ? appFrame : bareFrame).append(r.frameMs);
+            (app ? appCpu : bareCpu).append(r.cpuMs);
             (app ? appPeak : barePeak).append(double(r.peakKiB));
         }
     }
@@ -268,6 +293,8 @@ int main(int argc, char *argv[])
                 median(bareWall), wallRatio);
     std::printf("%-34s %10.0f %10.0f %6.2fx\n", "main() to first frame, ms", median(appFrame),
                 median(bareFrame), median(appFrame) / median(bareFrame));
+    std::printf("%-34s %10.0f %10.0f %6.2fx\n", "CPU time to first frame, ms", median(appCpu),
+                median(bareCpu), median(appCpu) / median(bareCpu));
     std::printf("%-34s %10.0f %10.0f %6.2fx\n", "peak resident memory, MiB", median(appPeak) / 1024,
                 median(barePeak) / 1024, peakRatio);
     std::printf("QML warnings: %d\n", warnings);
