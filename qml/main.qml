@@ -108,6 +108,10 @@ ApplicationWindow {
     // False keeps the start-up from running when the window is created (the tests'
     // shell hosts a screen of its own choice).
     property bool runStartUp: true
+    // True once the window has drawn its first frame. The screen the application starts
+    // with builds its list's rows right after that frame, so the window shows its bars
+    // and that screen at once; screens created later build their rows at once.
+    property bool firstFrameShown: false
 
     // ---- current-sensor record ----
     property int sensor_ID: 0
@@ -561,6 +565,15 @@ ApplicationWindow {
 
     Orvane {
         id: orvaneLib
+    }
+
+    Connections {
+        target: mainWindow
+        enabled: !mainWindow.firstFrameShown
+
+        function onFrameSwapped() {
+            mainWindow.firstFrameShown = true
+        }
     }
 
     // Copies of the current sensor and output records, and the shell's own reactions to

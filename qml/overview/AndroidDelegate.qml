@@ -55,10 +55,13 @@ Item {
 
         color: "transparent"
 
+        // sized by bindings rather than anchors: the size is then known when the text is
+        // first laid out, so the fitting runs once instead of again when anchors apply
         Text {
             id: label
 
-            anchors.fill: parent
+            width: parent.width
+            height: parent.height
             color: AppStyle.textColor
             font.family: AppStyle.Schriftart
             font.pointSize: Math.max(1, parent.height * 0.8)
