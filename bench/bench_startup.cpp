@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -106,19 +107,62 @@ int child(int argc, char *argv[], bool app, int settleMs, const QString &other)
         std::fprintf(stderr, "bench_startup: the root object is no window\n");
         return 1;
     }
+    // The device overview's list (objectName "overviewList") with its first row built:
+    // a frame drawn after that shows the rows. Null while there is no such list.
+    const auto overviewList = [window]() -> QQuickItem * {
+        QList<QQuickItem *> todo { window->contentItem() };
+        while (!todo.isEmpty()) {
+            QQuickItem *item = todo.takeFirst();
+            if (item->objectName() == QLatin1String("overviewList"))
+                return item;
+            todo += item->childItems();
+        }
+        return nullptr;
+    };
+    const auto rowBuilt = [&]() {
+        QQuickItem *list = overviewList();
+        if (!list || list->property("count").toInt() == 0)
+            return false;
+        QQuickItem *row = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, 0));
+        return row != nullptr;
+    };
     bool framed = false;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &application, [&] {
-        if (framed)
-            return;
-        framed = true;
-        std::printf("frame %lld loaded %lld app %lld cpu %lld\n", static_cast<long long>(clock.elapsed()),
-                    static_cast<long long>(loadedMs), static_cast<long long>(appMs), processCpuMs());
+    bool rowsInFrame = false;   // the frame being drawn shows the overview's rows
+    bool rowsShown = false;
+    bool finishAtRows = false;
+    const auto finish = [&] {
+        std::printf("peak %ld warnings %d\n", processMemory().peakKiB, qmlWarnings);
         std::fflush(stdout);
-        QTimer::singleShot(settleMs, &application, [&] {
-            std::printf("peak %ld warnings %d\n", processMemory().peakKiB, qmlWarnings);
+        QCoreApplication::exit(0);
+    };
+    // afterAnimating comes on this thread before each frame's scene is synchronised.
+    QObject::connect(window, &QQuickWindow::afterAnimating, &application, [&] {
+        if (!rowsShown && !rowsInFrame)
+            rowsInFrame = rowBuilt();
+    });
+    QObject::connect(window, &QQuickWindow::frameSwapped, &application, [&] {
+        if (!framed) {
+            framed = true;
+            std::printf("frame %lld loaded %lld app %lld cpu %lld\n", static_cast<long long>(clock.elapsed()),
+                        static_cast<long long>(loadedMs), static_cast<long long>(appMs), processCpuMs());
             std::fflush(stdout);
-            QCoreApplication::exit(0);
-        });
+            QTimer::singleShot(settleMs, &application, [&] {
+                // a list whose rows are still to be drawn is waited for
+                const QQuickItem *list = overviewList();
+                if (!rowsShown && list && list->property("count").toInt() > 0)
+                    finishAtRows = true;
+                else
+                    finish();
+            });
+        }
+        if (rowsInFrame && !rowsShown) {
+            rowsShown = true;
+            std::printf("rows %lld\n", static_cast<long long>(clock.elapsed()));
+            std::fflush(stdout);
+            if (finishAtRows)
+                finish();
+        }
     });
     QTimer::singleShot(60000, &application, [] {
         std::fprintf(stderr, "bench_startup: no frame within 60 s\n");
@@ -131,6 +175,7 @@ struct Run {
     double wallMs = 0;     // process start to first frame, seen from outside
     double frameMs = 0;    // main() to first frame, seen from inside
     double cpuMs = 0;      // CPU time of the process until its first frame
+    double rowsMs = 0;     // main() to the first frame showing the overview's rows (0: none)
     long peakKiB = 0;
     int warnings = 0;
     bool ok = false;
@@ -169,6 +214,8 @@ Run runChild(const QString &self, const QString &mode, int settleMs, const QStri
             r.frameMs = f[1].toDouble();
         if (f.size() >= 8 && f[0] == "frame")
             r.cpuMs = f[7].toDouble();
+        if (f.size() >= 2 && f[0] == "rows")
+            r.rowsMs = f[1].toDouble();
         if (f.size() >= 4 && f[0] == "peak") {
             r.peakKiB = f[1].toLong();
             r.warnings = f[3].toInt();
@@ -261,6 +308,7 @@ int main(int argc, char *argv[])
     }
 
     QList<double> appWall, bareWall, appFrame, bareFrame, appCpu, bareCpu, appPeak, barePeak;
+    QList<double> appRowsWall, appRows;
     int warnings = 0;
     // One start of each side first to warm the file cache; not counted.
     runChild(self, QStringLiteral("bare"), 0);
@@ -281,6 +329,10 @@ int main(int argc, char *argv[])
             (app ? appWall : bareWall).append(r.wallMs);
             (app ? appFrame : bareFrame).append(r.frameMs);
             (app ? appCpu : bareCpu).append(r.cpuMs);
+            if (app && r.rowsMs > 0) {
+                appRows.append(r.rowsMs);
+                appRowsWall.append(r.wallMs + r.rowsMs - r.frameMs);
+            }
             (app ? appPeak : barePeak).append(double(r.peakKiB));
         }
     }
@@ -293,6 +345,13 @@ int main(int argc, char *argv[])
                 median(bareWall), wallRatio);
     std::printf("%-34s %10.0f %10.0f %6.2fx\n", "main() to first frame, ms", median(appFrame),
                 median(bareFrame), median(appFrame) / median(bareFrame));
+    if (!appRows.isEmpty()) {
+        // the overview's rows may come a frame after the first one
+        std::printf("%-34s %10.0f %10.0f %6.2fx\n", "process start to rows shown, ms",
+                    median(appRowsWall), median(bareWall), median(appRowsWall) / median(bareWall));
+        std::printf("%-34s %10.0f %10.0f %6.2fx\n", "main() to rows shown, ms", median(appRows),
+                    median(bareFrame), median(appRows) / median(bareFrame));
+    }
     std::printf("%-34s %10.0f %10.0f %6.2fx\n", "CPU time to first frame, ms", median(appCpu),
                 median(bareCpu), median(appCpu) / median(bareCpu));
     std::printf("%-34s %10.0f %10.0f %6.2fx\n", "peak resident memory, MiB", median(appPeak) / 1024,
