@@ -100,7 +100,9 @@ ApplicationWindow {
         "recordingButton": recordingButton, "alleFeederAusButton": alleFeederAusButton,
         "refreshButton": refreshButton, "moduleUpdateInfoPopup": moduleUpdateInfoPopup,
         "importPopup": importPopup, "fileRecordingDialog": fileRecordingDialog, "fileDialog": fileDialog,
-        "appSettings": appSettings
+        "appSettings": appSettings, "saveDataProgressbarId": saveDataProgressbarId,
+        "readoutFortschrittText": readoutFortschrittText,
+        "readoutStatusfortschrittText": readoutStatusfortschrittText
     })
     // When set (tests), every screen the shell shows is this page instead, told the name
     // of the screen it stands for.
