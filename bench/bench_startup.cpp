@@ -1,14 +1,19 @@
 // Start-up of the application window against a bare window with the same Qt modules:
-// the time from starting the process to the window's first frame, and the peak
-// resident memory a few seconds later, with 200 saved devices in the device list.
+// the time from starting the process to the window's first frame (and to the first
+// frame that shows the device overview's rows, which the start screen builds right after
+// the first frame), and the peak resident memory a few seconds later, with 200 saved
+// devices in the device list.
 //
-// usage: bench_startup [--runs 7] [--devices 200] [--settle-ms 3000]
+// usage: bench_startup [--runs 7] [--devices 200] [--settle-ms 3000] [--load <url>]
 // Each run is a new process of this program (`--child app` or `--child bare`), started
 // alternately, in a temporary HOME that holds the device list. The application side
-// loads "qrc:/main.qml" exactly as the application does (its controller reads the 200
-// devices and starts polling them; the device simulator answers for all of them, as a
-// process of its own). The bare side loads an empty ApplicationWindow that imports the same QML
-// modules. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+// loads "qrc:/main.qml" exactly as the application does (the font database read beside
+// the engine; its controller reads the 200 devices and starts polling them; the device
+// simulator answers for all of them, as a process of its own). The bare side loads an
+// empty ApplicationWindow that imports the same QML modules. `--load` makes the
+// application side load another window instead (for looking into costs: a copy of the
+// screens with a part changed or left out). Runs offscreen unless QT_QPA_PLATFORM says
+// otherwise.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
