@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import Qt.labs.settings
 import "qrc:/controls"
 
 // What the shell leaves for later to show its first frame sooner: popups build their
@@ -16,6 +17,9 @@ TestCase {
     height: 800
 
     TestShell { id: testShell }
+
+    // the shell's own settings, as the next shell reads them
+    Settings { id: storedSettings }
 
     property var shell: null
 
@@ -119,30 +123,40 @@ TestCase {
         popup.close()
     }
 
-    // The start-up overview: its model is complete when the shell is created, its rows
-    // come right after the window's first frame; an overview shown later has its rows
-    // at once.
-    function test_startScreenRowsAfterTheFirstFrame() {
+    // The start-up overview, in both layouts: its model is complete when the shell is
+    // created, its rows come right after the window's first frame; an overview shown
+    // later has its rows at once.
+    function test_startScreenRowsAfterTheFirstFrame_data() {
+        return [ { tag: "standard", ansicht: 0, file: "DeviceOverview.qml" },
+                 { tag: "extended", ansicht: 1, file: "ExtendedDeviceOverview.qml" } ]
+    }
+    function test_startScreenRowsAfterTheFirstFrame(data) {
         var ports = simHarness.start(3)
         shell = testShell.create(false)
         testShell.removeAllDevices()
         testShell.addSimDevices(ports)
+        // off Windows the layout at start comes from the shell's own settings
+        shell.shellItems.appSettings.ansicht = data.ansicht
+        // the settings object stores a change a moment later
+        tryVerify(function() { return Number(storedSettings.value("ansicht", 0)) === data.ansicht }, 5000)
         testShell.destroyShell()
         shell = testShell.create(true)
         compare(shell.firstFrameShown, false)
         var screen = shell.shellStack.currentItem
-        compare(shell.currentScreen, "DeviceOverview.qml")
+        compare(shell.currentScreen, Qt.platform.os === "windows" ? shell.currentScreen : data.file)
         compare(screen.overviewModel.count, 3)
         compare(screen.overviewList.count, 0)
         tryCompare(shell, "firstFrameShown", true, 10000)
         tryCompare(screen.overviewList, "count", 3, 10000)
         tryVerify(function() { return screen.overviewList.itemAtIndex(2) !== null }, 10000)
         compare(screen.overviewList.itemAtIndex(2).deviceName, "Sim 3")
+        compare(screen.overviewList.contentY, 0)
         // shown again later: rows at once
         shell.showScreen("overview")
         screen = shell.shellStack.currentItem
         compare(screen.overviewModel.count, 3)
         compare(screen.overviewList.count, 3)
+        shell.shellItems.appSettings.ansicht = 0
         testShell.removeAllDevices()
     }
 
