@@ -3,6 +3,7 @@
 #include <QQmlApplicationEngine>
 #include <QtQml/qqml.h>
 
+#include "fontwarmup.h"
 #include "orvane.h"
 #include "orvaneenums.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationDomain(QStringLiteral(ORVANE_ORGANIZATION_DOMAIN));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane Control App"));
 
+    const FontWarmup fonts;
     int rc = 0;
     {
         QQmlApplicationEngine engine;

@@ -1,29 +1,38 @@
 // Start-up of the application window against a bare window with the same Qt modules:
-// the time from starting the process to the window's first frame, and the peak
-// resident memory a few seconds later, with 200 saved devices in the device list.
+// the time from starting the process to the window's first frame (and to the first
+// frame that shows the device overview's rows, which the start screen builds right after
+// the first frame), and the peak resident memory a few seconds later, with 200 saved
+// devices in the device list.
 //
-// usage: bench_startup [--runs 7] [--devices 200] [--settle-ms 3000]
+// usage: bench_startup [--runs 7] [--devices 200] [--settle-ms 3000] [--load <url>]
 // Each run is a new process of this program (`--child app` or `--child bare`), started
 // alternately, in a temporary HOME that holds the device list. The application side
-// loads "qrc:/main.qml" exactly as the application does (its controller reads the 200
-// devices and starts polling them; the device simulator answers for all of them, as a
-// process of its own). The bare side loads an empty ApplicationWindow that imports the same QML
-// modules. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+// loads "qrc:/main.qml" exactly as the application does (the font database read beside
+// the engine; its controller reads the 200 devices and starts polling them; the device
+// simulator answers for all of them, as a process of its own). The bare side loads an
+// empty ApplicationWindow that imports the same QML modules. `--load` makes the
+// application side load another window instead (for looking into costs: a copy of the
+// screens with a part changed or left out). Runs offscreen unless QT_QPA_PLATFORM says
+// otherwise.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtQml/qqml.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
+#include "../app/fontwarmup.h"
 #include "benchsupport.h"
 #include "orvane.h"
 #include "orvaneenums.h"
@@ -50,6 +59,16 @@ ApplicationWindow {
 
 int qmlWarnings = 0;
 
+// CPU time of the whole process so far (all threads, user and system), in ms: less
+// sensitive than the wall time to other work on the machine.
+long long processCpuMs()
+{
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000LL
+        + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000;
+}
+
 // One start: prints "frame <ms>" at the first frame, "peak <KiB> warnings <n>" after
 // the settle time, then ends.
 int child(int argc, char *argv[], bool app, int settleMs, const QString &other)
@@ -69,6 +88,10 @@ int child(int argc, char *argv[], bool app, int settleMs, const QString &other)
     QCoreApplication::setOrganizationDomain(QStringLiteral("orvane.invalid"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane Control App"));
     const qint64 appMs = clock.elapsed();
+    // the application's own start: the font database read beside the engine's work
+    std::unique_ptr<FontWarmup> fonts;
+    if (app || !other.isEmpty())
+        fonts = std::make_unique<FontWarmup>();
     QQmlApplicationEngine engine;
     if (!other.isEmpty())
         engine.load(QUrl(other));
@@ -89,19 +112,62 @@ int child(int argc, char *argv[], bool app, int settleMs, const QString &other)
         std::fprintf(stderr, "bench_startup: the root object is no window\n");
         return 1;
     }
+    // The device overview's list (objectName "overviewList") with its first row built:
+    // a frame drawn after that shows the rows. Null while there is no such list.
+    const auto overviewList = [window]() -> QQuickItem * {
+        QList<QQuickItem *> todo { window->contentItem() };
+        while (!todo.isEmpty()) {
+            QQuickItem *item = todo.takeFirst();
+            if (item->objectName() == QLatin1String("overviewList"))
+                return item;
+            todo += item->childItems();
+        }
+        return nullptr;
+    };
+    const auto rowBuilt = [&]() {
+        QQuickItem *list = overviewList();
+        if (!list || list->property("count").toInt() == 0)
+            return false;
+        QQuickItem *row = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, 0));
+        return row != nullptr;
+    };
     bool framed = false;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &application, [&] {
-        if (framed)
-            return;
-        framed = true;
-        std::printf("frame %lld loaded %lld app %lld\n", static_cast<long long>(clock.elapsed()),
-                    static_cast<long long>(loadedMs), static_cast<long long>(appMs));
+    bool rowsInFrame = false;   // the frame being drawn shows the overview's rows
+    bool rowsShown = false;
+    bool finishAtRows = false;
+    const auto finish = [&] {
+        std::printf("peak %ld warnings %d\n", processMemory().peakKiB, qmlWarnings);
         std::fflush(stdout);
-        QTimer::singleShot(settleMs, &application, [&] {
-            std::printf("peak %ld warnings %d\n", processMemory().peakKiB, qmlWarnings);
+        QCoreApplication::exit(0);
+    };
+    // afterAnimating comes on this thread before each frame's scene is synchronised.
+    QObject::connect(window, &QQuickWindow::afterAnimating, &application, [&] {
+        if (!rowsShown && !rowsInFrame)
+            rowsInFrame = rowBuilt();
+    });
+    QObject::connect(window, &QQuickWindow::frameSwapped, &application, [&] {
+        if (!framed) {
+            framed = true;
+            std::printf("frame %lld loaded %lld app %lld cpu %lld\n", static_cast<long long>(clock.elapsed()),
+                        static_cast<long long>(loadedMs), static_cast<long long>(appMs), processCpuMs());
             std::fflush(stdout);
-            QCoreApplication::exit(0);
-        });
+            QTimer::singleShot(settleMs, &application, [&] {
+                // a list whose rows are still to be drawn is waited for
+                const QQuickItem *list = overviewList();
+                if (!rowsShown && list && list->property("count").toInt() > 0)
+                    finishAtRows = true;
+                else
+                    finish();
+            });
+        }
+        if (rowsInFrame && !rowsShown) {
+            rowsShown = true;
+            std::printf("rows %lld\n", static_cast<long long>(clock.elapsed()));
+            std::fflush(stdout);
+            if (finishAtRows)
+                finish();
+        }
     });
     QTimer::singleShot(60000, &application, [] {
         std::fprintf(stderr, "bench_startup: no frame within 60 s\n");
@@ -113,20 +179,25 @@ int child(int argc, char *argv[], bool app, int settleMs, const QString &other)
 struct Run {
     double wallMs = 0;     // process start to first frame, seen from outside
     double frameMs = 0;    // main() to first frame, seen from inside
+    double cpuMs = 0;      // CPU time of the process until its first frame
+    double rowsMs = 0;     // main() to the first frame showing the overview's rows (0: none)
     long peakKiB = 0;
     int warnings = 0;
     bool ok = false;
 };
 
-Run runChild(const QString &self, const QString &mode, int settleMs)
+Run runChild(const QString &self, const QString &mode, int settleMs, const QString &load = QString())
 {
     Run r;
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
     QElapsedTimer clock;
     clock.start();
-    p.start(self, { QStringLiteral("--child"), mode, QStringLiteral("--settle-ms"),
-                    QString::number(settleMs) });
+    QStringList args { QStringLiteral("--child"), mode, QStringLiteral("--settle-ms"),
+                       QString::number(settleMs) };
+    if (!load.isEmpty())
+        args << QStringLiteral("--load") << load;
+    p.start(self, args);
     if (!p.waitForStarted(10000))
         return r;
     QByteArray out;
@@ -146,6 +217,10 @@ Run runChild(const QString &self, const QString &mode, int settleMs)
         const QList<QByteArray> f = line.split(' ');
         if (f.size() >= 2 && f[0] == "frame")
             r.frameMs = f[1].toDouble();
+        if (f.size() >= 8 && f[0] == "frame")
+            r.cpuMs = f[7].toDouble();
+        if (f.size() >= 2 && f[0] == "rows")
+            r.rowsMs = f[1].toDouble();
         if (f.size() >= 4 && f[0] == "peak") {
             r.peakKiB = f[1].toLong();
             r.warnings = f[3].toInt();
@@ -237,18 +312,20 @@ int main(int argc, char *argv[])
         ports = simulator.ports();
     }
 
-    QList<double> appWall, bareWall, appFrame, bareFrame, appPeak, barePeak;
+    QList<double> appWall, bareWall, appFrame, bareFrame, appCpu, bareCpu, appPeak, barePeak;
+    QList<double> appRowsWall, appRows;
     int warnings = 0;
     // One start of each side first to warm the file cache; not counted.
     runChild(self, QStringLiteral("bare"), 0);
     if (!writeDeviceList(config, ports))
         return 1;
-    runChild(self, QStringLiteral("app"), 0);
+    runChild(self, QStringLiteral("app"), 0, other);
     for (int i = 0; i < runs; ++i) {
         for (const bool app : { true, false }) {
             if (!writeDeviceList(config, ports))   // the application may rewrite it
                 return 1;
-            const Run r = runChild(self, app ? QStringLiteral("app") : QStringLiteral("bare"), settleMs);
+            const Run r = app ? runChild(self, QStringLiteral("app"), settleMs, other)
+                              : runChild(self, QStringLiteral("bare"), settleMs);
             if (!r.ok) {
                 std::fprintf(stderr, "a run failed\n");
                 return 1;
@@ -256,6 +333,11 @@ int main(int argc, char *argv[])
             warnings += r.warnings;
             (app ? appWall : bareWall).append(r.wallMs);
             (app ? appFrame : bareFrame).append(r.frameMs);
+            (app ? appCpu : bareCpu).append(r.cpuMs);
+            if (app && r.rowsMs > 0) {
+                appRows.append(r.rowsMs);
+                appRowsWall.append(r.wallMs + r.rowsMs - r.frameMs);
+            }
             (app ? appPeak : barePeak).append(double(r.peakKiB));
         }
     }
@@ -268,6 +350,15 @@ int main(int argc, char *argv[])
                 median(bareWall), wallRatio);
     std::printf("%-34s %10.0f %10.0f %6.2fx\n", "main() to first frame, ms", median(appFrame),
                 median(bareFrame), median(appFrame) / median(bareFrame));
+    if (!appRows.isEmpty()) {
+        // the overview's rows may come a frame after the first one
+        std::printf("%-34s %10.0f %10.0f %6.2fx\n", "process start to rows shown, ms",
+                    median(appRowsWall), median(bareWall), median(appRowsWall) / median(bareWall));
+        std::printf("%-34s %10.0f %10.0f %6.2fx\n", "main() to rows shown, ms", median(appRows),
+                    median(bareFrame), median(appRows) / median(bareFrame));
+    }
+    std::printf("%-34s %10.0f %10.0f %6.2fx\n", "CPU time to first frame, ms", median(appCpu),
+                median(bareCpu), median(appCpu) / median(bareCpu));
     std::printf("%-34s %10.0f %10.0f %6.2fx\n", "peak resident memory, MiB", median(appPeak) / 1024,
                 median(barePeak) / 1024, peakRatio);
     std::printf("QML warnings: %d\n", warnings);

@@ -100,7 +100,9 @@ ApplicationWindow {
         "recordingButton": recordingButton, "alleFeederAusButton": alleFeederAusButton,
         "refreshButton": refreshButton, "moduleUpdateInfoPopup": moduleUpdateInfoPopup,
         "importPopup": importPopup, "fileRecordingDialog": fileRecordingDialog, "fileDialog": fileDialog,
-        "appSettings": appSettings
+        "appSettings": appSettings, "saveDataProgressbarId": saveDataProgressbarId,
+        "readoutFortschrittText": readoutFortschrittText,
+        "readoutStatusfortschrittText": readoutStatusfortschrittText
     })
     // When set (tests), every screen the shell shows is this page instead, told the name
     // of the screen it stands for.
@@ -108,6 +110,10 @@ ApplicationWindow {
     // False keeps the start-up from running when the window is created (the tests'
     // shell hosts a screen of its own choice).
     property bool runStartUp: true
+    // True once the window has drawn its first frame. The screen the application starts
+    // with builds its list's rows right after that frame, so the window shows its bars
+    // and that screen at once; screens created later build their rows at once.
+    property bool firstFrameShown: false
 
     // ---- current-sensor record ----
     property int sensor_ID: 0
@@ -563,6 +569,15 @@ ApplicationWindow {
         id: orvaneLib
     }
 
+    Connections {
+        target: mainWindow
+        enabled: !mainWindow.firstFrameShown
+
+        function onFrameSwapped() {
+            mainWindow.firstFrameShown = true
+        }
+    }
+
     // Copies of the current sensor and output records, and the shell's own reactions to
     // the controller.
     Connections {
@@ -940,7 +955,7 @@ ApplicationWindow {
         }
     }
 
-    // ---- popups ----
+    // ---- popups (each builds its content when it first opens) ----
     Popup {
         id: buttonDelayPopup
 
@@ -952,45 +967,10 @@ ApplicationWindow {
         closePolicy: Popup.NoAutoClose
         background: Rectangle { color: "black" }
 
-        Grid {
-            anchors.centerIn: parent
-            columns: 1
-            width: buttonDelayPopup.width
-            height: buttonDelayPopup.width / 2 - 10
-
-            Item {
-                width: parent.width
-                height: parent.height / 2
-
-                ProgressBar {
-                    id: delayProgress
-
-                    anchors.centerIn: parent
-                    width: parent.width / 2
-                    height: parent.height
-                    from: 0
-                    to: 1
-                    value: Hold.progress(delayButtonBorder)
-                }
-            }
-            Item {
-                width: parent.width
-                height: parent.height / 2
-
-                Text {
-                    anchors.fill: parent
-                    anchors.margins: 10
-                    text: AppStyle.text(AppStyle.str_TasteHalten)
-                    font.family: AppStyle.Schriftart
-                    font.pointSize: AppStyle.OverviewItemSmallPointSize
-                    fontSizeMode: Text.Fit
-                    minimumPointSize: 1
-                    color: AppStyle.textColor
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    wrapMode: Text.WordWrap
-                }
-            }
+        LazyContent {
+            popup: buttonDelayPopup
+            content: Qt.resolvedUrl("shell/HoldPopupContent.qml")
+            properties: ({ "popup": buttonDelayPopup })
         }
     }
 
@@ -1007,9 +987,32 @@ ApplicationWindow {
     PlaceholderPopup { id: fileRecordingDialog }
     PlaceholderPopup { id: fileDialog }
 
-    // Progress of a data read-out, driven by the device window.
+    // Progress of a data read-out, driven by the device window. The figures it shows
+    // are set by these names; the popup's content shows them once built.
+    QtObject {
+        id: saveDataProgressbarId
+
+        property real value: 0
+    }
+    QtObject {
+        id: readoutFortschrittText
+
+        property string text: "0 %"
+    }
+    QtObject {
+        id: readoutStatusfortschrittText
+
+        property string text: " "
+    }
+
     Popup {
         id: readoutStatusPopup
+
+        function stopReadout() {
+            orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_ZentaWindow)
+            orvaneLib.clearCmdBuffer()
+            close()
+        }
 
         x: 0
         y: 2
@@ -1019,12 +1022,6 @@ ApplicationWindow {
         closePolicy: Popup.NoAutoClose
         background: Rectangle { color: "black" }
 
-        function stopReadout() {
-            orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_ZentaWindow)
-            orvaneLib.clearCmdBuffer()
-            close()
-        }
-
         Connections {
             target: mainWindow
             function onCloseQMLPopUp() {
@@ -1033,76 +1030,14 @@ ApplicationWindow {
             }
         }
 
-        Column {
-            anchors.centerIn: parent
-            width: parent.width * 0.8
-            spacing: AppStyle.buttonBorderRadius * 2
-
-            CustomBusyIndicatorStyle {
-                id: readoutStatusBusyIndication
-
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: mainWindow.width / 4
-                height: width
-                running: readoutStatusPopup.opened
-            }
-            ProgressBar {
-                id: saveDataProgressbarId
-
-                width: parent.width
-                from: 0
-                to: 100
-                value: 0
-            }
-            Text {
-                id: readoutFortschrittText
-
-                width: parent.width
-                text: "0 %"
-                color: AppStyle.textColor
-                font.family: AppStyle.Schriftart
-                font.pointSize: AppStyle.OverviewItemSmallPointSize
-                horizontalAlignment: Text.AlignHCenter
-            }
-            Text {
-                id: readoutStatusfortschrittText
-
-                width: parent.width
-                text: " "
-                color: AppStyle.textColor
-                font.family: AppStyle.Schriftart
-                font.pointSize: AppStyle.OverviewItemSmallPointSize
-                horizontalAlignment: Text.AlignHCenter
-                fontSizeMode: Text.HorizontalFit
-                minimumPointSize: 1
-            }
-            Button {
-                id: readoutCancelButton
-
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: parent.width / 2
-                height: logoheight
-                contentItem: Text {
-                    text: AppStyle.text(AppStyle.str_Abbrechen)
-                    color: AppStyle.textColor
-                    font.family: AppStyle.Schriftart
-                    font.pointSize: AppStyle.OverviewItemSmallPointSize
-                    fontSizeMode: Text.Fit
-                    minimumPointSize: 1
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                background: Rectangle {
-                    radius: AppStyle.buttonBorderRadius
-                    border.color: AppStyle.buttonColor
-                    border.width: AppStyle.buttonBorderWidth
-                    color: readoutCancelButton.pressed ? AppStyle.buttonPressedColor : "transparent"
-                }
-                onClicked: {
-                    orvaneLib.stopReadDeviceData()
-                    readoutStatusPopup.stopReadout()
-                }
-            }
+        LazyContent {
+            popup: readoutStatusPopup
+            content: Qt.resolvedUrl("shell/ReadoutPopupContent.qml")
+            properties: ({
+                "popup": readoutStatusPopup, "progress": saveDataProgressbarId,
+                "percent": readoutFortschrittText, "remaining": readoutStatusfortschrittText,
+                "controller": orvaneLib
+            })
         }
     }
 

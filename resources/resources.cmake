@@ -48,11 +48,64 @@ foreach(svg ${ORVANE_IMAGE_SOURCES})
 endforeach()
 add_custom_target(orvane_images DEPENDS ${_orvane_image_outputs})
 
+# Ahead-of-time compilation: every QML and JS file of the tree is compiled to byte code
+# at build time (qmlcachegen) and linked into the target, so even the first start after
+# an installation loads compiled units instead of compiling the sources (later starts
+# would find them in the engine's disk cache).
+find_program(ORVANE_QMLCACHEGEN qmlcachegen
+  HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS} /usr/lib/qt6/libexec NO_DEFAULT_PATH)
+if(NOT ORVANE_QMLCACHEGEN AND TARGET Qt6::qmlcachegen)
+  set(ORVANE_QMLCACHEGEN $<TARGET_FILE:Qt6::qmlcachegen>)
+endif()
+
+function(orvane_compile_qml target)
+  if(NOT ORVANE_QMLCACHEGEN)
+    return()
+  endif()
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_qmlcache)
+  set(paths)
+  set(sources)
+  foreach(entry ${ARGN})
+    # entry: <resource path>=<source file>
+    string(REPLACE "=" ";" pair "${entry}")
+    list(GET pair 0 path)
+    list(GET pair 1 src)
+    string(REGEX REPLACE "[^A-Za-z0-9_]" "_" name "${path}")
+    set(out ${dir}/${target}${name}.cpp)
+    add_custom_command(
+      OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+      COMMAND ${ORVANE_QMLCACHEGEN} --bare --only-bytecode --resource-path ${path} -o ${out} ${src}
+      DEPENDS ${src}
+      COMMENT "Compiling ${path}"
+      VERBATIM)
+    list(APPEND sources ${out})
+    list(APPEND paths ${path})
+  endforeach()
+  set(list ${dir}/${target}_qml_loader_file_list.rsp)
+  file(GENERATE OUTPUT ${list} CONTENT "$<JOIN:${paths},\n>\n")
+  set(loader ${dir}/${target}_qmlcache_loader.cpp)
+  add_custom_command(
+    OUTPUT ${loader}
+    COMMAND ${ORVANE_QMLCACHEGEN} --resource-name qmlcache_${target} -o ${loader} @${list}
+    DEPENDS ${list}
+    VERBATIM)
+  set_source_files_properties(${sources} ${loader} PROPERTIES SKIP_AUTOGEN ON GENERATED TRUE)
+  target_sources(${target} PRIVATE ${sources} ${loader})
+  target_link_libraries(${target} PRIVATE Qt6::Qml)
+endfunction()
+
 function(orvane_add_qml_resources target)
   set(files)
+  set(compiled)
   foreach(f ${ORVANE_QML_FILES})
     list(APPEND files ${CMAKE_SOURCE_DIR}/qml/${f})
+    if(f MATCHES "\\.(qml|js)$")
+      list(APPEND compiled "/${f}=${CMAKE_SOURCE_DIR}/qml/${f}")
+    endif()
   endforeach()
+  list(APPEND compiled "/shell/resourcefiles.js=${ORVANE_GENERATED_QML_DIR}/shell/resourcefiles.js")
+  orvane_compile_qml(${target} ${compiled})
   qt_add_resources(${target} "orvane_qml"
     PREFIX "/"
     BASE ${CMAKE_SOURCE_DIR}/qml

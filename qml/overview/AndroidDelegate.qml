@@ -55,10 +55,13 @@ Item {
 
         color: "transparent"
 
+        // sized by bindings rather than anchors: the size is then known when the text is
+        // first laid out, so the fitting runs once instead of again when anchors apply
         Text {
             id: label
 
-            anchors.fill: parent
+            width: parent.width
+            height: parent.height
             color: AppStyle.textColor
             font.family: AppStyle.Schriftart
             font.pointSize: Math.max(1, parent.height * 0.8)
@@ -140,6 +143,7 @@ Item {
             anchors.fill: parent
             source: Rules.iconDir + "Haken.png"
             sourceSize.height: 128
+            asynchronous: true
             fillMode: Image.PreserveAspectFit
             opacity: row.shownActive
         }
@@ -178,12 +182,32 @@ Item {
             height: parent.height * 0.6
             source: Rules.statusIcon(row.shownWlanState, row.deviceState, AppStyle.isOrvaneApp)
             sourceSize.height: 128
+            asynchronous: true
             fillMode: Image.PreserveAspectFit
         }
 
-        CustomBusyIndicatorStyle {
+        // the spinner is built the first time it runs and kept (it fades out when it stops)
+        Loader {
+            id: spinner
+
+            readonly property bool running: row.tappedActive === 1
+                                            || Rules.busyRunning(row.shownWlanState, row.shownActive)
+            property bool built: false
+
             anchors.fill: parent
-            running: row.tappedActive === 1 || Rules.busyRunning(row.shownWlanState, row.shownActive)
+            active: running || built
+            onRunningChanged: {
+                if (running)
+                    built = true
+            }
+            Component.onCompleted: {
+                if (running)
+                    built = true
+            }
+
+            sourceComponent: CustomBusyIndicatorStyle {
+                running: spinner.running
+            }
         }
     }
 
@@ -206,6 +230,7 @@ Item {
             height: parent.height * 0.8
             source: Rules.iconDir + "Fota-Buttons/Fota-Icon_Einstellungen.png"
             sourceSize.height: 128
+            asynchronous: true
             fillMode: Image.PreserveAspectFit
         }
 

@@ -121,7 +121,9 @@ Rectangle {
                 anchors.fill: parent
                 clip: true
                 cacheBuffer: 0
-                model: pageModel
+                // the screen the application starts with takes its rows once the window
+                // has drawn its first frame (the model is complete before either)
+                model: mainWindow.firstFrameShown ? pageModel : null
                 delegate: AndroidDelegate {
                     required property var model
                     required property int index

@@ -132,7 +132,9 @@ Rectangle {
                 anchors.fill: parent
                 clip: true
                 cacheBuffer: 0
-                model: pageModel
+                // the screen the application starts with takes its rows once the window
+                // has drawn its first frame (the model is complete before either)
+                model: mainWindow.firstFrameShown ? pageModel : null
                 onContentYChanged: listViewYPosition = contentY
                 delegate: ExtendedLayoutDelegate {
                     required property var model

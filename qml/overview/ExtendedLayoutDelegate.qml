@@ -146,6 +146,7 @@ Item {
             anchors.fill: parent
             source: Rules.iconDir + "Haken.png"
             sourceSize.height: 128
+            asynchronous: true
             fillMode: Image.PreserveAspectFit
             opacity: row.shownActive
         }
@@ -174,6 +175,7 @@ Item {
             anchors.margins: parent.height / 10
             source: Rules.iconDir + "Fota-Buttons/Fota-Icon_Einstellungen.png"
             sourceSize.height: 128
+            asynchronous: true
             fillMode: Image.PreserveAspectFit
         }
 
@@ -315,14 +317,32 @@ Item {
             height: parent.height * 0.8
             source: Rules.statusIcon(row.shownWlanState, row.deviceState, AppStyle.isOrvaneApp)
             sourceSize.height: 128
+            asynchronous: true
             fillMode: Image.PreserveAspectFit
         }
 
-        CustomBusyIndicatorStyle {
+        // the spinner is built the first time it runs and kept (it fades out when it stops)
+        Loader {
             id: busyIndication
 
+            readonly property bool running: row.tappedActive === 1
+                                            || Rules.busyRunning(row.shownWlanState, row.shownActive)
+            property bool built: false
+
             anchors.fill: parent
-            running: row.tappedActive === 1 || Rules.busyRunning(row.shownWlanState, row.shownActive)
+            active: running || built
+            onRunningChanged: {
+                if (running)
+                    built = true
+            }
+            Component.onCompleted: {
+                if (running)
+                    built = true
+            }
+
+            sourceComponent: CustomBusyIndicatorStyle {
+                running: busyIndication.running
+            }
         }
     }
 
@@ -340,6 +360,7 @@ Item {
             height: parent.height * 0.8
             source: Rules.iconDir + "Fota-Buttons/Fota-Pfeil_oben.png"
             sourceSize.height: 128
+            asynchronous: true
             fillMode: Image.PreserveAspectFit
         }
 
@@ -364,6 +385,7 @@ Item {
             height: parent.height * 0.8
             source: Rules.iconDir + "Fota-Buttons/Fota-Pfeil_unten.png"
             sourceSize.height: 128
+            asynchronous: true
             fillMode: Image.PreserveAspectFit
         }
 

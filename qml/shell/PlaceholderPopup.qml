@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls
 import "../AppStyle.js" as AppStyle
+import "../controls"
 
 // Stands in for a dialog of the shell that this build does not have yet: it says so
 // and closes on back and home like the shell's other popups.
 Popup {
-    id: popup
+    id: placeholder
 
     x: 0
     y: mainWindow.sharedToolBarHeight + mainWindow.height / 400
@@ -16,19 +17,24 @@ Popup {
     background: Rectangle { color: "black" }
     onOpened: mainWindow.popUpAktiv = 4
 
-    Text {
-        anchors.centerIn: parent
-        width: parent.width * 0.8
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        text: AppStyle.text(AppStyle.str_NochNichtVerfuegbar)
-        color: AppStyle.textColor
-        font.family: AppStyle.Schriftart
-        font.pointSize: AppStyle.OverviewItemSmallPointSize
+    LazyContent {
+        popup: placeholder
+        component: Item {
+            Text {
+                anchors.centerIn: parent
+                width: parent.width * 0.8
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: AppStyle.text(AppStyle.str_NochNichtVerfuegbar)
+                color: AppStyle.textColor
+                font.family: AppStyle.Schriftart
+                font.pointSize: AppStyle.OverviewItemSmallPointSize
+            }
+        }
     }
 
     Connections {
         target: mainWindow
-        function onCloseQMLPopUp() { popup.close() }
+        function onCloseQMLPopUp() { placeholder.close() }
     }
 }

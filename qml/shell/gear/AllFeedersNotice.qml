@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import "gearrules.js" as Gear
 import "../../AppStyle.js" as AppStyle
+import "../../controls"
 
 // Shown while the controller pauses the feeders of one device after another: it names
 // the device being paused and closes when the controller reports the end of the run.
@@ -49,18 +50,23 @@ Popup {
         mainWindow.popUpAktiv = 10
     }
 
-    Text {
-        anchors.fill: parent
-        anchors.margins: 10
-        text: notice.noticeText
-        color: AppStyle.textColor
-        font.family: AppStyle.Schriftart
-        font.pointSize: AppStyle.OverviewItemSmallPointSize
-        fontSizeMode: Text.Fit
-        minimumPointSize: 1
-        wrapMode: Text.WordWrap
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
+    LazyContent {
+        popup: notice
+        component: Item {
+            Text {
+                anchors.fill: parent
+                anchors.margins: 10
+                text: notice.noticeText
+                color: AppStyle.textColor
+                font.family: AppStyle.Schriftart
+                font.pointSize: AppStyle.OverviewItemSmallPointSize
+                fontSizeMode: Text.Fit
+                minimumPointSize: 1
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
     }
 
     Connections {

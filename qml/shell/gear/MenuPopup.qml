@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import "gearrules.js" as Gear
 import "../../AppStyle.js" as AppStyle
-import "../../editors"
+import "../../controls"
 
 // Frame of the shell's menus: below the top bar, above the bottom bar, black, not
 // modal (the bars stay usable beside it), closed only by its rows or by the shell's
@@ -34,25 +34,11 @@ Popup {
         id: rowModel
     }
 
-    ListView {
-        id: rowList
-
-        anchors.fill: parent
-        clip: true
-        spacing: 4
-        boundsBehavior: Flickable.StopAtBounds
-        model: rowModel
-        delegate: RadioButtonDelegate {
-            required property int rbindex
-            required property int buttonisactive
-            required property string radiobuttontext
-
-            width: rowList.width
-            index: rbindex
-            buttonActive: buttonisactive
-            radioButtonText: radiobuttontext
-            onClicked: menu.rowClicked(rbindex)
-        }
+    // the rows, built when the menu first opens
+    LazyContent {
+        popup: menu
+        content: Qt.resolvedUrl("MenuRows.qml")
+        properties: ({ "rows": rowModel, "menu": menu })
     }
 
     Connections {

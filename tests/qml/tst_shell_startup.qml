@@ -1,0 +1,189 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Qt.labs.settings
+import "qrc:/controls"
+
+// What the shell leaves for later to show its first frame sooner: popups build their
+// content when they first open, and still show what was set before; the screen the
+// application starts with builds its rows right after the window's first frame, every
+// later screen at once; a spinner builds its dots when it first runs and keeps them.
+TestCase {
+    id: testCase
+
+    name: "ShellStartup"
+    when: windowShown
+    width: 480
+    height: 800
+
+    TestShell { id: testShell }
+
+    // the shell's own settings, as the next shell reads them
+    Settings { id: storedSettings }
+
+    property var shell: null
+
+    Component {
+        id: spinner
+
+        CustomBusyIndicatorStyle {
+            width: 120
+            height: 120
+            running: false
+        }
+    }
+
+    function cleanup() {
+        testShell.destroyShell()
+        simHarness.stopAll()
+    }
+
+    // Depth-first search through children, data and content items.
+    function findItem(root, test) {
+        var todo = [root]
+        while (todo.length > 0) {
+            var it = todo.shift()
+            if (!it)
+                continue
+            if (test(it))
+                return it
+            var kids = it.data !== undefined ? it.data : it.children
+            if (kids !== undefined)
+                for (var i = 0; i < kids.length; ++i)
+                    todo.push(kids[i])
+            if (it.contentItem !== undefined && it.contentItem !== null && it.contentItem !== it)
+                todo.push(it.contentItem)
+        }
+        return null
+    }
+
+    function progressBarOf(popup) {
+        return findItem(popup.contentItem, function (it) {
+            return it.from !== undefined && it.to !== undefined && it.position !== undefined })
+    }
+
+    function textsOf(popup) {
+        var texts = []
+        findItem(popup.contentItem, function (it) {
+            if (it.text !== undefined && it.font !== undefined && it.horizontalAlignment !== undefined
+                    && it.contentWidth !== undefined)
+                texts.push(it.text)
+            return false
+        })
+        return texts
+    }
+
+    // The read-out figures set by name before the popup was ever opened show when it
+    // opens, and it follows them afterwards.
+    function test_readoutFiguresSetBeforeTheFirstOpen() {
+        shell = testShell.create(false)
+        var items = shell.shellItems
+        var popup = items.readoutStatusPopup
+        verify(progressBarOf(popup) === null, "nothing built before the first open")
+        items.saveDataProgressbarId.value = 40
+        items.readoutFortschrittText.text = "40 %"
+        items.readoutStatusfortschrittText.text = "3 min"
+        popup.open()
+        tryCompare(popup, "opened", true)
+        var bar = progressBarOf(popup)
+        verify(bar !== null)
+        compare([bar.from, bar.to, bar.value], [0, 100, 40])
+        verify(textsOf(popup).indexOf("40 %") >= 0)
+        verify(textsOf(popup).indexOf("3 min") >= 0)
+        items.saveDataProgressbarId.value = 75
+        items.readoutFortschrittText.text = "75 %"
+        compare(bar.value, 75)
+        verify(textsOf(popup).indexOf("75 %") >= 0)
+        // back closes it and leaves the read-out window
+        shell.closeQMLPopUp()
+        tryCompare(popup, "visible", false)
+    }
+
+    // The hold popup, built at its first open, shows the hold counter over 40.
+    function test_holdPopupShowsTheCounter() {
+        shell = testShell.create(false)
+        var popup = shell.shellItems.buttonDelayPopup
+        verify(progressBarOf(popup) === null, "nothing built before the first open")
+        shell.delayButtonBorder = 10
+        popup.open()
+        tryCompare(popup, "opened", true)
+        var bar = progressBarOf(popup)
+        verify(bar !== null)
+        compare(bar.value, 0.25)
+        shell.delayButtonBorder = 30
+        compare(bar.value, 0.75)
+        popup.close()
+        tryCompare(popup, "visible", false)
+        // opened again: the same content, still following
+        shell.delayButtonBorder = 20
+        popup.open()
+        tryCompare(popup, "opened", true)
+        compare(progressBarOf(popup), bar)
+        compare(bar.value, 0.5)
+        popup.close()
+    }
+
+    // The start-up overview, in both layouts: its model is complete when the shell is
+    // created, its rows come right after the window's first frame; an overview shown
+    // later has its rows at once.
+    function test_startScreenRowsAfterTheFirstFrame_data() {
+        return [ { tag: "standard", ansicht: 0, file: "DeviceOverview.qml" },
+                 { tag: "extended", ansicht: 1, file: "ExtendedDeviceOverview.qml" } ]
+    }
+    function test_startScreenRowsAfterTheFirstFrame(data) {
+        var ports = simHarness.start(3)
+        shell = testShell.create(false)
+        testShell.removeAllDevices()
+        testShell.addSimDevices(ports)
+        // off Windows the layout at start comes from the shell's own settings
+        shell.shellItems.appSettings.ansicht = data.ansicht
+        // the settings object stores a change a moment later
+        tryVerify(function() { return Number(storedSettings.value("ansicht", 0)) === data.ansicht }, 5000)
+        testShell.destroyShell()
+        shell = testShell.create(true)
+        compare(shell.firstFrameShown, false)
+        var screen = shell.shellStack.currentItem
+        compare(shell.currentScreen, Qt.platform.os === "windows" ? shell.currentScreen : data.file)
+        compare(screen.overviewModel.count, 3)
+        compare(screen.overviewList.count, 0)
+        tryCompare(shell, "firstFrameShown", true, 10000)
+        tryCompare(screen.overviewList, "count", 3, 10000)
+        tryVerify(function() { return screen.overviewList.itemAtIndex(2) !== null }, 10000)
+        compare(screen.overviewList.itemAtIndex(2).deviceName, "Sim 3")
+        compare(screen.overviewList.contentY, 0)
+        // shown again later: rows at once
+        shell.showScreen("overview")
+        screen = shell.shellStack.currentItem
+        compare(screen.overviewModel.count, 3)
+        compare(screen.overviewList.count, 3)
+        shell.shellItems.appSettings.ansicht = 0
+        testShell.removeAllDevices()
+    }
+
+    function dotsOf(item) {
+        var dots = []
+        findItem(item, function (it) {
+            if (it.radius !== undefined && it.radius > 0 && it.width === it.height)
+                dots.push(it)
+            return false
+        })
+        return dots
+    }
+
+    // A spinner that never ran has no dots; once it ran it keeps them, so it fades out.
+    function test_spinnerDotsFromItsFirstRun() {
+        var s = createTemporaryObject(spinner, testCase)
+        compare(dotsOf(s.contentItem).length, 0)
+        s.running = true
+        var dots = dotsOf(s.contentItem)
+        compare(dots.length, 8)
+        var ring = dots[0].parent
+        tryCompare(ring, "opacity", 1, 2000)
+        s.running = false
+        compare(dotsOf(s.contentItem).length, 8)
+        tryCompare(ring, "opacity", 0, 2000)
+        s.running = true
+        compare(dotsOf(s.contentItem)[0].parent, ring)
+        tryCompare(ring, "opacity", 1, 2000)
+    }
+}
