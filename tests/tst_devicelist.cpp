@@ -93,6 +93,8 @@ private slots:
     void rowsBeforeAnyReply();
     void writeNameFlagSurvivesRestart();
     void damagedStoreGivesEmptyListAndIsNotOverwritten();
+    void startSaveWritesOnlyAStoreThatDiffers_data();
+    void startSaveWritesOnlyAStoreThatDiffers();
     void pinsNeverReachTheDebugOutput();
 };
 
@@ -569,6 +571,66 @@ void tst_DeviceList::damagedStoreGivesEmptyListAndIsNotOverwritten()
     add(o, QStringLiteral("New"));
     QCOMPARE(storeBytes(), damaged);
     QVERIFY(debug.all().contains(QStringLiteral("cannot be read")));
+}
+
+// Every start saves the list. A store that already holds it as a save writes it is
+// left untouched; any other store is written in the saved form.
+void tst_DeviceList::startSaveWritesOnlyAStoreThatDiffers_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("untouched");
+    QTest::addColumn<QStringList>("names");
+    const QByteArray one("1\\deviceIsActive=1\n1\\dyndnsAddress=\n1\\ipaddress=192.168.1.10\n1\\name=Koi\n"
+                         "1\\pin=1234\n1\\portnummer=30000\n1\\saveDeviceName=false\n");
+    const QByteArray two("2\\deviceIsActive=0\n2\\dyndnsAddress=pond.example.net\n2\\ipaddress=10.0.0.9\n"
+                         "2\\name=Filter\n2\\pin=5678\n2\\portnummer=30001\n2\\saveDeviceName=true\n");
+    const QStringList both { QStringLiteral("Koi"), QStringLiteral("Filter") };
+    const QByteArray head("[DeviceSettingsArray]\n");
+    QTest::newRow("saved form") << head + one + two + "size=2\n" << true << both;
+    QTest::newRow("no device") << head + "size=0\n" << true << QStringList();
+    QTest::newRow("active flag as 01") << head + one + QByteArray(two).replace("deviceIsActive=0", "deviceIsActive=00")
+        + "size=2\n" << false << both;
+    QTest::newRow("flag as 1") << head + one + QByteArray(two).replace("saveDeviceName=true", "saveDeviceName=1")
+        + "size=2\n" << false << both;
+    QTest::newRow("unknown key in an element") << head + one + "1\\colour=red\n" + two + "size=2\n" << false << both;
+    QTest::newRow("unknown key in the array") << head + one + two + "note=x\nsize=2\n" << false << both;
+    QTest::newRow("element past the count") << head + one + two + "size=1\n" << false
+        << QStringList { QStringLiteral("Koi") };
+    QTest::newRow("count past the elements") << head + one + two + "size=3\n" << false << both;
+    QTest::newRow("key missing") << head + QByteArray(one).replace("1\\pin=1234\n", "") + two + "size=2\n"
+        << false << both;
+    QTest::newRow("equal names") << head + one + QByteArray(two).replace("name=Filter", "name=Koi") + "size=2\n"
+        << false << QStringList { QStringLiteral("Koi"), QStringLiteral("Koi_1") };
+    QTest::newRow("name read as a list") << head + QByteArray(one).replace("name=Koi", "name=Koi, Carp") + two
+        + "size=2\n" << false << QStringList { QString(), QStringLiteral("Filter") };
+    QTest::newRow("no count") << head + one + two << false << QStringList();
+}
+
+void tst_DeviceList::startSaveWritesOnlyAStoreThatDiffers()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, untouched);
+    QFETCH(QStringList, names);
+    writeStoreText(stored);
+    const QString path = storeFile(QStringLiteral("OrvaneApp"));
+    const QDateTime old(QDate(2020, 1, 1), QTime(12, 0), Qt::UTC);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    {
+        Orvane o;
+        QCOMPARE(namesOf(A::devices(o)), names);
+    }
+    QCOMPARE(QFileInfo(path).lastModified() == old, untouched);
+    if (untouched)
+        QCOMPARE(storeBytes(), stored);
+    // what is stored now reads back as the same list, in the saved form
+    QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
+    bool exact = false;
+    QCOMPARE(namesOf(readDeviceArray(store, 1000, nullptr, &exact)), names);
+    QVERIFY(exact);
 }
 
 void tst_DeviceList::pinsNeverReachTheDebugOutput()

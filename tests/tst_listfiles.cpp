@@ -47,19 +47,13 @@ DeviceConnEntry fullDevice(const QString &name, int n)
     return d;
 }
 
-bool sameDevices(const QList<DeviceConnEntry> &a, const QList<DeviceConnEntry> &b)
+bool sameDevices(const QList<DeviceConnEntry> &a, const QList<DeviceConnEntry> &b) { return a == b; }
+
+void setOldModificationTime(const QString &path, const QDateTime &when)
 {
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        const DeviceConnEntry &x = a.at(i);
-        const DeviceConnEntry &y = b.at(i);
-        if (x.name != y.name || x.ipaddress != y.ipaddress || x.port != y.port || x.pin != y.pin
-            || x.dyndnsAddress != y.dyndnsAddress || x.deviceIsActive != y.deviceIsActive
-            || x.saveDeviceName != y.saveDeviceName)
-            return false;
-    }
-    return true;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
 }
 
 } // namespace
@@ -75,6 +69,7 @@ private slots:
     void safeChildPath_data();
     void safeChildPath();
     void freshStartCreatesDefaultFiles();
+    void startExportWritesOnlyAListFileThatDiffers();
     void exportThenImportGivesTheSameDevices();
     void exportOverALongerListKeepsItsTail();
     void importOfAMissingFileChangesNothing();
@@ -126,6 +121,52 @@ void tst_ListFiles::freshStartCreatesDefaultFiles()
     QVERIFY(QFileInfo(listFile("default.ini")).isFile());   // the list name of a fresh start
     QVERIFY(ownerOnly(listFile("Default.ini")));
     QVERIFY(ownerOnly(listFile("default.ini")));
+}
+
+// Every start exports the store into the current list file. A list file that already
+// holds every key of the store with its value is left as it is; one that misses a
+// key or holds another value gets the store's, and keeps keys of its own.
+void tst_ListFiles::startExportWritesOnlyAListFileThatDiffers()
+{
+    storeDevices({ fullDevice(QStringLiteral("Koi"), 1), fullDevice(QStringLiteral("Carp"), 2) });
+    { Orvane o; }
+    const QString list = listFile("default.ini");
+    const QDateTime old(QDate(2020, 1, 1), QTime(12, 0), Qt::UTC);
+
+    // unchanged store and list: nothing written, the mode still owner-only
+    setOldModificationTime(list, old);
+    QFile::setPermissions(list, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    { Orvane o; }
+    QCOMPARE(QFileInfo(list).lastModified(), old);
+    QVERIFY(ownerOnly(list));
+
+    // a list file in another order or with a key of its own still holds the store
+    {
+        QSettings file(list, QSettings::IniFormat);
+        file.setValue(QStringLiteral("Notes/text"), QStringLiteral("kept"));
+    }
+    setOldModificationTime(list, old);
+    { Orvane o; }
+    QCOMPARE(QFileInfo(list).lastModified(), old);
+
+    // a changed value and a missing key are written from the store; the file's own key stays
+    {
+        QSettings file(list, QSettings::IniFormat);
+        file.setValue(QStringLiteral("DeviceSettingsArray/1/pin"), QStringLiteral("9999"));
+        file.remove(QStringLiteral("DeviceSettingsArray/2/name"));
+    }
+    setOldModificationTime(list, old);
+    { Orvane o; }
+    QVERIFY(QFileInfo(list).lastModified() != old);
+    QVERIFY(sameDevices(devicesInFile("default.ini"),
+        { fullDevice(QStringLiteral("Koi"), 1), fullDevice(QStringLiteral("Carp"), 2) }));
+    QCOMPARE(QSettings(list, QSettings::IniFormat).value(QStringLiteral("Notes/text")).toString(),
+        QStringLiteral("kept"));
+
+    // a changed store reaches the list file
+    storeDevices({ fullDevice(QStringLiteral("Koi"), 1) });
+    { Orvane o; }
+    QVERIFY(sameDevices(devicesInFile("default.ini"), { fullDevice(QStringLiteral("Koi"), 1) }));
 }
 
 void tst_ListFiles::exportThenImportGivesTheSameDevices()

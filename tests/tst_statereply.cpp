@@ -78,6 +78,7 @@ private slots:
     void maintenanceDate();
     void weekdays_data();
     void weekdays();
+    void repeatedTextsAreSharedAndStayRight();
     void atMost232ExtraLinesAreRead();
     void malformedExtraLinesAreSkipped();
     void simulatedDeviceRepliesParseCompletely();
@@ -633,6 +634,27 @@ void tst_StateReply::weekdays()
     QCOMPARE(statereply::weekdayText(word, 0), german);
     QCOMPARE(statereply::weekdayText(word, 1), english);
     QCOMPARE(statereply::weekdayText(word, 5), english);
+}
+
+// The records of many devices hold the same switch times and durations: a text made
+// once is handed out again as a shared copy, and the kept texts never change a result,
+// also after more distinct values than are kept.
+void tst_StateReply::repeatedTextsAreSharedAndStayRight()
+{
+    const QString a = disptext::clockText(390), b = disptext::clockText(390);
+    QCOMPARE(a, QStringLiteral("06:30 Uhr"));
+    QCOMPARE(a.constData(), b.constData());
+    QCOMPARE(statereply::weekdayText(0x41u, 0).constData(), statereply::weekdayText(0x41u, 0).constData());
+    for (int s = 0; s < disptext::SharedTexts::Limit + 100; ++s) {
+        const QString expected = QString::asprintf("%02d:%02d:%02d h:m:s", s / 3600, s / 60 % 60, s % 60);
+        if (disptext::durationSecondsText(s) != expected)
+            QFAIL(qPrintable(QStringLiteral("%1 s gave %2").arg(s).arg(disptext::durationSecondsText(s))));
+    }
+    QCOMPARE(disptext::durationSecondsText(3600), QStringLiteral("01:00:00 h:m:s"));
+    QCOMPARE(disptext::durationMinutesText(90), QStringLiteral("01:30:00 h:m:s"));
+    QCOMPARE(disptext::durationMinutesText(90), QStringLiteral("01:30:00 h:m:s"));
+    QCOMPARE(disptext::shortDurationText(75), QStringLiteral("01:15 m:s"));
+    QCOMPARE(disptext::shortDurationText(75), QStringLiteral("01:15 m:s"));
 }
 
 void tst_StateReply::atMost232ExtraLinesAreRead()

@@ -59,31 +59,107 @@ QStringList deviceNames(const QList<DeviceConnEntry> &devices)
     return names;
 }
 
-QList<DeviceConnEntry> readDeviceArray(QSettings &store, int maxEntries, int *skipped)
+namespace {
+
+const char *const kEntryKeys[] = { "deviceIsActive", "dyndnsAddress", "ipaddress", "name", "pin",
+    "portnummer", "saveDeviceName" };
+
+// True when `value` is a text equal to `text` (the form a text takes in the store).
+bool storedText(const QVariant &value, const QString &text)
+{
+    return value.metaType().id() == QMetaType::QString && value.toString() == text;
+}
+
+// True when `value` is what writeDeviceArray() leaves for the element count `count`:
+// a number set in this run, or its decimal text read back from the file.
+bool storedCount(const QVariant &value, int count)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
+        return value.toLongLong() == count;
+    default:
+        break;
+    }
+    return storedText(value, QString::number(count));
+}
+
+// True when `value` is what writeDeviceArray() leaves for the flag `flag`.
+bool storedFlag(const QVariant &value, bool flag)
+{
+    if (value.metaType().id() == QMetaType::Bool)
+        return value.toBool() == flag;
+    return storedText(value, flag ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+// True when the keys of an element are exactly the seven of an entry.
+bool entryKeysOnly(QStringList keys)
+{
+    constexpr int count = int(sizeof(kEntryKeys) / sizeof(kEntryKeys[0]));
+    if (keys.size() != count)
+        return false;
+    keys.sort();
+    for (int i = 0; i < count; ++i) {
+        if (keys.at(i) != QLatin1String(kEntryKeys[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QList<DeviceConnEntry> readDeviceArray(QSettings &store, int maxEntries, int *skipped, bool *exact)
 {
     QList<DeviceConnEntry> devices;
     QStringList names;
     const int count = store.beginReadArray(kArray);
     const int taken = qBound(0, count, maxEntries);
+    bool same = count == taken;
     for (int i = 0; i < taken; ++i) {
         store.setArrayIndex(i);
         // A damaged element count may claim elements the store does not hold.
-        if (store.childKeys().isEmpty())
+        const QStringList keys = store.childKeys();
+        if (keys.isEmpty()) {
+            same = false;
             continue;
+        }
+        const QVariant ip = store.value(QStringLiteral("ipaddress"));
+        const QVariant name = store.value(QStringLiteral("name"));
+        const QVariant dyndns = store.value(QStringLiteral("dyndnsAddress"));
+        const QVariant port = store.value(QStringLiteral("portnummer"));
+        const QVariant pin = store.value(QStringLiteral("pin"));
+        const QVariant active = store.value(QStringLiteral("deviceIsActive"));
+        const QVariant flag = store.value(QStringLiteral("saveDeviceName"), false);
         DeviceConnEntry d;
-        d.ipaddress = store.value(QStringLiteral("ipaddress")).toString();
-        d.name = uniqueDeviceName(store.value(QStringLiteral("name")).toString(), names);
-        d.dyndnsAddress = store.value(QStringLiteral("dyndnsAddress")).toString();
-        d.port = store.value(QStringLiteral("portnummer")).toString();
-        d.pin = store.value(QStringLiteral("pin")).toString();
-        d.deviceIsActive = store.value(QStringLiteral("deviceIsActive")).toInt();
-        d.saveDeviceName = store.value(QStringLiteral("saveDeviceName"), false).toBool();
+        d.ipaddress = ip.toString();
+        d.name = uniqueDeviceName(name.toString(), names);
+        d.dyndnsAddress = dyndns.toString();
+        d.port = port.toString();
+        d.pin = pin.toString();
+        d.deviceIsActive = active.toInt();
+        d.saveDeviceName = flag.toBool();
+        if (same && exact) {
+            same = entryKeysOnly(keys) && storedText(name, d.name) && storedText(ip, d.ipaddress)
+                && storedText(dyndns, d.dyndnsAddress) && storedText(port, d.port)
+                && storedText(pin, d.pin) && storedText(active, QString::number(d.deviceIsActive))
+                && storedFlag(flag, d.saveDeviceName);
+        }
         names.append(d.name);
         devices.append(d);
     }
     store.endArray();
     if (skipped)
         *skipped = qMax(0, count - taken);
+    if (exact) {
+        // nothing but the elements and their count: no element beyond the count, no other key
+        if (same) {
+            store.beginGroup(kArray);
+            same = store.childGroups().size() == devices.size()
+                && store.childKeys() == QStringList { QStringLiteral("size") }
+                && storedCount(store.value(QStringLiteral("size")), int(devices.size()));
+            store.endGroup();
+        }
+        *exact = same;
+    }
     return devices;
 }
 
@@ -215,6 +291,53 @@ QString deviceListEntriesRefusal(const QString &path)
             return reason;
     }
     return QString();
+}
+
+namespace {
+
+// True when a value read back from `to` is the one `from` holds: equal values, or a
+// text read from a file that is what the file format writes for a number or a flag.
+bool sameStoredValue(const QVariant &a, const QVariant &b)
+{
+    if (a.metaType() == b.metaType())
+        return a == b;
+    const auto scalar = [](const QVariant &v) {
+        switch (v.metaType().id()) {
+        case QMetaType::Bool: case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return true;
+        default:
+            return false;
+        }
+    };
+    if (a.metaType().id() == QMetaType::QString && scalar(b))
+        return a.toString() == b.toString();
+    if (b.metaType().id() == QMetaType::QString && scalar(a))
+        return b.toString() == a.toString();
+    return false;
+}
+
+} // namespace
+
+bool sameFileBytes(const QString &a, const QString &b)
+{
+    QFile first(a), second(b);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly))
+        return false;
+    if (first.size() != second.size() || first.size() == 0)
+        return false;
+    return first.readAll() == second.readAll();
+}
+
+bool holdsAllKeysOf(QSettings &from, QSettings &to)
+{
+    const QStringList keys = from.allKeys();
+    for (const QString &key : keys) {
+        const QVariant there = to.value(key);
+        if (!there.isValid() || !sameStoredValue(from.value(key), there))
+            return false;
+    }
+    return true;
 }
 
 void copyAllKeys(QSettings &from, QSettings &to)

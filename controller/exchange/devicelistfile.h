@@ -36,8 +36,12 @@ QStringList deviceNames(const QList<DeviceConnEntry> &devices);
 // in reading order (the first of two equal names keeps it). At most
 // `maxEntries` elements are taken; `skipped` receives the number left out.
 // An element without any key (a damaged element count claims more elements
-// than the store holds) is no device and is skipped.
-QList<DeviceConnEntry> readDeviceArray(QSettings &store, int maxEntries, int *skipped = nullptr);
+// than the store holds) is no device and is skipped. `exact` receives whether
+// the store holds exactly what writeDeviceArray() writes for the devices read
+// (no name made unique, no other key, no element left out, every value in its
+// written form), so that writing them back would change nothing.
+QList<DeviceConnEntry> readDeviceArray(QSettings &store, int maxEntries, int *skipped = nullptr,
+    bool *exact = nullptr);
 
 // Writes `devices` as "DeviceSettingsArray" at the root of `store`.
 void writeDeviceArray(QSettings &store, const QList<DeviceConnEntry> &devices);
@@ -71,6 +75,15 @@ bool isReadableDeviceListFile(const QString &path);
 // (an empty port is accepted: such a device is shown as failed). Empty when
 // every device passes.
 QString deviceListEntriesRefusal(const QString &path);
+
+// True when the files at `a` and `b` both open and hold the same bytes (neither
+// empty). Two settings files the settings library wrote from the same keys and
+// values are the same bytes.
+bool sameFileBytes(const QString &a, const QString &b);
+
+// True when `to` already holds every key of `from` with the same value (both at
+// their root), so that copyAllKeys() would change nothing.
+bool holdsAllKeysOf(QSettings &from, QSettings &to);
 
 // Copies every key of `from` with its value into `to` (both at their root).
 void copyAllKeys(QSettings &from, QSettings &to);

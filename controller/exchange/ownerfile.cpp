@@ -9,6 +9,8 @@ namespace {
 
 const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
+} // namespace
+
 bool isFileBacked(const QSettings &settings)
 {
 #ifdef Q_OS_WIN
@@ -17,8 +19,6 @@ bool isFileBacked(const QSettings &settings)
 #endif
     return QDir::isAbsolutePath(settings.fileName());
 }
-
-} // namespace
 
 bool createOwnerOnlyFile(const QString &path)
 {

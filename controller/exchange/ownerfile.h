@@ -10,6 +10,9 @@
 
 class QSettings;
 
+// True when `settings` lives in a file of its own (not in a registry).
+bool isFileBacked(const QSettings &settings);
+
 // Creates `path` as an empty owner-only file when it does not exist (its folder
 // is created too). An existing file is left as it is. True when the file exists
 // afterwards.

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QtGlobal>
 
+#include <new>
 #include <utility>
 
 #include "overviewrow.h"
@@ -59,7 +60,9 @@ public:
             m_slots.removeLast();
         for (DeviceSlot &slot : m_slots) {
             DeviceConnEntry entry = std::move(slot.entry);
-            slot = freshSlot();
+            slot.~DeviceSlot();
+            new (&slot) DeviceSlot;
+            startSlot(slot);
             slot.entry = std::move(entry);
         }
         growTo(keep);
@@ -71,7 +74,7 @@ public:
             return;
         m_slots.reserve(count);
         while (size() < count)
-            m_slots.append(freshSlot());
+            startSlot(m_slots.emplaceBack());
     }
 
     // Moves the whole device at `a` to `b` and the one at `b` to `a`.
@@ -87,7 +90,7 @@ public:
         if (!contains(index))
             return;
         m_slots.removeAt(index);
-        m_slots.append(freshSlot());
+        startSlot(m_slots.emplaceBack());
         if (index < m_savedCount)
             --m_savedCount;
     }
@@ -123,12 +126,11 @@ public:
     void clearSavedEntries() { setSavedEntries({}); }
 
 private:
-    DeviceSlot freshSlot()
+    // A slot just constructed (built in place: a record is 14 KB) starts as a new slot.
+    void startSlot(DeviceSlot &s)
     {
-        DeviceSlot s;
         s.id = m_nextId++;
-        s.record = newDeviceSlotRecord();
-        return s;
+        prepareSlotRecord(s.record);
     }
 
     QList<DeviceSlot> m_slots;

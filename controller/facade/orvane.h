@@ -20,6 +20,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 #include "deviceslot.h"
 #include "orvaneenums.h"
@@ -341,6 +342,10 @@ private:
     // left for repair (the settings library reports the error only once).
     bool orvaneAppStoreDamaged = false;
     bool appSettingsStoreDamaged = false;
+    // The device list the store's "DeviceSettingsArray" is known to hold exactly (as
+    // read or as last written in this run), so a save of the same list writes nothing;
+    // empty while unknown.
+    std::optional<QList<DeviceConnEntry>> storeListKnown;
     // Wi-Fi passwords are kept sealed in the stores (see secretbox.h).
     static bool isSecretSettingKey(const QString &group, const QString &key);
     QString sealSecret(const QString &secret);

@@ -37,7 +37,12 @@ void Orvane::readDeviceSettingLists()
         qCDebug(lcStore) << "Device list store cannot be read; the list stays empty";
     } else {
         int skipped = 0;
-        deviceSlots.setSavedEntries(readDeviceArray(*orvaneAppStore, DeviceSlotCount, &skipped));
+        bool exact = false;
+        deviceSlots.setSavedEntries(readDeviceArray(*orvaneAppStore, DeviceSlotCount, &skipped, &exact));
+        if (exact)
+            storeListKnown = deviceSlots.savedEntries();
+        else
+            storeListKnown.reset();
         if (skipped > 0)
             qCDebug(lcStore) << "Device list holds more devices than device slots; left out:" << skipped;
     }
@@ -53,10 +58,15 @@ void Orvane::setDeviceSettingLists()
         qCDebug(lcStore) << "Device list store cannot be read; the list is not saved";
         return;
     }
-    orvaneAppStore->remove(kArray);
-    writeDeviceArray(*orvaneAppStore, deviceSlots.savedEntries());
-    if (deviceSlots.savedCount() == 0)
-        orvaneAppStore->setValue(kArray + QStringLiteral("/size"), 0);
+    // The list as the store already holds it is not written again (every start saves it).
+    const QList<DeviceConnEntry> entries = deviceSlots.savedEntries();
+    if (!storeListKnown || *storeListKnown != entries) {
+        orvaneAppStore->remove(kArray);
+        writeDeviceArray(*orvaneAppStore, entries);
+        if (entries.isEmpty())
+            orvaneAppStore->setValue(kArray + QStringLiteral("/size"), 0);
+        storeListKnown = entries;
+    }
     flushStores();
     writeListFile(settingsListName);
 }
@@ -280,8 +290,15 @@ bool Orvane::writeListFile(const QString &listName)
         qCDebug(lcStore) << "List file cannot be created:" << path;
         return false;
     }
+    // A list file that already holds the store is not written again (every start
+    // exports the list); its owner-only mode is kept all the same. A copy of the
+    // store's own file is known at once.
+    flushStores();
+    if (isFileBacked(*orvaneAppStore) && sameFileBytes(orvaneAppStore->fileName(), path))
+        return restrictToOwner(path);
     QSettings file(path, QSettings::IniFormat);
-    copyAllKeys(*orvaneAppStore, file);
+    if (file.status() != QSettings::NoError || !holdsAllKeysOf(*orvaneAppStore, file))
+        copyAllKeys(*orvaneAppStore, file);
     if (!syncOwnerOnly(file)) {
         qCDebug(lcStore) << "List file cannot be written:" << path;
         return false;
@@ -309,6 +326,7 @@ void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
         return;
     }
     // A new list starts without devices; the application's own settings stay.
+    storeListKnown.reset();
     orvaneAppStore->remove(kArray);
     orvaneAppStore->remove(kLegacyGroup);
     orvaneAppStore->setValue(kArray + QStringLiteral("/size"), 0);
@@ -376,6 +394,7 @@ void Orvane::importSetting(QString SettingsName)
         appSettings.insert(key, orvaneAppStore->value(key));
     orvaneAppStore->endGroup();
 
+    storeListKnown.reset();
     orvaneAppStore->clear();
     copyAllKeys(file, *orvaneAppStore);
     orvaneAppStore->remove(kAppGroup);

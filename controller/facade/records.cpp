@@ -1,8 +1,13 @@
 #include "records.h"
 
+void prepareSlotRecord(DeviceStruct &record)
+{
+    record.deviceTimestamp = QStringLiteral(" ");
+}
+
 DeviceStruct newDeviceSlotRecord()
 {
     DeviceStruct record;
-    record.deviceTimestamp = QStringLiteral(" ");
+    prepareSlotRecord(record);
     return record;
 }

@@ -252,6 +252,8 @@ struct DeviceStruct
 // The record of a freshly created device slot: a default record whose
 // deviceTimestamp is " " (one blank stands for an empty text).
 DeviceStruct newDeviceSlotRecord();
+// Makes a default record, constructed in place, the record of a fresh slot.
+void prepareSlotRecord(DeviceStruct &record);
 
 // One saved device: how to reach it and whether to poll it. Its index in the
 // saved list is the device index everywhere.
@@ -269,6 +271,14 @@ struct DeviceConnEntry
     int deviceIsActive = 0;
     // The name was changed here and still has to be written to the device.
     bool saveDeviceName = false;
+
+    bool operator==(const DeviceConnEntry &o) const
+    {
+        return ipaddress == o.ipaddress && port == o.port && name == o.name
+            && dyndnsAddress == o.dyndnsAddress && pin == o.pin && deviceIsActive == o.deviceIsActive
+            && saveDeviceName == o.saveDeviceName;
+    }
+    bool operator!=(const DeviceConnEntry &o) const { return !(*this == o); }
 };
 
 // Cache of the last ten event-history entries of one device slot.

@@ -617,17 +617,22 @@ QString cleanName(QString name)
 QString weekdayText(quint32 word, int language)
 {
     const bool de = language == 0;
-    QString text = QStringLiteral(" ");
-    if (word == 0 || (word & ~0x80u) == 0x7Fu) {
-        text += de ? QStringLiteral("Mo, Di, Mi, Do, Fr, Sa, So") : QStringLiteral("Mo, Tu, We, Th, Fr, Sa, Sun");
+    const bool all = word == 0 || (word & ~0x80u) == 0x7Fu;
+    const qint64 key = (de ? 0x200 : 0) | (all ? 0x100 : 0) | (word & 0x7Fu);
+    static thread_local disptext::SharedTexts texts;
+    return texts.get(key, [word, de, all] {
+        QString text = QStringLiteral(" ");
+        if (all) {
+            text += de ? QStringLiteral("Mo, Di, Mi, Do, Fr, Sa, So") : QStringLiteral("Mo, Tu, We, Th, Fr, Sa, Sun");
+            return text;
+        }
+        static const char *const german[] = { "Mo ", "Di ", "Mi ", "Do ", "Fr ", "Sa ", "So " };
+        static const char *const english[] = { "Mo ", "Tue ", "Wed ", "Thu ", "Fri ", "Sat ", "Sun " };
+        for (int bit = 0; bit < 7; ++bit)
+            if (word & (1u << bit))
+                text += QLatin1String(de ? german[bit] : english[bit]);
         return text;
-    }
-    static const char *const german[] = { "Mo ", "Di ", "Mi ", "Do ", "Fr ", "Sa ", "So " };
-    static const char *const english[] = { "Mo ", "Tue ", "Wed ", "Thu ", "Fri ", "Sat ", "Sun " };
-    for (int bit = 0; bit < 7; ++bit)
-        if (word & (1u << bit))
-            text += QLatin1String(de ? german[bit] : english[bit]);
-    return text;
+    });
 }
 
 QString maintenanceDateText(quint32 word, const QDate &today)

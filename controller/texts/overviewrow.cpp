@@ -39,10 +39,37 @@ Block blockFor(int deviceType)
     }
 }
 
-QString key(const char *prefix, int n, const char *suffix = "")
+// The numbered keys of a row ("sensortext1v1", "a9statuscolor", ...) and the sensor
+// labels, built once: every row uses the same texts.
+struct RowKeys
 {
-    return QLatin1String(prefix) + QString::number(n) + QLatin1String(suffix);
+    QString label[6], text[6], textV1[6], textV2[6], textVT[6], colourV1[6], colourV2[6], colourVT[6];
+    QString lamp[9];
+};
+
+const RowKeys &rowKeys()
+{
+    static const RowKeys keys = [] {
+        RowKeys k;
+        for (int i = 0; i < 6; ++i) {
+            const QString n = QString::number(i + 1);
+            k.label[i] = QStringLiteral("S") + n + QStringLiteral(": ");
+            k.text[i] = QStringLiteral("sensortext") + n;
+            k.textV1[i] = k.text[i] + QStringLiteral("v1");
+            k.textV2[i] = k.text[i] + QStringLiteral("v2");
+            k.textVT[i] = k.text[i] + QStringLiteral("vt");
+            k.colourV1[i] = QStringLiteral("sensorcolor") + n + QStringLiteral("v1");
+            k.colourV2[i] = QStringLiteral("sensorcolor") + n + QStringLiteral("v2");
+            k.colourVT[i] = QStringLiteral("sensorcolor") + n + QStringLiteral("vt");
+        }
+        for (int a = 0; a < 9; ++a)
+            k.lamp[a] = QStringLiteral("a") + QString::number(a + 1) + QStringLiteral("statuscolor");
+        return k;
+    }();
+    return keys;
 }
+
+const QString kWhite = QStringLiteral("white");
 
 } // namespace
 
@@ -121,27 +148,27 @@ QVariantMap overviewRecord(const DeviceConnEntry &entry, const DeviceStruct *rec
 
     // A device without a record shows no sensor lines and no lamps.
     const Block block = blockFor(record ? record->deviceType : 0);
-    for (int n = 1; n <= 6; ++n) {
-        QString label = kBlank, v1 = kBlank, v2 = kBlank, vt = kBlank;
-        QStringList colours{ QStringLiteral("white"), QStringLiteral("white"), QStringLiteral("white") };
-        if (block.sensorShown[n - 1]) {
-            const SensorTexts texts = sensortext::sensorTexts(*record, n - 1);
-            label = QStringLiteral("S%1: ").arg(n);
-            v1 = texts.strV1;
-            v2 = texts.strV2;
-            vt = texts.strVT;
-            colours = sensorColours(record->sensorStatus[n - 1]);
+    const RowKeys &keys = rowKeys();
+    for (int i = 0; i < 6; ++i) {
+        if (block.sensorShown[i]) {
+            const SensorTexts texts = sensortext::sensorTexts(*record, i);
+            const QStringList colours = sensorColours(record->sensorStatus[i]);
+            row.insert(keys.text[i], keys.label[i]);
+            row.insert(keys.textV1[i], texts.strV1);
+            row.insert(keys.textV2[i], texts.strV2);
+            row.insert(keys.textVT[i], texts.strVT);
+            row.insert(keys.colourV1[i], colours.at(0));
+            row.insert(keys.colourV2[i], colours.at(1));
+            row.insert(keys.colourVT[i], colours.at(2));
+        } else {
+            for (const QString *k : { &keys.text[i], &keys.textV1[i], &keys.textV2[i], &keys.textVT[i] })
+                row.insert(*k, kBlank);
+            for (const QString *k : { &keys.colourV1[i], &keys.colourV2[i], &keys.colourVT[i] })
+                row.insert(*k, kWhite);
         }
-        row.insert(key("sensortext", n), label);
-        row.insert(key("sensortext", n, "v1"), v1);
-        row.insert(key("sensortext", n, "v2"), v2);
-        row.insert(key("sensortext", n, "vt"), vt);
-        row.insert(key("sensorcolor", n, "v1"), colours.at(0));
-        row.insert(key("sensorcolor", n, "v2"), colours.at(1));
-        row.insert(key("sensorcolor", n, "vt"), colours.at(2));
     }
-    for (int a = 1; a <= 9; ++a)
-        row.insert(key("a", a, "statuscolor"), record ? lampCode(block.lamps[a - 1], record->aktorStatus[a - 1]) : 0);
+    for (int a = 0; a < 9; ++a)
+        row.insert(keys.lamp[a], record ? lampCode(block.lamps[a], record->aktorStatus[a]) : 0);
 
     row.insert(QStringLiteral("timestamp"), record ? record->deviceTimestamp : kBlank);
     return row;
@@ -236,13 +263,12 @@ QVariantMap savedDeviceRow(const DeviceConnEntry &entry, const DeviceStruct *rec
     row.insert(QStringLiteral("page"), QStringLiteral("FilterControl.qml"));
     row.insert(QStringLiteral("pinstatus"), pinStatus ? *pinStatus : 0);
     row.insert(QStringLiteral("devicestatus"), deviceStatus ? *deviceStatus : 0);
-    for (int n = 1; n <= 6; ++n) {
-        const QString s = QString::number(n);
-        row.insert(QStringLiteral("sensortext") + s, blank);
-        for (const char *part : { "v1", "v2", "vt" }) {
-            row.insert(QStringLiteral("sensortext") + s + QLatin1String(part), blank);
-            row.insert(QStringLiteral("sensorcolor") + s + QLatin1String(part), QStringLiteral("white"));
-        }
+    const RowKeys &keys = rowKeys();
+    for (int i = 0; i < 6; ++i) {
+        for (const QString *k : { &keys.text[i], &keys.textV1[i], &keys.textV2[i], &keys.textVT[i] })
+            row.insert(*k, blank);
+        for (const QString *k : { &keys.colourV1[i], &keys.colourV2[i], &keys.colourVT[i] })
+            row.insert(*k, kWhite);
     }
     row.insert(QStringLiteral("timestamp"), blank);
     return row;

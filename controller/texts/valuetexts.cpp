@@ -31,25 +31,37 @@ QString general6(double value)
 
 QString clockText(int minutesOfDay)
 {
-    return twoDigits(minutesOfDay / 60) + QLatin1Char(':') + twoDigits(minutesOfDay % 60)
-        + QStringLiteral(" Uhr");
+    static thread_local SharedTexts texts;
+    return texts.get(minutesOfDay, [minutesOfDay] {
+        return twoDigits(minutesOfDay / 60) + QLatin1Char(':') + twoDigits(minutesOfDay % 60)
+            + QStringLiteral(" Uhr");
+    });
 }
 
 QString durationSecondsText(int seconds)
 {
-    return twoDigits(seconds / 3600) + QLatin1Char(':') + twoDigits((seconds / 60) % 60)
-        + QLatin1Char(':') + twoDigits(seconds % 60) + QStringLiteral(" h:m:s");
+    static thread_local SharedTexts texts;
+    return texts.get(seconds, [seconds] {
+        return twoDigits(seconds / 3600) + QLatin1Char(':') + twoDigits((seconds / 60) % 60)
+            + QLatin1Char(':') + twoDigits(seconds % 60) + QStringLiteral(" h:m:s");
+    });
 }
 
 QString durationMinutesText(int minutes)
 {
-    return twoDigits(minutes / 60) + QLatin1Char(':') + twoDigits(minutes % 60)
-        + QStringLiteral(":00 h:m:s");
+    static thread_local SharedTexts texts;
+    return texts.get(minutes, [minutes] {
+        return twoDigits(minutes / 60) + QLatin1Char(':') + twoDigits(minutes % 60)
+            + QStringLiteral(":00 h:m:s");
+    });
 }
 
 QString shortDurationText(int seconds)
 {
-    return twoDigits(seconds / 60) + QLatin1Char(':') + twoDigits(seconds % 60) + QStringLiteral(" m:s");
+    static thread_local SharedTexts texts;
+    return texts.get(seconds, [seconds] {
+        return twoDigits(seconds / 60) + QLatin1Char(':') + twoDigits(seconds % 60) + QStringLiteral(" m:s");
+    });
 }
 
 QString pauseFieldText(int pause14, int firmware)

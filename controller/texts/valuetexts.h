@@ -5,10 +5,34 @@
 // durations, pause fields and firmware numbers. Plain functions over values.
 // Numbers use "." as decimal separator, no group separators, a leading minus.
 
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
 namespace disptext {
+
+// Texts made from one whole number, kept once per thread and handed out as shared
+// copies. The device records hold the same few switch times, durations and weekday
+// sets many times over (nine outputs with four phases each, on up to 200 devices);
+// without this each would be a text of its own. At most `Limit` texts are kept.
+class SharedTexts
+{
+public:
+    static constexpr int Limit = 4096;
+    template <typename Make>
+    QString get(qint64 key, Make make)
+    {
+        const auto found = m_texts.constFind(key);
+        if (found != m_texts.cend())
+            return *found;
+        if (m_texts.size() >= Limit)
+            m_texts.clear();
+        return *m_texts.insert(key, make());
+    }
+
+private:
+    QHash<qint64, QString> m_texts;
+};
 
 // Decimal integer, zero-padded to at least two digits ("%02d": 5 -> "05", -5 -> "-5").
 QString twoDigit(qint64 n);
