@@ -47,7 +47,7 @@ ApplicationWindow {
     property int deviceIsQuellmoorType: 0
 
     // ---- tool-bar state (0 hides and disables an item, 1 shows and enables it) ----
-    property alias devicesText: titleText.text
+    property string devicesText: "Start"
     property int sonderInfoButtonOpacity: 0
     property int infoPopText: 0
     property int infoButtonOpacity: 1
@@ -569,12 +569,14 @@ ApplicationWindow {
         id: orvaneLib
     }
 
+    // The rows wait for the first frame's notification to end: built inside it, they
+    // would hold up everything else that waits for that frame.
     Connections {
         target: mainWindow
         enabled: !mainWindow.firstFrameShown
 
         function onFrameSwapped() {
-            mainWindow.firstFrameShown = true
+            Qt.callLater(function() { mainWindow.firstFrameShown = true })
         }
     }
 
@@ -775,20 +777,33 @@ ApplicationWindow {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                Text {
-                    id: titleText
+                // The title is made once the bar's layout has given this area its size,
+                // and sized by bindings rather than anchors: its shrink-to-fit layout then
+                // runs once, at the final size, instead of first at a zero size (trying
+                // every pixel size down to 1, each a font of its own) and again after.
+                Loader {
+                    id: titleLoader
 
-                    anchors.fill: parent
-                    anchors.margins: titleArea.height * 0.05
-                    text: "Start"
-                    font.family: AppStyle.Schriftart
-                    font.pixelSize: Math.max(1, titleArea.height / 2)
-                    fontSizeMode: Text.Fit
-                    minimumPixelSize: 1
-                    color: AppStyle.textColor
-                    horizontalAlignment: Text.AlignLeft
-                    verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
+                    // no size of its own: a sized loader would resize the title after
+                    // making it, and the title would be laid out a second time
+                    active: titleArea.width > 0 && titleArea.height > 0
+                    sourceComponent: Text {
+                        readonly property real margin: titleArea.height * 0.05
+
+                        x: margin
+                        y: margin
+                        width: titleArea.width - 2 * margin
+                        height: titleArea.height - 2 * margin
+                        text: mainWindow.devicesText
+                        font.family: AppStyle.Schriftart
+                        font.pixelSize: Math.max(1, titleArea.height / 2)
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 1
+                        color: AppStyle.textColor
+                        horizontalAlignment: Text.AlignLeft
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                    }
                 }
                 MouseArea {
                     anchors.fill: parent

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Qt.labs.settings
 import "qrc:/controls"
+import "qrc:/AppStyle.js" as AppStyle
 
 // What the shell leaves for later to show its first frame sooner: popups build their
 // content when they first open, and still show what was set before; the screen the
@@ -71,6 +72,37 @@ TestCase {
             return false
         })
         return texts
+    }
+
+    function titleOf(window) {
+        return findItem(window.shellItems.titleArea, function (it) {
+            return it.fontSizeMode !== undefined && it.text !== undefined })
+    }
+
+    // The title is made once the top bar has given it room: it then fills its area less
+    // a margin of 5 % of the bar's height, shows the shell's title text and follows it,
+    // and a title too long for the bar is shrunk and cut to fit its width.
+    function test_titleMadeAtItsFinalSize() {
+        shell = testShell.create(true)
+        var area = shell.shellItems.titleArea
+        tryVerify(function() { return titleOf(shell) !== null }, 5000)
+        var title = titleOf(shell)
+        compare(title.text, shell.devicesText)
+        compare(title.text, AppStyle.str_Uebersicht[AppStyle.language])
+        var m = area.height * 0.05
+        var at = title.mapToItem(area, 0, 0)
+        fuzzyCompare(at.x, m, 0.01)
+        fuzzyCompare(at.y, m, 0.01)
+        fuzzyCompare(title.width, area.width - 2 * m, 0.01)
+        fuzzyCompare(title.height, area.height - 2 * m, 0.01)
+        compare(title.font.pixelSize, Math.round(area.height / 2))
+        verify(title.contentWidth <= title.width + 0.5)
+        shell.devicesText = "Sim 2"
+        compare(title.text, "Sim 2")
+        shell.devicesText = "Teich hinter dem Haus mit dem neuen Filter und der zweiten Pumpe"
+        compare(title.text, shell.devicesText)
+        verify(title.contentWidth <= title.width + 0.5)
+        verify(title.contentHeight <= title.height + 0.5)
     }
 
     // The read-out figures set by name before the popup was ever opened show when it
