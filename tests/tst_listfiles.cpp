@@ -369,6 +369,8 @@ void tst_ListFiles::folderScan()
     writeFile(listFile("a.ini"), "x");
     writeFile(listFile("B.INI"), "x");
     writeFile(listFile("c.txt"), "x");
+    writeFile(listFile("e.ini.bak"), "x");
+    writeFile(listFile(".hidden.ini"), "x");
     QDir().mkpath(listFile("d.ini"));
     o.getSteuerungenFileList();
     QStringList found = A::fileList(o);

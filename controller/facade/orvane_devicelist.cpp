@@ -415,8 +415,14 @@ void Orvane::getSteuerungenFileList()
         qCDebug(lcStore) << "Speicherort nicht vorhanden";
         return;
     }
-    // Name filters ignore case unless asked otherwise: "*.ini" also finds "*.INI".
-    steuerungenFileList = folder.entryList({ QStringLiteral("*.ini") }, QDir::Files, QDir::Unsorted);
+    // The files named "*.ini" in any case ("*.INI" too), as a name filter would find
+    // them; compared by hand, so a start needs no pattern matching.
+    steuerungenFileList.clear();
+    const QStringList files = folder.entryList(QDir::Files, QDir::Unsorted);
+    for (const QString &name : files) {
+        if (name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
+            steuerungenFileList.append(name);
+    }
     for (const QString &name : qAsConst(steuerungenFileList))
         qCDebug(lcStore) << "Level " << name;
 }
