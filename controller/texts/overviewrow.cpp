@@ -6,7 +6,12 @@
 #include "sensortext.h"
 #include "valuetexts.h"
 
+#include <algorithm>
+#include <array>
+#include <bitset>
 #include <cstring>
+#include <iterator>
+#include <numeric>
 
 namespace overviewrow {
 
@@ -39,35 +44,82 @@ Block blockFor(int deviceType)
     }
 }
 
-// The numbered keys of a row ("sensortext1v1", "a9statuscolor", ...) and the sensor
-// labels, built once: every row uses the same texts.
-struct RowKeys
+// Every key a row may carry. A sensor line n (0..5) has seven keys from
+// SensorFirst + 7 * n: its label, its three values and their three colours.
+enum Field {
+    DeviceName, IpAddress, DeviceIsActive, SerialNumber, FirmwareText, TypeText, TypeEnum,
+    WlanStatus, Page, PinStatus, DeviceStatus, SensorFirst,
+    LampFirst = SensorFirst + 6 * 7, Timestamp = LampFirst + 9, FieldCount
+};
+enum SensorPart { Label, V1, V2, VT, ColourV1, ColourV2, ColourVT, SensorParts };
+
+int sensorField(int slot, SensorPart part) { return SensorFirst + slot * SensorParts + part; }
+
+// The keys, built once, and the order in which a map holds them: a row is built by
+// putting each key in at the end of the map, with no search.
+struct RowLayout
 {
-    QString label[6], text[6], textV1[6], textV2[6], textVT[6], colourV1[6], colourV2[6], colourVT[6];
-    QString lamp[9];
+    QString keys[FieldCount];
+    int order[FieldCount];
+    QString labels[6];   // "S1: " to "S6: "
 };
 
-const RowKeys &rowKeys()
+const RowLayout &layout()
 {
-    static const RowKeys keys = [] {
-        RowKeys k;
-        for (int i = 0; i < 6; ++i) {
-            const QString n = QString::number(i + 1);
-            k.label[i] = QStringLiteral("S") + n + QStringLiteral(": ");
-            k.text[i] = QStringLiteral("sensortext") + n;
-            k.textV1[i] = k.text[i] + QStringLiteral("v1");
-            k.textV2[i] = k.text[i] + QStringLiteral("v2");
-            k.textVT[i] = k.text[i] + QStringLiteral("vt");
-            k.colourV1[i] = QStringLiteral("sensorcolor") + n + QStringLiteral("v1");
-            k.colourV2[i] = QStringLiteral("sensorcolor") + n + QStringLiteral("v2");
-            k.colourVT[i] = QStringLiteral("sensorcolor") + n + QStringLiteral("vt");
+    static const RowLayout rows = [] {
+        RowLayout l;
+        const char *const fixed[] = { "devicename", "ipaddress", "deviceisactive", "serialnumber",
+            "firmwareversiontext", "devicetypetext", "devicetypeenum", "devicewlanstatus", "page",
+            "pinstatus", "devicestatus" };
+        for (int f = 0; f < SensorFirst; ++f)
+            l.keys[f] = QLatin1String(fixed[f]);
+        for (int n = 0; n < 6; ++n) {
+            const QString number = QString::number(n + 1);
+            const QString text = QStringLiteral("sensortext") + number;
+            const QString colour = QStringLiteral("sensorcolor") + number;
+            l.keys[sensorField(n, Label)] = text;
+            l.keys[sensorField(n, V1)] = text + QStringLiteral("v1");
+            l.keys[sensorField(n, V2)] = text + QStringLiteral("v2");
+            l.keys[sensorField(n, VT)] = text + QStringLiteral("vt");
+            l.keys[sensorField(n, ColourV1)] = colour + QStringLiteral("v1");
+            l.keys[sensorField(n, ColourV2)] = colour + QStringLiteral("v2");
+            l.keys[sensorField(n, ColourVT)] = colour + QStringLiteral("vt");
+            l.labels[n] = QStringLiteral("S") + number + QStringLiteral(": ");
         }
         for (int a = 0; a < 9; ++a)
-            k.lamp[a] = QStringLiteral("a") + QString::number(a + 1) + QStringLiteral("statuscolor");
-        return k;
+            l.keys[LampFirst + a] = QStringLiteral("a") + QString::number(a + 1) + QStringLiteral("statuscolor");
+        l.keys[Timestamp] = QStringLiteral("timestamp");
+        std::iota(std::begin(l.order), std::end(l.order), 0);
+        std::sort(std::begin(l.order), std::end(l.order), [&l](int a, int b) { return l.keys[a] < l.keys[b]; });
+        return l;
     }();
-    return keys;
+    return rows;
 }
+
+// The values of one row by field; the map is made in one pass in key order.
+class RowValues
+{
+public:
+    void set(int field, const QVariant &value)
+    {
+        m_values[field] = value;
+        m_present.set(field);
+    }
+    QVariantMap map() const
+    {
+        const RowLayout &l = layout();
+        QVariantMap row;
+        for (const int f : l.order) {
+            if (m_present.test(f))
+                row.insert(row.cend(), l.keys[f], m_values[f]);
+        }
+        return row;
+    }
+
+private:
+    std::array<QVariant, FieldCount> m_values;
+    std::bitset<FieldCount> m_present;
+};
 
 const QString kWhite = QStringLiteral("white");
 
@@ -120,10 +172,10 @@ QStringList sensorColours(quint32 s)
 
 QVariantMap overviewRecord(const DeviceConnEntry &entry, const DeviceStruct *record, const SlotState &state)
 {
-    QVariantMap row;
-    row.insert(QStringLiteral("devicename"), entry.name);
-    row.insert(QStringLiteral("ipaddress"), entry.ipaddress);
-    row.insert(QStringLiteral("deviceisactive"), entry.deviceIsActive);
+    RowValues row;
+    row.set(DeviceName, entry.name);
+    row.set(IpAddress, entry.ipaddress);
+    row.set(DeviceIsActive, entry.deviceIsActive);
 
     if (record && state.hasWlanStatus) {
         QString serial;
@@ -135,43 +187,42 @@ QVariantMap overviewRecord(const DeviceConnEntry &entry, const DeviceStruct *rec
             serial = QStringLiteral("Connecting failed...");
         else
             serial = kBlank;
-        row.insert(QStringLiteral("serialnumber"), serial);
+        row.set(SerialNumber, serial);
     }
 
-    row.insert(QStringLiteral("firmwareversiontext"), record ? disptext::firmwareText(record->fw) : kBlank);
-    row.insert(QStringLiteral("devicetypetext"), record ? modelText(record->deviceType) : kBlank);
-    row.insert(QStringLiteral("devicetypeenum"), record ? record->deviceType : 0);
-    row.insert(QStringLiteral("devicewlanstatus"), state.hasWlanStatus ? state.wlanStatus : 0);
-    row.insert(QStringLiteral("page"), QStringLiteral("FilterControl.qml"));
-    row.insert(QStringLiteral("pinstatus"), state.pinStatus);
-    row.insert(QStringLiteral("devicestatus"), state.deviceStatus);
+    row.set(FirmwareText, record ? disptext::firmwareText(record->fw) : kBlank);
+    row.set(TypeText, record ? modelText(record->deviceType) : kBlank);
+    row.set(TypeEnum, record ? record->deviceType : 0);
+    row.set(WlanStatus, state.hasWlanStatus ? state.wlanStatus : 0);
+    row.set(Page, QStringLiteral("FilterControl.qml"));
+    row.set(PinStatus, state.pinStatus);
+    row.set(DeviceStatus, state.deviceStatus);
 
     // A device without a record shows no sensor lines and no lamps.
     const Block block = blockFor(record ? record->deviceType : 0);
-    const RowKeys &keys = rowKeys();
-    for (int i = 0; i < 6; ++i) {
-        if (block.sensorShown[i]) {
-            const SensorTexts texts = sensortext::sensorTexts(*record, i);
-            const QStringList colours = sensorColours(record->sensorStatus[i]);
-            row.insert(keys.text[i], keys.label[i]);
-            row.insert(keys.textV1[i], texts.strV1);
-            row.insert(keys.textV2[i], texts.strV2);
-            row.insert(keys.textVT[i], texts.strVT);
-            row.insert(keys.colourV1[i], colours.at(0));
-            row.insert(keys.colourV2[i], colours.at(1));
-            row.insert(keys.colourVT[i], colours.at(2));
+    for (int n = 0; n < 6; ++n) {
+        if (block.sensorShown[n]) {
+            const SensorTexts texts = sensortext::sensorTexts(*record, n);
+            const QStringList colours = sensorColours(record->sensorStatus[n]);
+            row.set(sensorField(n, Label), layout().labels[n]);
+            row.set(sensorField(n, V1), texts.strV1);
+            row.set(sensorField(n, V2), texts.strV2);
+            row.set(sensorField(n, VT), texts.strVT);
+            row.set(sensorField(n, ColourV1), colours.at(0));
+            row.set(sensorField(n, ColourV2), colours.at(1));
+            row.set(sensorField(n, ColourVT), colours.at(2));
         } else {
-            for (const QString *k : { &keys.text[i], &keys.textV1[i], &keys.textV2[i], &keys.textVT[i] })
-                row.insert(*k, kBlank);
-            for (const QString *k : { &keys.colourV1[i], &keys.colourV2[i], &keys.colourVT[i] })
-                row.insert(*k, kWhite);
+            for (const SensorPart part : { Label, V1, V2, VT })
+                row.set(sensorField(n, part), kBlank);
+            for (const SensorPart part : { ColourV1, ColourV2, ColourVT })
+                row.set(sensorField(n, part), kWhite);
         }
     }
     for (int a = 0; a < 9; ++a)
-        row.insert(keys.lamp[a], record ? lampCode(block.lamps[a], record->aktorStatus[a]) : 0);
+        row.set(LampFirst + a, record ? lampCode(block.lamps[a], record->aktorStatus[a]) : 0);
 
-    row.insert(QStringLiteral("timestamp"), record ? record->deviceTimestamp : kBlank);
-    return row;
+    row.set(Timestamp, record ? record->deviceTimestamp : kBlank);
+    return row.map();
 }
 
 namespace {
@@ -250,28 +301,26 @@ bool RowInputs::operator==(const RowInputs &o) const
 QVariantMap savedDeviceRow(const DeviceConnEntry &entry, const DeviceStruct *record,
     const int *serial, const int *pinStatus, const int *deviceStatus)
 {
-    const QString blank = QStringLiteral(" ");
-    QVariantMap row;
-    row.insert(QStringLiteral("devicename"), entry.name);
-    row.insert(QStringLiteral("ipaddress"), entry.ipaddress);
-    row.insert(QStringLiteral("deviceisactive"), entry.deviceIsActive);
-    row.insert(QStringLiteral("serialnumber"), serial ? QString::number(*serial) : blank);
-    row.insert(QStringLiteral("firmwareversiontext"), record ? disptext::firmwareText(record->fw) : blank);
-    row.insert(QStringLiteral("devicetypetext"), record ? ConnStatusRow::modelText(record->deviceType) : blank);
-    row.insert(QStringLiteral("devicetypeenum"), record ? record->deviceType : 0);
-    row.insert(QStringLiteral("devicewlanstatus"), record && record->reachCount != 0 ? 1 : 0);
-    row.insert(QStringLiteral("page"), QStringLiteral("FilterControl.qml"));
-    row.insert(QStringLiteral("pinstatus"), pinStatus ? *pinStatus : 0);
-    row.insert(QStringLiteral("devicestatus"), deviceStatus ? *deviceStatus : 0);
-    const RowKeys &keys = rowKeys();
-    for (int i = 0; i < 6; ++i) {
-        for (const QString *k : { &keys.text[i], &keys.textV1[i], &keys.textV2[i], &keys.textVT[i] })
-            row.insert(*k, blank);
-        for (const QString *k : { &keys.colourV1[i], &keys.colourV2[i], &keys.colourVT[i] })
-            row.insert(*k, kWhite);
+    RowValues row;
+    row.set(DeviceName, entry.name);
+    row.set(IpAddress, entry.ipaddress);
+    row.set(DeviceIsActive, entry.deviceIsActive);
+    row.set(SerialNumber, serial ? QString::number(*serial) : kBlank);
+    row.set(FirmwareText, record ? disptext::firmwareText(record->fw) : kBlank);
+    row.set(TypeText, record ? ConnStatusRow::modelText(record->deviceType) : kBlank);
+    row.set(TypeEnum, record ? record->deviceType : 0);
+    row.set(WlanStatus, record && record->reachCount != 0 ? 1 : 0);
+    row.set(Page, QStringLiteral("FilterControl.qml"));
+    row.set(PinStatus, pinStatus ? *pinStatus : 0);
+    row.set(DeviceStatus, deviceStatus ? *deviceStatus : 0);
+    for (int n = 0; n < 6; ++n) {
+        for (const SensorPart part : { Label, V1, V2, VT })
+            row.set(sensorField(n, part), kBlank);
+        for (const SensorPart part : { ColourV1, ColourV2, ColourVT })
+            row.set(sensorField(n, part), kWhite);
     }
-    row.insert(QStringLiteral("timestamp"), blank);
-    return row;
+    row.set(Timestamp, kBlank);
+    return row.map();
 }
 
 } // namespace overviewrow
