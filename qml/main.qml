@@ -756,6 +756,10 @@ ApplicationWindow {
         border.color: "black"
         border.width: AppStyle.buttonBorderWidth
 
+        // The bars' alignments are written with Text's names for Qt's alignment values
+        // (the same numbers): the first look-up of one of Qt's own names makes the engine
+        // build a table of all of them, which the first frame does not need, while the
+        // title's Text has built Text's small table anyway.
         RowLayout {
             anchors.fill: parent
             spacing: toolBarBorder.height * 0.1
@@ -763,7 +767,7 @@ ApplicationWindow {
             BarButton {
                 id: backButton
 
-                Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+                Layout.alignment: Text.AlignLeft | Text.AlignVCenter
                 Layout.leftMargin: toolBarBorder.height * 0.05
                 barHeight: toolBarBorder.height
                 windowHeight: mainWindow.height
@@ -814,7 +818,7 @@ ApplicationWindow {
             BarButton {
                 id: sonderInfoButton
 
-                Layout.alignment: Qt.AlignCenter
+                Layout.alignment: Text.AlignHCenter | Text.AlignVCenter
                 barHeight: toolBarBorder.height
                 windowHeight: mainWindow.height
                 shown: sonderInfoButtonOpacity
@@ -828,7 +832,7 @@ ApplicationWindow {
             BarButton {
                 id: appInfoButton
 
-                Layout.alignment: Qt.AlignVCenter
+                Layout.alignment: Text.AlignVCenter
                 barHeight: toolBarBorder.height
                 windowHeight: mainWindow.height
                 shown: infoButtonOpacity
@@ -840,7 +844,7 @@ ApplicationWindow {
             BarButton {
                 id: settingsButton
 
-                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                Layout.alignment: Text.AlignRight | Text.AlignVCenter
                 Layout.rightMargin: toolBarBorder.height * 0.05
                 barHeight: toolBarBorder.height
                 windowHeight: mainWindow.height
@@ -944,7 +948,7 @@ ApplicationWindow {
             BarButton {
                 id: alleFeederAusButton
 
-                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                Layout.alignment: Text.AlignRight | Text.AlignVCenter
                 barHeight: logoWindowRectId.height
                 windowHeight: mainWindow.height
                 shown: alleFeederAusButtonOpacity
@@ -958,7 +962,7 @@ ApplicationWindow {
             BarButton {
                 id: refreshButton
 
-                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                Layout.alignment: Text.AlignRight | Text.AlignVCenter
                 Layout.rightMargin: logoWindowRectId.height * 0.05
                 barHeight: logoWindowRectId.height
                 windowHeight: mainWindow.height

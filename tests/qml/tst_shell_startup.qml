@@ -105,6 +105,34 @@ TestCase {
         verify(title.contentHeight <= title.height + 0.5)
     }
 
+    // The bar buttons sit at the bars' ends, within their margins of 5 % of the bar's
+    // height, and in the middle of their bar's height.
+    function test_barButtonsAtTheBarsEnds() {
+        shell = testShell.create(false)
+        var items = shell.shellItems
+        tryVerify(function() { return titleOf(shell) !== null }, 5000)
+        var top = shell.sharedToolBarHeight
+        var bottom = shell.logoheight
+        var bottomY = shell.height - bottom
+        function box(item) {
+            var p = item.mapToItem(shell.contentItem, 0, 0)
+            return { left: p.x, right: p.x + item.width, middle: p.y + item.height / 2 }
+        }
+        fuzzyCompare(box(items.backButton).left, top * 0.05, 0.5)
+        fuzzyCompare(box(items.settingsButton).right, shell.width - top * 0.05, 0.5)
+        fuzzyCompare(box(items.homeButton).left, bottom * 0.05, 0.5)
+        fuzzyCompare(box(items.refreshButton).right, shell.width - bottom * 0.05, 0.5)
+        verify(box(items.appInfoButton).right <= box(items.settingsButton).left)
+        verify(box(items.sonderInfoButton).right <= box(items.appInfoButton).left)
+        verify(box(items.alleFeederAusButton).right <= box(items.refreshButton).left)
+        var topRow = ["backButton", "sonderInfoButton", "appInfoButton", "settingsButton"]
+        for (var i = 0; i < topRow.length; ++i)
+            fuzzyCompare(box(items[topRow[i]]).middle, top / 2, 0.6, topRow[i])
+        var bottomRow = ["homeButton", "recordingButton", "alleFeederAusButton", "refreshButton"]
+        for (var j = 0; j < bottomRow.length; ++j)
+            fuzzyCompare(box(items[bottomRow[j]]).middle, bottomY + bottom / 2, 0.6, bottomRow[j])
+    }
+
     // The read-out figures set by name before the popup was ever opened show when it
     // opens, and it follows them afterwards.
     function test_readoutFiguresSetBeforeTheFirstOpen() {
