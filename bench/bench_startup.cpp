@@ -28,6 +28,11 @@
 
 #include <sys/resource.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ORVANE_HAVE_CALLGRIND 1
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +72,17 @@ long long processCpuMs()
     getrusage(RUSAGE_SELF, &u);
     return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000LL
         + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000;
+}
+
+// Under callgrind, ORVANE_BENCH_DUMP_AT_FIRST_FRAME=1 in the child's environment writes
+// the counts gathered so far at the first frame, so the work before it can be read apart
+// from the rest of the run. Does nothing otherwise.
+void dumpProfileAtFirstFrame()
+{
+#ifdef ORVANE_HAVE_CALLGRIND
+    if (qEnvironmentVariableIntValue("ORVANE_BENCH_DUMP_AT_FIRST_FRAME") == 1)
+        CALLGRIND_DUMP_STATS_AT("first frame");
+#endif
 }
 
 // One start: prints "frame <ms>" at the first frame, "peak <KiB> warnings <n>" after
@@ -149,6 +165,7 @@ int child(int argc, char *argv[], bool app, int settleMs, const QString &other)
     QObject::connect(window, &QQuickWindow::frameSwapped, &application, [&] {
         if (!framed) {
             framed = true;
+            dumpProfileAtFirstFrame();
             std::printf("frame %lld loaded %lld app %lld cpu %lld\n", static_cast<long long>(clock.elapsed()),
                         static_cast<long long>(loadedMs), static_cast<long long>(appMs), processCpuMs());
             std::fflush(stdout);
