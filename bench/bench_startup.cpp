@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -39,6 +40,7 @@
 
 #include "../app/fontwarmup.h"
 #include "benchsupport.h"
+#include "devicelistfile.h"
 #include "orvane.h"
 #include "orvaneenums.h"
 #include "processmemory.h"
@@ -258,21 +260,29 @@ double median(QList<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// The store holds the devices as the application writes it (the settings library's
+// own file form, so the application finds nothing to rewrite at its start).
 bool writeDeviceList(const QString &configHome, const QList<int> &ports)
 {
     QDir().mkpath(configHome + QStringLiteral("/Orvane"));
-    QFile f(configHome + QStringLiteral("/Orvane/OrvaneApp.conf"));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QByteArray s = "[DeviceSettingsArray]\n";
+    const QString path = configHome + QStringLiteral("/Orvane/OrvaneApp.conf");
+    QFile::remove(path);
+    QList<DeviceConnEntry> devices;
     for (int i = 1; i <= ports.size(); ++i) {
-        const QByteArray n = QByteArray::number(i);
-        s += n + "\\deviceIsActive=1\n" + n + "\\dyndnsAddress=\n" + n + "\\ipaddress=127.0.0.1\n"
-            + n + "\\name=Teich " + n + "\n" + n + "\\pin=1234\n" + n + "\\portnummer="
-            + QByteArray::number(ports.at(i - 1)) + "\n" + n + "\\saveDeviceName=false\n";
+        DeviceConnEntry d;
+        d.ipaddress = QStringLiteral("127.0.0.1");
+        d.name = QStringLiteral("Teich %1").arg(i);
+        d.port = QString::number(ports.at(i - 1));
+        d.pin = QStringLiteral("1234");
+        d.deviceIsActive = 1;
+        devices.append(d);
     }
-    s += "size=" + QByteArray::number(ports.size()) + "\n";
-    return f.write(s) == s.size();
+    QSettings store(path, QSettings::IniFormat);
+    writeDeviceArray(store, devices);
+    if (devices.isEmpty())
+        store.setValue(QStringLiteral("DeviceSettingsArray/size"), 0);
+    store.sync();
+    return store.status() == QSettings::NoError && QFile::exists(path);
 }
 
 } // namespace
