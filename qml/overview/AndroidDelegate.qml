@@ -19,6 +19,10 @@ Item {
     property int pinState: 0
     property int deviceState: 0
     property int deviceActive: 1
+    // Largest point sizes the quarter- and half-height cells' texts can reach (a
+    // FitCeiling's `ceiling` for those heights); 0: each cell finds its size alone.
+    property real quarterCeiling: 0
+    property real halfCeiling: 0
 
     // The tick box's own feedback, shown until the controller's next record for this
     // row arrives (-1: none).
@@ -52,6 +56,7 @@ Item {
     component Cell: Rectangle {
         property alias text: label.text
         property alias horizontalAlignment: label.horizontalAlignment
+        property real ceiling: 0
 
         color: "transparent"
 
@@ -64,7 +69,7 @@ Item {
             height: parent.height
             color: AppStyle.textColor
             font.family: AppStyle.Schriftart
-            font.pointSize: Math.max(1, parent.height * 0.8)
+            font.pointSize: parent.ceiling > 0 ? parent.ceiling : Math.max(1, parent.height * 0.8)
             fontSizeMode: Text.Fit
             minimumPointSize: 1
             verticalAlignment: Text.AlignVCenter
@@ -78,6 +83,7 @@ Item {
         y: 0
         width: row.width * 0.4
         height: row.height * 0.25
+        ceiling: row.quarterCeiling
         text: row.ipAddress
     }
 
@@ -88,6 +94,7 @@ Item {
         y: 0
         width: row.width * 0.4
         height: row.height * 0.25
+        ceiling: row.quarterCeiling
         opacity: row.shownWlanState
         text: row.deviceType
     }
@@ -97,6 +104,7 @@ Item {
         y: row.height * 0.25
         width: row.width * 0.5
         height: row.height * 0.5
+        ceiling: row.halfCeiling
         text: row.deviceName
     }
 
@@ -115,6 +123,7 @@ Item {
         y: row.height * 0.75
         width: row.width * 0.4
         height: row.height * 0.25
+        ceiling: row.quarterCeiling
         text: row.serialNumber
     }
 
@@ -123,6 +132,7 @@ Item {
         y: row.height * 0.75
         width: row.width * 0.4
         height: row.height * 0.25
+        ceiling: row.quarterCeiling
         opacity: row.shownWlanState
         text: row.firmwareVersion
     }

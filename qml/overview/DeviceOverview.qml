@@ -3,6 +3,7 @@ import QtQuick.Controls
 import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "OverviewRules.js" as Rules
+import "../controls"
 
 // The standard device overview: one row per saved device of the current list, filled
 // and updated in place from the controller's overview records. A tap on a reachable
@@ -83,6 +84,32 @@ Rectangle {
         id: pageModel
     }
 
+    // The rows' cells search their type size once here, for all rows (see FitCeiling);
+    // made with the rows, so the start screen's first frame does not wait for it.
+    Loader {
+        id: rowFit
+
+        active: mainWindow.firstFrameShown
+        sourceComponent: Item {
+            readonly property real rowHeight: Rules.standardRowHeight(mainWindow.width, mainWindowHeight)
+            readonly property real quarter: quarterFit.ceiling
+            readonly property real half: halfFit.ceiling
+
+            FitCeiling {
+                id: quarterFit
+
+                boxHeight: parent.rowHeight * 0.25
+                font.family: AppStyle.Schriftart
+            }
+            FitCeiling {
+                id: halfFit
+
+                boxHeight: parent.rowHeight * 0.5
+                font.family: AppStyle.Schriftart
+            }
+        }
+    }
+
     // goes first when the screen is torn down; fill() takes no records after that
     QtObject {
         id: priv
@@ -122,11 +149,15 @@ Rectangle {
                 clip: true
                 cacheBuffer: 0
                 // the screen the application starts with takes its rows once the window
-                // has drawn its first frame (the model is complete before either)
-                model: mainWindow.firstFrameShown ? pageModel : null
+                // has drawn its first frame, with the cells' type sizes (the model is
+                // complete before either)
+                model: rowFit.item ? pageModel : null
                 delegate: AndroidDelegate {
                     required property var model
                     required property int index
+
+                    quarterCeiling: rowFit.item ? rowFit.item.quarter : 0
+                    halfCeiling: rowFit.item ? rowFit.item.half : 0
 
                     ipAddress: "IP: " + model.ipaddress
                     serialNumber: model.serialnumber !== undefined ? model.serialnumber : ""

@@ -210,6 +210,11 @@ TestCase {
         tryCompare(screen.overviewList, "count", 3, 10000)
         tryVerify(function() { return screen.overviewList.itemAtIndex(2) !== null }, 10000)
         compare(screen.overviewList.itemAtIndex(2).deviceName, "Sim 3")
+        // standard rows take their cells' type sizes from the search made once for all
+        if (data.ansicht === 0) {
+            verify(screen.overviewList.itemAtIndex(2).quarterCeiling >= 1)
+            verify(screen.overviewList.itemAtIndex(2).halfCeiling > screen.overviewList.itemAtIndex(2).quarterCeiling)
+        }
         compare(screen.overviewList.contentY, 0)
         // shown again later: rows at once
         shell.showScreen("overview")
