@@ -183,7 +183,7 @@ struct OrvaneTestAccess
     {
         int n = 0;
         for (const DeviceSlot &slot : o.deviceSlots)
-            n += slot.record.timeOutCounter;
+            n += slot.record->timeOutCounter;
         return n;
     }
 };

@@ -40,7 +40,7 @@ struct OrvaneTestAccess
     {
         QList<DeviceStruct> list;
         for (const DeviceSlot &slot : o.deviceSlots)
-            list.append(slot.record);
+            list.append(slot.record.get());
         return list;
     }
     static void stopTimers(Orvane &o)

@@ -25,7 +25,7 @@ struct OrvaneTestAccess
     }
     static void clearCommands(Orvane &o) { o.scheduler.clearCommands(); }
     static int recordCount(Orvane &o) { return o.deviceSlots.size(); }
-    static DeviceStruct &record(Orvane &o, int i) { return o.deviceSlots[i].record; }
+    static DeviceStruct &record(Orvane &o, int i) { return o.deviceSlots[i].record.edit(); }
     static int savedCount(Orvane &o) { return o.deviceSlots.savedCount(); }
     static int &readOutCounter(Orvane &o) { return o.scheduler.cursorIndex; }
     static QString folder(Orvane &o) { return o.deviceSettingsFolder(); }

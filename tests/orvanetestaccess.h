@@ -59,6 +59,19 @@ struct OrvaneTestAccess
     private:
         DeviceSlotList &m_s;
     };
+    // Walks one part (`Part` reads it from a slot) of every device slot.
+    template <class T, class Part>
+    class SlotPartIterator
+    {
+    public:
+        SlotPartIterator(QList<DeviceSlot>::const_iterator it) : m_it(it) {}
+        const T &operator*() const { return Part()(*m_it); }
+        SlotPartIterator &operator++() { ++m_it; return *this; }
+        bool operator!=(const SlotPartIterator &o) const { return m_it != o.m_it; }
+
+    private:
+        QList<DeviceSlot>::const_iterator m_it;
+    };
     // One part of every device slot, seen as a list indexed like the slots.
     template <class T, T DeviceSlot::*Field>
     class SlotFieldView
@@ -88,24 +101,57 @@ struct OrvaneTestAccess
         operator QList<T>() const { return toList(); }
         int count(const T &v) const { return int(toList().count(v)); }
 
-        class const_iterator
+        struct Part
         {
-        public:
-            const_iterator(QList<DeviceSlot>::const_iterator it) : m_it(it) {}
-            const T &operator*() const { return (*m_it).*Field; }
-            const_iterator &operator++() { ++m_it; return *this; }
-            bool operator!=(const const_iterator &o) const { return m_it != o.m_it; }
-
-        private:
-            QList<DeviceSlot>::const_iterator m_it;
+            const T &operator()(const DeviceSlot &slot) const { return slot.*Field; }
         };
+        using const_iterator = SlotPartIterator<T, Part>;
         const_iterator begin() const { return const_iterator(std::as_const(m_s).begin()); }
         const_iterator end() const { return const_iterator(std::as_const(m_s).end()); }
 
     private:
         DeviceSlotList &m_s;
     };
-    using RecordView = SlotFieldView<DeviceStruct, &DeviceSlot::record>;
+    // The records of every slot, seen as a list indexed like the slots (writing one
+    // builds it; reading one not built yet reads a fresh slot's record).
+    class RecordView
+    {
+    public:
+        explicit RecordView(DeviceSlotList &s) : m_s(s) {}
+        RecordView &operator=(const QList<DeviceStruct> &list)
+        {
+            for (int i = 0; i < m_s.size(); ++i)
+                m_s[i].record = i < list.size() ? list.at(i) : DeviceStruct();
+            return *this;
+        }
+        int size() const { return m_s.size(); }
+        bool isEmpty() const { return m_s.size() == 0; }
+        DeviceStruct &operator[](int i) { Q_ASSERT(m_s.contains(i)); return m_s[i].record.edit(); }
+        const DeviceStruct &at(int i) const { Q_ASSERT(m_s.contains(i)); return m_s.at(i).record.get(); }
+        DeviceStruct value(int i, const DeviceStruct &fallback = DeviceStruct()) const
+        {
+            return m_s.contains(i) ? m_s.at(i).record.get() : fallback;
+        }
+        QList<DeviceStruct> toList() const
+        {
+            QList<DeviceStruct> list;
+            for (const DeviceSlot &slot : m_s)
+                list.append(slot.record.get());
+            return list;
+        }
+        operator QList<DeviceStruct>() const { return toList(); }
+
+        struct Part
+        {
+            const DeviceStruct &operator()(const DeviceSlot &slot) const { return slot.record.get(); }
+        };
+        using const_iterator = SlotPartIterator<DeviceStruct, Part>;
+        const_iterator begin() const { return const_iterator(std::as_const(m_s).begin()); }
+        const_iterator end() const { return const_iterator(std::as_const(m_s).end()); }
+
+    private:
+        DeviceSlotList &m_s;
+    };
     using HistoryView = SlotFieldView<DeviceHistoryStruct, &DeviceSlot::history>;
     
     static DeviceSlotList &deviceSlots(Orvane &o) { return o.deviceSlots; }
@@ -115,10 +161,10 @@ struct OrvaneTestAccess
     static int deviceCount(Orvane &o) { return o.deviceSlots.savedCount(); }
     static RecordView records(Orvane &o) { return RecordView(o.deviceSlots); }
     static RecordView deviceStructList(Orvane &o) { return RecordView(o.deviceSlots); }
-    static DeviceStruct &record(Orvane &o, int i) { return o.deviceSlots[i].record; }
-    static DeviceStruct &device(Orvane &o, int i) { return o.deviceSlots[i].record; }
+    static DeviceStruct &record(Orvane &o, int i) { return o.deviceSlots[i].record.edit(); }
+    static DeviceStruct &device(Orvane &o, int i) { return o.deviceSlots[i].record.edit(); }
     static int recordCount(Orvane &o) { return o.deviceSlots.size(); }
-    static int serialOf(Orvane &o, int i) { return o.deviceSlots.at(i).record.sno; }
+    static int serialOf(Orvane &o, int i) { return o.deviceSlots.at(i).record->sno; }
     static HistoryView histories(Orvane &o) { return HistoryView(o.deviceSlots); }
     static HistoryView deviceHistoryList(Orvane &o) { return HistoryView(o.deviceSlots); }
     static SlotFieldView<int, &DeviceSlot::serialNumber> serialNumberList(Orvane &o) { return SlotFieldView<int, &DeviceSlot::serialNumber>(o.deviceSlots); }
@@ -165,9 +211,9 @@ struct OrvaneTestAccess
     }
     // Time-outs counted already in this cycle: at 5 the device is given up after its
     // next attempt, at 4 after two.
-    static void setTimeOuts(Orvane &o, int device, int n) { o.deviceSlots[device].record.timeOutCounter = n; }
+    static void setTimeOuts(Orvane &o, int device, int n) { o.deviceSlots[device].record.edit().timeOutCounter = n; }
     static void twoAttemptsLeft(Orvane &o, int device) { setTimeOuts(o, device, 4); }
-    static void setDeviceType(Orvane &o, int index, int type) { o.deviceSlots[index].record.deviceType = type; }
+    static void setDeviceType(Orvane &o, int index, int type) { o.deviceSlots[index].record.edit().deviceType = type; }
     static int indexOf(Orvane &o, const QString &name) { return o.getIndexOfDeviceName(name); }
     static int indexOfName(Orvane &o, const QString &name) { return o.getIndexOfDeviceName(name); }
 
@@ -182,11 +228,11 @@ struct OrvaneTestAccess
         s.wlanStatus = slot.wlanStatus;
         s.pinStatus = slot.pinStatus;
         s.deviceStatus = slot.deviceStatus;
-        return overviewrow::overviewRecord(slot.entry, &slot.record, s);
+        return overviewrow::overviewRecord(slot.entry, &slot.record.get(), s);
     }
     static int fullFirmware(Orvane &o, int i)
     {
-        return o.deviceSlots.contains(i) ? o.deviceSlots.at(i).record.fw : 0;
+        return o.deviceSlots.contains(i) ? o.deviceSlots.at(i).record->fw : 0;
     }
 
     // ---- Cursor, shown device and window ----
@@ -228,8 +274,8 @@ struct OrvaneTestAccess
     {
         o.refreshTimer.stop();
         o.deviceSlots.setSavedEntries({ loopbackDevice(QStringLiteral("Teich"), sim.port()) });
-        o.deviceSlots[0].record.fw = sim.model().firmware;
-        o.deviceSlots[0].record.deviceType = sim.model().deviceType;
+        o.deviceSlots[0].record.edit().fw = sim.model().firmware;
+        o.deviceSlots[0].record.edit().deviceType = sim.model().deviceType;
         showDevice(o, 0);
         o.pageReadEnd = int(sim.model().logWriteAddress);
     }

@@ -333,7 +333,7 @@ void tst_DeviceList::theWholeDeviceMovesAndLeaves()
     // Every part of a device carries its number: 1 for A, 2 for B, 3 for C.
     for (int i = 0; i < 3; ++i) {
         DeviceSlot &slot = ds[i];
-        slot.record.sno = i + 1;
+        slot.record.edit().sno = i + 1;
         slot.history.EintragString[0] = QString::number(i + 1);
         slot.serialNumber = i + 1;
         slot.pinStatus = i + 1;
@@ -346,7 +346,7 @@ void tst_DeviceList::theWholeDeviceMovesAndLeaves()
         const DeviceSlot &slot = ds.at(index);
         QCOMPARE(slot.entry.name, name);
         QCOMPARE(slot.id, id);
-        QCOMPARE(slot.record.sno, n);
+        QCOMPARE(slot.record->sno, n);
         QCOMPARE(slot.history.EintragString[0], QString::number(n));
         QCOMPARE(slot.serialNumber, n);
         QCOMPARE(slot.pinStatus, n);
@@ -372,8 +372,8 @@ void tst_DeviceList::theWholeDeviceMovesAndLeaves()
     // The freed slot at the end is new: a fresh record and an id never given before.
     const DeviceSlot &fresh = ds.at(slotCount - 1);
     QVERIFY(!ids.contains(fresh.id));
-    QCOMPARE(fresh.record.sno, 0);
-    QCOMPARE(fresh.record.deviceTimestamp, QStringLiteral(" "));
+    QCOMPARE(fresh.record->sno, 0);
+    QCOMPARE(fresh.record->deviceTimestamp, QStringLiteral(" "));
     QCOMPARE(fresh.useDynDns, 1);
     QCOMPARE(fresh.pinStatus, 0);
     for (const DeviceSlot &slot : ds)

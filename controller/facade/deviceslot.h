@@ -6,6 +6,7 @@
 #include <QList>
 #include <QtGlobal>
 
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -19,6 +20,58 @@ struct ShownOverviewRow
     overviewrow::RowInputs inputs;
 };
 
+// A device slot's record, built when it is first written. Until then the slot reads as
+// a fresh slot's record, one shared by every slot: a record is 14 KB, so the 200 slots of
+// a start touch no record memory before their devices answer. Reads never build it.
+class SlotRecord
+{
+public:
+    SlotRecord() = default;
+    SlotRecord(const SlotRecord &other)
+        : m_record(other.m_record ? std::make_unique<DeviceStruct>(*other.m_record) : nullptr) {}
+    SlotRecord(SlotRecord &&) noexcept = default;
+    SlotRecord &operator=(const SlotRecord &other)
+    {
+        if (this != &other)
+            m_record = other.m_record ? std::make_unique<DeviceStruct>(*other.m_record) : nullptr;
+        return *this;
+    }
+    SlotRecord &operator=(SlotRecord &&) noexcept = default;
+    SlotRecord &operator=(const DeviceStruct &record)
+    {
+        edit() = record;
+        return *this;
+    }
+
+    const DeviceStruct &get() const { return m_record ? *m_record : fresh(); }
+    operator const DeviceStruct &() const { return get(); }
+    const DeviceStruct *operator->() const { return &get(); }
+    // The record to write to, built from a fresh one the first time.
+    DeviceStruct &edit()
+    {
+        if (!m_record)
+            m_record = std::make_unique<DeviceStruct>(fresh());
+        return *m_record;
+    }
+    // Sets one field; a record not built yet is built only when the value differs.
+    template <typename T, typename V>
+    void set(T DeviceStruct::*field, const V &value)
+    {
+        if (m_record || !(fresh().*field == value))
+            edit().*field = value;
+    }
+    bool built() const { return m_record != nullptr; }
+
+private:
+    static const DeviceStruct &fresh()
+    {
+        static const DeviceStruct record = newDeviceSlotRecord();
+        return record;
+    }
+
+    std::unique_ptr<DeviceStruct> m_record;
+};
+
 struct DeviceSlot
 {
     // Given when the slot is created and never given again in this run: it names the
@@ -26,7 +79,7 @@ struct DeviceSlot
     quint64 id = 0;
     // The saved entry; meaningful for the slots below DeviceSlotList::savedCount().
     DeviceConnEntry entry;
-    DeviceStruct record;
+    SlotRecord record;
     DeviceHistoryStruct history;
     int serialNumber = 0;
     int pinStatus = 0;
@@ -126,12 +179,8 @@ public:
     void clearSavedEntries() { setSavedEntries({}); }
 
 private:
-    // A slot just constructed (built in place: a record is 14 KB) starts as a new slot.
-    void startSlot(DeviceSlot &s)
-    {
-        s.id = m_nextId++;
-        prepareSlotRecord(s.record);
-    }
+    // A slot just constructed starts as a new slot.
+    void startSlot(DeviceSlot &s) { s.id = m_nextId++; }
 
     QList<DeviceSlot> m_slots;
     int m_savedCount = 0;

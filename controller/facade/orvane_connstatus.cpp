@@ -9,7 +9,7 @@ void Orvane::updateDeviceOverview_ConnectionStatus(int elementNumber, int status
         || elementNumber >= deviceSlots.size())
         return;
     const DeviceStruct *record =
-        elementNumber < deviceSlots.size() ? &deviceSlots.at(elementNumber).record : nullptr;
+        elementNumber < deviceSlots.size() ? &deviceSlots.at(elementNumber).record.get() : nullptr;
     const ConnStatusRow::Row row = ConnStatusRow::build(deviceSlots.at(elementNumber).entry,
                                                         deviceSlots.at(elementNumber).useDynDns != 0,
                                                         record, status);

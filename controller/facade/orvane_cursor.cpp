@@ -114,7 +114,7 @@ void Orvane::sendReadHistoryCmd(int Address)
     clearCmdBuffer();
     orvaneWindow = 15;
     const bool wideAddresses = cursor() >= 0 && cursor() < deviceSlots.size()
-        && deviceSlots.at(cursor()).record.fw > 45;
+        && deviceSlots.at(cursor()).record->fw > 45;
     historyAddress = wideAddresses ? Address : Address / 2;
 }
 
@@ -134,7 +134,7 @@ void Orvane::resetReadDeviceExtraState()
     const bool known = selectedDeviceIndex >= 0 && selectedDeviceIndex < deviceSlots.size();
     if (!known)
         qCDebug(lcPolling) << "Selected device index out of range:" << selectedDeviceIndex;
-    if (known && deviceSlots.at(selectedDeviceIndex).record.readOnly)
+    if (known && deviceSlots.at(selectedDeviceIndex).record->readOnly)
         emit roRequest();
     else
         emit nroRequest();

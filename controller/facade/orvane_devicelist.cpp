@@ -198,7 +198,7 @@ void Orvane::enableDisableDevice(QString ipAddress)
     DeviceConnEntry &entry = slot.entry;
     if (entry.deviceIsActive != 0) {
         entry.deviceIsActive = 0;
-        slot.record.reachCount = 0;
+        slot.record.set(&DeviceStruct::reachCount, 0);
         slot.wlanStatus = 0;
     } else {
         entry.deviceIsActive = 1;
@@ -267,9 +267,9 @@ void Orvane::setSavedDevicesToList()
     const int count = deviceSlots.savedCount();
     for (int i = 0; i < count; ++i) {
         const DeviceSlot &slot = deviceSlots.at(i);
-        const QVariantMap row = overviewrow::savedDeviceRow(slot.entry, &slot.record, &slot.serialNumber,
+        const QVariantMap row = overviewrow::savedDeviceRow(slot.entry, &slot.record.get(), &slot.serialNumber,
                                                             &slot.pinStatus, &slot.deviceStatus);
-        const int fw = slot.record.fw;
+        const int fw = slot.record->fw;
         forgetShownOverviewRow(i);
         emit addDeviceToOverviewList(row, fw, i, count);
     }

@@ -122,7 +122,7 @@ void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
     // while the page request is still owed asks for nothing.
     const bool askAgain = reply ? answered >= 0 : !scheduler.requestOnWire() && scheduler.busy();
     const DeviceStruct device = (cursor() >= 0 && cursor() < deviceSlots.size())
-        ? deviceSlots.at(cursor()).record
+        ? deviceSlots.at(cursor()).record.get()
         : DeviceStruct();
 
     // A page reply carries its records after "SP"; an acknowledgement without them
@@ -194,7 +194,7 @@ void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage)
         qCDebug(lcExchange) << "Export: history block for entry" << answered << "dropped, expected" << pageReadAddress;
     } else if (ended && ReceivedMessage.contains("$hy$")) {
         const DeviceStruct device = (cursor() >= 0 && cursor() < deviceSlots.size())
-            ? deviceSlots.at(cursor()).record
+            ? deviceSlots.at(cursor()).record.get()
             : DeviceStruct();
         QStringList lines;
         int previousHour = -1;

@@ -165,7 +165,7 @@ void Orvane::runNightlyBackup(const QDateTime &now)
             continue;
         const QString name = entry.name + QLatin1Char('_') + date;
         qCDebug(lcExchange) << "Speichere Einstellungen: " << name;
-        exportSettingsOfDevice(i, name, settingsfile::extensionForType(deviceSlots.at(i).record.deviceType));
+        exportSettingsOfDevice(i, name, settingsfile::extensionForType(deviceSlots.at(i).record->deviceType));
     }
     lastBackupTime = now;
 }

@@ -31,7 +31,7 @@ void Orvane::ProcessTimerTableMessage(QByteArray ReceivedMessage)
     const bool deviceValid = cursor() >= 0 && cursor() < deviceSlots.size();
     if (!deviceValid)
         qCDebug(lcReplies) << "timer table for a device index outside the list:" << cursor();
-    DeviceStruct device = deviceValid ? deviceSlots.at(cursor()).record : DeviceStruct();
+    DeviceStruct device = deviceValid ? deviceSlots.at(cursor()).record.get() : DeviceStruct();
 
     const QList<TimerTableLine> lines = parseTimerTable(ReceivedMessage);
     RepeatedFaultLog faults("timer table:");
@@ -90,7 +90,7 @@ void Orvane::ProcessHistoryDataMessage(QByteArray ReceivedMessage)
     qCDebug(lcReplies) << "ProcessHistoryDataMessage";
     markDeviceAnswered("ProcessHistoryDataMessage", true);
     const DeviceStruct device = cursor() >= 0 && cursor() < deviceSlots.size()
-        ? deviceSlots.at(cursor()).record
+        ? deviceSlots.at(cursor()).record.get()
         : DeviceStruct();
 
     auto emitRow = [this](const QString &time, const QString &text, int n) {
@@ -151,7 +151,7 @@ void Orvane::ProcessSensorDataMessage(QByteArray ReceivedMessage)
     const bool slotValid = slot >= 0 && slot < DeviceStruct::SensorSlots;
     if (!slotValid)
         qCDebug(lcReplies) << "sensor history for a sensor slot outside 0..6:" << slot;
-    const DeviceStruct device = deviceValid ? deviceSlots.at(cursor()).record : DeviceStruct();
+    const DeviceStruct device = deviceValid ? deviceSlots.at(cursor()).record.get() : DeviceStruct();
     const int function = slotValid ? device.sensorFunktion[slot] : 0;
     const int sensorID = slotValid ? device.sensorID[slot] : 0;
 

@@ -13,7 +13,7 @@ overviewrow::RowInputs Orvane::overviewRowInputs(int i) const
     state.wlanStatus = hasSlot ? deviceSlots.at(i).wlanStatus : 0;
     state.pinStatus = hasSlot ? deviceSlots.at(i).pinStatus : 0;
     state.deviceStatus = hasSlot ? deviceSlots.at(i).deviceStatus : 0;
-    const DeviceStruct *record = i < deviceSlots.size() ? &deviceSlots.at(i).record : nullptr;
+    const DeviceStruct *record = i < deviceSlots.size() ? &deviceSlots.at(i).record.get() : nullptr;
     return overviewrow::rowInputs(deviceSlots.at(i).entry, record, state, appLanguage,
                                   deviceSlots.savedCount());
 }
@@ -30,7 +30,7 @@ void Orvane::emitOverviewRow(int i, const overviewrow::RowInputs &inputs)
 
     const DeviceConnEntry entry = deviceSlots.at(i).entry;
     const bool hasRecord = i < deviceSlots.size();
-    const DeviceStruct *record = hasRecord ? &deviceSlots.at(i).record : nullptr;
+    const DeviceStruct *record = hasRecord ? &deviceSlots.at(i).record.get() : nullptr;
     const QVariantMap row = overviewrow::overviewRecord(entry, record, state);
     const int fw = record ? record->fw : 0;
     ShownOverviewRow &shown = deviceSlots[i].shownRow;

@@ -220,7 +220,7 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
     } else if (!feederPausePending) {
         currentPayload = DeviceCommands::stateRequest();
         appendCommand(currentPayload, cursor());
-        if (deviceSlots.at(cursor()).record.reachCount == 0)
+        if (deviceSlots.at(cursor()).record->reachCount == 0)
             updateDeviceOverview_ConnectionStatus(cursor(), 0);
     } else {
         // Pause-all-feeders run: the command goes to the next feeder device.
@@ -484,7 +484,7 @@ void Orvane::resetDeviceStateWorker()
 {
     scheduler.clearCommands();
     for (DeviceSlot &slot : deviceSlots) {
-        slot.record.reachCount = 0;
+        slot.record.set(&DeviceStruct::reachCount, 0);
         slot.useDynDns = 1;
         slot.deviceStatus = 0;
         slot.wlanStatus = 0;

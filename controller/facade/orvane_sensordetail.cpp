@@ -48,5 +48,5 @@ void Orvane::getSensorInfos()
         qCDebug(lcCore) << "Sensor infos: no such device or slot" << i << s;
         return;
     }
-    emitSensorDetailParts(i, s, sensortext::sensorTypeName(deviceSlots.at(i).record.sensorFunktion[s], appLanguage));
+    emitSensorDetailParts(i, s, sensortext::sensorTypeName(deviceSlots.at(i).record->sensorFunktion[s], appLanguage));
 }

@@ -19,7 +19,7 @@ int Orvane::markDeviceAnswered(const char *what, bool countReach)
     if (!countReach)
         return i;
     deviceSlots.growTo(i + 1);
-    deviceSlots[i].record.reachCount = 3;   // in place: the record is large
+    deviceSlots[i].record.edit().reachCount = 3;   // in place: the record is large
     setPerDeviceEntry(&DeviceSlot::wlanStatus, i, 1);
     return i;
 }

@@ -1,13 +1,8 @@
 #include "records.h"
 
-void prepareSlotRecord(DeviceStruct &record)
-{
-    record.deviceTimestamp = QStringLiteral(" ");
-}
-
 DeviceStruct newDeviceSlotRecord()
 {
     DeviceStruct record;
-    prepareSlotRecord(record);
+    record.deviceTimestamp = QStringLiteral(" ");
     return record;
 }

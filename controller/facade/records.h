@@ -252,8 +252,6 @@ struct DeviceStruct
 // The record of a freshly created device slot: a default record whose
 // deviceTimestamp is " " (one blank stands for an empty text).
 DeviceStruct newDeviceSlotRecord();
-// Makes a default record, constructed in place, the record of a fresh slot.
-void prepareSlotRecord(DeviceStruct &record);
 
 // One saved device: how to reach it and whether to poll it. Its index in the
 // saved list is the device index everywhere.
