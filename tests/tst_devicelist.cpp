@@ -85,6 +85,7 @@ private slots:
     void moveUpAndDown();
     void queuedCommandsStayWithTheirDevice();
     void theWholeDeviceMovesAndLeaves();
+    void recordsAreBuiltWhenFirstWritten();
     void the201stDeviceIsRefused();
     void storedListBeyondTheSlotsIsCut();
     void savesLeaveThePollingModeAlone();
@@ -378,6 +379,45 @@ void tst_DeviceList::theWholeDeviceMovesAndLeaves()
     QCOMPARE(fresh.pinStatus, 0);
     for (const DeviceSlot &slot : ds)
         QVERIFY(slot.id != idA);
+}
+
+// A start and a reset build no record; a slot's record exists once something is written
+// to it, and a copy of the slot (a reorder) carries its own copy of the record.
+void tst_DeviceList::recordsAreBuiltWhenFirstWritten()
+{
+    QList<DeviceConnEntry> many;
+    for (int i = 0; i < 200; ++i)
+        many.append(device(QStringLiteral("D%1").arg(i), 1, QStringLiteral("127.0.0.1")));
+    storeDevices(many);
+    Orvane o;
+    o.resetDeviceState();
+    DeviceSlotList &ds = A::deviceSlots(o);
+    const auto builtCount = [&ds] {
+        int n = 0;
+        for (const DeviceSlot &slot : ds)
+            n += slot.record.built() ? 1 : 0;
+        return n;
+    };
+    QCOMPARE(builtCount(), 0);
+    QCOMPARE(ds.at(7).record->deviceTimestamp, QStringLiteral(" "));   // a fresh slot's record
+    QCOMPARE(ds.at(7).record->reachCount, 0);
+
+    ds[7].record.set(&DeviceStruct::reachCount, 0);   // what it already reads: nothing built
+    QCOMPARE(builtCount(), 0);
+    ds[7].record.set(&DeviceStruct::reachCount, 3);
+    QVERIFY(ds.at(7).record.built());
+    QCOMPARE(ds.at(7).record->reachCount, 3);
+    QCOMPARE(ds.at(7).record->deviceTimestamp, QStringLiteral(" "));   // built from a fresh one
+
+    DeviceSlot copy = ds.at(7);
+    copy.record.edit().reachCount = 9;
+    QCOMPARE(ds.at(7).record->reachCount, 3);
+    QCOMPARE(ds.at(8).record->reachCount, 0);   // the shared fresh record is never written
+
+    o.sortiereHoch(QStringLiteral("D7"));
+    QCOMPARE(ds.at(6).record->reachCount, 3);
+    QVERIFY(!ds.at(7).record.built());
+    QCOMPARE(builtCount(), 1);
 }
 
 void tst_DeviceList::the201stDeviceIsRefused()
