@@ -570,13 +570,15 @@ ApplicationWindow {
     }
 
     // The rows wait for the first frame's notification to end: built inside it, they
-    // would hold up everything else that waits for that frame.
+    // would hold up everything else that waits for that frame. Before them, the script
+    // objects the start's 200 overview records came in as are collected, so what the
+    // rows and the first polling replies need takes their place instead of more memory.
     Connections {
         target: mainWindow
         enabled: !mainWindow.firstFrameShown
 
         function onFrameSwapped() {
-            Qt.callLater(function() { mainWindow.firstFrameShown = true })
+            Qt.callLater(function() { gc(); mainWindow.firstFrameShown = true })
         }
     }
 
@@ -935,13 +937,9 @@ ApplicationWindow {
                 Layout.margins: logoWindowRectId.height * 0.01
                 color: AppStyle.LogoBackground
 
-                Image {
+                SizedIcon {
                     anchors.fill: parent
-                    source: AppStyle.LogoPfad
-                    sourceSize.height: 120
-                    asynchronous: true
-                    fillMode: Image.PreserveAspectFit
-                    smooth: true
+                    file: AppStyle.LogoPfad
                 }
             }
 

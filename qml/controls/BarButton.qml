@@ -39,15 +39,10 @@ Item {
         border.width: button.borderWidth
         color: area.pressed && button.fillWhenPressed ? AppStyle.buttonPressedColor : "transparent"
 
-        Image {
+        SizedIcon {
             anchors.fill: parent
             anchors.margins: frame.height / 9
-            source: button.icon
-            sourceSize.width: 128
-            sourceSize.height: 128
-            asynchronous: true
-            fillMode: Image.PreserveAspectFit
-            smooth: true
+            file: button.icon
         }
     }
 

@@ -149,12 +149,9 @@ Item {
         border.width: AppStyle.buttonBorderWidth
         color: tickMouse.pressed ? AppStyle.buttonPressedColor : "transparent"
 
-        Image {
+        SizedIcon {
             anchors.fill: parent
-            source: Rules.iconDir + "Haken.png"
-            sourceSize.height: 128
-            asynchronous: true
-            fillMode: Image.PreserveAspectFit
+            file: Rules.iconDir + "Haken.png"
             opacity: row.shownActive
         }
 
@@ -186,14 +183,11 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         x: settingsBox.x - width - row.width * 0.01
 
-        Image {
+        SizedIcon {
             anchors.centerIn: parent
             width: parent.width * 0.6
             height: parent.height * 0.6
-            source: Rules.statusIcon(row.shownWlanState, row.deviceState, AppStyle.isOrvaneApp)
-            sourceSize.height: 128
-            asynchronous: true
-            fillMode: Image.PreserveAspectFit
+            file: Rules.statusIcon(row.shownWlanState, row.deviceState, AppStyle.isOrvaneApp)
         }
 
         // the spinner is built the first time it runs and kept (it fades out when it stops)
@@ -234,14 +228,11 @@ Item {
         border.color: AppStyle.buttonColor
         border.width: AppStyle.buttonBorderWidth
 
-        Image {
+        SizedIcon {
             anchors.centerIn: parent
             width: parent.width * 0.8
             height: parent.height * 0.8
-            source: Rules.iconDir + "Fota-Buttons/Fota-Icon_Einstellungen.png"
-            sourceSize.height: 128
-            asynchronous: true
-            fillMode: Image.PreserveAspectFit
+            file: Rules.iconDir + "Fota-Buttons/Fota-Icon_Einstellungen.png"
         }
 
         MouseArea {
