@@ -4,6 +4,7 @@
 #include <QtQml/qqml.h>
 
 #include "fontwarmup.h"
+#include "qmltypes.h"
 #include "orvane.h"
 #include "orvaneenums.h"
 
@@ -13,8 +14,7 @@
 
 int main(int argc, char *argv[])
 {
-    qmlRegisterType<OrvaneEnums>("OrvaneQmlEnums", 1, 0, "OrvaneEnums");
-    qmlRegisterType<Orvane>("orvane.lib", 1, 0, "Orvane");
+    registerOrvaneQmlTypes();
 
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));

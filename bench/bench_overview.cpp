@@ -25,6 +25,7 @@
 #include <cstdio>
 
 #include "benchsupport.h"
+#include "qmltypes.h"
 #include "orvane.h"
 #include "orvaneenums.h"
 
@@ -99,8 +100,7 @@ int main(int argc, char **argv)
     benchsupport::IsolatedHome home;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qmlRegisterType<OrvaneEnums>("OrvaneQmlEnums", 1, 0, "OrvaneEnums");
-    qmlRegisterType<Orvane>("orvane.lib", 1, 0, "Orvane");
+    registerOrvaneQmlTypes();
     QApplication app(argc, argv);
     benchsupport::quietMessages();
     QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));

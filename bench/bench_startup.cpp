@@ -39,6 +39,7 @@
 #include <cstdlib>
 
 #include "../app/fontwarmup.h"
+#include "qmltypes.h"
 #include "benchsupport.h"
 #include "devicelistfile.h"
 #include "orvane.h"
@@ -99,8 +100,7 @@ int child(int argc, char *argv[], bool app, int settleMs, const QString &other)
             std::fprintf(stderr, "%s\n", qPrintable(msg));
         }
     });
-    qmlRegisterType<OrvaneEnums>("OrvaneQmlEnums", 1, 0, "OrvaneEnums");
-    qmlRegisterType<Orvane>("orvane.lib", 1, 0, "Orvane");
+    registerOrvaneQmlTypes();
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("orvane.invalid"));

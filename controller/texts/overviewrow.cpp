@@ -170,6 +170,12 @@ QStringList sensorColours(quint32 s)
     return { red, red, red };
 }
 
+QStringList rowKeys()
+{
+    const RowLayout &l = layout();
+    return QStringList(std::begin(l.keys), std::end(l.keys));
+}
+
 QVariantMap overviewRecord(const DeviceConnEntry &entry, const DeviceStruct *record, const SlotState &state)
 {
     RowValues row;

@@ -37,6 +37,9 @@ enum class LampRule { None, F, R, S };
 // the device has no record slot.
 QVariantMap overviewRecord(const DeviceConnEntry &entry, const DeviceStruct *record, const SlotState &state);
 
+// Every key an overview record can carry.
+QStringList rowKeys();
+
 // Everything overviewRecord() reads, copied out so that two moments compare
 // cheaply: rows with equal inputs are equal. The cursor counts only as whether it
 // stands at or before the device, and only where the row reads it; the language and

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import OrvaneQmlEnums 1.0
+import orvane.lib 1.0
 import "../AppStyle.js" as AppStyle
 import "OverviewRules.js" as Rules
 import "../controls"
@@ -12,7 +13,7 @@ Rectangle {
     id: overview
 
     // the model and the list, for the tests
-    readonly property ListModel overviewModel: pageModel
+    readonly property OverviewRowModel overviewModel: pageModel
     readonly property ListView overviewList: deviceOverviewListViewId
     readonly property var deviceWindow: overviewStack.depth > 1 ? overviewStack.currentItem : null
 
@@ -21,22 +22,6 @@ Rectangle {
 
     // shell state this screen uses
     readonly property int windowHeight: mainWindow.height
-
-    function fill(device, index, size) {
-        var started = Date.now()
-        // a screen being torn down (its parts go first) takes no more records
-        if (!priv)
-            return
-        var a = Rules.fillAction(pageModel.count, size, index)
-        if (a === null)
-            return
-        // in place: a new device's record is appended, a known one replaces its row
-        if (a.append)
-            pageModel.append(device)
-        else
-            pageModel.set(a.index, device)
-        rowUpdated(Date.now() - started)
-    }
 
     function refill() {
         pageModel.clear()
@@ -80,8 +65,13 @@ Rectangle {
         devicesText = AppStyle.str_Uebersicht[AppStyle.language]
     }
 
-    ListModel {
+    // The rows: the controller's overview records, stored as they come (a new device's
+    // record is appended, a known one replaces its row in place).
+    OverviewRowModel {
         id: pageModel
+
+        source: orvaneLib
+        onRowStored: function(ms) { overview.rowUpdated(ms) }
     }
 
     // The rows' cells search their type size once here, for all rows (see FitCeiling);
@@ -110,21 +100,17 @@ Rectangle {
         }
     }
 
-    // goes first when the screen is torn down; fill() takes no records after that
-    QtObject {
-        id: priv
+    // a screen being torn down takes no more records
+    Component.onDestruction: {
+        controllerSignals.enabled = false
+        pageModel.source = null
     }
-
-    Component.onDestruction: controllerSignals.enabled = false
 
     Connections {
         id: controllerSignals
 
         target: orvaneLib
 
-        function onAddDeviceToOverviewList(device, fw_version, index, size) {
-            overview.fill(device, index, size)
-        }
         function onRefreshDeviceOverviewList() {
             overview.refill()
         }

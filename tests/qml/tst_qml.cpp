@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "orvane.h"
+#include "qmltypes.h"
 #include "orvaneenums.h"
 #include "simharness.h"
 
@@ -48,8 +49,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane Control App"));
-    qmlRegisterType<OrvaneEnums>("OrvaneQmlEnums", 1, 0, "OrvaneEnums");
-    qmlRegisterType<Orvane>("orvane.lib", 1, 0, "Orvane");
+    registerOrvaneQmlTypes();
     Setup setup;
     const int rc = quick_test_main_with_setup(argc, argv, "orvane_qml", QUICK_TEST_SOURCE_DIR, &setup);
     if (rc == 0 && qmlWarningCount > 0) {
