@@ -52,6 +52,7 @@ void tst_OverviewRowModel::appendsWhileShortThenReplacesInPlace()
         { "Y", -1, 2, { "A", "B2" } },
         { "C", 0, 3, { "A", "B2", "C" } },  // the list grew: appended, whatever the index
         { "A2", 0, 1, { "A2", "B2", "C" } },
+        { "C2", 2, 2, { "A2", "B2", "C2" } },  // a shorter list: its index still names a row
     };
     int storedCount = 0;
     for (const auto &step : steps) {
@@ -65,7 +66,7 @@ void tst_OverviewRowModel::appendsWhileShortThenReplacesInPlace()
         QCOMPARE(stored.count(), storedCount);
     }
     QCOMPARE(m.rowCount(), 3);
-    QCOMPARE(m.data(m.index(2, 0), roleOf(m, "devicename")).toString(), QStringLiteral("C"));
+    QCOMPARE(m.data(m.index(2, 0), roleOf(m, "devicename")).toString(), QStringLiteral("C2"));
     QVERIFY(m.get(7).isEmpty());
     m.clear();
     QCOMPARE(m.count(), 0);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import OrvaneQmlEnums 1.0
+import orvane.lib 1.0
 import "../AppStyle.js" as AppStyle
 import "OverviewRules.js" as Rules
 
@@ -12,7 +13,7 @@ Rectangle {
     id: overview
 
     // the model and the list, for the tests
-    readonly property ListModel overviewModel: pageModel
+    readonly property OverviewRowModel overviewModel: pageModel
     readonly property ListView overviewList: extendedDeviceOverviewListViewId
     readonly property var deviceWindow: overviewStack.depth > 1 ? overviewStack.currentItem : null
 
@@ -21,24 +22,6 @@ Rectangle {
 
     property int tempListPosition: 0
     property int tempListSize: 0
-
-    function fill(device, index, size) {
-        var started = Date.now()
-        // a screen being torn down (its parts go first) takes no more records
-        if (!priv)
-            return
-        var a = Rules.fillAction(pageModel.count, size, index)
-        if (a === null)
-            return
-        // in place: a new device's record is appended, a known one replaces its row
-        if (a.append)
-            pageModel.append(device)
-        else
-            pageModel.set(a.index, device)
-        rowUpdated(Date.now() - started)
-        if (pageModel.count === tempListSize - 1)
-            extendedDeviceOverviewListViewId.contentY = tempListPosition
-    }
 
     function refill() {
         tempListPosition = listViewYPosition
@@ -87,25 +70,31 @@ Rectangle {
         extendedDeviceOverviewListViewId.contentY = listViewYPosition
     }
 
-    ListModel {
+    // The rows: the controller's overview records, stored as they come (a new device's
+    // record is appended, a known one replaces its row in place). After a refill the
+    // list goes back to where it was once the rows before the last one are in again.
+    OverviewRowModel {
         id: pageModel
+
+        source: orvaneLib
+        onRowStored: function(ms) {
+            overview.rowUpdated(ms)
+            if (pageModel.count === overview.tempListSize - 1)
+                extendedDeviceOverviewListViewId.contentY = overview.tempListPosition
+        }
     }
 
-    // goes first when the screen is torn down; fill() takes no records after that
-    QtObject {
-        id: priv
+    // a screen being torn down takes no more records
+    Component.onDestruction: {
+        controllerSignals.enabled = false
+        pageModel.source = null
     }
-
-    Component.onDestruction: controllerSignals.enabled = false
 
     Connections {
         id: controllerSignals
 
         target: orvaneLib
 
-        function onAddDeviceToOverviewList(device, fw_version, index, size) {
-            overview.fill(device, index, size)
-        }
         function onRefreshDeviceOverviewList() {
             overview.refill()
         }

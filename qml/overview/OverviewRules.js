@@ -17,17 +17,6 @@ function pixelSize(height, factor) {
     return Math.max(1, Math.floor(height * factor + 1e-9))
 }
 
-// Fill rule: where a record for device `index` of a list of `size` goes, given the
-// model's count. { append: true } or { append: false, index: i }; null when the record
-// names no place in the list (an index outside it).
-function fillAction(count, size, index) {
-    if (count < size)
-        return { append: true, index: count }
-    if (index < 0 || index >= count)
-        return null
-    return { append: false, index: index }
-}
-
 // Controller calls of the start rule by the screen shown before.
 function startCalls(previousScreen) {
     if (previousScreen === AppWindow_StartWindow || previousScreen === AppWindow_AddNewDeviceWindow)

@@ -264,19 +264,6 @@ TestCase {
 
     // ---- overview ----
 
-    function test_fillAction_data() {
-        return [
-            { tag: "empty model appends", count: 0, size: 3, index: 2, r: { append: true, index: 0 } },
-            { tag: "short model appends in arrival order", count: 1, size: 3, index: 0, r: { append: true, index: 1 } },
-            { tag: "complete model replaces", count: 3, size: 3, index: 1, r: { append: false, index: 1 } },
-            { tag: "index outside the list", count: 3, size: 3, index: 5, r: null },
-            { tag: "shrunk list: stale index", count: 3, size: 2, index: 2, r: { append: false, index: 2 } }
-        ]
-    }
-    function test_fillAction(data) {
-        compare(Overview.fillAction(data.count, data.size, data.index), data.r)
-    }
-
     function test_startCalls_data() {
         return [
             { tag: "start", prev: 0, calls: ["resetDeviceState"] },
