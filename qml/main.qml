@@ -570,15 +570,13 @@ ApplicationWindow {
     }
 
     // The rows wait for the first frame's notification to end: built inside it, they
-    // would hold up everything else that waits for that frame. Before them, the script
-    // objects the start's 200 overview records came in as are collected, so what the
-    // rows and the first polling replies need takes their place instead of more memory.
+    // would hold up everything else that waits for that frame.
     Connections {
         target: mainWindow
         enabled: !mainWindow.firstFrameShown
 
         function onFrameSwapped() {
-            Qt.callLater(function() { gc(); mainWindow.firstFrameShown = true })
+            Qt.callLater(function() { mainWindow.firstFrameShown = true })
         }
     }
 
