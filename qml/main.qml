@@ -260,6 +260,25 @@ ApplicationWindow {
         currentScreen = list.length > 0 ? list[list.length - 1] : ""
     }
 
+    // Names the shown screen, from its line in the screens table: the shell's shown-screen
+    // values, the controller's window and the tool-bar items.
+    function announceScreen(name) {
+        var a = Screens.announcement(name)
+        if (a.window >= 0) {
+            letztesFenster = aktuellesFenster
+            aktuellesFenster = a.window
+        }
+        if (a.qmlWindow >= 0)
+            orvaneLib.setOrvaneWindow(a.qmlWindow)
+        var bar = a.bar
+        if (bar.info !== undefined) infoButtonOpacity = bar.info
+        if (bar.refresh !== undefined) refreshButtonOpacity = bar.refresh
+        if (bar.settings !== undefined) settingsButtonOpacity = bar.settings
+        if (bar.recording !== undefined) recordingOpacity = AppStyle.isMobileApp === 0 ? bar.recording : 0
+        if (bar.feeders !== undefined) alleFeederAusButtonOpacity = bar.feeders
+        if (bar.sonderInfo !== undefined) sonderInfoButtonOpacity = bar.sonderInfo
+    }
+
     function setBusyIndicationMainRunning(state) {
         busyIndicationMainRunning = Nav.busyState(aktuellesFenster, state)
         if (busyIndicationMainRunning)

@@ -1,27 +1,16 @@
 import QtQuick
 import "../AppStyle.js" as AppStyle
-import "screens.js" as Screens
 
 // Stands in for a screen this build does not have yet: the shell pushes it under the
-// missing screen's name. Like that screen it names itself the shown screen, so back and
+// missing screen's name (screenName). Like that screen it announces itself, so back and
 // home leave it by that screen's rules.
-Item {
+ShellScreen {
     id: page
 
-    property string screenName: ""
     // false: only show the page (the tests' stand-in for every screen)
     property bool announce: true
 
-    width: parent ? parent.width : 480
-    height: parent ? parent.height : 600
-
-    Component.onCompleted: {
-        var value = Screens.windowOf(screenName)
-        if (announce && value >= 0) {
-            mainWindow.letztesFenster = mainWindow.aktuellesFenster
-            mainWindow.aktuellesFenster = value
-        }
-    }
+    announceOnCreation: announce
 
     Rectangle {
         anchors.fill: parent

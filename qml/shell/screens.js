@@ -4,6 +4,7 @@
 // A screen whose file is not (yet) in the tree opens the "not available yet" page
 // instead, so a missing screen is visible and never a QML error.
 .import "resourcefiles.js" as Resources
+.import OrvaneQmlEnums 1.0 as E
 
 var notAvailablePage = "qrc:/shell/NotAvailable.qml"
 
@@ -42,12 +43,48 @@ var folders = {
 // The shown-screen value (appWindows) of each top-level screen, which the screen sets
 // when it is created; the editors and the timer table keep the value of their opener.
 var windows = {
-    "DeviceOverview.qml": 1, "ExtendedDeviceOverview.qml": 1, "WlanConfig.qml": 2,
-    "WlanHistoryWindow.qml": 3, "WlanNetworksWindow.qml": 4, "AppSettings.qml": 5,
-    "InfoWindow.qml": 6, "AddDevice.qml": 7, "ZentaWindow.qml": 8, "History.qml": 9,
-    "DeviceAlarmSettings.qml": 10, "DeviceSettingsLoadSave.qml": 11, "SensorWindow.qml": 13,
-    "SensorHistoryWindow.qml": 14, "FilterInfoWindow.qml": 15, "DeviceInfoWindow.qml": 16,
-    "AktorInfoWindow.qml": 17, "FeederKorrekturTabelle.qml": 18
+    "DeviceOverview.qml": E.OrvaneEnums.AppWindow_MainWindow,
+    "ExtendedDeviceOverview.qml": E.OrvaneEnums.AppWindow_MainWindow,
+    "WlanConfig.qml": E.OrvaneEnums.AppWindow_WlanKonfig,
+    "WlanHistoryWindow.qml": E.OrvaneEnums.AppWindow_WlanHistory,
+    "WlanNetworksWindow.qml": E.OrvaneEnums.AppWindow_WlanNetworks,
+    "AppSettings.qml": E.OrvaneEnums.AppWindow_AppSettings,
+    "InfoWindow.qml": E.OrvaneEnums.AppWindow_AppInfos,
+    "AddDevice.qml": E.OrvaneEnums.AppWindow_AddNewDeviceWindow,
+    "ZentaWindow.qml": E.OrvaneEnums.AppWindow_ZentaWindow,
+    "History.qml": E.OrvaneEnums.AppWindow_HistoryWindow,
+    "DeviceAlarmSettings.qml": E.OrvaneEnums.AppWindow_DeviceAlarmSettingWindow,
+    "DeviceSettingsLoadSave.qml": E.OrvaneEnums.AppWindow_DeviceLoadSaveSettingWindow,
+    "SensorWindow.qml": E.OrvaneEnums.AppWindow_SensorWindow,
+    "SensorHistoryWindow.qml": E.OrvaneEnums.AppWindow_SensorHistoryWindow,
+    "FilterInfoWindow.qml": E.OrvaneEnums.AppWindow_FilterInfoWindow,
+    "DeviceInfoWindow.qml": E.OrvaneEnums.AppWindow_DeviceInfoWindow,
+    "AktorInfoWindow.qml": E.OrvaneEnums.AppWindow_AktorInfoWindow,
+    "FeederKorrekturTabelle.qml": E.OrvaneEnums.AppWindow_AktorFeederKorrekturWindow
+}
+
+// What a screen announces when it is shown, one line per screen:
+//   window     the shell's shown-screen value (appWindows), -1 keeps the opener's
+//   qmlWindow  the value handed to the controller's setOrvaneWindow, -1 for none
+//   bar        the tool-bar items it sets (1 shows and enables, 0 hides and disables):
+//              info, refresh, settings, recording, feeders (the all-feeders pause),
+//              sonderInfo; an item it does not name stays as it is
+// A screen announces itself with mainWindow.announceScreen(name), which ShellScreen
+// does when the screen is created.
+function entry(window, qmlWindow, bar) {
+    return { window: window, qmlWindow: qmlWindow, bar: bar || {} }
+}
+
+var announcements = {
+}
+
+// The announcement of a screen; a screen missing from the table announces its
+// appWindows value (if it has one) and nothing else.
+function announcement(name) {
+    var f = fileName(name)
+    if (announcements.hasOwnProperty(f))
+        return announcements[f]
+    return entry(windowOf(f), -1, {})
 }
 
 // The appWindows value a screen announces, or -1 for one that keeps its opener's.
