@@ -76,6 +76,12 @@ function entry(window, qmlWindow, bar) {
 }
 
 var announcements = {
+    // sensor and output screens
+    "SensorWindow.qml": entry(E.OrvaneEnums.AppWindow_SensorWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_SensorWindow, {}),
+    "SensorHistoryWindow.qml": entry(E.OrvaneEnums.AppWindow_SensorHistoryWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_SensorHistoryWindow, { info: 0 }),
+    "AktorInfoWindow.qml": entry(E.OrvaneEnums.AppWindow_AktorInfoWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_AktorInfoWindow, { info: 0, settings: 0, recording: 0, feeders: 0 }),
+    "TimerTableWindow.qml": entry(-1, E.OrvaneEnums.OrvaneQmlWindowEnum_AktorInfoWindowReadTimerTable, {}),
+    "FeederKorrekturTabelle.qml": entry(E.OrvaneEnums.AppWindow_AktorFeederKorrekturWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_FeederKorrekturTabelle, {}),
 }
 
 // The announcement of a screen; a screen missing from the table announces its

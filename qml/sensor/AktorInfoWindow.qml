@@ -1,0 +1,328 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import OrvaneQmlEnums 1.0
+import "../AppStyle.js" as AppStyle
+import "../shell/screens.js" as Screens
+import "../shell"
+import "OutputRules.js" as Rules
+
+// The output window: the settings list of the current output, its editors, switching the
+// output on or off for a time and the hour-counter reset.
+ShellScreen {
+    id: aktorInfoWindow
+    screenName: "AktorInfoWindow.qml"
+
+    // shell state this screen uses
+    readonly property int fw: mainWindow.fw
+    readonly property bool readOnly: mainWindow.readOnlyRequest
+    readonly property int settings1: mainWindow.aktorsettings1
+
+    // the screen's busy flag; the timer table sets and clears it while it reads
+    property bool busyIndicatorAktorState: true
+    // sizes the timer table's edit popup reads
+    readonly property real tumblerwidth: 0.05 * mainWindow.height
+    readonly property real tumblerheight: 0.075 * mainWindow.height
+    // the decoded texts, kept from one refresh to the next
+    property var texts: Rules.initialTexts()
+    // the sensor type the controller named for a sensor output (-1 none yet)
+    property int sensorOutId: -1
+    // a refused command, shown until the next record
+    property string failure: ""
+
+    readonly property alias stackView: stackView
+    readonly property alias model: aktorInfoModel
+    readonly property alias resetPopup: resetStundenPopup
+
+    width: mainWindow.width
+    height: mainWindow.height
+
+    function refreshAktorInfoWindow() {
+        busyIndicatorAktorState = false
+        mainWindow.setBusyIndicationMainRunning(false)
+        texts = Rules.decode(mainWindow, texts, AppStyle.language, sensorOutId)
+        var rows = Rules.rows(mainWindow, texts, fw, mainWindow.deviceTypeEnum, AppStyle.language)
+        var plan = Rules.rewritePlan(aktorInfoModel.count, rows.length)
+        for (var i = 0; i < rows.length; ++i) {
+            var r = rows[i]
+            r.itemclickable = true
+            if (i < plan.overwrite)
+                aktorInfoModel.set(i, r)
+            else
+                aktorInfoModel.append(r)
+        }
+        if (plan.remove > 0)
+            aktorInfoModel.remove(rows.length, plan.remove)
+        orvaneLib.startRefreshTimer(60000)
+        failure = ""
+    }
+
+    function rowTapped(index) {
+        var a = Rules.tapAction(aktorInfoModel.get(index), readOnly)
+        switch (a.action) {
+        case "editor":
+            mainWindow.popUpAktiv = 1
+            mainWindow.radioButtonSetting = a.mode
+            Screens.push(stackView, a.file, {}, StackView.Immediate)
+            break
+        case "timer":
+            mainWindow.popUpAktiv = 1
+            Screens.push(stackView, a.file, { "outputWindow": aktorInfoWindow }, StackView.Immediate)
+            break
+        case "feeder":
+            orvaneLib.startRefreshTimer(100000)
+            Screens.push(stackView, a.file, {}, StackView.Immediate)
+            break
+        case "reset":
+            mainWindow.settingsButtonOpacity = 0
+            mainWindow.infoButtonOpacity = 0
+            mainWindow.refreshButtonOpacity = 0
+            mainWindow.popUpAktiv = 9
+            resetStundenPopup.open()
+            break
+        default:
+            break
+        }
+    }
+
+    function switchOn() {
+        mainWindow.popUpAktiv = 1
+        mainWindow.radioButtonSetting = OrvaneEnums.RadioButtonSettingsEnum_ManuellEin
+        Screens.push(stackView, "TimeEditorTumbler.qml", {}, StackView.Immediate)
+    }
+
+    function switchOff() {
+        mainWindow.popUpAktiv = 9
+        mainWindow.pausenzeitPausierenPopup.open()
+    }
+
+    Component.onCompleted: {
+        AppStyle.buttonBorderRadius = height / 80
+        orvaneLib.startRefreshTimer(90000)
+        orvaneLib.getAktorInfos()
+        mainWindow.popUpAktiv = 0
+        if (mainWindow.refreshDaten === 1)
+            mainWindow.refreshButtonClicked()
+        mainWindow.refreshDaten = 0
+    }
+
+    Connections {
+        target: mainWindow
+        enabled: aktorInfoWindow.live
+        function onRefreshAktorInfosSignal() { aktorInfoWindow.refreshAktorInfoWindow() }
+        function onCloseQMLPopUp() { resetStundenPopup.close() }
+    }
+
+    Connections {
+        target: orvaneLib
+        enabled: aktorInfoWindow.live
+        function onStartReadingSignal() {
+            aktorInfoWindow.busyIndicatorAktorState = true
+            mainWindow.setBusyIndicationMainRunning(true)
+            for (var i = 0; i < aktorInfoModel.count; ++i)
+                aktorInfoModel.setProperty(i, "itemclickable", false)
+        }
+        function onOkReceived() {
+            if (mainWindow.popUpAktiv === 9)
+                mainWindow.backButtonClicked()
+        }
+        function onSensorOutSensorIDSignal(sensorID) {
+            aktorInfoWindow.sensorOutId = sensorID
+        }
+        function onInputRefused(field, reason) {
+            aktorInfoWindow.failure = AppStyle.text(AppStyle.str_BefehlAbgelehnt) + reason
+            mainWindow.setBusyIndicationMainRunning(false)
+        }
+    }
+
+    ListModel { id: aktorInfoModel }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
+    StackView {
+        id: stackView
+        anchors.fill: parent
+        initialItem: Item {
+            width: stackView.width
+            height: stackView.height
+
+            ListView {
+                id: aktorInfoListView
+                objectName: "aktorInfoListView"
+                width: parent.width
+                height: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight
+                clip: true
+                spacing: 4
+                model: aktorInfoModel
+                delegate: SettingsRow {
+                    required property var model
+                    required property int index
+                    settingName: model.name
+                    settingMitte: model.mitte
+                    settingValue: model.value
+                    itemClickable: model.itemclickable
+                    onClicked: aktorInfoWindow.rowTapped(index)
+                }
+            }
+
+            Text {
+                objectName: "failureText"
+                anchors.bottom: toolBar.top
+                width: parent.width
+                height: aktorInfoWindow.failure === "" ? 0 : mainWindow.sharedToolBarHeight / 2
+                visible: aktorInfoWindow.failure !== ""
+                text: aktorInfoWindow.failure
+                color: "red"
+                font.family: AppStyle.Schriftart
+                font.pixelSize: Math.max(1, Math.floor(height * 0.6))
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 6
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+
+            Rectangle {
+                id: toolBar
+                y: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight
+                width: parent.width
+                height: mainWindow.sharedToolBarHeight
+                color: "black"
+                border.color: "black"
+                border.width: AppStyle.buttonBorderWidth
+
+                GridLayout {
+                    anchors.fill: parent
+                    anchors.margins: 5
+                    columns: 2
+                    rowSpacing: 2
+                    columnSpacing: 2
+
+                    Repeater {
+                        model: [
+                            { key: "str_AusgangEinschaltenFuer", name: "manuellEinschaltenButton" },
+                            { key: "str_AusgangAusschaltenPausieren", name: "manuellAusschaltenButton" }
+                        ]
+                        delegate: Rectangle {
+                            id: button
+                            required property var modelData
+                            required property int index
+                            objectName: modelData.name
+                            readonly property bool shown: Rules.switchButtonsShown(aktorInfoWindow.settings1)
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            radius: AppStyle.buttonBorderRadius
+                            border.color: AppStyle.buttonColor
+                            border.width: AppStyle.buttonBorderWidth
+                            color: aktorInfoWindow.readOnly ? "grey" : area.pressed ? AppStyle.buttonPressedColor : "transparent"
+                            opacity: shown ? 1 : 0
+                            Behavior on opacity { enabled: button.index === 0; NumberAnimation {} }
+                            Text {
+                                anchors.fill: parent
+                                anchors.margins: 5
+                                text: AppStyle.text(AppStyle[button.modelData.key])
+                                color: AppStyle.textColor
+                                font.family: AppStyle.Schriftart
+                                font.pixelSize: Math.max(1, Math.floor(button.height * 0.9))
+                                fontSizeMode: Text.Fit
+                                minimumPixelSize: 4
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            MouseArea {
+                                id: area
+                                anchors.fill: parent
+                                anchors.margins: -10
+                                enabled: button.shown && !aktorInfoWindow.readOnly
+                                onClicked: button.index === 0 ? aktorInfoWindow.switchOn() : aktorInfoWindow.switchOff()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Popup {
+        id: resetStundenPopup
+        objectName: "resetStundenPopup"
+        y: Math.max(1, mainWindow.height / 400)
+        width: aktorInfoWindow.width - 2
+        height: aktorInfoWindow.height - mainWindow.logoheight - mainWindow.sharedToolBarHeight - y
+        modal: false
+        closePolicy: Popup.NoAutoClose
+        background: Rectangle { color: "black" }
+
+        contentItem: Rectangle {
+            id: popUpRect
+            color: "black"
+
+            GridLayout {
+                x: 10
+                width: popUpRect.width - 20
+                height: popUpRect.width / 3 - 10
+                columns: 2
+                rowSpacing: AppStyle.buttonBorderRadius
+                columnSpacing: AppStyle.buttonBorderRadius
+
+                Text {
+                    Layout.columnSpan: 2
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.margins: 10
+                    text: AppStyle.text(AppStyle.str_StundenzaehlerReset)
+                    color: AppStyle.textColor
+                    font.family: AppStyle.Schriftart
+                    font.pointSize: AppStyle.OverviewItemSmallPointSize
+                    fontSizeMode: Text.Fit
+                    minimumPointSize: 4
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                Repeater {
+                    model: ["str_Nein", "str_Ja"]
+                    delegate: Rectangle {
+                        id: answer
+                        required property string modelData
+                        required property int index
+                        objectName: index === 0 ? "noButton" : "yesButton"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        radius: AppStyle.buttonBorderRadius
+                        border.color: AppStyle.buttonColor
+                        border.width: AppStyle.buttonBorderWidth
+                        color: answerArea.pressed ? AppStyle.buttonPressedColor : "transparent"
+                        Text {
+                            anchors.fill: parent
+                            anchors.margins: 5
+                            text: AppStyle.text(AppStyle[answer.modelData])
+                            color: AppStyle.textColor
+                            font.family: AppStyle.Schriftart
+                            font.pixelSize: Math.max(1, Math.floor(answer.height * 0.6))
+                            fontSizeMode: Text.Fit
+                            minimumPixelSize: 4
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        MouseArea {
+                            id: answerArea
+                            anchors.fill: parent
+                            anchors.margins: -10
+                            onClicked: {
+                                if (answer.index === 0) {
+                                    mainWindow.backButtonClicked()
+                                } else {
+                                    orvaneLib.resetAktorStunden()
+                                    mainWindow.setBusyIndicationMainRunning(true)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
