@@ -7,6 +7,7 @@
 #include "qmltypes.h"
 #include "orvane.h"
 #include "orvaneenums.h"
+#include "seriesbuffer.h"
 
 #ifndef ORVANE_ORGANIZATION_DOMAIN
 #define ORVANE_ORGANIZATION_DOMAIN "orvane.invalid"
@@ -15,6 +16,7 @@
 int main(int argc, char *argv[])
 {
     registerOrvaneQmlTypes();
+    registerOrvaneViewTypes();
 
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));

@@ -15,6 +15,7 @@
 #include "orvane.h"
 #include "qmltypes.h"
 #include "orvaneenums.h"
+#include "seriesbuffer.h"
 #include "simharness.h"
 
 namespace {
@@ -50,6 +51,7 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane Control App"));
     registerOrvaneQmlTypes();
+    registerOrvaneViewTypes();
     Setup setup;
     const int rc = quick_test_main_with_setup(argc, argv, "orvane_qml", QUICK_TEST_SOURCE_DIR, &setup);
     if (rc == 0 && qmlWarningCount > 0) {

@@ -1,0 +1,266 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../AppStyle.js" as AppStyle
+import "../shell"
+import "../controls"
+import "TableRules.js" as Rules
+
+// The feeder's temperature correction table: 15 factors (2 °C to 30 °C), one byte each
+// in the output's four general-purpose registers. "Speichern" writes the words that
+// changed, one at a time, each after the device acknowledged the one before.
+ShellScreen {
+    id: feederKorrekturTableWindow
+    screenName: "FeederKorrekturTabelle.qml"
+
+    readonly property int zeilenhoehe: mainWindow.height / 30
+    // save steps handed to the controller so far
+    property int saveButtonClicked: 0
+    property int tableInit: 0
+    // the device's words as loaded, the words of the running save, the words still to write
+    property var loadedWords: [0, 0, 0, 0]
+    property var packedWords: [0, 0, 0, 0]
+    property var pending: []
+    property bool saving: false
+    property string message: ""
+    readonly property alias fields: fieldRepeater
+
+    width: mainWindow.width
+    height: mainWindow.height
+
+    function field(k) {
+        return fieldRepeater.itemAt(k).field
+    }
+
+    function refreshAktorInfoWindow() {
+        if (tableInit !== 0)
+            return
+        tableInit = 1
+        loadedWords = [mainWindow.aktorgP_Reg1, mainWindow.aktorgP_Reg2, mainWindow.aktorgP_Reg3, mainWindow.aktorgP_Reg4]
+        var texts = Rules.loadFactors(loadedWords)
+        for (var k = 0; k < texts.length; ++k)
+            field(k).text = texts[k]
+    }
+
+    function writeWord(w) {
+        saveButtonClicked += 1
+        mainWindow.setBusyIndicationMainRunning(true)
+        var v = packedWords[w]
+        if (w === 0) orvaneLib.writeFeederTableReg1(v)
+        else if (w === 1) orvaneLib.writeFeederTableReg2(v)
+        else if (w === 2) orvaneLib.writeFeederTableReg3(v)
+        else orvaneLib.writeFeederTableReg4(v)
+    }
+
+    function finish() {
+        saving = false
+        orvaneLib.startRefreshTimer(30000)
+        mainWindow.backButtonClicked()
+    }
+
+    // "Speichern": checks every factor, then writes the first changed word.
+    function saveSettings() {
+        if (saving)
+            return
+        var texts = []
+        for (var k = 0; k < Rules.factorCount; ++k) {
+            var f = field(k)
+            f.text = String(f.text).replace(",", ".")
+            texts.push(f.text)
+        }
+        var p = Rules.packFactors(texts)
+        if (!p.ok) {
+            message = AppStyle.text(AppStyle.str_FaktorZuGross)
+                    + p.bad.map(function (k) { return (2 * (k + 1)) + "°C" }).join(", ")
+            return
+        }
+        var changed = Rules.changedWords(loadedWords, p.words)
+        if (changed.length === 0) {
+            message = AppStyle.text(AppStyle.str_KeineAenderung)
+            return
+        }
+        message = ""
+        packedWords = p.words
+        pending = changed.slice(1)
+        saving = true
+        writeWord(changed[0])
+    }
+
+    Component.onCompleted: {
+        mainWindow.devicesText = "Korrekturwerte"
+        orvaneLib.getAktorInfos()
+    }
+
+    Connections {
+        target: mainWindow
+        enabled: feederKorrekturTableWindow.live
+        function onRefreshAktorInfosSignal() { feederKorrekturTableWindow.refreshAktorInfoWindow() }
+    }
+    Connections {
+        target: orvaneLib
+        enabled: feederKorrekturTableWindow.live
+        // only the acknowledgements of a running save count
+        function onOkReceived() {
+            var s = feederKorrekturTableWindow
+            if (!s.saving)
+                return
+            if (s.pending.length === 0) {
+                s.finish()
+                return
+            }
+            var next = s.pending[0]
+            s.pending = s.pending.slice(1)
+            s.writeWord(next)
+        }
+        function onInputRefused(what, reason) {
+            var s = feederKorrekturTableWindow
+            if (!s.saving)
+                return
+            s.saving = false
+            s.message = AppStyle.text(AppStyle.str_BefehlAbgelehnt) + reason
+            mainWindow.setBusyIndicationMainRunning(false)
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
+    Item {
+        width: parent.width
+        height: mainWindow.stackViewHeight
+
+        Rectangle {
+            id: gridRectId
+            width: parent.width
+            height: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight
+            color: "black"
+
+            GridLayout {
+                id: feederKorrekturGridId
+                anchors.fill: parent
+                anchors.margins: 10
+                columns: 4
+                rowSpacing: 5
+                columnSpacing: 10
+
+                Repeater {
+                    id: fieldRepeater
+                    model: Rules.factorCount
+                    delegate: RowLayout {
+                        id: cell
+                        required property int index
+                        readonly property alias field: valueField
+                        Layout.columnSpan: 2
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: feederKorrekturGridId.width / 2
+                        Layout.preferredHeight: feederKorrekturTableWindow.zeilenhoehe
+                        spacing: 10
+                        Rectangle {
+                            Layout.preferredWidth: 0.7 * cell.width
+                            Layout.fillHeight: true
+                            color: "black"
+                            Text {
+                                anchors.fill: parent
+                                text: Rules.factorLabel(cell.index)
+                                color: AppStyle.textColor
+                                font.family: AppStyle.Schriftart
+                                font.pixelSize: Math.max(1, parent.height * 0.9)
+                                fontSizeMode: Text.Fit
+                                minimumPixelSize: 4
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                        }
+                        Rectangle {
+                            Layout.preferredWidth: 0.3 * cell.width
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            color: "black"
+                            CustomTextField {
+                                id: valueField
+                                objectName: "korrektur" + (2 * (cell.index + 1)) + "GradField"
+                                anchors.fill: parent
+                                placeholderText: "0"
+                                validator: DoubleValidator { bottom: 0; top: 8.0 }
+                                horizontalAlignment: TextInput.AlignLeft
+                                verticalAlignment: TextInput.AlignVCenter
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Text {
+            objectName: "messageText"
+            anchors.bottom: toolBar.top
+            width: parent.width
+            height: feederKorrekturTableWindow.message === "" ? 0 : mainWindow.sharedToolBarHeight / 2
+            visible: feederKorrekturTableWindow.message !== ""
+            text: feederKorrekturTableWindow.message
+            color: "red"
+            font.family: AppStyle.Schriftart
+            font.pixelSize: Math.max(1, height * 0.6)
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 4
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        Rectangle {
+            id: toolBar
+            y: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight
+            width: parent.width
+            height: mainWindow.sharedToolBarHeight
+            color: "black"
+            border.color: "black"
+            border.width: AppStyle.buttonBorderWidth
+
+            GridLayout {
+                anchors.fill: parent
+                anchors.margins: 5
+                columns: 2
+                rowSpacing: 2
+                columnSpacing: AppStyle.buttonBorderRadius
+
+                Repeater {
+                    model: ["Speichern", "Abbruch"]
+                    delegate: Rectangle {
+                        id: tableButton
+                        required property string modelData
+                        required property int index
+                        objectName: index === 0 ? "speichernButton" : "abbruchButton"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        radius: AppStyle.buttonBorderRadius
+                        border.color: AppStyle.buttonColor
+                        border.width: AppStyle.buttonBorderWidth
+                        antialiasing: true
+                        color: buttonArea.pressed ? AppStyle.buttonPressedColor
+                             : feederKorrekturTableWindow.saveButtonClicked > 0 ? "grey" : "transparent"
+                        Text {
+                            anchors.fill: parent
+                            anchors.margins: 10
+                            text: tableButton.modelData
+                            color: AppStyle.textColor
+                            font.family: AppStyle.Schriftart
+                            font.pixelSize: Math.max(1, tableButton.height * 0.5)
+                            fontSizeMode: Text.Fit
+                            minimumPixelSize: 4
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        MouseArea {
+                            id: buttonArea
+                            anchors.fill: parent
+                            anchors.margins: -10
+                            onClicked: tableButton.index === 0 ? feederKorrekturTableWindow.saveSettings()
+                                                               : mainWindow.backButtonClicked()
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

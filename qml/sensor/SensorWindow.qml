@@ -1,0 +1,317 @@
+import QtQuick
+import QtQuick.Controls
+import QtCharts
+import OrvaneQmlEnums 1.0
+import orvane.views 1.0
+import "../AppStyle.js" as AppStyle
+import "../shell/screens.js" as Screens
+import "../shell"
+import "../controls"
+import "SensorRules.js" as Rules
+
+// The sensor window: the chart of the values the device recorded for the current sensor
+// slot over the chosen span, the unit and span selectors and the sensor's settings list.
+ShellScreen {
+    id: sensorWindow
+    screenName: "SensorWindow.qml"
+
+    // shell state this screen uses
+    readonly property int sensorId: mainWindow.sensor_ID
+    readonly property bool readOnly: mainWindow.readOnlyRequest
+
+    property string sensorKorrekturSteckplatz: "--"
+    property bool plotShown: false
+    // points received and handed to the chart (for the tests)
+    property int pointsDrawn: 0
+    readonly property alias chart: chartViewId
+    readonly property alias valueSeries: lineSeriesValues1Id
+    readonly property alias temperatureSeries: lineSeriesValuesTId
+    readonly property alias model: sensorInfoModel
+    readonly property alias spanSelector: dauerComboBoxStyle
+    readonly property alias unitSelector: einheitComboBoxStyle
+    readonly property alias stackView: stackView
+
+    width: mainWindow.width
+    height: mainWindow.height
+
+    function toMsecsSinceEpoch(date) {
+        return date.getTime()
+    }
+
+    function einheitChanged(currentIndex) {
+        mainWindow.sensorEinheit = currentIndex
+        orvaneLib.sendChangeSensorReadEinheit(currentIndex + 1)
+    }
+
+    function indexChanged(currentIndex) {
+        if (mainWindow.aktuellesFenster === OrvaneEnums.AppWindow_SensorWindow)
+            orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_SensorWindow)
+        if (Rules.spanRequest(mainWindow.popUpAktiv, mainWindow.refreshDaten) === "sendSpan") {
+            orvaneLib.sendChangeSensorReadDauer(currentIndex + 1)
+            mainWindow.sensorReadDauer = currentIndex
+            orvaneLib.readDevices()
+        } else {
+            orvaneLib.readSensorDataWindow()
+        }
+        mainWindow.setBusyIndicationMainRunning(true)
+        mainWindow.popUpAktiv = 0
+    }
+
+    function clearChart() {
+        plotBuffer.clear()
+        lineSeriesValues1Id.clear()
+        lineSeriesValuesTId.clear()
+        pointsDrawn = 0
+    }
+
+    // The points of one reply reach the chart together, once the reply's points are in.
+    function flushPoints() {
+        plotBuffer.flush(lineSeriesValues1Id, lineSeriesValuesTId)
+        pointsDrawn = plotBuffer.count
+    }
+
+    function buildList() {
+        sensorKorrekturSteckplatz = Rules.correctionSlotText(mainWindow.sensor_Settings, AppStyle.language)
+        if (sensorInfoModel.count < 3) {
+            var rows = Rules.rows(mainWindow, mainWindow.fw, AppStyle.language)
+            for (var i = 0; i < rows.length; ++i) {
+                rows[i].itemclickable = false
+                sensorInfoModel.append(rows[i])
+            }
+        }
+        for (var j = 0; j < sensorInfoModel.count; ++j)
+            sensorInfoModel.setProperty(j, "itemclickable", true)
+    }
+
+    function rowTapped(index) {
+        var a = Rules.tapAction(sensorInfoModel.get(index), readOnly)
+        if (a.action !== "editor")
+            return
+        mainWindow.popUpAktiv = 2
+        mainWindow.radioButtonSetting = a.mode
+        Screens.push(stackView, a.file, {}, StackView.Immediate)
+    }
+
+    // The selectors report their stored choice once the screen has announced itself, so
+    // the controller already polls for this screen when the unit and span reach it.
+    property bool selectorsLive: false
+    Component.onCompleted: {
+        selectorsLive = true
+        einheitChanged(einheitComboBoxStyle.currentIndex)
+        indexChanged(dauerComboBoxStyle.currentIndex)
+        mainWindow.setBusyIndicationMainRunning(true)
+    }
+
+    SeriesBuffer { id: plotBuffer }
+
+    Connections {
+        target: orvaneLib
+        enabled: sensorWindow.live
+        function onStartReadingSignal() {
+            for (var j = 0; j < sensorInfoModel.count; ++j)
+                sensorInfoModel.setProperty(j, "itemclickable", true)
+        }
+        function onRefrehSensorInfoEinzelnTeil5() { sensorWindow.buildList() }
+        function onRefreshDeviceInfoEinzelnStatus_1() {
+            mainWindow.setBusyIndicationMainRunning(true)
+            sensorWindow.einheitChanged(einheitComboBoxStyle.currentIndex)
+            sensorWindow.indexChanged(dauerComboBoxStyle.currentIndex)
+        }
+        function onRefreshSensorPlotAxis(startzeit, endzeit, eintraege, v1min, v1max, v2min, v2max, vtmin, vtmax) {
+            sensorWindow.clearChart()
+            chartXAxisId.min = startzeit
+            chartXAxisId.max = endzeit
+            chartXAxisId.visible = true
+            var range = Rules.valueAxisRange(mainWindow.sensorEinheit, sensorWindow.sensorId, v1min, v1max, v2min, v2max)
+            axisYId.min = range.min
+            axisYId.max = range.max
+            axisYRightId.min = vtmin
+            axisYRightId.max = vtmax
+        }
+        function onSetPlotScreen(showValue2, showTemperature, nameSensor1, nameSensor2, sensorTyp) {
+            mainWindow.setBusyIndicationMainRunning(false)
+            sensorWindow.plotShown = true
+            axisYId.titleText = nameSensor1
+            chartViewId.title = sensorTyp
+            chartXAxisId.visible = true
+            axisYId.visible = true
+            if (showTemperature) {
+                lineSeriesValuesTId.opacity = 1
+                lineSeriesValuesTId.name = nameSensor2
+                axisYRightId.titleText = nameSensor2
+                axisYRightId.visible = true
+            } else {
+                lineSeriesValuesTId.visible = false
+                lineSeriesValuesTId.opacity = 0
+                lineSeriesValuesTId.name = ""
+                axisYRightId.visible = false
+            }
+        }
+        function onRefreshSensorPlot(index, timestamp, sensor1, sensor2, sensort) {
+            plotBuffer.append(sensorWindow.toMsecsSinceEpoch(timestamp), sensor1, sensort)
+            Qt.callLater(sensorWindow.flushPoints)
+        }
+    }
+
+    ListModel { id: sensorInfoModel }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
+    StackView {
+        id: stackView
+        anchors.fill: parent
+        initialItem: Item {
+            width: stackView.width
+            height: stackView.height
+
+            Rectangle {
+                id: chartviewRectangle
+                width: parent.width
+                height: mainWindow.stackViewHeight / 2
+                color: "black"
+
+                ChartView {
+                    id: chartViewId
+                    anchors.fill: parent
+                    antialiasing: true
+                    backgroundColor: "black"
+                    titleColor: "white"
+                    legend.visible: false
+                    title: ""
+
+                    DateTimeAxis {
+                        id: chartXAxisId
+                        format: "dd.MM.hh:mm"
+                        tickCount: 3
+                        visible: false
+                        labelsColor: "white"
+                        labelsFont.pixelSize: Math.max(1, chartViewId.height * 0.04)
+                    }
+                    ValueAxis {
+                        id: axisYId
+                        titleText: " "
+                        tickCount: 6
+                        visible: false
+                        labelsColor: AppStyle.buttonPressedColor
+                        labelsFont.pixelSize: Math.max(1, chartViewId.height * 0.03)
+                        titleBrush: AppStyle.buttonPressedColor
+                    }
+                    ValueAxis {
+                        id: axisYRightId
+                        titleText: " "
+                        tickCount: 6
+                        visible: false
+                        labelsColor: "gold"
+                        labelsFont.pixelSize: Math.max(1, chartViewId.height * 0.03)
+                        titleBrush: "gold"
+                    }
+                    SplineSeries {
+                        id: lineSeriesValuesTId
+                        name: "Temperatur"
+                        color: "gold"
+                        width: 3
+                        axisX: chartXAxisId
+                        axisYRight: axisYRightId
+                    }
+                    SplineSeries {
+                        id: lineSeriesValues1Id
+                        name: "Sensor"
+                        color: AppStyle.buttonPressedColor
+                        width: 3
+                        axisX: chartXAxisId
+                        axisY: axisYId
+                    }
+                }
+            }
+
+            Rectangle {
+                id: einheitComboBox
+                y: chartviewRectangle.height
+                width: parent.width * 0.9
+                x: (parent.width - width) / 2
+                height: mainWindow.height / 14
+                radius: AppStyle.buttonBorderRadius
+                border.color: AppStyle.buttonColor
+                border.width: AppStyle.buttonBorderWidth
+                color: "black"
+                opacity: Rules.unitSelectorShown(sensorWindow.sensorId) ? 1 : 0
+
+                CustomComboBoxStyle {
+                    id: einheitComboBoxStyle
+                    objectName: "einheitComboBoxStyle"
+                    anchors.fill: parent
+                    anchors.margins: AppStyle.buttonBorderRadius
+                    model: Rules.unitTexts
+                    implicitHeight: parent.height
+                    currentIndex: Rules.clampIndex(mainWindow.sensorEinheit, 2)
+                    onCurrentIndexChanged: {
+                        if (!sensorWindow.selectorsLive)
+                            return
+                        sensorWindow.einheitChanged(currentIndex)
+                        sensorWindow.clearChart()
+                    }
+                }
+            }
+
+            Rectangle {
+                id: dauerComboBox
+                y: einheitComboBox.opacity === 1 ? einheitComboBox.y + einheitComboBox.height + AppStyle.buttonBorderWidth
+                                                 : chartviewRectangle.height
+                width: parent.width * 0.9
+                x: (parent.width - width) / 2
+                height: mainWindow.height / 14
+                radius: AppStyle.buttonBorderRadius
+                border.color: AppStyle.buttonColor
+                border.width: AppStyle.buttonBorderWidth
+                color: "black"
+                opacity: sensorWindow.plotShown ? 1 : 0
+
+                CustomComboBoxStyle {
+                    id: dauerComboBoxStyle
+                    objectName: "dauerComboBoxStyle"
+                    anchors.fill: parent
+                    anchors.margins: AppStyle.buttonBorderRadius
+                    model: Rules.spanTexts(AppStyle.language)
+                    implicitHeight: parent.height
+                    currentIndex: Rules.clampIndex(mainWindow.sensorReadDauer, 4)
+                    onCurrentIndexChanged: {
+                        if (!sensorWindow.selectorsLive)
+                            return
+                        sensorWindow.indexChanged(currentIndex)
+                        sensorWindow.clearChart()
+                    }
+                }
+            }
+
+            Rectangle {
+                id: sensorListViewRectangle
+                y: dauerComboBox.y + dauerComboBox.height
+                width: parent.width
+                height: mainWindow.stackViewHeight / 2 - dauerComboBox.height
+                        - (einheitComboBox.opacity === 1 ? einheitComboBox.height : 0)
+                color: "black"
+
+                ListView {
+                    id: sensorInfoListView
+                    objectName: "sensorInfoListView"
+                    anchors.fill: parent
+                    clip: true
+                    spacing: 4
+                    model: sensorInfoModel
+                    delegate: SettingsRow {
+                        required property var model
+                        required property int index
+                        settingName: model.name
+                        settingMitte: model.mitte
+                        settingValue: model.value
+                        itemClickable: model.itemclickable === true
+                        onClicked: sensorWindow.rowTapped(index)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,253 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../AppStyle.js" as AppStyle
+import "../shell"
+import "../editors"
+import "TableRules.js" as Rules
+
+// The timer table of the current output: its 16 entries, each edited with two time
+// pickers or cleared with its bin. Lives on the output window's stack.
+ShellScreen {
+    id: timerTablePopup
+    screenName: "TimerTableWindow.qml"
+
+    // the output window beneath, whose busy flag and popup sizes this screen uses
+    property var outputWindow: null
+    // the entry that Save writes
+    property int aktuellerIndex: 0
+    readonly property bool portrait: width < height
+    readonly property real kopfHoehe: portrait ? mainWindow.mainWindowHeight / 13 : mainWindow.mainWindowHeight / 7
+    readonly property alias model: timerTabelepageModel
+    readonly property alias editPopup: timePickerPopUp
+    readonly property alias onTimePicker: myTimePickerEinschaltzeit
+    readonly property alias durationPicker: myTimePickerDauer
+
+    width: mainWindow.width
+    height: mainWindow.height
+
+    function setBusy(state) {
+        if (outputWindow)
+            outputWindow.busyIndicatorAktorState = state
+        mainWindow.setBusyIndicationMainRunning(state)
+    }
+
+    function reread() {
+        timerTabelepageModel.clear()
+        setBusy(true)
+        orvaneLib.refreshTimerTimeout()
+    }
+
+    function edit(index) {
+        var e = timerTabelepageModel.get(index)
+        myTimePickerEinschaltzeit.hour = Number(e.einschaltzeithh)
+        myTimePickerEinschaltzeit.minute = Number(e.einschaltzeitmm)
+        myTimePickerDauer.hour = Number(e.einschaltdauerhh)
+        myTimePickerDauer.minute = Number(e.einschaltdauermm)
+        myTimePickerDauer.second = Number(e.einschaltdauerss)
+        aktuellerIndex = e.index
+        timePickerPopUp.open()
+    }
+
+    function save() {
+        orvaneLib.writeTimerTableEntry(aktuellerIndex, myTimePickerEinschaltzeit.hour, myTimePickerEinschaltzeit.minute,
+                                       myTimePickerDauer.hour, myTimePickerDauer.minute, myTimePickerDauer.second)
+        timePickerPopUp.close()
+    }
+
+    Component.onCompleted: {
+        setBusy(true)
+        orvaneLib.refreshTimerTimeout()
+    }
+
+    Connections {
+        target: orvaneLib
+        enabled: timerTablePopup.live
+        function onEmitTimerTableEintrag(eintrag, hh, mm, dhh, dmm, dss) {
+            var p = Rules.placeEntry(timerTabelepageModel.count, eintrag)
+            if (p === null)
+                return
+            var row = { "index": eintrag, "einschaltzeithh": hh, "einschaltzeitmm": mm,
+                        "einschaltdauerhh": dhh, "einschaltdauermm": dmm, "einschaltdauerss": dss }
+            if (p.append)
+                timerTabelepageModel.append(row)
+            else
+                timerTabelepageModel.set(p.index, row)
+        }
+        function onTimerTableReceived() { timerTablePopup.setBusy(false) }
+        function onOkReceived() { timerTablePopup.reread() }
+    }
+    Connections {
+        target: mainWindow
+        enabled: timerTablePopup.live
+        function onRefreshButtonClickedSignal() { timerTablePopup.reread() }
+        function onCloseQMLPopUp() { timePickerPopUp.close() }
+    }
+
+    ListModel { id: timerTabelepageModel }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
+    Rectangle {
+        id: kopfzeileRect
+        width: parent.width
+        height: timerTablePopup.kopfHoehe
+        color: "black"
+
+        GridLayout {
+            anchors.fill: parent
+            columns: 7
+            rowSpacing: 2
+            columnSpacing: 6
+
+            Item { Layout.row: 0; Layout.column: 0; Layout.preferredWidth: spacer.width; Layout.fillHeight: true }
+            Text {
+                Layout.row: 0; Layout.column: 1; Layout.columnSpan: 2
+                Layout.fillWidth: true; Layout.fillHeight: true
+                Layout.preferredWidth: 2; implicitHeight: kopfzeileRect.height / 2
+                text: AppStyle.text(AppStyle.str_Einschaltzeit)
+                color: AppStyle.textColor; font.family: AppStyle.Schriftart
+                font.pixelSize: Math.max(1, height * 0.9); fontSizeMode: Text.Fit; minimumPixelSize: 4
+                horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+            }
+            Text {
+                Layout.row: 0; Layout.column: 3; Layout.columnSpan: 3
+                Layout.fillWidth: true; Layout.fillHeight: true; Layout.preferredWidth: 3
+                text: AppStyle.text(AppStyle.str_Dauer)
+                color: AppStyle.textColor; font.family: AppStyle.Schriftart
+                font.pixelSize: Math.max(1, height * 0.9); fontSizeMode: Text.Fit; minimumPixelSize: 4
+                horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+            }
+            Rectangle {
+                id: spacer
+                Layout.row: 1; Layout.column: 0; Layout.fillHeight: true
+                Layout.preferredWidth: 0.8 * (timerTablePopup.portrait ? mainWindow.mainWindowHeight / 10 : mainWindow.mainWindowHeight / 5.5)
+                width: Layout.preferredWidth
+                color: "transparent"
+            }
+            Text {
+                Layout.row: 1; Layout.column: 1; Layout.columnSpan: 2
+                Layout.fillWidth: true; Layout.fillHeight: true; Layout.preferredWidth: 2
+                text: "hh:mm"
+                color: AppStyle.textColor; font.family: AppStyle.Schriftart
+                font.pixelSize: Math.max(1, kopfzeileRect.height * 0.6 / 2); fontSizeMode: Text.Fit; minimumPixelSize: 4
+                horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+            }
+            Text {
+                Layout.row: 1; Layout.column: 3; Layout.columnSpan: 3
+                Layout.fillWidth: true; Layout.fillHeight: true; Layout.preferredWidth: 3
+                text: "hh:mm:ss"
+                color: AppStyle.textColor; font.family: AppStyle.Schriftart
+                font.pixelSize: Math.max(1, kopfzeileRect.height * 0.6 / 2); fontSizeMode: Text.Fit; minimumPixelSize: 4
+                horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+            }
+            Item { Layout.row: 1; Layout.column: 6; Layout.preferredWidth: spacer.width; Layout.fillHeight: true }
+        }
+    }
+
+    Rectangle {
+        id: popUpRect
+        y: kopfzeileRect.height
+        width: parent.width
+        height: timerTablePopup.height - mainWindow.sharedToolBarHeight - 2 * kopfzeileRect.height
+        color: "black"
+
+        ListView {
+            id: timerList
+            objectName: "timerList"
+            anchors.fill: parent
+            clip: true
+            model: timerTabelepageModel
+            delegate: TimerTableDelegate {
+                required property var model
+                required property int index
+                eintragIndex: model.index
+                einschaltZeitHH: Number(model.einschaltzeithh)
+                einschaltZeitMM: Number(model.einschaltzeitmm)
+                einschaltDauerHH: Number(model.einschaltdauerhh)
+                einschaltDauerMM: Number(model.einschaltdauermm)
+                einschaltDauerSS: Number(model.einschaltdauerss)
+                onAddEntryClicked: timerTablePopup.edit(index)
+                onDeleteEntryClicked: orvaneLib.deleteTimerTableEntry(eintragIndex)
+            }
+        }
+    }
+
+    Popup {
+        id: timePickerPopUp
+        objectName: "timePickerPopUp"
+        width: timerTablePopup.width
+        y: Math.max(1, mainWindow.height / 400)
+        height: timerTablePopup.height - mainWindow.logoheight - mainWindow.sharedToolBarHeight - 2 * y
+        modal: false
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+        background: Rectangle { color: "black" }
+
+        contentItem: GridLayout {
+            id: pickerGrid
+            columns: 2
+            rowSpacing: 2
+            anchors.margins: 10
+
+            Text {
+                Layout.columnSpan: 2; Layout.fillWidth: true
+                implicitWidth: timerTablePopup.outputWindow ? timerTablePopup.outputWindow.tumblerwidth : 40
+                implicitHeight: 0.05 * pickerGrid.height
+                text: AppStyle.text(AppStyle.str_Einschaltzeit)
+                color: AppStyle.textColor; font.family: AppStyle.Schriftart
+                font.pixelSize: Math.max(1, height); fontSizeMode: Text.Fit; minimumPixelSize: 4
+                horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+            }
+            TimePicker {
+                id: myTimePickerEinschaltzeit
+                Layout.columnSpan: 2; Layout.fillWidth: true; Layout.fillHeight: true
+                implicitWidth: 0.4 * pickerGrid.height; implicitHeight: 0.4 * pickerGrid.height
+                secondsEnabled: false
+            }
+            Text {
+                Layout.columnSpan: 2; Layout.fillWidth: true
+                implicitWidth: timerTablePopup.outputWindow ? timerTablePopup.outputWindow.tumblerwidth : 40
+                implicitHeight: 0.05 * pickerGrid.height
+                text: AppStyle.text(AppStyle.str_Einschaltdauer)
+                color: AppStyle.textColor; font.family: AppStyle.Schriftart
+                font.pixelSize: Math.max(1, height); fontSizeMode: Text.Fit; minimumPixelSize: 4
+                horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+            }
+            TimePicker {
+                id: myTimePickerDauer
+                Layout.columnSpan: 2; Layout.fillWidth: true; Layout.fillHeight: true
+                implicitWidth: 0.4 * pickerGrid.height; implicitHeight: 0.4 * pickerGrid.height
+            }
+            Repeater {
+                model: ["str_Speichern", "str_Abbrechen"]
+                delegate: Rectangle {
+                    id: pickerButton
+                    required property string modelData
+                    required property int index
+                    objectName: index === 0 ? "saveButton" : "cancelButton"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: timerTablePopup.outputWindow ? timerTablePopup.outputWindow.tumblerheight : 60
+                    radius: AppStyle.buttonBorderRadius
+                    border.color: AppStyle.buttonColor
+                    border.width: AppStyle.buttonBorderWidth
+                    color: pickerArea.pressed ? AppStyle.buttonPressedColor : "transparent"
+                    Text {
+                        anchors.fill: parent; anchors.margins: 5
+                        text: AppStyle.text(AppStyle[pickerButton.modelData])
+                        color: AppStyle.textColor; font.family: AppStyle.Schriftart
+                        font.pixelSize: Math.max(1, pickerButton.height * 0.8); fontSizeMode: Text.Fit; minimumPixelSize: 4
+                        horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                    }
+                    MouseArea {
+                        id: pickerArea
+                        anchors.fill: parent; anchors.margins: -10
+                        onClicked: pickerButton.index === 0 ? timerTablePopup.save() : timePickerPopUp.close()
+                    }
+                }
+            }
+        }
+    }
+}
