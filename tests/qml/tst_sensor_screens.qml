@@ -1,0 +1,229 @@
+import QtQuick
+import QtTest
+import OrvaneQmlEnums 1.0
+import "qrc:/AppStyle.js" as AppStyle
+
+// The sensor and output screens end to end: the real shell, the real controller and a
+// simulated multi-purpose device ("Sim 1"), whose output 2 is a feeder on the timer table
+// and whose sensor 1 is an O2 sensor.
+TestCase {
+    id: testCase
+    name: "SensorScreens"
+    when: windowShown
+
+    TestShell { id: testShell }
+
+    SignalSpy { id: plotSpy; signalName: "refreshSensorPlot" }
+    SignalSpy { id: axisSpy; signalName: "refreshSensorPlotAxis" }
+    SignalSpy { id: okSpy; signalName: "okReceived" }
+
+    property var shell: null
+
+    function tr(key) { return AppStyle[key][AppStyle.language] }
+
+    function init() {
+        simHarness.stopAll()
+        shell = testShell.create(false)
+        testShell.removeAllDevices()
+        testShell.addSimDevices(simHarness.start(1))
+        plotSpy.target = shell.controller
+        axisSpy.target = shell.controller
+        okSpy.target = shell.controller
+        plotSpy.clear()
+        axisSpy.clear()
+        okSpy.clear()
+    }
+
+    function cleanup() {
+        testShell.removeAllDevices()
+        testShell.destroyShell()
+        simHarness.stopAll()
+    }
+
+    function commandsLike(prefix) {
+        return simHarness.commands(0).filter(function (c) { return c.indexOf(prefix) === 0 })
+    }
+
+    // The device window's way into a detail screen: the device shown, its slot chosen.
+    function openDevice(slot, screen) {
+        shell.deviceName = "Sim 1"
+        shell.deviceIpAddress = "127.0.0.1"
+        shell.deviceTypeEnum = 5
+        shell.controller.stopReadAllDevices("Sim 1")
+        shell.controller.setSensorSteckplatzToRead(slot)
+        shell.aktuellesFenster = OrvaneEnums.AppWindow_ZentaWindow
+        shell.fw = 180
+        shell.controller.refreshDeviceState()
+        return testShell.host(screen, {})
+    }
+
+    function rowIndex(model, name) {
+        for (var i = 0; i < model.count; ++i)
+            if (model.get(i).name === name || (model.get(i).name === " " && model.get(i).mitte === name))
+                return i
+        return -1
+    }
+
+    function test_outputWindowTimerTableWritesTheEntry() {
+        var screen = openDevice(2, "AktorInfoWindow.qml")
+        compare(shell.aktuellesFenster, OrvaneEnums.AppWindow_AktorInfoWindow)
+        tryVerify(function () { return rowIndex(screen.model, tr("str_ZeigeTimerTable")) >= 0 }, 20000)
+        var name = screen.model.get(rowIndex(screen.model, "Name"))
+        compare(name.value.trim(), "Futter")
+        compare(screen.model.get(rowIndex(screen.model, tr("str_Funktion"))).value, tr("str_Futterautomat"))
+
+        simHarness.clearRequests(0)
+        screen.rowTapped(rowIndex(screen.model, tr("str_ZeigeTimerTable")))
+        compare(shell.popUpAktiv, 1)
+        var table = screen.stackView.currentItem
+        compare(table.screenName, "TimerTableWindow.qml")
+        tryVerify(function () { return commandsLike("$GetTimerTable$").length > 0 }, 20000)
+        tryCompare(table.model, "count", 16, 20000)
+        compare(table.model.get(0).einschaltzeithh, "07")
+        compare(table.model.get(0).einschaltzeitmm, "30")
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+
+        // entry 3 at 07:30 for 15 minutes
+        table.edit(3)
+        verify(table.editPopup.opened)
+        compare(table.aktuellerIndex, 3)
+        table.onTimePicker.hour = 7
+        table.onTimePicker.minute = 30
+        table.durationPicker.hour = 0
+        table.durationPicker.minute = 15
+        table.durationPicker.second = 0
+        simHarness.clearRequests(0)
+        table.save()
+        verify(!table.editPopup.opened)
+        tryVerify(function () { return commandsLike("$wrmm$00af").length > 0 }, 20000)
+        compare(commandsLike("$wrmm$00af"), ["$wrmm$00af00e1071e$ws$$sc$"])
+        // the acknowledgement empties the list and reads again
+        tryVerify(function () { return okSpy.count > 0 }, 20000)
+        tryVerify(function () { return commandsLike("$GetTimerTable$").length > 0 }, 20000)
+        tryCompare(table.model, "count", 16, 20000)
+        compare(table.model.get(3).einschaltzeithh, "07")
+        compare(table.model.get(3).einschaltdauermm, "15")
+
+        // the bin clears entry 1 at once
+        simHarness.clearRequests(0)
+        table.model.count > 1 && shell.controller.deleteTimerTableEntry(1)
+        tryVerify(function () { return commandsLike("$wrmm$00a1").length > 0 }, 20000)
+        compare(commandsLike("$wrmm$00a1"), ["$wrmm$00a100000000$ws$$sc$"])
+    }
+
+    function test_feederTableWritesOnlyChangedWordsAfterSave() {
+        simHarness.setRegister(0, 161, 64 | 131072)   // output 2: timer table and temperature correction
+        var screen = openDevice(2, "AktorInfoWindow.qml")
+        tryVerify(function () { return rowIndex(screen.model, "2°C") >= 0 }, 20000)
+        compare(screen.model.get(rowIndex(screen.model, "2°C")).value, "1.0")
+        compare(screen.model.get(rowIndex(screen.model, "30°C")).value, "1.0")
+        screen.rowTapped(rowIndex(screen.model, tr("str_TemperaturKorrekturWerte")))
+        var table = screen.stackView.currentItem
+        compare(table.screenName, "FeederKorrekturTabelle.qml")
+        compare(shell.aktuellesFenster, OrvaneEnums.AppWindow_AktorFeederKorrekturWindow)
+        tryCompare(table, "tableInit", 1, 5000)
+        compare(table.field(0).text, "1")
+
+        // an acknowledgement before the save writes nothing
+        simHarness.clearRequests(0)
+        shell.controller.okReceived()
+        wait(300)
+        compare(commandsLike("$wrmm$").length, 0)
+        compare(table.saveButtonClicked, 0)
+
+        // a factor above 25.5 refuses the save, visibly
+        table.field(14).text = "30"
+        table.saveSettings()
+        verify(table.message.indexOf("30°C") >= 0)
+        compare(table.saveButtonClicked, 0)
+        table.field(14).text = "1"
+
+        // 2 °C to 2,5 (decimal comma) and 1.25 at 30 °C rounds down to 1.2: words 1 and 4
+        table.field(0).text = "2,5"
+        table.field(14).text = "1.25"
+        table.saveSettings()
+        compare(table.field(0).text, "2.5")
+        tryVerify(function () { return commandsLike("$wrmm$").length >= 2 }, 20000)
+        compare(commandsLike("$wrmm$"), ["$wrmm$00bc0a0a0a19$ws$$sc$", "$wrmm$00bf000c0a0a$ws$$sc$"])
+        // after the last acknowledgement the output window comes back
+        tryCompare(shell, "currentScreen", "AktorInfoWindow.qml", 20000)
+        tryVerify(function () { return shell.shellStack.currentItem.screenName === "AktorInfoWindow.qml" }, 20000)
+    }
+
+    function test_outputRefreshWithFewerRowsLeavesNone() {
+        var screen = openDevice(2, "AktorInfoWindow.qml")
+        tryVerify(function () { return screen.model.count > 10 }, 20000)
+        var before = screen.model.count
+        shell.aktorsettings1 = 10   // a sensor output has far fewer rows
+        screen.refreshAktorInfoWindow()
+        verify(screen.model.count < before)
+        compare(screen.model.get(screen.model.count - 1).name, tr("str_AlarmEingang"))
+    }
+
+    function test_hourCounterReset() {
+        var screen = openDevice(1, "AktorInfoWindow.qml")
+        tryVerify(function () { return rowIndex(screen.model, tr("str_Stundenzaehler")) >= 0 }, 20000)
+        simHarness.clearRequests(0)
+        screen.rowTapped(rowIndex(screen.model, tr("str_Stundenzaehler")))
+        compare(shell.popUpAktiv, 9)
+        verify(screen.resetPopup.opened)
+        shell.controller.resetAktorStunden()
+        tryVerify(function () { return okSpy.count > 0 }, 20000)
+        tryVerify(function () { return !screen.resetPopup.opened }, 5000)
+        compare(shell.popUpAktiv, 0)
+    }
+
+    function test_sensorWindowAsksForTheSpanAndDrawsThePoints() {
+        shell.sensorReadDauer = 0
+        shell.sensorEinheit = 0
+        var screen = openDevice(1, "SensorWindow.qml")
+        compare(shell.aktuellesFenster, OrvaneEnums.AppWindow_SensorWindow)
+        tryVerify(function () { return commandsLike("$HS$0$0$1$").length > 0 }, 20000)
+        tryVerify(function () { return screen.plotShown }, 20000)
+        tryVerify(function () { return screen.model.count > 3 }, 20000)
+        compare(screen.model.get(0).name, "Name")
+
+        // one week: the request once, the reply's points drawn
+        simHarness.clearRequests(0)
+        plotSpy.clear()
+        axisSpy.clear()
+        screen.spanSelector.currentIndex = 2
+        compare(shell.sensorReadDauer, 2)
+        tryVerify(function () { return axisSpy.count > 0 && plotSpy.count > 0 }, 20000)
+        tryVerify(function () { return screen.valueSeries.count === plotSpy.count }, 20000)
+        compare(commandsLike("$HS$0$0$3$"), ["$HS$0$0$3$gs$$sc$"])
+        var n = plotSpy.count
+        compare(screen.valueSeries.at(0).x, plotSpy.signalArguments[0][1].getTime())
+        compare(screen.valueSeries.at(n - 1).x, plotSpy.signalArguments[n - 1][1].getTime())
+        compare(screen.valueSeries.at(n - 1).y, plotSpy.signalArguments[n - 1][2])
+        compare(screen.temperatureSeries.count, n)
+    }
+
+    function test_sensorRowOpensItsEditor() {
+        var screen = openDevice(1, "SensorWindow.qml")
+        tryVerify(function () { return screen.model.count > 3 }, 20000)
+        var i = rowIndex(screen.model, tr("str_Hysterese"))
+        verify(i > 0)
+        screen.model.setProperty(i, "itemclickable", true)
+        screen.rowTapped(i)
+        compare(shell.popUpAktiv, 2)
+        compare(shell.radioButtonSetting, OrvaneEnums.RadioButtonSettingsEnum_SensorAlarmHysterese)
+        compare(screen.stackView.depth, 2)
+        // the status row opens nothing, whatever its text
+        var depth = screen.stackView.depth
+        screen.rowTapped(rowIndex(screen.model, tr("str_Status")))
+        compare(screen.stackView.depth, depth)
+    }
+
+    function test_historyTableClearsOnAFreshReply() {
+        var screen = openDevice(1, "SensorHistoryWindow.qml")
+        compare(shell.aktuellesFenster, OrvaneEnums.AppWindow_SensorHistoryWindow)
+        tryVerify(function () { return screen.model.count > 10 }, 20000)
+        var full = screen.model.count
+        // a fresh reply starts with record 0 and leaves no row of the earlier one
+        shell.controller.addSensorDataToList("10:00:00", "01.01.25", "1", "2", "3", 1, 2, 3, 0)
+        compare(screen.model.count, 1)
+        compare(screen.model.get(0).Uhrzeit, "10:00:00")
+        verify(full > 1)
+    }
+}
