@@ -197,7 +197,6 @@ ShellScreen {
                         visible: false
                         labelsColor: AppStyle.buttonPressedColor
                         labelsFont.pixelSize: Math.max(1, chartViewId.height * 0.03)
-                        titleBrush: AppStyle.buttonPressedColor
                     }
                     ValueAxis {
                         id: axisYRightId
@@ -206,7 +205,6 @@ ShellScreen {
                         visible: false
                         labelsColor: "gold"
                         labelsFont.pixelSize: Math.max(1, chartViewId.height * 0.03)
-                        titleBrush: "gold"
                     }
                     SplineSeries {
                         id: lineSeriesValuesTId

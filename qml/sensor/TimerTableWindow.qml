@@ -107,7 +107,7 @@ ShellScreen {
             Text {
                 Layout.row: 0; Layout.column: 1; Layout.columnSpan: 2
                 Layout.fillWidth: true; Layout.fillHeight: true
-                Layout.preferredWidth: 2; implicitHeight: kopfzeileRect.height / 2
+                Layout.preferredWidth: 2; Layout.preferredHeight: kopfzeileRect.height / 2
                 text: AppStyle.text(AppStyle.str_Einschaltzeit)
                 color: AppStyle.textColor; font.family: AppStyle.Schriftart
                 font.pixelSize: Math.max(1, height * 0.9); fontSizeMode: Text.Fit; minimumPixelSize: 4
@@ -194,8 +194,8 @@ ShellScreen {
 
             Text {
                 Layout.columnSpan: 2; Layout.fillWidth: true
-                implicitWidth: timerTablePopup.outputWindow ? timerTablePopup.outputWindow.tumblerwidth : 40
-                implicitHeight: 0.05 * pickerGrid.height
+                Layout.preferredWidth: timerTablePopup.outputWindow ? timerTablePopup.outputWindow.tumblerwidth : 40
+                Layout.preferredHeight: 0.05 * pickerGrid.height
                 text: AppStyle.text(AppStyle.str_Einschaltzeit)
                 color: AppStyle.textColor; font.family: AppStyle.Schriftart
                 font.pixelSize: Math.max(1, height); fontSizeMode: Text.Fit; minimumPixelSize: 4
@@ -204,13 +204,13 @@ ShellScreen {
             TimePicker {
                 id: myTimePickerEinschaltzeit
                 Layout.columnSpan: 2; Layout.fillWidth: true; Layout.fillHeight: true
-                implicitWidth: 0.4 * pickerGrid.height; implicitHeight: 0.4 * pickerGrid.height
+                Layout.preferredWidth: 0.4 * pickerGrid.height; Layout.preferredHeight: 0.4 * pickerGrid.height
                 secondsEnabled: false
             }
             Text {
                 Layout.columnSpan: 2; Layout.fillWidth: true
-                implicitWidth: timerTablePopup.outputWindow ? timerTablePopup.outputWindow.tumblerwidth : 40
-                implicitHeight: 0.05 * pickerGrid.height
+                Layout.preferredWidth: timerTablePopup.outputWindow ? timerTablePopup.outputWindow.tumblerwidth : 40
+                Layout.preferredHeight: 0.05 * pickerGrid.height
                 text: AppStyle.text(AppStyle.str_Einschaltdauer)
                 color: AppStyle.textColor; font.family: AppStyle.Schriftart
                 font.pixelSize: Math.max(1, height); fontSizeMode: Text.Fit; minimumPixelSize: 4
@@ -219,7 +219,7 @@ ShellScreen {
             TimePicker {
                 id: myTimePickerDauer
                 Layout.columnSpan: 2; Layout.fillWidth: true; Layout.fillHeight: true
-                implicitWidth: 0.4 * pickerGrid.height; implicitHeight: 0.4 * pickerGrid.height
+                Layout.preferredWidth: 0.4 * pickerGrid.height; Layout.preferredHeight: 0.4 * pickerGrid.height
             }
             Repeater {
                 model: ["str_Speichern", "str_Abbrechen"]

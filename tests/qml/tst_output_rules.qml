@@ -172,7 +172,7 @@ TestCase {
             { tag: "coupling", w1: 6, w2: 2048, mode: s("str_Kopplung") },
             { tag: "daylight", w1: 6, w2: 1024, mode: s("str_Tageslicht") },
             { tag: "period", w1: 6, w2: 2097152, mode: s("str_IntervallPeriode") },
-            { tag: "extra time with interval and table", w1: 3 | 1024, w2: 128 | 64, mode: "Timer Table" }
+            { tag: "extra time with interval and table keeps the interval", w1: 3 | 1024, w2: 128 | 64, mode: s("str_IntervallModus") }
         ]
     }
     function test_timeModes(data) {

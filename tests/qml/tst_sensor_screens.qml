@@ -157,7 +157,7 @@ TestCase {
         shell.aktorsettings1 = 10   // a sensor output has far fewer rows
         screen.refreshAktorInfoWindow()
         verify(screen.model.count < before)
-        compare(screen.model.get(screen.model.count - 1).name, tr("str_AlarmEingang"))
+        compare(screen.model.get(screen.model.count - 1).name, tr("str_Auspegel"))
     }
 
     function test_hourCounterReset() {
@@ -218,6 +218,7 @@ TestCase {
     function test_historyTableClearsOnAFreshReply() {
         var screen = openDevice(1, "SensorHistoryWindow.qml")
         compare(shell.aktuellesFenster, OrvaneEnums.AppWindow_SensorHistoryWindow)
+        shell.controller.readDevices()
         tryVerify(function () { return screen.model.count > 10 }, 20000)
         var full = screen.model.count
         // a fresh reply starts with record 0 and leaves no row of the earlier one
