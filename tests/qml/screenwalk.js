@@ -1,5 +1,4 @@
 .pragma library
-.import "qrc:/AppStyle.js" as AppStyle
 // The screen walk's table: every screen and popup the walk opens in the real shell, in
 // order, with the name of its screenshot. Each engineer adds the entries of their own
 // screens. An entry:
@@ -215,97 +214,6 @@ var entries = [
         }
     }
 ]
-
-// ---- sensor and output screens ----
-// The detail screen `file` of "Sim 1" for the 1-based sensor or output `slot`, opened as
-// the device window opens it.
-function detailOpen(shell, slot, file) {
-    shell.deviceName = "Sim 1"
-    shell.deviceIpAddress = "127.0.0.1"
-    shell.deviceTypeEnum = 5
-    shell.fw = 180
-    shell.controller.stopReadAllDevices("Sim 1")
-    shell.controller.setSensorSteckplatzToRead(slot)
-    shell.aktuellesFenster = 8
-    shell.controller.refreshDeviceState()
-    shell.showScreen(file)
-}
-
-// The row of a settings list whose label (or header title) is `label`, or -1.
-function detailRow(model, label) {
-    for (var i = 0; i < model.count; ++i) {
-        var r = model.get(i)
-        if (r.name === label || (r.name === " " && r.mitte === label))
-            return i
-    }
-    return -1
-}
-
-// The output window of output 2 (a feeder) with a screen pushed from its row `label`.
-function outputSubEntry(shot, label, registers, done) {
-    return {
-        shot: shot,
-        open: function(shell, sim) {
-            for (var reg in registers)
-                sim.setRegister(0, Number(reg), registers[reg])
-            detailOpen(shell, 2, "AktorInfoWindow.qml")
-        },
-        ready: function(shell) {
-            var w = shell.shellStack.currentItem
-            if (!w || w.screenName !== "AktorInfoWindow.qml")
-                return false
-            if (w.stackView.depth === 1) {
-                var i = detailRow(w.model, label(shell))
-                if (i >= 0)
-                    w.rowTapped(i)
-                return false
-            }
-            return done(w.stackView.currentItem, shell)
-        }
-    }
-}
-
-var sensorEntries = [
-    {
-        shot: "sensor_window",
-        open: function(shell, sim) { detailOpen(shell, 1, "SensorWindow.qml") },
-        ready: function(shell) {
-            var w = shell.shellStack.currentItem
-            return w && w.screenName === "SensorWindow.qml" && w.plotShown && w.pointsDrawn > 10
-                && w.model.count > 10 && !shell.busyIndicationMainRunning
-        }
-    },
-    {
-        shot: "sensor_history",
-        open: function(shell, sim) { detailOpen(shell, 1, "SensorHistoryWindow.qml") },
-        ready: function(shell) {
-            var w = shell.shellStack.currentItem
-            return w && w.screenName === "SensorHistoryWindow.qml" && w.model.count > 20
-        }
-    },
-    {
-        shot: "output_window",
-        open: function(shell, sim) { detailOpen(shell, 1, "AktorInfoWindow.qml") },
-        ready: function(shell) {
-            var w = shell.shellStack.currentItem
-            return w && w.screenName === "AktorInfoWindow.qml" && w.model.count > 20
-                && shell.aktorname.trim() !== ""
-        }
-    },
-    outputSubEntry("output_timer_table", function (shell) {
-        return AppStyleText(shell, "str_ZeigeTimerTable")
-    }, {}, function (t, shell) { return t.model.count === 16 && !shell.busyIndicationMainRunning }),
-    outputSubEntry("output_feeder_table", function (shell) {
-        return AppStyleText(shell, "str_TemperaturKorrekturWerte")
-    }, { 161: 64 | 131072 }, function (t, shell) { return t.tableInit === 1 })
-]
-
-entries.push.apply(entries, sensorEntries)
-
-// A text of the style library in the current language.
-function AppStyleText(shell, key) {
-    return AppStyle.text(AppStyle[key])
-}
 
 // An editor over the screen that opens it: the device "Sim 1" shown, the output or sensor
 // `slot` (1-based) current, the return code and the mode set, the editor pushed. Ready
