@@ -70,7 +70,9 @@ TestCase {
         verify(form.editing)
         compare(shell.deleteDeviceButtonOpacity, 1)
         compare(shell.devicesText, tr("str_GeraetHinzufuegen"))
-        compare(findByName(form, "removeDeviceToAppButton").opacity, 1)
+        var remove = findByName(form, "removeDeviceToAppButton")
+        verify(remove.active)
+        tryCompare(remove, "opacity", 1)
         // the form's bars again: no info, refresh or recording item
         compare(shell.infoButtonOpacity, 0)
         compare(shell.refreshButtonOpacity, 0)

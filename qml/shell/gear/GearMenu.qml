@@ -59,7 +59,7 @@ Item {
 
     // The pause-length popup for the pause of all feeders (the bottom bar's hold): the
     // polling of all devices stops until the popup is left. Left without a row chosen
-    // (back, home), every enabled device is read in turn again; a chosen row hands on to
+    // (back, home), a new cycle reads every enabled device in turn again; a chosen row hands on to
     // the editor, whose end (or the run's) does the same.
     function openPauseForAllFeeders() {
         orvaneLib.stopReadAllDevices("0")
@@ -107,8 +107,11 @@ Item {
         }
         onRowClicked: function (rbindex) { mainWindow.pausenzeitPausierenItemClicked(rbindex) }
         onClosed: {
-            if (priv.allFeedersPause && !priv.rowChosen)
-                orvaneLib.startReadAllDevices()
+            if (priv.allFeedersPause && !priv.rowChosen) {
+                // as the overview's refresh: a new cycle over every enabled device
+                orvaneLib.resetDeviceState()
+                orvaneLib.setStopReadAllDevices(false)
+            }
             priv.allFeedersPause = false
             priv.rowChosen = false
         }
