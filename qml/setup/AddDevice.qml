@@ -69,7 +69,8 @@ ShellScreen {
 
     // the bars and the controller's window come from the screens table (ShellScreen)
     Component.onCompleted: {
-        priv.editing = mainWindow.deleteDeviceButtonOpacity === 1
+        // the mode at the opening holds until the form is left (a plain value from now on)
+        priv.editing = priv.editing
         devicePinTextField.text = Rules.defaultPin(orvaneLib.getSettingValueString(
             Rules.defaultPinGroup, Rules.defaultPinKey, Rules.defaultPinShipped))
         orvaneLib.showDeviceConnectionSettings(mainWindow.deviceName)
@@ -85,7 +86,7 @@ ShellScreen {
 
         property bool saving: false
         property bool refused: false
-        property bool editing: false
+        property bool editing: mainWindow.deleteDeviceButtonOpacity === 1
 
         // The texts as entered; text an input method is still composing counts.
         function entered() {
