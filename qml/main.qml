@@ -616,140 +616,16 @@ ApplicationWindow {
         }
     }
 
-    // Copies of the current sensor and output records, and the shell's own reactions to
-    // the controller.
+    // Copies of the current sensor and output records (shell/RecordCopies.qml).
+    RecordCopies {
+        target: orvaneLib
+        shell: mainWindow
+    }
+
+    // The shell's own reactions to the controller.
     Connections {
         target: orvaneLib
 
-        function onRefrehSensorInfoEinzelnTeil1(id, settings, funktion, v1, v2, vt) {
-            sensor_ID = id
-            sensor_Settings = settings
-            sensorFunktion = funktion
-            sensorValue1 = v1
-            sensorValue2 = v2
-            sensorValueT = vt
-        }
-        function onRefrehSensorInfoEinzelnTeil2(su, so, hyst, name, tsu, tso, thyst, status) {
-            sensorSchwelleU = su
-            sensorSchwelleO = so
-            sensorHysterese = hyst
-            sensorName = name
-            sensorTemperaturSchwelleU = tsu
-            sensorTemperaturSchwelleO = tso
-            sensorTemperaturHysterese = thyst
-            sensorStatus = status
-        }
-        function onRefrehSensorInfoEinzelnTeil3(p1, k1, p2, k2) {
-            sensorKaliCH1P1 = p1
-            sensorKaliCH1K1 = k1
-            sensorKaliCH1P2 = p2
-            sensorKaliCH1K2 = k2
-        }
-        function onRefrehSensorInfoEinzelnTeil4(p1, k1, p2, k2) {
-            sensorKaliCH2P1 = p1
-            sensorKaliCH2K1 = k1
-            sensorKaliCH2P2 = p2
-            sensorKaliCH2K2 = k2
-        }
-        function onRefrehSensorInfoEinzelnTeil5(datum, offset1, offset2, delay) {
-            sensorKaliDatum = datum
-            sensor_Offset_1 = offset1
-            sensor_Offset_2 = offset2
-            sensorAlarmDelay = delay
-            refreshSensorInfosSignal()
-        }
-        function onRefrehSensorInfoEinzelnTeil6(su, so, bis, tsu, tso, tbis) {
-            sensorSchwelleUTemp = su
-            sensorSchwelleOTemp = so
-            sensorSchwelleBisTemp = bis
-            sensorTemperaturSchwelleUTemp = tsu
-            sensorTemperaturSchwelleOTemp = tso
-            sensorTemperaturBisTemp = tbis
-        }
-        function onRefreshAktorInfoWindowTeil0(s1, s2, status, zeitinfo, einschaltzeit) {
-            aktorsettings1 = s1
-            aktorsettings2 = s2
-            aktorstatus = status
-            aktorzeitinfo = zeitinfo
-            aktoreinschaltzeit = einschaltzeit
-            if ((aktorsettings1 & 0xff) === OrvaneEnums.AC_Funktion_Futterautomat)
-                alleFeederAusButtonOpacityList = 1
-        }
-        function onRefreshAktorInfoWindowTeil1(ein, aus, ein2, aus2, start, stop) {
-            aktorregelungEin = ein
-            aktorregelungAus = aus
-            aktorregelungEin2 = ein2
-            aktorregelungAus2 = aus2
-            aktorstartzeit = start
-            aktorstopzeit = stop
-        }
-        function onRefreshAktorInfoWindowTeil2(iDauer, iPause, rDauer, rPause, signal, auspegel, name) {
-            aktorintervallDauer = iDauer
-            aktorintervallPause = iPause
-            aktorregelungDauer = rDauer
-            aktorregelungPause = rPause
-            aktorausgangssignal = signal
-            aktorausgangauspegel = auspegel
-            aktorname = name
-        }
-        function onRefreshAktorInfoWindowTeil3(vorlauf, nachlauf, rampe, kali1, kali2) {
-            aktorvorlaufzeit = vorlauf
-            aktornachlaufzeit = nachlauf
-            aktorrampendauer = rampe
-            aktorkalipunkt1_sig = kali1
-            aktorkalipunkt2_sig = kali2
-        }
-        function onRefreshAktorInfoWindowTeil4(r1, r2, r3, r4, stunden, variable1) {
-            aktorgP_Reg1 = r1
-            aktorgP_Reg2 = r2
-            aktorgP_Reg3 = r3
-            aktorgP_Reg4 = r4
-            aktorstundenzaehler = stunden
-            aktorgP_Variable1 = variable1
-        }
-        function onRefreshAktorInfoWindowTeil5(a, b, c, d) {
-            aktormultiStart1 = a
-            aktormultiStart2 = b
-            aktormultiStart3 = c
-            aktormultiStart4 = d
-        }
-        function onRefreshAktorInfoWindowTeil6(a, b, c, d) {
-            aktormultiStop1 = a
-            aktormultiStop2 = b
-            aktormultiStop3 = c
-            aktormultiStop4 = d
-        }
-        function onRefreshAktorInfoWindowTeil7(a, b, c, d) {
-            aktormultiDauer1 = a
-            aktormultiDauer2 = b
-            aktormultiDauer3 = c
-            aktormultiDauer4 = d
-        }
-        function onRefreshAktorInfoWindowTeil8(a, b, c, d) {
-            aktormultiPause1 = a
-            aktormultiPause2 = b
-            aktormultiPause3 = c
-            aktormultiPause4 = d
-        }
-        function onRefreshAktorInfoWindowTeil9(dauer, einschaltdauer, maxpegel, steckplatz) {
-            aktorstatistikDauer = dauer
-            aktorstatistikEinschaltdauer = einschaltdauer
-            aktorausgangmaxpegel = maxpegel
-            aktortSteckplatz = steckplatz
-        }
-        function onRefreshAktorInfoWindowTeil10(delay, einheit, faktor, gesamt, xTage) {
-            aktorAlarmDelay = delay
-            aktorstatistikEinheit = einheit
-            aktorstatistikFaktor = faktor
-            verbrauchGesamt = gesamt
-            verbrauchXTage = xTage
-        }
-        function onRefreshAktorInfoWindowTeil11(settings3, weekdays, koppel) {
-            aktorsettings3 = settings3
-            aktorWeekdays = weekdays
-            aktorAlarmKoppelsteckplaetze = koppel
-            refreshAktorInfosSignal()
-        }
         function onEmit_refreshButtonClickSignal() {
             refreshButtonClicked()
         }
