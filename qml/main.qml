@@ -263,9 +263,16 @@ ApplicationWindow {
     // Names the shown screen, from its line in the screens table: the shell's shown-screen
     // values, the controller's window and the tool-bar items.
     function announceScreen(name) {
+        applyAnnouncement(name, false)
+    }
+
+    // `again`: the shown screen takes its bars back; the previous screen stays.
+    function applyAnnouncement(name, again) {
         var a = Screens.announcement(name)
-        if (a.window >= 0) {
+        if (a.window >= 0 && !again) {
             letztesFenster = aktuellesFenster
+            aktuellesFenster = a.window
+        } else if (a.window >= 0) {
             aktuellesFenster = a.window
         }
         if (a.qmlWindow >= 0)
@@ -275,7 +282,8 @@ ApplicationWindow {
         if (bar.refresh !== undefined) refreshButtonOpacity = bar.refresh
         if (bar.settings !== undefined) settingsButtonOpacity = bar.settings
         if (bar.recording !== undefined) recordingOpacity = AppStyle.isMobileApp === 0 ? bar.recording : 0
-        if (bar.feeders !== undefined) alleFeederAusButtonOpacity = bar.feeders
+        if (bar.feeders !== undefined)
+            alleFeederAusButtonOpacity = bar.feeders === Screens.feederList ? alleFeederAusButtonOpacityList : bar.feeders
         if (bar.sonderInfo !== undefined) sonderInfoButtonOpacity = bar.sonderInfo
     }
 
@@ -287,64 +295,44 @@ ApplicationWindow {
             orvaneLib.qmlRefreshTimerStop()
     }
 
-    function refreshButtonClicked() {
-        refreshButtonClickedSignal()
-        var r = Nav.refresh(popUpAktiv, aktuellesFenster)
-        switch (r.rule) {
-        case 1:
-            break
-        case 2:
+    // What refresh does, by the named action of its rule (see navigation.js).
+    readonly property var refreshActions: ({
+        "none": function(r) {},
+        "pollAll": function(r) {
             orvaneLib.resetDeviceState()
             orvaneLib.setStopReadAllDevices(false)
-            break
-        case 3:
+        },
+        "show": function(r) {
+            if (r.qmlWindow !== undefined)
+                orvaneLib.setOrvaneWindow(r.qmlWindow)
             showScreen(r.show)
-            break
-        case 4:
-            orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_History)
-            showScreen(r.show)
-            break
-        case 5:
-            orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_SensorWindow)
-            showScreen(r.show)
-            break
-        case 6:
-            orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_SensorHistoryWindow)
-            showScreen(r.show)
-            break
-        case 7:
-            orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_DeviceAlarmSettings)
+        },
+        "reread": function(r) {
+            orvaneLib.setOrvaneWindow(r.qmlWindow)
             setBusyIndicationMainRunning(true)
             orvaneLib.clearListSlot()
             orvaneLib.refreshDeviceState()
-            break
-        case 8:
-            orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_ZentaWindow)
-            setBusyIndicationMainRunning(true)
-            orvaneLib.clearListSlot()
-            orvaneLib.refreshDeviceState()
-            break
-        default:
+        },
+        "rereadExtra": function(r) {
             orvaneLib.resetReadDeviceExtraState()
             orvaneLib.clearListSlot()
             orvaneLib.refreshDeviceState()
-            break
         }
+    })
+
+    function refreshButtonClicked() {
+        refreshButtonClickedSignal()
+        var r = Nav.refresh(popUpAktiv, aktuellesFenster)
+        refreshActions[r.action](r)
     }
 
-    function backButtonClicked() {
-        sonderInfoButtonOpacity = 0
-        infoButtonOpacity = 1
-        refreshButtonOpacity = 1
-        settingsButtonOpacity = 1
-        deleteDeviceButtonOpacity = 0
-        var desktop = AppStyle.isMobileApp === 0
-        var r = Nav.back(popUpAktiv, aktuellesFenster)
-        switch (r.rule) {
-        case 6:
+    // What back does, by the named action of its rule (see navigation.js).
+    readonly property var backActions: ({
+        "show": function(r) { showScreen(r.show) },
+        "closePopup": function(r) {
             popUpAktiv = 0
             closeQMLPopUp()
-            if (desktop)
+            if (AppStyle.isMobileApp === 0)
                 recordingOpacity = 1
             alleFeederAusButtonOpacity = alleFeederAusButtonOpacityList
             if (r.show === "AppSettings.qml") {
@@ -352,43 +340,43 @@ ApplicationWindow {
                 showScreen(r.show)
             } else if (r.show !== "") {
                 showScreen(r.show)
-            } else {
+            } else if (!shownAgain()) {
                 changeDeviceLabelText(appSettings.listName, "", "")
                 setBusyIndicationMainRunning(false)
             }
-            break
-        case 9:
+        },
+        "popTop": function(r) {
             popTop()
             popUpAktiv = 0
-            if (desktop)
+            if (AppStyle.isMobileApp === 0)
                 recordingOpacity = 1
             alleFeederAusButtonOpacity = alleFeederAusButtonOpacityList
-            break
-        case 10:
+        },
+        "closeOutputPopup": function(r) {
             alleFeederAusButtonOpacity = 0
             recordingOpacity = 0
             popUpAktiv = 0
             closeQMLPopUp()
-            break
-        case 11:
+        },
+        "endAllFeedersPause": function(r) {
             popUpAktiv = 0
             closeQMLPopUp()
             orvaneLib.on_StopAlleFeederAus_pushButton_clicked()
-            break
-        case 12:
-        case 14:
-        case 19:
             setBusyIndicationMainRunning(false)
             showScreen(r.show)
-            break
-        case 13:
+        },
+        "leave": function(r) {
+            setBusyIndicationMainRunning(false)
+            showScreen(r.show)
+        },
+        "backToDeviceWindow": function(r) {
             if (Nav.backClearsQueue(aktuellesFenster))
                 orvaneLib.clearCmdBuffer()
             orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_ZentaWindow)
             aktuellesFenster = OrvaneEnums.AppWindow_ZentaWindow
             showScreen(r.show)
-            break
-        case 15:
+        },
+        "leaveDeviceForm": function(r) {
             if (backToZentaWindow === 1) {
                 showScreen("ZentaWindow.qml")
             } else {
@@ -396,22 +384,40 @@ ApplicationWindow {
                 orvaneLib.setSavedDevicesToList()
                 showScreen(r.show)
             }
-            break
-        case 16:
+        },
+        "wlanConfig": function(r) {
             infoButtonOpacity = 0
             refreshButtonOpacity = 0
             showScreen(r.show)
             changeDeviceLabelText("WLAN Settings", "", "")
-            break
-        case 18:
+        },
+        "toBackground": function(r) {
             orvaneLib.sendAppToBackground("App to Back")
             alleFeederAusButtonOpacity = alleFeederAusButtonOpacityList
-            break
-        default:
-            showScreen(r.show)
-            break
         }
+    })
+
+    function backButtonClicked() {
+        sonderInfoButtonOpacity = 0
+        infoButtonOpacity = 1
+        refreshButtonOpacity = 1
+        settingsButtonOpacity = 1
+        deleteDeviceButtonOpacity = 0
+        var r = Nav.back(popUpAktiv, aktuellesFenster)
+        backActions[r.action](r)
         backToZentaWindow = 0
+    }
+
+    // The shown screen takes the bars back after a popup over it closed: its line of the
+    // screens table again, and its own shownAgain handler (a title of its own). False
+    // when the shown screen has no such handler.
+    function shownAgain() {
+        var top = stackView.currentItem
+        if (!top || top.takesBarsBack !== true)
+            return false
+        applyAnnouncement(top.screenName, true)
+        top.shownAgain()
+        return true
     }
 
     function homeButtonClicked() {
@@ -429,12 +435,24 @@ ApplicationWindow {
         backToZentaWindow = 0
         if (Nav.homeClearsQueue(aktuellesFenster))
             orvaneLib.clearCmdBuffer()
-        if (Nav.home(aktuellesFenster) === "") {
+        if (Nav.home(aktuellesFenster, currentScreen) === "") {
             orvaneLib.sendAppToBackground("App to Back")
             alleFeederAusButtonOpacity = alleFeederAusButtonOpacityList
         } else {
             showScreen("overview")
         }
+    }
+
+    // After the controller took a new name for the shown device (the title tap's name
+    // editor), the shell follows it: the device is then found by its new name. A rename
+    // the controller refused (the name is taken or invalid) leaves the old name.
+    function deviceRenamed(oldName, newName) {
+        if (oldName === newName)
+            return
+        if (orvaneLib.getIndexOfDeviceName(oldName) >= 0 || orvaneLib.getIndexOfDeviceName(newName) < 0)
+            return
+        deviceName = newName
+        changeDeviceLabelText(newName, " ", " ")
     }
 
     function changeDeviceLabelText(text, trennstring, name) {
@@ -517,8 +535,7 @@ ApplicationWindow {
         } else if (a.open === "pause") {
             pausenzeitPausierenPopup.open()
         } else if (a.open === "pauseAll") {
-            orvaneLib.stopReadAllDevices("0")
-            pausenzeitPausierenPopup.open()
+            gearMenu.openPauseForAllFeeders()
             refreshButtonOpacity = 0
             recordingOpacity = 0
             alleFeederAusButtonOpacity = 0
@@ -599,140 +616,16 @@ ApplicationWindow {
         }
     }
 
-    // Copies of the current sensor and output records, and the shell's own reactions to
-    // the controller.
+    // Copies of the current sensor and output records (shell/RecordCopies.qml).
+    RecordCopies {
+        target: orvaneLib
+        shell: mainWindow
+    }
+
+    // The shell's own reactions to the controller.
     Connections {
         target: orvaneLib
 
-        function onRefrehSensorInfoEinzelnTeil1(id, settings, funktion, v1, v2, vt) {
-            sensor_ID = id
-            sensor_Settings = settings
-            sensorFunktion = funktion
-            sensorValue1 = v1
-            sensorValue2 = v2
-            sensorValueT = vt
-        }
-        function onRefrehSensorInfoEinzelnTeil2(su, so, hyst, name, tsu, tso, thyst, status) {
-            sensorSchwelleU = su
-            sensorSchwelleO = so
-            sensorHysterese = hyst
-            sensorName = name
-            sensorTemperaturSchwelleU = tsu
-            sensorTemperaturSchwelleO = tso
-            sensorTemperaturHysterese = thyst
-            sensorStatus = status
-        }
-        function onRefrehSensorInfoEinzelnTeil3(p1, k1, p2, k2) {
-            sensorKaliCH1P1 = p1
-            sensorKaliCH1K1 = k1
-            sensorKaliCH1P2 = p2
-            sensorKaliCH1K2 = k2
-        }
-        function onRefrehSensorInfoEinzelnTeil4(p1, k1, p2, k2) {
-            sensorKaliCH2P1 = p1
-            sensorKaliCH2K1 = k1
-            sensorKaliCH2P2 = p2
-            sensorKaliCH2K2 = k2
-        }
-        function onRefrehSensorInfoEinzelnTeil5(datum, offset1, offset2, delay) {
-            sensorKaliDatum = datum
-            sensor_Offset_1 = offset1
-            sensor_Offset_2 = offset2
-            sensorAlarmDelay = delay
-            refreshSensorInfosSignal()
-        }
-        function onRefrehSensorInfoEinzelnTeil6(su, so, bis, tsu, tso, tbis) {
-            sensorSchwelleUTemp = su
-            sensorSchwelleOTemp = so
-            sensorSchwelleBisTemp = bis
-            sensorTemperaturSchwelleUTemp = tsu
-            sensorTemperaturSchwelleOTemp = tso
-            sensorTemperaturBisTemp = tbis
-        }
-        function onRefreshAktorInfoWindowTeil0(s1, s2, status, zeitinfo, einschaltzeit) {
-            aktorsettings1 = s1
-            aktorsettings2 = s2
-            aktorstatus = status
-            aktorzeitinfo = zeitinfo
-            aktoreinschaltzeit = einschaltzeit
-            if ((aktorsettings1 & 0xff) === OrvaneEnums.AC_Funktion_Futterautomat)
-                alleFeederAusButtonOpacityList = 1
-        }
-        function onRefreshAktorInfoWindowTeil1(ein, aus, ein2, aus2, start, stop) {
-            aktorregelungEin = ein
-            aktorregelungAus = aus
-            aktorregelungEin2 = ein2
-            aktorregelungAus2 = aus2
-            aktorstartzeit = start
-            aktorstopzeit = stop
-        }
-        function onRefreshAktorInfoWindowTeil2(iDauer, iPause, rDauer, rPause, signal, auspegel, name) {
-            aktorintervallDauer = iDauer
-            aktorintervallPause = iPause
-            aktorregelungDauer = rDauer
-            aktorregelungPause = rPause
-            aktorausgangssignal = signal
-            aktorausgangauspegel = auspegel
-            aktorname = name
-        }
-        function onRefreshAktorInfoWindowTeil3(vorlauf, nachlauf, rampe, kali1, kali2) {
-            aktorvorlaufzeit = vorlauf
-            aktornachlaufzeit = nachlauf
-            aktorrampendauer = rampe
-            aktorkalipunkt1_sig = kali1
-            aktorkalipunkt2_sig = kali2
-        }
-        function onRefreshAktorInfoWindowTeil4(r1, r2, r3, r4, stunden, variable1) {
-            aktorgP_Reg1 = r1
-            aktorgP_Reg2 = r2
-            aktorgP_Reg3 = r3
-            aktorgP_Reg4 = r4
-            aktorstundenzaehler = stunden
-            aktorgP_Variable1 = variable1
-        }
-        function onRefreshAktorInfoWindowTeil5(a, b, c, d) {
-            aktormultiStart1 = a
-            aktormultiStart2 = b
-            aktormultiStart3 = c
-            aktormultiStart4 = d
-        }
-        function onRefreshAktorInfoWindowTeil6(a, b, c, d) {
-            aktormultiStop1 = a
-            aktormultiStop2 = b
-            aktormultiStop3 = c
-            aktormultiStop4 = d
-        }
-        function onRefreshAktorInfoWindowTeil7(a, b, c, d) {
-            aktormultiDauer1 = a
-            aktormultiDauer2 = b
-            aktormultiDauer3 = c
-            aktormultiDauer4 = d
-        }
-        function onRefreshAktorInfoWindowTeil8(a, b, c, d) {
-            aktormultiPause1 = a
-            aktormultiPause2 = b
-            aktormultiPause3 = c
-            aktormultiPause4 = d
-        }
-        function onRefreshAktorInfoWindowTeil9(dauer, einschaltdauer, maxpegel, steckplatz) {
-            aktorstatistikDauer = dauer
-            aktorstatistikEinschaltdauer = einschaltdauer
-            aktorausgangmaxpegel = maxpegel
-            aktortSteckplatz = steckplatz
-        }
-        function onRefreshAktorInfoWindowTeil10(delay, einheit, faktor, gesamt, xTage) {
-            aktorAlarmDelay = delay
-            aktorstatistikEinheit = einheit
-            aktorstatistikFaktor = faktor
-            verbrauchGesamt = gesamt
-            verbrauchXTage = xTage
-        }
-        function onRefreshAktorInfoWindowTeil11(settings3, weekdays, koppel) {
-            aktorsettings3 = settings3
-            aktorWeekdays = weekdays
-            aktorAlarmKoppelsteckplaetze = koppel
-            refreshAktorInfosSignal()
-        }
         function onEmit_refreshButtonClickSignal() {
             refreshButtonClicked()
         }

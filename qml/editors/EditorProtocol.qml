@@ -14,6 +14,8 @@ Item {
     readonly property var shell: mainWindow
     readonly property var controller: orvaneLib
     property int windowValue: 0
+    // false once the editor is taken off the navigation stack: it then takes no answer
+    property bool live: true
     // the time editor's recording mode returns at once and takes no "$OK$"
     property bool ignoreOk: false
     property bool saving: false
@@ -42,8 +44,12 @@ Item {
     }
 
     // Runs the calls of a save: [{ slot, args, shell }] on the controller (or the shell).
+    // A call the controller refuses (inputRefused) ends the save: the calls after it
+    // do not run.
     function call(calls) {
         for (var i = 0; i < calls.length; ++i) {
+            if (failed)
+                return
             var target = calls[i].shell === true ? shell : controller
             target[calls[i].slot].apply(target, calls[i].args)
         }
@@ -64,6 +70,8 @@ Item {
         shell.backButtonClicked()
     }
 
+    onLiveChanged: if (!live) answerGuard.stop()
+
     Timer {
         id: answerGuard
         interval: protocol.answerTimeout
@@ -81,6 +89,7 @@ Item {
 
     Connections {
         target: protocol.controller
+        enabled: protocol.live
         function onOkReceived() {
             if (protocol.ignoreOk)
                 return

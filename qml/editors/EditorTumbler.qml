@@ -5,17 +5,18 @@ import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "EditorText.js" as EditorText
 import "NumericRules.js" as Rules
+import "../shell"
 
 // The numeric editor: one digit picker for a numeric device setting (thresholds, switch
 // points, levels, filter parameters, reminder intervals) or the length of a timed action.
 // The mode chooses where the value comes from, the picker's divisor, limits and unit, and
 // the controller call of a save with the unchanged partner value of a register pair.
-Item {
+ShellScreen {
     id: editor
 
     readonly property int mode: mainWindow.radioButtonSetting
     readonly property var def: Rules.mode(mode)
-    property int tumblerValue: picker.value
+    property int pickedValue: picker.value
     property int tumblerMinwert: -100
     property int tumblerMaxwert: 1000
     property int tumblerNachkommaStellen: 1
@@ -110,9 +111,6 @@ Item {
     }
 
     function start() {
-        protocol.announce()
-        mainWindow.infoButtonOpacity = 0
-        mainWindow.refreshButtonOpacity = 0
         orvaneLib.startRefreshTimer(0)
         if (def === null)
             return
@@ -124,6 +122,7 @@ Item {
             load()
     }
 
+    screenName: "EditorTumbler.qml"
     width: mainWindow.width
     height: mainWindow.stackViewHeight
 
@@ -139,6 +138,7 @@ Item {
 
     EditorProtocol {
         id: protocol
+        live: editor.live
         objectName: "protocol"
         windowValue: OrvaneEnums.OrvaneQmlWindowEnum_EditorTumbler
         onSavingChanged: if (!saving) editor.saveButtonClicked = 0
@@ -146,6 +146,7 @@ Item {
 
     Connections {
         target: orvaneLib
+        enabled: editor.live
         function onSensorOutSensorIDSignal(sensorID_sig) { editor.sensorID = sensorID_sig }
         function onRefreshFilterInfoWindow1(Settings1, Settings2, Reinigungsdauer, Vorreinigungsdauer,
                                             Nachreinigungsdauer, Reinigungsintervall, Zwangsreinigung,
@@ -183,6 +184,7 @@ Item {
 
     Connections {
         target: mainWindow
+        enabled: editor.live
         function onRefreshAktorInfosSignal() {
             if (Rules.group(editor.mode) === "aktor" && editor.mode !== OrvaneEnums.RadioButtonSettingsEnum_SpuelpauseAusFuer)
                 editor.load()

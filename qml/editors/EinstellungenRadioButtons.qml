@@ -4,11 +4,12 @@ import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "EditorText.js" as EditorText
 import "OptionRules.js" as Rules
+import "../shell"
 
 // The option-list editor: the possible values of one field of a device settings word as
 // rows with check marks; a save writes the whole word with only that field changed.
 // The mode (the shell's radioButtonSetting) chooses rows, field and write slot.
-Item {
+ShellScreen {
     id: editor
 
     readonly property int mode: mainWindow.radioButtonSetting
@@ -73,14 +74,12 @@ Item {
         protocol.leave()
     }
 
+    screenName: "EinstellungenRadioButtons.qml"
     width: mainWindow.width
     height: mainWindow.stackViewHeight
 
     Component.onCompleted: {
-        protocol.announce()
         orvaneLib.getSensorIdSensorOutFunktion()
-        mainWindow.infoButtonOpacity = 0
-        mainWindow.refreshButtonOpacity = 0
         orvaneLib.startRefreshTimer(0)
         if (def !== null && def.loadsBeforeRows === true)
             orvaneLib.getSensorInfos()
@@ -98,6 +97,7 @@ Item {
 
     EditorProtocol {
         id: protocol
+        live: editor.live
         objectName: "protocol"
         windowValue: OrvaneEnums.OrvaneQmlWindowEnum_EinstellungenRadioButton
         onSavingChanged: if (!saving) editor.saveButtonClicked = 0
@@ -105,6 +105,7 @@ Item {
 
     Connections {
         target: orvaneLib
+        enabled: editor.live
         function onSensorOutSensorIDSignal(sensorID_sig) { editor.sensorID = sensorID_sig }
         function onRefreshFilterInfoWindow1(Settings1) {
             if (editor.groupOf() === "filter")
@@ -118,6 +119,7 @@ Item {
 
     Connections {
         target: mainWindow
+        enabled: editor.live
         function onRefreshAktorInfosSignal() {
             if (editor.groupOf() === "aktor")
                 editor.derive(editor.aktorWord())

@@ -7,11 +7,12 @@ import "../controls"
 import "../controls/fontfit.js" as FontFit
 import "EditorText.js" as EditorText
 import "TextRules.js" as Rules
+import "../shell"
 
 // The text editor: the name of the current output or sensor, the controller's name and,
 // in a service build, the sensor service commands. Only letters, digits and blanks go to
 // the device; a text that may not be sent keeps the save button disabled and says why.
-Item {
+ShellScreen {
     id: editor
 
     readonly property int mode: mainWindow.radioButtonSetting
@@ -62,12 +63,11 @@ Item {
         protocol.call(toSend)
     }
 
+    screenName: "TextEditor.qml"
     width: mainWindow.width
     height: mainWindow.stackViewHeight
 
     Component.onCompleted: {
-        protocol.announce()
-        mainWindow.infoButtonOpacity = 0
         orvaneLib.startRefreshTimer(60000)
         if (def === null)
             return
@@ -79,6 +79,7 @@ Item {
 
     EditorProtocol {
         id: protocol
+        live: editor.live
         objectName: "protocol"
         windowValue: OrvaneEnums.OrvaneQmlWindowEnum_TextEditor
         onAccepted: editor.saveButtonClicked = 0
@@ -87,6 +88,7 @@ Item {
 
     Connections {
         target: mainWindow
+        enabled: editor.live
         function onRefreshAktorInfosSignal() {
             if (editor.def !== null && editor.def.loadSignal === "aktor")
                 editor.loadText()

@@ -90,9 +90,11 @@ function save(m, text, ctx) {
     case "controllerName":
         if (s.length === 0)
             return null
-        return [{ slot: "on_WriteMailMobil_clicked", args: [10, s] },
-                { slot: "changeDeviceLabelText", args: [s, " ", " "], shell: true },
-                { slot: "changeDeviceName", args: [ctx.deviceIpAddress, ctx.deviceName, s] }]
+        // the saved list first: a name the controller refuses reaches neither the shell
+        // nor the device; the shell then follows the new name (title, shown device)
+        return [{ slot: "changeDeviceName", args: [ctx.deviceIpAddress, ctx.deviceName, s] },
+                { slot: "deviceRenamed", args: [ctx.deviceName, s], shell: true },
+                { slot: "on_WriteMailMobil_clicked", args: [10, s] }]
     }
     // Service modes: the first character names the sensor slot 1 to 6.
     var slot = serviceSlot(s)

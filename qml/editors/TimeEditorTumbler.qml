@@ -5,11 +5,12 @@ import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "EditorText.js" as EditorText
 import "TimeRules.js" as Rules
+import "../shell"
 
 // The time editor: hours, minutes and seconds on the ring picker for a time of day or a
 // duration of the device, a timed device action, or the interval of a recording. The mode
 // chooses the rings, where the value comes from and the controller call of a save.
-Item {
+ShellScreen {
     id: editor
 
     readonly property int mode: mainWindow.radioButtonSetting
@@ -95,14 +96,12 @@ Item {
         protocol.leave()
     }
 
+    screenName: "TimeEditorTumbler.qml"
     width: mainWindow.width
     height: mainWindow.stackViewHeight
 
     Component.onCompleted: {
         hoursEnabled = true
-        protocol.announce()
-        mainWindow.infoButtonOpacity = 0
-        mainWindow.refreshButtonOpacity = 0
         orvaneLib.startRefreshTimer(60000)
         if (def.getter !== "")
             orvaneLib[def.getter]()
@@ -135,6 +134,7 @@ Item {
 
     EditorProtocol {
         id: protocol
+        live: editor.live
         objectName: "protocol"
         windowValue: OrvaneEnums.OrvaneQmlWindowEnum_TimeEditorTumbler
         ignoreOk: mainWindow.popUpAktiv === 8
@@ -143,6 +143,7 @@ Item {
 
     Connections {
         target: mainWindow
+        enabled: editor.live
         function onRefreshAktorInfosSignal() {
             if (editor.def.source === "aktor")
                 editor.load(editor.record())
@@ -160,6 +161,7 @@ Item {
 
     Connections {
         target: orvaneLib
+        enabled: editor.live
         function onRefreshDeviceInfoWindow(KVTSettings, AlarmIntervall, AlarmIntervallSensorReinigen, AlarmTestUhrzeit) {
             if (editor.def.source === "kvt")
                 editor.load({ AlarmTestUhrzeit: AlarmTestUhrzeit })

@@ -4,18 +4,18 @@ import OrvaneQmlEnums 1.0
 import orvane.lib 1.0
 import "../AppStyle.js" as AppStyle
 import "OverviewRules.js" as Rules
+import "../shell"
 import "../controls"
 
 // The standard device overview: one row per saved device of the current list, filled
 // and updated in place from the controller's overview records. A tap on a reachable
 // device opens its device window on this screen's own StackView.
-Rectangle {
+ShellScreen {
     id: overview
 
     // the model and the list, for the tests
     readonly property OverviewRowModel overviewModel: pageModel
     readonly property ListView overviewList: deviceOverviewListViewId
-    readonly property var deviceWindow: overviewStack.depth > 1 ? overviewStack.currentItem : null
 
     // the time this screen took to update one row in place (ms), after each row
     signal rowUpdated(real ms)
@@ -26,43 +26,34 @@ Rectangle {
     function refill() {
         pageModel.clear()
         orvaneLib.updateDeviceOverview()
-        setBusyIndicationMainRunning(false)
+        mainWindow.setBusyIndicationMainRunning(false)
     }
 
     function goToDeviceOverviewClicked(ipaddress, page, devicename, devicetypetext, wlanState,
                                        serialnumber, devicetypeenum) {
-        deviceIpAddress = ipaddress
-        deviceTypeEnum = devicetypeenum
-        deviceName = devicename
-        changeDeviceLabelText(devicename, " ", " ")
+        mainWindow.deviceIpAddress = ipaddress
+        mainWindow.deviceTypeEnum = devicetypeenum
+        mainWindow.deviceName = devicename
+        mainWindow.changeDeviceLabelText(devicename, " ", " ")
         if (wlanState !== 0) {
             orvaneLib.stopReadAllDevices(devicename)
-            overviewStack.pop(null, StackView.Immediate)
-            overviewStack.push(Qt.resolvedUrl("ZentaWindow.qml"), {}, StackView.Immediate)
+            mainWindow.showScreen("ZentaWindow.qml")
         }
     }
 
+    screenName: "DeviceOverview.qml"
     width: mainWindow.width
-    height: stackViewHeight
-    color: "black"
+    height: mainWindow.stackViewHeight
 
+    // the bars and the controller's window come from the screens table (ShellScreen)
     Component.onCompleted: {
-        orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_DeviceOverview)
-        setBusyIndicationMainRunning(false)
-        if (AppStyle.isMobileApp === 0)
-            recordingOpacity = 1
-        alleFeederAusButtonOpacity = alleFeederAusButtonOpacityList
-        infoButtonOpacity = 1
-        refreshButtonOpacity = 1
-        settingsButtonOpacity = 1
-        delayButtonBorder = AppStyle.buttonBorderWidth
+        mainWindow.setBusyIndicationMainRunning(false)
+        mainWindow.delayButtonBorder = AppStyle.buttonBorderWidth
         AppStyle.buttonBorderRadius = mainWindow.height / 80
-        var calls = Rules.startCalls(aktuellesFenster)
+        var calls = Rules.startCalls(mainWindow.letztesFenster)
         for (var i = 0; i < calls.length; ++i)
             orvaneLib[calls[i]]()
-        letztesFenster = aktuellesFenster
-        aktuellesFenster = OrvaneEnums.AppWindow_MainWindow
-        devicesText = AppStyle.str_Uebersicht[AppStyle.language]
+        mainWindow.devicesText = AppStyle.text(AppStyle.str_Uebersicht)
     }
 
     // The rows: the controller's overview records, stored as they come (a new device's
@@ -70,7 +61,8 @@ Rectangle {
     OverviewRowModel {
         id: pageModel
 
-        source: orvaneLib
+        // a screen taken off the stack takes no more records
+        source: overview.live ? orvaneLib : null
         onRowStored: function(ms) { overview.rowUpdated(ms) }
     }
 
@@ -81,7 +73,7 @@ Rectangle {
 
         active: mainWindow.firstFrameShown
         sourceComponent: Item {
-            readonly property real rowHeight: Rules.standardRowHeight(mainWindow.width, mainWindowHeight)
+            readonly property real rowHeight: Rules.standardRowHeight(mainWindow.width, mainWindow.mainWindowHeight)
             readonly property real quarter: quarterFit.ceiling
             readonly property real half: halfFit.ceiling
 
@@ -100,67 +92,60 @@ Rectangle {
         }
     }
 
-    // a screen being torn down takes no more records
-    Component.onDestruction: {
-        controllerSignals.enabled = false
-        pageModel.source = null
-    }
-
     Connections {
         id: controllerSignals
 
         target: orvaneLib
+        // a screen taken off the stack takes no more records
+        enabled: overview.live
 
         function onRefreshDeviceOverviewList() {
             overview.refill()
         }
         function onOkReceived() {
-            setBusyIndicationMainRunning(false)
+            mainWindow.setBusyIndicationMainRunning(false)
         }
         function onRefreshDeviceInfoEinzelnStatus_1(sno, fw, devicetype, kvt_status, kvt_hw_status) {
-            setBusyIndicationMainRunning(false)
+            mainWindow.setBusyIndicationMainRunning(false)
         }
     }
 
-    StackView {
-        id: overviewStack
-
+    Rectangle {
         anchors.fill: parent
-        initialItem: Item {
-            ListView {
-                id: deviceOverviewListViewId
+        color: "black"
+        ListView {
+            id: deviceOverviewListViewId
 
-                objectName: "overviewList"
-                anchors.fill: parent
-                clip: true
-                cacheBuffer: 0
-                // the screen the application starts with takes its rows once the window
-                // has drawn its first frame, with the cells' type sizes (the model is
-                // complete before either)
-                model: rowFit.item ? pageModel : null
-                delegate: AndroidDelegate {
-                    required property var model
-                    required property int index
+            objectName: "overviewList"
+            anchors.fill: parent
+            clip: true
+            cacheBuffer: 0
+            // the screen the application starts with takes its rows once the window
+            // has drawn its first frame, with the cells' type sizes (the model is
+            // complete before either)
+            model: rowFit.item ? pageModel : null
+            delegate: AndroidDelegate {
+                required property var model
+                required property int index
 
-                    quarterCeiling: rowFit.item ? rowFit.item.quarter : 0
-                    halfCeiling: rowFit.item ? rowFit.item.half : 0
+                quarterCeiling: rowFit.item ? rowFit.item.quarter : 0
+                halfCeiling: rowFit.item ? rowFit.item.half : 0
 
-                    ipAddress: "IP: " + model.ipaddress
-                    serialNumber: model.serialnumber !== undefined ? model.serialnumber : ""
-                    deviceName: model.devicename
-                    firmwareVersion: "FW: " + model.firmwareversiontext
-                    deviceType: model.devicetypetext
-                    wlanState: model.devicewlanstatus
-                    deviceTypeEnum: model.devicetypeenum
-                    pinState: model.pinstatus
-                    deviceState: model.devicestatus
-                    deviceActive: model.deviceisactive
+                ipAddress: "IP: " + model.ipaddress
+                serialNumber: model.serialnumber !== undefined ? model.serialnumber : ""
+                deviceName: model.devicename
+                firmwareVersion: "FW: " + model.firmwareversiontext
+                deviceType: model.devicetypetext
+                wlanState: model.devicewlanstatus
+                deviceTypeEnum: model.devicetypeenum
+                pinState: model.pinstatus
+                deviceState: model.devicestatus
+                deviceActive: model.deviceisactive
 
-                    onClicked: overview.goToDeviceOverviewClicked(model.ipaddress, model.page, model.devicename,
-                                                                  model.devicetypetext, wlanState,
-                                                                  model.serialnumber, model.devicetypeenum)
-                    onDeviceStateClicked: orvaneLib.enableDisableDevice(model.devicename)
-                }
+                onClicked: overview.goToDeviceOverviewClicked(model.ipaddress, model.page, model.devicename,
+                                                              model.devicetypetext, wlanState,
+                                                              model.serialnumber, model.devicetypeenum)
+                onDeviceStateClicked: orvaneLib.enableDisableDevice(model.devicename)
             }
         }
     }

@@ -1,4 +1,5 @@
 .pragma library
+.import OrvaneQmlEnums 1.0 as E
 // Rules of the device window's rows and of the output list row: type and status
 // icons, value colours, which columns a row has and whether it can be tapped.
 // Everything is derived from the row's current entry type, id word and status word,
@@ -6,19 +7,19 @@
 
 var iconDir = "qrc:/png/icons_buttons/pngs/Icons_Buttons/"
 
-var SensorIDEnum_Barometer = 88
-var SensorIDEnum_Deckelschalter = 99
+var SensorIDEnum_Barometer = E.OrvaneEnums.SensorIDEnum_Barometer
+var SensorIDEnum_Deckelschalter = E.OrvaneEnums.SensorIDEnum_Deckelschalter
 
-var AC_Funktion_SensorRegelung = 4
-var AC_Funktion_Futterautomat = 5
-var AC_Funktion_Zeitregelung = 6
+var AC_Funktion_SensorRegelung = E.OrvaneEnums.AC_Funktion_SensorRegelung
+var AC_Funktion_Futterautomat = E.OrvaneEnums.AC_Funktion_Futterautomat
+var AC_Funktion_Zeitregelung = E.OrvaneEnums.AC_Funktion_Zeitregelung
 
-var AktorCtrlStatusEnum_Sensor1PauseAktiv = 0x20
-var AktorCtrlStatusEnum_RegelungszeitAktiv = 0x100
-var AktorCtrlStatusEnum_AusFuerAktiv = 0x400
-var AktorCtrlStatusEnum_AktorEin = 0x1000
-var AktorCtrlStatusEnum_AktorAktiv = 0x4000
-var AktorCtrlStatusEnum_AktorInAlarm = 0x20000000
+var AktorCtrlStatusEnum_Sensor1PauseAktiv = E.OrvaneEnums.AktorCtrlStatusEnum_Sensor1PauseAktiv
+var AktorCtrlStatusEnum_RegelungszeitAktiv = E.OrvaneEnums.AktorCtrlStatusEnum_RegelungszeitAktiv
+var AktorCtrlStatusEnum_AusFuerAktiv = E.OrvaneEnums.AktorCtrlStatusEnum_AusFuerAktiv
+var AktorCtrlStatusEnum_AktorEin = E.OrvaneEnums.AktorCtrlStatusEnum_AktorEin
+var AktorCtrlStatusEnum_AktorAktiv = E.OrvaneEnums.AktorCtrlStatusEnum_AktorAktiv
+var AktorCtrlStatusEnum_AktorInAlarm = E.OrvaneEnums.AktorCtrlStatusEnum_AktorInAlarm
 
 // Type icon of a sensor id: { file, opacity } (opacity 0: no icon for that id).
 function sensorImage(id) {

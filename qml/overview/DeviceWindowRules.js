@@ -1,4 +1,5 @@
 .pragma library
+.import OrvaneQmlEnums 1.0 as E
 // Rules of the device window: which entries a device type lists, what each entry
 // carries, the firmware text, the output summary texts, the special-information
 // button, the enabling of the action bar and what a tapped entry opens.
@@ -6,34 +7,34 @@
 // results into its model and the shell.
 
 // Device types (DeviceTypeEnum)
-var DeviceTypeEnum_Error = 0
-var DeviceTypeEnum_FilterCtrlV1 = 1
-var DeviceTypeEnum_FilterCtrlHydreloV1 = 2
-var DeviceTypeEnum_VimoV1 = 3
-var DeviceTypeEnum_RuskaV1 = 4
-var DeviceTypeEnum_ZentaV1 = 5
-var DeviceTypeEnum_LumbaV1 = 6
-var DeviceTypeEnum_Tako = 7
+var DeviceTypeEnum_Error = E.OrvaneEnums.DeviceTypeEnum_Error
+var DeviceTypeEnum_FilterCtrlV1 = E.OrvaneEnums.DeviceTypeEnum_FilterCtrlV1
+var DeviceTypeEnum_FilterCtrlHydreloV1 = E.OrvaneEnums.DeviceTypeEnum_FilterCtrlHydreloV1
+var DeviceTypeEnum_VimoV1 = E.OrvaneEnums.DeviceTypeEnum_VimoV1
+var DeviceTypeEnum_RuskaV1 = E.OrvaneEnums.DeviceTypeEnum_RuskaV1
+var DeviceTypeEnum_ZentaV1 = E.OrvaneEnums.DeviceTypeEnum_ZentaV1
+var DeviceTypeEnum_LumbaV1 = E.OrvaneEnums.DeviceTypeEnum_LumbaV1
+var DeviceTypeEnum_Tako = E.OrvaneEnums.DeviceTypeEnum_Tako
 
 // Bits of the device words the window tests
-var KVTSettings1Enum_FilterControl = 16
-var KVTPeripherieStatusEnum_Sensor_Vk = 1
-var KVTStatusEnum_UpdateAvailable = 2048
-var KVTHardwareStatusEnum_WLAN_ModuleUpdate = 32768
+var KVTSettings1Enum_FilterControl = E.OrvaneEnums.KVTSettings1Enum_FilterControl
+var KVTPeripherieStatusEnum_Sensor_Vk = E.OrvaneEnums.KVTPeripherieStatusEnum_Sensor_Vk
+var KVTStatusEnum_UpdateAvailable = E.OrvaneEnums.KVTStatusEnum_UpdateAvailable
+var KVTHardwareStatusEnum_WLAN_ModuleUpdate = E.OrvaneEnums.KVTHardwareStatusEnum_WLAN_ModuleUpdate
 
 // Output functions (settings word 1, bits 0-7) and mode bits (settings word 2)
-var AC_Funktion_Inaktiv = 0
-var AC_Funktion_KreislaufPumpe = 3
-var AC_Funktion_SensorRegelung = 4
-var AC_Funktion_Futterautomat = 5
-var AC_Funktion_Zeitregelung = 6
-var AC_Funktion_UVC = 8
-var AC_Modus_Zeitregelung_Intervall = 128
-var AC_Modus_Zeitregelung_Tageslicht = 1024
-var AC_Modus_Feeder_TempProtection = 32768
-var AC_Modus_Feeder_GrowCtrl = 262144
-var AC_Modus_Feeder_DailyFeeding = 524288
-var AC_Modus_Zeitregelung_IntervallFeeder = 2097152
+var AC_Funktion_Inaktiv = E.OrvaneEnums.AC_Funktion_Inaktiv
+var AC_Funktion_KreislaufPumpe = E.OrvaneEnums.AC_Funktion_KreislaufPumpe
+var AC_Funktion_SensorRegelung = E.OrvaneEnums.AC_Funktion_SensorRegelung
+var AC_Funktion_Futterautomat = E.OrvaneEnums.AC_Funktion_Futterautomat
+var AC_Funktion_Zeitregelung = E.OrvaneEnums.AC_Funktion_Zeitregelung
+var AC_Funktion_UVC = E.OrvaneEnums.AC_Funktion_UVC
+var AC_Modus_Zeitregelung_Intervall = E.OrvaneEnums.AC_Modus_Zeitregelung_Intervall
+var AC_Modus_Zeitregelung_Tageslicht = E.OrvaneEnums.AC_Modus_Zeitregelung_Tageslicht
+var AC_Modus_Feeder_TempProtection = E.OrvaneEnums.AC_Modus_Feeder_TempProtection
+var AC_Modus_Feeder_GrowCtrl = E.OrvaneEnums.AC_Modus_Feeder_GrowCtrl
+var AC_Modus_Feeder_DailyFeeding = E.OrvaneEnums.AC_Modus_Feeder_DailyFeeding
+var AC_Modus_Zeitregelung_IntervallFeeder = E.OrvaneEnums.AC_Modus_Zeitregelung_IntervallFeeder
 
 // Entry kinds (listentrytype)
 var EntrySensor = 0

@@ -1,4 +1,5 @@
 .pragma library
+.import OrvaneQmlEnums 1.0 as E
 // Rules of the two device overviews and their rows: filling the list from the
 // controller's records, the start calls and title, the row sizes, the status
 // picture, the busy spinner, the output lamps and the geometry of the extended row.
@@ -6,10 +7,10 @@
 var iconDir = "qrc:/png/icons_buttons/pngs/Icons_Buttons/"
 
 // Screen codes (appWindows) the start rule tells apart
-var AppWindow_StartWindow = 0
-var AppWindow_AppSettings = 5
-var AppWindow_AppInfos = 6
-var AppWindow_AddNewDeviceWindow = 7
+var AppWindow_StartWindow = E.OrvaneEnums.AppWindow_StartWindow
+var AppWindow_AppSettings = E.OrvaneEnums.AppWindow_AppSettings
+var AppWindow_AppInfos = E.OrvaneEnums.AppWindow_AppInfos
+var AppWindow_AddNewDeviceWindow = E.OrvaneEnums.AppWindow_AddNewDeviceWindow
 
 // Pixel size from a box height and a factor, fraction dropped. The small epsilon keeps
 // products such as 0.9 x 160/9 (exactly 16 on paper) from dropping to 15.

@@ -5,22 +5,23 @@ import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "../shell/screens.js" as Screens
 import "DeviceWindowRules.js" as Rules
+import "../shell"
 
 // The device window: the shown device's information, filter state and statistics,
 // sensor slots and outputs in one list, rebuilt in place at three points of every
 // presentation of the device by the controller, and the action bar with the
 // hold-to-confirm device actions. A tap on an entry opens its detail screen on this
 // window's own StackView.
-Rectangle {
+ShellScreen {
     id: zentaWindow
 
     // the entries, for the tests
     readonly property ListModel entryModel: sensorModel
 
     // shell state this screen uses
-    readonly property int shownType: deviceTypeEnum
-    readonly property bool readOnly: readOnlyRequest
-    readonly property bool busy: busyIndicationMainRunning
+    readonly property int shownType: mainWindow.deviceTypeEnum
+    readonly property bool readOnly: mainWindow.readOnlyRequest
+    readonly property bool busy: mainWindow.busyIndicationMainRunning
 
     // action bar flags
     property int stopButtonOpacity: 1
@@ -89,13 +90,13 @@ Rectangle {
 
     // Device part: device information, filter and statistics; busy ends here.
     function refreshDeviceInfo() {
-        setBusyIndicationMainRunning(false)
+        mainWindow.setBusyIndicationMainRunning(false)
         contactProblem = " "
         var st = priv.device
-        deviceFirmwareVersion = Rules.firmwareText(fw)
+        deviceFirmwareVersion = Rules.firmwareText(mainWindow.fw)
         deviceSerialNumber = String(st.sno)
         deviceStatus = deviceState
-        st.fw = fw
+        st.fw = mainWindow.fw
         var entries = Rules.devicePart(shownType, st, labels())
         eintragIndex = 0
         for (var i = 0; i < entries.length; ++i)
@@ -103,8 +104,8 @@ Rectangle {
         applyFlags(Rules.deviceFlags(currentFlags(), shownType, readOnly, st.kvt_settings1, priv.aktorSettings1))
         var info = Rules.specialInfo(deviceStatus, st.kvt_status, st.kvt_hw_status)
         if (info.text >= 0)
-            infoPopText = info.text
-        sonderInfoButtonOpacity = info.opacity
+            mainWindow.infoPopText = info.text
+        mainWindow.sonderInfoButtonOpacity = info.opacity
     }
 
     // Sensor part, written at the cursor.
@@ -120,7 +121,7 @@ Rectangle {
         var r = Rules.outputFlags(currentFlags(), readOnly, priv.aktorSettings1)
         applyFlags(r.flags)
         if (r.feederList)
-            alleFeederAusButtonOpacityList = 1
+            mainWindow.alleFeederAusButtonOpacityList = 1
         var o = priv.outputs
         for (var i = 0; i < 9; ++i) {
             var s = Rules.outputSummary(i, {
@@ -142,7 +143,7 @@ Rectangle {
     }
 
     function onListItemClicked(itemNumber, itemType) {
-        settingsButtonOpacity = 0
+        mainWindow.settingsButtonOpacity = 0
         var t = Rules.openTarget(itemNumber, itemType, shownType)
         if (t.screen === "")
             return
@@ -155,40 +156,35 @@ Rectangle {
     }
 
     function refreshProgress(readAddress, restZeit) {
-        var p = Rules.progressStep(readoutStatusPopup.visible, readAddress, restZeit,
+        var p = Rules.progressStep(mainWindow.shellItems.readoutStatusPopup.visible, readAddress, restZeit,
                                    AppStyle.str_VerbleibendeZeit[AppStyle.language])
         if (p.open) {
-            readoutStatusPopup.open()
+            mainWindow.shellItems.readoutStatusPopup.open()
         } else {
-            saveDataProgressbarId.value = p.value
-            readoutFortschrittText.text = p.percentText
-            readoutStatusfortschrittText.text = p.restText
+            mainWindow.shellItems.saveDataProgressbarId.value = p.value
+            mainWindow.shellItems.readoutFortschrittText.text = p.percentText
+            mainWindow.shellItems.readoutStatusfortschrittText.text = p.restText
         }
         if (p.close) {
             orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_ZentaWindow)
-            readoutStatusPopup.close()
+            mainWindow.shellItems.readoutStatusPopup.close()
         }
     }
 
+    screenName: "ZentaWindow.qml"
     width: mainWindow.width
-    height: stackViewHeight
-    color: "black"
+    height: mainWindow.stackViewHeight
 
+    // the bars and the controller's window come from the screens table (ShellScreen)
     Component.onCompleted: {
-        letztesFenster = aktuellesFenster
-        aktuellesFenster = OrvaneEnums.AppWindow_ZentaWindow
-        orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_ZentaWindow)
-        changeDeviceLabelText(deviceName, " ", " ")
-        popUpAktiv = 0
-        recordingOpacity = 0
-        alleFeederAusButtonOpacity = 0
-        settingsButtonOpacity = 1
+        mainWindow.changeDeviceLabelText(mainWindow.deviceName, " ", " ")
+        mainWindow.popUpAktiv = 0
         applyFlags(Rules.initialFlags(shownType))
         orvaneLib.refrehsDeviceOverview()
-        if (letztesFenster === OrvaneEnums.AppWindow_MainWindow) {
+        if (mainWindow.letztesFenster === OrvaneEnums.AppWindow_MainWindow) {
             orvaneLib.resetReadDeviceExtraState()
-            refreshButtonClicked()
-            setBusyIndicationMainRunning(true)
+            mainWindow.refreshButtonClicked()
+            mainWindow.setBusyIndicationMainRunning(true)
         }
     }
 
@@ -234,7 +230,7 @@ Rectangle {
         function readFailed() {
             zentaWindow.contactProblem = Rules.connectingFailedText
             if (zentaWindow.busy)
-                setBusyIndicationMainRunning(false)
+                mainWindow.setBusyIndicationMainRunning(false)
         }
 
         function inRange(i, n) {
@@ -244,6 +240,11 @@ Rectangle {
 
     ListModel {
         id: sensorModel
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
     }
 
     // A request that ended unanswered counts as failed unless the next one starts at
@@ -258,24 +259,26 @@ Rectangle {
         }
     }
 
-    Component.onDestruction: controllerSignals.enabled = false
+    onLiveChanged: if (!live) readFailGrace.stop()
 
     Connections {
         id: controllerSignals
 
         target: orvaneLib
+        // a window taken off the stack handles no more controller signals
+        enabled: zentaWindow.live
 
         function onRefreshDeviceInfoEinzelnStatus_1(sno, fwNumber, devicetype, kvt_status, kvt_hw_status) {
             priv.answered()
             priv.device.sno = sno
             priv.device.kvt_status = kvt_status
             priv.device.kvt_hw_status = kvt_hw_status
-            fw = fwNumber
+            mainWindow.fw = fwNumber
         }
         function onRefreshDeviceInfoEinzelnStatus_2(kvt_peripherie_status, kvt_settings1, filterstatus, pegel) {
             priv.device.kvt_peripherie_status = kvt_peripherie_status
             priv.device.kvt_settings1 = kvt_settings1
-            pegelstatus = pegel
+            mainWindow.pegelstatus = pegel
         }
         function onRefreshDeviceInfoEinzelnFilterStatus_1(lastcleaning, vorkammerlevel, filterlevel, teichlevel) {
             priv.device.lastcleaning = lastcleaning
@@ -358,8 +361,8 @@ Rectangle {
         function onQmlWorkerDisconnectedSignal() {
             // Only the window's own reads of the device state count: not those of a
             // detail screen on top of it, nor the pages of a data read-out.
-            if (stackView.depth > 1 || aktuellesFenster !== OrvaneEnums.AppWindow_ZentaWindow
-                    || readoutStatusPopup.visible)
+            if (stackView.depth > 1 || mainWindow.aktuellesFenster !== OrvaneEnums.AppWindow_ZentaWindow
+                    || mainWindow.shellItems.readoutStatusPopup.visible)
                 priv.jobAnswered = true
             if (priv.jobAnswered)
                 return
@@ -379,13 +382,13 @@ Rectangle {
         // The controller's overview record of this device tells when it refused the PIN:
         // the window says so and stops waiting.
         function onAddDeviceToOverviewList(device, fwVersion, index, size) {
-            if (device.devicename !== deviceName || device.devicewlanstatus === undefined)
+            if (device.devicename !== mainWindow.deviceName || device.devicewlanstatus === undefined)
                 return
             if (device.pinstatus === 1) {
                 priv.answered()
                 zentaWindow.contactProblem = "Pin Error"
                 if (zentaWindow.busy)
-                    setBusyIndicationMainRunning(false)
+                    mainWindow.setBusyIndicationMainRunning(false)
             }
         }
     }
@@ -396,7 +399,7 @@ Rectangle {
         x: 0
         y: 0
         width: mainWindow.width
-        height: stackViewHeight - logoheight
+        height: mainWindow.stackViewHeight - mainWindow.logoheight
         initialItem: Item {
             ListView {
                 id: sensorZentaListView
@@ -421,7 +424,7 @@ Rectangle {
                     sensorAlarmUnten: model.sensoralarmunten
                     sensorAlarmMitte: model.sensoralarmmitte
                     sensorAlarmOben: model.sensoralarmoben
-                    itemClickable: busyIndicationMainRunning ? 0 : model.itemclickable
+                    itemClickable: mainWindow.busyIndicationMainRunning ? 0 : model.itemclickable
 
                     onClicked: zentaWindow.onListItemClicked(model.listindexnumber, model.listentrytype)
                 }
@@ -435,7 +438,7 @@ Rectangle {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: AppStyle.buttonBorderRadius
                 width: parent.width * 0.9
-                height: sharedToolBarHeight * 0.8
+                height: mainWindow.sharedToolBarHeight * 0.8
                 radius: AppStyle.buttonBorderRadius
                 color: "#A02820"
                 visible: zentaWindow.contactProblem !== " "
@@ -456,9 +459,9 @@ Rectangle {
             DeviceActionBar {
                 id: actionBar
 
-                y: stackViewHeight - sharedToolBarHeight
+                y: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight
                 width: parent.width
-                height: sharedToolBarHeight
+                height: mainWindow.sharedToolBarHeight
                 stopEnabled: zentaWindow.stopButtonOpacity
                 cleanEnabled: zentaWindow.cleanButtonEnabled
                 intensiveCleanEnabled: zentaWindow.intensiveCleanButtonEnabled

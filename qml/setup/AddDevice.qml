@@ -6,11 +6,13 @@ import "../AppStyle.js" as AppStyle
 import "../controls"
 import "../controls/fontfit.js" as FontFit
 import "adddevicerules.js" as Rules
+import "../shell"
 
 // The device connection form: adds a device to the saved list, changes the connection
 // data of a saved device or removes it. The shell's deleteDeviceButtonOpacity chooses
-// the mode (1 edit, 0 add) and its deviceName names the device (" " for a new one).
-Rectangle {
+// the mode (1 edit, 0 add) and its deviceName names the device (" " for a new one); the
+// form keeps the mode it was opened in until it is left.
+ShellScreen {
     id: addDevice
 
     property alias ipaddress: ipAddressTextField.text
@@ -19,6 +21,8 @@ Rectangle {
     property alias port: dyndnsPortTextField.text
     property alias pin: devicePinTextField.text
     property bool nameSchreiben: true
+    // opened to change a saved device (true) or to add one
+    readonly property bool editing: priv.editing
 
     // The save: checks the entries, hands them to the controller and leaves the form.
     function checkEingabeMaske() {
@@ -37,7 +41,7 @@ Rectangle {
         var oldName = mainWindow.deviceName
         var oldIndex = orvaneLib.getIndexOfDeviceName(oldName)
         // an edit of a device that is no longer saved adds it again
-        var change = Rules.changesExisting(mainWindow.deleteDeviceButtonOpacity === 1, oldIndex >= 0)
+        var change = Rules.changesExisting(priv.editing, oldIndex >= 0)
         var savedName = Rules.uniqueName(v.name, function (n) {
             var i = orvaneLib.getIndexOfDeviceName(n)
             return i >= 0 && !(change && i === oldIndex)
@@ -58,21 +62,23 @@ Rectangle {
         mainWindow.backButtonClicked()
     }
 
+    screenName: "AddDevice.qml"
+    takesBarsBack: true
     width: mainWindow.width
     height: mainWindow.height
-    color: "black"
 
+    // the bars and the controller's window come from the screens table (ShellScreen)
     Component.onCompleted: {
+        // the mode at the opening holds until the form is left (a plain value from now on)
+        priv.editing = priv.editing
         devicePinTextField.text = Rules.defaultPin(orvaneLib.getSettingValueString(
             Rules.defaultPinGroup, Rules.defaultPinKey, Rules.defaultPinShipped))
-        orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_AddDevice)
         orvaneLib.showDeviceConnectionSettings(mainWindow.deviceName)
-        mainWindow.letztesFenster = mainWindow.aktuellesFenster
-        mainWindow.aktuellesFenster = OrvaneEnums.AppWindow_AddNewDeviceWindow
-        mainWindow.infoButtonOpacity = 0
-        mainWindow.refreshButtonOpacity = 0
-        mainWindow.recordingOpacity = 0
-        mainWindow.alleFeederAusButtonOpacity = 0
+    }
+    // a popup over the form closed: the form's title and its mode again
+    onShownAgain: {
+        mainWindow.changeDeviceLabelText(AppStyle.text(AppStyle.str_GeraetHinzufuegen), "", "")
+        mainWindow.deleteDeviceButtonOpacity = priv.editing ? 1 : 0
     }
 
     QtObject {
@@ -80,6 +86,7 @@ Rectangle {
 
         property bool saving: false
         property bool refused: false
+        property bool editing: mainWindow.deleteDeviceButtonOpacity === 1
 
         // The texts as entered; text an input method is still composing counts.
         function entered() {
@@ -116,8 +123,14 @@ Rectangle {
         }
     }
 
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
     Connections {
         target: orvaneLib
+        enabled: addDevice.live
 
         function onSendDeviceConnectionSettings(ipAdresse, deviceName, deviceDynDNS, devicePort, devicePin) {
             priv.load(ipAddressTextField, ipAdresse)
@@ -138,6 +151,7 @@ Rectangle {
     // The controller's refusal of an entry, where the controller offers it.
     Connections {
         target: orvaneLib
+        enabled: addDevice.live
         ignoreUnknownSignals: true
 
         function onInputRefused(field, reason) {
@@ -407,8 +421,8 @@ Rectangle {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         label: AppStyle.text(AppStyle.str_SteuerungEntfernen)
-                        opacity: mainWindow.deleteDeviceButtonOpacity
-                        active: mainWindow.deleteDeviceButtonOpacity === 1
+                        opacity: addDevice.editing ? 1 : 0
+                        active: addDevice.editing
                         onClicked: popup.open()
 
                         Behavior on opacity { NumberAnimation { duration: 200 } }

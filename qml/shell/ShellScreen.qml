@@ -21,6 +21,11 @@ Item {
     property bool announceOnCreation: true
     // true until the navigation stack removes the screen
     readonly property bool live: priv.live
+    // true: when back closes a popup over this screen, the screen takes its bars back
+    // (its line of the screens table) and hears shownAgain, e.g. to set its title again
+    property bool takesBarsBack: false
+
+    signal shownAgain()
 
     width: parent ? parent.width : 480
     height: parent ? parent.height : 600

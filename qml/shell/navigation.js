@@ -5,55 +5,85 @@
 // "overview" for the device overview of the current layout, "" for no change); the
 // shell carries out the rest of the rule.
 
-// appWindows values (the controller's enum OrvaneEnums.appWindows).
+.import OrvaneQmlEnums 1.0 as E
+
+// appWindows values, read from the controller's enum OrvaneEnums.appWindows.
 var W = {
-    StartWindow: 0, MainWindow: 1, WlanKonfig: 2, WlanHistory: 3, WlanNetworks: 4,
-    AppSettings: 5, AppInfos: 6, AddNewDeviceWindow: 7, ZentaWindow: 8, HistoryWindow: 9,
-    DeviceAlarmSettingWindow: 10, DeviceLoadSaveSettingWindow: 11, SensorWindow: 13,
-    SensorHistoryWindow: 14, FilterInfoWindow: 15, DeviceInfoWindow: 16, AktorInfoWindow: 17,
-    AktorFeederKorrekturWindow: 18
+    StartWindow: E.OrvaneEnums.AppWindow_StartWindow,
+    MainWindow: E.OrvaneEnums.AppWindow_MainWindow,
+    WlanKonfig: E.OrvaneEnums.AppWindow_WlanKonfig,
+    WlanHistory: E.OrvaneEnums.AppWindow_WlanHistory,
+    WlanNetworks: E.OrvaneEnums.AppWindow_WlanNetworks,
+    AppSettings: E.OrvaneEnums.AppWindow_AppSettings,
+    AppInfos: E.OrvaneEnums.AppWindow_AppInfos,
+    AddNewDeviceWindow: E.OrvaneEnums.AppWindow_AddNewDeviceWindow,
+    ZentaWindow: E.OrvaneEnums.AppWindow_ZentaWindow,
+    HistoryWindow: E.OrvaneEnums.AppWindow_HistoryWindow,
+    DeviceAlarmSettingWindow: E.OrvaneEnums.AppWindow_DeviceAlarmSettingWindow,
+    DeviceLoadSaveSettingWindow: E.OrvaneEnums.AppWindow_DeviceLoadSaveSettingWindow,
+    SensorWindow: E.OrvaneEnums.AppWindow_SensorWindow,
+    SensorHistoryWindow: E.OrvaneEnums.AppWindow_SensorHistoryWindow,
+    FilterInfoWindow: E.OrvaneEnums.AppWindow_FilterInfoWindow,
+    DeviceInfoWindow: E.OrvaneEnums.AppWindow_DeviceInfoWindow,
+    AktorInfoWindow: E.OrvaneEnums.AppWindow_AktorInfoWindow,
+    AktorFeederKorrekturWindow: E.OrvaneEnums.AppWindow_AktorFeederKorrekturWindow
 }
 
-function rule(n, show) {
-    return { rule: n, show: show === undefined ? "" : show }
+// A rule: its number, the named action the shell carries out and the screen it shows.
+function rule(n, action, show, extra) {
+    var r = { rule: n, action: action, show: show === undefined ? "" : show }
+    for (var k in extra)
+        r[k] = extra[k]
+    return r
 }
 
-// Back. Rule 3 (the feeder table) comes before the popup codes 3 to 10.
+// Back actions (the shell's backActions carry them out):
+//   show               show the screen `show`
+//   closePopup         close the popup over the shown screen; show `show` if it names one
+//   popTop             remove the screen pushed on top
+//   closeOutputPopup   close the output popup, the bar's recording and pause-all items go
+//   endAllFeedersPause end the pause of all feeders and show the overview
+//   leave              busy off, then show `show`
+//   backToDeviceWindow the device window again (after a screen it opened)
+//   leaveDeviceForm    the device form's opener
+//   wlanConfig         the Wi-Fi configuration again
+//   toBackground       the application goes to the background
+// Rule 3 (the feeder table) comes before the popup codes 3 to 10.
 function back(popUpAktiv, aktuellesFenster) {
-    if (popUpAktiv === 1) return rule(1, "AktorInfoWindow.qml")
-    if (popUpAktiv === 2) return rule(2, "SensorWindow.qml")
-    if (aktuellesFenster === W.AktorFeederKorrekturWindow) return rule(3, "AktorInfoWindow.qml")
-    if (popUpAktiv === 3) return rule(4, "FilterInfoWindow.qml")
-    if (popUpAktiv === 5) return rule(5, "DeviceInfoWindow.qml")
+    if (popUpAktiv === 1) return rule(1, "show", "AktorInfoWindow.qml")
+    if (popUpAktiv === 2) return rule(2, "show", "SensorWindow.qml")
+    if (aktuellesFenster === W.AktorFeederKorrekturWindow) return rule(3, "show", "AktorInfoWindow.qml")
+    if (popUpAktiv === 3) return rule(4, "show", "FilterInfoWindow.qml")
+    if (popUpAktiv === 5) return rule(5, "show", "DeviceInfoWindow.qml")
     if (popUpAktiv === 4) {
-        if (aktuellesFenster === W.AppSettings) return rule(6, "AppSettings.qml")
+        if (aktuellesFenster === W.AppSettings) return rule(6, "closePopup", "AppSettings.qml")
         if (aktuellesFenster === W.ZentaWindow || aktuellesFenster === W.DeviceLoadSaveSettingWindow)
-            return rule(6, "ZentaWindow.qml")
-        return rule(6)
+            return rule(6, "closePopup", "ZentaWindow.qml")
+        return rule(6, "closePopup")
     }
-    if (popUpAktiv === 6) return rule(7, "ZentaWindow.qml")
-    if (popUpAktiv === 7) return rule(8, "DeviceInfoWindow.qml")
-    if (popUpAktiv === 8) return rule(9)
-    if (popUpAktiv === 9) return rule(10)
-    if (popUpAktiv === 10) return rule(11)
+    if (popUpAktiv === 6) return rule(7, "show", "ZentaWindow.qml")
+    if (popUpAktiv === 7) return rule(8, "show", "DeviceInfoWindow.qml")
+    if (popUpAktiv === 8) return rule(9, "popTop")
+    if (popUpAktiv === 9) return rule(10, "closeOutputPopup")
+    if (popUpAktiv === 10) return rule(11, "endAllFeedersPause", "overview")
     switch (aktuellesFenster) {
     case W.ZentaWindow:
-        return rule(12, "overview")
+        return rule(12, "leave", "overview")
     case W.HistoryWindow: case W.SensorWindow: case W.FilterInfoWindow: case W.DeviceInfoWindow:
     case W.AktorInfoWindow: case W.DeviceLoadSaveSettingWindow: case W.DeviceAlarmSettingWindow:
-        return rule(13, "ZentaWindow.qml")
+        return rule(13, "backToDeviceWindow", "ZentaWindow.qml")
     case W.AppSettings: case W.AppInfos: case W.WlanKonfig:
-        return rule(14, "overview")
+        return rule(14, "leave", "overview")
     case W.AddNewDeviceWindow:
-        return rule(15, "overview")          // "ZentaWindow.qml" when backToZentaWindow is 1
+        return rule(15, "leaveDeviceForm", "overview")   // "ZentaWindow.qml" when backToZentaWindow is 1
     case W.WlanHistory: case W.WlanNetworks:
-        return rule(16, "WlanConfig.qml")
+        return rule(16, "wlanConfig", "WlanConfig.qml")
     case W.SensorHistoryWindow:
-        return rule(17, "SensorWindow.qml")
+        return rule(17, "show", "SensorWindow.qml")
     case W.MainWindow:
-        return rule(18)
+        return rule(18, "toBackground")
     default:
-        return rule(19, "overview")
+        return rule(19, "leave", "overview")
     }
 }
 
@@ -62,18 +92,29 @@ function backClearsQueue(aktuellesFenster) {
     return aktuellesFenster === W.SensorWindow || aktuellesFenster === W.HistoryWindow
 }
 
-// Refresh.
+// Refresh actions:
+//   none          nothing (a popup or an editor is open)
+//   pollAll       the overview: every device is read again, all of them in turn
+//   show          the screen `show` again (`qmlWindow`, when given, announced first)
+//   reread        the shown device is read again: busy on, `qmlWindow` announced
+//   rereadExtra   the shown device's extra state is read again
 function refresh(popUpAktiv, aktuellesFenster) {
-    if (popUpAktiv === 4 || popUpAktiv === 1 || popUpAktiv === 2) return rule(1)
+    if (popUpAktiv === 4 || popUpAktiv === 1 || popUpAktiv === 2) return rule(1, "none")
     switch (aktuellesFenster) {
-    case W.MainWindow: return rule(2)
-    case W.AppInfos: return rule(3, "InfoWindow.qml")
-    case W.HistoryWindow: return rule(4, "History.qml")
-    case W.SensorWindow: return rule(5, "SensorWindow.qml")
-    case W.SensorHistoryWindow: return rule(6, "SensorHistoryWindow.qml")
-    case W.DeviceAlarmSettingWindow: return rule(7)
-    case W.ZentaWindow: return rule(8)
-    default: return rule(9)
+    case W.MainWindow: return rule(2, "pollAll")
+    case W.AppInfos: return rule(3, "show", "InfoWindow.qml")
+    case W.HistoryWindow:
+        return rule(4, "show", "History.qml", { qmlWindow: E.OrvaneEnums.OrvaneQmlWindowEnum_History })
+    case W.SensorWindow:
+        return rule(5, "show", "SensorWindow.qml", { qmlWindow: E.OrvaneEnums.OrvaneQmlWindowEnum_SensorWindow })
+    case W.SensorHistoryWindow:
+        return rule(6, "show", "SensorHistoryWindow.qml",
+                    { qmlWindow: E.OrvaneEnums.OrvaneQmlWindowEnum_SensorHistoryWindow })
+    case W.DeviceAlarmSettingWindow:
+        return rule(7, "reread", "", { qmlWindow: E.OrvaneEnums.OrvaneQmlWindowEnum_DeviceAlarmSettings })
+    case W.ZentaWindow:
+        return rule(8, "reread", "", { qmlWindow: E.OrvaneEnums.OrvaneQmlWindowEnum_ZentaWindow })
+    default: return rule(9, "rereadExtra")
     }
 }
 
@@ -94,9 +135,14 @@ function titleTap(aktuellesFenster) {
     return ""
 }
 
-// Home: the screen it shows ("" on the overview, which only goes to the background).
-function home(aktuellesFenster) {
-    return aktuellesFenster === W.MainWindow ? "" : "overview"
+// Home: the screen it shows: "" when the overview itself is shown (the application
+// only goes to the background), else the overview. A screen that keeps its opener's
+// value (an editor opened from the overview) is not the overview: `shownScreen` is the
+// file name of the screen shown.
+function home(aktuellesFenster, shownScreen) {
+    var onOverview = shownScreen === undefined || shownScreen === "DeviceOverview.qml"
+            || shownScreen === "ExtendedDeviceOverview.qml"
+    return aktuellesFenster === W.MainWindow && onOverview ? "" : "overview"
 }
 
 function homeClearsQueue(aktuellesFenster) {

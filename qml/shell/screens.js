@@ -68,12 +68,16 @@ var windows = {
 //   qmlWindow  the value handed to the controller's setOrvaneWindow, -1 for none
 //   bar        the tool-bar items it sets (1 shows and enables, 0 hides and disables):
 //              info, refresh, settings, recording, feeders (the all-feeders pause),
-//              sonderInfo; an item it does not name stays as it is
+//              sonderInfo; an item it does not name stays as it is; feeders: feederList
+//              shows the pause-all item when the list has a feeder
 // A screen announces itself with mainWindow.announceScreen(name), which ShellScreen
 // does when the screen is created.
 function entry(window, qmlWindow, bar) {
     return { window: window, qmlWindow: qmlWindow, bar: bar || {} }
 }
+
+// The pause-all item as the device list has it (shown when a device has a feeder).
+var feederList = "list"
 
 var announcements = {
     // sensor and output screens
@@ -82,6 +86,17 @@ var announcements = {
     "AktorInfoWindow.qml": entry(E.OrvaneEnums.AppWindow_AktorInfoWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_AktorInfoWindow, { info: 0, settings: 0, recording: 0, feeders: 0 }),
     "TimerTableWindow.qml": entry(-1, E.OrvaneEnums.OrvaneQmlWindowEnum_AktorInfoWindowReadTimerTable, {}),
     "FeederKorrekturTabelle.qml": entry(E.OrvaneEnums.AppWindow_AktorFeederKorrekturWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_FeederKorrekturTabelle, {}),
+    // device overview and device window
+    "DeviceOverview.qml": entry(E.OrvaneEnums.AppWindow_MainWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_DeviceOverview, { info: 1, refresh: 1, settings: 1, recording: 1, feeders: feederList }),
+    "ExtendedDeviceOverview.qml": entry(E.OrvaneEnums.AppWindow_MainWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_DeviceOverview, { info: 1, refresh: 1, settings: 1, recording: 1, feeders: feederList }),
+    "ZentaWindow.qml": entry(E.OrvaneEnums.AppWindow_ZentaWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_ZentaWindow, { settings: 1, recording: 0, feeders: 0 }),
+    // device setup
+    "AddDevice.qml": entry(E.OrvaneEnums.AppWindow_AddNewDeviceWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_AddDevice, { info: 0, refresh: 0, recording: 0, feeders: 0 }),
+    // setting editors (they keep their opener's shown-screen value)
+    "EinstellungenRadioButtons.qml": entry(-1, E.OrvaneEnums.OrvaneQmlWindowEnum_EinstellungenRadioButton, { info: 0, refresh: 0 }),
+    "EditorTumbler.qml": entry(-1, E.OrvaneEnums.OrvaneQmlWindowEnum_EditorTumbler, { info: 0, refresh: 0 }),
+    "TextEditor.qml": entry(-1, E.OrvaneEnums.OrvaneQmlWindowEnum_TextEditor, { info: 0 }),
+    "TimeEditorTumbler.qml": entry(-1, E.OrvaneEnums.OrvaneQmlWindowEnum_TimeEditorTumbler, { info: 0, refresh: 0 }),
 }
 
 // The announcement of a screen; a screen missing from the table announces its

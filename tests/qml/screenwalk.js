@@ -311,9 +311,11 @@ function overviewAnswered(shell, file) {
 // device has answered); true once its window shows every entry and waits no more.
 function overviewOpenDevice(shell, index) {
     var screen = shell.shellStack.currentItem
-    if (!screen || !screen.overviewModel)
+    if (!screen)
         return false
-    if (!screen.deviceWindow) {
+    if (shell.currentScreen !== "ZentaWindow.qml") {
+        if (!screen.overviewModel)
+            return false
         if (!overviewAnswered(shell, shell.currentScreen))
             return false
         var list = screen.overviewList
@@ -323,7 +325,7 @@ function overviewOpenDevice(shell, index) {
         row.clicked()
         return false
     }
-    var win = screen.deviceWindow
+    var win = screen
     var m = win.entryModel
     return m.count >= 18 && !shell.busyIndicationMainRunning && m.get(0).sensorvalue2 !== "0"
 }

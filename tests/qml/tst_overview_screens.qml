@@ -135,8 +135,8 @@ TestCase {
         tryVerify(function() { return list.itemAtIndex(index) !== null })
         var row = list.itemAtIndex(index)
         mouseClick(row, row.width / 2, row.height * 0.4)
-        tryVerify(function() { return screen.deviceWindow !== null }, 5000, "the device window opens")
-        return screen.deviceWindow
+        tryVerify(function() { return shell.currentScreen === "ZentaWindow.qml" }, 5000, "the device window opens")
+        return shell.shellStack.currentItem
     }
 
     function kinds(model) {

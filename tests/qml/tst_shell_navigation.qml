@@ -130,7 +130,7 @@ TestCase {
             { tag: "7 editor from device window", code: 6, win: 8, show: "ZentaWindow.qml", codeAfter: 6, closes: 0 },
             { tag: "8 alarm pause editor", code: 7, win: 16, show: "DeviceInfoWindow.qml", codeAfter: 7, closes: 0 },
             { tag: "10 output popup", code: 9, win: 17, show: "", codeAfter: 0, closes: 1 },
-            { tag: "11 all feeders", code: 10, win: 1, show: "", codeAfter: 0, closes: 1 },
+            { tag: "11 all feeders", code: 10, win: 1, show: "DeviceOverview.qml", codeAfter: 0, closes: 1 },
             { tag: "12 device window", code: 0, win: 8, show: "DeviceOverview.qml", codeAfter: 0, closes: 0 },
             { tag: "13 history", code: 0, win: 9, show: "ZentaWindow.qml", codeAfter: 0, closes: 0 },
             { tag: "13 sensor", code: 0, win: 13, show: "ZentaWindow.qml", codeAfter: 0, closes: 0 },

@@ -51,7 +51,7 @@ TestCase {
             { tag: "alarm pause editor", code: 7, win: devInfo, rule: 8, show: "DeviceInfoWindow.qml" },
             { tag: "recording interval editor", code: 8, win: main_, rule: 9, show: "" },
             { tag: "output popup", code: 9, win: aktor, rule: 10, show: "" },
-            { tag: "all feeders pause", code: 10, win: main_, rule: 11, show: "" },
+            { tag: "all feeders pause", code: 10, win: main_, rule: 11, show: "overview" },
             { tag: "device window", code: 0, win: zenta, rule: 12, show: "overview" },
             { tag: "history", code: 0, win: hist, rule: 13, show: "ZentaWindow.qml" },
             { tag: "sensor", code: 0, win: sensor, rule: 13, show: "ZentaWindow.qml" },
@@ -74,10 +74,19 @@ TestCase {
         ]
     }
 
+    // the named action the shell carries out for each back rule
+    readonly property var backAction: ({
+        1: "show", 2: "show", 3: "show", 4: "show", 5: "show", 6: "closePopup", 7: "show", 8: "show",
+        9: "popTop", 10: "closeOutputPopup", 11: "endAllFeedersPause", 12: "leave",
+        13: "backToDeviceWindow", 14: "leave", 15: "leaveDeviceForm", 16: "wlanConfig", 17: "show",
+        18: "toBackground", 19: "leave"
+    })
+
     function test_back(data) {
         var r = Nav.back(data.code, data.win)
         compare(r.rule, data.rule)
         compare(r.show, data.show)
+        compare(r.action, backAction[data.rule])
     }
 
     function test_backClearsQueue() {
@@ -125,6 +134,11 @@ TestCase {
         compare(Nav.titleTap(sensor), "")
         compare(Nav.titleTap(appSet), "")
         compare(Nav.home(main_), "")
+        compare(Nav.home(main_, "DeviceOverview.qml"), "")
+        compare(Nav.home(main_, "ExtendedDeviceOverview.qml"), "")
+        // an editor opened from the overview keeps the overview's value but is not it
+        compare(Nav.home(main_, "EditorTumbler.qml"), "overview")
+        compare(Nav.home(main_, "TimeEditorTumbler.qml"), "overview")
         compare(Nav.home(zenta), "overview")
         verify(Nav.homeClearsQueue(sensor) && Nav.homeClearsQueue(hist) && !Nav.homeClearsQueue(zenta))
     }

@@ -57,11 +57,23 @@ Item {
             mainWindow.pushOnTop(a.onTop)
     }
 
+    // The pause-length popup for the pause of all feeders (the bottom bar's hold): the
+    // polling of all devices stops until the popup is left. Left without a row chosen
+    // (back, home), a new cycle reads every enabled device in turn again; a chosen row hands on to
+    // the editor, whose end (or the run's) does the same.
+    function openPauseForAllFeeders() {
+        orvaneLib.stopReadAllDevices("0")
+        priv.allFeedersPause = true
+        priv.rowChosen = false
+        pause.open()
+    }
+
     // A row of the pause-length popup: the flow follows the shown screen; the editor
     // replaces the top-level screen.
     function pauseItemClicked(index) {
         var editor = Gear.pauseEditor(index)
         if (editor !== "") {
+            priv.rowChosen = true
             var flow = Gear.pauseFlow(mainWindow.aktuellesFenster, OrvaneEnums.AppWindow_MainWindow,
                                       OrvaneEnums.AppWindow_AktorInfoWindow)
             mainWindow.popUpAktiv = flow.popUpAktiv
@@ -94,6 +106,22 @@ Item {
             mainWindow.popUpAktiv = 4
         }
         onRowClicked: function (rbindex) { mainWindow.pausenzeitPausierenItemClicked(rbindex) }
+        onClosed: {
+            if (priv.allFeedersPause && !priv.rowChosen) {
+                // as the overview's refresh: a new cycle over every enabled device
+                orvaneLib.resetDeviceState()
+                orvaneLib.setStopReadAllDevices(false)
+            }
+            priv.allFeedersPause = false
+            priv.rowChosen = false
+        }
+    }
+
+    QtObject {
+        id: priv
+
+        property bool allFeedersPause: false
+        property bool rowChosen: false
     }
 
     AllFeedersNotice {
