@@ -202,6 +202,12 @@ SimDeviceModel SimDeviceModel::filterController()
     m.serial = 20456;
     m.kvtPeripherieStatus = 0x1 | 0x2 | 0x4;
     m.filterStatus = 0x1 | 0x2;
+    // controller settings: German, filter control, automatic time
+    m.setReg(16, 0x1 | 0x10 | 0x1000);
+    m.cleanings24h = 24;
+    m.cleanings168h = 240;
+    m.dryRun24h = 2;
+    m.dryRun168h = 9;
     m.filterLevel = 310;
     m.pondLevel = 355;
     m.prechamberLevel = 342;
