@@ -25,6 +25,7 @@ Rectangle {
         ipAddressTextField.selectAll()
         deviceNameField.selectAll()
         var v = priv.entered()
+        v.name = Rules.nameToSave(v.name, deviceNameField.limit)
         var refusal = Rules.checkSave(v)
         if (refusal !== null) {
             priv.refuse(refusal.field, refusal.reason)
@@ -38,10 +39,7 @@ Rectangle {
         var oldIndex = orvaneLib.getIndexOfDeviceName(oldName)
         // an edit of a device that is no longer saved adds it again
         var change = Rules.changesExisting(mainWindow.deleteDeviceButtonOpacity === 1, oldIndex >= 0)
-        var savedName = Rules.uniqueName(v.name, function (n) {
-            var i = orvaneLib.getIndexOfDeviceName(n)
-            return i >= 0 && !(change && i === oldIndex)
-        })
+        var savedName = orvaneLib.uniqueDeviceName(v.name, change ? oldName : "")
 
         priv.saving = true
         priv.refused = false
@@ -489,7 +487,8 @@ Rectangle {
             PopupText {
                 Layout.columnSpan: 2
                 Layout.preferredHeight: (removeGrid.height - removeGrid.rowSpacing) / 2
-                text: AppStyle.text(AppStyle.str_SteuerungEntfernen) + "?"
+                objectName: "removeQuestion"
+                text: Rules.removeQuestion(AppStyle.text(AppStyle.str_SteuerungEntfernen), mainWindow.deviceName)
             }
             FormButton {
                 id: removeNoButton
