@@ -77,7 +77,9 @@ private slots:
     void editReplacesTheEntryInPlace();
     void editToAnotherDevicesNameKeepsThatDevice();
     void editOfAnUnsavedDeviceChangesNothing();
-    void renameMayDuplicateUntilReload();
+    void renameRefusesATakenOrEmptyName();
+    void uniqueDeviceNameTellsTheSavedName_data();
+    void uniqueDeviceNameTellsTheSavedName();
     void removeMovesTheCursorToTheFirstEnabledDevice();
     void enableAndDisable();
     void enablingDuringAJobSetsTheJump_data();
@@ -191,18 +193,62 @@ void tst_DeviceList::editOfAnUnsavedDeviceChangesNothing()
     QVERIFY(debug.all().contains(QStringLiteral("Ghost")));
 }
 
-void tst_DeviceList::renameMayDuplicateUntilReload()
+void tst_DeviceList::renameRefusesATakenOrEmptyName()
 {
     storeDevices({ device(QStringLiteral("A")), device(QStringLiteral("B")) });
     Orvane o;
-    o.changeDeviceName(QString(), QStringLiteral("B"), QStringLiteral("A"));
-    QCOMPARE(storedNames(), (QStringList { "A", "A" }));
-    A::readDeviceSettingLists(o);
-    QCOMPARE(namesOf(A::devices(o)), (QStringList { "A", "A_1" }));
-
+    QSignalSpy refused(&o, &Orvane::inputRefused);
     const QString before = storeText();
-    o.changeDeviceName(QString(), QStringLiteral("Ghost"), QStringLiteral("X"));
+
+    // another device's name: refused, nothing stored, both devices keep their names
+    o.changeDeviceName(QString(), QStringLiteral("B"), QStringLiteral("A"));
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(refused.at(0), (QVariantList { QStringLiteral("name"), QStringLiteral("taken") }));
+    QCOMPARE(namesOf(A::devices(o)), (QStringList { "A", "B" }));
     QCOMPARE(storeText(), before);
+
+    // an empty name: refused the same way
+    o.changeDeviceName(QString(), QStringLiteral("B"), QString());
+    QCOMPARE(refused.size(), 2);
+    QCOMPARE(refused.at(1), (QVariantList { QStringLiteral("name"), QStringLiteral("empty") }));
+    QCOMPARE(storeText(), before);
+
+    // names compare case-sensitively: "a" is free; the device's own name is no clash
+    o.changeDeviceName(QString(), QStringLiteral("B"), QStringLiteral("a"));
+    o.changeDeviceName(QString(), QStringLiteral("A"), QStringLiteral("A"));
+    QCOMPARE(refused.size(), 2);
+    QCOMPARE(storedNames(), (QStringList { "A", "a" }));
+
+    // a device that is not saved: nothing happens, nothing is refused
+    const QString after = storeText();
+    o.changeDeviceName(QString(), QStringLiteral("Ghost"), QStringLiteral("X"));
+    QCOMPARE(storeText(), after);
+    QCOMPARE(refused.size(), 2);
+}
+
+// The name under which a save would keep a device: the add form shows it and the
+// shell follows it after an edit.
+void tst_DeviceList::uniqueDeviceNameTellsTheSavedName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("free name") << "Koi" << "" << "Koi";
+    QTest::newRow("taken name gets the first free number") << "Pond" << "" << "Pond_2";
+    QTest::newRow("case-sensitive") << "pond" << "" << "pond";
+    QTest::newRow("an edit keeps its own name") << "Pond" << "Pond" << "Pond";
+    QTest::newRow("an edit to another device's name") << "Pond" << "Pond_1" << "Pond_1";
+    QTest::newRow("an edit of an unsaved device") << "Pond" << "Ghost" << "Pond_2";
+}
+
+void tst_DeviceList::uniqueDeviceNameTellsTheSavedName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, edited);
+    QFETCH(QString, expected);
+    storeDevices({ device(QStringLiteral("Pond")), device(QStringLiteral("Pond_1")) });
+    Orvane o;
+    QCOMPARE(o.uniqueDeviceName(name, edited), expected);
 }
 
 void tst_DeviceList::removeMovesTheCursorToTheFirstEnabledDevice()

@@ -61,6 +61,7 @@ private slots:
     void pinHandling_data();
     void pinHandling();
     void registerWriteChangesMapAndLaterReads();
+    void filterControllerReportsFilterControl();
     void requestsRecordedByteExact();
     void areaWriteWithDollarInPayload();
     void refusedModeRefusesAndRecovers();
@@ -132,6 +133,26 @@ void TestDeviceSim::pinHandling()
     if (replyEnd == "$PinError$")
         QCOMPARE(c.rx, QByteArray("$PinError$"));
     QCOMPARE(sim.model().reg(64) == 0x12, applied);
+}
+
+// The filter controller reports what a real one does: filter control on in the
+// controller settings word (id 6, bit 4, with German and automatic time), its levels,
+// its last cleaning and its cleaning and dry-run counters; the multi-purpose model
+// has filter control off.
+void TestDeviceSim::filterControllerReportsFilterControl()
+{
+    const QByteArray filter = devsim::buildStateReply(SimDeviceModel::filterController());
+    QVERIFY(filter.contains("\r2|1\r"));                 // type 1
+    QVERIFY(filter.contains("\r6|1011\r"));              // 0x1000 | 0x10 | 0x1
+    QVERIFY(filter.contains("\r5|7\r"));                 // prechamber, filter and pond sensors
+    QVERIFY(filter.contains("\r9|17.05.24 13:40\r"));    // last cleaning
+    QVERIFY(filter.contains("\ra|310\r"));               // filter level
+    QVERIFY(filter.contains("\ra6|342\r"));              // prechamber level (id 166)
+    QVERIFY(filter.contains("\rf7|f00018\r"));           // cleanings: 24 a day, 240 a week
+    QVERIFY(filter.contains("\rf8|90002\r"));            // dry-run protections: 2 a day, 9 a week
+
+    const QByteArray multi = devsim::buildStateReply(SimDeviceModel());
+    QVERIFY(multi.contains("\r6|1001\r"));
 }
 
 void TestDeviceSim::registerWriteChangesMapAndLaterReads()

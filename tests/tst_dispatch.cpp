@@ -127,6 +127,31 @@ private slots:
         QCOMPARE(d.sim.model().reg(0x40), 0x12u);
     }
 
+    // A device that refuses a write answers "$ER$": no acknowledgement, a refusal
+    // instead, the write is not repeated, and the job ends as usual.
+    void refusedWriteIsReported()
+    {
+        OneDevice d;
+        d.sim.setCannedReply("$wrmm$", "$ER$");
+        QSignalSpy ok(d.o.data(), &Orvane::okReceived);
+        QSignalSpy refused(d.o.data(), &Orvane::commandRefused);
+        QSignalSpy jobEnds(d.o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        A::queueCommand(*d.o, kWrite1, 0);
+
+        d.o->readDevices();
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
+        QCOMPARE(d.sim.commands(), (QList<QByteArray>{ kWrite1 }));
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(ok.count(), 0);
+        QVERIFY(A::queue(*d.o).isEmpty());
+
+        // an answered state read is no refusal
+        d.sim.clearCannedReplies();
+        d.o->readDevices();
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 2, kBound);
+        QCOMPARE(refused.count(), 1);
+    }
+
     // keepSocket: the connection stays open after the acknowledgement; bytes the device
     // sends afterwards are no second answer; the next command goes out on the same
     // connection and its reply closes it.

@@ -306,6 +306,10 @@ signals:
     void roRequest();
     void nroRequest();
     void okReceived();
+    // The device refused the request on the wire: it answered "$ER$" (outside the
+    // data export, where "$ER$" asks for the page again). The refused write or action
+    // is not repeated.
+    void commandRefused();
 private:
     // The first enabled device at index `from` or later, or -1.
     int firstEnabledDeviceFrom(int from) const;
@@ -359,7 +363,16 @@ public slots:
     void addDeviceToSettings(QString ipAddress, QString deviceName, QString dyndnsaddress,
         QString dyndnsport, QString devicePin, bool nameSchreiben, bool changeDeviceSettings,
         QString alterName);
+    // Renames the device saved as deviceNameAlt. An empty name or the name of another
+    // saved device (names compare case-sensitively) is refused through inputRefused
+    // ("name", "empty" / "taken") and nothing changes; an unknown deviceNameAlt changes
+    // nothing and refuses nothing.
     void changeDeviceName(QString ipAddress, QString deviceNameAlt, QString deviceName);
+    // The name under which a save of `deviceName` keeps the device (the list's unique-name
+    // rule): the name itself when it is free, else the name, "_" and the smallest free
+    // number. `alterName` is the device being edited (its own name does not count as
+    // taken); empty or unknown for a device being added.
+    QString uniqueDeviceName(QString deviceName, QString alterName);
     void removeDeviceFromSettings(QString ipAddress);
     void enableDisableDevice(QString ipAddress);
     void sortiereHoch(QString ipAddress);

@@ -135,7 +135,7 @@ void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString 
             emit deviceListFull(DeviceSlotCount);
             return;
         }
-        entry.name = uniqueDeviceName(deviceName, deviceNames(deviceSlots.savedEntries()));
+        entry.name = ::uniqueDeviceName(deviceName, deviceNames(deviceSlots.savedEntries()));
         deviceSlots.appendSavedEntry(entry);
     } else {
         // The edited device is the one saved under its old name; a new name that
@@ -147,7 +147,7 @@ void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString 
         }
         QStringList others = deviceNames(deviceSlots.savedEntries());
         others.removeAt(index);
-        entry.name = uniqueDeviceName(deviceName, others);
+        entry.name = ::uniqueDeviceName(deviceName, others);
         deviceSlots.entry(index) = entry;
         deviceSlots[index].history = DeviceHistoryStruct();
     }
@@ -161,8 +161,29 @@ void Orvane::changeDeviceName(QString ipAddress, QString deviceNameAlt, QString 
     const int index = getIndexOfDeviceName(deviceNameAlt);
     if (index < 0)
         return;
+    // The list is keyed by the name: two devices of one name would make the later one
+    // unreachable by name until the next reload renamed it.
+    if (deviceName.isEmpty()) {
+        refuseInput("changeDeviceName", QStringLiteral("name"), QStringLiteral("empty"));
+        return;
+    }
+    QStringList others = deviceNames(deviceSlots.savedEntries());
+    others.removeAt(index);
+    if (others.contains(deviceName)) {
+        refuseInput("changeDeviceName", QStringLiteral("name"), QStringLiteral("taken"));
+        return;
+    }
     deviceSlots.entry(index).name = deviceName;
     setDeviceSettingLists();
+}
+
+QString Orvane::uniqueDeviceName(QString deviceName, QString alterName)
+{
+    QStringList taken = deviceNames(deviceSlots.savedEntries());
+    const int index = alterName.isEmpty() ? -1 : getIndexOfDeviceName(alterName);
+    if (index >= 0)
+        taken.removeAt(index);
+    return ::uniqueDeviceName(deviceName, taken);
 }
 
 void Orvane::removeDeviceFromSettings(QString ipAddress)

@@ -110,6 +110,8 @@ void Orvane::dispatchReply(const QByteArray &reply)
         qCDebug(lcPolling) << "Register: " << reply;
         break;
     case Route::None:
+        if (reply.contains("$ER$"))
+            emit commandRefused();
         break;
     }
     if (scheduler.wireChanges() == wireBefore)

@@ -70,17 +70,14 @@ Rectangle {
             var k = priv.knob
             var half = ring.windowSize / 2
             var onKnob = Math.abs(mouse.x - k.x) <= half && Math.abs(mouse.y - k.y) <= half
-            priv.offsetX = onKnob ? Math.round(mouse.x - k.x) : 0
-            priv.offsetY = onKnob ? Math.round(mouse.y - k.y) : 0
+            priv.offsetX = onKnob ? mouse.x - k.x : 0
+            priv.offsetY = onKnob ? mouse.y - k.y : 0
             priv.dragging = true
         }
         onPositionChanged: (mouse) => {
-            var c = Math.floor(ring.width / 2)
-            var dx = mouse.x - priv.offsetX - c
-            var dy = mouse.y - priv.offsetY - c
-            if (dx === 0 && dy === 0)
+            var f = Rules.pointerFraction(mouse.x, mouse.y, priv.offsetX, priv.offsetY, ring.width)
+            if (f < 0)
                 return
-            var f = Rules.fractionOf(dx, dy)
             priv.fraction = f
             ring.value = Rules.valueAt(f, ring.unit, ring.minimumValue, ring.maximumValue)
             ring.pickerValueChanged()

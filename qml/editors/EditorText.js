@@ -72,6 +72,11 @@ var status = {
                     "\u0130lk karakter: yuva 1 ile 6.", "Eerste teken: sleuf 1 tot 6."],
     empty: ["Bitte einen Namen eingeben.", "Please enter a name.", "Vui l\u00f2ng nh\u1eadp t\u00ean.",
             "Veuillez saisir un nom.", "L\u00fctfen bir ad girin.", "Voer een naam in."],
+    // the controller refused a device name that another saved device has
+    taken: ["Diesen Namen hat schon eine andere Steuerung.", "Another device already has this name.",
+            "Thi\u1ebft b\u1ecb kh\u00e1c \u0111\u00e3 d\u00f9ng t\u00ean n\u00e0y.",
+            "Un autre appareil porte d\u00e9j\u00e0 ce nom.", "Bu ad\u0131 ba\u015fka bir cihaz kullan\u0131yor.",
+            "Een ander apparaat heeft deze naam al."],
     // the controller refused the input: nothing was sent
     refused: ["Nicht gesendet: die Eingabe wurde abgelehnt.", "Not sent: the input was refused.",
               "Ch\u01b0a g\u1eedi: d\u1eef li\u1ec7u nh\u1eadp b\u1ecb t\u1eeb ch\u1ed1i.",

@@ -314,6 +314,20 @@ function fractionOf(dx, dy) {
     return a < 0 ? a + 1 : a
 }
 
+// Fraction of a turn at which the pointer (x, y) stands on a ring item of width w, the
+// press offset from the knob's centre (offsetX, offsetY) taken off; -1 at the centre.
+// The direction is taken from the ring's true centre, not a whole-pixel one: on a ring
+// of odd or fractional width a rounded centre tilts every direction by up to half a
+// pixel, and the left side then reads one step low (44 for 9 o'clock).
+function pointerFraction(x, y, offsetX, offsetY, w) {
+    var c = w / 2
+    var dx = x - offsetX - c
+    var dy = y - offsetY - c
+    if (dx === 0 && dy === 0)
+        return -1
+    return fractionOf(dx, dy)
+}
+
 // Ring value at fraction f of a turn.
 function valueAt(f, unit, minimumValue, maximumValue) {
     if (unit === 1) {

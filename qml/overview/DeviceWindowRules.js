@@ -45,8 +45,23 @@ var EntryDeviceInfo = 4
 
 var blank = " "
 
-// The controller's own text for a device it could not reach.
-var connectingFailedText = "Connecting failed..."
+// The window's notice of why it has no fresh data, by kind: the device could not be
+// reached ("connectingFailed"), refused the PIN ("pinError") or refused a command
+// ("refused"); "" shows no notice (a blank). `style` is AppStyle's text tables.
+var noticeKeys = {
+    connectingFailed: "str_VerbindungFehlgeschlagen",
+    pinError: "str_PinFehler",
+    refused: "str_BefehlAbgelehnt"
+}
+
+function noticeText(kind, style, language) {
+    var key = noticeKeys[kind]
+    if (key === undefined || style[key] === undefined)
+        return blank
+    var table = style[key]
+    var lang = language >= 0 && language < table.length ? language : 0
+    return table[lang]
+}
 
 // Reading the device failed when a request ended without an answer twice in a row, or
 // once with no new request following at once (a request the window ended itself on

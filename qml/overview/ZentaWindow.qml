@@ -39,6 +39,9 @@ ShellScreen {
     property int deviceState: 0
     property int deviceStatus: 0
     // what the controller last said about reaching this device (" " = nothing to show)
+    // The notice of why the window has no fresh data (DeviceWindowRules.noticeText):
+    // its kind and its text in the current language, " " for none.
+    property string contactProblemKind: ""
     property string contactProblem: " "
 
     function blanks(n) {
@@ -83,6 +86,11 @@ ShellScreen {
         feederPauseButtonEnabled = f.feeder
     }
 
+    function showNotice(kind) {
+        contactProblemKind = kind
+        contactProblem = Rules.noticeText(kind, AppStyle, AppStyle.validLanguage(AppStyle.language))
+    }
+
     function currentFlags() {
         return { stop: stopButtonOpacity, clean: cleanButtonEnabled, intensive: intensiveCleanButtonEnabled,
                  rotate: rotateButtonEnabled, pump: pumpButtonEnabled, feeder: feederPauseButtonEnabled }
@@ -91,7 +99,9 @@ ShellScreen {
     // Device part: device information, filter and statistics; busy ends here.
     function refreshDeviceInfo() {
         mainWindow.setBusyIndicationMainRunning(false)
-        contactProblem = " "
+        // fresh data: the device is reached; a refusal stays until a command is accepted
+        if (contactProblemKind !== "refused")
+            showNotice("")
         var st = priv.device
         deviceFirmwareVersion = Rules.firmwareText(mainWindow.fw)
         deviceSerialNumber = String(st.sno)
@@ -228,7 +238,7 @@ ShellScreen {
         }
 
         function readFailed() {
-            zentaWindow.contactProblem = Rules.connectingFailedText
+            zentaWindow.showNotice("connectingFailed")
             if (zentaWindow.busy)
                 mainWindow.setBusyIndicationMainRunning(false)
         }
@@ -352,7 +362,20 @@ ShellScreen {
         }
         function onOkReceived() {
             priv.answered()
+            if (zentaWindow.contactProblemKind === "refused")
+                zentaWindow.showNotice("")
             orvaneLib.qmlDelayTimerStartAction()
+        }
+        // The device answered a command of this window with a refusal: it is reached,
+        // and the notice says the command was refused, not that connecting failed.
+        function onCommandRefused() {
+            if (stackView.depth > 1 || aktuellesFenster !== OrvaneEnums.AppWindow_ZentaWindow
+                    || readoutStatusPopup.visible)
+                return
+            priv.answered()
+            zentaWindow.showNotice("refused")
+            if (zentaWindow.busy)
+                setBusyIndicationMainRunning(false)
         }
         function onStartReadingSignal() {
             readFailGrace.stop()
@@ -386,7 +409,7 @@ ShellScreen {
                 return
             if (device.pinstatus === 1) {
                 priv.answered()
-                zentaWindow.contactProblem = "Pin Error"
+                zentaWindow.showNotice("pinError")
                 if (zentaWindow.busy)
                     mainWindow.setBusyIndicationMainRunning(false)
             }
@@ -430,7 +453,7 @@ ShellScreen {
                 }
             }
 
-            // The device could not be reached or refused the PIN: the controller's text.
+            // The device could not be reached, refused the PIN or refused a command.
             Rectangle {
                 id: contactNotice
 

@@ -130,7 +130,7 @@ ShellScreen {
             aktorInfoWindow.sensorOutId = sensorID
         }
         function onInputRefused(field, reason) {
-            aktorInfoWindow.failure = AppStyle.text(AppStyle.str_BefehlAbgelehnt) + reason
+            aktorInfoWindow.failure = AppStyle.text(AppStyle.str_BefehlAbgelehntGrund) + reason
             mainWindow.setBusyIndicationMainRunning(false)
         }
     }

@@ -117,7 +117,7 @@ ShellScreen {
             if (!s.saving)
                 return
             s.saving = false
-            s.message = AppStyle.text(AppStyle.str_BefehlAbgelehnt) + reason
+            s.message = AppStyle.text(AppStyle.str_BefehlAbgelehntGrund) + reason
             mainWindow.setBusyIndicationMainRunning(false)
         }
     }

@@ -29,6 +29,7 @@ ShellScreen {
         ipAddressTextField.selectAll()
         deviceNameField.selectAll()
         var v = priv.entered()
+        v.name = Rules.nameToSave(v.name, deviceNameField.limit)
         var refusal = Rules.checkSave(v)
         if (refusal !== null) {
             priv.refuse(refusal.field, refusal.reason)
@@ -42,10 +43,7 @@ ShellScreen {
         var oldIndex = orvaneLib.getIndexOfDeviceName(oldName)
         // an edit of a device that is no longer saved adds it again
         var change = Rules.changesExisting(priv.editing, oldIndex >= 0)
-        var savedName = Rules.uniqueName(v.name, function (n) {
-            var i = orvaneLib.getIndexOfDeviceName(n)
-            return i >= 0 && !(change && i === oldIndex)
-        })
+        var savedName = orvaneLib.uniqueDeviceName(v.name, change ? oldName : "")
 
         priv.saving = true
         priv.refused = false
@@ -503,7 +501,8 @@ ShellScreen {
             PopupText {
                 Layout.columnSpan: 2
                 Layout.preferredHeight: (removeGrid.height - removeGrid.rowSpacing) / 2
-                text: AppStyle.text(AppStyle.str_SteuerungEntfernen) + "?"
+                objectName: "removeQuestion"
+                text: Rules.removeQuestion(AppStyle.text(AppStyle.str_SteuerungEntfernen), mainWindow.deviceName)
             }
             FormButton {
                 id: removeNoButton

@@ -1,7 +1,8 @@
 .pragma library
 // Rules of the device connection form: its fields (initial texts, placeholders, typing
-// limits and input patterns), the checks of a save and their texts, the default PIN
-// of a new device, the unique-name rule of the saved list and the save mode.
+// limits and input patterns), the checks of a save (address, name, host) and their
+// texts, the default PIN of a new device, the name a save keeps, the removal question
+// and the save mode.
 
 // ---- fields ----
 
@@ -9,8 +10,9 @@
 // stays in the field, and texts loaded from the saved list are shown as they are.
 // Address: four groups of one to three digits, each 0 to 255.
 var addressPattern = /^(([01]?[0-9]?[0-9]|2([0-4][0-9]|5[0-5]))\.){3}([01]?[0-9]?[0-9]|2([0-4][0-9]|5[0-5]))$/
-// Port: one to five digits, the first of five at most 5 (59999 is the highest).
-var portPattern = /^(([0-5]?[0-9]?[0-9]?[0-9]?[0-9]))$/
+// Port: up to five digits. A number above 65535 can be typed and is refused visibly
+// when saving (the controller's check), rather than a keystroke silently dropped.
+var portPattern = /^[0-9]{0,5}$/
 // PIN: one to four digits.
 var pinPattern = /^(([0-9]?[0-9]?[0-9]?[0-9]))$/
 // Name and dynamic-DNS host: anything but "$" and control characters, which would
@@ -70,16 +72,104 @@ function hasUnsafeHostCharacters(text) {
 // Longest host text the controller takes.
 var maxHostLength = 253
 
+// ---- addresses ----
+
+var ipv4Group = /^(25[0-5]|2[0-4][0-9]|[01]?[0-9]?[0-9])$/
+
+// Four decimal groups of 0 to 255 (leading zeros allowed, as the typing pattern has it).
+function isIPv4(text) {
+    var groups = String(text).split(".")
+    if (groups.length !== 4)
+        return false
+    for (var i = 0; i < groups.length; ++i)
+        if (!ipv4Group.test(groups[i]))
+            return false
+    return true
+}
+
+// Up to eight groups of one to four hex digits separated by ":", one "::" standing for
+// the groups left out, and an IPv4 address in place of the last two groups.
+function isIPv6(text) {
+    var s = String(text)
+    if (s.indexOf(":") < 0 || /[^0-9A-Fa-f:.]/.test(s))
+        return false
+    var halves = s.split("::")
+    if (halves.length > 2)
+        return false
+    var groups = 0
+    for (var h = 0; h < halves.length; ++h) {
+        if (halves[h] === "")
+            continue
+        var parts = halves[h].split(":")
+        for (var i = 0; i < parts.length; ++i) {
+            var last = h === halves.length - 1 && i === parts.length - 1
+            if (last && parts[i].indexOf(".") >= 0) {
+                if (!isIPv4(parts[i]))
+                    return false
+                groups += 2
+            } else if (/^[0-9A-Fa-f]{1,4}$/.test(parts[i])) {
+                groups += 1
+            } else {
+                return false
+            }
+        }
+    }
+    return halves.length === 2 ? groups <= 7 : groups === 8
+}
+
+// A host name: dot-separated labels of letters, digits and "-" (not at a label's
+// start or end), one to 63 characters each, one trailing dot allowed. A name made of
+// digits and dots only is an IPv4 address or nothing ("192.168." is neither).
+function isHostName(text) {
+    var s = String(text)
+    if (s.length === 0 || s.length > maxHostLength)
+        return false
+    if (s.charAt(s.length - 1) === ".")
+        s = s.substring(0, s.length - 1)
+    if (/^[0-9.]*$/.test(s))
+        return false
+    var labels = s.split(".")
+    for (var i = 0; i < labels.length; ++i)
+        if (!/^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?$/.test(labels[i]))
+            return false
+    return true
+}
+
+// Whether the device can be reached at `text`: an IPv4 or IPv6 address or a host name.
+function isDeviceAddress(text) {
+    return isIPv4(text) || isIPv6(text) || isHostName(text)
+}
+
+// ---- name ----
+
+// The name a save keeps: a name that filled its field to the limit was cut there, and
+// a blank the cut left at its end goes. Shorter names are kept as typed.
+function nameToSave(text, limit) {
+    var s = String(text)
+    if (s.length < limit)
+        return s
+    return s.replace(/\s+$/, "")
+}
+
+// The question of the removal confirmation, naming the device it removes.
+function removeQuestion(label, deviceName) {
+    return label + " \u201c" + String(deviceName) + "\u201d?"
+}
+
 // Checks the entered texts {address, name, dyndns, port, pin} in the order of the
 // form's save. Null when the save may go ahead; else {field, reason}. The address
-// shorter than 7 characters and the empty name have popups of their own (reasons
-// "tooShort" and "empty"). The name is checked here because the controller checks
-// it only when it writes it to the device, and the dynamic-DNS host because the
-// controller reports it as an address. The address's characters, the port and the
-// PIN are the controller's to judge: it refuses them through inputRefused.
+// shorter than 7 characters or neither an IPv4/IPv6 address nor a host name
+// ("192.168.", "192.168.1": reason "incomplete") and the empty name have popups of
+// their own. An address with a blank, a control character or "$" is left to the
+// controller, which refuses its characters. The name is checked here because the
+// controller checks it only when it writes it to the device, and the dynamic-DNS
+// host because the controller reports it as an address. The port and the PIN are
+// the controller's to judge: it refuses them through inputRefused.
 function checkSave(v) {
     if (v.address.length < 7)
         return { field: "address", reason: "tooShort" }
+    if (!hasUnsafeHostCharacters(v.address) && !isDeviceAddress(v.address))
+        return { field: "address", reason: "incomplete" }
     if (v.name.length === 0)
         return { field: "name", reason: "empty" }
     if (hasUnsafeCharacters(v.name))
@@ -94,7 +184,7 @@ function checkSave(v) {
 // Which popup shows a refusal: the address and name popups of the form, or the
 // general refusal notice.
 function refusalPopup(refusal) {
-    if (refusal.field === "address" && refusal.reason === "tooShort")
+    if (refusal.field === "address" && (refusal.reason === "tooShort" || refusal.reason === "incomplete"))
         return "address"
     if (refusal.field === "name" && refusal.reason === "empty")
         return "name"
@@ -239,19 +329,8 @@ function listFullText(maxDevices, language) {
 
 // ---- saved list ----
 
-// The name under which the saved list keeps a device entered as `name`: the name
-// itself when it is free, else the name, "_" and the smallest free number from 1.
-// `isTaken(name)` tells whether another saved device has that name (names compare
-// case-sensitively).
-function uniqueName(name, isTaken) {
-    if (!isTaken(name))
-        return name
-    for (var n = 1; ; ++n) {
-        var candidate = name + "_" + n
-        if (!isTaken(candidate))
-            return candidate
-    }
-}
+// The name under which a save keeps the device is the controller's rule
+// (`uniqueDeviceName`); the form asks the controller.
 
 // Whether a save changes an existing entry (true) or adds one (false): an edit of
 // a device that is no longer saved adds it again.

@@ -5,7 +5,8 @@
 //   shot     file name of the screenshot (without ".png"), unique
 //   open     function(shell, sim) that brings the screen up from the device overview,
 //            the way a user gets there (shell is the window `mainWindow`, sim the
-//            simulator harness; the list holds three simulated devices "Sim 1" to "Sim 3")
+//            simulator harness; the list holds three simulated devices "Sim 1" to "Sim 3":
+//            two multi-purpose controllers and, as "Sim 3", a filter controller)
 //   ready    optional function(shell) that is true once the screen shows what it should
 //            (the walk waits for it, up to 20 s)
 // Before each entry the walk goes home (the device overview) with nothing open.
@@ -77,12 +78,9 @@ var entries = [
     },
     {
         shot: "overview_device_window_filter",
-        // a filter controller's window, with filter control on
-        open: function(shell, sim) {
-            sim.setRegister(2, 16, 0x1011)
-            shell.showScreen("ExtendedDeviceOverview.qml")
-        },
-        ready: function(shell) { return overviewOpenDevice(shell, 2) }
+        // the filter controller's window, with filter control on as the device reports it
+        open: function(shell, sim) { shell.showScreen("ExtendedDeviceOverview.qml") },
+        ready: function(shell) { return overviewOpenDevice(shell, 2, 13) }
     },
     // ---- gear menu, pause popups and the device connection form ----
     {
@@ -164,6 +162,7 @@ var entries = [
         shot: "adddevice_name_error",
         open: function(shell, sim) {
             gearOpenForm(shell, " ", 0)
+            shell.shellStack.currentItem.ipaddress = "192.168.1.20"
             shell.shellStack.currentItem.checkEingabeMaske()
         },
         ready: function(shell) { return gearFormPart(shell, "deviceNameFehlerPopUp").opened }
@@ -173,6 +172,7 @@ var entries = [
         open: function(shell, sim) {
             gearOpenForm(shell, " ", 0)
             shell.shellStack.currentItem.name = "Pond"
+            shell.shellStack.currentItem.ipaddress = "192.168.1.20"
             shell.shellStack.currentItem.port = ""
             shell.shellStack.currentItem.checkEingabeMaske()
         },
@@ -308,8 +308,11 @@ function overviewAnswered(shell, file) {
 }
 
 // Opens device `index` of the shown overview as a tap on its row does (once every
-// device has answered); true once its window shows every entry and waits no more.
-function overviewOpenDevice(shell, index) {
+// device has answered); true once its window shows every entry (`entries`, 18 for a
+// multi-purpose controller, 13 for the filter controller) and waits no more.
+function overviewOpenDevice(shell, index, entries) {
+    if (entries === undefined)
+        entries = 18
     var screen = shell.shellStack.currentItem
     if (!screen)
         return false
@@ -327,5 +330,5 @@ function overviewOpenDevice(shell, index) {
     }
     var win = screen
     var m = win.entryModel
-    return m.count >= 18 && !shell.busyIndicationMainRunning && m.get(0).sensorvalue2 !== "0"
+    return m.count >= entries && !shell.busyIndicationMainRunning && m.get(0).sensorvalue2 !== "0"
 }

@@ -100,6 +100,18 @@ public:
         d->setFaultMode(DeviceSimulator::FaultMode(m));
         return true;
     }
+    // Every request whose command starts with `commandPrefix` gets `reply` verbatim
+    // ("$ER$" plays a device that refuses it); an empty prefix clears them all.
+    Q_INVOKABLE void setCannedReply(int i, const QString &commandPrefix, const QString &reply)
+    {
+        auto *d = m_devices.value(i);
+        if (!d)
+            return;
+        if (commandPrefix.isEmpty())
+            d->clearCannedReplies();
+        else
+            d->setCannedReply(commandPrefix.toLatin1(), reply.toLatin1());
+    }
     DeviceSimulator *device(int i) const { return m_devices.value(i); }
 
 private:

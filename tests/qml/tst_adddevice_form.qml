@@ -161,7 +161,8 @@ TestCase {
             { tag: "address letters and blanks", field: "ipAddressTextField", keys: "1a0 .1", text: "10.1" },
             { tag: "address fifth group", field: "ipAddressTextField", keys: "1.2.3.4.5", text: "1.2.3.45" },
             { tag: "port 59999", field: "dyndnsPortTextField", keys: "59999", text: "59999" },
-            { tag: "port 60000", field: "dyndnsPortTextField", keys: "60000", text: "6000" },
+            { tag: "port 60000", field: "dyndnsPortTextField", keys: "60000", text: "60000" },
+            { tag: "port 70000 stays as typed", field: "dyndnsPortTextField", keys: "70000", text: "70000" },
             { tag: "port six digits", field: "dyndnsPortTextField", keys: "123456", text: "12345" },
             { tag: "port letters", field: "dyndnsPortTextField", keys: "3x0-0", text: "300" },
             { tag: "PIN four digits", field: "devicePinTextField", keys: "12345", text: "1234" },
@@ -239,7 +240,10 @@ TestCase {
     // Refused saves say why and save nothing.
     function test_refusedSave_data() {
         return [
-            { tag: "untouched form: the name", name: "", address: "", port: "", pin: "", popup: "deviceNameFehlerPopUp", message: "" },
+            { tag: "untouched form: the address", name: "", address: "192.168.", port: "", pin: "", popup: "ipFehlerPopUp", message: "" },
+            { tag: "untouched address and a name", name: "Pond", address: "192.168.", port: "", pin: "", popup: "ipFehlerPopUp", message: "" },
+            { tag: "incomplete address", name: "Pond", address: "192.168.1", port: "", pin: "", popup: "ipFehlerPopUp", message: "" },
+            { tag: "no name", name: "", address: "", port: "", pin: "", popup: "deviceNameFehlerPopUp", message: "" },
             { tag: "short address", name: "Pond", address: "1.2.3", port: "", pin: "", popup: "ipFehlerPopUp", message: "" },
             { tag: "short address and no name", name: "", address: "1.2.3", port: "", pin: "", popup: "ipFehlerPopUp", message: "" },
             { tag: "empty port", name: "Pond", address: "", port: "-", pin: "", popup: "refusalPopUp",
@@ -262,8 +266,7 @@ TestCase {
     function test_refusedSave(data) {
         openAdd()
         form().name = data.name
-        if (data.address !== "")
-            form().ipaddress = data.address
+        form().ipaddress = data.address !== "" ? data.address : "10.0.0.1"
         if (data.port !== "")
             form().port = data.port === "-" ? "" : data.port
         if (data.pin !== "")
@@ -280,6 +283,35 @@ TestCase {
         mouseClick(findItem(popup, function (it) { return it.objectName === "okButton" }))
         tryCompare(popup, "visible", false)
         compare(shell.currentScreen, "AddDevice.qml")
+    }
+
+    // A port typed above 65535 stays in the field and the save says why it is refused.
+    function test_typedPortOutOfRange() {
+        openAdd()
+        form().name = "Pond"
+        typeInto(part("ipAddressTextField"), "10.0.0.1")
+        typeInto(part("dyndnsPortTextField"), "70000")
+        compare(form().port, "70000")
+        mouseClick(part("addDeviceToAppButton"))
+        var popup = part("refusalPopUp")
+        tryCompare(popup, "opened", true)
+        compare(popup.message, Rules.refusalText("port", "outOfRange", AppStyle, AppStyle.language))
+        compare(savedRows().order, [])
+        mouseClick(findItem(popup, function (it) { return it.objectName === "okButton" }))
+        tryCompare(popup, "visible", false)
+        shell.backButtonClicked()
+    }
+
+    // A typed name cut at the field's limit right after a blank is saved without it.
+    function test_cutNameLosesItsTrailingBlank() {
+        openAdd()
+        typeInto(part("deviceNameField"), "Teich am Gartenhaus Nord-Ost")
+        compare(form().name, "Teich am Gartenhaus Nor")
+        typeInto(part("deviceNameField"), "abcdefghijabcdefghijab cd")
+        compare(form().name, "abcdefghijabcdefghijab ")
+        form().ipaddress = "10.0.0.1"
+        mouseClick(part("addDeviceToAppButton"))
+        compare(savedRows().order, ["abcdefghijabcdefghijab"])
     }
 
     // A refusal the controller reports while no save of the form runs (a list file
@@ -375,6 +407,8 @@ TestCase {
         mouseClick(part("removeDeviceToAppButton"))
         var popup = part("popup")
         tryCompare(popup, "opened", true)
+        // the question names the device it removes
+        compare(part("removeQuestion").text, tr("str_SteuerungEntfernen") + " \u201cB\u201d?")
         mouseClick(part("removeNoButton"))
         tryCompare(popup, "visible", false)
         compare(savedRows().order, ["A", "B", "C"])

@@ -2,8 +2,9 @@ import QtQuick
 import QtTest
 import "qrc:/setup/adddevicerules.js" as Rules
 
-// The device connection form's rules: save checks, texts of a refusal, the default
-// PIN, the typing limit of loaded texts, the unique-name rule and the save mode.
+// The device connection form's rules: save checks (addresses, names), texts of a
+// refusal, the default PIN, the typing limit of loaded texts, the removal question
+// and the save mode.
 TestCase {
     name: "AddDeviceRules"
 
@@ -19,9 +20,12 @@ TestCase {
     function test_checkSave_data() {
         return [
             { tag: "complete entry", changes: {}, field: "", reason: "" },
-            { tag: "untouched address and a name", changes: { address: "192.168." }, field: "", reason: "" },
+            { tag: "untouched address and a name", changes: { address: "192.168." }, field: "address", reason: "incomplete" },
+            { tag: "untouched address before empty name", changes: { address: "192.168.", name: "" }, field: "address", reason: "incomplete" },
             { tag: "seven characters", changes: { address: "1.1.1.1" }, field: "", reason: "" },
-            { tag: "incomplete address of 9", changes: { address: "192.168.1" }, field: "", reason: "" },
+            { tag: "incomplete address of 9", changes: { address: "192.168.1" }, field: "address", reason: "incomplete" },
+            { tag: "host name as address", changes: { address: "pond.example.net" }, field: "", reason: "" },
+            { tag: "IPv6 address", changes: { address: "fe80::1c2:3" }, field: "", reason: "" },
             { tag: "five characters", changes: { address: "1.2.3" }, field: "address", reason: "tooShort" },
             { tag: "short address before empty name", changes: { address: "1.2.3", name: "" }, field: "address", reason: "tooShort" },
             { tag: "empty name", changes: { name: "" }, field: "name", reason: "empty" },
@@ -56,6 +60,7 @@ TestCase {
     function test_refusalPopup_data() {
         return [
             { tag: "short address", field: "address", reason: "tooShort", popup: "address" },
+            { tag: "incomplete address", field: "address", reason: "incomplete", popup: "address" },
             { tag: "empty name", field: "name", reason: "empty", popup: "name" },
             { tag: "bad address text", field: "address", reason: "invalidCharacters", popup: "notice" },
             { tag: "port", field: "port", reason: "outOfRange", popup: "notice" },
@@ -140,20 +145,61 @@ TestCase {
         compare(Rules.lengthLimit(data.limit, data.stored, data.length), data.expected)
     }
 
-    function test_uniqueName_data() {
+    // What the device can be reached at: an IPv4 or IPv6 address or a host name.
+    function test_deviceAddress_data() {
         return [
-            { tag: "free", taken: ["Koi"], name: "Pond", expected: "Pond" },
-            { tag: "taken once", taken: ["Pond"], name: "Pond", expected: "Pond_1" },
-            { tag: "suffix taken too", taken: ["Pond", "Pond_1"], name: "Pond", expected: "Pond_2" },
-            { tag: "gap", taken: ["Pond", "Pond_2"], name: "Pond", expected: "Pond_1" },
-            { tag: "case counts", taken: ["pond"], name: "Pond", expected: "Pond" },
-            { tag: "a blank", taken: [" "], name: " ", expected: " _1" },
-            { tag: "empty list", taken: [], name: "Pond", expected: "Pond" }
+            { tag: "IPv4", text: "192.168.178.20", ok: true },
+            { tag: "IPv4 with leading zeros", text: "010.000.001.009", ok: true },
+            { tag: "IPv4 group of 255", text: "255.255.255.255", ok: true },
+            { tag: "IPv4 group of 256", text: "10.0.0.256", ok: false },
+            { tag: "untouched form", text: "192.168.", ok: false },
+            { tag: "three groups", text: "192.168.1", ok: false },
+            { tag: "five groups", text: "1.2.3.4.5", ok: false },
+            { tag: "empty group", text: "1..2.3", ok: false },
+            { tag: "host name", text: "pond.example.net", ok: true },
+            { tag: "single label", text: "teichpc", ok: true },
+            { tag: "host name with trailing dot", text: "pond.example.net.", ok: true },
+            { tag: "host with digits first", text: "1pond.example", ok: true },
+            { tag: "label starting with -", text: "-pond.example", ok: false },
+            { tag: "label ending with -", text: "pond-.example", ok: false },
+            { tag: "empty label", text: "pond..example", ok: false },
+            { tag: "label of 64", text: new Array(65).join("a") + ".net", ok: false },
+            { tag: "underscore", text: "my_pond.net", ok: false },
+            { tag: "IPv6 loopback", text: "::1", ok: true },
+            { tag: "IPv6 full", text: "2001:0db8:0000:0000:0000:ff00:0042:8329", ok: true },
+            { tag: "IPv6 short", text: "2001:db8::ff00:42:8329", ok: true },
+            { tag: "IPv6 with IPv4", text: "::ffff:192.168.1.2", ok: true },
+            { tag: "IPv6 two gaps", text: "2001::db8::1", ok: false },
+            { tag: "IPv6 nine groups", text: "1:2:3:4:5:6:7:8:9", ok: false },
+            { tag: "IPv6 seven groups without gap", text: "1:2:3:4:5:6:7", ok: false },
+            { tag: "IPv6 group of five", text: "12345::1", ok: false },
+            { tag: "empty", text: "", ok: false }
         ]
     }
 
-    function test_uniqueName(data) {
-        compare(Rules.uniqueName(data.name, function (n) { return data.taken.indexOf(n) >= 0 }), data.expected)
+    function test_deviceAddress(data) {
+        compare(Rules.isDeviceAddress(data.text), data.ok)
+    }
+
+    // A name cut at the field's limit loses the blank the cut left at its end.
+    function test_nameToSave_data() {
+        return [
+            { tag: "short name keeps its blank", text: "Pond ", expected: "Pond " },
+            { tag: "a single blank", text: " ", expected: " " },
+            { tag: "cut after a blank", text: "abcdefghijabcdefghijab ", expected: "abcdefghijabcdefghijab" },
+            { tag: "cut after two blanks", text: "abcdefghijabcdefghija  ", expected: "abcdefghijabcdefghija" },
+            { tag: "full name without blank", text: "abcdefghijabcdefghijabc", expected: "abcdefghijabcdefghijabc" },
+            { tag: "longer loaded name", text: "Teich am Gartenhaus Nord ", expected: "Teich am Gartenhaus Nord" }
+        ]
+    }
+
+    function test_nameToSave(data) {
+        compare(Rules.nameToSave(data.text, 23), data.expected)
+    }
+
+    function test_removeQuestion() {
+        compare(Rules.removeQuestion("Remove device", "Koi pond"), "Remove device \u201cKoi pond\u201d?")
+        compare(Rules.removeQuestion("Steuerung entfernen", " "), "Steuerung entfernen \u201c \u201d?")
     }
 
     function test_changesExisting() {

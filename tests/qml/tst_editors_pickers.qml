@@ -171,6 +171,23 @@ TestCase {
         compare(t.minute, 30)
     }
 
+    // Dragged to 9 o'clock the minutes ring gives 45, the hours ring 18.
+    function test_ringDragToNineOClock() {
+        var t = createTemporaryObject(timePickerComponent, host.contentItem)
+        waitForRendering(t)
+        t.hoursEnabled = false
+        t.minute = 15
+        var minutes = findChild(t, "minutesRing")
+        var start = ringPoint(minutes, 0.25)
+        var end = ringPoint(minutes, 0.75)
+        mousePress(minutes, start.x, start.y)
+        mouseMove(minutes, (start.x + end.x) / 2, end.y + 20)
+        mouseMove(minutes, end.x, end.y)
+        mouseRelease(minutes, end.x, end.y)
+        compare(t.minute, 45)
+        compare(t.valueString.substring(3, 5), "45")
+    }
+
     function test_disabledHoursPassToMinutes() {
         var t = createTemporaryObject(timePickerComponent, host.contentItem)
         waitForRendering(t)

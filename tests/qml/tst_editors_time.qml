@@ -181,6 +181,30 @@ TestCase {
         compare(Rules.valueAt(f, data.unit, 0, data.max), data.value)
     }
 
+    // The pointer's direction is taken from the ring's true centre: on a ring of odd or
+    // fractional width, a whole-pixel centre tilts the 9 o'clock drag below 45.
+    function test_pointerOnRing_data() {
+        return [
+            { tag: "9 o'clock on a ring 101 wide is 45", w: 101, x: 4, y: 50.5, max: 60, value: 45 },
+            { tag: "9 o'clock on a ring 300.3 wide is 45", w: 300.3, x: 7, y: 150.15, max: 60, value: 45 },
+            { tag: "3 o'clock on a ring 101 wide is 15", w: 101, x: 97, y: 50.5, max: 60, value: 15 },
+            { tag: "6 o'clock on a ring 101 wide is 30", w: 101, x: 50.5, y: 97, max: 60, value: 30 },
+            { tag: "hours at 9 o'clock is 18", w: 101, x: 4, y: 50.5, max: 24, value: 18 },
+            { tag: "just short of the top from the left is 59", w: 100, x: 49.99, y: 3, max: 60, value: 59 }
+        ]
+    }
+    function test_pointerOnRing(data) {
+        var f = Rules.pointerFraction(data.x, data.y, 0, 0, data.w)
+        compare(Rules.valueAt(f, 0, 0, data.max), data.value)
+        // the press offset from the knob's centre is taken off the pointer
+        f = Rules.pointerFraction(data.x + 2.5, data.y - 1.5, 2.5, -1.5, data.w)
+        compare(Rules.valueAt(f, 0, 0, data.max), data.value)
+    }
+
+    function test_pointerAtCentre() {
+        compare(Rules.pointerFraction(50.5, 50.5, 0, 0, 101), -1)
+    }
+
     function test_knob() {
         compare(Rules.knobFraction(15, 0, 0, 60), 0.25)
         compare(Rules.knobFraction(60, 1, 0, 60), 0)

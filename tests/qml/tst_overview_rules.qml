@@ -3,6 +3,7 @@ import QtTest
 import OrvaneQmlEnums 1.0
 import "qrc:/overview/DeviceWindowRules.js" as Rules
 import "qrc:/overview/OverviewRules.js" as Overview
+import "qrc:/AppStyle.js" as AppStyle
 
 // Rules of the device window and the overviews, as tables worked out by hand.
 TestCase {
@@ -44,6 +45,36 @@ TestCase {
         return Rules.devicePart(type, st, labels)
             .concat(Rules.sensorPart(type, emptySensors(), labels))
             .concat(Rules.outputPart(type, o.outputs, o.sums, labels))
+    }
+
+    // The device window's notice in every language: a refused command is no failed
+    // connection; German is not English.
+    function test_noticeText_data() {
+        return [
+            { tag: "failed, German", kind: "connectingFailed", language: 0, text: "Verbindung fehlgeschlagen..." },
+            { tag: "failed, English", kind: "connectingFailed", language: 1, text: "Connecting failed..." },
+            { tag: "failed, Dutch", kind: "connectingFailed", language: 5, text: "Verbinden mislukt..." },
+            { tag: "PIN, German", kind: "pinError", language: 0, text: "PIN-Fehler" },
+            { tag: "PIN, English", kind: "pinError", language: 1, text: "Pin Error" },
+            { tag: "PIN, French", kind: "pinError", language: 3, text: "Erreur de code PIN" },
+            { tag: "refused, German", kind: "refused", language: 0, text: "Die Steuerung hat den Befehl abgelehnt." },
+            { tag: "refused, English", kind: "refused", language: 1, text: "The device refused the command." },
+            { tag: "refused, Turkish", kind: "refused", language: 4, text: "Cihaz komutu reddetti." },
+            { tag: "none", kind: "", language: 1, text: " " },
+            { tag: "unknown kind", kind: "other", language: 1, text: " " },
+            { tag: "language out of range", kind: "pinError", language: 9, text: "PIN-Fehler" }
+        ]
+    }
+    function test_noticeText(data) {
+        compare(Rules.noticeText(data.kind, AppStyle, data.language), data.text)
+    }
+    function test_noticeTextsInSixLanguages() {
+        for (var kind in Rules.noticeKeys) {
+            var table = AppStyle[Rules.noticeKeys[kind]]
+            compare(table.length, 6, kind)
+            for (var l = 0; l < 6; ++l)
+                verify(table[l].length > 0, kind + " " + l)
+        }
     }
 
     function test_firmwareText_data() {

@@ -32,7 +32,14 @@ TestCase {
         simHarness.stopAll()
     }
 
+    // The language a test switched from, restored after it (-1: none switched).
+    property int savedLanguage: -1
+
     function cleanup() {
+        if (savedLanguage >= 0) {
+            AppStyle.language = savedLanguage
+            savedLanguage = -1
+        }
         testShell.destroyShell()
         shell = null
         simHarness.stopAll()
@@ -230,8 +237,58 @@ TestCase {
         shell.refreshButtonClicked()
         compare(shell.busyIndicationMainRunning, true)
         tryVerify(function() { return win.contactProblem !== " " }, 30000, "the failure is shown")
-        compare(win.contactProblem, "Connecting failed...")
+        compare(win.contactProblemKind, "connectingFailed")
+        compare(win.contactProblem, AppStyle.text(AppStyle.str_VerbindungFehlgeschlagen))
         tryCompare(shell, "busyIndicationMainRunning", false, 5000)
+    }
+
+    // The failure notice is in the user's language (Dutch here), not English.
+    function test_unreachableDeviceInDutch() {
+        var screen = start(1, 5, 0)
+        waitAnswered(screen, 1)
+        var win = openDevice(screen, 0)
+        tryCompare(win.entryModel, "count", 18, 20000)
+        savedLanguage = AppStyle.language
+        AppStyle.language = 5
+        verify(simHarness.setFaultMode(0, "Refused"))
+        shell.refreshButtonClicked()
+        tryVerify(function() { return win.contactProblem !== " " }, 30000, "the failure is shown")
+        compare(win.contactProblem, "Verbinden mislukt...")
+    }
+
+    // A device that refuses a command ("$ER$") is shown as refusing it, not as a failed
+    // connection; busy ends; the next accepted command clears the notice.
+    function test_refusedCommandIsShownAsRefusal() {
+        var screen = start(1, 5, 0)
+        waitAnswered(screen, 1)
+        var win = openDevice(screen, 0)
+        tryCompare(win.entryModel, "count", 18, 20000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        var stop = findChild(win, "stopButton")
+        tryVerify(function() { return stop.usable }, 5000)
+        simHarness.setCannedReply(0, "$do$", "$ER$")
+        simHarness.clearRequests(0)
+        mousePress(stop, stop.width / 2, stop.height / 2)
+        tryVerify(function() { return simHarness.commands(0).some(function(c) { return c.indexOf("$do$") === 0 }) },
+                  10000, "stop sent")
+        mouseRelease(stop, stop.width / 2, stop.height / 2)
+        tryCompare(win, "contactProblemKind", "refused", 20000)
+        compare(win.contactProblem, AppStyle.text(AppStyle.str_BefehlAbgelehnt))
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        // reads go on; the refusal is not turned into a failed connection
+        burstSpy.clear()
+        shell.refreshButtonClicked()
+        tryVerify(function() { return burstSpy.count > 0 }, 20000, "read again")
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        compare(win.contactProblemKind, "refused")
+        // an accepted stop clears it
+        simHarness.setCannedReply(0, "", "")
+        tryVerify(function() { return stop.usable }, 5000)
+        mousePress(stop, stop.width / 2, stop.height / 2)
+        tryVerify(function() { return win.contactProblemKind === "" }, 20000, "accepted")
+        mouseRelease(stop, stop.width / 2, stop.height / 2)
+        compare(win.contactProblem, " ")
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
     }
 
     // The extended overview's arrows move a device in the saved list; the rows follow
@@ -285,15 +342,24 @@ TestCase {
     // cleaning and rotation buttons are usable, its circulation pump on socket 1 makes
     // the pump button usable; a completed rotation hold starts the rotation for 30 s and
     // letting go stops it.
+    // The simulator's filter controller reports filter control as a real one does: its
+    // window shows the filter levels, the last cleaning and the statistics.
     function test_filterControllerWindow() {
         var screen = start(1, 1, 0)
-        simHarness.setRegister(0, 16, 0x1011)
         waitAnswered(screen, 1)
         var win = openDevice(screen, 0)
         var m = win.entryModel
         tryCompare(m, "count", 13, 20000)
         compare(kinds(m), [4, 3, 2, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1])
         compare(numbers(m), [0, 0, 0, 1, 2, 3, 4, 7, 8, 9, 13, 14, 15])
+        // filter level, prechamber level (the prechamber sensor is there), last cleaning
+        tryVerify(function() { return m.get(1).sensorvalue1 === "31.0 cm" }, 20000)
+        compare([m.get(1).sensorvalue2, m.get(1).sensorvaluet], ["34.2 cm", "17.05.24 13:40"])
+        compare(m.get(1).sensorsteckplatzoben, AppStyle.text(AppStyle.str_Vorkammer))
+        // cleanings a week (240 in 10080 min) and a day (24 in 1440 min) with their mean
+        // interval, dry-run protections a day
+        compare([m.get(2).sensorvalue1, m.get(2).sensorvalue2, m.get(2).sensorvaluet],
+                ["240x | \u00d8 42min", "24x | \u00d8 60min", "2x"])
         tryCompare(shell, "busyIndicationMainRunning", false, 20000)
         compare([win.stopButtonOpacity, win.cleanButtonEnabled, win.intensiveCleanButtonEnabled,
                  win.rotateButtonEnabled, win.feederPauseButtonEnabled], [1, 1, 1, 1, 0])
@@ -307,5 +373,22 @@ TestCase {
         mouseRelease(rotate, rotate.width / 2, rotate.height / 2)
         tryVerify(function() { return simHarness.actions(0).indexOf("7:0") >= 0 }, 10000, "rotation stopped")
         compare(simHarness.actions(0).filter(function(a) { return a === "7:30" }).length, 1)
+    }
+
+    // With the FilterControl bit cleared the same device shows "---" for its filter and
+    // offers stop and pump but no cleaning, intensive cleaning or rotation.
+    function test_filterControllerWithoutFilterControl() {
+        var screen = start(1, 1, 0)
+        simHarness.setRegister(0, 16, 0x1001)
+        waitAnswered(screen, 1)
+        var win = openDevice(screen, 0)
+        var m = win.entryModel
+        tryCompare(m, "count", 12, 20000)
+        compare(kinds(m), [4, 3, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1])
+        compare([m.get(1).sensorvalue1, m.get(1).sensorvalue2, m.get(1).sensorvaluet], ["---", "---", "---"])
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        compare([win.stopButtonOpacity, win.cleanButtonEnabled, win.intensiveCleanButtonEnabled,
+                 win.rotateButtonEnabled, win.feederPauseButtonEnabled], [1, 0, 0, 0, 0])
+        tryCompare(win, "pumpButtonEnabled", 1, 20000)
     }
 }

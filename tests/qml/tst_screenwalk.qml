@@ -18,7 +18,8 @@ TestCase {
     function initTestCase() {
         shell = testShell.create(false)
         verify(shell !== null)
-        var ports = simHarness.start(3)
+        // two multi-purpose controllers and a filter controller
+        var ports = simHarness.start(2).concat(simHarness.start(1, "1234", 1))
         compare(ports.length, 3)
         testShell.addSimDevices(ports)
         shell.startUp()

@@ -203,7 +203,7 @@ TestCase {
             { tag: "str_ReinigungenIn7d/0", key: "str_ReinigungenIn7d", language: 0, text: "Reinigungen pro Woche" },
             { tag: "str_ReinigungenIn7d/1", key: "str_ReinigungenIn7d", language: 1, text: "Back-washes per week" },
             { tag: "str_TrockenlaufschutzIn24h/0", key: "str_TrockenlaufschutzIn24h", language: 0, text: "Trockenlaufschutz pro Tag" },
-            { tag: "str_TrockenlaufschutzIn24h/1", key: "str_TrockenlaufschutzIn24h", language: 1, text: "Dry-run protections per week" },
+            { tag: "str_TrockenlaufschutzIn24h/1", key: "str_TrockenlaufschutzIn24h", language: 1, text: "Dry-run protections per day" },
             { tag: "str_LetzteReinigung/0", key: "str_LetzteReinigung", language: 0, text: "Reinigung" },
             { tag: "str_LetzteReinigung/1", key: "str_LetzteReinigung", language: 1, text: "Back-wash" },
             { tag: "str_Uhrzeit/0", key: "str_Uhrzeit", language: 0, text: "Uhrzeit" },

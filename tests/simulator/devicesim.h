@@ -23,7 +23,8 @@
 //   next read exactly as a device would report it. The default constructor
 //   fills a realistic multi-purpose controller (type 5, firmware 180, five
 //   sensors, nine outputs, event history, measurement log).
-//   SimDeviceModel::filterController() gives a drum-filter controller (type 1).
+//   SimDeviceModel::filterController() gives a drum-filter controller (type 1) with
+//   filter control on, as a real one reports it.
 //   Change the model through DeviceSimulator::model() (a reference; the
 //   simulator lives in one thread, change it from that thread) or setModel().
 //

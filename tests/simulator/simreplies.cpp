@@ -202,15 +202,21 @@ SimDeviceModel SimDeviceModel::filterController()
     m.serial = 20456;
     m.kvtPeripherieStatus = 0x1 | 0x2 | 0x4;
     m.filterStatus = 0x1 | 0x2;
+    // controller settings: German, filter control, automatic time
+    m.setReg(16, 0x1 | 0x10 | 0x1000);
+    m.cleanings24h = 24;
+    m.cleanings168h = 240;
+    m.dryRun24h = 2;
+    m.dryRun168h = 9;
     m.filterLevel = 310;
     m.pondLevel = 355;
     m.prechamberLevel = 342;
     m.sensors[0] = {};
-    m.sensors[0].type = 2; m.sensors[0].function = 1; m.sensors[0].value1 = 3420; m.sensors[0].name = "Vorkamm ";
+    m.sensors[0].type = 2; m.sensors[0].function = 1; m.sensors[0].value1 = 342; m.sensors[0].name = "Vorkamm ";
     m.sensors[1] = {};
-    m.sensors[1].type = 2; m.sensors[1].function = 2; m.sensors[1].value1 = 3100; m.sensors[1].name = "Filter  ";
+    m.sensors[1].type = 2; m.sensors[1].function = 2; m.sensors[1].value1 = 310; m.sensors[1].name = "Filter  ";
     m.sensors[2] = {};
-    m.sensors[2].type = 2; m.sensors[2].function = 3; m.sensors[2].value1 = 3550; m.sensors[2].name = "Teich   ";
+    m.sensors[2].type = 2; m.sensors[2].function = 3; m.sensors[2].value1 = 355; m.sensors[2].name = "Teich   ";
     for (int s = 3; s < 6; ++s)
         m.sensors[size_t(s)] = {};
     for (int a = 0; a < 9; ++a) {
