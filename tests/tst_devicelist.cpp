@@ -13,10 +13,12 @@ using A = OrvaneTestAccess;
 
 namespace {
 
+// The saved devices with their PINs opened (the store keeps them sealed).
 QList<DeviceConnEntry> storedDevices()
 {
     QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
-    return readDeviceArray(store, 1000);
+    SecretBox box(SecretBox::defaultKeyFile());
+    return readDeviceArray(store, 1000, nullptr, nullptr, &box);
 }
 
 QString storeText() { return fileText(storeFile(QStringLiteral("OrvaneApp"))); }
@@ -687,7 +689,9 @@ void tst_DeviceList::pinsNeverReachTheDebugOutput()
     o.importSetting(QStringLiteral("Garden.ini"));
     o.removeDeviceFromSettings(QStringLiteral("Koi"));
     QVERIFY(!debug.all().contains(pin));
-    QVERIFY(fileText(storeFile(QStringLiteral("OrvaneApp"))).contains(pin));   // kept for the devices
+    // kept for the devices: sealed in the store, as typed in the exchange file
+    QVERIFY(!fileText(storeFile(QStringLiteral("OrvaneApp"))).contains(pin));
+    QVERIFY(fileText(listFolder() + QStringLiteral("Garden.ini")).contains(pin));
 }
 
 QTEST_GUILESS_MAIN(tst_DeviceList)

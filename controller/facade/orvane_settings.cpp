@@ -70,6 +70,15 @@ QString Orvane::openSecret(const QString &stored)
     return plain;
 }
 
+void Orvane::reportUnopenedSecrets(const QString &kind, int count)
+{
+    if (reportedUnopenedSecrets.value(kind, 0) == count)
+        return;
+    reportedUnopenedSecrets.insert(kind, count);
+    qCDebug(lcStore) << "Stored sealed values that do not open:" << kind << count;
+    emit storedSecretsUnreadable(kind, count);
+}
+
 QVariant Orvane::getSettingValue(QString group, QString key, QVariant defaultValue)
 {
     checkSettingsExist();
