@@ -242,16 +242,25 @@ private slots:
         QCOMPARE(A::cmdBuffer(o).size(), 2);
     }
 
-    // The signal keeps its place: appended after every signal the screens already use.
+    // The refusal signals keep their places: appended after every signal the screens
+    // already use, in the order they came.
     void inputRefusedIsTheLastSignal()
     {
         const QMetaObject &meta = Orvane::staticMetaObject;
-        int last = -1;
+        QList<int> signalIndices;
         for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
             if (meta.method(i).methodType() == QMetaMethod::Signal)
-                last = i;
-        QCOMPARE(meta.method(last).methodSignature(), QByteArray("inputRefused(QString,QString)"));
-        QCOMPARE(meta.method(last).parameterNames(), (QList<QByteArray>{ "field", "reason" }));
+                signalIndices.append(i);
+        QVERIFY(signalIndices.size() >= 3);
+        const QList<int> lastThree = signalIndices.mid(signalIndices.size() - 3);
+        QCOMPARE(meta.method(lastThree.at(0)).methodSignature(), QByteArray("inputRefused(QString,QString)"));
+        QCOMPARE(meta.method(lastThree.at(0)).parameterNames(), (QList<QByteArray>{ "field", "reason" }));
+        QCOMPARE(meta.method(lastThree.at(1)).methodSignature(),
+                 QByteArray("deviceFileSkipped(QString,QString,QString)"));
+        QCOMPARE(meta.method(lastThree.at(1)).parameterNames(),
+                 (QList<QByteArray>{ "deviceName", "purpose", "reason" }));
+        QCOMPARE(meta.method(lastThree.at(2)).methodSignature(), QByteArray("storedSecretsUnreadable(QString,int)"));
+        QCOMPARE(meta.method(lastThree.at(2)).parameterNames(), (QList<QByteArray>{ "kind", "count" }));
     }
 
     // ---- damaged settings store ----------------------------------------------------
@@ -992,7 +1001,11 @@ private slots:
         o.enableDisableDevice(QStringLiteral("Teich"));   // a save of the list
         store.sync();
         QCOMPARE(store.value(QStringLiteral("DeviceSettingsArray/1/pin")).toString(), tampered);
-        // A PIN typed anew replaces it.
+        // An edit that leaves the PIN field empty keeps it too; a PIN typed anew replaces it.
+        o.addDeviceToSettings("192.168.1.10", "Koi", "", "30001", "", false, true, "Koi");
+        store.sync();
+        QCOMPARE(store.value(QStringLiteral("DeviceSettingsArray/1/pin")).toString(), tampered);
+        QCOMPARE(store.value(QStringLiteral("DeviceSettingsArray/1/portnummer")).toString(), QStringLiteral("30001"));
         o.addDeviceToSettings("192.168.1.10", "Koi", "", "30000", "2222", false, true, "Koi");
         A::readDeviceSettingLists(o);
         QCOMPARE(A::devices(o).at(0).pin, QStringLiteral("2222"));

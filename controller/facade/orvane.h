@@ -355,13 +355,6 @@ private:
     // that count was not the last one reported for the kind.
     void reportUnopenedSecrets(const QString &kind, int count);
     QHash<QString, int> reportedUnopenedSecrets;
-signals:
-    // Sealed values of the stores that do not open (key file lost or replaced, value
-    // damaged): `kind` "wlanPassword" (Wi-Fi profiles) or "pin" (saved devices),
-    // `count` how many. They are kept as they are stored; a value typed anew
-    // replaces one. Sent when the count changes (0 once they are all gone).
-    void storedSecretsUnreadable(QString kind, int count);
-private:
     // <<< settings
 
     // ======================================================================
@@ -1038,6 +1031,12 @@ signals:
     // "backup" (nightly settings backup), "recording" (live value recording);
     // `reason`: a reason code of inputRefused, or "unwritable".
     void deviceFileSkipped(QString deviceName, QString purpose, QString reason);
+    // Sealed values of the stores that do not open (key file lost or replaced, value
+    // damaged): `kind` "wlanPassword" (Wi-Fi profiles) or "pin" (saved devices),
+    // `count` how many. They are kept as they are stored; a value typed anew
+    // replaces one. Sent when the count changes (0 once they are all gone); the
+    // start's own reading is not reported, the first one the screens ask for is.
+    void storedSecretsUnreadable(QString kind, int count);
 public slots:
     // Why `name` cannot be a device name (a reason code of inputRefused: it must
     // make a file name and go into device commands), or an empty text.

@@ -160,6 +160,9 @@ void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString 
         QStringList others = deviceNames(deviceSlots.savedEntries());
         others.removeAt(index);
         entry.name = uniqueDeviceName(deviceName, others);
+        // A sealed PIN that did not open stays until a PIN is typed anew.
+        if (entry.pin.isEmpty())
+            entry.unopenedPin = deviceSlots.entry(index).unopenedPin;
         deviceSlots.entry(index) = entry;
         deviceSlots[index].history = DeviceHistoryStruct();
     }

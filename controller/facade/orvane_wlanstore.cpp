@@ -113,8 +113,10 @@ void Orvane::saveWlanSettings(QString ssid, QString password, int authtype, int 
     bool found = false;
     for (WlanEntry &entry : wlanSettingsList) {
         if (entry.ssid == ssid) {
+            // a password typed anew replaces one that did not open
+            if (!password.isEmpty())
+                entry.unopenedPassword.clear();
             entry.password = password;
-            entry.unopenedPassword.clear();
             entry.authindex = authtype;
             entry.dhcpindex = dnstype;
             found = true;
