@@ -11,7 +11,9 @@
 // "DeviceNameList", "DeviceDynDnsAddressList", "DeviceDynDnsPortList",
 // "DevicePinList" (texts) and "DeviceIsActiveList" (integers).
 //
-// PINs travel in these records and files; nothing here writes one to the log.
+// PINs travel in these records and files; nothing here writes one to the log. The
+// application's own store keeps them sealed (see readDeviceArray), list files in
+// the clear.
 
 #include <QList>
 #include <QString>
