@@ -1,7 +1,7 @@
 // Device-list file import: the bytes become a list file inside the list folder
 // (of a temporary home), which then goes through the checks and readers that
-// the import uses: the readability check, then the device array and the old
-// device lists of the file. The controller object itself is not used: an
+// the import uses: the device count, the readability check, the checks of the
+// entries, then the device array and the old device lists of the file. The controller object itself is not used: an
 // imported list would start polling whatever addresses the file holds.
 #include "fuzzcommon.h"
 
@@ -42,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             abort();
         file.write(reinterpret_cast<const char *>(data), qint64(size));
     }
-    if (isRegularFileInside(gFolder, path) && isReadableDeviceListFile(path)) {
+    if (isRegularFileInside(gFolder, path) && deviceListCountRefusal(path).isEmpty()
+        && isReadableDeviceListFile(path)) {
+        (void)deviceListEntriesRefusal(path);   // names, PINs, ports and addresses
         QSettings file(path, QSettings::IniFormat);
         int skipped = 0;
         QList<DeviceConnEntry> devices = readDeviceArray(file, 200, &skipped);

@@ -565,11 +565,17 @@ void TstDataExchangeE2e::recordingWritesOneFilePerEnabledDevice()
     const QString folder = dir.filePath(QStringLiteral("rec"));
     const QString url = QUrl::fromLocalFile(folder).toString();
 
+    QSignalSpy skipped(&o, &Orvane::deviceFileSkipped);
     o.startRecording(url, 60);
     QVERIFY(A::recordingTimer(o)->isActive());
     QCOMPARE(A::recordingTimer(o)->interval(), 60000);
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("Teich.csv")});
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());   // nothing beside the folder
+    // The device whose name makes no file name is reported once, at the start.
+    QCOMPARE(skipped.count(), 1);
+    QCOMPARE(skipped.at(0), (QVariantList{QStringLiteral("../Weg"), QStringLiteral("recording"),
+                                          QStringLiteral("invalidCharacters")}));
+    skipped.clear();
 
     o.startRecording(url, 30);   // a second start continues the files
     const QList<QByteArray> lines = readAll(folder + QStringLiteral("/Teich.csv")).split('\n');
@@ -629,6 +635,7 @@ void TstDataExchangeE2e::nightlyBackupOncePerDay()
         return files;
     };
     const QDate d12(2026, 12, 12), d13(2026, 12, 13), d14(2026, 12, 14);
+    QSignalSpy skipped(&o, &Orvane::deviceFileSkipped);
 
     // The day the program runs in is not backed up; nor is the evening before midnight.
     tickAt(d12, QTime(14, 0, 0));
@@ -640,6 +647,10 @@ void TstDataExchangeE2e::nightlyBackupOncePerDay()
     tickAt(d13, QTime(0, 0, 2));
     QCOMPARE(takeFiles(), (QStringList{QStringLiteral("Neu_13.12.26"), QStringLiteral("Teich_13.12.26.orvaneZenta")}));
     QCOMPARE(A::readOutCounter(o), 1);
+    // The device whose name makes no file name is reported, not only logged.
+    QCOMPARE(skipped.count(), 1);
+    QCOMPARE(skipped.at(0), (QVariantList{QStringLiteral("a/b"), QStringLiteral("backup"),
+                                          QStringLiteral("invalidCharacters")}));
     tickAt(d13, QTime(0, 0, 3));
     tickAt(d13, QTime(0, 0, 0));   // the clock set back within the day
     tickAt(d13, QTime(23, 59, 59));

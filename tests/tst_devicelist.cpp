@@ -13,10 +13,12 @@ using A = OrvaneTestAccess;
 
 namespace {
 
+// The saved devices with their PINs opened (the store keeps them sealed).
 QList<DeviceConnEntry> storedDevices()
 {
     QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
-    return readDeviceArray(store, 1000);
+    SecretBox box(SecretBox::defaultKeyFile());
+    return readDeviceArray(store, 1000, nullptr, nullptr, &box);
 }
 
 QString storeText() { return fileText(storeFile(QStringLiteral("OrvaneApp"))); }
@@ -690,6 +692,8 @@ void tst_DeviceList::startSaveWritesOnlyAStoreThatDiffers_data()
     QTest::newRow("name read as a list") << head + QByteArray(one).replace("name=Koi", "name=Koi, Carp") + two
         + "size=2\n" << false << QStringList { QString(), QStringLiteral("Filter") };
     QTest::newRow("no count") << head + one + two << false << QStringList();
+    // An earlier version kept the PINs in the clear: the start seals them.
+    QTest::newRow("PINs in the clear") << head + one + two + "size=2\n" << false << both;
 }
 
 void tst_DeviceList::startSaveWritesOnlyAStoreThatDiffers()
@@ -697,6 +701,12 @@ void tst_DeviceList::startSaveWritesOnlyAStoreThatDiffers()
     QFETCH(QByteArray, stored);
     QFETCH(bool, untouched);
     QFETCH(QStringList, names);
+    // The saved form holds the PINs sealed.
+    if (QByteArray(QTest::currentDataTag()) != "PINs in the clear") {
+        SecretBox box(SecretBox::defaultKeyFile());
+        stored.replace("pin=1234\n", "pin=" + box.seal(QStringLiteral("1234")).toLatin1() + "\n");
+        stored.replace("pin=5678\n", "pin=" + box.seal(QStringLiteral("5678")).toLatin1() + "\n");
+    }
     writeStoreText(stored);
     const QString path = storeFile(QStringLiteral("OrvaneApp"));
     const QDateTime old(QDate(2020, 1, 1), QTime(12, 0), Qt::UTC);
@@ -715,7 +725,8 @@ void tst_DeviceList::startSaveWritesOnlyAStoreThatDiffers()
     // what is stored now reads back as the same list, in the saved form
     QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
     bool exact = false;
-    QCOMPARE(namesOf(readDeviceArray(store, 1000, nullptr, &exact)), names);
+    SecretBox box(SecretBox::defaultKeyFile());
+    QCOMPARE(namesOf(readDeviceArray(store, 1000, nullptr, &exact, &box)), names);
     QVERIFY(exact);
 }
 
@@ -733,7 +744,9 @@ void tst_DeviceList::pinsNeverReachTheDebugOutput()
     o.importSetting(QStringLiteral("Garden.ini"));
     o.removeDeviceFromSettings(QStringLiteral("Koi"));
     QVERIFY(!debug.all().contains(pin));
-    QVERIFY(fileText(storeFile(QStringLiteral("OrvaneApp"))).contains(pin));   // kept for the devices
+    // kept for the devices: sealed in the store, as typed in the exchange file
+    QVERIFY(!fileText(storeFile(QStringLiteral("OrvaneApp"))).contains(pin));
+    QVERIFY(fileText(listFolder() + QStringLiteral("Garden.ini")).contains(pin));
 }
 
 QTEST_GUILESS_MAIN(tst_DeviceList)

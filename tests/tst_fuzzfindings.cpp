@@ -148,21 +148,28 @@ void TstFuzzFindings::settingsImportSurvivesOversizedStreamedValue()
 {
     QFETCH(QByteArray, value);
 
-    // The same file once without the timer-table entry and once with the broken
-    // value in its place: both must queue the same writes.
-    // A whole settings file (the import refuses a partial one) without the first
-    // timer-table entry of output 0.
+    // The same file once with an unreadable first timer-table entry of output 0 and
+    // once with the broken value in its place: both must queue the same writes.
+    // A whole settings file (the import refuses a partial one, and takes the timer
+    // table whole or not at all) whose timer-table times are all unreadable (empty).
     QByteArray common = "[General]\n";
+    QByteArray timers;
     {
         DeviceStruct record;
         record.aktorName[0] = QStringLiteral("Gut");
         record.aktorAlarmDelay[0] = 7;
         for (const auto &entry : settingsfile::exportEntries(record)) {
-            if (entry.first.startsWith(QLatin1String("TimerTable")) || entry.second.typeId() == QMetaType::QTime)
+            if (entry.first.startsWith(QLatin1String("TimerTable"))) {
+                if (!entry.first.endsWith(QLatin1String("0i0")))
+                    timers += entry.first.toUtf8() + "=\n";
+                continue;
+            }
+            if (entry.second.typeId() == QMetaType::QTime)
                 continue;
             common += entry.first.toUtf8() + '=' + entry.second.toString().toUtf8() + '\n';
         }
     }
+    common += timers;
     const auto importedCommands = [](const QByteArray &content) {
         Orvane o;
         A::quiet(o);
@@ -178,7 +185,7 @@ void TstFuzzFindings::settingsImportSurvivesOversizedStreamedValue()
         o.importDeviceSetting(QStringLiteral("Fremd.orvaneVimo"));
         return A::cmdBuffer(o);
     };
-    const QList<QByteArray> plain = importedCommands(common);
+    const QList<QByteArray> plain = importedCommands(common + "TimerTableDauer0i0=\n" + "TimerTableStartzeit0i0=\n");
     const QList<QByteArray> broken = importedCommands(common + "TimerTableDauer0i0=" + value + "\n"
                                                       + "TimerTableStartzeit0i0=" + value + "\n");
     // The name reaches the device padded to its eight bytes.

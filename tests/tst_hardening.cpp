@@ -242,16 +242,25 @@ private slots:
         QCOMPARE(A::cmdBuffer(o).size(), 2);
     }
 
-    // The signal keeps its place: appended after every signal the screens already use.
+    // The refusal signals keep their places: appended after every signal the screens
+    // already use, in the order they came.
     void inputRefusedIsTheLastSignal()
     {
         const QMetaObject &meta = Orvane::staticMetaObject;
-        int last = -1;
+        QList<int> signalIndices;
         for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
             if (meta.method(i).methodType() == QMetaMethod::Signal)
-                last = i;
-        QCOMPARE(meta.method(last).methodSignature(), QByteArray("inputRefused(QString,QString)"));
-        QCOMPARE(meta.method(last).parameterNames(), (QList<QByteArray>{ "field", "reason" }));
+                signalIndices.append(i);
+        QVERIFY(signalIndices.size() >= 3);
+        const QList<int> lastThree = signalIndices.mid(signalIndices.size() - 3);
+        QCOMPARE(meta.method(lastThree.at(0)).methodSignature(), QByteArray("inputRefused(QString,QString)"));
+        QCOMPARE(meta.method(lastThree.at(0)).parameterNames(), (QList<QByteArray>{ "field", "reason" }));
+        QCOMPARE(meta.method(lastThree.at(1)).methodSignature(),
+                 QByteArray("deviceFileSkipped(QString,QString,QString)"));
+        QCOMPARE(meta.method(lastThree.at(1)).parameterNames(),
+                 (QList<QByteArray>{ "deviceName", "purpose", "reason" }));
+        QCOMPARE(meta.method(lastThree.at(2)).methodSignature(), QByteArray("storedSecretsUnreadable(QString,int)"));
+        QCOMPARE(meta.method(lastThree.at(2)).parameterNames(), (QList<QByteArray>{ "kind", "count" }));
     }
 
     // ---- damaged settings store ----------------------------------------------------
@@ -345,7 +354,22 @@ private slots:
         QTest::newRow("highest byte") << "Filter_Motorgeschwindigkeit=255" << "";
         QTest::newRow("32-bit word with bit 31") << "Aktor_Settings10=-2147483648" << "";
         QTest::newRow("older file without KVT_Settings1") << "drop KVT_Settings1" << "";
-        QTest::newRow("timer entry missing") << "drop TimerTableDauer0i0" << "";
+        // Unsigned fields take 0 to their maximum: -1 must not wrap to 65535 s.
+        QTest::newRow("negative 16-bit duration") << "Filter_Reinigungsdauer=-1" << "outOfRange";
+        QTest::newRow("negative byte count") << "Filter_Intensivreinigung_Dauer=-1" << "outOfRange";
+        QTest::newRow("negative 14-bit pause") << "Aktor_RegelungPause4=-1" << "outOfRange";
+        QTest::newRow("negative start time") << "Aktor_Startzeit2=-30" << "outOfRange";
+        QTest::newRow("negative alarm delay") << "Sensor_Alarmdelay1=-1" << "outOfRange";
+        QTest::newRow("zero duration") << "Filter_Reinigungsdauer=0" << "";
+        QTest::newRow("highest 16-bit duration") << "Filter_Reinigungsdauer=65535" << "";
+        // Fields the device itself reports signed keep their negative values.
+        QTest::newRow("negative signed byte") << "Filter_Motorgeschwindigkeit=-56" << "";
+        QTest::newRow("negative stop time") << "Aktor_Endzeit3=-1" << "";
+        QTest::newRow("negative threshold") << "Sensor_Alarmschwelle_Unten2=-40" << "";
+        // The timer table may be missing as a whole (older files), never in part.
+        QTest::newRow("timer entry missing") << "drop TimerTableDauer0i0" << "incomplete";
+        QTest::newRow("cut inside the timer table") << "cutat TimerTableStartzeit" << "incomplete";
+        QTest::newRow("older file without timer table") << "dropall TimerTable" << "";
     }
     void settingsImportRefusesPartialOrBadFiles()
     {
@@ -368,6 +392,18 @@ private slots:
 
         if (change == QLatin1String("third")) {
             lines = lines.mid(0, lines.size() / 3);
+        } else if (change.startsWith(QLatin1String("cutat "))) {
+            const QByteArray key = change.mid(6).toUtf8();
+            const auto at = std::find_if(lines.begin(), lines.end(),
+                [&](const QByteArray &l) { return l.startsWith(key); });
+            QVERIFY(at != lines.end());
+            lines.erase(at, lines.end());
+        } else if (change.startsWith(QLatin1String("dropall "))) {
+            const QByteArray key = change.mid(8).toUtf8();
+            const int before = lines.size();
+            lines.erase(std::remove_if(lines.begin(), lines.end(),
+                [&](const QByteArray &l) { return l.startsWith(key); }), lines.end());
+            QCOMPARE(lines.size(), before - 9 * 16 * 2);
         } else if (change.startsWith(QLatin1String("drop "))) {
             const QByteArray key = change.mid(5).toUtf8() + '=';
             const int before = lines.size();
@@ -397,6 +433,170 @@ private slots:
             QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("settingsFile", reason) }));
             QVERIFY(A::cmdBuffer(o).isEmpty());
         }
+    }
+
+    // ---- device names and list files -----------------------------------------------
+
+    // A device name becomes part of file names (nightly backup, recording): the form's
+    // limit of 23 characters, no "$" or control character, no "/", "\" or "..".
+    void deviceNameChecks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        using namespace inputcheck;
+        QTest::newRow("plain") << "Koi Teich 2" << "";
+        QTest::newRow("23 characters") << QString(23, QLatin1Char('x')) << "";
+        QTest::newRow("24 characters") << QString(24, QLatin1Char('x')) << TooLong;
+        QTest::newRow("300 characters") << QString(300, QLatin1Char('x')) << TooLong;
+        QTest::newRow("slash") << "A/B" << InvalidCharacters;
+        QTest::newRow("dot dot") << ".." << InvalidCharacters;
+        QTest::newRow("dot") << "." << InvalidCharacters;
+        QTest::newRow("dots inside") << "Teich..2" << InvalidCharacters;
+        QTest::newRow("backslash") << "Back\\slash" << InvalidCharacters;
+        QTest::newRow("dollar") << "Ko$i" << InvalidCharacters;
+        QTest::newRow("line feed") << "Ko\ni" << InvalidCharacters;
+        QTest::newRow("C1 control") << QString("Ko") + QChar(0x85) + "i" << InvalidCharacters;
+        QTest::newRow("umlaut and dot") << "Gärtnerei.Nord" << "";
+    }
+    void deviceNameChecks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QCOMPARE(inputcheck::deviceNameRefusal(name), reason);
+        Orvane o;
+        QCOMPARE(o.deviceNameRefusal(name), reason);
+    }
+
+    // Adding, editing or renaming a device under such a name saves nothing and says
+    // why; an edit that keeps a longer stored name (a suffix the list added) saves.
+    void addEditRenameRefuseUnsafeNames()
+    {
+        Orvane o;
+        QSignalSpy refused(&o, &Orvane::inputRefused);
+        o.addDeviceToSettings("192.168.1.30", "A/B", "", "30000", "1234", false, false, "");
+        o.addDeviceToSettings("192.168.1.30", "..", "", "30000", "1234", false, false, "");
+        o.addDeviceToSettings("192.168.1.30", QString(24, QLatin1Char('k')), "", "30000", "1234", false, false, "");
+        QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("name", "invalidCharacters"),
+            refusal("name", "invalidCharacters"), refusal("name", "tooLong") }));
+        QVERIFY(A::devices(o).isEmpty());
+
+        const QString long23(23, QLatin1Char('k'));
+        o.addDeviceToSettings("192.168.1.30", long23, "", "30000", "1234", false, false, "");
+        o.addDeviceToSettings("192.168.1.31", long23, "", "30000", "1234", false, false, "");
+        QCOMPARE(namesOf(A::devices(o)), (QStringList { long23, long23 + "_1" }));
+        refused.clear();
+        o.addDeviceToSettings("192.168.1.32", long23 + "_1", "", "30000", "1234", false, true, long23 + "_1");
+        o.addDeviceToSettings("192.168.1.33", "Back\\slash", "", "30000", "1234", false, true, long23);
+        o.changeDeviceName(QString(), long23, "x/y");
+        o.changeDeviceName(QString(), long23, QString(300, QLatin1Char('n')));
+        QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("name", "invalidCharacters"),
+            refusal("name", "invalidCharacters"), refusal("name", "tooLong") }));
+        A::readDeviceSettingLists(o);
+        QCOMPARE(namesOf(A::devices(o)), (QStringList { long23, long23 + "_1" }));
+        QCOMPARE(A::devices(o).at(1).ipaddress, QStringLiteral("192.168.1.32"));
+        o.changeDeviceName(QString(), long23, "Koi");
+        QCOMPARE(namesOf(A::devices(o)), (QStringList { "Koi", long23 + "_1" }));
+    }
+
+    // A list file with a name that the form would refuse, or with more devices than the
+    // list holds, is refused as a whole and the list stays; a huge name never reaches
+    // the store.
+    void listImportRefusesUnsafeNamesAndLongLists_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        const auto one = [](const QByteArray &name) {
+            return QByteArray("[DeviceSettingsArray]\n1\\ipaddress=192.168.1.40\n1\\name=") + name
+                + "\n1\\portnummer=30000\n1\\pin=1234\n1\\deviceIsActive=1\nsize=1\n";
+        };
+        const auto many = [](int count) {
+            QByteArray text = "[DeviceSettingsArray]\n";
+            for (int i = 1; i <= count; ++i) {
+                const QByteArray n = QByteArray::number(i);
+                text += n + "\\ipaddress=192.168.1.40\n" + n + "\\name=D" + n + "\n" + n
+                    + "\\portnummer=30000\n" + n + "\\pin=1234\n" + n + "\\deviceIsActive=1\n";
+            }
+            return text + "size=" + QByteArray::number(count) + "\n";
+        };
+        QTest::newRow("300 characters") << one(QByteArray(300, 'x')) << "tooLong";
+        QTest::newRow("slash") << one("A/B") << "invalidCharacters";
+        QTest::newRow("dot dot") << one("..") << "invalidCharacters";
+        QTest::newRow("backslash") << one("\"Back\\\\slash\"") << "invalidCharacters";
+        QTest::newRow("old list with slash")
+            << QByteArray("[DEVICES]\nDeviceIPList=10.0.0.1\nDeviceNameList=a/b\nDeviceDynDnsPortList=30000\n"
+                          "DevicePinList=1\n") << "invalidCharacters";
+        QTest::newRow("201 devices") << many(201) << "tooLarge";
+        QTest::newRow("10000 counted") << QByteArray(many(1)).replace("size=1", "size=10000") << "tooLarge";
+        QTest::newRow("a suffixed 23-character name") << one(QByteArray(23, 'x') + "_199") << "";
+        QTest::newRow("200 devices") << many(200) << "";
+    }
+    void listImportRefusesUnsafeNamesAndLongLists()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        Orvane o;
+        o.addDeviceToSettings("192.168.1.30", "Mine", "", "30000", "1234", false, false, "");
+        writeFile(listFolder() + "Other.ini", content);
+        QSignalSpy refused(&o, &Orvane::inputRefused);
+        o.importSetting("Other.ini");
+        A::readDeviceSettingLists(o);
+        if (reason.isEmpty()) {
+            QCOMPARE(refused.count(), 0);
+            QVERIFY(A::devices(o).size() >= 1);
+            QVERIFY(namesOf(A::devices(o)) != QStringList { "Mine" });
+        } else {
+            QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("deviceList", reason) }));
+            QCOMPARE(namesOf(A::devices(o)), QStringList { "Mine" });
+        }
+    }
+
+    // Elements beyond the element count (an export never removes keys) are not taken
+    // into the store, so the next export cannot carry them on.
+    void listImportKeepsOnlyTheCountedDevices()
+    {
+        Orvane o;
+        writeFile(listFolder() + "Other.ini",
+            "[DeviceSettingsArray]\n"
+            "1\\ipaddress=192.168.1.40\n1\\name=Koi\n1\\portnummer=30000\n1\\pin=1234\n1\\deviceIsActive=1\n"
+            "2\\ipaddress=192.168.1.41\n2\\name=Stale\n2\\portnummer=30000\n2\\pin=\"1\\r\\n$do$1\"\n"
+            "2\\deviceIsActive=1\n1\\junk=x\nsize=1\n");
+        QSignalSpy refused(&o, &Orvane::inputRefused);
+        o.importSetting("Other.ini");
+        QCOMPARE(refused.count(), 0);
+        QCOMPARE(namesOf(A::devices(o)), QStringList { "Koi" });
+        QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
+        QVERIFY(!store.contains(QStringLiteral("DeviceSettingsArray/2/name")));
+        QVERIFY(!store.contains(QStringLiteral("DeviceSettingsArray/1/junk")));
+        o.exportSetting(QStringLiteral("Copy"));
+        QVERIFY(!fileText(listFolder() + "Copy.ini").contains(QStringLiteral("Stale")));
+    }
+
+    // A list or settings file that is missing or a symbolic link is refused visibly.
+    void missingFilesAndLinksAreRefusedVisibly()
+    {
+        Orvane o;
+        o.addDeviceToSettings("192.168.1.30", "Mine", "", "30000", "1234", false, false, "");
+        A::records(o)[0].deviceType = 5;
+        A::readOutCounter(o) = 0;
+        A::workerBusy(o) = true;
+        A::listName(o) = QStringLiteral("Liste");
+        const QString settingsFolder = listFolder() + QStringLiteral("Settings/Liste/");
+        writeFile(QDir::tempPath() + "/outside.ini", listFileWith("4711", "30001"));
+        writeFile(settingsFolder + "Real.orvaneZenta", "[General]\nAlarm_Interval=5\n");
+        QVERIFY(QFile::link(QDir::tempPath() + "/outside.ini", listFolder() + "Link.ini"));
+        QVERIFY(QFile::link(settingsFolder + "Real.orvaneZenta", settingsFolder + "Link.orvaneZenta"));
+
+        QSignalSpy refused(&o, &Orvane::inputRefused);
+        o.importSetting(QStringLiteral("Missing.ini"));
+        o.importSetting(QStringLiteral("Link.ini"));
+        o.importDeviceSetting(QStringLiteral("Missing.orvaneZenta"));
+        o.importDeviceSetting(QStringLiteral("Link.orvaneZenta"));
+        QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("deviceList", "unreadable"),
+            refusal("deviceList", "unreadable"), refusal("settingsFile", "unreadable"),
+            refusal("settingsFile", "unreadable") }));
+        QCOMPARE(namesOf(A::devices(o)), QStringList { "Mine" });
+        QVERIFY(A::cmdBuffer(o).isEmpty());
+        QFile::remove(QDir::tempPath() + "/outside.ini");
     }
 
     // ---- protocol tokens inside device data ------------------------------------------
@@ -554,16 +754,24 @@ private slots:
         };
         const qint64 limit = inputcheck::MaxImportFileBytes;
         QCOMPARE(limit, qint64(16) * 1024 * 1024);
-        makeFile(listFolder() + "Huge.ini", listFileWith("4711", "30001"), limit + 1);
+        // A list file holds at most 200 devices: far less than a MiB.
+        const qint64 listLimit = inputcheck::MaxListFileBytes;
+        QCOMPARE(listLimit, qint64(1024) * 1024);
+        makeFile(listFolder() + "Huge.ini", listFileWith("4711", "30001"), listLimit + 1);
         makeFile(settingsFolder + "Huge.orvaneZenta", "[General]\nAlarm_Interval=5\n", limit + 1);
-        makeFile(listFolder() + "Fits.ini", listFileWith("4711", "30001"), limit);
+        makeFile(listFolder() + "Fits.ini", listFileWith("4711", "30001"), listLimit);
+        // One huge name just under the old cap of 16 MiB.
+        writeFile(listFolder() + "HugeName.ini", QByteArray(listFileWith("4711", "30001"))
+            .replace("name=Koi", "name=" + QByteArray(limit - 200, 'K')));
 
         QSignalSpy refused(&o, &Orvane::inputRefused);
         o.importSetting(QStringLiteral("Huge.ini"));
         o.importDeviceSetting(QStringLiteral("Huge.orvaneZenta"));
         o.importSetting(QStringLiteral("Fits.ini"));   // NUL padding: not a list file
+        o.importSetting(QStringLiteral("HugeName.ini"));
         QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("deviceList", "tooLarge"),
-            refusal("settingsFile", "tooLarge"), refusal("deviceList", "unreadable") }));
+            refusal("settingsFile", "tooLarge"), refusal("deviceList", "unreadable"),
+            refusal("deviceList", "tooLarge") }));
         QCOMPARE(namesOf(A::devices(o)), QStringList { "Mine" });
         QVERIFY(A::cmdBuffer(o).isEmpty());
     }
@@ -688,6 +896,138 @@ private slots:
         QVERIFY(!fileText(settings.fileName()).contains(QLatin1String("enc:")));
         A::readWlanLists(o);
         QCOMPARE(A::wlanProfiles(o).at(0).password, secret);
+    }
+
+    // A sealed Wi-Fi password that does not open (key file lost, value tampered) is
+    // kept as it is stored through the next save of any profile, and the screens
+    // learn how many values could not be opened.
+    void unopenableWlanPasswordsAreKept()
+    {
+        Orvane o;
+        o.saveWlanSettings(QStringLiteral("Garden"), QStringLiteral("garden-pass"), 2, 0);
+        o.saveWlanSettings(QStringLiteral("Pond"), QStringLiteral("pond-pass"), 2, 0);
+        QSettings settings(QStringLiteral("Orvane"), QStringLiteral("AppSettings"));
+        const QString gardenSealed = settings.value(QStringLiteral("WlanSettingsArray/1/password")).toString();
+        QString pondTampered = settings.value(QStringLiteral("WlanSettingsArray/2/password")).toString();
+        QVERIFY(gardenSealed.startsWith(QLatin1String("sbx:")));
+        pondTampered[10] = pondTampered[10] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+        settings.setValue(QStringLiteral("WlanSettingsArray/2/password"), pondTampered);
+        settings.sync();
+        // The key file is lost: a new one is made at the next seal.
+        QVERIFY(QFile::remove(SecretBox::defaultKeyFile()));
+
+        QSignalSpy unreadable(&o, &Orvane::storedSecretsUnreadable);
+        o.saveWlanSettings(QStringLiteral("Cafe"), QStringLiteral("cafe-pass"), 2, 0);
+        QCOMPARE(unreadable.count(), 1);
+        QCOMPARE(unreadable.at(0), (QVariantList{ QStringLiteral("wlanPassword"), 2 }));
+        o.removeWlanSettingFromList(QStringLiteral("Nothing"));
+        settings.sync();
+        QCOMPARE(settings.value(QStringLiteral("WlanSettingsArray/1/password")).toString(), gardenSealed);
+        QCOMPARE(settings.value(QStringLiteral("WlanSettingsArray/2/password")).toString(), pondTampered);
+        A::readWlanLists(o);
+        QCOMPARE(A::wlanProfiles(o).at(0).password, QString());
+        QCOMPARE(A::wlanProfiles(o).at(2).password, QStringLiteral("cafe-pass"));
+
+        // A new password typed for the profile replaces the value that did not open.
+        o.saveWlanSettings(QStringLiteral("Pond"), QStringLiteral("new-pond"), 2, 0);
+        A::readWlanLists(o);
+        QCOMPARE(A::wlanProfiles(o).at(1).password, QStringLiteral("new-pond"));
+        QCOMPARE(settings.value(QStringLiteral("WlanSettingsArray/1/password")).toString(), gardenSealed);
+    }
+
+    // PINs are sealed in the application's own store; a store of an earlier version
+    // (PINs in the clear) is sealed at the next start. The device-list files keep the
+    // PIN as other installations read it, in an owner-only file.
+    void pinsAreSealedInTheStoreAndPlainInListFiles()
+    {
+        storeDevices({ device("Koi", 1, "192.168.1.10", "73915"), device("Teich", 1, "192.168.1.11", "") });
+        const QString storePath = storeFile(QStringLiteral("OrvaneApp"));
+        QVERIFY(fileText(storePath).contains(QLatin1String("73915")));
+        {
+            Orvane o;   // the start reads, migrates and saves the list
+            QCOMPARE(A::devices(o).at(0).pin, QStringLiteral("73915"));
+            o.addDeviceToSettings("192.168.1.12", "Neu", "", "30000", "48151", false, false, "");
+            o.exportSetting(QStringLiteral("Garten"));
+        }
+        QVERIFY(!fileText(storePath).contains(QLatin1String("73915")));
+        QVERIFY(!fileText(storePath).contains(QLatin1String("48151")));
+        QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
+        QVERIFY(store.value(QStringLiteral("DeviceSettingsArray/1/pin")).toString().startsWith(QLatin1String("sbx:")));
+        QCOMPARE(store.value(QStringLiteral("DeviceSettingsArray/2/pin")).toString(), QString());
+
+        for (const QString &name : { QStringLiteral("Garten.ini"), QStringLiteral("Default.ini") }) {
+            QSettings file(listFolder() + name, QSettings::IniFormat);
+            QCOMPARE(file.value(QStringLiteral("DeviceSettingsArray/1/pin")).toString(), QStringLiteral("73915"));
+            QCOMPARE(file.value(QStringLiteral("DeviceSettingsArray/3/pin")).toString(), QStringLiteral("48151"));
+            QVERIFY(ownerOnly(listFolder() + name));
+        }
+
+        // The next start opens them again and writes nothing new.
+        const QString before = fileText(storePath);
+        Orvane again;
+        QCOMPARE(A::devices(again).at(0).pin, QStringLiteral("73915"));
+        QCOMPARE(A::devices(again).at(2).pin, QStringLiteral("48151"));
+        QCOMPARE(fileText(storePath), before);
+
+        // A list file brings its PINs in the clear; the store gets them sealed.
+        again.importSetting(QStringLiteral("Garten.ini"));
+        QCOMPARE(A::devices(again).at(2).pin, QStringLiteral("48151"));
+        QVERIFY(!fileText(storePath).contains(QLatin1String("48151")));
+    }
+
+    // A sealed PIN that does not open is kept in the store as it is, reported, and
+    // never sent; other devices keep theirs.
+    void unopenablePinsAreKept()
+    {
+        {
+            Orvane o;
+            o.addDeviceToSettings("192.168.1.10", "Koi", "", "30000", "73915", false, false, "");
+            o.addDeviceToSettings("192.168.1.11", "Teich", "", "30000", "1234", false, false, "");
+        }
+        QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
+        const QString sealed = store.value(QStringLiteral("DeviceSettingsArray/1/pin")).toString();
+        QString tampered = sealed;
+        tampered[10] = tampered[10] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+        store.setValue(QStringLiteral("DeviceSettingsArray/1/pin"), tampered);
+        store.sync();
+
+        Orvane o;
+        QSignalSpy unreadable(&o, &Orvane::storedSecretsUnreadable);
+        o.setSavedDevicesToList();
+        QCOMPARE(unreadable.count(), 1);
+        QCOMPARE(unreadable.at(0), (QVariantList{ QStringLiteral("pin"), 1 }));
+        QCOMPARE(A::devices(o).at(0).pin, QString());
+        QCOMPARE(A::devices(o).at(1).pin, QStringLiteral("1234"));
+        o.enableDisableDevice(QStringLiteral("Teich"));   // a save of the list
+        store.sync();
+        QCOMPARE(store.value(QStringLiteral("DeviceSettingsArray/1/pin")).toString(), tampered);
+        // An edit that leaves the PIN field empty keeps it too; a PIN typed anew replaces it.
+        o.addDeviceToSettings("192.168.1.10", "Koi", "", "30001", "", false, true, "Koi");
+        store.sync();
+        QCOMPARE(store.value(QStringLiteral("DeviceSettingsArray/1/pin")).toString(), tampered);
+        QCOMPARE(store.value(QStringLiteral("DeviceSettingsArray/1/portnummer")).toString(), QStringLiteral("30001"));
+        o.addDeviceToSettings("192.168.1.10", "Koi", "", "30000", "2222", false, true, "Koi");
+        A::readDeviceSettingLists(o);
+        QCOMPARE(A::devices(o).at(0).pin, QStringLiteral("2222"));
+    }
+
+    // "Default.ini" and the list file of the name "default" are one list file: one name,
+    // one file, whatever the case, on every file system.
+    void defaultListHasOneFile()
+    {
+        {
+            Orvane o;
+            o.addDeviceToSettings("192.168.1.10", "Koi", "", "30000", "1234", false, false, "");
+        }
+        QStringList files = QDir(listFolder()).entryList(QStringList { QStringLiteral("*.ini") }, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QSettings file(listFolder() + files.at(0), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("DeviceSettingsArray/1/name")).toString(), QStringLiteral("Koi"));
+        // An export under another case of an existing file's name writes that file.
+        Orvane o;
+        o.exportSetting(QStringLiteral("DEFAULT"));
+        files = QDir(listFolder()).entryList(QStringList { QStringLiteral("*.ini") }, QDir::Files);
+        QCOMPARE(files.size(), 1);
     }
 };
 

@@ -114,13 +114,14 @@ void tst_ListFiles::safeChildPath()
         QCOMPARE(path, QString());
 }
 
+// "Default.ini" and the file of a fresh start's list name "default" are one file: one
+// list name, one file, whatever the case.
 void tst_ListFiles::freshStartCreatesDefaultFiles()
 {
     Orvane o;
     QVERIFY(QFileInfo(listFile("Default.ini")).isFile());
-    QVERIFY(QFileInfo(listFile("default.ini")).isFile());   // the list name of a fresh start
+    QCOMPARE(QDir(listFolder()).entryList(QDir::Files), QStringList { "Default.ini" });
     QVERIFY(ownerOnly(listFile("Default.ini")));
-    QVERIFY(ownerOnly(listFile("default.ini")));
 }
 
 // Every start exports the store into the current list file. A list file that already
@@ -130,7 +131,7 @@ void tst_ListFiles::startExportWritesOnlyAListFileThatDiffers()
 {
     storeDevices({ fullDevice(QStringLiteral("Koi"), 1), fullDevice(QStringLiteral("Carp"), 2) });
     { Orvane o; }
-    const QString list = listFile("default.ini");
+    const QString list = listFile("Default.ini");
     const QDateTime old(QDate(2020, 1, 1), QTime(12, 0), Qt::UTC);
 
     // unchanged store and list: nothing written, the mode still owner-only
@@ -158,7 +159,7 @@ void tst_ListFiles::startExportWritesOnlyAListFileThatDiffers()
     setOldModificationTime(list, old);
     { Orvane o; }
     QVERIFY(QFileInfo(list).lastModified() != old);
-    QVERIFY(sameDevices(devicesInFile("default.ini"),
+    QVERIFY(sameDevices(devicesInFile("Default.ini"),
         { fullDevice(QStringLiteral("Koi"), 1), fullDevice(QStringLiteral("Carp"), 2) }));
     QCOMPARE(QSettings(list, QSettings::IniFormat).value(QStringLiteral("Notes/text")).toString(),
         QStringLiteral("kept"));
@@ -166,7 +167,7 @@ void tst_ListFiles::startExportWritesOnlyAListFileThatDiffers()
     // a changed store reaches the list file
     storeDevices({ fullDevice(QStringLiteral("Koi"), 1) });
     { Orvane o; }
-    QVERIFY(sameDevices(devicesInFile("default.ini"), { fullDevice(QStringLiteral("Koi"), 1) }));
+    QVERIFY(sameDevices(devicesInFile("Default.ini"), { fullDevice(QStringLiteral("Koi"), 1) }));
 }
 
 void tst_ListFiles::exportThenImportGivesTheSameDevices()
@@ -358,7 +359,7 @@ void tst_ListFiles::newListKeepsTheApplicationSettings()
 
 void tst_ListFiles::folderScan()
 {
-    Orvane o;   // a fresh start writes Default.ini and default.ini
+    Orvane o;   // a fresh start writes Default.ini
     QDir(listFolder()).removeRecursively();
     A::fileList(o) = QStringList { "kept" };
     DebugCapture debug;

@@ -9,6 +9,7 @@
 
 #include "inputcheck.h"
 #include "safepath.h"
+#include "secretbox.h"
 
 namespace {
 
@@ -107,8 +108,11 @@ bool entryKeysOnly(QStringList keys)
 
 } // namespace
 
-QList<DeviceConnEntry> readDeviceArray(QSettings &store, int maxEntries, int *skipped, bool *exact)
+QList<DeviceConnEntry> readDeviceArray(QSettings &store, int maxEntries, int *skipped, bool *exact,
+    SecretBox *box, int *unopened)
 {
+    if (unopened)
+        *unopened = 0;
     QList<DeviceConnEntry> devices;
     QStringList names;
     const int count = store.beginReadArray(kArray);
@@ -135,12 +139,26 @@ QList<DeviceConnEntry> readDeviceArray(QSettings &store, int maxEntries, int *sk
         d.dyndnsAddress = dyndns.toString();
         d.port = port.toString();
         d.pin = pin.toString();
+        bool pinAsWritten = storedText(pin, d.pin);
+        if (box) {
+            const QString stored = d.pin;
+            // the sealed form, or an empty PIN (which stays empty)
+            pinAsWritten = pin.metaType().id() == QMetaType::QString
+                && (stored.startsWith(SecretBox::Marker) || stored.isEmpty());
+            bool ok = true;
+            d.pin = box->open(stored, &ok);
+            if (!ok) {
+                d.unopenedPin = stored;
+                if (unopened)
+                    ++*unopened;
+            }
+        }
         d.deviceIsActive = active.toInt();
         d.saveDeviceName = flag.toBool();
         if (same && exact) {
             same = entryKeysOnly(keys) && storedText(name, d.name) && storedText(ip, d.ipaddress)
                 && storedText(dyndns, d.dyndnsAddress) && storedText(port, d.port)
-                && storedText(pin, d.pin) && storedText(active, QString::number(d.deviceIsActive))
+                && pinAsWritten && storedText(active, QString::number(d.deviceIsActive))
                 && storedFlag(flag, d.saveDeviceName);
         }
         names.append(d.name);
@@ -163,8 +181,16 @@ QList<DeviceConnEntry> readDeviceArray(QSettings &store, int maxEntries, int *sk
     return devices;
 }
 
-void writeDeviceArray(QSettings &store, const QList<DeviceConnEntry> &devices)
+void writeDeviceArray(QSettings &store, const QList<DeviceConnEntry> &devices, SecretBox *box)
 {
+    const auto storedPin = [box](const DeviceConnEntry &d) {
+        if (!box)
+            return d.pin;
+        if (d.pin.isEmpty())
+            return d.unopenedPin;
+        const QString sealed = box->seal(d.pin);
+        return sealed.isEmpty() ? d.pin : sealed;
+    };
     store.beginWriteArray(kArray);
     for (int i = 0; i < devices.size(); ++i) {
         const DeviceConnEntry &d = devices.at(i);
@@ -173,7 +199,7 @@ void writeDeviceArray(QSettings &store, const QList<DeviceConnEntry> &devices)
         store.setValue(QStringLiteral("name"), d.name);
         store.setValue(QStringLiteral("dyndnsAddress"), d.dyndnsAddress);
         store.setValue(QStringLiteral("portnummer"), d.port);
-        store.setValue(QStringLiteral("pin"), d.pin);
+        store.setValue(QStringLiteral("pin"), storedPin(d));
         store.setValue(QStringLiteral("deviceIsActive"), QString::number(d.deviceIsActive));
         store.setValue(QStringLiteral("saveDeviceName"), d.saveDeviceName);
     }
@@ -232,7 +258,17 @@ QString deviceListFilePath(const QString &listName, const QString &extension)
 {
     if (listName.isEmpty())
         return QString();
-    return safeChildPath(deviceListFolder(), listName + extension);
+    const QString folder = deviceListFolder();
+    const QString fileName = listName + extension;
+    const QString path = safeChildPath(folder, fileName);
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return path;
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &existing : files) {
+        if (existing.compare(fileName, Qt::CaseInsensitive) == 0)
+            return safeChildPath(folder, existing);
+    }
+    return path;
 }
 
 bool isReadableDeviceListFile(const QString &path)
@@ -274,11 +310,40 @@ bool isReadableDeviceListFile(const QString &path)
     return false;
 }
 
+QString deviceListCountRefusal(const QString &path)
+{
+    QSettings file(path, QSettings::IniFormat);
+    const int count = file.beginReadArray(kArray);
+    file.endArray();
+    file.beginGroup(kLegacyGroup);
+    const int legacy = int(storedList(file.value(QLatin1String(kLegacyTextLists[0]))).size());
+    file.endGroup();
+    if (count > MaxDeviceListEntries || legacy > MaxDeviceListEntries)
+        return inputcheck::TooLarge;
+    return QString();
+}
+
 QString deviceListEntriesRefusal(const QString &path)
 {
     QSettings file(path, QSettings::IniFormat);
     QList<DeviceConnEntry> devices = readDeviceArray(file, MaxDeviceListEntries);
+    // The names as the file holds them (reading makes them unique with a suffix).
+    QStringList names;
+    const int count = qMin(file.beginReadArray(kArray), int(MaxDeviceListEntries));
+    for (int i = 0; i < count; ++i) {
+        file.setArrayIndex(i);
+        names.append(file.value(QStringLiteral("name")).toString());
+    }
+    file.endArray();
+    const int arrayDevices = int(devices.size());
     appendLegacyDevices(file, devices, 2 * MaxDeviceListEntries);
+    for (int i = arrayDevices; i < devices.size(); ++i)
+        names.append(devices.at(i).name);
+    for (const QString &name : qAsConst(names)) {
+        const QString reason = inputcheck::deviceNameRefusal(name, inputcheck::MaxListedDeviceNameLength);
+        if (!reason.isEmpty())
+            return reason;
+    }
     for (const DeviceConnEntry &d : qAsConst(devices)) {
         QString reason = inputcheck::pinRefusal(d.pin);
         if (reason.isEmpty() && !d.port.isEmpty())
@@ -327,6 +392,44 @@ bool sameFileBytes(const QString &a, const QString &b)
     if (first.size() != second.size() || first.size() == 0)
         return false;
     return first.readAll() == second.readAll();
+}
+
+namespace {
+bool isListPinKey(const QString &key)
+{
+    // "DeviceSettingsArray/<n>/pin"
+    if (!key.startsWith(kArray + QLatin1Char('/')) || !key.endsWith(QLatin1String("/pin")))
+        return false;
+    return key.count(QLatin1Char('/')) == 2;
+}
+} // namespace
+
+QVariantMap listFileValues(QSettings &store, SecretBox &box)
+{
+    QVariantMap values;
+    const QStringList keys = store.allKeys();
+    for (const QString &key : keys) {
+        QVariant value = store.value(key);
+        if (isListPinKey(key) && value.metaType().id() == QMetaType::QString) {
+            bool ok = true;
+            // one that does not open is of no use to another installation: left empty
+            // there, kept in the store
+            const QString plain = box.open(value.toString(), &ok);
+            value = ok ? plain : QString();
+        }
+        values.insert(key, value);
+    }
+    return values;
+}
+
+bool holdsAllValues(const QVariantMap &values, QSettings &to)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const QVariant there = to.value(it.key());
+        if (!there.isValid() || !sameStoredValue(it.value(), there))
+            return false;
+    }
+    return true;
 }
 
 bool holdsAllKeysOf(QSettings &from, QSettings &to)

@@ -11,7 +11,9 @@
 // "DeviceNameList", "DeviceDynDnsAddressList", "DeviceDynDnsPortList",
 // "DevicePinList" (texts) and "DeviceIsActiveList" (integers).
 //
-// PINs travel in these records and files; nothing here writes one to the log.
+// PINs travel in these records and files; nothing here writes one to the log. The
+// application's own store keeps them sealed (see readDeviceArray), list files in
+// the clear.
 
 #include <QList>
 #include <QString>
@@ -21,6 +23,7 @@
 #include "records.h"
 
 class QSettings;
+class SecretBox;
 
 // Most devices a list holds (one per device slot of the controller).
 constexpr int MaxDeviceListEntries = 200;
@@ -40,11 +43,28 @@ QStringList deviceNames(const QList<DeviceConnEntry> &devices);
 // the store holds exactly what writeDeviceArray() writes for the devices read
 // (no name made unique, no other key, no element left out, every value in its
 // written form), so that writing them back would change nothing.
+//
+// With `box` (the application's own store) PINs are kept sealed: a sealed PIN is
+// opened, one that does not open gives an empty `pin` and its stored text in
+// `unopenedPin` (`unopened` counts them), and a PIN in the clear (an earlier
+// version) is read as it is but makes `exact` false, so the next save seals it.
+// Without `box` (list files) PINs stand in the clear.
 QList<DeviceConnEntry> readDeviceArray(QSettings &store, int maxEntries, int *skipped = nullptr,
-    bool *exact = nullptr);
+    bool *exact = nullptr, SecretBox *box = nullptr, int *unopened = nullptr);
 
-// Writes `devices` as "DeviceSettingsArray" at the root of `store`.
-void writeDeviceArray(QSettings &store, const QList<DeviceConnEntry> &devices);
+// Writes `devices` as "DeviceSettingsArray" at the root of `store`. With `box`
+// every PIN is sealed (an empty PIN stays empty; an unopened one is written back
+// as it was stored; a PIN that cannot be sealed, the key file being unwritable,
+// stays in the clear rather than being lost).
+void writeDeviceArray(QSettings &store, const QList<DeviceConnEntry> &devices, SecretBox *box = nullptr);
+
+// Every key of `store` (at its root) with its value, the PINs of
+// "DeviceSettingsArray" opened with `box` (a PIN that does not open is left empty):
+// what a device-list file holds for the store.
+QVariantMap listFileValues(QSettings &store, SecretBox &box);
+
+// True when `to` already holds every key of `values` with the same value.
+bool holdsAllValues(const QVariantMap &values, QSettings &to);
 
 // Appends the devices of the old group "DEVICES" of `store` to `devices`,
 // skipping a device whose name is already in the list (migrated ones included)
@@ -61,7 +81,9 @@ void clearLegacyDevices(QSettings &store);
 QString deviceListFolder();
 
 // The list file of the list `listName` with `extension` in the list folder, or
-// an empty text when the name is empty or refused by safeChildPath().
+// an empty text when the name is empty or refused by safeChildPath(). A file of
+// the folder whose name differs only in case is the list's file: one list name,
+// one file, as a file system that ignores case has it (an exact match comes first).
 QString deviceListFilePath(const QString &listName, const QString &extension = QStringLiteral(".ini"));
 
 // True when the file at `path` holds a readable device list: it opens, is UTF-8
@@ -70,10 +92,15 @@ QString deviceListFilePath(const QString &listName, const QString &extension = Q
 // 0 or more) with a "name" for every counted element (a cut-off file fails).
 bool isReadableDeviceListFile(const QString &path);
 
+// TooLarge when the list file at `path` counts more devices than a list holds
+// (element count of the array, or length of the old group's address list).
+QString deviceListCountRefusal(const QString &path);
+
 // Checks the devices of the list file at `path` (array and old group) before an
-// import: a PIN, port or address that inputcheck refuses gives its reason code
-// (an empty port is accepted: such a device is shown as failed). Empty when
-// every device passes.
+// import: a PIN, port, address or name that inputcheck refuses gives its reason
+// code (an empty port is accepted: such a device is shown as failed; a name may
+// be as long as a list keeps it, MaxListedDeviceNameLength). Empty when every
+// device passes.
 QString deviceListEntriesRefusal(const QString &path);
 
 // True when the files at `a` and `b` both open and hold the same bytes (neither

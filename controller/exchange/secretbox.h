@@ -1,8 +1,9 @@
 #ifndef ORVANE_SECRETBOX_H
 #define ORVANE_SECRETBOX_H
 
-// Keeps secrets (Wi-Fi passwords, the provisioning key) out of the clear in the
-// settings store.
+// Keeps secrets (Wi-Fi passwords, device PINs, the provisioning key) out of the
+// clear in the settings store. (The device-list files are exchange files that
+// other installations read: they keep the PINs in the clear, owner-only.)
 //
 // A sealed value is the text "sbx:" followed by the Base64 of
 //   nonce (24 random bytes) | libsodium crypto_secretbox_easy(UTF-8 secret)

@@ -289,74 +289,85 @@ QList<WriterCall> importCalls(const QVariantMap &f, const DeviceStruct &target)
 
 namespace {
 
-// Bits of the register field each imported integer key is written to.
-int fieldBits(const QString &base)
+// How a field's numbers may stand in a file: a 32-bit word in either form (the
+// export writes words as signed values), a field the device reports as a signed
+// number, or an unsigned field that takes 0 to its maximum only.
+enum FieldSign { Word, Signed, Unsigned };
+
+struct FieldKind
 {
-    static const QHash<QString, int> bits = {
-        {QStringLiteral("Aktor_Ausgangsignal"), 8},
-        {QStringLiteral("Aktor_Endzeit"), 16},
-        {QStringLiteral("Aktor_Startzeit"), 16},
-        {QStringLiteral("Aktor_GP_Reg1"), 32},
-        {QStringLiteral("Aktor_GP_Reg2"), 32},
-        {QStringLiteral("Aktor_GP_Reg3"), 32},
-        {QStringLiteral("Aktor_GP_Reg4"), 32},
-        {QStringLiteral("Aktor_IntervallDauer"), 18},
-        {QStringLiteral("Aktor_IntervallPause"), 14},
-        {QStringLiteral("Aktor_KaliPunkt1"), 16},
-        {QStringLiteral("Aktor_KaliPunkt2"), 16},
-        {QStringLiteral("Aktor_Nachlaufzeit"), 16},
-        {QStringLiteral("Aktor_Vorlaufzeit"), 16},
-        {QStringLiteral("Aktor_Rampendauer"), 16},
-        {QStringLiteral("Aktor_AusgangAuspegel"), 8},
-        {QStringLiteral("Aktor_AusgangMaxpegel"), 8},
-        {QStringLiteral("Aktor_StatistikDauer"), 8},
-        {QStringLiteral("Aktor_RegelungDauer"), 18},
-        {QStringLiteral("Aktor_RegelungPause"), 14},
-        {QStringLiteral("Aktor_Regelung_Aus"), 16},
-        {QStringLiteral("Aktor_Regelung_Ein"), 16},
-        {QStringLiteral("Aktor_Settings1"), 32},
-        {QStringLiteral("Aktor_Settings2"), 32},
-        {QStringLiteral("Aktor_Settings3"), 32},
-        {QStringLiteral("Aktor_AlarmDelay"), 16},
-        {QStringLiteral("Aktor_AlarmKoppelsteckplaetze"), 16},
-        {QStringLiteral("Aktor_MultiIntervallDauer"), 18},
-        {QStringLiteral("Aktor_MultiIntervallPause"), 14},
-        {QStringLiteral("Aktor_MultiIntervallStart"), 16},
-        {QStringLiteral("Aktor_MultiIntervallStop"), 16},
-        {QStringLiteral("SensorTemperatur_Alarmschwelle_Hysterese"), 16},
-        {QStringLiteral("SensorTemperatur_Alarmschwelle_Oben"), 16},
-        {QStringLiteral("SensorTemperatur_Alarmschwelle_Unten"), 16},
-        {QStringLiteral("Sensor_Alarmschwelle_Hysterese"), 16},
-        {QStringLiteral("Sensor_Alarmschwelle_Oben"), 16},
-        {QStringLiteral("Sensor_Alarmschwelle_Unten"), 16},
-        {QStringLiteral("Sensor_Alarmdelay"), 16},
-        {QStringLiteral("Sensor_Settings"), 32},
-        {QStringLiteral("Sensor_Offset1"), 16},
-        {QStringLiteral("Sensor_Offset2"), 16},
-        {QStringLiteral("Alarm_Interval"), 16},
-        {QStringLiteral("Alarm_IntervalSensorReinigen"), 16},
-        {QStringLiteral("Alarm_TaglTestUhrzeit"), 32},
-        {QStringLiteral("Filter_Alarm_ErhoehteReinigungen"), 16},
-        {QStringLiteral("Filter_Alarm_NiedrigeReinigungen"), 32},
-        {QStringLiteral("Filter_Alarm_WartungsIntervall"), 8},
-        {QStringLiteral("Filter_Intensivreinigung"), 8},
-        {QStringLiteral("Filter_Intensivreinigung_Dauer"), 8},
-        {QStringLiteral("Filter_Intensivreinigung_Speed"), 8},
-        {QStringLiteral("Filter_Motorgeschwindigkeit"), 8},
-        {QStringLiteral("Filter_RinnenSpIntervall"), 8},
-        {QStringLiteral("Filter_Ecodauer"), 8},
-        {QStringLiteral("Filter_Nachreinigungsdauer"), 8},
-        {QStringLiteral("Filter_Notauspegel"), 8},
-        {QStringLiteral("Filter_Reinigungsdauer"), 16},
-        {QStringLiteral("Filter_Reinigungsintervall"), 16},
-        {QStringLiteral("Filter_Settings1"), 32},
-        {QStringLiteral("Filter_Spuelpegel"), 8},
-        {QStringLiteral("Filter_TrockenlaufpegelGepumpt"), 8},
-        {QStringLiteral("Filter_Vorreinigungsdauer"), 8},
-        {QStringLiteral("Filter_Zwangsreinigung"), 16},
-        {QStringLiteral("KVT_Settings1"), 32},
+    int bits = 0;   // 0: not an integer the import sends
+    FieldSign sign = Unsigned;
+};
+
+// The register field each imported integer key is written to.
+FieldKind fieldKind(const QString &base)
+{
+    static const QHash<QString, FieldKind> kinds = {
+        {QStringLiteral("Aktor_Ausgangsignal"), {8, Unsigned}},
+        {QStringLiteral("Aktor_Endzeit"), {16, Signed}},
+        {QStringLiteral("Aktor_Startzeit"), {16, Unsigned}},
+        {QStringLiteral("Aktor_GP_Reg1"), {32, Word}},
+        {QStringLiteral("Aktor_GP_Reg2"), {32, Word}},
+        {QStringLiteral("Aktor_GP_Reg3"), {32, Word}},
+        {QStringLiteral("Aktor_GP_Reg4"), {32, Word}},
+        {QStringLiteral("Aktor_IntervallDauer"), {18, Signed}},
+        {QStringLiteral("Aktor_IntervallPause"), {14, Unsigned}},
+        {QStringLiteral("Aktor_KaliPunkt1"), {16, Signed}},
+        {QStringLiteral("Aktor_KaliPunkt2"), {16, Signed}},
+        {QStringLiteral("Aktor_Nachlaufzeit"), {16, Signed}},
+        {QStringLiteral("Aktor_Vorlaufzeit"), {16, Unsigned}},
+        {QStringLiteral("Aktor_Rampendauer"), {16, Unsigned}},
+        {QStringLiteral("Aktor_AusgangAuspegel"), {8, Unsigned}},
+        {QStringLiteral("Aktor_AusgangMaxpegel"), {8, Unsigned}},
+        {QStringLiteral("Aktor_StatistikDauer"), {8, Unsigned}},
+        {QStringLiteral("Aktor_RegelungDauer"), {18, Signed}},
+        {QStringLiteral("Aktor_RegelungPause"), {14, Unsigned}},
+        {QStringLiteral("Aktor_Regelung_Aus"), {16, Signed}},
+        {QStringLiteral("Aktor_Regelung_Ein"), {16, Signed}},
+        {QStringLiteral("Aktor_Settings1"), {32, Word}},
+        {QStringLiteral("Aktor_Settings2"), {32, Word}},
+        {QStringLiteral("Aktor_Settings3"), {32, Word}},
+        {QStringLiteral("Aktor_AlarmDelay"), {16, Unsigned}},
+        {QStringLiteral("Aktor_AlarmKoppelsteckplaetze"), {16, Unsigned}},
+        {QStringLiteral("Aktor_MultiIntervallDauer"), {18, Signed}},
+        {QStringLiteral("Aktor_MultiIntervallPause"), {14, Unsigned}},
+        {QStringLiteral("Aktor_MultiIntervallStart"), {16, Unsigned}},
+        {QStringLiteral("Aktor_MultiIntervallStop"), {16, Signed}},
+        {QStringLiteral("SensorTemperatur_Alarmschwelle_Hysterese"), {16, Signed}},
+        {QStringLiteral("SensorTemperatur_Alarmschwelle_Oben"), {16, Signed}},
+        {QStringLiteral("SensorTemperatur_Alarmschwelle_Unten"), {16, Signed}},
+        {QStringLiteral("Sensor_Alarmschwelle_Hysterese"), {16, Signed}},
+        {QStringLiteral("Sensor_Alarmschwelle_Oben"), {16, Signed}},
+        {QStringLiteral("Sensor_Alarmschwelle_Unten"), {16, Signed}},
+        {QStringLiteral("Sensor_Alarmdelay"), {16, Unsigned}},
+        {QStringLiteral("Sensor_Settings"), {32, Word}},
+        {QStringLiteral("Sensor_Offset1"), {16, Signed}},
+        {QStringLiteral("Sensor_Offset2"), {16, Signed}},
+        {QStringLiteral("Alarm_Interval"), {16, Unsigned}},
+        {QStringLiteral("Alarm_IntervalSensorReinigen"), {16, Unsigned}},
+        {QStringLiteral("Alarm_TaglTestUhrzeit"), {32, Word}},
+        {QStringLiteral("Filter_Alarm_ErhoehteReinigungen"), {16, Unsigned}},
+        {QStringLiteral("Filter_Alarm_NiedrigeReinigungen"), {32, Word}},
+        {QStringLiteral("Filter_Alarm_WartungsIntervall"), {8, Unsigned}},
+        {QStringLiteral("Filter_Intensivreinigung"), {8, Unsigned}},
+        {QStringLiteral("Filter_Intensivreinigung_Dauer"), {8, Unsigned}},
+        {QStringLiteral("Filter_Intensivreinigung_Speed"), {8, Unsigned}},
+        {QStringLiteral("Filter_Motorgeschwindigkeit"), {8, Signed}},
+        {QStringLiteral("Filter_RinnenSpIntervall"), {8, Signed}},
+        {QStringLiteral("Filter_Ecodauer"), {8, Signed}},
+        {QStringLiteral("Filter_Nachreinigungsdauer"), {8, Unsigned}},
+        {QStringLiteral("Filter_Notauspegel"), {8, Signed}},
+        {QStringLiteral("Filter_Reinigungsdauer"), {16, Unsigned}},
+        {QStringLiteral("Filter_Reinigungsintervall"), {16, Unsigned}},
+        {QStringLiteral("Filter_Settings1"), {32, Word}},
+        {QStringLiteral("Filter_Spuelpegel"), {8, Unsigned}},
+        {QStringLiteral("Filter_TrockenlaufpegelGepumpt"), {8, Signed}},
+        {QStringLiteral("Filter_Vorreinigungsdauer"), {8, Unsigned}},
+        {QStringLiteral("Filter_Zwangsreinigung"), {16, Unsigned}},
+        {QStringLiteral("KVT_Settings1"), {32, Word}},
     };
-    return bits.value(base, 0);
+    return kinds.value(base);
 }
 
 bool isTimerTableKey(const QString &key)
@@ -379,6 +390,10 @@ QString importRefusal(const QVariantMap &file, const DeviceStruct &target)
     constexpr int DeviceKeys = 24;
     constexpr int PerSensor = 11;
     const auto entries = exportEntries(target);
+    // Older files lack the timer table as a whole; a file that holds only part of it
+    // was cut and is refused.
+    int timerKeys = 0;
+    int timerKeysPresent = 0;
     for (int index = 0; index < entries.size(); ++index) {
         const QString &key = entries.at(index).first;
         const QVariant &exported = entries.at(index).second;
@@ -404,8 +419,12 @@ QString importRefusal(const QVariantMap &file, const DeviceStruct &target)
             continue;   // not imported
 
         const bool present = file.contains(key);
-        if (isTimerTableKey(key))
-            continue;   // a missing or unreadable time is skipped by the import
+        if (isTimerTableKey(key)) {
+            ++timerKeys;
+            if (present)
+                ++timerKeysPresent;
+            continue;   // an unreadable time is skipped by the import
+        }
         if (!present) {
             if (base == QLatin1String("KVT_Settings1"))
                 continue;   // the device's word is kept
@@ -419,7 +438,8 @@ QString importRefusal(const QVariantMap &file, const DeviceStruct &target)
                 return QStringLiteral("invalidCharacters");
             continue;
         }
-        const int bits = fieldBits(base);
+        const FieldKind kind = fieldKind(base);
+        const int bits = kind.bits;
         if (bits == 0)
             continue;
         const bool numeric = value.typeId() == QMetaType::Int || value.typeId() == QMetaType::UInt
@@ -432,11 +452,14 @@ QString importRefusal(const QVariantMap &file, const DeviceStruct &target)
             static const QRegularExpression digits(QStringLiteral("^[-+]?\\d+$"));
             return digits.match(text).hasMatch() ? QStringLiteral("outOfRange") : QStringLiteral("notANumber");
         }
-        const qlonglong low = -(qlonglong(1) << (bits - 1));
+        // A signed field or word also takes the unsigned form of the same bits.
+        const qlonglong low = kind.sign == Unsigned ? 0 : -(qlonglong(1) << (bits - 1));
         const qlonglong high = (qlonglong(1) << bits) - 1;
         if (number < low || number > high)
             return QStringLiteral("outOfRange");
     }
+    if (timerKeysPresent > 0 && timerKeysPresent < timerKeys)
+        return QStringLiteral("incomplete");
     return QString();
 }
 

@@ -64,11 +64,13 @@ QList<WriterCall> importCalls(const QVariantMap &file, const DeviceStruct &targe
 // Whether `file` reads as a whole settings file for a device of the target's type,
 // before anything is sent: an empty text when it does, otherwise the reason code of
 // inputcheck. Every key that an export writes for the slots the import reads must
-// be there ("incomplete"), except the two an older file may lack: "KVT_Settings1"
-// (the device's word is kept) and the timer-table times (the device keeps an entry
-// without them). Every integer the import sends must be a decimal number
-// ("notANumber") that fits the register field it is written to ("outOfRange": a
-// field of n bits takes -2^(n-1) to 2^n - 1, the signed form the export writes
+// be there ("incomplete"), except what an older file may lack: "KVT_Settings1"
+// (the device's word is kept) and the timer-table times, but only all of them (the
+// device keeps its table); a file with part of the timer table was cut
+// ("incomplete"). Every integer the import sends must be a decimal number
+// ("notANumber") that fits the register field it is written to ("outOfRange": an
+// unsigned field of n bits takes 0 to 2^n - 1; a field the device reports signed,
+// and a 32-bit word, takes -2^(n-1) to 2^n - 1, the signed form the export writes
 // included); names must not hold "$", CR or LF ("invalidCharacters").
 QString importRefusal(const QVariantMap &file, const DeviceStruct &target);
 

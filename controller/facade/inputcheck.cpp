@@ -83,12 +83,27 @@ QString deviceTextRefusal(const QString &text)
     return QString();
 }
 
-QString importFileRefusal(const QString &path)
+QString deviceNameRefusal(const QString &name, int maxLength)
+{
+    if (name == QLatin1String(".") || name.contains(QLatin1String("..")))
+        return InvalidCharacters;
+    for (const QChar c : name) {
+        const ushort u = c.unicode();
+        if (c == QLatin1Char('$') || c == QLatin1Char('/') || c == QLatin1Char('\\') || isControl(c)
+            || (u >= 0x80 && u <= 0x9f))
+            return InvalidCharacters;
+    }
+    if (name.size() > maxLength)
+        return TooLong;
+    return QString();
+}
+
+QString importFileRefusal(const QString &path, qint64 maxBytes)
 {
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable())
         return Unreadable;
-    if (info.size() > MaxImportFileBytes)
+    if (info.size() > maxBytes)
         return TooLarge;
     return QString();
 }

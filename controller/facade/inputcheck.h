@@ -26,8 +26,17 @@ extern const QString Unreadable;
 constexpr int MaxPinLength = 32;
 constexpr int MaxAddressLength = 253;
 
-// Device-list and settings files above this size are refused unread.
+// Settings files above this size are refused unread.
 constexpr qint64 MaxImportFileBytes = 16 * 1024 * 1024;
+// Device-list files above this size are refused unread: 200 devices with every
+// text at its limit need far less.
+constexpr qint64 MaxListFileBytes = 1024 * 1024;
+
+// Longest device name the device form takes (its text field's limit).
+constexpr int MaxDeviceNameLength = 23;
+// Longest device name a list holds: a name of the form's length and the suffix
+// ("_" and up to three digits) that the list adds to make it unique.
+constexpr int MaxListedDeviceNameLength = MaxDeviceNameLength + 4;
 
 // The PIN travels in every request's PIN block ("$PW$" + PIN + CR LF): no "$",
 // no control character (CR and LF included), at most MaxPinLength characters.
@@ -45,9 +54,15 @@ QString addressRefusal(const QString &address);
 // A text sent inside a device command: no "$", CR or LF.
 QString deviceTextRefusal(const QString &text);
 
-// The size of the file at `path`: TooLarge above MaxImportFileBytes, Unreadable
-// when it is no readable regular file.
-QString importFileRefusal(const QString &path);
+// A device name: it becomes part of file names (nightly backup, recording) and of
+// device commands, so no "$", no control character, no "/" or "\\", not "." and
+// no ".." anywhere, at most `maxLength` characters. An empty name is accepted (the
+// form asks for one itself; the list gives it a suffix).
+QString deviceNameRefusal(const QString &name, int maxLength = MaxDeviceNameLength);
+
+// The size of the file at `path`: TooLarge above `maxBytes`, Unreadable when it is
+// no readable regular file.
+QString importFileRefusal(const QString &path, qint64 maxBytes = MaxImportFileBytes);
 
 } // namespace inputcheck
 

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -354,6 +355,10 @@ private:
     static bool isSecretSettingKey(const QString &group, const QString &key);
     QString sealSecret(const QString &secret);
     QString openSecret(const QString &stored);
+    // Emits storedSecretsUnreadable when `count` values of `kind` did not open and
+    // that count was not the last one reported for the kind.
+    void reportUnopenedSecrets(const QString &kind, int count);
+    QHash<QString, int> reportedUnopenedSecrets;
     // <<< settings
 
     // ======================================================================
@@ -1034,6 +1039,21 @@ signals:
     // "tooLong", "outOfRange", "notANumber", "incomplete", "tooLarge",
     // "unreadable". The screens turn the codes into texts.
     void inputRefused(QString field, QString reason);
+    // A file of a device was not written because of the device's name (saved by an
+    // earlier version) or because the file could not be written. `purpose`:
+    // "backup" (nightly settings backup), "recording" (live value recording);
+    // `reason`: a reason code of inputRefused, or "unwritable".
+    void deviceFileSkipped(QString deviceName, QString purpose, QString reason);
+    // Sealed values of the stores that do not open (key file lost or replaced, value
+    // damaged): `kind` "wlanPassword" (Wi-Fi profiles) or "pin" (saved devices),
+    // `count` how many. They are kept as they are stored; a value typed anew
+    // replaces one. Sent when the count changes (0 once they are all gone); the
+    // start's own reading is not reported, the first one the screens ask for is.
+    void storedSecretsUnreadable(QString kind, int count);
+public slots:
+    // Why `name` cannot be a device name (a reason code of inputRefused: it must
+    // make a file name and go into device commands), or an empty text.
+    QString deviceNameRefusal(QString name);
 private:
     // Emits inputRefused and writes a debug line naming `what`, field and reason
     // (never the refused value itself).

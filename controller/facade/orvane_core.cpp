@@ -61,6 +61,9 @@ Orvane::Orvane(QObject *parent)
     readDeviceSettingLists();
     readAlarmHistory();
     readMigrateSettings();
+    // Nothing listens yet: values that do not open are reported from the first
+    // reading the screens ask for.
+    reportedUnopenedSecrets.clear();
     wlanScanSsidList.clear();
     wlanScanBssidList.clear();
     wlanScanLevelList.clear();

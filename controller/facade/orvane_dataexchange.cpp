@@ -2,6 +2,7 @@
 // device. (Settings files, exports and the Wi-Fi provisioning live in orvane_dx_*.cpp.)
 #include "orvane.h"
 #include "orvanelog.h"
+#include "inputcheck.h"
 
 #include <QDebug>
 #include <QDir>
@@ -36,9 +37,19 @@ void Orvane::startRecording(QString folderURL, int timerIntervall)
     recordingFolder = QDir(folder).absolutePath();
     for (int i = 0; i < deviceSlots.savedCount(); ++i) {
         const DeviceConnEntry &entry = deviceSlots.entry(i);
-        const QString path = safeChildPath(recordingFolder, entry.name + QStringLiteral(".csv"));
-        if (entry.deviceIsActive != 0 && !path.isEmpty())
-            recordingFileReady(path);
+        if (entry.deviceIsActive == 0)
+            continue;
+        // A name saved by an earlier version may make no file name: that device is
+        // not recorded, and the screens learn it once, here.
+        QString reason = inputcheck::deviceNameRefusal(entry.name, inputcheck::MaxListedDeviceNameLength);
+        const QString path = reason.isEmpty() ? safeChildPath(recordingFolder, entry.name + QStringLiteral(".csv"))
+                                              : QString();
+        if (reason.isEmpty() && path.isEmpty())
+            reason = inputcheck::InvalidCharacters;
+        if (reason.isEmpty() && !recordingFileReady(path))
+            reason = QStringLiteral("unwritable");
+        if (!reason.isEmpty())
+            emit deviceFileSkipped(entry.name, QStringLiteral("recording"), reason);
     }
     recordingTimerTimeout();
 }

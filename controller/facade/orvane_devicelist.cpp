@@ -19,6 +19,7 @@
 #include "overviewrow.h"
 #include "ownerfile.h"
 #include "safepath.h"
+#include "secretbox.h"
 
 namespace {
 const QString kAppGroup = QStringLiteral("AppSetting");
@@ -38,7 +39,12 @@ void Orvane::readDeviceSettingLists()
     } else {
         int skipped = 0;
         bool exact = false;
-        deviceSlots.setSavedEntries(readDeviceArray(*orvaneAppStore, DeviceSlotCount, &skipped, &exact));
+        int unopened = 0;
+        // PINs are kept sealed in the store; one in the clear is sealed at the next save.
+        SecretBox box(SecretBox::defaultKeyFile());
+        deviceSlots.setSavedEntries(
+            readDeviceArray(*orvaneAppStore, DeviceSlotCount, &skipped, &exact, &box, &unopened));
+        reportUnopenedSecrets(QStringLiteral("pin"), unopened);
         if (exact)
             storeListKnown = deviceSlots.savedEntries();
         else
@@ -47,6 +53,8 @@ void Orvane::readDeviceSettingLists()
             qCDebug(lcStore) << "Device list holds more devices than device slots; left out:" << skipped;
     }
 
+    // "Default.ini" in any case ("default.ini", the file of a fresh installation's
+    // list name, included): one list name, one file.
     if (!QFileInfo(deviceListFilePath(QStringLiteral("Default"))).isFile())
         writeListFile(QStringLiteral("Default"));
 }
@@ -62,7 +70,8 @@ void Orvane::setDeviceSettingLists()
     const QList<DeviceConnEntry> entries = deviceSlots.savedEntries();
     if (!storeListKnown || *storeListKnown != entries) {
         orvaneAppStore->remove(kArray);
-        writeDeviceArray(*orvaneAppStore, entries);
+        SecretBox box(SecretBox::defaultKeyFile());
+        writeDeviceArray(*orvaneAppStore, entries, &box);
         if (entries.isEmpty())
             orvaneAppStore->setValue(kArray + QStringLiteral("/size"), 0);
         storeListKnown = entries;
@@ -111,6 +120,9 @@ void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString 
         { "port", portRefusal(dyndnsport) },
         { "address", addressRefusal(ipAddress) },
         { "address", addressRefusal(dyndnsaddress) },
+        // An edit may keep the stored name (a suffix may have made it longer).
+        { "name", changeDeviceSettings && deviceName == alterName ? QString()
+                                                                 : inputcheck::deviceNameRefusal(deviceName) },
     };
     for (const auto &check : checks) {
         if (!check.reason.isEmpty()) {
@@ -148,6 +160,9 @@ void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString 
         QStringList others = deviceNames(deviceSlots.savedEntries());
         others.removeAt(index);
         entry.name = ::uniqueDeviceName(deviceName, others);
+        // A sealed PIN that did not open stays until a PIN is typed anew.
+        if (entry.pin.isEmpty())
+            entry.unopenedPin = deviceSlots.entry(index).unopenedPin;
         deviceSlots.entry(index) = entry;
         deviceSlots[index].history = DeviceHistoryStruct();
     }
@@ -166,6 +181,13 @@ void Orvane::changeDeviceName(QString ipAddress, QString deviceNameAlt, QString 
     if (deviceName.isEmpty()) {
         refuseInput("changeDeviceName", QStringLiteral("name"), QStringLiteral("empty"));
         return;
+    }
+    if (deviceName != deviceNameAlt) {
+        const QString reason = inputcheck::deviceNameRefusal(deviceName);
+        if (!reason.isEmpty()) {
+            refuseInput("changeDeviceName", QStringLiteral("name"), reason);
+            return;
+        }
     }
     QStringList others = deviceNames(deviceSlots.savedEntries());
     others.removeAt(index);
@@ -311,15 +333,18 @@ bool Orvane::writeListFile(const QString &listName)
         qCDebug(lcStore) << "List file cannot be created:" << path;
         return false;
     }
-    // A list file that already holds the store is not written again (every start
-    // exports the list); its owner-only mode is kept all the same. A copy of the
-    // store's own file is known at once.
+    // The list file is an exchange file that other installations read: it holds the
+    // PINs as they were typed, while the store keeps them sealed. A list file that
+    // already holds the store is not written again (every start exports the list);
+    // its owner-only mode is kept all the same.
     flushStores();
-    if (isFileBacked(*orvaneAppStore) && sameFileBytes(orvaneAppStore->fileName(), path))
-        return restrictToOwner(path);
+    SecretBox box(SecretBox::defaultKeyFile());
+    const QVariantMap values = listFileValues(*orvaneAppStore, box);
     QSettings file(path, QSettings::IniFormat);
-    if (file.status() != QSettings::NoError || !holdsAllKeysOf(*orvaneAppStore, file))
-        copyAllKeys(*orvaneAppStore, file);
+    if (file.status() != QSettings::NoError || !holdsAllValues(values, file)) {
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            file.setValue(it.key(), it.value());
+    }
     if (!syncOwnerOnly(file)) {
         qCDebug(lcStore) << "List file cannot be written:" << path;
         return false;
@@ -381,13 +406,18 @@ void Orvane::importSetting(QString SettingsName)
     const QString folder = deviceListFolder();
     const QString path = safeChildPath(folder, SettingsName);
     if (!isRegularFileInside(folder, path)) {
-        if (path.isEmpty())
-            qCDebug(lcStore) << "List file name refused:" << SettingsName;
+        // missing, a link, a folder or a name that leads elsewhere
+        refuseInput("importSetting", QStringLiteral("deviceList"), inputcheck::Unreadable);
         return;
     }
-    const QString sizeRefusal = inputcheck::importFileRefusal(path);
+    const QString sizeRefusal = inputcheck::importFileRefusal(path, inputcheck::MaxListFileBytes);
     if (!sizeRefusal.isEmpty()) {
         refuseInput("importSetting", QStringLiteral("deviceList"), sizeRefusal);
+        return;
+    }
+    const QString countRefusal = deviceListCountRefusal(path);
+    if (!countRefusal.isEmpty()) {
+        refuseInput("importSetting", QStringLiteral("deviceList"), countRefusal);
         return;
     }
     if (!isReadableDeviceListFile(path)) {
@@ -415,9 +445,18 @@ void Orvane::importSetting(QString SettingsName)
         appSettings.insert(key, orvaneAppStore->value(key));
     orvaneAppStore->endGroup();
 
+    // The devices go in as read and checked: elements beyond the element count and
+    // keys an element does not use stay out of the store.
+    // The file's PINs stand in the clear; the store gets them sealed.
+    const QList<DeviceConnEntry> devices = readDeviceArray(file, MaxDeviceListEntries);
     storeListKnown.reset();
     orvaneAppStore->clear();
     copyAllKeys(file, *orvaneAppStore);
+    orvaneAppStore->remove(kArray);
+    SecretBox box(SecretBox::defaultKeyFile());
+    writeDeviceArray(*orvaneAppStore, devices, &box);
+    if (devices.isEmpty())
+        orvaneAppStore->setValue(kArray + QStringLiteral("/size"), 0);
     orvaneAppStore->remove(kAppGroup);
     for (auto it = appSettings.cbegin(); it != appSettings.cend(); ++it)
         orvaneAppStore->setValue(kAppGroup + QLatin1Char('/') + it.key(), it.value());

@@ -87,12 +87,10 @@ void Orvane::importDeviceSetting(QString SettingsName)
     const QString folder = deviceSettingsFolder();
     const QString path = safeChildPath(folder, SettingsName);
     qCDebug(lcExchange) << "Importpfad " << path;
-    if (path.isEmpty()) {
-        qCDebug(lcExchange) << "Settings: ungueltiger Dateiname";
-        return;
-    }
-    if (!isRegularFileInside(folder, path)) {
+    if (path.isEmpty() || !isRegularFileInside(folder, path)) {
+        // missing, a link, a folder or a name that leads elsewhere
         qCDebug(lcExchange) << "Settings DONT exist";
+        refuseInput("importDeviceSetting", QStringLiteral("settingsFile"), inputcheck::Unreadable);
         return;
     }
     if (cursor() < 0 || cursor() >= deviceSlots.size()) {
@@ -163,9 +161,18 @@ void Orvane::runNightlyBackup(const QDateTime &now)
         const DeviceConnEntry &entry = deviceSlots.at(i).entry;
         if (entry.deviceIsActive != 1)
             continue;
+        // A name saved by an earlier version may make no file name: that device is
+        // skipped and reported.
+        const QString nameRefusal = inputcheck::deviceNameRefusal(entry.name, inputcheck::MaxListedDeviceNameLength);
+        if (!nameRefusal.isEmpty()) {
+            qCDebug(lcExchange) << "Einstellungen: Geraetename ergibt keinen Dateinamen, Geraet" << i;
+            emit deviceFileSkipped(entry.name, QStringLiteral("backup"), nameRefusal);
+            continue;
+        }
         const QString name = entry.name + QLatin1Char('_') + date;
         qCDebug(lcExchange) << "Speichere Einstellungen: " << name;
-        exportSettingsOfDevice(i, name, settingsfile::extensionForType(deviceSlots.at(i).record->deviceType));
+        if (!exportSettingsOfDevice(i, name, settingsfile::extensionForType(deviceSlots.at(i).record->deviceType)))
+            emit deviceFileSkipped(entry.name, QStringLiteral("backup"), QStringLiteral("unwritable"));
     }
     lastBackupTime = now;
 }

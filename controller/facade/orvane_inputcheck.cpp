@@ -4,8 +4,15 @@
 
 #include <QDebug>
 
+#include "inputcheck.h"
+
 void Orvane::refuseInput(const char *what, const QString &field, const QString &reason)
 {
     qCDebug(lcCore) << what << ": input refused, field" << field << "reason" << reason;
     emit inputRefused(field, reason);
+}
+
+QString Orvane::deviceNameRefusal(QString name)
+{
+    return inputcheck::deviceNameRefusal(name);
 }

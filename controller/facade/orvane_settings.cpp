@@ -2,7 +2,8 @@
 //
 // "OrvaneApp" holds the application's settings and the saved device list (with
 // the device PINs), "AppSettings" the Wi-Fi values, the Wi-Fi profiles and the
-// alarm log. Both files are kept owner-only; Wi-Fi passwords are stored sealed.
+// alarm log. Both files are kept owner-only; Wi-Fi passwords and device PINs are
+// stored sealed, and a sealed value that does not open is kept as it is stored.
 #include "orvane.h"
 #include "orvanelog.h"
 
@@ -68,6 +69,15 @@ QString Orvane::openSecret(const QString &stored)
     if (!ok)
         qCDebug(lcStore) << "Stored Wi-Fi password cannot be read";
     return plain;
+}
+
+void Orvane::reportUnopenedSecrets(const QString &kind, int count)
+{
+    if (reportedUnopenedSecrets.value(kind, 0) == count)
+        return;
+    reportedUnopenedSecrets.insert(kind, count);
+    qCDebug(lcStore) << "Stored sealed values that do not open:" << kind << count;
+    emit storedSecretsUnreadable(kind, count);
 }
 
 QVariant Orvane::getSettingValue(QString group, QString key, QVariant defaultValue)

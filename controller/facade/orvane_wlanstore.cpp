@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QSettings>
 
+#include "secretbox.h"
 #include "wlanscan.h"
 
 namespace {
@@ -35,16 +36,27 @@ void Orvane::readWlanLists()
         stored.append(entry);
     }
     appSettingsStore->endArray();
-    for (WlanEntry &entry : stored)
-        entry.password = openSecret(entry.password);
+    // A sealed password that does not open stays stored as it is; the screens are told.
+    SecretBox box(SecretBox::defaultKeyFile());
+    int unopened = 0;
+    for (WlanEntry &entry : stored) {
+        bool ok = true;
+        const QString plain = box.open(entry.password, &ok);
+        entry.unopenedPassword = ok ? QString() : entry.password;
+        entry.password = plain;
+        if (!ok)
+            ++unopened;
+    }
     wlanSettingsList = stored;
+    reportUnopenedSecrets(QStringLiteral("wlanPassword"), unopened);
 }
 
 void Orvane::saveWlanLists()
 {
     QList<QString> sealed;
     for (const WlanEntry &entry : qAsConst(wlanSettingsList))
-        sealed.append(sealSecret(entry.password));
+        sealed.append(entry.password.isEmpty() && !entry.unopenedPassword.isEmpty() ? entry.unopenedPassword
+                                                                                    : sealSecret(entry.password));
     checkSettingsExist();
     // Rewritten from scratch, so no password of a removed profile stays behind.
     appSettingsStore->remove(kWlanArray);
@@ -101,6 +113,9 @@ void Orvane::saveWlanSettings(QString ssid, QString password, int authtype, int 
     bool found = false;
     for (WlanEntry &entry : wlanSettingsList) {
         if (entry.ssid == ssid) {
+            // a password typed anew replaces one that did not open
+            if (!password.isEmpty())
+                entry.unopenedPassword.clear();
             entry.password = password;
             entry.authindex = authtype;
             entry.dhcpindex = dnstype;

@@ -269,12 +269,15 @@ struct DeviceConnEntry
     int deviceIsActive = 0;
     // The name was changed here and still has to be written to the device.
     bool saveDeviceName = false;
+    // A sealed PIN of the store that did not open (key file lost, value damaged):
+    // kept as it is stored while `pin` is empty, so a save does not erase it.
+    QString unopenedPin;
 
     bool operator==(const DeviceConnEntry &o) const
     {
         return ipaddress == o.ipaddress && port == o.port && name == o.name
             && dyndnsAddress == o.dyndnsAddress && pin == o.pin && deviceIsActive == o.deviceIsActive
-            && saveDeviceName == o.saveDeviceName;
+            && saveDeviceName == o.saveDeviceName && unopenedPin == o.unopenedPin;
     }
     bool operator!=(const DeviceConnEntry &o) const { return !(*this == o); }
 };
@@ -303,6 +306,9 @@ struct WlanEntry
 {
     QString ssid;
     QString password;      // never logged
+    // A sealed password of the store that did not open: kept as it is stored
+    // while `password` is empty, so a save does not erase it.
+    QString unopenedPassword;
     int authindex = 0;     // 0 open, 1 WEP, 2 WPA/WPA2
     int dhcpindex = 0;     // 0 DHCP on, 1 DHCP off
 };

@@ -482,10 +482,14 @@ TestCase {
     }
 
     // A stored text longer than a field's limit is shown whole and saved whole.
+    // (The controller refuses names over the field's limit; a name of the limit that
+    // the list made unique with a suffix is longer.)
     function test_longStoredTexts() {
-        var longName = "Teich am Gartenhaus Nord-Ost 2"   // 30 characters
+        var base = "Teich am Gartenhaus Nor"   // 23 characters
+        var longName = base + "_1"             // 25 characters
         var longPin = "123456"
-        addSaved(longName, 30001, longPin)
+        addSaved(base, 30000)
+        addSaved(base, 30001, longPin)
         openEdit(longName, false)
         compare(part("deviceNameField").text, longName)
         compare(part("devicePinTextField").text, longPin)
@@ -496,7 +500,7 @@ TestCase {
         keyClick("x")
         compare(field.text, longName)
         mouseClick(part("addDeviceToAppButton"))
-        compare(savedRows().order, [longName])
+        compare(savedRows().order, [base, longName])
         openEdit(longName, false)
         compare(form().pin, longPin)
     }
