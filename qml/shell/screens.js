@@ -76,6 +76,10 @@ function entry(window, qmlWindow, bar) {
 }
 
 var announcements = {
+    "DeviceSettingsLoadSave.qml": entry(E.OrvaneEnums.AppWindow_DeviceLoadSaveSettingWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_DeviceOverviewLoadSave, { info: 0, refresh: 0 }),
+    "WlanConfig.qml": entry(E.OrvaneEnums.AppWindow_WlanKonfig, E.OrvaneEnums.OrvaneQmlWindowEnum_WlanConfig, { info: 0, refresh: 0, settings: 0 }),
+    "WlanHistoryWindow.qml": entry(E.OrvaneEnums.AppWindow_WlanHistory, E.OrvaneEnums.OrvaneQmlWindowEnum_WlanHistoryWindow, {}),
+    "WlanNetworksWindow.qml": entry(E.OrvaneEnums.AppWindow_WlanNetworks, E.OrvaneEnums.OrvaneQmlWindowEnum_WlanNetworksWindow, {}),
 }
 
 // The announcement of a screen; a screen missing from the table announces its

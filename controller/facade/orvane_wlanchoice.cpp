@@ -1,0 +1,32 @@
+// The Wi-Fi lists' choices and the settings file screen's export with its result.
+#include "orvane.h"
+#include "orvanelog.h"
+
+#include <QDebug>
+
+#include "wlanchoice.h"
+
+bool Orvane::useSavedWlanProfile(QString ssid)
+{
+    readWlanLists();
+    const auto saved = wlanchoice::savedProfile(wlanSettingsList, ssid);
+    if (!saved) {
+        qCDebug(lcStore) << "Wi-Fi profile to use is not saved";
+        return false;
+    }
+    saveWlanSettings(saved->ssid, saved->password, saved->authindex, saved->dhcpindex);
+    return true;
+}
+
+void Orvane::useScannedWlanNetwork(QString ssid, int authtype)
+{
+    readWlanLists();
+    const WlanEntry chosen = wlanchoice::networkChoice(wlanSettingsList, ssid, authtype);
+    saveWlanSettings(chosen.ssid, chosen.password, chosen.authindex, chosen.dhcpindex);
+}
+
+bool Orvane::exportDeviceSettingFile(QString SettingsName, QString DateiEndung)
+{
+    qCDebug(lcExchange) << "Speichere Einstellungen: " << SettingsName;
+    return exportSettingsOfDevice(cursor(), SettingsName, DateiEndung);
+}
