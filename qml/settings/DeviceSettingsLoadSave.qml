@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -5,6 +7,7 @@ import Qt.labs.folderlistmodel
 import Qt.labs.settings
 import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
+import "../shell"
 import "../controls"
 import "SettingsFileRules.js" as Rules
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
+import "../shell"
 import "../controls"
 import "../shell/screens.js" as Screens
 import "WlanRules.js" as Rules
@@ -65,6 +66,22 @@ ShellScreen {
             leerzeichenPopup.open()
         else
             send()
+    }
+
+    // The show-password button: masked and shown in turn.
+    function togglePassword() {
+        passwordTextField.echoMode = passwordTextField.echoMode === TextInput.Password
+                ? TextInput.Normal : TextInput.Password
+    }
+
+    function authYes() {
+        checkLeerzeichen(ssid, passwort, authindex, dnsindex)
+        checkAuthPopup.close()
+    }
+
+    function spacesYes() {
+        send()
+        leerzeichenPopup.close()
     }
 
     function send() {
@@ -229,9 +246,7 @@ ShellScreen {
                                 id: showArea
                                 anchors.fill: parent
                                 anchors.margins: -10
-                                onClicked: passwordTextField.echoMode =
-                                           passwordTextField.echoMode === TextInput.Password
-                                           ? TextInput.Normal : TextInput.Password
+                                onClicked: screen.togglePassword()
                             }
                         }
                     }
@@ -372,10 +387,7 @@ ShellScreen {
                     Layout.preferredHeight: parent.width / 8
                     text: AppStyle.text(AppStyle.str_Ja)
                     textSize: height * 0.6
-                    onClicked: {
-                        screen.checkLeerzeichen(screen.ssid, screen.passwort, screen.authindex, screen.dnsindex)
-                        checkAuthPopup.close()
-                    }
+                    onClicked: screen.authYes()
                 }
             }
         }
@@ -416,10 +428,7 @@ ShellScreen {
                     Layout.fillWidth: true
                     Layout.preferredHeight: parent.width / 8
                     text: AppStyle.text(AppStyle.str_Ja)
-                    onClicked: {
-                        screen.send()
-                        leerzeichenPopup.close()
-                    }
+                    onClicked: screen.spacesYes()
                 }
             }
         }

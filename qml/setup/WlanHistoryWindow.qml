@@ -1,6 +1,8 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
-import "../AppStyle.js" as AppStyle
+import "../shell"
 import "WlanRules.js" as Rules
 
 // The saved Wi-Fi profiles: a tap makes a profile the last-used Wi-Fi values and goes

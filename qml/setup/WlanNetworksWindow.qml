@@ -1,6 +1,9 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import "../AppStyle.js" as AppStyle
+import "../shell"
 import "WlanRules.js" as Rules
 
 // The Wi-Fi networks a platform scan reports; a tap takes the network's name over into a
