@@ -422,7 +422,7 @@ public slots:
     void handleSendWlanInfos(QString wlaninfos);
     void handleConnectedWlanName(QString connectedwlanname);
     void getAndroidConnectedWlanName();
-    // Choices in the Wi-Fi lists (orvane_wlanchoice.cpp): a saved profile becomes the
+    // Choices in the Wi-Fi lists (orvane_filescreens.cpp): a saved profile becomes the
     // last-used Wi-Fi values as stored (false: no profile of that name); a scanned
     // network does with an empty password unless a saved profile of that name keeps one.
     bool useSavedWlanProfile(QString ssid);
@@ -963,6 +963,10 @@ public slots:
     // The export of the shown device with its result: false when nothing was written
     // (no name, a name that is no file name, a folder or file that cannot be written).
     bool exportDeviceSettingFile(QString SettingsName, QString DateiEndung);
+    // The import of the settings file screen: importDeviceSetting, then the number of
+    // writes it queued for the device, each of which the device acknowledges (0: a file
+    // that is missing or was refused, nothing sent).
+    int importDeviceSettingFile(QString SettingsName);
     void autoDeviceSettingBackup();
     // Live recording (orvane_dx_recording.cpp).
     void startRecording(QString folderURL, int timerIntervall);

@@ -94,13 +94,19 @@ ShellScreen {
         importMessage = ""
         importRefused = false
         importStarting = true
-        orvaneLib.importDeviceSetting(fileName)
+        var queued = orvaneLib.importDeviceSettingFile(fileName)
         importStarting = false
-        if (importRefused) {
+        var outcome = Rules.importOutcome(queued, importRefused)
+        if (outcome !== "") {
             // nothing was queued: the list stays open with the message
+            if (importMessage === "")
+                importMessage = AppStyle.text(AppStyle[outcome])
             percentText.opacity = 0
             return
         }
+        // the writes the device will acknowledge: fewer than the type's count where the
+        // file holds timer entries that are never sent, more with level sensors
+        entriesToWrite = queued
         progressBar.visible = true
         importBusy.running = true
         progressPopup.open()

@@ -102,6 +102,14 @@ function importRefusalKey(field, reason) {
     return reason === "tooLarge" ? "str_EinstellungenDateiZuGross" : "str_EinstellungenImportAbgelehnt"
 }
 
+// What a started import shows: "" (the progress: `queued` writes await their
+// acknowledgement) or the text table key of why nothing was sent.
+function importOutcome(queued, refused) {
+    if (refused)
+        return "str_EinstellungenImportAbgelehnt"
+    return queued > 0 ? "" : "str_EinstellungenDateiFehlt"
+}
+
 // The folder the import lists: the current device list's settings folder under the
 // shell's writable folder (which ends with "/"), for the maker's edition; any other
 // edition lists the writable folder's "Settings/".

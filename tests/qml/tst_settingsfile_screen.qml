@@ -138,53 +138,97 @@ TestCase {
         screen.exportPopup.close()
     }
 
-    function test_5_importReachesHundred() {
-        verify(simHarness.fileExists(folder + "bk.orvaneVimo"))
-        var screen = openScreen()
+    // Imports `file` from the shown screen's list and waits until its progress popup closes.
+    function importAndWait(screen, file) {
         screen.importClicked()
         tryCompare(screen.importPopup, "opened", true)
-        tryVerify(function () { return screen.fileModel.count >= 1 }, 10000)
-        var files = []
-        for (var i = 0; i < screen.fileModel.count; ++i)
-            files.push(screen.fileModel.get(i, "fileName"))
-        verify(files.indexOf("bk.orvaneVimo") >= 0, files.join(","))
+        tryVerify(function () {
+            for (var i = 0; i < screen.fileModel.count; ++i)
+                if (screen.fileModel.get(i, "fileName") === file)
+                    return true
+            return false
+        }, 10000, file + " listed")
         simHarness.clearRequests(0)
         okSpy.clear()
-        emptySpy.clear()
-        screen.startImport("bk.orvaneVimo")
+        screen.startImport(file)
+        compare(screen.importMessage, "")
         compare(screen.importPopup.visible, false)
         tryCompare(screen.progressPopup, "opened", true)
         compare(screen.percentText.opacity, 1)
         // the popup closes after the last acknowledgement
         tryCompare(screen.progressPopup, "visible", false, 60000)
-        compare(okSpy.count, 159)
+        compare(screen.progressBar.visible, false)
+    }
+
+    function test_5_importReachesHundred() {
+        verify(simHarness.fileExists(folder + "bk.orvaneVimo"))
+        var screen = openScreen()
+        // "bk" was exported before the timer table was read: its 3 x 16 entries of the
+        // three outputs hold no time and are not sent, so 3 x (42 - 16) + 11 + 22 = 111
+        importAndWait(screen, "bk.orvaneVimo")
+        compare(okSpy.count, 111)
+        compare(screen.entriesToWrite, 111)
         compare(screen.progress, 100)
         compare(screen.percentText.text, "100 %")
-        compare(screen.progressBar.visible, false)
         // the device received the writes: output 1's settings word 1 (register 128 = 0x80,
-        // value 3) and output 3's (register 192 = 0xc0, value 0x10004), and 159 in all
+        // value 3) and output 3's (register 192 = 0xc0, value 0x10004)
         var w = writes()
         verify(w.indexOf("$wrmm$008000000003$ws$$sc$") >= 0)
         verify(w.indexOf("$wrmm$00c000010004$ws$$sc$") >= 0)
-        compare(w.length, 159)
+        compare(w.length, 111)
 
-        // a second import starts at 0 % again
+        // with the timer table read, the export holds every entry: 11 + 3 x 42 + 22 = 159
+        var tableSpy = Qt.createQmlObject('import QtTest; SignalSpy { signalName: "timerTableReceived" }', testCase)
+        tableSpy.target = shell.controller
+        shell.controller.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_AktorInfoWindowReadTimerTable)
+        shell.controller.refreshDeviceState()
+        tryVerify(function () { return tableSpy.count > 0 }, 20000, "timer table read")
+        tableSpy.destroy()
+        screen.exportClicked()
+        tryCompare(screen.exportPopup, "opened", true)
+        screen.nameField.text = "full"
+        screen.exportOk()
+        tryCompare(screen.exportPopup, "visible", false)
+        var ini = simHarness.readIni(folder + "full.orvaneVimo")
+        verify(ini["TimerTableDauer0i0"] !== "null")
+        importAndWait(screen, "full.orvaneVimo")
+        compare(screen.entriesToWrite, 159)
+        compare(okSpy.count, 159)
+        compare(screen.percentText.text, "100 %")
+        compare(writes().length, 159)
+
+        // a second import starts at 0 % again; back empties the queue and returns to the
+        // device window
         screen.importClicked()
         tryCompare(screen.importPopup, "opened", true)
         screen.startImport("bk.orvaneVimo")
         compare(screen.progress, 0)
-        verify(screen.percentText.text === "0 %" || screen.okCount > 0)
         compare(screen.percentText.opacity, 1)
-        // back empties the queue and returns to the device window
         shell.backButtonClicked()
         compare(shell.currentScreen, "ZentaWindow.qml")
         compare(shell.popUpAktiv, 0)
     }
 
+    function test_5b_vanishedFile() {
+        var screen = openScreen()
+        screen.importClicked()
+        tryCompare(screen.importPopup, "opened", true)
+        simHarness.clearRequests(0)
+        screen.startImport("gone.orvaneVimo")
+        compare(screen.progressPopup.visible, false)
+        compare(screen.importPopup.visible, true)
+        compare(screen.importMessage, tr("str_EinstellungenDateiFehlt"))
+        compare(writes().length, 0)
+        shell.backButtonClicked()
+    }
+
     function test_6_truncatedFileRefused() {
         var good = simHarness.readText(folder + "bk.orvaneVimo")
         verify(good.length > 1000)
-        verify(simHarness.writeText(folder + "cut.orvaneVimo", good.substring(0, Math.floor(good.length / 2))))
+        // cut in the middle of the sensor keys' line, as a write broken off there leaves it
+        var at = good.indexOf("Sensor_Alarmdelay0")
+        verify(at > 0)
+        verify(simHarness.writeText(folder + "cut.orvaneVimo", good.substring(0, at + 10)))
         var screen = openScreen()
         screen.importClicked()
         tryCompare(screen.importPopup, "opened", true)

@@ -6,6 +6,23 @@
 
 #include "wlanchoice.h"
 
+namespace {
+
+// Commands of `device` in the queue that the device acknowledges with "$OK$": register
+// and area writes and the recipient and name writes.
+int acknowledgedWrites(const PollScheduler &scheduler, int device)
+{
+    int n = 0;
+    for (const auto &command : scheduler.commands()) {
+        if (command.device == device
+            && (command.bytes.startsWith("$wrmm") || command.bytes.startsWith("$emas")))
+            ++n;
+    }
+    return n;
+}
+
+} // namespace
+
 bool Orvane::useSavedWlanProfile(QString ssid)
 {
     readWlanLists();
@@ -29,4 +46,12 @@ bool Orvane::exportDeviceSettingFile(QString SettingsName, QString DateiEndung)
 {
     qCDebug(lcExchange) << "Speichere Einstellungen: " << SettingsName;
     return exportSettingsOfDevice(cursor(), SettingsName, DateiEndung);
+}
+
+int Orvane::importDeviceSettingFile(QString SettingsName)
+{
+    const int device = cursor();
+    const int before = acknowledgedWrites(scheduler, device);
+    importDeviceSetting(SettingsName);
+    return qMax(0, acknowledgedWrites(scheduler, device) - before);
 }
