@@ -61,7 +61,16 @@ ShellScreen {
             return
         hideBarButtons()
         importMessage = ""
+        refreshFiles()
         importPopup.open()
+    }
+
+    // The list reads the folder anew: a folder that the first export has only just
+    // created is not watched before.
+    function refreshFiles() {
+        folderModel.folder = ""
+        folderModel.folder = Rules.importFolder(mainWindow.writeable_path, appSettings.listName,
+                                                AppStyle.isOrvaneApp)
     }
 
     function exportClicked() {
@@ -122,6 +131,7 @@ ShellScreen {
 
     Component.onCompleted: {
         getDateiEndung()
+        refreshFiles()
     }
 
     Settings {
@@ -132,7 +142,6 @@ ShellScreen {
 
     FolderListModel {
         id: folderModel
-        folder: Rules.importFolder(mainWindow.writeable_path, appSettings.listName, AppStyle.isOrvaneApp)
         nameFilters: Rules.nameFilters
         caseSensitive: false
         showDirs: false
@@ -276,6 +285,7 @@ ShellScreen {
                 width: parent.width - 20
                 height: parent.width / 3 - 10
                 columns: 2
+                readonly property real rowHeight: (height - 2 * rowSpacing) / 3
                 rowSpacing: AppStyle.buttonBorderRadius
                 columnSpacing: AppStyle.buttonBorderRadius
 
@@ -283,6 +293,8 @@ ShellScreen {
                     Layout.columnSpan: 2
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    Layout.preferredHeight: exportGrid.rowHeight
+                    Layout.maximumHeight: exportGrid.rowHeight
                     Layout.margins: 10
                     text: AppStyle.text(AppStyle.str_BitteNamenVergebenEinstellungen)
                     horizontalAlignment: Text.AlignHCenter
@@ -299,6 +311,8 @@ ShellScreen {
                     Layout.columnSpan: 2
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    Layout.preferredHeight: exportGrid.rowHeight
+                    Layout.maximumHeight: exportGrid.rowHeight
                     color: "white"
                     radius: AppStyle.buttonBorderRadius
                     RowLayout {
@@ -310,6 +324,8 @@ ShellScreen {
                             id: nameField
                             Layout.fillWidth: true
                             Layout.fillHeight: true
+                    Layout.preferredHeight: exportGrid.rowHeight
+                    Layout.maximumHeight: exportGrid.rowHeight
                             Layout.preferredWidth: 1
                             color: "black"
                             font.pixelSize: Math.max(1, nameBox.height * 0.7)
@@ -322,6 +338,8 @@ ShellScreen {
                         Text {
                             Layout.fillWidth: true
                             Layout.fillHeight: true
+                    Layout.preferredHeight: exportGrid.rowHeight
+                    Layout.maximumHeight: exportGrid.rowHeight
                             Layout.preferredWidth: 1
                             text: screen.dateiendung
                             color: "black"
@@ -337,6 +355,8 @@ ShellScreen {
                 FrameButton {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    Layout.preferredHeight: exportGrid.rowHeight
+                    Layout.maximumHeight: exportGrid.rowHeight
                     text: AppStyle.text(AppStyle.str_Abbrechen)
                     textSize: height * 0.5
                     onClicked: {
@@ -349,6 +369,8 @@ ShellScreen {
                     id: exportOkButton
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    Layout.preferredHeight: exportGrid.rowHeight
+                    Layout.maximumHeight: exportGrid.rowHeight
                     text: AppStyle.text(AppStyle.str_Ok)
                     textSize: height * 0.9
                     inert: exportBusy.running
@@ -487,6 +509,20 @@ ShellScreen {
                 from: 0
                 to: 1
                 value: 0
+                background: Rectangle {
+                    color: "#303030"
+                    radius: AppStyle.buttonBorderRadius
+                    border.color: AppStyle.buttonColor
+                    border.width: AppStyle.buttonBorderWidth
+                }
+                contentItem: Item {
+                    Rectangle {
+                        width: progressBar.visualPosition * parent.width
+                        height: parent.height
+                        radius: AppStyle.buttonBorderRadius
+                        color: AppStyle.buttonPressedColor
+                    }
+                }
             }
             Text {
                 id: percentText

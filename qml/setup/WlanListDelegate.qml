@@ -16,6 +16,8 @@ Item {
     property int wlanAuthTypeIndex: 0
     property int wlanDNSTypeIndex: 0
     readonly property real imageHeight: 0.75 * height
+    // the texts stay above the separator line near the bottom edge
+    readonly property real textHeight: height - 12
     // the delete button exists on the saved-profiles screen only
     readonly property bool deletable: mainWindow.aktuellesFenster === OrvaneEnums.AppWindow_WlanHistory
     readonly property alias deleteButton: deleteButton
@@ -63,7 +65,7 @@ Item {
         x: 0.5 * row.width
         y: 0
         width: 0.4 * row.width
-        height: 0.5 * row.height
+        height: 0.5 * row.textHeight
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.Fit
@@ -75,9 +77,9 @@ Item {
     Text {
         id: dnsText
         x: 0.5 * row.width
-        y: 0.5 * row.height
+        y: 0.5 * row.textHeight
         width: 0.4 * row.width
-        height: 0.5 * row.height
+        height: 0.5 * row.textHeight
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.Fit

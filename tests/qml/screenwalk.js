@@ -274,13 +274,14 @@ var entries = [
         open: function(shell, sim) {
             gearOpenDevice(shell, "Sim 1")
             shell.appSettingsItemClicked(2)
+            // a device that does not answer: the writes stay queued, the popup open
             var screen = shell.shellStack.currentItem
-            screen.okCount = 0
-            screen.progressBar.visible = true
-            screen.progressBar.value = 0.4
-            screen.percentText.text = "40 %"
-            screen.percentText.opacity = 1
-            screen.progressPopup.open()
+            screen.exportClicked()
+            screen.nameField.text = "autumn"
+            screen.exportOk()
+            sim.setFaultMode(0, "NoAnswer")
+            screen.importClicked()
+            screen.startImport("autumn.orvaneZenta")
         },
         ready: function(shell) {
             var screen = shell.shellStack.currentItem
@@ -291,6 +292,7 @@ var entries = [
         shot: "wlan_form",
         // the overview's gear menu, "Send WLAN Settings"
         open: function(shell, sim) {
+            sim.setFaultMode(0, "None")
             shell.controller.saveWlanSettings("Teich-AP", "geheim123", 2, 0)
             shell.appSettingsItemClicked(2)
         },
