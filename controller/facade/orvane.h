@@ -440,6 +440,11 @@ public slots:
     void handleSendWlanInfos(QString wlaninfos);
     void handleConnectedWlanName(QString connectedwlanname);
     void getAndroidConnectedWlanName();
+    // Choices in the Wi-Fi lists (orvane_filescreens.cpp): a saved profile becomes the
+    // last-used Wi-Fi values as stored (false: no profile of that name); a scanned
+    // network does with an empty password unless a saved profile of that name keeps one.
+    bool useSavedWlanProfile(QString ssid);
+    void useScannedWlanNetwork(QString ssid, int authtype);
 private slots:
     void saveWlanLists();
     void readWlanLists();
@@ -973,6 +978,13 @@ public slots:
     // Device settings files and the nightly backup (orvane_dx_settingsfile.cpp).
     void exportDeviceSetting(QString SettingsName, QString DateiEndung);
     void importDeviceSetting(QString SettingsName);
+    // The export of the shown device with its result: false when nothing was written
+    // (no name, a name that is no file name, a folder or file that cannot be written).
+    bool exportDeviceSettingFile(QString SettingsName, QString DateiEndung);
+    // The import of the settings file screen: importDeviceSetting, then the number of
+    // writes it queued for the device, each of which the device acknowledges (0: a file
+    // that is missing or was refused, nothing sent).
+    int importDeviceSettingFile(QString SettingsName);
     void autoDeviceSettingBackup();
     // Live recording (orvane_dx_recording.cpp).
     void startRecording(QString folderURL, int timerIntervall);
@@ -999,6 +1011,8 @@ signals:
     void emit_FalschesWlanNetzBeiKonfiguration();
     void emit_VerbindeMitHotspot();
     void emit_WlanKonfigurationGesendet();
+    // The mobile platform's Wi-Fi is not ready yet; never emitted on the desktop.
+    void emit_WlanNichtBereitIos();
 private:
     // Which export runs: 0 none, else the window value it runs in (22 data, 16 history).
     int exportKind = 0;

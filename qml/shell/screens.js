@@ -97,6 +97,10 @@ var announcements = {
     "EditorTumbler.qml": entry(-1, E.OrvaneEnums.OrvaneQmlWindowEnum_EditorTumbler, { info: 0, refresh: 0 }),
     "TextEditor.qml": entry(-1, E.OrvaneEnums.OrvaneQmlWindowEnum_TextEditor, { info: 0 }),
     "TimeEditorTumbler.qml": entry(-1, E.OrvaneEnums.OrvaneQmlWindowEnum_TimeEditorTumbler, { info: 0, refresh: 0 }),
+    "DeviceSettingsLoadSave.qml": entry(E.OrvaneEnums.AppWindow_DeviceLoadSaveSettingWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_DeviceOverviewLoadSave, { info: 0, refresh: 0 }),
+    "WlanConfig.qml": entry(E.OrvaneEnums.AppWindow_WlanKonfig, E.OrvaneEnums.OrvaneQmlWindowEnum_WlanConfig, { info: 0, refresh: 0, settings: 0 }),
+    "WlanHistoryWindow.qml": entry(E.OrvaneEnums.AppWindow_WlanHistory, E.OrvaneEnums.OrvaneQmlWindowEnum_WlanHistoryWindow, {}),
+    "WlanNetworksWindow.qml": entry(E.OrvaneEnums.AppWindow_WlanNetworks, E.OrvaneEnums.OrvaneQmlWindowEnum_WlanNetworksWindow, {}),
 }
 
 // The announcement of a screen; a screen missing from the table announces its

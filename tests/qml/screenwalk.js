@@ -212,6 +212,134 @@ var entries = [
             var editor = shell.shellStack.currentItem
             return shell.currentScreen === "TextEditor.qml" && editor.loaded === true
         }
+    },
+    // ---- settings file screen and Wi-Fi screens ----
+    {
+        shot: "settingsfile_screen",
+        // the device window's gear menu, "Save/load settings"
+        open: function(shell, sim) {
+            gearOpenDevice(shell, "Sim 1")
+            shell.appSettingsItemClicked(2)
+        },
+        ready: function(shell) { return shell.currentScreen === "DeviceSettingsLoadSave.qml" }
+    },
+    {
+        shot: "settingsfile_export",
+        open: function(shell, sim) {
+            gearOpenDevice(shell, "Sim 1")
+            shell.appSettingsItemClicked(2)
+            var screen = shell.shellStack.currentItem
+            screen.exportClicked()
+            screen.nameField.text = "autumn"
+        },
+        ready: function(shell) {
+            var screen = shell.shellStack.currentItem
+            return screen.exportPopup !== undefined && screen.exportPopup.opened
+        }
+    },
+    {
+        shot: "settingsfile_export_refused",
+        open: function(shell, sim) {
+            gearOpenDevice(shell, "Sim 1")
+            shell.appSettingsItemClicked(2)
+            var screen = shell.shellStack.currentItem
+            screen.exportClicked()
+            screen.nameField.text = "a/b"
+            screen.exportOk()
+        },
+        ready: function(shell) {
+            var screen = shell.shellStack.currentItem
+            return screen.exportPopup !== undefined && screen.exportPopup.opened && screen.exportMessage !== ""
+        }
+    },
+    {
+        shot: "settingsfile_import_list",
+        // after an export of "autumn" the list offers its file
+        open: function(shell, sim) {
+            gearOpenDevice(shell, "Sim 1")
+            shell.appSettingsItemClicked(2)
+            var screen = shell.shellStack.currentItem
+            screen.exportClicked()
+            screen.nameField.text = "autumn"
+            screen.exportOk()
+            screen.importClicked()
+        },
+        ready: function(shell) {
+            var screen = shell.shellStack.currentItem
+            return screen.importPopup !== undefined && screen.importPopup.opened && screen.fileModel.count > 0
+        }
+    },
+    {
+        shot: "settingsfile_import_progress",
+        open: function(shell, sim) {
+            gearOpenDevice(shell, "Sim 1")
+            shell.appSettingsItemClicked(2)
+            // a device that does not answer: the writes stay queued, the popup open
+            var screen = shell.shellStack.currentItem
+            screen.exportClicked()
+            screen.nameField.text = "autumn"
+            screen.exportOk()
+            sim.setFaultMode(0, "NoAnswer")
+            screen.importClicked()
+            screen.startImport("autumn.orvaneZenta")
+        },
+        ready: function(shell) {
+            var screen = shell.shellStack.currentItem
+            return screen.progressPopup !== undefined && screen.progressPopup.opened
+        }
+    },
+    {
+        shot: "wlan_form",
+        // the overview's gear menu, "Send WLAN Settings"
+        open: function(shell, sim) {
+            sim.setFaultMode(0, "None")
+            shell.controller.saveWlanSettings("Teich-AP", "geheim123", 2, 0)
+            shell.appSettingsItemClicked(2)
+        },
+        ready: function(shell) { return shell.currentScreen === "WlanConfig.qml" }
+    },
+    {
+        shot: "wlan_form_open_question",
+        open: function(shell, sim) {
+            shell.appSettingsItemClicked(2)
+            var form = shell.shellStack.currentItem
+            form.authCombo.currentIndex = 0
+            form.sendClicked()
+        },
+        ready: function(shell) {
+            var form = shell.shellStack.currentItem
+            return form.authPopup !== undefined && form.authPopup.opened
+        }
+    },
+    {
+        shot: "wlan_form_notice",
+        open: function(shell, sim) {
+            shell.appSettingsItemClicked(2)
+            var form = shell.shellStack.currentItem
+            form.authCombo.currentIndex = 2
+            form.sendClicked()
+        },
+        ready: function(shell) {
+            var form = shell.shellStack.currentItem
+            return form.noticePopup !== undefined && form.noticePopup.opened
+        }
+    },
+    {
+        shot: "wlan_saved_profiles",
+        open: function(shell, sim) {
+            shell.controller.saveWlanSettings("Garten", "", 0, 1)
+            shell.appSettingsItemClicked(2)
+            shell.shellStack.currentItem.openList("WlanHistoryWindow.qml", "str_WLANAuswahl")
+        },
+        ready: function(shell) { return shell.aktuellesFenster === 3 }
+    },
+    {
+        shot: "wlan_networks",
+        open: function(shell, sim) {
+            shell.appSettingsItemClicked(2)
+            shell.shellStack.currentItem.openList("WlanNetworksWindow.qml", "str_WLANNetzauswahl")
+        },
+        ready: function(shell) { return shell.aktuellesFenster === 4 }
     }
 ]
 

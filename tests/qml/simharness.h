@@ -2,9 +2,15 @@
 // changes and inspects from QML through the context property "simHarness".
 #pragma once
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QObject>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include "devicesim.h"
 
@@ -22,6 +28,9 @@ public:
         QVariantList ports;
         for (int i = 0; i < count; ++i) {
             SimDeviceModel m = deviceType == 1 ? SimDeviceModel::filterController() : SimDeviceModel();
+            // other types keep the multi-purpose model and report the type asked for
+            if (deviceType != 1 && deviceType != 5)
+                m.deviceType = deviceType;
             m.serial += i;
             m.pin = pin.toLatin1();
             auto *d = new DeviceSimulator(m, this);
@@ -113,6 +122,46 @@ public:
             d->setCannedReply(commandPrefix.toLatin1(), reply.toLatin1());
     }
     DeviceSimulator *device(int i) const { return m_devices.value(i); }
+
+    // ---- files, for the tests of the screens that write and read them ----
+    // The Documents folder the application writes into (the test's own, see run-isolated.sh).
+    Q_INVOKABLE QString documentsPath() const
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+    Q_INVOKABLE bool fileExists(const QString &path) const { return QFileInfo(path).isFile(); }
+    Q_INVOKABLE bool makePath(const QString &path) const { return QDir().mkpath(path); }
+    Q_INVOKABLE bool removeFile(const QString &path) const { return QFile::remove(path); }
+    Q_INVOKABLE QString readText(const QString &path) const
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return QString();
+        return QString::fromUtf8(f.readAll());
+    }
+    Q_INVOKABLE bool writeText(const QString &path, const QString &text) const
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        return f.write(text.toUtf8()) >= 0;
+    }
+    // Every key of an INI file with its value as text (times as "HH:mm:ss", "null" for
+    // a null time).
+    Q_INVOKABLE QVariantMap readIni(const QString &path) const
+    {
+        QVariantMap out;
+        QSettings ini(path, QSettings::IniFormat);
+        for (const QString &key : ini.allKeys()) {
+            const QVariant v = ini.value(key);
+            if (v.typeId() == QMetaType::QTime)
+                out.insert(key, v.toTime().isValid() ? v.toTime().toString(QStringLiteral("HH:mm:ss"))
+                                                     : QStringLiteral("null"));
+            else
+                out.insert(key, v.toString());
+        }
+        return out;
+    }
 
 private:
     QList<DeviceSimulator *> m_devices;

@@ -137,7 +137,8 @@ TestCase {
     function test_rowsShowingScreens_data() {
         return [
             { tag: "app settings", screen: OrvaneEnums.AppWindow_MainWindow, index: 0, shows: "AppSettings.qml", title: "str_Einstellungen" },
-            { tag: "wlan", screen: OrvaneEnums.AppWindow_MainWindow, index: 2, shows: "WlanConfig.qml", title: "" },
+            // the Wi-Fi form names itself "WLAN Settings" in every language
+            { tag: "wlan", screen: OrvaneEnums.AppWindow_MainWindow, index: 2, shows: "WlanConfig.qml", title: "", fixedTitle: "WLAN Settings" },
             { tag: "alarm settings", screen: OrvaneEnums.AppWindow_ZentaWindow, index: 0, shows: "DeviceAlarmSettings.qml", title: "str_Einstellungen" },
             { tag: "settings files", screen: OrvaneEnums.AppWindow_ZentaWindow, index: 2, shows: "DeviceSettingsLoadSave.qml", title: "" }
         ]
@@ -153,7 +154,10 @@ TestCase {
         var item = stack.currentItem
         if (item.screenName !== undefined)
             compare(item.screenName, data.shows)
-        compare(shell.devicesText, data.title === "" ? "before" : tr(data.title))
+        if (data.fixedTitle !== undefined)
+            compare(shell.devicesText, data.fixedTitle)
+        else
+            compare(shell.devicesText, data.title === "" ? "before" : tr(data.title))
         if (data.index === 2 && data.screen === OrvaneEnums.AppWindow_ZentaWindow) {
             compare(shell.deleteDeviceButtonOpacity, 1)
             compare(shell.backToZentaWindow, 1)

@@ -1,0 +1,546 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qt.labs.folderlistmodel
+import Qt.labs.settings
+import OrvaneQmlEnums 1.0
+import "../AppStyle.js" as AppStyle
+import "../shell"
+import "../controls"
+import "SettingsFileRules.js" as Rules
+
+// Saves all settings of the shown device to a settings file of the current device
+// list's folder and loads such a file into the device, counting the device's
+// acknowledgements of the import.
+ShellScreen {
+    id: screen
+    screenName: "DeviceSettingsLoadSave.qml"
+
+    // ---- shell members this screen uses ----
+    readonly property int deviceTypeEnum: mainWindow.deviceTypeEnum
+    readonly property bool readOnly: mainWindow.readOnlyRequest
+    readonly property int contentHeight: mainWindow.stackViewHeight
+    readonly property real barHeight: mainWindow.sharedToolBarHeight
+    readonly property int logoHeight: mainWindow.logoheight
+
+    property string dateiendung: Rules.defaultExtension
+    property int okCount: 0
+    property int progress: 0
+    property int entriesToWrite: Rules.entriesToWrite(deviceTypeEnum)
+    // the message the export popup shows ("" none) and that of a refused import
+    property string exportMessage: ""
+    property string importMessage: ""
+    // true while importDeviceSetting runs, so a refusal it reports is the import's
+    property bool importStarting: false
+    property bool importRefused: false
+
+    readonly property alias exportPopup: exportPopup
+    readonly property alias importPopup: importPopup
+    readonly property alias progressPopup: progressPopup
+    readonly property alias nameField: nameField
+    readonly property alias fileModel: folderModel
+    readonly property alias importButton: importButtonFrame
+    readonly property alias percentText: percentText
+    readonly property alias progressBar: progressBar
+
+    function getDateiEndung() {
+        dateiendung = Rules.extension(deviceTypeEnum)
+    }
+
+    function hideBarButtons() {
+        mainWindow.settingsButtonOpacity = 0
+        mainWindow.infoButtonOpacity = 0
+        mainWindow.refreshButtonOpacity = 0
+        mainWindow.popUpAktiv = 4
+    }
+
+    function importClicked() {
+        if (readOnly)
+            return
+        hideBarButtons()
+        importMessage = ""
+        refreshFiles()
+        importPopup.open()
+    }
+
+    // The list reads the folder anew: a folder that the first export has only just
+    // created is not watched before.
+    function refreshFiles() {
+        folderModel.folder = ""
+        folderModel.folder = Rules.importFolder(mainWindow.writeable_path, appSettings.listName,
+                                                AppStyle.isOrvaneApp)
+    }
+
+    function exportClicked() {
+        hideBarButtons()
+        exportMessage = ""
+        exportPopup.open()
+    }
+
+    // The export: a name that is no file name, or a file that could not be written,
+    // keeps the popup open with its message.
+    function exportOk() {
+        nameField.selectAll()
+        var refusal = Rules.nameRefusal(nameField.text)
+        if (refusal === "" && !orvaneLib.exportDeviceSettingFile(nameField.text, dateiendung))
+            refusal = "failed"
+        if (refusal !== "") {
+            exportMessage = AppStyle.text(AppStyle[Rules.exportMessageKey(refusal)])
+            return
+        }
+        exportMessage = ""
+        exportPopup.close()
+    }
+
+    function startImport(fileName) {
+        okCount = 0
+        progress = 0
+        progressBar.value = 0
+        percentText.text = Rules.percentText(0)
+        percentText.opacity = 1
+        importMessage = ""
+        importRefused = false
+        importStarting = true
+        var queued = orvaneLib.importDeviceSettingFile(fileName)
+        importStarting = false
+        var outcome = Rules.importOutcome(queued, importRefused)
+        if (outcome !== "") {
+            // nothing was queued: the list stays open with the message
+            if (importMessage === "")
+                importMessage = AppStyle.text(AppStyle[outcome])
+            percentText.opacity = 0
+            return
+        }
+        // the writes the device will acknowledge: fewer than the type's count where the
+        // file holds timer entries that are never sent, more with level sensors
+        entriesToWrite = queued
+        progressBar.visible = true
+        importBusy.running = true
+        progressPopup.open()
+        importPopup.close()
+    }
+
+    function abortImport() {
+        progressBar.visible = false
+        importBusy.running = false
+        orvaneLib.clearCmdBuffer()
+        progressPopup.close()
+    }
+
+    Component.onCompleted: {
+        getDateiEndung()
+        refreshFiles()
+    }
+
+    Settings {
+        id: appSettings
+        property int ansicht: 0
+        property string listName: "default"
+    }
+
+    FolderListModel {
+        id: folderModel
+        nameFilters: Rules.nameFilters
+        caseSensitive: false
+        showDirs: false
+        sortField: FolderListModel.Name
+        sortCaseSensitive: false
+    }
+
+    Connections {
+        target: orvaneLib
+        enabled: screen.live
+        function onOkReceived() {
+            screen.okCount += 1
+            progressBar.value = Rules.barValue(screen.okCount, screen.entriesToWrite)
+            screen.progress = Rules.progressPercent(screen.okCount, screen.entriesToWrite)
+            percentText.text = Rules.percentText(screen.progress)
+        }
+        function onCmdBufferEmpty() {
+            importBusy.running = false
+            progressBar.value = 1.0
+            progressBar.visible = false
+            percentText.opacity = 0
+            progressPopup.close()
+        }
+        function onTimerTableReceived() {
+            exportBusy.running = false
+            orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_DeviceOverviewLoadSave)
+        }
+        function onInputRefused(field, reason) {
+            var key = Rules.importRefusalKey(field, reason)
+            if (key === "" || !screen.importStarting)
+                return
+            screen.importRefused = true
+            screen.importMessage = AppStyle.text(AppStyle[key])
+        }
+    }
+
+    Connections {
+        target: mainWindow
+        enabled: screen.live
+        function onCloseQMLPopUp() {
+            exportPopup.close()
+            importPopup.close()
+            orvaneLib.clearCmdBuffer()
+            progressPopup.close()
+        }
+    }
+
+    component FrameButton: Rectangle {
+        id: frame
+        property alias text: label.text
+        property alias pressed: area.pressed
+        property bool inert: false
+        property color idleColor: "transparent"
+        property real textSize: height / 3
+        signal clicked()
+        radius: AppStyle.buttonBorderRadius
+        border.color: AppStyle.buttonColor
+        border.width: AppStyle.buttonBorderWidth
+        color: area.pressed && !inert ? AppStyle.buttonPressedColor : idleColor
+        Text {
+            id: label
+            anchors.fill: parent
+            anchors.margins: 4
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 1
+            font.pixelSize: Math.max(1, frame.textSize)
+            font.family: AppStyle.Schriftart
+            color: AppStyle.textColor
+        }
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            anchors.margins: -10
+            enabled: !frame.inert
+            onClicked: frame.clicked()
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+
+        StackView {
+            id: stackView
+            anchors.fill: parent
+            initialItem: Rectangle {
+                width: stackView.width
+                height: screen.contentHeight
+                color: "black"
+
+                GridLayout {
+                    id: mainGrid
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    columns: 1
+                    rowSpacing: 10
+
+                    FrameButton {
+                        id: importButtonFrame
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: mainGrid.height / 10
+                        text: AppStyle.text(AppStyle.str_GeraeteImportieren)
+                        idleColor: screen.readOnly ? "grey" : "transparent"
+                        inert: screen.readOnly
+                        onClicked: screen.importClicked()
+                    }
+                    FrameButton {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: mainGrid.height / 10
+                        text: AppStyle.text(AppStyle.str_GeraeteExportieren)
+                        onClicked: screen.exportClicked()
+                    }
+                    Text { text: " "; color: AppStyle.textColor; Layout.fillHeight: true }
+                    Text { text: " "; color: AppStyle.textColor; Layout.fillHeight: true }
+                }
+            }
+        }
+    }
+
+    // ---- export popup ----
+    Popup {
+        id: exportPopup
+        y: 5
+        x: 1
+        width: screen.width - 2
+        height: mainWindow.height - screen.logoHeight - screen.barHeight - 10
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        background: Rectangle { color: "black" }
+        onOpened: exportBusy.running = false
+
+        Item {
+            anchors.fill: parent
+
+            GridLayout {
+                id: exportGrid
+                x: 10
+                width: parent.width - 20
+                height: parent.width / 3 - 10
+                columns: 2
+                readonly property real rowHeight: (height - 2 * rowSpacing) / 3
+                rowSpacing: AppStyle.buttonBorderRadius
+                columnSpacing: AppStyle.buttonBorderRadius
+
+                Text {
+                    Layout.columnSpan: 2
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredHeight: exportGrid.rowHeight
+                    Layout.maximumHeight: exportGrid.rowHeight
+                    Layout.margins: 10
+                    text: AppStyle.text(AppStyle.str_BitteNamenVergebenEinstellungen)
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.WordWrap
+                    fontSizeMode: Text.Fit
+                    minimumPointSize: 1
+                    font.pointSize: AppStyle.OverviewItemSmallPointSize
+                    font.family: AppStyle.Schriftart
+                    color: AppStyle.textColor
+                }
+                Rectangle {
+                    id: nameBox
+                    Layout.columnSpan: 2
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredHeight: exportGrid.rowHeight
+                    Layout.maximumHeight: exportGrid.rowHeight
+                    color: "white"
+                    radius: AppStyle.buttonBorderRadius
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: 6
+                        anchors.rightMargin: 6
+                        spacing: 2
+                        TextField {
+                            id: nameField
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                    Layout.preferredHeight: exportGrid.rowHeight
+                    Layout.maximumHeight: exportGrid.rowHeight
+                            Layout.preferredWidth: 1
+                            color: "black"
+                            font.pixelSize: Math.max(1, nameBox.height * 0.7)
+                            font.family: AppStyle.Schriftart
+                            selectByMouse: true
+                            verticalAlignment: TextInput.AlignVCenter
+                            background: Item {}
+                            onTextChanged: screen.exportMessage = ""
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                    Layout.preferredHeight: exportGrid.rowHeight
+                    Layout.maximumHeight: exportGrid.rowHeight
+                            Layout.preferredWidth: 1
+                            text: screen.dateiendung
+                            color: "black"
+                            horizontalAlignment: Text.AlignLeft
+                            verticalAlignment: Text.AlignVCenter
+                            fontSizeMode: Text.Fit
+                            minimumPixelSize: 1
+                            font.pixelSize: Math.max(1, nameBox.height * 0.7)
+                            font.family: AppStyle.Schriftart
+                        }
+                    }
+                }
+                FrameButton {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredHeight: exportGrid.rowHeight
+                    Layout.maximumHeight: exportGrid.rowHeight
+                    text: AppStyle.text(AppStyle.str_Abbrechen)
+                    textSize: height * 0.5
+                    onClicked: {
+                        exportBusy.running = false
+                        screen.exportMessage = ""
+                        exportPopup.close()
+                    }
+                }
+                FrameButton {
+                    id: exportOkButton
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredHeight: exportGrid.rowHeight
+                    Layout.maximumHeight: exportGrid.rowHeight
+                    text: AppStyle.text(AppStyle.str_Ok)
+                    textSize: height * 0.9
+                    inert: exportBusy.running
+                    idleColor: exportBusy.running ? "grey" : "transparent"
+                    onClicked: screen.exportOk()
+                }
+            }
+            Text {
+                id: exportMessageText
+                objectName: "exportMessage"
+                anchors.top: exportGrid.bottom
+                anchors.topMargin: 20
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: 10
+                height: parent.height / 5
+                visible: screen.exportMessage !== ""
+                text: screen.exportMessage
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 1
+                font.pixelSize: Math.max(1, mainWindow.height / 30)
+                font.family: AppStyle.Schriftart
+                color: "#FF6060"
+            }
+            CustomBusyIndicatorStyle {
+                id: exportBusy
+                anchors.centerIn: parent
+                width: parent.width / 4
+                height: width
+                running: false
+            }
+        }
+    }
+
+    // ---- import popup: the settings files ----
+    Popup {
+        id: importPopup
+        y: 5
+        x: 1
+        width: screen.width - 2
+        height: mainWindow.height - screen.logoHeight - screen.barHeight - 10
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        background: Rectangle { color: "black" }
+
+        Item {
+            id: importContent
+            anchors.fill: parent
+
+            Text {
+                id: importMessageText
+                objectName: "importMessage"
+                visible: screen.importMessage !== ""
+                width: parent.width
+                height: visible ? importPopup.height / 6 : 0
+                text: screen.importMessage
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 1
+                font.pixelSize: Math.max(1, mainWindow.height / 30)
+                font.family: AppStyle.Schriftart
+                color: "#FF6060"
+            }
+            ListView {
+                id: fileList
+                anchors.top: importMessageText.bottom
+                width: parent.width
+                height: importPopup.height - screen.barHeight - importMessageText.height
+                clip: true
+                model: folderModel
+                spacing: 4
+                boundsBehavior: Flickable.StopAtBounds
+                delegate: Rectangle {
+                    id: fileRow
+                    required property string fileName
+                    width: fileList.width
+                    height: importPopup.height / 10
+                    radius: AppStyle.buttonBorderRadius
+                    border.color: AppStyle.buttonColor
+                    border.width: AppStyle.buttonBorderWidth
+                    color: rowArea.pressed ? AppStyle.buttonPressedColor : "transparent"
+                    Text {
+                        anchors.fill: parent
+                        anchors.margins: 10
+                        text: fileRow.fileName
+                        horizontalAlignment: Text.AlignLeft
+                        verticalAlignment: Text.AlignVCenter
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 1
+                        font.pixelSize: Math.max(1, fileRow.height * 0.9)
+                        font.family: AppStyle.Schriftart
+                        color: AppStyle.textColor
+                    }
+                    MouseArea {
+                        id: rowArea
+                        anchors.fill: parent
+                        onClicked: screen.startImport(fileRow.fileName)
+                    }
+                }
+            }
+        }
+    }
+
+    // ---- import progress popup ----
+    Popup {
+        id: progressPopup
+        y: 5
+        x: 1
+        width: screen.width - 2
+        height: mainWindow.height - screen.logoHeight - screen.barHeight - 10
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        background: Rectangle { color: "black" }
+
+        Item {
+            anchors.fill: parent
+
+            CustomBusyIndicatorStyle {
+                id: importBusy
+                anchors.centerIn: parent
+                width: parent.width / 2
+                height: width
+                running: false
+            }
+            ProgressBar {
+                id: progressBar
+                anchors.centerIn: parent
+                width: parent.width / 3
+                height: parent.height / 6
+                visible: false
+                from: 0
+                to: 1
+                value: 0
+                background: Rectangle {
+                    color: "#303030"
+                    radius: AppStyle.buttonBorderRadius
+                    border.color: AppStyle.buttonColor
+                    border.width: AppStyle.buttonBorderWidth
+                }
+                contentItem: Item {
+                    Rectangle {
+                        width: progressBar.visualPosition * parent.width
+                        height: parent.height
+                        radius: AppStyle.buttonBorderRadius
+                        color: AppStyle.buttonPressedColor
+                    }
+                }
+            }
+            Text {
+                id: percentText
+                anchors.top: progressBar.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: Rules.percentText(0)
+                font.pixelSize: Math.max(1, mainWindow.height / 25)
+                font.family: AppStyle.Schriftart
+                color: AppStyle.textColor
+            }
+            FrameButton {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: parent.height / 10
+                text: AppStyle.text(AppStyle.str_Abbrechen)
+                textSize: height * 0.5
+                onClicked: screen.abortImport()
+            }
+        }
+    }
+}

@@ -1,0 +1,123 @@
+.pragma library
+// Rules of the device settings file screen: the file extension and the expected number
+// of acknowledgements of an import by device type, the progress of a running import,
+// the check of an export name and the message of a refused import.
+.import OrvaneQmlEnums 1.0 as E
+
+// Extension of the shown device's type; a type outside the table keeps `fallback`.
+var defaultExtension = ".zenta"
+
+function extension(deviceType) {
+    var t = E.OrvaneEnums
+    switch (deviceType) {
+    case t.DeviceTypeEnum_Tako: return ".orvaneTako"
+    case t.DeviceTypeEnum_VimoV1: return ".orvaneVimo"
+    case t.DeviceTypeEnum_RuskaV1: return ".orvaneRuska"
+    case t.DeviceTypeEnum_LumbaV1: return ".orvaneLumba"
+    case t.DeviceTypeEnum_ZentaV1: return ".orvaneZenta"
+    case t.DeviceTypeEnum_FilterCtrlV1: return ".orvaneFC"
+    case t.DeviceTypeEnum_FilterCtrlHydreloV1: return ".quellmoor"
+    default: return defaultExtension
+    }
+}
+
+// The import popup lists the settings files of every device type.
+var nameFilters = ["*.orvaneTako", "*.orvaneVimo", "*.orvaneRuska", "*.orvaneLumba",
+                   "*.orvaneZenta", "*.quellmoor", "*.orvaneFC"]
+
+// Writes per output slot, per sensor slot and device-wide.
+var aktorAnzahl = 42
+var sensorAnzahl = 11
+var sonstigeAnzahl = 22
+
+// Sensor and output slots the import writes for a device type.
+function slotCounts(deviceType) {
+    var t = E.OrvaneEnums
+    switch (deviceType) {
+    case t.DeviceTypeEnum_VimoV1: return { sensors: 1, outputs: 3 }
+    case t.DeviceTypeEnum_Tako: return { sensors: 2, outputs: 2 }
+    case t.DeviceTypeEnum_RuskaV1: return { sensors: 4, outputs: 0 }
+    default: return { sensors: 6, outputs: 9 }
+    }
+}
+
+function entriesToWrite(deviceType) {
+    var c = slotCounts(deviceType)
+    return c.sensors * sensorAnzahl + c.outputs * aktorAnzahl + sonstigeAnzahl
+}
+
+// Progress of an import in whole per cent, never above 100 (a device with level sensors
+// acknowledges one write more per such sensor than the expected count).
+function progressPercent(okCount, entries) {
+    if (!(entries > 0) || !(okCount > 0))
+        return 0
+    return Math.min(100, Math.floor(okCount * 100 / entries))
+}
+
+// The progress bar's value, 0 to 1.
+function barValue(okCount, entries) {
+    if (!(entries > 0) || !(okCount > 0))
+        return 0
+    return Math.min(1, okCount / entries)
+}
+
+function percentText(percent) {
+    return String(percent) + " %"
+}
+
+// Characters no file name may hold here or on the systems the files travel to.
+var forbidden = "/\\:*?\"<>|"
+
+// Why an export name is refused: "" (none), "empty" (nothing but blanks) or "invalid"
+// (a character no file name may hold, a control character, or "." / "..").
+function nameRefusal(name) {
+    var s = name === undefined || name === null ? "" : String(name)
+    if (s.trim().length === 0)
+        return "empty"
+    if (s === "." || s === "..")
+        return "invalid"
+    for (var i = 0; i < s.length; ++i) {
+        var c = s.charAt(i)
+        if (s.charCodeAt(i) < 0x20 || s.charCodeAt(i) === 0x7f || forbidden.indexOf(c) >= 0)
+            return "invalid"
+    }
+    return ""
+}
+
+// Text table key of an export refusal or failure.
+function exportMessageKey(refusal) {
+    switch (refusal) {
+    case "empty": return "str_EinstellungenNameFehlt"
+    case "invalid": return "str_EinstellungenNameUngueltig"
+    case "failed": return "str_EinstellungenExportFehlgeschlagen"
+    default: return ""
+    }
+}
+
+// Text table key of a refused import (the controller's inputRefused for field
+// "settingsFile"); other fields are not the screen's.
+function importRefusalKey(field, reason) {
+    if (field !== "settingsFile")
+        return ""
+    return reason === "tooLarge" ? "str_EinstellungenDateiZuGross" : "str_EinstellungenImportAbgelehnt"
+}
+
+// What a started import shows: "" (the progress: `queued` writes await their
+// acknowledgement) or the text table key of why nothing was sent.
+function importOutcome(queued, refused) {
+    if (refused)
+        return "str_EinstellungenImportAbgelehnt"
+    return queued > 0 ? "" : "str_EinstellungenDateiFehlt"
+}
+
+// The folder the import lists: the current device list's settings folder under the
+// shell's writable folder (which ends with "/"), for the maker's edition; any other
+// edition lists the writable folder's "Settings/".
+function importFolder(writeablePath, listName, edition) {
+    var base = String(writeablePath)
+    if (base.length > 0 && base.charAt(base.length - 1) !== "/")
+        base += "/"
+    if (edition !== 1)
+        return base + "Settings/"
+    return base + "Settings/" + listName + "/"
+}

@@ -1,0 +1,87 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import "../shell"
+import "WlanRules.js" as Rules
+
+// The saved Wi-Fi profiles: a tap makes a profile the last-used Wi-Fi values and goes
+// back to a new Wi-Fi form, the bin of a row deletes the profile. The rows hold no
+// password: the controller takes a chosen profile's password from its own store.
+ShellScreen {
+    id: screen
+    screenName: "WlanHistoryWindow.qml"
+
+    // ---- shell members this screen uses ----
+    readonly property int contentHeight: mainWindow.stackViewHeight
+
+    readonly property alias wlanModel: wlanModel
+    readonly property alias list: wlanList
+
+    function addWlanToList(ssid, password, authtype, dnstype, authtypeindex, dnstypeindex) {
+        wlanModel.append(Rules.listEntry(ssid, authtype, dnstype, authtypeindex, dnstypeindex))
+    }
+
+    function clearWlanList() {
+        wlanModel.clear()
+    }
+
+    function choose(index) {
+        if (index < 0 || index >= wlanModel.count)
+            return
+        orvaneLib.useSavedWlanProfile(wlanModel.get(index).wlanssid)
+        mainWindow.backButtonClicked()
+    }
+
+    Component.onCompleted: orvaneLib.readWlanSettings()
+
+    ListModel { id: wlanModel }
+
+    Connections {
+        target: orvaneLib
+        enabled: screen.live
+        function onClearWlanList() { screen.clearWlanList() }
+        function onAddWlanToList(ssid, password, authtype, dnstype, authtypeindex, dnstypeindex) {
+            screen.addWlanToList(ssid, password, authtype, dnstype, authtypeindex, dnstypeindex)
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+
+        StackView {
+            id: stackViewHistory
+            anchors.fill: parent
+            initialItem: Item {
+                width: stackViewHistory.width
+                height: screen.contentHeight
+                ListView {
+                    id: wlanList
+                    anchors.fill: parent
+                    clip: true
+                    spacing: 4
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: wlanModel
+                    delegate: WlanListDelegate {
+                        required property int index
+                        required property string wlanssid
+                        required property string wlanpassword
+                        required property string wlanauth
+                        required property string wlandns
+                        required property int wlanauthindex
+                        required property int wlandnsindex
+                        wlanSSID: wlanssid
+                        wlanPassword: wlanpassword
+                        wlanAuthType: wlanauth
+                        wlanDNSType: wlandns
+                        wlanAuthTypeIndex: wlanauthindex
+                        wlanDNSTypeIndex: wlandnsindex
+                        onClicked: screen.choose(index)
+                        onDeleteButtonClicked: orvaneLib.readWlanSettings()
+                    }
+                }
+            }
+        }
+    }
+}

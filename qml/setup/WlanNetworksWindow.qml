@@ -1,0 +1,168 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import "../AppStyle.js" as AppStyle
+import "../shell"
+import "WlanRules.js" as Rules
+
+// The Wi-Fi networks a platform scan reports; a tap takes the network's name over into a
+// new Wi-Fi form. Where there is no scanner (the desktop) the list stays empty and says
+// so, and a refresh shows no busy state that nothing would end.
+ShellScreen {
+    id: screen
+    screenName: "WlanNetworksWindow.qml"
+
+    // ---- shell members this screen uses ----
+    readonly property int contentHeight: mainWindow.stackViewHeight
+    readonly property real barHeight: mainWindow.sharedToolBarHeight
+
+    readonly property alias wlanModel: wlanModel
+    readonly property alias emptyNotice: emptyText
+    readonly property alias gpsHint: gpsText
+
+    function choose(index) {
+        if (index < 0 || index >= wlanModel.count)
+            return
+        var e = wlanModel.get(index)
+        orvaneLib.useScannedWlanNetwork(e.wlanssid, e.wlanauthindex)
+        mainWindow.backButtonClicked()
+    }
+
+    // A scan: the list empties; the busy indication runs only where a platform scanner
+    // will report (a mobile platform), so it never runs forever on the desktop.
+    function scan(showBusy) {
+        orvaneLib.on_Scan_pushButton_clicked()
+        orvaneLib.startAndroidWifiScan()
+        if (showBusy && AppStyle.isMobileApp === 1)
+            mainWindow.setBusyIndicationMainRunning(true)
+    }
+
+    Component.onCompleted: scan(false)
+
+    ListModel { id: wlanModel }
+
+    Connections {
+        target: orvaneLib
+        enabled: screen.live
+        function onClearSsidToComboBox() { wlanModel.clear() }
+        function onAddWlanToList(ssid, password, authtype, dnstype, authtypeindex, dnstypeindex) {
+            wlanModel.append(Rules.listEntry(ssid, authtype, dnstype, authtypeindex, dnstypeindex))
+            mainWindow.setBusyIndicationMainRunning(false)
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+
+        StackView {
+            id: stackViewNetworks
+            anchors.fill: parent
+            initialItem: Item {
+                width: stackViewNetworks.width
+                height: screen.contentHeight - screen.barHeight
+                ListView {
+                    id: wlanList
+                    width: parent.width
+                    height: screen.contentHeight - 2 * screen.barHeight
+                    clip: true
+                    spacing: 4
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: wlanModel
+                    delegate: WlanListDelegate {
+                        required property int index
+                        required property string wlanssid
+                        required property string wlanpassword
+                        required property string wlanauth
+                        required property string wlandns
+                        required property int wlanauthindex
+                        required property int wlandnsindex
+                        wlanSSID: wlanssid
+                        wlanPassword: wlanpassword
+                        wlanAuthType: wlanauth
+                        wlanDNSType: wlandns
+                        wlanAuthTypeIndex: wlanauthindex
+                        wlanDNSTypeIndex: wlandnsindex
+                        onClicked: screen.choose(index)
+                    }
+                }
+                Text {
+                    id: emptyText
+                    anchors.fill: wlanList
+                    anchors.margins: 20
+                    visible: wlanModel.count === 0
+                    text: AppStyle.text(AppStyle.str_KeineWlanNetzeGefunden)
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.WordWrap
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 1
+                    font.pixelSize: Math.max(1, mainWindow.height / 30)
+                    font.family: AppStyle.Schriftart
+                    color: AppStyle.textColor
+                }
+                Rectangle {
+                    y: wlanList.height
+                    width: parent.width
+                    height: 2 * screen.barHeight
+                    color: "black"
+                    border.color: "black"
+                    border.width: AppStyle.buttonBorderWidth
+                    Column {
+                        id: barColumn
+                        anchors.fill: parent
+                        anchors.margins: 5
+                        spacing: 2
+                        readonly property real cell: (height - spacing) / 2
+                        Item {
+                            width: barColumn.width
+                            height: barColumn.cell
+                            Text {
+                                id: gpsText
+                                anchors.fill: parent
+                                anchors.margins: 10
+                                visible: AppStyle.isMobileApp === 1
+                                text: AppStyle.text(AppStyle.str_EsWirdGPSBenoetigt)
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                fontSizeMode: Text.Fit
+                                minimumPixelSize: 1
+                                font.pixelSize: Math.max(1, barColumn.cell / 2)
+                                font.family: AppStyle.Schriftart
+                                color: AppStyle.textColor
+                            }
+                        }
+                        Rectangle {
+                            id: refreshButton
+                            width: barColumn.width
+                            height: barColumn.cell
+                            radius: AppStyle.buttonBorderRadius
+                            border.color: AppStyle.buttonColor
+                            border.width: AppStyle.buttonBorderWidth
+                            color: refreshArea.pressed ? AppStyle.buttonPressedColor : "transparent"
+                            Text {
+                                anchors.fill: parent
+                                anchors.margins: 10
+                                text: AppStyle.text(AppStyle.str_Aktualisieren)
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                fontSizeMode: Text.Fit
+                                minimumPixelSize: 1
+                                font.pixelSize: Math.max(1, refreshButton.height / 2)
+                                font.family: AppStyle.Schriftart
+                                color: AppStyle.textColor
+                            }
+                            MouseArea {
+                                id: refreshArea
+                                anchors.fill: parent
+                                anchors.margins: -10
+                                onClicked: screen.scan(true)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

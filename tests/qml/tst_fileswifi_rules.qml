@@ -1,0 +1,178 @@
+import QtQuick
+import QtTest
+import OrvaneQmlEnums 1.0
+import "qrc:/settings/SettingsFileRules.js" as FileRules
+import "qrc:/setup/WlanRules.js" as WlanRules
+import "qrc:/AppStyle.js" as AppStyle
+
+// Rules of the settings file screen and of the Wi-Fi screens.
+TestCase {
+    name: "FilesWifiRules"
+
+    function test_extension_data() {
+        return [
+            { tag: "Tako", type: OrvaneEnums.DeviceTypeEnum_Tako, ext: ".orvaneTako", entries: 128 },
+            { tag: "Vimo", type: OrvaneEnums.DeviceTypeEnum_VimoV1, ext: ".orvaneVimo", entries: 159 },
+            { tag: "Ruska", type: OrvaneEnums.DeviceTypeEnum_RuskaV1, ext: ".orvaneRuska", entries: 66 },
+            { tag: "Lumba", type: OrvaneEnums.DeviceTypeEnum_LumbaV1, ext: ".orvaneLumba", entries: 466 },
+            { tag: "Zenta", type: OrvaneEnums.DeviceTypeEnum_ZentaV1, ext: ".orvaneZenta", entries: 466 },
+            { tag: "filter", type: OrvaneEnums.DeviceTypeEnum_FilterCtrlV1, ext: ".orvaneFC", entries: 466 },
+            { tag: "Quellmoor", type: OrvaneEnums.DeviceTypeEnum_FilterCtrlHydreloV1, ext: ".quellmoor", entries: 466 },
+            { tag: "no type", type: OrvaneEnums.DeviceTypeEnum_Error, ext: ".zenta", entries: 466 },
+            { tag: "unknown", type: 99, ext: ".zenta", entries: 466 }
+        ]
+    }
+
+    function test_extension(data) {
+        compare(FileRules.extension(data.type), data.ext)
+        compare(FileRules.entriesToWrite(data.type), data.entries)
+    }
+
+    function test_nameFiltersCoverEveryExtension() {
+        var types = [1, 2, 3, 4, 5, 6, 7]
+        for (var i = 0; i < types.length; ++i)
+            verify(FileRules.nameFilters.indexOf("*" + FileRules.extension(types[i])) >= 0, types[i])
+        compare(FileRules.nameFilters.length, 7)
+    }
+
+    function test_progress_data() {
+        return [
+            { tag: "start", ok: 0, of: 159, percent: 0, bar: 0 },
+            { tag: "one", ok: 1, of: 159, percent: 0, bar: 1 / 159 },
+            { tag: "half", ok: 80, of: 159, percent: 50, bar: 80 / 159 },
+            { tag: "all but one", ok: 158, of: 159, percent: 99, bar: 158 / 159 },
+            { tag: "all", ok: 159, of: 159, percent: 100, bar: 1 },
+            { tag: "level sensors bring more", ok: 162, of: 159, percent: 100, bar: 1 },
+            { tag: "no expected count", ok: 5, of: 0, percent: 0, bar: 0 }
+        ]
+    }
+
+    function test_progress(data) {
+        compare(FileRules.progressPercent(data.ok, data.of), data.percent)
+        fuzzyCompare(FileRules.barValue(data.ok, data.of), data.bar, 1e-9)
+        compare(FileRules.percentText(data.percent), String(data.percent) + " %")
+    }
+
+    function test_nameRefusal_data() {
+        return [
+            { tag: "plain", name: "bk", refusal: "" },
+            { tag: "blank inside", name: "pond autumn", refusal: "" },
+            { tag: "umlauts", name: "Teich Süd", refusal: "" },
+            { tag: "dots inside", name: "v1.2", refusal: "" },
+            { tag: "empty", name: "", refusal: "empty" },
+            { tag: "blanks only", name: "  ", refusal: "empty" },
+            { tag: "undefined", name: undefined, refusal: "empty" },
+            { tag: "slash", name: "a/b", refusal: "invalid" },
+            { tag: "backslash", name: "a\\b", refusal: "invalid" },
+            { tag: "colon", name: "c:", refusal: "invalid" },
+            { tag: "star", name: "a*", refusal: "invalid" },
+            { tag: "question", name: "a?", refusal: "invalid" },
+            { tag: "quote", name: "a\"", refusal: "invalid" },
+            { tag: "angle", name: "<a>", refusal: "invalid" },
+            { tag: "pipe", name: "a|b", refusal: "invalid" },
+            { tag: "newline", name: "a\nb", refusal: "invalid" },
+            { tag: "dot", name: ".", refusal: "invalid" },
+            { tag: "dot dot", name: "..", refusal: "invalid" }
+        ]
+    }
+
+    function test_nameRefusal(data) {
+        compare(FileRules.nameRefusal(data.name), data.refusal)
+        var key = FileRules.exportMessageKey(data.refusal)
+        if (data.refusal === "")
+            compare(key, "")
+        else
+            compare(AppStyle[key].length, 6)
+    }
+
+    function test_messages() {
+        compare(FileRules.exportMessageKey("failed"), "str_EinstellungenExportFehlgeschlagen")
+        compare(FileRules.importRefusalKey("settingsFile", "incomplete"), "str_EinstellungenImportAbgelehnt")
+        compare(FileRules.importRefusalKey("settingsFile", "unreadable"), "str_EinstellungenImportAbgelehnt")
+        compare(FileRules.importRefusalKey("settingsFile", "tooLarge"), "str_EinstellungenDateiZuGross")
+        compare(FileRules.importRefusalKey("name", "tooLong"), "")
+        verify(AppStyle.str_EinstellungenDateiZuGross.length === 6)
+        verify(AppStyle.str_EinstellungenImportAbgelehnt.length === 6)
+    }
+
+    function test_importFolder_data() {
+        return [
+            { tag: "edition 1", base: "file:///home/u/Documents/Orvane/", list: "default", edition: 1,
+              folder: "file:///home/u/Documents/Orvane/Settings/default/" },
+            { tag: "no trailing slash", base: "file:///d/Orvane", list: "Teiche", edition: 1,
+              folder: "file:///d/Orvane/Settings/Teiche/" },
+            { tag: "other edition", base: "file:///d/Orvane/", list: "Teiche", edition: 0,
+              folder: "file:///d/Orvane/Settings/" }
+        ]
+    }
+
+    function test_importFolder(data) {
+        compare(FileRules.importFolder(data.base, data.list, data.edition), data.folder)
+    }
+
+    function test_sendSteps_data() {
+        return [
+            { tag: "WPA, plain", ssid: "Pond", pw: "secret", auth: 2, first: "send", afterYes: "send" },
+            { tag: "open, no password", ssid: "Pond", pw: "", auth: 0, first: "send", afterYes: "send" },
+            { tag: "open with a password", ssid: "Pond", pw: "secret", auth: 0, first: "auth", afterYes: "send" },
+            { tag: "open, password with a space", ssid: "Pond", pw: "se cret", auth: 0, first: "auth", afterYes: "spaces" },
+            { tag: "leading blank in the SSID", ssid: " Pond", pw: "x", auth: 2, first: "spaces", afterYes: "spaces" },
+            { tag: "trailing blank in the SSID", ssid: "Pond ", pw: "x", auth: 1, first: "spaces", afterYes: "spaces" },
+            { tag: "trailing blank in the password", ssid: "Pond", pw: "x ", auth: 2, first: "spaces", afterYes: "spaces" },
+            { tag: "a tab is no blank", ssid: "Po\tnd", pw: "x", auth: 2, first: "send", afterYes: "send" },
+            { tag: "empty SSID", ssid: "", pw: "", auth: 0, first: "send", afterYes: "send" }
+        ]
+    }
+
+    function test_sendSteps(data) {
+        compare(WlanRules.firstStep(data.ssid, data.pw, data.auth), data.first)
+        compare(WlanRules.afterAuthYes(data.ssid, data.pw), data.afterYes)
+    }
+
+    function test_validIndex_data() {
+        return [
+            { tag: "0", v: 0, n: 3, out: 0 }, { tag: "2", v: 2, n: 3, out: 2 },
+            { tag: "too high", v: 3, n: 3, out: 0 }, { tag: "negative", v: -1, n: 2, out: 0 },
+            { tag: "fraction", v: 1.5, n: 3, out: 0 }, { tag: "text", v: "x", n: 3, out: 0 },
+            { tag: "number text", v: "1", n: 2, out: 1 }
+        ]
+    }
+
+    function test_validIndex(data) {
+        compare(WlanRules.validIndex(data.v, data.n), data.out)
+    }
+
+    function test_notices_data() {
+        return [
+            { tag: "wrong network", sig: "emit_FalschesWlanNetzBeiKonfiguration", key: "str_FalschesWlanNetz", ok: false },
+            { tag: "mobile data", sig: "emit_MobileDatenAusschalten", key: "str_BitteMobileDatenAusschalten", ok: false },
+            { tag: "not ready", sig: "emit_WlanNichtBereitIos", key: "str_WlanNichtBereit", ok: false },
+            { tag: "sent", sig: "emit_WlanKonfigurationGesendet", key: "str_WLANEinstellungenGesendet", ok: true }
+        ]
+    }
+
+    function test_notices(data) {
+        var n = WlanRules.notice(data.sig)
+        compare(n.key, data.key)
+        compare(n.setsOk, data.ok)
+        compare(AppStyle[n.key].length, 6)
+        compare(WlanRules.notice("other"), null)
+    }
+
+    function test_listEntryHoldsNoPassword() {
+        var e = WlanRules.listEntry("Pond", "WPA / WPA2 Personal", "DHCP On", 2, 0)
+        compare(e.wlanssid, "Pond")
+        compare(e.wlanpassword, "")
+        compare(e.wlanauthindex, 2)
+        compare(e.wlandnsindex, 0)
+        compare(WlanRules.rowHeight(480, 800), 800 / 15)
+        compare(WlanRules.rowHeight(800, 480), 48)
+        compare(WlanRules.rowHeight(600, 600), 60)
+    }
+
+    function test_comboItems() {
+        compare(WlanRules.authItems, ["Open / Without Auth.", "WEP", "WPA / WPA2 Personal"])
+        compare(WlanRules.dnsItems, ["DHCP On", "DHCP Off"])
+        compare(WlanRules.maxLength, 64)
+    }
+}

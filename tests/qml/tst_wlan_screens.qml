@@ -1,0 +1,293 @@
+import QtQuick
+import QtTest
+import OrvaneQmlEnums 1.0
+import "qrc:/AppStyle.js" as AppStyle
+
+// The Wi-Fi configuration form, the saved profiles and the networks list in the real
+// shell with the real controller: the questions before sending, what is stored, the
+// notice, choosing and deleting profiles, and the networks list without a scanner.
+TestCase {
+    id: testCase
+    name: "WlanScreens"
+    when: windowShown
+
+    TestShell { id: testShell }
+
+    property var shell: null
+
+    function tr(key) { return AppStyle.text(AppStyle[key]) }
+
+    function stored(key) { return shell.controller.getSettingValueString("WLAN", key) }
+    function storedInt(key) { return shell.controller.getSettingValueInt("WLAN", key) }
+
+    // Every text shown in an item tree.
+    function shownTexts(root) {
+        var out = []
+        var todo = [root]
+        while (todo.length > 0) {
+            var it = todo.shift()
+            if (it.visible === false)
+                continue
+            if (it.text !== undefined && typeof it.text === "string")
+                out.push(it.text)
+            for (var i = 0; i < it.children.length; ++i)
+                todo.push(it.children[i])
+        }
+        return out
+    }
+
+    // Removes every saved profile.
+    function clearProfiles() {
+        var names = []
+        var collect = function (ssid) { names.push(ssid) }
+        shell.controller.addWlanToList.connect(collect)
+        shell.controller.readWlanSettings()
+        shell.controller.addWlanToList.disconnect(collect)
+        for (var i = 0; i < names.length; ++i)
+            shell.controller.removeWlanSettingFromList(names[i])
+    }
+
+    function openForm() {
+        shell.showScreen("overview")
+        shell.aktuellesFenster = OrvaneEnums.AppWindow_MainWindow
+        // the overview's gear menu, third entry
+        shell.appSettingsItemClicked(2)
+        compare(shell.currentScreen, "WlanConfig.qml")
+        var form = shell.shellStack.currentItem
+        tryVerify(function () { return form.ssidField !== undefined })
+        return form
+    }
+
+    function openList(form, name) {
+        form.openList(name, name === "WlanHistoryWindow.qml" ? "str_WLANAuswahl" : "str_WLANNetzauswahl")
+        var list = form.listView.currentItem
+        tryVerify(function () { return list.wlanModel !== undefined })
+        return list
+    }
+
+    function initTestCase() {
+        shell = testShell.create(false)
+        verify(shell !== null)
+        shell.controller.startRefreshTimer(0)
+    }
+
+    function cleanupTestCase() {
+        testShell.destroyShell()
+    }
+
+    function init() {
+        clearProfiles()
+        shell.controller.saveWlanSettings("", "", 0, 0)
+        clearProfiles()
+    }
+
+    function test_1_firstUse() {
+        var form = openForm()
+        compare(form.ssidField.text, "")
+        compare(form.passwordField.text, "")
+        compare(form.authCombo.currentIndex, 0)
+        compare(form.dnsCombo.currentIndex, 0)
+        compare(form.passwordField.echoMode, TextInput.Password)
+        compare(shell.aktuellesFenster, OrvaneEnums.AppWindow_WlanKonfig)
+        compare(shell.devicesText, "WLAN Settings")
+        compare(shell.settingsButtonOpacity, 0)
+        compare(shell.infoButtonOpacity, 0)
+        compare(shell.refreshButtonOpacity, 0)
+        compare(form.ssidField.maximumLength, 64)
+        compare(form.passwordField.maximumLength, 64)
+    }
+
+    function test_2_openNetworkWithPassword() {
+        var form = openForm()
+        form.ssidField.text = "Pond"
+        form.passwordField.text = "secret"
+        form.authCombo.currentIndex = 0
+        form.sendClicked()
+        tryCompare(form.authPopup, "opened", true)
+        // "No": nothing is stored, the inputs stay
+        form.authPopup.close()
+        tryCompare(form.authPopup, "visible", false)
+        compare(stored("SSID"), "")
+        compare(form.ssidField.text, "Pond")
+        compare(form.passwordField.text, "secret")
+        // "Yes": sent and stored, the notice follows
+        form.sendClicked()
+        tryCompare(form.authPopup, "opened", true)
+        form.authYes()
+        tryCompare(form.noticePopup, "opened", true)
+        compare(form.hinweisTextText, tr("str_FalschesWlanNetz"))
+        compare(stored("SSID"), "Pond")
+        compare(stored("Password"), "secret")
+        compare(storedInt("AuthMode"), 0)
+        form.noticePopup.close()
+    }
+
+    function test_3_spaces_data() {
+        return [
+            { tag: "leading blank", ssid: " Pond", pw: "secret12", auth: 2, asks: true },
+            { tag: "trailing blank", ssid: "Pond ", pw: "secret12", auth: 2, asks: true },
+            { tag: "blank in the password", ssid: "Pond", pw: "sec ret", auth: 1, asks: true },
+            { tag: "tab", ssid: "Po\tnd", pw: "secret12", auth: 2, asks: false }
+        ]
+    }
+
+    function test_3_spaces(data) {
+        var form = openForm()
+        form.ssidField.text = data.ssid
+        form.passwordField.text = data.pw
+        form.authCombo.currentIndex = data.auth
+        form.dnsCombo.currentIndex = 1
+        form.sendClicked()
+        if (data.asks) {
+            tryCompare(form.spacePopup, "opened", true)
+            compare(form.noticePopup.visible, false)
+            form.spacePopup.close()
+            tryCompare(form.spacePopup, "visible", false)
+            compare(stored("SSID"), "")
+            form.sendClicked()
+            tryCompare(form.spacePopup, "opened", true)
+            form.spacesYes()
+        }
+        tryCompare(form.noticePopup, "opened", true)
+        compare(stored("SSID"), data.ssid)
+        compare(stored("Password"), data.pw)
+        compare(storedInt("AuthMode"), data.auth)
+        compare(storedInt("DNSMode"), 1)
+        form.noticePopup.close()
+    }
+
+    function test_4_openThenSpace() {
+        var form = openForm()
+        form.ssidField.text = "Pond"
+        form.passwordField.text = "a b"
+        form.authCombo.currentIndex = 0
+        form.sendClicked()
+        tryCompare(form.authPopup, "opened", true)
+        form.authYes()
+        tryCompare(form.spacePopup, "opened", true)
+        compare(stored("SSID"), "")
+        form.spacesYes()
+        tryCompare(form.noticePopup, "opened", true)
+        compare(stored("Password"), "a b")
+        form.noticePopup.close()
+    }
+
+    function test_5_showPassword() {
+        var form = openForm()
+        form.passwordField.text = "secret"
+        compare(form.passwordField.echoMode, TextInput.Password)
+        verify(form.passwordField.displayText !== "secret")
+        form.togglePassword()
+        compare(form.passwordField.echoMode, TextInput.Normal)
+        compare(form.passwordField.displayText, "secret")
+        form.togglePassword()
+        compare(form.passwordField.echoMode, TextInput.Password)
+    }
+
+    function test_6_savedProfiles() {
+        shell.controller.saveWlanSettings("Alpha", "pw-alpha", 2, 0)
+        shell.controller.saveWlanSettings("Beta", "pw-beta", 1, 1)
+        shell.controller.saveWlanSettings("Gamma", "", 0, 0)
+        var form = openForm()
+        var list = openList(form, "WlanHistoryWindow.qml")
+        compare(shell.aktuellesFenster, OrvaneEnums.AppWindow_WlanHistory)
+        compare(shell.devicesText, tr("str_WLANAuswahl"))
+        compare(list.wlanModel.count, 3)
+        compare(list.wlanModel.get(0).wlanssid, "Alpha")
+        compare(list.wlanModel.get(1).wlanauth, "WEP")
+        compare(list.wlanModel.get(1).wlandns, "DHCP Off")
+        // no row holds or shows a password
+        tryVerify(function () { return list.list.itemAtIndex(1) !== null })
+        for (var i = 0; i < 3; ++i)
+            compare(list.wlanModel.get(i).wlanpassword, "")
+        var texts = shownTexts(list)
+        verify(texts.indexOf("Beta") >= 0)
+        verify(texts.indexOf("pw-alpha") < 0 && texts.indexOf("pw-beta") < 0, texts.join("|"))
+        verify(list.list.itemAtIndex(0).deleteButton.visible)
+
+        // delete: the list is rebuilt from the store, the order kept
+        list.list.itemAtIndex(0).deleteProfile()
+        compare(list.wlanModel.count, 2)
+        compare(list.wlanModel.get(0).wlanssid, "Beta")
+        compare(list.wlanModel.get(1).wlanssid, "Gamma")
+
+        // a tap: the profile becomes the last-used values and a new form shows it
+        list.choose(0)
+        compare(shell.currentScreen, "WlanConfig.qml")
+        compare(shell.devicesText, "WLAN Settings")
+        var newForm = shell.shellStack.currentItem
+        verify(newForm !== form)
+        tryVerify(function () { return newForm.ssidField !== undefined })
+        compare(newForm.ssidField.text, "Beta")
+        compare(newForm.passwordField.text, "pw-beta")
+        compare(newForm.passwordField.echoMode, TextInput.Password)
+        compare(newForm.authCombo.currentIndex, 1)
+        compare(newForm.dnsCombo.currentIndex, 1)
+        // the saved list is as it was
+        var l2 = openList(newForm, "WlanHistoryWindow.qml")
+        compare(l2.wlanModel.count, 2)
+        compare(l2.wlanModel.get(0).wlanssid, "Beta")
+        // back without a choice: a new form
+        shell.backButtonClicked()
+        compare(shell.currentScreen, "WlanConfig.qml")
+        compare(shell.aktuellesFenster, OrvaneEnums.AppWindow_WlanKonfig)
+    }
+
+    function test_7_networks() {
+        shell.controller.saveWlanSettings("Pond", "kept-secret", 2, 1)
+        shell.controller.saveWlanSettings("Other", "x", 0, 0)
+        var form = openForm()
+        var list = openList(form, "WlanNetworksWindow.qml")
+        compare(shell.aktuellesFenster, OrvaneEnums.AppWindow_WlanNetworks)
+        compare(shell.devicesText, tr("str_WLANNetzauswahl"))
+        // no scanner here: an empty list that says so, and no busy state after a refresh
+        compare(list.wlanModel.count, 0)
+        verify(list.emptyNotice.visible)
+        compare(list.emptyNotice.text, tr("str_KeineWlanNetzeGefunden"))
+        compare(list.gpsHint.visible, false)
+        list.scan(true)
+        compare(list.wlanModel.count, 0)
+        compare(shell.busyIndicationMainRunning, false)
+
+        // a network reported by a scanner; a row has no delete button
+        shell.controller.addWlanToList("Pond", "", "WPA", "-60", 2, 0)
+        compare(list.wlanModel.count, 1)
+        compare(list.emptyNotice.visible, false)
+        // choosing it keeps the password saved for that network
+        list.choose(0)
+        compare(shell.currentScreen, "WlanConfig.qml")
+        var newForm = shell.shellStack.currentItem
+        tryVerify(function () { return newForm.ssidField !== undefined })
+        compare(newForm.ssidField.text, "Pond")
+        compare(stored("Password"), "kept-secret")
+        compare(storedInt("AuthMode"), 2)
+        compare(storedInt("DNSMode"), 0)
+        var saved = openList(newForm, "WlanHistoryWindow.qml")
+        compare(saved.wlanModel.count, 2)
+        shell.backButtonClicked()
+
+        // a network without a saved profile comes with an empty password
+        var l3 = openList(shell.shellStack.currentItem, "WlanNetworksWindow.qml")
+        shell.controller.addWlanToList("Fresh", "", "WEP", "-70", 1, 0)
+        l3.choose(0)
+        compare(stored("SSID"), "Fresh")
+        compare(stored("Password"), "")
+        compare(storedInt("AuthMode"), 1)
+    }
+
+    function test_8_noticeOfEveryAnswer_data() {
+        return [
+            { tag: "mobile data", sig: "emit_MobileDatenAusschalten", key: "str_BitteMobileDatenAusschalten" },
+            { tag: "not ready", sig: "emit_WlanNichtBereitIos", key: "str_WlanNichtBereit" },
+            { tag: "sent", sig: "emit_WlanKonfigurationGesendet", key: "str_WLANEinstellungenGesendet" }
+        ]
+    }
+
+    function test_8_noticeOfEveryAnswer(data) {
+        var form = openForm()
+        shell.controller[data.sig]()
+        tryCompare(form.noticePopup, "opened", true)
+        compare(form.hinweisTextText, tr(data.key))
+        form.noticePopup.close()
+    }
+}
