@@ -5,6 +5,8 @@
 // needs it earlier simply waits for the reading to end.
 #pragma once
 
+#include "appfonts.h"
+
 #include <QFontDatabase>
 #include <QThread>
 
@@ -14,8 +16,11 @@ class FontWarmup
 {
 public:
     // Start after the application object exists (the database comes from its platform).
+    // The application's own font is registered first, on the calling thread, so no
+    // text can be laid out before it is there.
     FontWarmup() : m_thread(QThread::create([] { QFontDatabase::families(); }))
     {
+        registerAppFonts();
         m_thread->start();
     }
     ~FontWarmup() { m_thread->wait(); }

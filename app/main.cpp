@@ -3,6 +3,8 @@
 #include <QQmlApplicationEngine>
 #include <QtQml/qqml.h>
 
+#include <cstdio>
+
 #include "fontwarmup.h"
 #include "qmltypes.h"
 #include "orvane.h"
@@ -28,6 +30,11 @@ int main(int argc, char *argv[])
     {
         QQmlApplicationEngine engine;
         engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
+        if (engine.rootObjects().isEmpty()) {
+            // The engine has printed why; without a window there is nothing to run.
+            std::fprintf(stderr, "orvane: the user interface (qrc:/main.qml) could not be loaded\n");
+            return 1;
+        }
         rc = app.exec();
     }
     return rc;

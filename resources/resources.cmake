@@ -48,6 +48,27 @@ foreach(svg ${ORVANE_IMAGE_SOURCES})
 endforeach()
 add_custom_target(orvane_images DEPENDS ${_orvane_image_outputs})
 
+# The application's text font (app/appfonts.h): Liberation Sans regular and bold from
+# Debian's fonts-liberation2 (scripts/install-deps.sh), with its licence, compiled in
+# uncompressed at "qrc:/fonts/" so the program registers the data in place.
+set(ORVANE_FONT_SOURCE_DIR /usr/share/fonts/truetype/liberation2)
+set(ORVANE_FONT_DIR ${CMAKE_BINARY_DIR}/generated/fonts)
+set(ORVANE_FONT_FILES)
+foreach(font LiberationSans-Regular.ttf LiberationSans-Bold.ttf)
+  if(NOT EXISTS ${ORVANE_FONT_SOURCE_DIR}/${font})
+    message(FATAL_ERROR "${ORVANE_FONT_SOURCE_DIR}/${font} is missing: install fonts-liberation2 (scripts/install-deps.sh)")
+  endif()
+  configure_file(${ORVANE_FONT_SOURCE_DIR}/${font} ${ORVANE_FONT_DIR}/${font} COPYONLY)
+  list(APPEND ORVANE_FONT_FILES ${font})
+endforeach()
+if(EXISTS /usr/share/doc/fonts-liberation2/copyright)
+  configure_file(/usr/share/doc/fonts-liberation2/copyright
+    ${ORVANE_FONT_DIR}/LiberationSans-LICENSE.txt COPYONLY)
+  list(APPEND ORVANE_FONT_FILES LiberationSans-LICENSE.txt)
+else()
+  message(WARNING "The licence of fonts-liberation2 was not found; the font goes in without it")
+endif()
+
 # Ahead-of-time compilation: every QML and JS file of the tree is compiled to byte code
 # at build time (qmlcachegen) and linked into the target, so even the first start after
 # an installation loads compiled units instead of compiling the sources (later starts
@@ -114,6 +135,15 @@ function(orvane_add_qml_resources target)
     PREFIX "/"
     BASE ${ORVANE_GENERATED_QML_DIR}
     FILES ${ORVANE_GENERATED_QML_DIR}/shell/resourcefiles.js)
+  set(fonts)
+  foreach(f ${ORVANE_FONT_FILES})
+    list(APPEND fonts ${ORVANE_FONT_DIR}/${f})
+  endforeach()
+  qt_add_resources(${target} "orvane_fonts"
+    PREFIX "/fonts"
+    BASE ${ORVANE_FONT_DIR}
+    FILES ${fonts}
+    OPTIONS -no-compress)
   set(images)
   foreach(f ${ORVANE_IMAGE_FILES})
     list(APPEND images ${ORVANE_IMAGE_DIR}/${f})

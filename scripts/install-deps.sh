@@ -13,6 +13,7 @@ PKGS=(
   qml6-module-qt-labs-folderlistmodel qml6-module-qttest
   libqt6svg6 qt6-svg-dev qt6-qpa-plugins libsodium-dev xvfb xauth
   libbenchmark-dev iproute2 util-linux
+  fonts-liberation2 fonts-urw-base35 fontconfig
 )
 missing=()
 for p in "${PKGS[@]}"; do

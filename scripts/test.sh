@@ -28,6 +28,25 @@ cmake -S . -B build/normal -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build/normal -j"$jobs"
 isolated ctest --test-dir build/normal --output-on-failure -j"$jobs" || status=1
 
+# The screens look the same whatever fonts the machine has: the QML tests once more with
+# nothing but the URW base fonts (whose "Arial" is another font) visible to fontconfig.
+urw=$PWD/build/normal/urw-fonts
+mkdir -p "$urw"
+cat > "$urw/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/opentype/urw-base35</dir>
+  <cachedir>$urw/cache</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+EOF
+FONTCONFIG_FILE=$urw/fonts.conf isolated ctest --test-dir build/normal --output-on-failure \
+  -j"$jobs" -R '^qml_' || status=1
+
+# Every QML and JS file passes qmllint against the controller's QML modules.
+bash scripts/qmllint.sh build/normal || status=1
+
 # Checked build (clang): AddressSanitizer and UndefinedBehaviorSanitizer on the library and
 # the tests, plus the coverage instrumentation that the fuzz targets of the same build use.
 CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \

@@ -44,7 +44,7 @@ ComboBox {
         }
         onClicked: {
             combo.currentIndex = entry.index
-            listView.currentIndex = entry.index
+            combo.popup.contentItem.currentIndex = entry.index
             combo.popup.close()
         }
     }
@@ -55,8 +55,8 @@ ComboBox {
         margins: 0
         padding: 0
         background: Rectangle { color: "black" }
+        // no id in here: the popup stays deferred
         contentItem: ListView {
-            id: listView
             clip: true
             model: combo.popup.visible ? combo.delegateModel : null
             spacing: 5

@@ -56,7 +56,7 @@ ShellScreen {
     // else the one of the last filter signal.
     function gravityFed() {
         for (var p = editor.parent; p; p = p.parent) {
-            if (p.settings1_int !== undefined)
+            if (p.settings1_int !== undefined) // qmllint disable type
                 return (p.settings1_int & OrvaneEnums.FilterCtrlSettingsEnum_ModusSchwerkraft) !== 0
         }
         return priv.f1 !== null && (priv.f1.Settings1 & OrvaneEnums.FilterCtrlSettingsEnum_ModusSchwerkraft) !== 0

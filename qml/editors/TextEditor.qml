@@ -145,7 +145,7 @@ ShellScreen {
                     validator: RegularExpressionValidator { regularExpression: /[A-Za-z0-9 ]{0,16}/ }
                     text: editor.textString
                     // the field gets its size after the text was loaded: fit the font again
-                    onHeightChanged: Qt.callLater(editor.fitField)
+                    onHeightChanged: Qt.callLater(editor.fitField) // qmllint disable type
                 }
             }
             EditorStatusLine {

@@ -12,6 +12,7 @@
 #include <QtQml/qqml.h>
 #include <cstdio>
 
+#include "../../app/appfonts.h"
 #include "orvane.h"
 #include "qmltypes.h"
 #include "orvaneenums.h"
@@ -52,6 +53,9 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("Orvane Control App"));
     registerOrvaneQmlTypes();
     registerOrvaneViewTypes();
+    // the application's own font, as the application registers it
+    if (registerAppFonts().isEmpty())
+        return 1;
     Setup setup;
     const int rc = quick_test_main_with_setup(argc, argv, "orvane_qml", QUICK_TEST_SOURCE_DIR, &setup);
     if (rc == 0 && qmlWarningCount > 0) {
