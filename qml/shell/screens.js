@@ -76,6 +76,8 @@ function entry(window, qmlWindow, bar) {
 }
 
 var announcements = {
+    "DeviceInfoWindow.qml": entry(E.OrvaneEnums.AppWindow_DeviceInfoWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_DeviceInfoWindow, { info: 0 }),
+    "FilterInfoWindow.qml": entry(E.OrvaneEnums.AppWindow_FilterInfoWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_FilterInfoWindow, { info: 0 }),
 }
 
 // The announcement of a screen; a screen missing from the table announces its
