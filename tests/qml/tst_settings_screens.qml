@@ -401,4 +401,51 @@ TestCase {
         verify(!screen.noAnswer)
         tryCompare(shell, "busyIndicationMainRunning", false, 5000)
     }
+
+    // ---- every language ----
+
+    // Every label and value of both lists fits its cell in all six languages (drawn
+    // smaller where needed, never cut); the French and Vietnamese screens are kept as
+    // screenshots.
+    function test_textsFitInEveryLanguage_data() {
+        var rows = []
+        for (var lang = 0; lang < 6; ++lang) {
+            rows.push({ tag: "general " + lang, lang: lang, file: "DeviceInfoWindow.qml", device: "Sim 1",
+                        sim: multi, fw: 192, rows: 12 })
+            rows.push({ tag: "filter " + lang, lang: lang, file: "FilterInfoWindow.qml", device: "Filter",
+                        sim: filter, fw: 192, rows: 36 })
+        }
+        return rows
+    }
+    function test_textsFitInEveryLanguage(data) {
+        simHarness.setFirmware(data.sim, data.fw)
+        simHarness.setRegister(multi, 16, 0x1 | 0x1000 | 0x20000 | 0x40000 | 0x100000)
+        simHarness.setRegister(filter, 64, OrvaneEnums.FilterCtrlSettingsEnum_EcoMode | 0x10)
+        showDevice(data.device, data.fw, data.sim)
+        AppStyle.language = data.lang
+        var screen = host(data.file)
+        tryCompare(screen.rowModel, "count", data.rows, 5000)
+        var view = list(screen)
+        for (var i = 0; i < data.rows; ++i) {
+            view.positionViewAtIndex(i, ListView.Contain)
+            var item = view.itemAtIndex(i)
+            verify(item !== null)
+            var texts = ["nameText", "mitteText", "valueText"]
+            for (var k = 0; k < texts.length; ++k) {
+                var t = findChild(item, texts[k])
+                verify(t.contentWidth <= t.width + 1, t.text + ": " + t.contentWidth + " > " + t.width)
+            }
+        }
+        view.positionViewAtBeginning()
+        if (data.lang === 2 || data.lang === 3) {
+            waitForRendering(view, 5000)
+            var image = grabImage(shell.contentItem)
+            image.save(screenshotDir + "/" + (data.file === "DeviceInfoWindow.qml" ? "settings_general_" : "settings_filter_")
+                       + (data.lang === 2 ? "vi" : "fr") + ".png")
+        }
+        AppStyle.language = 1
+        simHarness.setFirmware(data.sim, data.sim === multi ? 180 : 160)
+        simHarness.setRegister(multi, 16, kvtStart)
+        simHarness.setRegister(filter, 64, filterWord)
+    }
 }
