@@ -17,7 +17,7 @@ Item {
     signal clicked()
 
     width: mainWindow.width
-    height: mainWindow.width < mainWindow.height ? mainWindowHeight / 8 : mainWindowHeight / 5
+    height: mainWindow.width < mainWindow.height ? mainWindow.mainWindowHeight / 8 : mainWindow.mainWindowHeight / 5
 
     GridLayout {
         id: grid

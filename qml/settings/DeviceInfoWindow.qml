@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import OrvaneQmlEnums 1.0
@@ -115,7 +117,7 @@ ShellScreen {
 
     Rectangle {
         width: screen.width
-        height: Math.max(screen.height, stackViewHeight)
+        height: Math.max(screen.height, mainWindow.stackViewHeight)
         color: "black"
     }
 
@@ -125,14 +127,14 @@ ShellScreen {
         anchors.fill: parent
         initialItem: Item {
             width: stackView.width
-            height: stackViewHeight
+            height: mainWindow.stackViewHeight
 
             ListView {
                 id: deviceInfoList
 
                 objectName: "settingsList"
                 width: parent.width
-                height: stackViewHeight
+                height: mainWindow.stackViewHeight
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 spacing: 4
@@ -155,9 +157,9 @@ ShellScreen {
             Text {
                 objectName: "noAnswerText"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: sharedToolBarHeight
+                y: mainWindow.sharedToolBarHeight
                 width: parent.width - 30
-                height: sharedToolBarHeight
+                height: mainWindow.sharedToolBarHeight
                 visible: priv.noAnswer
                 text: AppStyle.text(AppStyle.str_SteuerungAntwortetNicht)
                 color: AppStyle.textColor
@@ -171,9 +173,9 @@ ShellScreen {
             Rectangle {
                 id: bottomBar
 
-                y: stackViewHeight - sharedToolBarHeight
+                y: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight
                 width: parent.width
-                height: sharedToolBarHeight
+                height: mainWindow.sharedToolBarHeight
                 color: "black"
                 border.color: "black"
                 border.width: AppStyle.buttonBorderWidth

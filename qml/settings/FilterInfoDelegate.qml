@@ -15,7 +15,7 @@ Item {
     signal clicked()
 
     width: mainWindow.width
-    height: mainWindowHeight / 23
+    height: mainWindow.mainWindowHeight / 23
 
     QtObject {
         id: priv

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import OrvaneQmlEnums 1.0
@@ -134,7 +136,7 @@ ShellScreen {
 
     Rectangle {
         width: screen.width
-        height: Math.max(screen.height, stackViewHeight)
+        height: Math.max(screen.height, mainWindow.stackViewHeight)
         color: "black"
     }
 
@@ -144,14 +146,14 @@ ShellScreen {
         anchors.fill: parent
         initialItem: Item {
             width: stackView.width
-            height: stackViewHeight
+            height: mainWindow.stackViewHeight
 
             ListView {
                 id: filterInfoList
 
                 objectName: "settingsList"
                 width: parent.width
-                height: stackViewHeight - sharedToolBarHeight
+                height: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 spacing: 4
@@ -174,9 +176,9 @@ ShellScreen {
             Text {
                 objectName: "noAnswerText"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: sharedToolBarHeight
+                y: mainWindow.sharedToolBarHeight
                 width: parent.width - 30
-                height: sharedToolBarHeight
+                height: mainWindow.sharedToolBarHeight
                 visible: priv.noAnswer
                 text: AppStyle.text(AppStyle.str_SteuerungAntwortetNicht)
                 color: AppStyle.textColor
@@ -190,9 +192,9 @@ ShellScreen {
             Item {
                 id: bottomBar
 
-                y: stackViewHeight - sharedToolBarHeight - AppStyle.buttonBorderWidth
+                y: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight - AppStyle.buttonBorderWidth
                 width: parent.width
-                height: sharedToolBarHeight
+                height: mainWindow.sharedToolBarHeight
 
                 Rectangle {
                     id: flushPauseButton

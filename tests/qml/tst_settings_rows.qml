@@ -9,8 +9,7 @@ Item {
     id: root
 
     // stand-ins for the shell members the rows read
-    property var mainWindow: ({ width: 480, height: 800 })
-    property real mainWindowHeight: 800
+    property var mainWindow: ({ width: 480, height: 800, mainWindowHeight: 800 })
 
     width: 480
     height: 800
@@ -80,8 +79,7 @@ Item {
             settingsRows.append({ name: "Báo động khi ít hơn 10 lần rửa ngược trong",
                                   mitte: " ", value: "1.6666666666666667 min", itemclickable: false })
             alarmRows.clear()
-            mainWindow = { width: 480, height: 800 }
-            mainWindowHeight = 800
+            mainWindow = { width: 480, height: 800, mainWindowHeight: 800 }
         }
 
         function row(i) {
@@ -187,7 +185,7 @@ Item {
             alarmRows.append({ alarmzeit: "01.01.26\n00:00:01", alarmdevice: "Sim", alarmmessage: "x" })
             alarmList.forceLayout()
             var small = findChild(alarmList.itemAtIndex(0), "messageText").font.pixelSize
-            mainWindow = { width: 1000, height: 800 }
+            mainWindow = { width: 1000, height: 800, mainWindowHeight: 800 }
             compare(alarmList.itemAtIndex(0).height, 800 / 5)
             tryVerify(function () {
                 return findChild(alarmList.itemAtIndex(0), "messageText").font.pixelSize > small

@@ -322,6 +322,31 @@ TestCase {
         simHarness.setRegister(filter, 66, reg66)
     }
 
+    // On a pumped system the "Dry-run protection" row edits the pumped dry-run level: the
+    // editor learns the system from this screen's settings word and writes byte 3 of 73.
+    function test_pumpedDryRunLevel() {
+        simHarness.setRegister(filter, 64, OrvaneEnums.FilterCtrlSettings1Enum_ModusSensor)
+        simHarness.setRegister(filter, 73, 20 | (125 << 8) | (40 << 16) | (10 << 24))
+        showDevice("Filter", 160, filter)
+        var screen = host("FilterInfoWindow.qml")
+        tryCompare(screen.rowModel, "count", 35, 5000)
+        compare(valueOf(screen, "Overflow protection pumped"), "40 cm")
+        compare(valueOf(screen, "Dry-run protection"), "10 cm")
+        tapRow(screen, "Dry-run protection")
+        compare(shell.radioButtonSetting, OrvaneEnums.RadioButtonSettingsEnum_FilterNotaus)
+        var picker = findChild(screen, "valuePicker")
+        verify(picker !== null)
+        tryCompare(picker, "value", 10, 5000)
+        picker.setValue(15)
+        mouseClick(findChild(screen, "saveButton"))
+        // register 73 = 0x49: flush level 20, forced flush level 125, emergency-off 40, dry-run 15
+        tryVerify(function () { return hasCommand(filter, "$wrmm$00490f287d14$ws$$sc$") }, 15000)
+        var fresh = waitForNewScreen(screen, "FilterInfoWindow.qml")
+        tryVerify(function () { return valueOf(fresh, "Dry-run protection") === "15 cm" }, 15000)
+        simHarness.setRegister(filter, 64, filterWord)
+        simHarness.setRegister(filter, 73, 20 | (125 << 8) | (40 << 16))
+    }
+
     function test_flushPause() {
         showDevice("Filter", 160, filter)
         var screen = host("FilterInfoWindow.qml")
