@@ -86,6 +86,8 @@ ShellScreen {
         id: answerGuard
         interval: screen.answerTimeout
         onTriggered: {
+            if (!screen.live)
+                return
             priv.noAnswer = true
             mainWindow.setBusyIndicationMainRunning(false)
         }
