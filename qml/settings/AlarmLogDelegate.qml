@@ -73,7 +73,9 @@ Item {
             Layout.columnSpan: 3
             Layout.fillWidth: true
             Layout.preferredWidth: 0.8 * grid.width
-            Layout.preferredHeight: 0.8 * grid.height
+            // ends above the separator line, so a long text never runs over it
+            Layout.preferredHeight: 0.8 * grid.height - 16
+            Layout.alignment: Qt.AlignTop
             clip: true
 
             ScrollView {
@@ -87,7 +89,7 @@ Item {
                     text: row.alarmMessage
                     color: AppStyle.textColor
                     font.family: AppStyle.Schriftart
-                    font.pixelSize: Math.max(1, 0.20 * messageBox.height)
+                    font.pixelSize: Math.max(1, 0.20 * 0.8 * grid.height)
                     horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.WordWrap
                     clip: true

@@ -14,6 +14,11 @@ Item {
     width: 480
     height: 800
 
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
     ListModel { id: settingsRows }
 
     ListView {
@@ -179,6 +184,9 @@ Item {
             mouseClick(first)
             mouseClick(second)
             compare(alarmTaps, 0)
+            // kept for a look at the rows as the app information screen will show them
+            waitForRendering(alarmList, 5000)
+            grabImage(root).save(screenshotDir + "/settings_rows.png")
         }
 
         function test_alarmRowInWideWindow() {
