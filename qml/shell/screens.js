@@ -101,6 +101,8 @@ var announcements = {
     "WlanConfig.qml": entry(E.OrvaneEnums.AppWindow_WlanKonfig, E.OrvaneEnums.OrvaneQmlWindowEnum_WlanConfig, { info: 0, refresh: 0, settings: 0 }),
     "WlanHistoryWindow.qml": entry(E.OrvaneEnums.AppWindow_WlanHistory, E.OrvaneEnums.OrvaneQmlWindowEnum_WlanHistoryWindow, {}),
     "WlanNetworksWindow.qml": entry(E.OrvaneEnums.AppWindow_WlanNetworks, E.OrvaneEnums.OrvaneQmlWindowEnum_WlanNetworksWindow, {}),
+    "DeviceInfoWindow.qml": entry(E.OrvaneEnums.AppWindow_DeviceInfoWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_DeviceInfoWindow, { info: 0 }),
+    "FilterInfoWindow.qml": entry(E.OrvaneEnums.AppWindow_FilterInfoWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_FilterInfoWindow, { info: 0 }),
 }
 
 // The announcement of a screen; a screen missing from the table announces its

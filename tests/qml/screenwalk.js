@@ -340,8 +340,76 @@ var entries = [
             shell.shellStack.currentItem.openList("WlanNetworksWindow.qml", "str_WLANNetzauswahl")
         },
         ready: function(shell) { return shell.aktuellesFenster === 4 }
+    },
+    // ---- general and filter settings ----
+    {
+        shot: "settings_general",
+        // the device window's device-information entry, firmware 1.92 with every switch row
+        open: function(shell, sim) {
+            sim.setFirmware(0, 192)
+            sim.setRegister(0, 16, 0x1 | 0x1000 | 0x20000 | 0x40000 | 0x100000)
+            sim.setRegister(0, 8, (14 << 16) | 60)
+            sim.setRegister(0, 9, 0x0705)
+            gearOpenDevice(shell, "Sim 1")
+        },
+        ready: function(shell) { return settingsOpened(shell, 4, 12) }
+    },
+    {
+        shot: "settings_filter",
+        // the filter entry of a controller with filter control: a pumped system in eco mode
+        open: function(shell, sim) {
+            sim.setFirmware(0, 180)
+            sim.setRegister(2, 16, 0x1011)
+            sim.setRegister(2, 64, 0x400 | 0x10 | 0x1000000)
+            sim.setRegister(2, 66, 20 | (5 << 16) | (3 << 24))
+            sim.setRegister(2, 67, 90 | (600 << 16))
+            sim.setRegister(2, 68, 10 | (15 << 8) | (80 << 16))
+            sim.setRegister(2, 69, 90 | (4 << 8) | (7 << 16))
+            sim.setRegister(2, 73, 5 | (125 << 8) | (30 << 16) | (10 << 24))
+            sim.setRegister(2, 74, 240)
+            sim.setRegister(2, 78, 5 | (60 << 16))
+            gearOpenDevice(shell, "Sim 3")
+        },
+        ready: function(shell) { return settingsOpened(shell, 3, 36) }
     }
 ]
+
+// ---- helpers of the settings entries ----
+
+// The first item below `root` with the object name, or null.
+function findNamed(root, name) {
+    var todo = [root]
+    while (todo.length > 0) {
+        var it = todo.shift()
+        if (!it)
+            continue
+        if (it.objectName === name)
+            return it
+        var kids = it.children
+        if (kids !== undefined)
+            for (var i = 0; i < kids.length; ++i)
+                todo.push(kids[i])
+        if (it.contentItem !== undefined && it.contentItem !== null && it.contentItem !== it)
+            todo.push(it.contentItem)
+    }
+    return null
+}
+
+// Taps the device window's entry of `entryType` (3 filter, 4 device information) once
+// the window shows the device; true once the settings list holds `rows` rows.
+function settingsOpened(shell, entryType, rows) {
+    var zenta = shell.shellStack.currentItem
+    if (shell.currentScreen !== "ZentaWindow.qml" || !zenta || !zenta.entryModel)
+        return false
+    var list = findNamed(zenta, "settingsList")
+    if (list === null) {
+        if (zenta.entryModel.count < 6 || shell.busyIndicationMainRunning)
+            return false
+        zenta.onListItemClicked(0, entryType)
+        return false
+    }
+    return list.count === rows && !shell.busyIndicationMainRunning
+}
 
 // An editor over the screen that opens it: the device "Sim 1" shown, the output or sensor
 // `slot` (1-based) current, the return code and the mode set, the editor pushed. Ready

@@ -94,6 +94,20 @@ public:
         if (auto *d = m_devices.value(i))
             d->model().deviceName = name;
     }
+    // The device's firmware number (192 for version 1.92); it decides which rows and
+    // register fields the application uses.
+    Q_INVOKABLE void setFirmware(int i, int firmware)
+    {
+        if (auto *d = m_devices.value(i))
+            d->model().firmware = firmware;
+    }
+    // A second PIN that grants read-only access (reads end with "$Ero$", writes are
+    // answered "$ROOK$" and not applied); empty: none.
+    Q_INVOKABLE void setReadOnlyPin(int i, const QString &pin)
+    {
+        if (auto *d = m_devices.value(i))
+            d->model().readOnlyPin = pin.toLatin1();
+    }
     // Fault modes by name: "None", "NoAnswer", "SlowAnswer", "CloseMidReply", "Garbage",
     // "NoTerminator", "HugeReply", "Refused".
     Q_INVOKABLE bool setFaultMode(int i, const QString &mode)

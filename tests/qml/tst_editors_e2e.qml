@@ -38,6 +38,8 @@ TestCase {
         simHarness.setRegister(0, 133, (20 << 14) | 2)          // output 1: interval 20 s every 2 min
         shell = testShell.create(false)
         verify(shell !== null)
+        shell.controller.refreshDeviceInfoEinzelnStatus_1.connect(logPush)
+        shell.controller.cmdBufferEmpty.connect(logEnd)
         shell.controller.startRefreshTimer(0)
         testShell.addSimDevices(ports)
         shell.controller.stopReadAllDevices("Sim 1")
@@ -73,8 +75,23 @@ TestCase {
     // The opener is rebuilt once the device said "$OK$" (the rebuilt screen's name;
     // a screen this build does not have yet shows the not-available page under it).
     function waitForReturnTo(opener) {
+        var mark = events.length
         tryCompare(shell, "currentScreen", opener, 15000)
+        if (opener === "DeviceInfoWindow.qml") {
+            // the general settings screen reads the device again when an editor returns to
+            // it: let that read end, so that its reply reaches no later test's editor
+            tryVerify(function () {
+                var after = events.slice(mark)
+                var p = after.indexOf("push")
+                return p >= 0 && after.indexOf("end", p) > p
+            }, 15000)
+        }
     }
+
+    // pushes of the shown device's data and ends of socket jobs, in order
+    property var events: []
+    function logPush() { events.push("push") }
+    function logEnd() { events.push("end") }
 
     function test_weekdayEditor() {
         var editor = open("EinstellungenRadioButtons.qml", {
