@@ -223,7 +223,7 @@ void TestFaults::faultShowsInRowAndCycleGoesOn()
 void TestFaults::queuedWriteStaysWithFailingDevice_data()
 {
     QTest::addColumn<Fault>("fault");
-    QTest::addColumn<bool>("deliveredLater");
+    QTest::addColumn<bool>("announced");   // dropped with commandNotDelivered
 
     QTest::newRow("connection refused") << Fault::Refused << true;      // never sent
     QTest::newRow("no answer") << Fault::NoAnswer << true;              // sent, never answered
@@ -233,25 +233,30 @@ void TestFaults::queuedWriteStaysWithFailingDevice_data()
 }
 
 // A register write queued for the middle device while it fails goes out only on that
-// device's own jobs, never on the jobs of its neighbours; once the device answers
-// again the write reaches it (unless the device refused it for the PIN).
+// device's own job, never on the jobs of its neighbours. When that job fails the
+// write is dropped and announced; it is not sent again once the device answers.
 void TestFaults::queuedWriteStaysWithFailingDevice()
 {
     QFETCH(Fault, fault);
-    QFETCH(bool, deliveredLater);
+    QFETCH(bool, announced);
 
     ThreeDevices f;
     QVERIFY(f.start());
     DeviceSimulator *faulty = f.faulty;
     Orvane *o = f.o.data();
     QSignalSpy jobEnds(o, &Orvane::qmlWorkerDisconnectedSignal);
+    QSignalSpy dropped(o, &Orvane::commandNotDelivered);
     const QByteArray write = "$wrmm$00800000a5a5$ws$$sc$";   // register 128 := 0xA5A5
 
     applyFault(faulty, fault);
     A::twoAttemptsLeft(*o, 1);
     A::queueCommand(*o, write, 1);
     QVERIFY(runCycle(*o, jobEnds, kCycleBound));
+    QCOMPARE(dropped.count(), announced ? 1 : 0);
+    if (announced)
+        QCOMPARE(dropped.at(0), (QList<QVariant>{ QStringLiteral("Pond 1"), QStringLiteral("write") }));
     clearFault(faulty);
+    A::twoAttemptsLeft(*o, 1);
     QVERIFY(runCycle(*o, jobEnds, kCycleBound));
 
     for (int neighbour : { 0, 2 }) {
@@ -259,7 +264,10 @@ void TestFaults::queuedWriteStaysWithFailingDevice()
         QVERIFY(f.group.device(neighbour)->model().reg(128) != 0xA5A5u);
     }
     QVERIFY(A::queue(*o).isEmpty());
-    QCOMPARE(faulty->model().reg(128) == 0xA5A5u, deliveredLater);
+    // At most the one request of the failed job reached the device, never a later one.
+    QVERIFY(faulty->commands().count(write) <= 1);
+    if (fault != Fault::CloseMidReply)   // a cut reply may follow an applied write
+        QVERIFY(faulty->model().reg(128) != 0xA5A5u);
 }
 
 QTEST_MAIN(TestFaults)
