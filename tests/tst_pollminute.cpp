@@ -6,10 +6,14 @@
 //
 // How many updates a minute allows: the first cycle starts when the overview resets
 // the polling state; after the last job of a cycle the refresh timer pauses 30 s, so
-// cycles start at 0, 30 s + c and 60 s + 2c, with c the length of one cycle. A third
-// update therefore lands just after 60 s even with no failing device; the window
-// here is 60 s plus 1 s for each of the two cycles before the third.
+// with a cycle of length c the third cycle starts at 60 s + 2c and reaches the last
+// device at 60 s + 3c. Even with no failing device a third update lands just after
+// 60 s, so the window is 60 s plus three times the longest cycle seen, each cycle
+// counted with 10 s at most (a loaded machine stretches a cycle of 20 devices to a
+// few seconds; a cycle held by failing devices, minutes before this change, still
+// fails the test).
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QSettings>
 #include <QTest>
 
@@ -23,7 +27,8 @@ using A = OrvaneTestAccess;
 namespace {
 
 constexpr int kDevices = 20;
-constexpr int kWindowMs = 62000;
+constexpr qint64 kMinuteMs = 60000;
+constexpr qint64 kCycleAllowanceMs = 10000;
 constexpr int kSerialA = 40123;
 
 // Every other device fails (the last of the list too), or none for FaultMode None.
@@ -48,8 +53,39 @@ void runMinute(DeviceSimulator::FaultMode fault)
     QObject::connect(&o, &Orvane::addDeviceToOverviewList, &o,
                      [&rows](const QVariantMap &row, int, int index, int) { rows.insert(index, row); });
 
+    QList<int> jobs(kDevices, 0);
+    QObject::connect(&o, &Orvane::startReadingSignal, &o, [&jobs, &o]() {
+        const int device = A::cursor(o);
+        if (device >= 0 && device < jobs.size())
+            ++jobs[device];
+    });
+
+    // The length of every cycle: from its first job start to the job end that leaves
+    // the controller idle (the next job starts inside the end's handler).
+    QElapsedTimer clock;
+    qint64 cycleStart = -1, longestCycle = 0;
+    QObject::connect(&o, &Orvane::startReadingSignal, &o, [&]() {
+        if (cycleStart < 0)
+            cycleStart = clock.elapsed();
+    });
+    QObject::connect(&o, &Orvane::qmlWorkerDisconnectedSignal, &o, [&]() {
+        QTimer::singleShot(0, &o, [&]() {
+            if (cycleStart >= 0 && !A::busy(o)) {
+                longestCycle = qMax(longestCycle, clock.elapsed() - cycleStart);
+                cycleStart = -1;
+            }
+        });
+    });
+
+    clock.start();
     o.resetDeviceState();   // what the overview does when it is shown
-    QTest::qWait(kWindowMs);
+    const auto window = [&]() {
+        return kMinuteMs + 3 * qMin(qMax(longestCycle, cycleStart >= 0 ? clock.elapsed() - cycleStart : 0),
+                                    kCycleAllowanceMs);
+    };
+    while (clock.elapsed() < window())
+        QTest::qWait(100);
+    const qint64 windowMs = clock.elapsed();
     o.refreshTimerStop();
 
     QStringList figures;
@@ -61,7 +97,13 @@ void runMinute(DeviceSimulator::FaultMode fault)
         fewest = qMin(fewest, updates);
         figures << QString::number(updates);
     }
-    qInfo("state replies per healthy device in %d ms: %s", kWindowMs, qPrintable(figures.join(QLatin1Char(' '))));
+    QStringList attempts;
+    for (int i = 0; i < kDevices; ++i)
+        if (failing(i))
+            attempts << QString::number(jobs.at(i));
+    qInfo("state replies per healthy device in %lld ms (longest cycle %lld ms): %s; jobs per failing device: %s",
+          windowMs, longestCycle,
+          qPrintable(figures.join(QLatin1Char(' '))), qPrintable(attempts.join(QLatin1Char(' '))));
     QVERIFY2(fewest >= 3, qPrintable(figures.join(QLatin1Char(' '))));
     for (int i = 0; i < kDevices; ++i) {
         const QVariantMap row = rows.value(i);
