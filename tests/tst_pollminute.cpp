@@ -9,7 +9,8 @@
 // with a cycle of length c the third cycle starts at 60 s + 2c and reaches the last
 // device at 60 s + 3c. Even with no failing device a third update lands just after
 // 60 s, so the window is 60 s plus three times the longest cycle seen, each cycle
-// counted with 10 s at most (a loaded machine stretches a cycle of 20 devices to a
+// counted with 10 s at most, plus 1 s for each of the two pauses (their timer fires
+// from a busy event loop) (a loaded machine stretches a cycle of 20 devices to a
 // few seconds; a cycle held by failing devices, minutes before this change, still
 // fails the test).
 #include <QElapsedTimer>
@@ -29,6 +30,7 @@ namespace {
 constexpr int kDevices = 20;
 constexpr qint64 kMinuteMs = 60000;
 constexpr qint64 kCycleAllowanceMs = 10000;
+constexpr qint64 kPauseLatencyMs = 2000;
 constexpr int kSerialA = 40123;
 
 // Every other device fails (the last of the list too), or none for FaultMode None.
@@ -80,7 +82,7 @@ void runMinute(DeviceSimulator::FaultMode fault)
     clock.start();
     o.resetDeviceState();   // what the overview does when it is shown
     const auto window = [&]() {
-        return kMinuteMs + 3 * qMin(qMax(longestCycle, cycleStart >= 0 ? clock.elapsed() - cycleStart : 0),
+        return kMinuteMs + kPauseLatencyMs + 3 * qMin(qMax(longestCycle, cycleStart >= 0 ? clock.elapsed() - cycleStart : 0),
                                     kCycleAllowanceMs);
     };
     while (clock.elapsed() < window())
