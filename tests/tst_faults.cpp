@@ -18,7 +18,7 @@ using A = OrvaneTestAccess;
 namespace {
 
 // Generous bound for one polling cycle of a few devices: every failed attempt ends at
-// the watchdog (1 s here), and a failing device is tried up to six times per cycle.
+// the watchdog (1 s here) or at once, and a failing device is tried twice in a cycle.
 constexpr int kCycleBound = 90000;
 constexpr int kSerialA = 40123;   // the simulator group counts serial numbers up from here
 
@@ -151,9 +151,9 @@ void TestFaults::faultShowsInRowAndCycleGoesOn_data()
 
 // Three devices, the middle one faulty in the second of three cycles: it had answered
 // before, shows the failure afterwards, the third device is polled after it, and once
-// the fault is over the device answers and shows its data again. Each failed attempt
-// waits for the watchdog, so the faulty device is given up after two attempts
-// (its first time-out still counts it as reachable, the second no longer); the six
+// the fault is over the device answers and shows its data again. The faulty device is
+// given up after two attempts, the first and its retry at once
+// (its first time-out still counts it as reachable, the second no longer); the
 // attempts of a whole cycle are the subject of the polling tests.
 void TestFaults::faultShowsInRowAndCycleGoesOn()
 {
