@@ -209,10 +209,21 @@ struct OrvaneTestAccess
     {
         o.deviceSlots.appendSavedEntry(loopbackDevice(QStringLiteral("Teich"), 1, QString()));
     }
-    // Time-outs counted already in this cycle: at 5 the device is given up after its
-    // next attempt, at 4 after two.
+    // Time-outs counted already in this cycle: at 1 or more the device is given up
+    // after its next attempt, at 0 (and not held back) after two.
     static void setTimeOuts(Orvane &o, int device, int n) { o.deviceSlots[device].record.edit().timeOutCounter = n; }
-    static void twoAttemptsLeft(Orvane &o, int device) { setTimeOuts(o, device, 4); }
+    static void twoAttemptsLeft(Orvane &o, int device)
+    {
+        setTimeOuts(o, device, 0);
+        o.scheduler.forgetFailures(device);
+    }
+    static void oneAttemptLeft(Orvane &o, int device)
+    {
+        setTimeOuts(o, device, 1);
+        o.scheduler.forgetFailures(device);
+    }
+    // Cycles in a row in which the device failed (it is held back while above 0).
+    static int failedCycles(Orvane &o, int device) { return o.scheduler.failedCycles(device); }
     static void setDeviceType(Orvane &o, int index, int type) { o.deviceSlots[index].record.edit().deviceType = type; }
     static int indexOf(Orvane &o, const QString &name) { return o.getIndexOfDeviceName(name); }
     static int indexOfName(Orvane &o, const QString &name) { return o.getIndexOfDeviceName(name); }
@@ -223,7 +234,7 @@ struct OrvaneTestAccess
         const DeviceSlot &slot = o.deviceSlots.at(i);
         overviewrow::SlotState s;
         s.index = i;
-        s.readOutCounter = o.cursor();
+        s.readOutCounter = o.rowCursorFor(i);
         s.hasWlanStatus = true;
         s.wlanStatus = slot.wlanStatus;
         s.pinStatus = slot.pinStatus;

@@ -16,6 +16,8 @@ class TestDeviceCommands : public QObject
 private slots:
     void commands_data();
     void commands();
+    void changeKinds_data();
+    void changeKinds();
     void slotPayloads_data();
     void slotPayloads();
     void deviceTexts_data();
@@ -395,6 +397,30 @@ void TestDeviceCommands::regulationTexts()
     QFETCH(QString, off);
     QCOMPARE(regulationValueText(settings1, value, false), on);
     QCOMPARE(regulationValueText(settings1, value, true), off);
+}
+
+void TestDeviceCommands::changeKinds_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("register write") << QByteArray("$wrmm$004000000012$ws$$sc$") << "write";
+    QTest::newRow("area write") << QByteArray("$wrmma$98$8$Pump    $ws$$sc$") << "write";
+    QTest::newRow("recipient write") << QByteArray("$emas$$e2$$ws$$sc$") << "write";
+    QTest::newRow("stop") << QByteArray("$do$2\r$pl$0\r$do$$sc$") << "action";
+    QTest::newRow("log page read") << logPageRequest(4096) << "";
+    QTest::newRow("state read") << QByteArray("$DeviceState$$gs$$sc$") << "";
+    QTest::newRow("extra state read") << QByteArray("$DeviceExtraState$$gs$$sc$") << "";
+    QTest::newRow("register read") << QByteArray("$MM$0007$rs$$sc$") << "";
+    QTest::newRow("history read") << QByteArray("$History$12$gs$$sc$") << "";
+    QTest::newRow("sensor history read") << QByteArray("$HS$2$0$1$gs$$sc$") << "";
+}
+
+// Only commands that change the device are dropped when it does not answer.
+void TestDeviceCommands::changeKinds()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QString, kind);
+    QCOMPARE(changeKindName(changeOf(command)), kind);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceCommands)

@@ -36,9 +36,9 @@ constexpr int kSerialA = 40123;   // the simulator group counts serial numbers u
 // devices; the bound leaves room for slow machines and the sanitizer build.
 constexpr int kCycleBound = 200000;
 
-// The even-numbered devices fail. Every failed attempt ends at the watchdog and a
-// failing device is tried up to six times per cycle, so only three of them fail that
-// way, with their retries cut short to keep the test's time in bounds: one that never
+// The even-numbered devices fail. A failed attempt of a silent or flooding device ends
+// at the watchdog, so only three of them fail at the socket, with their retries cut
+// short to keep the test's time in bounds: one that never
 // answers (two attempts: it is tried again with its other address), a refused one and
 // one that floods the connection (one attempt each). Of the others every fifth
 // answers slowly (within the watchdog) and the rest refuse the PIN. The last device
@@ -136,10 +136,11 @@ void pollCycles(DeviceSimulatorGroup &group, bool withWatchdogFaults, int cycles
         rows.rows.clear();
         for (int i = 0; i < kDevices; ++i) {
             const Kind k = kindOf(i, withWatchdogFaults);
+            // Every cycle alike: not held back from the cycle before.
             if (k == Kind::Refused || k == Kind::Flood)
-                A::setTimeOuts(o, i, 5);   // given up after the next attempt
+                A::oneAttemptLeft(o, i);   // given up after the next attempt
             else if (k == Kind::Silent)
-                A::setTimeOuts(o, i, 4);   // after the next two
+                A::twoAttemptsLeft(o, i);  // after the next two
         }
         QVERIFY2(runPollingCycle<A>(o, kCycleBound), qPrintable(QStringLiteral("cycle %1 did not end").arg(c)));
         QCOMPARE(jobEnds.count(), jobsPerCycle(withWatchdogFaults));

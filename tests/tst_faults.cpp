@@ -18,7 +18,7 @@ using A = OrvaneTestAccess;
 namespace {
 
 // Generous bound for one polling cycle of a few devices: every failed attempt ends at
-// the watchdog (1 s here), and a failing device is tried up to six times per cycle.
+// the watchdog (1 s here) or at once, and a failing device is tried twice in a cycle.
 constexpr int kCycleBound = 90000;
 constexpr int kSerialA = 40123;   // the simulator group counts serial numbers up from here
 
@@ -151,9 +151,9 @@ void TestFaults::faultShowsInRowAndCycleGoesOn_data()
 
 // Three devices, the middle one faulty in the second of three cycles: it had answered
 // before, shows the failure afterwards, the third device is polled after it, and once
-// the fault is over the device answers and shows its data again. Each failed attempt
-// waits for the watchdog, so the faulty device is given up after two attempts
-// (its first time-out still counts it as reachable, the second no longer); the six
+// the fault is over the device answers and shows its data again. The faulty device is
+// given up after two attempts, the first and its retry at once
+// (its first time-out still counts it as reachable, the second no longer); the
 // attempts of a whole cycle are the subject of the polling tests.
 void TestFaults::faultShowsInRowAndCycleGoesOn()
 {
@@ -223,7 +223,7 @@ void TestFaults::faultShowsInRowAndCycleGoesOn()
 void TestFaults::queuedWriteStaysWithFailingDevice_data()
 {
     QTest::addColumn<Fault>("fault");
-    QTest::addColumn<bool>("deliveredLater");
+    QTest::addColumn<bool>("announced");   // dropped with commandNotDelivered
 
     QTest::newRow("connection refused") << Fault::Refused << true;      // never sent
     QTest::newRow("no answer") << Fault::NoAnswer << true;              // sent, never answered
@@ -233,25 +233,30 @@ void TestFaults::queuedWriteStaysWithFailingDevice_data()
 }
 
 // A register write queued for the middle device while it fails goes out only on that
-// device's own jobs, never on the jobs of its neighbours; once the device answers
-// again the write reaches it (unless the device refused it for the PIN).
+// device's own job, never on the jobs of its neighbours. When that job fails the
+// write is dropped and announced; it is not sent again once the device answers.
 void TestFaults::queuedWriteStaysWithFailingDevice()
 {
     QFETCH(Fault, fault);
-    QFETCH(bool, deliveredLater);
+    QFETCH(bool, announced);
 
     ThreeDevices f;
     QVERIFY(f.start());
     DeviceSimulator *faulty = f.faulty;
     Orvane *o = f.o.data();
     QSignalSpy jobEnds(o, &Orvane::qmlWorkerDisconnectedSignal);
+    QSignalSpy dropped(o, &Orvane::commandNotDelivered);
     const QByteArray write = "$wrmm$00800000a5a5$ws$$sc$";   // register 128 := 0xA5A5
 
     applyFault(faulty, fault);
     A::twoAttemptsLeft(*o, 1);
     A::queueCommand(*o, write, 1);
     QVERIFY(runCycle(*o, jobEnds, kCycleBound));
+    QCOMPARE(dropped.count(), announced ? 1 : 0);
+    if (announced)
+        QCOMPARE(dropped.at(0), (QList<QVariant>{ QStringLiteral("Pond 1"), QStringLiteral("write") }));
     clearFault(faulty);
+    A::twoAttemptsLeft(*o, 1);
     QVERIFY(runCycle(*o, jobEnds, kCycleBound));
 
     for (int neighbour : { 0, 2 }) {
@@ -259,7 +264,10 @@ void TestFaults::queuedWriteStaysWithFailingDevice()
         QVERIFY(f.group.device(neighbour)->model().reg(128) != 0xA5A5u);
     }
     QVERIFY(A::queue(*o).isEmpty());
-    QCOMPARE(faulty->model().reg(128) == 0xA5A5u, deliveredLater);
+    // At most the one request of the failed job reached the device, never a later one.
+    QVERIFY(faulty->commands().count(write) <= 1);
+    if (fault != Fault::CloseMidReply)   // a cut reply may follow an applied write
+        QVERIFY(faulty->model().reg(128) != 0xA5A5u);
 }
 
 QTEST_MAIN(TestFaults)

@@ -721,8 +721,9 @@ private slots:
         // deadline of two and a half gaps.
         A::setWatchdog(*o, 0, qMin(TcpWorker::AnswerDeadlineMs, 5 * gapMs / 2));
         A::readDeviceSettingLists(*o);
-        // Two attempts on the failing device before it is given up for this cycle.
-        A::records(*o)[1].timeOutCounter = 4;
+        // Two attempts on the failing device (the first and its retry at once) before it
+        // is given up for this cycle.
+        A::twoAttemptsLeft(*o, 1);
         QSignalSpy rows(o.data(), &Orvane::addDeviceToOverviewList);
         A::stopReadAll(*o) = false;
         A::cycleStart(*o);

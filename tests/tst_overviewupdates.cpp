@@ -102,7 +102,7 @@ private slots:
         QVERIFY(group.start(4));
         Orvane o;
         o.startRefreshTimer(0);
-        A::setWatchdog(o, 1000, 2000);   // a refused attempt ends after 1 s, not 4 s
+        A::setWatchdog(o, 1000, 2000);   // a silent attempt ends after 1 s, not 4 s
         ScreenRows screen;
         screen.watch(o);
         for (int i = 0; i < 4; ++i) {
@@ -146,7 +146,7 @@ private slots:
                 }
             }
             if (situation == Situation::TimedOut)
-                A::setTimeOuts(o, 1, 4);  // two watchdog waits per cycle, not six
+                A::twoAttemptsLeft(o, 1);  // tried (twice) in both cycles, not held back
             const int comparedBefore = compared;
             QVERIFY(runPollingCycle<A>(o, kCycleBound));
             QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));

@@ -141,9 +141,8 @@ private slots:
         QCOMPARE(A::refreshTimer(*o)->interval(), 30000);
     }
 
-    // A refused port: the device is retried, alternating its addresses, until it has
-    // timed out six times (here the last two); its row shows "Connecting failed..." and
-    // the cycle goes on.
+    // A refused port: the device is tried once more at once, with its other address;
+    // its row shows "Connecting failed..." and the cycle goes on.
     void refusedPortFailsAndCycleGoesOn()
     {
         DeviceSimulatorGroup group;
@@ -155,7 +154,6 @@ private slots:
         A::addDeviceAt(*o, "Gone", "127.0.0.1", group.device(0)->port(), "1234", true,
                      "localhost");
         A::addDeviceAt(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
-        A::records(*o)[0].timeOutCounter = 4;
 
         A::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(group.device(1)->requests().size(), 1, kBound);
@@ -284,9 +282,10 @@ private slots:
         QCOMPARE(log.devices, (QList<int>{ 0, 2, 0, 2 }));
     }
 
-    // A command queued for a device that cannot be reached goes only to that device: at
-    // each retry, and, once the cycle has moved on, at that device's next job; the
-    // other devices' jobs pass it by. A command whose device left the list is dropped.
+    // A read queued for a device that cannot be reached goes only to that device: at
+    // its retry, and, once the cycle has moved on, at that device's next job; the other
+    // devices' jobs pass it by. A command whose device left the list is dropped. (A
+    // write or action is dropped when its device does not answer: tst_pollreliability.)
     void commandWaitsForItsDevice()
     {
         DeviceSimulatorGroup group;
@@ -297,19 +296,17 @@ private slots:
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
         A::addDeviceAt(*o, "Mute", "127.0.0.1", group.device(0)->port(), "1234");
         A::addDeviceAt(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
-        const QByteArray write = "$wrmm$004000000012$ws$$sc$";
-        A::queueCommand(*o, write, 0);
+        const QByteArray read = "$MM$0064$rs$$sc$";
+        A::queueCommand(*o, read, 0);
         A::queueCommand(*o, "$MM$0007$rs$$sc$", 7);  // device 7 does not exist
 
+        // The first attempt and its one retry at once, then the cycle moves on.
         A::cycleStart(*o);
-        QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 2, kBound);
-        QCOMPARE(group.device(0)->commands(), (QList<QByteArray>{ write, write }));
-        // stop the retries early: the device is given up after this time-out
-        A::records(*o)[0].timeOutCounter = 5;
         QTRY_COMPARE_WITH_TIMEOUT(group.device(1)->requests().size(), 1, 3 * kBound);
         QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
+        QCOMPARE(group.device(0)->commands(), (QList<QByteArray>{ read, read }));
         QCOMPARE(group.device(1)->commands(), QList<QByteArray>{ kState });
-        QCOMPARE(A::queue(*o), QList<QByteArray>{ write });
+        QCOMPARE(A::queue(*o), QList<QByteArray>{ read });
         QCOMPARE(A::queueDevices(*o), QList<int>{ 0 });
 
         // the device answers again: its next job sends the waiting command first
@@ -317,8 +314,7 @@ private slots:
         emptied.clear();
         o->startRefreshTimer(1000);
         QTRY_COMPARE_WITH_TIMEOUT(group.device(1)->requests().size(), 2, kBound);
-        QCOMPARE(group.device(0)->commands(), (QList<QByteArray>{ write, write, write }));
-        QCOMPARE(group.device(0)->model().reg(0x40), 0x12u);
+        QCOMPARE(group.device(0)->commands(), (QList<QByteArray>{ read, read, read }));
         QCOMPARE(group.device(1)->commands(), (QList<QByteArray>{ kState, kState }));
         QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
         QVERIFY(A::queue(*o).isEmpty());

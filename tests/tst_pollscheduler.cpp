@@ -219,6 +219,70 @@ private slots:
         QCOMPARE(devices, (QList<int>{ 0, 1 }));
     }
 
+    // After n failed cycles in a row a device waits 2^(n-1) cycles, or a minute at
+    // most, for its next attempt.
+    void backoffRule_data()
+    {
+        QTest::addColumn<int>("failed");
+        QTest::addColumn<int>("cyclesSince");
+        QTest::addColumn<int>("msSince");
+        QTest::addColumn<bool>("due");
+        QTest::newRow("never failed") << 0 << 0 << 0 << true;
+        QTest::newRow("1 failed cycle, same cycle") << 1 << 0 << 500 << false;
+        QTest::newRow("1 failed cycle, next cycle") << 1 << 1 << 500 << true;
+        QTest::newRow("2 failed cycles, next cycle") << 2 << 1 << 500 << false;
+        QTest::newRow("2 failed cycles, second cycle") << 2 << 2 << 500 << true;
+        QTest::newRow("3 failed cycles, third cycle") << 3 << 3 << 500 << false;
+        QTest::newRow("3 failed cycles, fourth cycle") << 3 << 4 << 500 << true;
+        QTest::newRow("10 failed cycles, 100 cycles") << 10 << 100 << 59999 << false;
+        QTest::newRow("10 failed cycles, a minute") << 10 << 1 << 60000 << true;
+        QTest::newRow("many failed cycles, a minute") << 5000 << 1 << 60000 << true;
+        QTest::newRow("many failed cycles, same cycle") << 5000 << 0 << 1000 << false;
+    }
+
+    void backoffRule()
+    {
+        QFETCH(int, failed);
+        QFETCH(int, cyclesSince);
+        QFETCH(int, msSince);
+        QFETCH(bool, due);
+        QCOMPARE(PollScheduler::backoffDue(failed, quint64(cyclesSince), msSince), due);
+    }
+
+    // A failing device is held back by cycles; it follows its device through swaps
+    // and removals, and an answer, the user or a reset lets it be tried at once.
+    void failingDevicesAreHeldBackByCycles()
+    {
+        PollScheduler s;
+        s.countCycle();
+        QVERIFY(s.deviceDue(2));
+        s.noteDeviceFailed(2);
+        QVERIFY(!s.deviceDue(2));   // not again in the same cycle
+        s.countCycle();
+        QVERIFY(s.deviceDue(2));
+        s.noteDeviceFailed(2);
+        s.countCycle();
+        QVERIFY(!s.deviceDue(2));   // two failed cycles: every second cycle
+        s.countCycle();
+        QVERIFY(s.deviceDue(2));
+        QCOMPARE(s.failedCycles(2), 2);
+
+        s.followDeviceSwap(2, 0);
+        QCOMPARE(s.failedCycles(0), 2);
+        QCOMPARE(s.failedCycles(2), 0);
+        s.followDeviceRemoval(0);   // the failing device leaves the list
+        QCOMPARE(s.failedCycles(0), 0);
+        s.noteDeviceFailed(3);
+        s.followDeviceRemoval(1);
+        QCOMPARE(s.failedCycles(2), 1);
+        QCOMPARE(s.failedCycles(3), 0);
+        s.noteDeviceAnswered(2);
+        QCOMPARE(s.failedCycles(2), 0);
+        s.noteDeviceFailed(4);
+        s.forgetAllFailures();
+        QVERIFY(s.deviceDue(4));
+    }
+
     // A jump asked for is taken once.
     void nextReadIsTakenOnce()
     {

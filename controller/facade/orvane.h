@@ -506,6 +506,19 @@ private:
     void beginPollingCycle(bool logCursorMove);
     // Drops queued commands whose device is no longer in the list.
     void dropCommandsOfMissingDevices();
+    // The job of `device` failed: its queued writes and actions are dropped, each
+    // announced through commandNotDelivered (and inputRefused for a waiting editor),
+    // so that none reaches the device late.
+    void dropUndeliveredChanges(int device);
+    // A write or action waits in the queue for `device`.
+    bool hasQueuedChange(int device) const;
+    // The cursor as the overview row of device `i` reads it (orvane_overview.cpp).
+    int rowCursorFor(int i) const;
+    // Attempts of a failing device at once, after its first failure in a cycle.
+    static constexpr int RetriesAtOnce = 1;
+    // Single-device mode: the retry of a device whose job failed at once waits until a
+    // silent device would have failed, so a refusing device is not contacted in a loop.
+    QTimer retryTimer { this };
     bool indexesSavedDevice(int index) const;
     bool indexesDeviceRecord(int index) const;
     QString savedPortTextOf(int index) const;
@@ -538,6 +551,10 @@ private slots:
 signals:
     // okReceived(), roRequest() and nroRequest() are declared with the cursor.
     void cmdBufferEmpty();
+    // A write or action queued for the device `devicename` was dropped because the
+    // device did not answer within its job; it will never be sent. `kind`: "write"
+    // (a setting) or "action" (clean, stop, output on or off, ...).
+    void commandNotDelivered(QString devicename, QString kind);
     void startReadingSignal();
 private:
     void dispatchReply(const QByteArray &reply);

@@ -93,6 +93,11 @@ Orvane::Orvane(QObject *parent)
     // 14. Timers.
     connect(&refreshTimer, &QTimer::timeout, this, &Orvane::refreshTimerTimeout);
     refreshTimer.start(15000);
+    retryTimer.setSingleShot(true);
+    connect(&retryTimer, &QTimer::timeout, this, [this]() {
+        if (stopReadAll && !scheduler.busy())
+            readDevices();
+    });
 
     oneSecondTimer.start(1000);
     connect(&oneSecondTimer, &QTimer::timeout, this, &Orvane::oneSecondTimerTimeout);

@@ -28,6 +28,8 @@ void Orvane::stopReadAllDevices(QString ipAddress)
     // The screens pass the device name.
     selectedDeviceIndex = qMax(0, getIndexOfDeviceName(ipAddress));
     stopReadAll = true;
+    // The user opened the device: it is tried at once again, also back in the cycle.
+    scheduler.forgetFailures(selectedDeviceIndex);
 }
 
 void Orvane::startReadAllDevices()

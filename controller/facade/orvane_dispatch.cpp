@@ -51,6 +51,8 @@ void Orvane::dispatchReply(const QByteArray &reply)
     elapsedTimer.restart();
     const int device = cursor();
     const quint64 generation = scheduler.generation();
+    // The device answers (also with a PIN error): it is polled in every cycle again.
+    scheduler.noteDeviceAnswered(device);
 
     const Route route = ReplyRoute::routeReply(reply, orvaneWindow);
     switch (route) {

@@ -3,11 +3,19 @@
 
 #include "overviewrow.h"
 
+int Orvane::rowCursorFor(int i) const
+{
+    // A device held back after failed cycles counts as passed by every cycle: its row
+    // keeps showing the failure until it answers or the user refreshes, also while the
+    // cycle has not come to it (or skips it).
+    return scheduler.failedCycles(i) > 0 ? qMax(cursor(), i + 1) : cursor();
+}
+
 overviewrow::RowInputs Orvane::overviewRowInputs(int i) const
 {
     overviewrow::SlotState state;
     state.index = i;
-    state.readOutCounter = cursor();
+    state.readOutCounter = rowCursorFor(i);
     const bool hasSlot = deviceSlots.contains(i);
     state.hasWlanStatus = hasSlot;
     state.wlanStatus = hasSlot ? deviceSlots.at(i).wlanStatus : 0;
@@ -22,7 +30,7 @@ void Orvane::emitOverviewRow(int i, const overviewrow::RowInputs &inputs)
 {
     overviewrow::SlotState state;
     state.index = i;
-    state.readOutCounter = cursor();
+    state.readOutCounter = rowCursorFor(i);
     state.hasWlanStatus = inputs.hasWlanStatus;
     state.wlanStatus = inputs.wlanStatus;
     state.pinStatus = inputs.pinStatus;

@@ -13,11 +13,15 @@
 //   then can the next job start.
 // - Worker signals are handled one at a time, in the order they were emitted.
 // - Queued commands carry the device they are meant for, and a job sends only those of
-//   its own device, oldest first. A command whose job failed stays queued for the next
+//   its own device, oldest first. A read whose job failed stays queued for the next
 //   job of its device (the retry after a time-out, or the next cycle); jobs for other
-//   devices pass it by. A command is dropped, with a debug line, only when its device is
-//   no longer in the list; a reset of the polling state and the screens' clearing empty
-//   the whole queue.
+//   devices pass it by. A write or action whose job failed is dropped and announced
+//   (commandNotDelivered): it never reaches the device late. A command is also dropped,
+//   with a debug line, when its device is no longer in the list; a reset of the polling
+//   state and the screens' clearing empty the whole queue.
+// - A failing device does not hold the cycle: a refused or cut connection fails at
+//   once, the device gets one retry at once with its other address, and after that it
+//   is tried at most once per cycle, backing off over cycles (PollScheduler).
 #include "orvane.h"
 #include "orvanelog.h"
 
@@ -140,6 +144,7 @@ void Orvane::readDevices()
 
     if (readAgainAfterReply) {
         readAgainAfterReply = false;
+        scheduler.countCycle();
         if (feederPausePending) {
             scheduler.setCursor(0);
             feederPausePending = checkWeitererFeederPausieren();
@@ -161,6 +166,21 @@ void Orvane::startCycleJobAtCursor()
         if (!indexesSavedDevice(cursor())
             || deviceSlots.at(cursor()).entry.deviceIsActive != 1)
             return;
+        if (!scheduler.deviceDue(cursor()) && !hasQueuedChange(cursor())) {
+            // Failed in the cycles before: not tried in this one (a write or action
+            // waiting for it is tried at once, so it fails or goes out now). Its row
+            // keeps showing the failure.
+            qCDebug(lcPolling) << "Device" << cursor() << "held back after"
+                               << scheduler.failedCycles(cursor()) << "failed cycles";
+            const bool further = firstEnabledDeviceFrom(cursor() + 1) >= 0;
+            setNextDeviceToRead();
+            if (!further) {
+                if (appInactive)
+                    refreshTimer.start(3000000);
+                return;
+            }
+            continue;
+        }
         const QString address = getIPAddressToRead();
         const DeviceConnEntry &saved = deviceSlots.at(cursor()).entry;
         const bool sendable = inputcheck::pinRefusal(saved.pin).isEmpty()
@@ -329,6 +349,7 @@ void Orvane::handleJobEnd()
 
     switch (ended) {
     case PollScheduler::State::TimedOut:
+        dropUndeliveredChanges(cursor());
         updateDeviceOverview_ConnectionStatus(cursor(), 1);
         onWorkerSocketTimeout();
         return;
@@ -338,8 +359,10 @@ void Orvane::handleJobEnd()
         resetDeviceStateWorker();
         return;
     case PollScheduler::State::EndingCycle:
-        if (!stopReadAll && deviceSlots.savedCount() > 0)
+        if (!stopReadAll && deviceSlots.savedCount() > 0) {
+            scheduler.countCycle();
             scheduler.setCursor(deviceSlots.savedCount() - 1);
+        }
         break;
     case PollScheduler::State::Idle:
     case PollScheduler::State::Running:
@@ -438,22 +461,74 @@ void Orvane::onWorkerSocketTimeout()
                 useDynDns = deviceSlots.at(device).useDynDns;
             }
         } else {
+            // The next attempt, now or in a later cycle, uses the other address.
             useDynDns = useDynDns == 1 ? 0 : 1;
             deviceSlots[device].useDynDns = useDynDns;
-            if (countBefore > 4) {
-                // Given up for this cycle: next time start with the host again.
-                deviceSlots[device].useDynDns = 1;
+            if (countBefore < RetriesAtOnce && scheduler.failedCycles(device) == 0) {
+                // Step back so that the next step polls the same device again.
+                scheduler.setCursor(device == 0 ? deviceSlots.savedCount() : device - 1);
+            } else {
+                // Given up for this cycle; later cycles try it less and less often.
                 DeviceStruct record = deviceSlots.at(device).record;
                 record.timeOutCounter = 0;
                 deviceSlots[device].record = record;
-            } else {
-                // Step back so that the next step polls the same device again.
-                scheduler.setCursor(device == 0 ? deviceSlots.savedCount() : device - 1);
+                scheduler.noteDeviceFailed(device);
+                if (indexesSavedDevice(device) && firstEnabledDeviceFrom(device + 1) < 0) {
+                    // It was the last enabled device: the cycle ends here, with the
+                    // pause between cycles, as after an answer.
+                    moveCursorsToFirstEnabledDevice();
+                    if (appInactive)
+                        refreshTimer.start(3000000);
+                    return;
+                }
             }
         }
     }
 
+    if (stopReadAll) {
+        // The device the user opened is tried again without end, but a device that
+        // fails at once (refused, cut) is not contacted faster than a silent one.
+        const qint64 wait = scheduler.idleTimeoutMs() - scheduler.msSinceJobStart();
+        if (wait > 0) {
+            retryTimer.start(int(wait));
+            return;
+        }
+    }
     readDevices();
+}
+
+bool Orvane::hasQueuedChange(int device) const
+{
+    for (const PollScheduler::Command &command : scheduler.commands())
+        if (command.device == device && DeviceCommands::changeOf(command.bytes) != DeviceCommands::Change::None)
+            return true;
+    return false;
+}
+
+void Orvane::dropUndeliveredChanges(int device)
+{
+    const QString name = indexesSavedDevice(device) ? deviceSlots.at(device).entry.name : QString();
+    bool dropped = false;
+    for (int i = 0; i < scheduler.queueSize();) {
+        const PollScheduler::Command &command = scheduler.commands().at(i);
+        const DeviceCommands::Change change = DeviceCommands::changeOf(command.bytes);
+        if (command.device != device || change == DeviceCommands::Change::None) {
+            ++i;
+            continue;
+        }
+        qCDebug(lcPolling) << "Device" << device << "did not answer: queued"
+                           << DeviceCommands::changeKindName(change) << "dropped, not sent later";
+        scheduler.removeCommandAt(i);
+        dropped = true;
+        emit commandNotDelivered(name, DeviceCommands::changeKindName(change));
+    }
+    if (!dropped)
+        return;
+    keepSocket = false;
+    // An editor that waits for the device's acknowledgement ends its wait with a failure.
+    emit inputRefused(QStringLiteral("device"), QStringLiteral("notAnswered"));
+    if (scheduler.firstCommandFor(device) < 0)
+        emit cmdBufferEmpty();
 }
 
 // ---------------------------------------------------------------------------
@@ -461,6 +536,7 @@ void Orvane::onWorkerSocketTimeout()
 
 void Orvane::refreshDeviceState()
 {
+    retryTimer.stop();
     refreshTimer.start();
     qmlRefreshTimer.start(30000);
     if (scheduler.stopToReadAgain()) {
@@ -483,6 +559,8 @@ void Orvane::resetDeviceState()
 void Orvane::resetDeviceStateWorker()
 {
     scheduler.clearCommands();
+    // A refresh by the user tries every device at once again.
+    scheduler.forgetAllFailures();
     for (DeviceSlot &slot : deviceSlots) {
         slot.record.set(&DeviceStruct::reachCount, 0);
         slot.useDynDns = 1;
@@ -501,6 +579,7 @@ void Orvane::beginPollingCycle(bool logCursorMove)
             // A job still runs (it is killed below): its end closes the cycle. The cursor
             // stays on that job's device until then, so its replies stay with it.
         } else {
+            scheduler.countCycle();
             scheduler.setCursor(deviceSlots.savedCount() - 1);
             if (logCursorMove)
                 qCDebug(lcPolling) << "$DeviceReadOutCounter Changed";

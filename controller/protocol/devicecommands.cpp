@@ -372,4 +372,25 @@ RegisterWrite multiPauseDauerWrite(const DeviceStruct &d, int slot, int phase)
 
 // ---- display texts ----------------------------------------------------------
 
+// ---- what a command changes ------------------------------------------------
+
+Change changeOf(const QByteArray &command)
+{
+    if (command.startsWith("$wrmm$") || command.startsWith("$wrmma$") || command.startsWith("$emas$"))
+        return Change::Write;
+    if (command.startsWith("$do$"))
+        return logPageAddressOf(command) >= 0 ? Change::None : Change::Action;
+    return Change::None;
+}
+
+QString changeKindName(Change change)
+{
+    switch (change) {
+    case Change::Write: return QStringLiteral("write");
+    case Change::Action: return QStringLiteral("action");
+    case Change::None: break;
+    }
+    return QString();
+}
+
 } // namespace DeviceCommands

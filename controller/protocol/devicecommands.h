@@ -77,6 +77,14 @@ QByteArray deviceNameWriteCommand(const QString &name);
 // The PIN block the worker appends to every request: "$PW$" + PIN + CR LF.
 QString pinBlock(const QString &pin);
 
+// What a queued command does to the device, for the commands that must not reach it
+// late: a register, area or recipient write, or an action (a log page request is an
+// action by its form but only reads). Reads the polling repeats anyway are None.
+enum class Change { None, Write, Action };
+Change changeOf(const QByteArray &command);
+// "write" or "action" for a change, "" for None (the kind commandNotDelivered names).
+QString changeKindName(Change change);
+
 // Per-slot action payload: the slot in the top byte, the value in the low 24 bits.
 qint32 slotPayload(int slot, int value);
 

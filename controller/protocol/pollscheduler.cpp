@@ -4,6 +4,7 @@ PollScheduler::PollScheduler(QObject *parent)
     : QObject(parent)
 {
     qRegisterMetaType<WorkerJob>();
+    clock.start();
 }
 
 const char *PollScheduler::stateName(State state)
@@ -32,6 +33,7 @@ quint64 PollScheduler::beginJob(WorkerJob job, int device, const QString &device
     job.idleTimeoutMs = idleMs;
     job.answerDeadlineMs = answerMs;
     job.generation = jobGeneration;
+    jobClock.start();
     emit jobReady(std::move(job));
     return jobGeneration;
 }
@@ -107,6 +109,10 @@ bool PollScheduler::takeNextRead(int &index)
 
 void PollScheduler::followDeviceSwap(int from, int to)
 {
+    QHash<int, Failing> moved;
+    for (auto it = failing.cbegin(); it != failing.cend(); ++it)
+        moved.insert(swappedIndex(it.key(), from, to), it.value());
+    failing = moved;
     cursorIndex = swappedIndex(cursorIndex, from, to);
     nextReadIndex = swappedIndex(nextReadIndex, from, to);
     if (jobDeviceSet)
@@ -115,6 +121,11 @@ void PollScheduler::followDeviceSwap(int from, int to)
 
 void PollScheduler::followDeviceRemoval(int index)
 {
+    QHash<int, Failing> moved;
+    for (auto it = failing.cbegin(); it != failing.cend(); ++it)
+        if (indexAfterRemoval(it.key(), index) >= 0)
+            moved.insert(indexAfterRemoval(it.key(), index), it.value());
+    failing = moved;
     nextReadIndex = qMax(0, indexAfterRemoval(nextReadIndex, index));
     if (jobDeviceSet)
         jobDeviceIndex = indexAfterRemoval(jobDeviceIndex, index);
@@ -217,6 +228,33 @@ quint64 PollScheduler::commandOnWire() const
         if (command.inFlight)
             return command.id;
     return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Failing devices
+
+void PollScheduler::noteDeviceFailed(int device)
+{
+    Failing &f = failing[device];
+    ++f.failedCycles;
+    f.lastCycle = cycleCount;
+    f.lastAttemptMs = clock.elapsed();
+}
+
+bool PollScheduler::deviceDue(int device) const
+{
+    const auto it = failing.constFind(device);
+    if (it == failing.cend())
+        return true;
+    return backoffDue(it->failedCycles, cycleCount - it->lastCycle, clock.elapsed() - it->lastAttemptMs);
+}
+
+bool PollScheduler::backoffDue(int failed, quint64 cyclesSince, qint64 msSince)
+{
+    if (failed <= 0)
+        return true;
+    const quint64 interval = quint64(1) << qMin(failed - 1, 20);
+    return cyclesSince >= interval || msSince >= MaxBackoffMs;
 }
 
 // ---------------------------------------------------------------------------

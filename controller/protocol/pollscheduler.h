@@ -2,6 +2,8 @@
 #define POLLSCHEDULER_H
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -170,6 +172,34 @@ public:
     // handler consumed the request on the wire or wrote a new one.
     quint64 wireChanges() const { return wireChangeCount; }
 
+    // ---------------------------------------------------------------- failing devices
+    // A device whose jobs fail gets one retry at once (with its other address) in the
+    // cycle of its first failure; after that it is tried at most once per cycle, and
+    // only every 1, 2, 4 ... cycles, but never less than once a minute. A device that
+    // answers, a reset of the polling state and the user opening the device end this.
+    //
+    // Cycles started (by the refresh timer or a reset); numbers the cycles for the above.
+    void countCycle() { ++cycleCount; }
+    quint64 cycle() const { return cycleCount; }
+    // The device's jobs failed in this cycle: it is given up until its next turn.
+    void noteDeviceFailed(int device);
+    // The device answered: it is tried in every cycle again.
+    void noteDeviceAnswered(int device) { failing.remove(device); }
+    void forgetFailures(int device) { failing.remove(device); }
+    void forgetAllFailures() { failing.clear(); }
+    // Cycles in a row in which the device failed (0: it is not held back).
+    int failedCycles(int device) const { return failing.value(device).failedCycles; }
+    // Whether a job for the device may start in this cycle.
+    bool deviceDue(int device) const;
+    // The rule itself: after `failed` failed cycles in a row, with the last attempt
+    // `cyclesSince` cycles and `msSince` ms ago. At once after 0 failed cycles.
+    static bool backoffDue(int failed, quint64 cyclesSince, qint64 msSince);
+    // The longest a failing device waits for its next attempt.
+    static constexpr qint64 MaxBackoffMs = 60000;
+    // Milliseconds since the last job was handed over (a retry of a device that failed
+    // at once waits until a silent device would have failed).
+    qint64 msSinceJobStart() const { return jobClock.isValid() ? jobClock.elapsed() : 0; }
+
     // ---------------------------------------------------------------- watchdog
     // The watchdog intervals every job handed over from now on carries; 0 or less
     // restores the default.
@@ -200,6 +230,17 @@ private:
     bool wireOwed = false;
     QByteArray wirePayload;
     quint64 wireChangeCount = 0;
+
+    struct Failing
+    {
+        int failedCycles = 0;
+        quint64 lastCycle = 0;
+        qint64 lastAttemptMs = 0;
+    };
+    QHash<int, Failing> failing;
+    quint64 cycleCount = 0;
+    QElapsedTimer clock;
+    QElapsedTimer jobClock;
 
     int idleMs = WorkerJob::DefaultIdleTimeoutMs;
     int answerMs = WorkerJob::DefaultAnswerDeadlineMs;

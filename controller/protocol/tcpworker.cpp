@@ -226,14 +226,28 @@ void TcpWorker::workerOnSocketDisconnected()
     if (jobActive && socket->bytesAvailable() > 0)
         onSocketMessageReceived();
     if (jobActive && !closeExpected && awaitedAnswers > 0) {
-        failJobAtWatchdog("connection lost before the answer");
+        // The device cut the reply (or reset the connection): nothing more can come,
+        // so the job fails now instead of holding the polling cycle until the watchdog.
+        qCDebug(lcPolling) << "TcpWorker: connection lost before the answer (job" << job.generation << ")";
+        failJob();
         return;
     }
     endJob();
 }
 
-// A refused or failed connect is reported by the watchdog, as a time-out.
-void TcpWorker::onSocketError() {}
+// A refused connect fails the job at once: the device is not there, and waiting for
+// the watchdog would only hold the polling cycle. Other errors (a lost connection is
+// handled by its disconnect; a connect that hangs) are left to the watchdog.
+void TcpWorker::onSocketError()
+{
+    if (!jobActive || failurePending || closeExpected)
+        return;
+    if (socket->error() == QAbstractSocket::ConnectionRefusedError
+        && socket->state() != QAbstractSocket::ConnectedState) {
+        qCDebug(lcPolling) << "TcpWorker: connection refused (job" << job.generation << ")";
+        failJob();
+    }
+}
 
 void TcpWorker::watchdogTick()
 {

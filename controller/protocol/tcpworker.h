@@ -21,12 +21,13 @@ class QTimer;
 // - answers and time-outs of a job are emitted before its finished(), never after;
 // - at most one answer per written request: bytes that arrive while no request waits
 //   for an answer are dropped;
-// - a job that gets no answer ends as a time-out, reported by the watchdog: a connect
-//   that does not succeed, a device that does not answer, a connection lost while an
-//   answer is awaited, and a receive buffer that outgrows ReplyFraming::MaxReplyBytes
-//   without a terminator (the last two close the socket and free the buffer at once).
-//   The report always comes the job's idle time-out after the last activity, so a device that
-//   fails at once is not contacted again faster than a silent one;
+// - a job that gets no answer ends as a time-out: a refused connect and a connection
+//   lost (cut or reset) while an answer is awaited are reported at once; a connect
+//   that neither succeeds nor fails, a device that connects and says nothing, and a
+//   receive buffer that outgrows ReplyFraming::MaxReplyBytes without a terminator
+//   (closed and freed at once) are reported by the watchdog, the job's idle time-out
+//   after the last activity. The controller spaces its own retries (it does not try
+//   a failed device again and again);
 // - an answer that is not whole the job's answer deadline after its request (a device that
 //   trickles its reply and so keeps the idle watchdog quiet) ends the job as a time-out.
 class TcpWorker : public QObject

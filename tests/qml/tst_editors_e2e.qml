@@ -62,6 +62,11 @@ TestCase {
         simHarness.clearRequests(0)
         simHarness.setFaultMode(0, "None")
         shell.setBusyIndicationMainRunning(false)
+        // A read the device left unanswered in the test before would end as a failure
+        // and take a save queued behind it along (a write never goes out late): the
+        // shown device is read afresh first.
+        pollShownDevice()
+        simHarness.clearRequests(0)
     }
 
     function open(file, state) {

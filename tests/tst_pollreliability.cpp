@@ -1,0 +1,298 @@
+// Failing devices against the real controller and its worker thread on 127.0.0.1:
+// a refused or cut connection fails its job without waiting for the watchdog, a
+// failing device is tried less and less often instead of holding every cycle, a
+// write or action for a device that does not answer is dropped and announced instead
+// of going out later, and a device that never answered ends on the same failure row
+// as one that dropped out.
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "devicesim.h"
+#include "loopbackdevice.h"
+#include "orvane.h"
+#include "orvanetestaccess.h"
+#include "pollingcycle.h"
+#include "testlog.h"
+
+using A = OrvaneTestAccess;
+
+namespace {
+
+constexpr int kSerialA = 40123;   // the simulator group counts serial numbers up from here
+constexpr int kCycleBound = 60000;
+const QString kFailed = QStringLiteral("Connecting failed...");
+
+// The last overview row of every device and the devices of every job start.
+struct Watch
+{
+    QHash<int, QVariantMap> rows;
+    QList<int> jobs;
+    void attach(Orvane &o)
+    {
+        QObject::connect(&o, &Orvane::addDeviceToOverviewList, &o,
+                         [this](const QVariantMap &row, int, int index, int) { rows.insert(index, row); });
+        QObject::connect(&o, &Orvane::startReadingSignal, &o, [this, &o]() { jobs.append(A::cursor(o)); });
+    }
+    int jobsOf(int device) const { return int(jobs.count(device)); }
+};
+
+// `n` simulated devices in one list and a controller whose own timers start no cycle.
+struct Devices
+{
+    DeviceSimulatorGroup group;
+    QScopedPointer<Orvane> o;
+    Watch watch;
+
+    bool start(int n, int idleMs = 500, int answerMs = 1000)
+    {
+        if (!group.start(n))
+            return false;
+        o.reset(new Orvane);
+        o->startRefreshTimer(0);
+        A::setWatchdog(*o, idleMs, answerMs);
+        for (int i = 0; i < n; ++i)
+            A::addDevice(*o, QStringLiteral("Pond %1").arg(i), group.device(i)->port());
+        watch.attach(*o);
+        return true;
+    }
+    bool cycle() { return runPollingCycle<A>(*o, kCycleBound); }
+};
+
+} // namespace
+
+class TestPollReliability : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
+    void cleanup() { QSettings(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp")).clear(); }
+
+    void refusedOrCutFailsWithoutWatchdog_data();
+    void refusedOrCutFailsWithoutWatchdog();
+    void failingDeviceBacksOffOverCycles();
+    void openedDeviceIsTriedAtOnce();
+    void changeForSilentDeviceIsDroppedAndAnnounced_data();
+    void changeForSilentDeviceIsDroppedAndAnnounced();
+    void writesOfHealthyDeviceKeepTheirOrder();
+    void neverAnsweredAndDroppedOutEndAlike();
+};
+
+void TestPollReliability::refusedOrCutFailsWithoutWatchdog_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("connections");   // per failed job
+    QTest::newRow("refused") << int(DeviceSimulator::Refused) << 0;
+    QTest::newRow("reply cut off") << int(DeviceSimulator::CloseMidReply) << 1;
+}
+
+// With a watchdog of two minutes, a cycle over a refusing or reply-cutting device ends
+// well inside the bound only if its failures are reported at once. The device gets
+// its one retry at once and shows the failure row; its neighbours are polled.
+void TestPollReliability::refusedOrCutFailsWithoutWatchdog()
+{
+    QFETCH(int, fault);
+    QFETCH(int, connections);
+    Devices f;
+    QVERIFY(f.start(3, 120000, 240000));
+    f.group.device(1)->setFaultMode(DeviceSimulator::FaultMode(fault));
+
+    QVERIFY(f.cycle());
+    QCOMPARE(f.watch.jobsOf(1), 2);
+    QCOMPARE(f.group.device(1)->connectionCount(), 2 * connections);
+    QCOMPARE(f.watch.rows.value(1).value("serialnumber").toString(), kFailed);
+    QCOMPARE(A::wlanStatusOf(*f.o, 1), 0);
+    for (int i : { 0, 2 })
+        QCOMPARE(f.watch.rows.value(i).value("serialnumber").toString(), QStringLiteral("SN: %1").arg(kSerialA + i));
+}
+
+// A device that fails is tried twice in its first failed cycle, then once in the next
+// cycle, then every second, every fourth cycle; once it answers it is polled in every
+// cycle again. Its neighbours are polled in every cycle throughout.
+void TestPollReliability::failingDeviceBacksOffOverCycles()
+{
+    Devices f;
+    QVERIFY(f.start(3));
+    DeviceSimulator *faulty = f.group.device(1);
+    faulty->setFaultMode(DeviceSimulator::CloseMidReply);
+
+    QList<int> attempts, neighbours;
+    for (int c = 0; c < 8; ++c) {
+        f.watch.jobs.clear();
+        QVERIFY2(f.cycle(), qPrintable(QString::number(c)));
+        attempts.append(f.watch.jobsOf(1));
+        neighbours.append(f.watch.jobsOf(0) + f.watch.jobsOf(2));
+        QCOMPARE(A::wlanStatusOf(*f.o, 1), 0);
+    }
+    QCOMPARE(attempts, (QList<int>{ 2, 1, 0, 1, 0, 0, 0, 1 }));
+    QCOMPARE(neighbours, QList<int>(8, 2));
+    QCOMPARE(A::failedCycles(*f.o, 1), 4);
+
+    // The fault is over: the device answers at its next turn (eight cycles after its
+    // last attempt) and is polled in every cycle after that.
+    faulty->setFaultMode(DeviceSimulator::None);
+    attempts.clear();
+    for (int c = 0; c < 10; ++c) {
+        f.watch.jobs.clear();
+        QVERIFY(f.cycle());
+        attempts.append(f.watch.jobsOf(1));
+    }
+    QCOMPARE(attempts, (QList<int>{ 0, 0, 0, 0, 0, 0, 0, 1, 1, 1 }));
+    QCOMPARE(A::failedCycles(*f.o, 1), 0);
+    QCOMPARE(f.watch.rows.value(1).value("serialnumber").toString(), QStringLiteral("SN: %1").arg(kSerialA + 1));
+}
+
+// A device held back is tried at once when the user refreshes the overview (a reset
+// of the polling state) or opens it.
+void TestPollReliability::openedDeviceIsTriedAtOnce()
+{
+    Devices f;
+    QVERIFY(f.start(3));
+    f.group.device(1)->setFaultMode(DeviceSimulator::CloseMidReply);
+    QVERIFY(f.cycle());
+    QVERIFY(f.cycle());
+    QCOMPARE(A::failedCycles(*f.o, 1), 2);   // the next cycle holds it back
+
+    f.group.device(1)->setFaultMode(DeviceSimulator::None);
+    f.watch.jobs.clear();
+    f.o->resetDeviceState();   // the refresh action of the overview
+    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*f.o) && f.watch.jobsOf(2) >= 1, kCycleBound);
+    QCOMPARE(f.watch.jobsOf(1), 1);
+    QCOMPARE(A::failedCycles(*f.o, 1), 0);
+
+    // Held back again, then opened: the device window polls it at once.
+    f.group.device(1)->setFaultMode(DeviceSimulator::CloseMidReply);
+    QVERIFY(f.cycle());
+    QVERIFY(f.cycle());
+    QCOMPARE(A::failedCycles(*f.o, 1), 2);
+    f.group.device(1)->setFaultMode(DeviceSimulator::None);
+    const qsizetype before = f.group.device(1)->commands().size();
+    f.o->stopReadAllDevices(QStringLiteral("Pond 1"));
+    f.o->refreshDeviceState();
+    QTRY_VERIFY_WITH_TIMEOUT(f.group.device(1)->commands().size() > before, kCycleBound);
+    f.o->startReadAllDevices();
+    QCOMPARE(A::failedCycles(*f.o, 1), 0);
+}
+
+void TestPollReliability::changeForSilentDeviceIsDroppedAndAnnounced_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("action");   // the Stop action, else a register write
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::newRow("stop, refused") << int(DeviceSimulator::Refused) << true << QByteArray("$do$");
+    QTest::newRow("stop, no answer") << int(DeviceSimulator::NoAnswer) << true << QByteArray("$do$");
+    QTest::newRow("stop, reply cut off") << int(DeviceSimulator::CloseMidReply) << true << QByteArray("$do$");
+    QTest::newRow("write, refused") << int(DeviceSimulator::Refused) << false << QByteArray("$wrmm$");
+    QTest::newRow("write, no answer") << int(DeviceSimulator::NoAnswer) << false << QByteArray("$wrmm$");
+}
+
+// Stop pressed in the device window while the device does not answer: the job fails,
+// the command is dropped with commandNotDelivered (and inputRefused for an editor that
+// waits), and when the device answers again it gets only the polling's reads.
+void TestPollReliability::changeForSilentDeviceIsDroppedAndAnnounced()
+{
+    QFETCH(int, fault);
+    QFETCH(bool, action);
+    QFETCH(QByteArray, prefix);
+    Devices f;
+    QVERIFY(f.start(1));
+    DeviceSimulator *sim = f.group.device(0);
+    Orvane &o = *f.o;
+    QSignalSpy dropped(&o, &Orvane::commandNotDelivered);
+    QSignalSpy refused(&o, &Orvane::inputRefused);
+
+    // The device window: the device answered when it was opened.
+    A::showDevice(o, 0);
+    o.refreshDeviceState();
+    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o) && sim->commands().size() >= 2, kCycleBound);
+
+    sim->setFaultMode(DeviceSimulator::FaultMode(fault));
+    if (action)
+        o.on_Stop_pushButton_clicked();
+    else
+        o.writeMemoryMapRegister(128, 0xA5A5);
+    QTRY_COMPARE_WITH_TIMEOUT(dropped.count(), 1, kCycleBound);
+    QCOMPARE(dropped.at(0).at(0).toString(), QStringLiteral("Pond 0"));
+    QCOMPARE(dropped.at(0).at(1).toString(), action ? QStringLiteral("action") : QStringLiteral("write"));
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.at(0).at(0).toString(), QStringLiteral("device"));
+    QCOMPARE(refused.at(0).at(1).toString(), QStringLiteral("notAnswered"));
+    for (const QByteArray &c : A::queue(o))
+        QVERIFY2(!c.startsWith(prefix), c.constData());
+
+    // The device answers again: the single-device polling reaches it, without the change.
+    const QList<QByteArray> sentBefore = sim->commands();
+    sim->setFaultMode(DeviceSimulator::None);
+    o.refreshDeviceState();
+    QTRY_VERIFY_WITH_TIMEOUT(sim->commands().count("$DeviceState$$gs$$sc$")
+                                 > sentBefore.count("$DeviceState$$gs$$sc$"), kCycleBound);
+    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o), kCycleBound);
+    const QList<QByteArray> after = sim->commands().mid(sentBefore.size());
+    for (const QByteArray &c : after)
+        QVERIFY2(!c.startsWith(prefix), c.constData());
+    // A cut reply means the request had gone out once before the cut; it is not repeated.
+    QVERIFY(sim->model().reg(128) != 0xA5A5u);
+    QCOMPARE(dropped.count(), 1);
+}
+
+// Two writes made in a row while the device answers both arrive, in the order made;
+// nothing is announced as not delivered.
+void TestPollReliability::writesOfHealthyDeviceKeepTheirOrder()
+{
+    Devices f;
+    QVERIFY(f.start(1));
+    DeviceSimulator *sim = f.group.device(0);
+    Orvane &o = *f.o;
+    QSignalSpy dropped(&o, &Orvane::commandNotDelivered);
+    A::showDevice(o, 0);
+    o.refreshDeviceState();
+    o.writeMemoryMapRegister(128, 1);
+    o.writeMemoryMapRegister(128, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(sim->model().reg(128) == 2u && A::queue(o).isEmpty(), kCycleBound);
+    const QList<QByteArray> sent = sim->commands();
+    const qsizetype one = sent.indexOf("$wrmm$008000000001$ws$$sc$");
+    const qsizetype two = sent.indexOf("$wrmm$008000000002$ws$$sc$");
+    QVERIFY(one >= 0 && two > one);
+    QCOMPARE(dropped.count(), 0);
+}
+
+// One device never answered (its port refuses from the start), the other answered in
+// the first cycle and then stops: in the next cycle both get the same number of
+// attempts and both rows end on "Connecting failed..." with the reach value 0.
+void TestPollReliability::neverAnsweredAndDroppedOutEndAlike()
+{
+    Devices f;
+    QVERIFY(f.start(3));
+    Orvane &o = *f.o;
+    f.group.device(0)->setFaultMode(DeviceSimulator::Refused);
+    QVERIFY(f.cycle());
+    QCOMPARE(f.watch.rows.value(1).value("serialnumber").toString(), QStringLiteral("SN: %1").arg(kSerialA + 1));
+
+    f.group.device(1)->setFaultMode(DeviceSimulator::Refused);
+    A::twoAttemptsLeft(o, 0);   // both start the cycle as not held back
+    f.watch.jobs.clear();
+    QVERIFY(f.cycle());
+    QCOMPARE(f.watch.jobsOf(0), 2);
+    QCOMPARE(f.watch.jobsOf(1), f.watch.jobsOf(0));
+    for (int i : { 0, 1 }) {
+        const QVariantMap row = f.watch.rows.value(i);
+        QVERIFY2(row.value("serialnumber").toString() == kFailed, qPrintable(row.value("serialnumber").toString()));
+        QCOMPARE(row.value("devicewlanstatus").toInt(), 0);
+        QCOMPARE(A::wlanStatusOf(o, i), 0);
+    }
+
+    // The next cycle holds neither back yet (one failed cycle); while it has not come
+    // to them and after it, their rows show the failure, not a blank or a contact.
+    f.watch.jobs.clear();
+    QVERIFY(f.cycle());
+    QCOMPARE(f.watch.jobsOf(0), 1);
+    QCOMPARE(f.watch.jobsOf(1), 1);
+    for (int i : { 0, 1 }) {
+        QCOMPARE(f.watch.rows.value(i).value("serialnumber").toString(), kFailed);
+        QCOMPARE(A::fullRow(o, i).value("serialnumber").toString(), kFailed);
+    }
+}
+
+QTEST_MAIN(TestPollReliability)
+#include "tst_pollreliability.moc"
