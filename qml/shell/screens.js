@@ -76,6 +76,9 @@ function entry(window, qmlWindow, bar) {
 }
 
 var announcements = {
+    // alarm recipients and event history
+    "DeviceAlarmSettings.qml": entry(E.OrvaneEnums.AppWindow_DeviceAlarmSettingWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_DeviceAlarmSettings, { info: 0, settings: 0, refresh: 1 }),
+    "History.qml": entry(E.OrvaneEnums.AppWindow_HistoryWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_History, { info: 0 }),
 }
 
 // The announcement of a screen; a screen missing from the table announces its
