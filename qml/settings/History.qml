@@ -120,10 +120,9 @@ ShellScreen {
             clip: true
             model: pageModel
             delegate: HistoryDelegate {
-                required property string Uhrzeit
-                required property string Eintrag
-                uhrzeitEintrag: Uhrzeit
-                eintragEintrag: Eintrag
+                required property var model
+                uhrzeitEintrag: model.Uhrzeit
+                eintragEintrag: model.Eintrag
             }
         }
 

@@ -77,7 +77,7 @@ TestCase {
         return [
             { tag: "empty", text: "", ok: true },
             { tag: "whole address", text: "a@b.de", ok: true },
-            { tag: "dotted local part", text: "anna.maria@teich-haus.example.org", ok: true },
+            { tag: "dotted, 32 characters", text: "anna.maria@teich-haus.example.de", ok: true },
             { tag: "apostrophe and plus", text: "o'neil+x@b.de", ok: true },
             { tag: "underscore and digits", text: "a_1@b2.c3", ok: true },
             { tag: "ends after the host", text: "a@b", ok: true },
