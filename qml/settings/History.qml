@@ -128,7 +128,10 @@ ShellScreen {
 
         Text {
             objectName: "emptyNotice"
-            anchors.centerIn: historyList
+            // above the shell's spinner, which stands in the middle of the window
+            anchors.horizontalCenter: historyList.horizontalCenter
+            anchors.top: historyList.top
+            anchors.topMargin: historyList.height / 6
             width: historyList.width - 40
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
