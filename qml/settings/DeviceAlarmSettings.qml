@@ -18,11 +18,10 @@ ShellScreen {
     screenName: "DeviceAlarmSettings.qml"
 
     // shell values this screen uses
-    readonly property int stackViewHeight: mainWindow.stackViewHeight
-    readonly property real sharedToolBarHeight: mainWindow.sharedToolBarHeight
+    readonly property int areaHeight: mainWindow.stackViewHeight
+    readonly property real barHeight: mainWindow.sharedToolBarHeight
     readonly property bool readOnly: mainWindow.readOnlyRequest
     readonly property bool busy: mainWindow.busyIndicationMainRunning
-    readonly property string deviceName: mainWindow.deviceName
 
     property alias email1Text: emailAddy1TextField.text
     property alias email2Text: emailAddy2TextField.text
@@ -162,7 +161,7 @@ ShellScreen {
 
     QtObject {
         id: priv2
-        readonly property real gridHeight: Math.max(0, screen.stackViewHeight - screen.sharedToolBarHeight)
+        readonly property real gridHeight: Math.max(0, screen.areaHeight - screen.barHeight)
         readonly property int labelPixelSize: Math.max(1, Math.floor(gridHeight * 0.05))
     }
 
@@ -170,7 +169,7 @@ ShellScreen {
         id: content
         visible: false
         width: stackView2.width
-        height: screen.stackViewHeight
+        height: screen.areaHeight
 
         Rectangle {
             id: upper
@@ -316,7 +315,7 @@ ShellScreen {
             id: bottomBar
             y: parent.height - height
             width: parent.width
-            height: screen.sharedToolBarHeight
+            height: screen.barHeight
             color: "black"
             border.color: "black"
             border.width: AppStyle.buttonBorderWidth
@@ -358,7 +357,7 @@ ShellScreen {
         property string message: ""
         y: 0
         width: screen.width
-        height: screen.stackViewHeight
+        height: screen.areaHeight
         modal: true
         closePolicy: Popup.NoAutoClose
         background: Rectangle { color: "black"; border.color: AppStyle.buttonColor; border.width: AppStyle.buttonBorderWidth }
@@ -385,7 +384,7 @@ ShellScreen {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 20
             width: parent.width / 3
-            height: screen.sharedToolBarHeight * 0.8
+            height: screen.barHeight * 0.8
             text: AppStyle.text(AppStyle.str_Ok)
             onClicked: noticePopup.close()
         }

@@ -17,9 +17,8 @@ ShellScreen {
     screenName: "History.qml"
 
     // shell values this screen uses
-    readonly property int stackViewHeight: mainWindow.stackViewHeight
-    readonly property real sharedToolBarHeight: mainWindow.sharedToolBarHeight
-    readonly property string deviceName: mainWindow.deviceName
+    readonly property int areaHeight: mainWindow.stackViewHeight
+    readonly property real barHeight: mainWindow.sharedToolBarHeight
 
     // address of the page shown (steps of 100, never below 0)
     property int readAddress: 0
@@ -110,13 +109,13 @@ ShellScreen {
         id: page
         visible: false
         width: stackViewHistory.width
-        height: screen.stackViewHeight
+        height: screen.areaHeight
 
         ListView {
             id: historyList
             objectName: "historyList"
             width: parent.width
-            height: Math.max(0, screen.stackViewHeight - screen.sharedToolBarHeight)
+            height: Math.max(0, screen.areaHeight - screen.barHeight)
             clip: true
             model: pageModel
             delegate: HistoryDelegate {
@@ -147,9 +146,9 @@ ShellScreen {
 
         Rectangle {
             id: pageBar
-            y: screen.stackViewHeight - screen.sharedToolBarHeight
+            y: screen.areaHeight - screen.barHeight
             width: parent.width
-            height: screen.sharedToolBarHeight
+            height: screen.barHeight
             color: "black"
             border.color: "black"
             border.width: AppStyle.buttonBorderWidth
