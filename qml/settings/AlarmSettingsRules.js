@@ -98,10 +98,21 @@ function refusalKey(what) {
         return "str_AlarmZeichenNichtErlaubt"
     if (what === "noConfirmation")
         return "str_AlarmKeineBestaetigung"
+    if (what === "noAnswer")
+        return "str_AlarmKeineAntwort"
     return "str_AlarmNichtGesendet"
 }
 
 // Whether an inputRefused of the controller concerns this screen's writes.
 function concernsScreen(field) {
     return field === "email" || field === "push"
+}
+
+// What the screen reports when the shell's refresh timer runs out: a write still
+// unconfirmed, or a state read that already went unanswered for a whole period (a
+// tick after a refresh that was answered, or while nothing waits, reports nothing).
+function timeoutNotice(writePending, refreshUnanswered) {
+    if (writePending)
+        return "noConfirmation"
+    return refreshUnanswered ? "noAnswer" : ""
 }

@@ -92,6 +92,21 @@ ShellScreen {
         id: priv
         // a write or test sent and not yet confirmed
         property bool writePending: false
+        // a state read of the shell's refresh rule not yet answered by a status
+        // refresh, now and before the latest refresh
+        property bool refreshPending: false
+        property bool refreshPendingBefore: false
+    }
+
+    // The shell's refresh rule (its button or its timer) asks for the device's state.
+    Connections {
+        target: mainWindow
+        enabled: screen.live
+
+        function onRefreshButtonClickedSignal() {
+            priv.refreshPendingBefore = priv.refreshPending
+            priv.refreshPending = true
+        }
     }
 
     Connections {
@@ -126,17 +141,23 @@ ShellScreen {
         // the last signal of the device's status refresh (the shell's refresh rule
         // asks for it): the buttons come back unless a write still waits
         function onRefreshHistoryList() {
+            priv.refreshPending = false
+            priv.refreshPendingBefore = false
             if (!priv.writePending)
                 mainWindow.setBusyIndicationMainRunning(false)
         }
-        // the shell's refresh timer ran out (the shell has already asked for the
-        // device's state): a write the device has not confirmed by now is reported
+        // the shell's refresh timer ran out (the shell has already run its refresh
+        // rule): a write the device has not confirmed by now, or a state read of the
+        // previous refresh still unanswered, is reported and the buttons come back
         function onEmit_refreshButtonClickSignal() {
-            if (!priv.writePending)
+            var what = Rules.timeoutNotice(priv.writePending, priv.refreshPendingBefore)
+            if (what === "")
                 return
             priv.writePending = false
+            priv.refreshPending = false
+            priv.refreshPendingBefore = false
             mainWindow.setBusyIndicationMainRunning(false)
-            screen.showNotice("noConfirmation")
+            screen.showNotice(what)
         }
     }
 

@@ -169,6 +169,18 @@ TestCase {
         compare(Alarm.buttonEnabled(d.ro, d.busy, d.shown), d.enabled)
     }
 
+    function test_timeoutNotice_data() {
+        return [
+            { tag: "write unconfirmed", write: true, refresh: false, out: "noConfirmation" },
+            { tag: "write unconfirmed during a refresh", write: true, refresh: true, out: "noConfirmation" },
+            { tag: "refresh unanswered a whole period", write: false, refresh: true, out: "noAnswer" },
+            { tag: "nothing waits", write: false, refresh: false, out: "" }
+        ]
+    }
+    function test_timeoutNotice(d) {
+        compare(Alarm.timeoutNotice(d.write, d.refresh), d.out)
+    }
+
     function test_platform() {
         compare(Alarm.mobileOnlyShown(0), false)
         compare(Alarm.mobileOnlyShown(1), true)
@@ -179,7 +191,7 @@ TestCase {
     // Every notice has its text in all six languages.
     function test_noticeTexts() {
         var keys = [Alarm.refusalKey("key"), Alarm.refusalKey("refused"), Alarm.refusalKey("noConfirmation"),
-                    "str_HistoryKeineEintraege"]
+                    Alarm.refusalKey("noAnswer"), "str_HistoryKeineEintraege"]
         for (var i = 0; i < keys.length; ++i) {
             var t = AppStyle[keys[i]]
             verify(t !== undefined, keys[i])

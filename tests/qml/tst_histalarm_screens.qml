@@ -409,6 +409,25 @@ TestCase {
         compare(part("save2").takesTaps, true)
         compare(screen.email2Text, "typed@not.saved")
         compare(screen.email1Text, "teich@example.org")
+
+        // a tick of the refresh timer after an answered refresh reports nothing; the
+        // shell reads the state again
+        controller.emit_refreshButtonClickSignal()
+        compare(screen.notice.opened, false)
+        compare(shell.busyIndicationMainRunning, true)
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+
+        // the device stops answering: the tick a whole period after the refresh, still
+        // without an answer, says so and the buttons come back
+        simHarness.setFaultMode(0, "NoAnswer")
+        shell.refreshButtonClicked()
+        compare(shell.busyIndicationMainRunning, true)
+        controller.emit_refreshButtonClickSignal()
+        tryCompare(screen.notice, "opened", true)
+        compare(findIn(screen.notice.contentItem, "noticeText").text, tr("str_AlarmKeineAntwort"))
+        compare(shell.busyIndicationMainRunning, false)
+        compare(part("save2").takesTaps, true)
+        simHarness.setFaultMode(0, "None")
     }
 
     function test_alarmTestMailAndReadOnly() {
