@@ -106,12 +106,6 @@ public:
         if (auto *d = m_devices.value(i))
             d->model().firmware = firmware;
     }
-    // Alarm e-mail address `n` (1 to 3) as the device reports it.
-    Q_INVOKABLE void setAlarmEmail(int i, int n, const QString &text)
-    {
-        if (auto *d = m_devices.value(i); d && n >= 1 && n <= 3)
-            d->model().alarmEmail[size_t(n - 1)] = text;
-    }
     // Every request starting with `commandPrefix` is answered with `reply`.
     Q_INVOKABLE void setCannedReply(int i, const QString &commandPrefix, const QString &reply)
     {
