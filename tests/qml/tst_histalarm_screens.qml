@@ -14,6 +14,11 @@ TestCase {
 
     TestShell { id: testShell }
 
+    SignalSpy {
+        id: okSpy
+        signalName: "okReceived"
+    }
+
     property var shell: null
     property var controller: null
 
@@ -381,14 +386,18 @@ TestCase {
         var screen = openAlarmScreen()
         simHarness.setCannedReply(0, "$emas$$e3$", "$ER$")
         simHarness.clearRequests(0)
+        okSpy.target = controller
+        okSpy.clear()
         screen.email3Text = "x@y.de"
         mouseClick(part("save3"))
-        tryVerify(function () { return received("$emas$$e3$x@y.de$ws$$sc$") }, 30000)
-        wait(200)
         compare(shell.busyIndicationMainRunning, true)
         compare(part("testMailButton").takesTaps, false)
-        // the refresh timer runs out
-        controller.emit_refreshButtonClickSignal()
+        tryVerify(function () { return received("$emas$$e3$x@y.de$ws$$sc$") }, 30000)
+        wait(200)
+        compare(okSpy.count, 0)
+        // the refresh timer runs out (on a slow machine it may already have)
+        if (!screen.notice.opened)
+            controller.emit_refreshButtonClickSignal()
         tryCompare(screen.notice, "opened", true)
         compare(findIn(screen.notice.contentItem, "noticeText").text, tr("str_AlarmKeineBestaetigung"))
         compare(shell.busyIndicationMainRunning, false)
