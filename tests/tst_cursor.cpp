@@ -199,12 +199,19 @@ void tst_Cursor::historyAddressFollowsFirmware()
     A::readOutCounter(o) = 0;
     A::setQueue(o, { QByteArray("$x$") }, { 0 });
 
-    A::records(o)[0].fw = 45;
+    // Marker-text firmware (44 and below) sends 50 events a page: half the address.
+    A::records(o)[0].fw = 44;
     o.sendReadHistoryCmd(1000);
     QCOMPARE(A::historyAddress(o), 500);
     QCOMPARE(A::orvaneWindow(o), 15);
     QVERIFY(A::cmdBuffer(o).isEmpty());
     QVERIFY(A::cmdBufferDevice(o).isEmpty());
+
+    // Packed entries from firmware 45 on: 100 a page, the address as it is (halved at
+    // 45, the second page would repeat half of the first).
+    A::records(o)[0].fw = 45;
+    o.sendReadHistoryCmd(1000);
+    QCOMPARE(A::historyAddress(o), 1000);
 
     A::records(o)[0].fw = 46;
     o.sendReadHistoryCmd(1000);

@@ -64,12 +64,14 @@ void TestHistoryE2E::eventHistoryPage_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("firstTime");
     QTest::addColumn<QString>("firstText");
-    // The screen asks for page address 100. Up to firmware 45 the device counts
-    // in half steps (address 50); from firmware 45 it sends packed entries.
+    // The screen asks for page address 100. Up to firmware 44 the device sends marker
+    // text, 50 events a page, and counts in half steps (address 50); from firmware 45
+    // it sends packed entries, 100 a page, at the full address (entries 100 to 149:
+    // the second page follows the first without repeating any of it).
     QTest::newRow("fw 44: half address, marker text")
         << 44 << QByteArray("$History$50$gs$$sc$") << 50 << "08:15" << "Steckplatz 3 Fütterung";
-    QTest::newRow("fw 45: half address, packed")
-        << 45 << QByteArray("$History$50$gs$$sc$") << 100 << "08:15:30\n24.03.23" << "Beluefte: Fütterung";
+    QTest::newRow("fw 45: full address, packed")
+        << 45 << QByteArray("$History$100$gs$$sc$") << 50 << "08:15:30\n24.03.23" << "230V 2 Pumpe aus";
     QTest::newRow("fw 46: full address, packed")
         << 46 << QByteArray("$History$100$gs$$sc$") << 50 << "08:15:30\n24.03.23" << "230V 2 Pumpe aus";
 }

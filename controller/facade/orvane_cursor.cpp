@@ -1,6 +1,7 @@
 // Device cursor and selection: which device is polled, written or shown.
 #include "orvane.h"
 #include "orvanelog.h"
+#include "historyparse.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -115,8 +116,12 @@ void Orvane::sendReadHistoryCmd(int Address)
 {
     clearCmdBuffer();
     orvaneWindow = 15;
+    // The page address counts events. A device that answers with packed entries
+    // (firmware 45 and above) sends 100 events per page and takes the address as it
+    // is; one that answers with marker text sends at most 50 and is asked for half
+    // the address, so the screen's steps of 100 neither skip nor repeat events.
     const bool wideAddresses = cursor() >= 0 && cursor() < deviceSlots.size()
-        && deviceSlots.at(cursor()).record->fw > 45;
+        && HistoryParse::historyRepliesPacked(deviceSlots.at(cursor()).record->fw);
     historyAddress = wideAddresses ? Address : Address / 2;
 }
 

@@ -102,7 +102,7 @@ void Orvane::ProcessHistoryDataMessage(QByteArray ReceivedMessage)
 
     // Firmware 45 and later sends packed entries, older firmware marker text.
     QStringList log;
-    if (device.fw > 44) {
+    if (historyRepliesPacked(device.fw)) {
         const QList<PackedEvent> entries = parsePackedHistory(ReceivedMessage, &log);
         for (const QString &line : std::as_const(log))
             qCDebug(lcReplies).noquote() << line;

@@ -62,6 +62,14 @@ QTime timeOrNull(int hour, int minute, int second);
 QStringList sensorMonitorLog(const QByteArray &reply);
 
 // ---------------------------------------------------------------------------
+// Event history format
+
+// Devices with firmware 45 and above answer an event-history page with packed
+// entries (up to 100 a page), older ones with marker text (up to 50 a page).
+constexpr int PackedHistoryFirmware = 45;
+constexpr bool historyRepliesPacked(int fw) { return fw >= PackedHistoryFirmware; }
+
+// ---------------------------------------------------------------------------
 // Packed time stamp
 
 struct PackedTime

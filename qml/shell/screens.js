@@ -103,6 +103,9 @@ var announcements = {
     "WlanNetworksWindow.qml": entry(E.OrvaneEnums.AppWindow_WlanNetworks, E.OrvaneEnums.OrvaneQmlWindowEnum_WlanNetworksWindow, {}),
     "DeviceInfoWindow.qml": entry(E.OrvaneEnums.AppWindow_DeviceInfoWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_DeviceInfoWindow, { info: 0 }),
     "FilterInfoWindow.qml": entry(E.OrvaneEnums.AppWindow_FilterInfoWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_FilterInfoWindow, { info: 0 }),
+    // alarm recipients and event history
+    "DeviceAlarmSettings.qml": entry(E.OrvaneEnums.AppWindow_DeviceAlarmSettingWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_DeviceAlarmSettings, { info: 0, settings: 0, refresh: 1 }),
+    "History.qml": entry(E.OrvaneEnums.AppWindow_HistoryWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_History, { info: 0 }),
 }
 
 // The announcement of a screen; a screen missing from the table announces its

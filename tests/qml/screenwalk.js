@@ -187,6 +187,63 @@ var entries = [
         ready: function(shell) { return gearFormPart(shell, "popup").opened }
     },
     // ---- setting editors (opened as their screens open them, on "Sim 1") ----
+    // ---- alarm recipients and event history ----
+    {
+        shot: "history_page",
+        // the info button of the device window
+        open: function(shell, sim) {
+            gearOpenDevice(shell, "Sim 1")
+            shell.infoClicked()
+        },
+        ready: function(shell) {
+            var screen = shell.shellStack.currentItem
+            return shell.currentScreen === "History.qml" && screen.historyPageModel !== undefined
+                && screen.historyPageModel.count === 100 && !shell.busyIndicationMainRunning
+        }
+    },
+    {
+        shot: "history_second_page",
+        open: function(shell, sim) {
+            gearOpenDevice(shell, "Sim 2")
+            shell.infoClicked()
+            shell.shellStack.currentItem.nextPage()
+        },
+        ready: function(shell) {
+            var screen = shell.shellStack.currentItem
+            return shell.currentScreen === "History.qml" && screen.historyPageModel !== undefined
+                && screen.historyPageModel.count === 100 && !shell.busyIndicationMainRunning
+                && screen.upButtonOpacity
+        }
+    },
+    {
+        shot: "alarm_recipients",
+        // the device window's gear menu, "Alarm Settings"
+        open: function(shell, sim) {
+            gearOpenDevice(shell, "Sim 1")
+            shell.appSettingsPopup.open()
+            shell.appSettingsItemClicked(0)
+        },
+        ready: function(shell) {
+            var screen = shell.shellStack.currentItem
+            return shell.currentScreen === "DeviceAlarmSettings.qml" && screen.email1Text !== undefined
+                && screen.email1Text !== ""
+        }
+    },
+    {
+        shot: "alarm_recipients_notice",
+        // a refused keystroke
+        open: function(shell, sim) {
+            gearOpenDevice(shell, "Sim 1")
+            shell.appSettingsPopup.open()
+            shell.appSettingsItemClicked(0)
+            shell.shellStack.currentItem.showNotice("key")
+        },
+        ready: function(shell) {
+            var screen = shell.shellStack.currentItem
+            return shell.currentScreen === "DeviceAlarmSettings.qml" && screen.notice !== undefined
+                && screen.notice.opened
+        }
+    },
     editorEntry("editors_option_weekdays", "EinstellungenRadioButtons.qml", 1, 16, 1, { 1032: 0x1F }),
     editorEntry("editors_option_function", "EinstellungenRadioButtons.qml", 1, 1, 2),
     editorEntry("editors_option_alarm_coupling", "EinstellungenRadioButtons.qml", 1, 5, 1),

@@ -1,0 +1,413 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import OrvaneQmlEnums 1.0
+import "../AppStyle.js" as AppStyle
+import "../shell"
+import "AlarmSettingsRules.js" as Rules
+
+// Whom the opened device alarms: three e-mail addresses and six push receivers, read
+// from the controller's record of the device when the screen opens, each written or
+// deleted with a button of its own, and the device's test mail and test push message.
+// Every write turns the shell's busy state on; it ends on the device's acceptance, on
+// the controller's refusal, on the device's next status refresh, or, when the device
+// has not confirmed by the time the shell's refresh timer runs out, with a notice.
+ShellScreen {
+    id: screen
+    objectName: "deviceAlarmWindow"
+    screenName: "DeviceAlarmSettings.qml"
+
+    // shell values this screen uses
+    readonly property int areaHeight: mainWindow.stackViewHeight
+    readonly property real barHeight: mainWindow.sharedToolBarHeight
+    readonly property bool readOnly: mainWindow.readOnlyRequest
+    readonly property bool busy: mainWindow.busyIndicationMainRunning
+
+    property alias email1Text: emailAddy1TextField.text
+    property alias email2Text: emailAddy2TextField.text
+    property alias email3Text: emailAddy3TextField.text
+    property alias mobile1Text: mobileName1TextField.text
+    property alias mobile2Text: mobileName2TextField.text
+    property alias mobile3Text: mobileName3TextField.text
+    property alias mobile4Text: mobileName4TextField.text
+    property alias mobile5Text: mobileName5TextField.text
+    property alias mobile6Text: mobileName6TextField.text
+
+    // the notice shown, for the tests
+    readonly property alias notice: noticePopup
+
+    readonly property int mobileShown: Rules.mobileOnlyShown(AppStyle.isMobileApp) ? 1 : 0
+
+    width: mainWindow.width
+    height: mainWindow.height
+
+    // A write of recipient `index` (1 to 9) with `text`; busy until the device confirms.
+    function write(index, text) {
+        priv.writePending = true
+        mainWindow.setBusyIndicationMainRunning(true)
+        orvaneLib.on_WriteMailMobil_clicked(index, text)
+    }
+
+    function deleteRow(recipient) {
+        recipient.text = ""
+        write(recipient.row.index, "")
+    }
+
+    function saveRow(recipient) {
+        recipient.field.selectAll()
+        write(recipient.row.index, Rules.saveText(recipient.row.kind, recipient.text, AppStyle.isNotApple))
+    }
+
+    function sendMobileName() { saveRow(mobileName1TextField) }
+    function sendMobile2Name() { saveRow(mobileName2TextField) }
+    function sendMobile3Name() { saveRow(mobileName3TextField) }
+    function sendMobile4Name() { saveRow(mobileName4TextField) }
+    function sendMobile5Name() { saveRow(mobileName5TextField) }
+    function sendMobile6Name() { saveRow(mobileName6TextField) }
+
+    function testMail() {
+        priv.writePending = true
+        mainWindow.setBusyIndicationMainRunning(true)
+        orvaneLib.on_TestMail_pushButton_clicked()
+    }
+
+    function testMobile() {
+        priv.writePending = true
+        mainWindow.setBusyIndicationMainRunning(true)
+        orvaneLib.on_TestMobile_pushButton_clicked()
+    }
+
+    function showNotice(what) {
+        noticePopup.message = AppStyle.text(AppStyle[Rules.refusalKey(what)])
+        noticePopup.open()
+    }
+
+    Component.onCompleted: {
+        // announced (shown-screen value, controller window, tool-bar items) by ShellScreen
+        orvaneLib.checkFirebaseIdAlarmWindow()
+        orvaneLib.updateDeviceAlarmSettings(mainWindow.deviceName)
+    }
+
+    QtObject {
+        id: priv
+        // a write or test sent and not yet confirmed
+        property bool writePending: false
+        // a state read of the shell's refresh rule not yet answered by a status
+        // refresh, now and before the latest refresh
+        property bool refreshPending: false
+        property bool refreshPendingBefore: false
+    }
+
+    // The shell's refresh rule (its button or its timer) asks for the device's state.
+    Connections {
+        target: mainWindow
+        enabled: screen.live
+
+        function onRefreshButtonClickedSignal() {
+            priv.refreshPendingBefore = priv.refreshPending
+            priv.refreshPending = true
+        }
+    }
+
+    Connections {
+        target: orvaneLib
+        enabled: screen.live
+
+        function onUpdateDeviceAlarmSettingsMailsSignal(emailAddy1, emailAddy2, emailAddy3) {
+            screen.email1Text = emailAddy1
+            screen.email2Text = emailAddy2
+            screen.email3Text = emailAddy3
+        }
+        function onUpdateDeviceAlarmSettingsMobileSignal(mobileName1, mobileName2, mobileName3,
+                                                         mobileName4, mobileName5, mobileName6) {
+            screen.mobile1Text = mobileName1
+            screen.mobile2Text = mobileName2
+            screen.mobile3Text = mobileName3
+            screen.mobile4Text = mobileName4
+            screen.mobile5Text = mobileName5
+            screen.mobile6Text = mobileName6
+        }
+        function onOkReceived() {
+            priv.writePending = false
+            mainWindow.setBusyIndicationMainRunning(false)
+        }
+        function onInputRefused(field, reason) {
+            if (!Rules.concernsScreen(field))
+                return
+            priv.writePending = false
+            mainWindow.setBusyIndicationMainRunning(false)
+            screen.showNotice("refused")
+        }
+        // the last signal of the device's status refresh (the shell's refresh rule
+        // asks for it): the buttons come back unless a write still waits
+        function onRefreshHistoryList() {
+            priv.refreshPending = false
+            priv.refreshPendingBefore = false
+            if (!priv.writePending)
+                mainWindow.setBusyIndicationMainRunning(false)
+        }
+        // the shell's refresh timer ran out (the shell has already run its refresh
+        // rule): a write the device has not confirmed by now, or a state read of the
+        // previous refresh still unanswered, is reported and the buttons come back
+        function onEmit_refreshButtonClickSignal() {
+            var what = Rules.timeoutNotice(priv.writePending, priv.refreshPendingBefore)
+            if (what === "")
+                return
+            priv.writePending = false
+            priv.refreshPending = false
+            priv.refreshPendingBefore = false
+            mainWindow.setBusyIndicationMainRunning(false)
+            screen.showNotice(what)
+        }
+    }
+
+    Rectangle {
+        id: deviceAlarmWindow
+        anchors.fill: parent
+        color: "black"
+
+        StackView {
+            id: stackView2
+            anchors.fill: parent
+            initialItem: content
+        }
+    }
+
+    TextMetrics {
+        id: labelMetrics
+        font.family: AppStyle.Schriftart
+        font.pixelSize: priv2.labelPixelSize
+        text: "Mobile 6"
+    }
+
+    QtObject {
+        id: priv2
+        readonly property real gridHeight: Math.max(0, screen.areaHeight - screen.barHeight)
+        readonly property int labelPixelSize: Math.max(1, Math.floor(gridHeight * 0.05))
+    }
+
+    Item {
+        id: content
+        visible: false
+        width: stackView2.width
+        height: screen.areaHeight
+
+        Rectangle {
+            id: upper
+            width: parent.width
+            height: priv2.gridHeight
+            color: "black"
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: AppStyle.buttonBorderWidth
+                spacing: 5
+
+                AlarmRecipientRow {
+                    id: emailAddy1TextField
+                    row: Rules.rows[0]
+                    saveShown: 1
+                    readOnly: screen.readOnly
+                    busy: screen.busy
+                    labelWidth: labelMetrics.advanceWidth + 4
+                    labelPixelSize: priv2.labelPixelSize
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    onDeleteClicked: screen.deleteRow(emailAddy1TextField)
+                    onSaveClicked: screen.saveRow(emailAddy1TextField)
+                    onKeyRefused: screen.showNotice("key")
+                }
+                AlarmRecipientRow {
+                    id: emailAddy2TextField
+                    row: Rules.rows[1]
+                    saveShown: 1
+                    readOnly: screen.readOnly
+                    busy: screen.busy
+                    labelWidth: labelMetrics.advanceWidth + 4
+                    labelPixelSize: priv2.labelPixelSize
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    onDeleteClicked: screen.deleteRow(emailAddy2TextField)
+                    onSaveClicked: screen.saveRow(emailAddy2TextField)
+                    onKeyRefused: screen.showNotice("key")
+                }
+                AlarmRecipientRow {
+                    id: emailAddy3TextField
+                    row: Rules.rows[2]
+                    saveShown: 1
+                    readOnly: screen.readOnly
+                    busy: screen.busy
+                    labelWidth: labelMetrics.advanceWidth + 4
+                    labelPixelSize: priv2.labelPixelSize
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    onDeleteClicked: screen.deleteRow(emailAddy3TextField)
+                    onSaveClicked: screen.saveRow(emailAddy3TextField)
+                    onKeyRefused: screen.showNotice("key")
+                }
+                AlarmRecipientRow {
+                    id: mobileName1TextField
+                    row: Rules.rows[3]
+                    saveShown: screen.mobileShown
+                    readOnly: screen.readOnly
+                    busy: screen.busy
+                    labelWidth: labelMetrics.advanceWidth + 4
+                    labelPixelSize: priv2.labelPixelSize
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    onDeleteClicked: screen.deleteRow(mobileName1TextField)
+                    onSaveClicked: screen.sendMobileName()
+                    onKeyRefused: screen.showNotice("key")
+                }
+                AlarmRecipientRow {
+                    id: mobileName2TextField
+                    row: Rules.rows[4]
+                    saveShown: screen.mobileShown
+                    readOnly: screen.readOnly
+                    busy: screen.busy
+                    labelWidth: labelMetrics.advanceWidth + 4
+                    labelPixelSize: priv2.labelPixelSize
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    onDeleteClicked: screen.deleteRow(mobileName2TextField)
+                    onSaveClicked: screen.sendMobile2Name()
+                    onKeyRefused: screen.showNotice("key")
+                }
+                AlarmRecipientRow {
+                    id: mobileName3TextField
+                    row: Rules.rows[5]
+                    saveShown: screen.mobileShown
+                    readOnly: screen.readOnly
+                    busy: screen.busy
+                    labelWidth: labelMetrics.advanceWidth + 4
+                    labelPixelSize: priv2.labelPixelSize
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    onDeleteClicked: screen.deleteRow(mobileName3TextField)
+                    onSaveClicked: screen.sendMobile3Name()
+                    onKeyRefused: screen.showNotice("key")
+                }
+                AlarmRecipientRow {
+                    id: mobileName4TextField
+                    row: Rules.rows[6]
+                    saveShown: screen.mobileShown
+                    readOnly: screen.readOnly
+                    busy: screen.busy
+                    labelWidth: labelMetrics.advanceWidth + 4
+                    labelPixelSize: priv2.labelPixelSize
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    onDeleteClicked: screen.deleteRow(mobileName4TextField)
+                    onSaveClicked: screen.sendMobile4Name()
+                    onKeyRefused: screen.showNotice("key")
+                }
+                AlarmRecipientRow {
+                    id: mobileName5TextField
+                    row: Rules.rows[7]
+                    saveShown: screen.mobileShown
+                    readOnly: screen.readOnly
+                    busy: screen.busy
+                    labelWidth: labelMetrics.advanceWidth + 4
+                    labelPixelSize: priv2.labelPixelSize
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    onDeleteClicked: screen.deleteRow(mobileName5TextField)
+                    onSaveClicked: screen.sendMobile5Name()
+                    onKeyRefused: screen.showNotice("key")
+                }
+                AlarmRecipientRow {
+                    id: mobileName6TextField
+                    row: Rules.rows[8]
+                    saveShown: screen.mobileShown
+                    readOnly: screen.readOnly
+                    busy: screen.busy
+                    labelWidth: labelMetrics.advanceWidth + 4
+                    labelPixelSize: priv2.labelPixelSize
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    onDeleteClicked: screen.deleteRow(mobileName6TextField)
+                    onSaveClicked: screen.sendMobile6Name()
+                    onKeyRefused: screen.showNotice("key")
+                }
+            }
+        }
+
+        Rectangle {
+            id: bottomBar
+            y: parent.height - height
+            width: parent.width
+            height: screen.barHeight
+            color: "black"
+            border.color: "black"
+            border.width: AppStyle.buttonBorderWidth
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.margins: AppStyle.buttonBorderRadius / 2
+                spacing: AppStyle.buttonBorderRadius
+
+                AlarmButton {
+                    objectName: "testMailButton"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 1
+                    text: Rules.testMailLabel
+                    readOnly: screen.readOnly
+                    busy: screen.busy
+                    onClicked: screen.testMail()
+                }
+                AlarmButton {
+                    objectName: "testMobileButton"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 1
+                    text: Rules.testMobileLabel
+                    shown: screen.mobileShown
+                    readOnly: screen.readOnly
+                    busy: screen.busy
+                    onClicked: screen.testMobile()
+                }
+            }
+        }
+    }
+
+    // A notice of the screen: covers the content area and closes with its own button.
+    Popup {
+        id: noticePopup
+        objectName: "noticePopup"
+        property string message: ""
+        y: 0
+        width: screen.width
+        height: screen.areaHeight
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        background: Rectangle { color: "black"; border.color: AppStyle.buttonColor; border.width: AppStyle.buttonBorderWidth }
+
+        Text {
+            objectName: "noticeText"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: noticeOk.top
+            anchors.margins: 20
+            text: noticePopup.message
+            color: AppStyle.textColor
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.family: AppStyle.Schriftart
+            font.pixelSize: Math.max(1, Math.floor(mainWindow.mainWindowHeight / 30))
+        }
+        AlarmButton {
+            id: noticeOk
+            objectName: "noticeOk"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 20
+            width: parent.width / 3
+            height: screen.barHeight * 0.8
+            text: AppStyle.text(AppStyle.str_Ok)
+            onClicked: noticePopup.close()
+        }
+    }
+}

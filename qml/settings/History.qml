@@ -1,0 +1,210 @@
+import QtQuick
+import QtQuick.Controls
+import OrvaneQmlEnums 1.0
+import "../AppStyle.js" as AppStyle
+import "../shell"
+import "../controls"
+import "HistoryRules.js" as Rules
+
+// The device's event history, one page of at most 100 events at a time, with a button
+// for the previous and one for the next page. The screen tells the controller which
+// page to read; every poll then reads that page and the controller sends its events
+// one by one, numbered from 0, which fill the list in order and later rewrite it in
+// place.
+ShellScreen {
+    id: screen
+    objectName: "historyWindow"
+    screenName: "History.qml"
+
+    // shell values this screen uses
+    readonly property int areaHeight: mainWindow.stackViewHeight
+    readonly property real barHeight: mainWindow.sharedToolBarHeight
+
+    // address of the page shown (steps of 100, never below 0)
+    property int readAddress: 0
+    property bool upButtonOpacity: false
+    // true when the shell made this screen anew because the last reading brought no
+    // event in time (or the user asked again): an empty page then says so
+    property bool repeated: false
+    readonly property ListModel historyPageModel: pageModel
+
+    width: mainWindow.width
+    height: mainWindow.height
+
+    function readPage(address) {
+        orvaneLib.sendReadHistoryCmd(address)
+        orvaneLib.refreshTimerTimeout()
+    }
+
+    // One event of the controller: a number the list has replaces its row, any other
+    // is appended.
+    function placeEvent(record, entryNumber) {
+        var p = Rules.placeRow(pageModel.count, entryNumber)
+        var row = { "Uhrzeit": String(record["Uhrzeit"]), "Eintrag": String(record["Eintrag"]) }
+        if (p.op === "set")
+            pageModel.set(p.index, row)
+        else
+            pageModel.append(row)
+    }
+
+    function previousPage() {
+        mainWindow.setBusyIndicationMainRunning(true)
+        var p = Rules.previousPage(readAddress)
+        readAddress = p.address
+        if (!p.upShown)
+            upButtonOpacity = false
+        readPage(readAddress)
+        pageModel.clear()
+    }
+
+    function nextPage() {
+        mainWindow.setBusyIndicationMainRunning(true)
+        pageModel.clear()
+        var p = Rules.nextPage(readAddress)
+        readAddress = p.address
+        readPage(readAddress)
+        if (p.upShown)
+            upButtonOpacity = true
+    }
+
+    Component.onCompleted: {
+        // announced (the shown-screen value and the controller's window) by ShellScreen
+        repeated = mainWindow.letztesFenster === OrvaneEnums.AppWindow_HistoryWindow
+        mainWindow.setBusyIndicationMainRunning(true)
+        readPage(0)
+    }
+
+    ListModel {
+        id: pageModel
+    }
+
+    Connections {
+        target: orvaneLib
+        enabled: screen.live
+
+        function onAddEventToHistoryList(historyEintrag, entryNumber) {
+            mainWindow.setBusyIndicationMainRunning(false)
+            screen.placeEvent(historyEintrag, entryNumber)
+        }
+        function onRefreshHistoryList() {
+            mainWindow.setBusyIndicationMainRunning(false)
+            pageModel.clear()
+            orvaneLib.updateHistoryOverview(mainWindow.deviceName)
+        }
+    }
+
+    Rectangle {
+        id: historyWindow
+        anchors.fill: parent
+        color: "black"
+
+        StackView {
+            id: stackViewHistory
+            anchors.fill: parent
+            initialItem: page
+        }
+    }
+
+    Item {
+        id: page
+        visible: false
+        width: stackViewHistory.width
+        height: screen.areaHeight
+
+        ListView {
+            id: historyList
+            objectName: "historyList"
+            width: parent.width
+            height: Math.max(0, screen.areaHeight - screen.barHeight)
+            clip: true
+            model: pageModel
+            delegate: HistoryDelegate {
+                required property var model
+                uhrzeitEintrag: model.Uhrzeit
+                eintragEintrag: model.Eintrag
+            }
+        }
+
+        Text {
+            objectName: "emptyNotice"
+            // above the shell's spinner, which stands in the middle of the window
+            anchors.horizontalCenter: historyList.horizontalCenter
+            anchors.top: historyList.top
+            anchors.topMargin: historyList.height / 6
+            width: historyList.width - 40
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            visible: text !== ""
+            text: {
+                var key = Rules.emptyNotice(pageModel.count, screen.repeated)
+                return key === "" ? "" : AppStyle.text(AppStyle[key])
+            }
+            color: AppStyle.textColor
+            font.family: AppStyle.Schriftart
+            font.pixelSize: Math.max(1, Math.floor(mainWindow.mainWindowHeight / 35))
+        }
+
+        Rectangle {
+            id: pageBar
+            y: screen.areaHeight - screen.barHeight
+            width: parent.width
+            height: screen.barHeight
+            color: "black"
+            border.color: "black"
+            border.width: AppStyle.buttonBorderWidth
+
+            Grid {
+                anchors.fill: parent
+                anchors.margins: 1
+                columns: 2
+                spacing: 2
+
+                PageButton {
+                    id: upButton
+                    objectName: "upButton"
+                    width: (pageBar.width - 2 - 2) / 2
+                    height: pageBar.height - 2
+                    icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Fota-Buttons/Fota-Pfeil_oben.png"
+                    opacity: screen.upButtonOpacity ? 1 : 0
+                    active: screen.upButtonOpacity
+                    onClicked: screen.previousPage()
+                }
+                PageButton {
+                    id: downButton
+                    objectName: "downButton"
+                    width: (pageBar.width - 2 - 2) / 2
+                    height: pageBar.height - 2
+                    icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Fota-Buttons/Fota-Pfeil_unten.png"
+                    active: true
+                    onClicked: screen.nextPage()
+                }
+            }
+        }
+    }
+
+    component PageButton: Rectangle {
+        id: button
+        property url icon
+        property bool active: true
+        signal clicked()
+
+        radius: AppStyle.buttonBorderRadius
+        border.color: AppStyle.buttonColor
+        border.width: AppStyle.buttonBorderWidth
+        color: tap.pressed ? AppStyle.buttonPressedColor : "transparent"
+        Behavior on opacity { NumberAnimation { duration: 250 } }
+
+        SizedIcon {
+            anchors.fill: parent
+            anchors.margins: 2
+            file: button.icon
+        }
+        MouseArea {
+            id: tap
+            anchors.fill: parent
+            anchors.margins: -10
+            enabled: button.active
+            onClicked: button.clicked()
+        }
+    }
+}
