@@ -99,7 +99,7 @@ ApplicationWindow {
         "appInfoButton": appInfoButton, "settingsButton": settingsButton, "homeButton": homeButton,
         "recordingButton": recordingButton, "alleFeederAusButton": alleFeederAusButton,
         "refreshButton": refreshButton, "moduleUpdateInfoPopup": moduleUpdateInfoPopup,
-        "importPopup": importPopup, "fileRecordingDialog": fileRecordingDialog, "fileDialog": fileDialog,
+        "importPopup": importPopup, "exportPopup": exportPopup, "fileRecordingDialog": fileRecordingDialog, "fileDialog": fileDialog,
         "appSettings": appSettings, "saveDataProgressbarId": saveDataProgressbarId,
         "readoutFortschrittText": readoutFortschrittText,
         "readoutStatusfortschrittText": readoutStatusfortschrittText

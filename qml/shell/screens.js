@@ -97,6 +97,9 @@ var announcements = {
     "EditorTumbler.qml": entry(-1, E.OrvaneEnums.OrvaneQmlWindowEnum_EditorTumbler, { info: 0, refresh: 0 }),
     "TextEditor.qml": entry(-1, E.OrvaneEnums.OrvaneQmlWindowEnum_TextEditor, { info: 0 }),
     "TimeEditorTumbler.qml": entry(-1, E.OrvaneEnums.OrvaneQmlWindowEnum_TimeEditorTumbler, { info: 0, refresh: 0 }),
+    // app screens
+    "AppSettings.qml": entry(E.OrvaneEnums.AppWindow_AppSettings, E.OrvaneEnums.OrvaneQmlWindowEnum_AppSettings, { info: 0, refresh: 0, settings: 0, recording: 0, feeders: 0 }),
+    "InfoWindow.qml": entry(E.OrvaneEnums.AppWindow_AppInfos, E.OrvaneEnums.OrvaneQmlWindowEnum_InfoWindow, { info: 0, refresh: 0, settings: 0, recording: 0, feeders: 0 }),
 }
 
 // The announcement of a screen; a screen missing from the table announces its

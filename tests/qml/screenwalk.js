@@ -212,6 +212,28 @@ var entries = [
             var editor = shell.shellStack.currentItem
             return shell.currentScreen === "TextEditor.qml" && editor.loaded === true
         }
+    },
+    // ---- app screens ----
+    {
+        shot: "app_settings",
+        // the gear menu's first row on the device overview
+        open: function(shell, sim) {
+            shell.appSettingsPopup.open()
+            shell.appSettingsItemClicked(0)
+        },
+        ready: function(shell) { return shell.currentScreen === "AppSettings.qml" }
+    },
+    {
+        shot: "app_info",
+        // the info button of the device overview, with two entries in the alarm log
+        open: function(shell, sim) {
+            shell.controller.addAlarmMessage("Sim 1", "Alarm Sauerstoff unten")
+            shell.controller.addAlarmMessage("Sim 3", "Trockenlaufschutz")
+            shell.infoClicked()
+        },
+        ready: function(shell) {
+            return shell.currentScreen === "InfoWindow.qml" && shell.shellStack.currentItem.alarmModel.count >= 2
+        }
     }
 ]
 
