@@ -15,13 +15,15 @@ ShellScreen {
     readonly property int stackViewHeight: mainWindow.stackViewHeight
     readonly property real toolBarHeight: mainWindow.sharedToolBarHeight
 
-    // When set, links go to this function instead of the default web browser (tests).
-    property var linkOpener: null
+    // False: links are only announced through linkOpened, not handed to the browser
+    // (tests).
+    property bool opensBrowser: true
+
+    signal linkOpened(string address)
 
     function openLink(address) {
-        if (linkOpener)
-            linkOpener(address)
-        else
+        linkOpened(address)
+        if (opensBrowser)
             Qt.openUrlExternally(address)
     }
 

@@ -271,9 +271,12 @@ TestCase {
         tryCompare(shell, "currentScreen", "InfoWindow.qml")
         var screen = shell.shellStack.currentItem
         var opened = []
-        screen.linkOpener = function (address) { opened.push(address) }
+        screen.opensBrowser = false
+        var record = function (address) { opened.push(address) }
+        screen.linkOpened.connect(record)
         mouseClick(named(screen, "releaseNotesButton"))
         mouseClick(named(screen, "privacyButton"))
+        screen.linkOpened.disconnect(record)
         compare(opened, [data.notes, data.privacy])
         compare(shell.currentScreen, "InfoWindow.qml")
         lib.setSettingValue("AppSetting", "WebHost", "www.orvane.example")
