@@ -17,6 +17,11 @@ ShellScreen {
     readonly property int stackViewHeight: mainWindow.stackViewHeight
     readonly property real windowHeight: mainWindow.height
 
+    // true once built: the choices show the stored values from then on
+    property bool built: false
+
+    Component.onCompleted: built = true
+
     // The shell's "ansicht" key, shared with the shell's own settings object.
     Settings {
         id: appSettings
@@ -44,6 +49,9 @@ ShellScreen {
         // the shell's own object of the same key follows, so it never writes back an
         // older value
         mainWindow.shellItems.appSettings.ansicht = i
+        // stored at once, not only when the settings objects write their changes later
+        appSettings.setValue("ansicht", i)
+        appSettings.sync()
     }
 
     function openListPopup(which) {
@@ -97,7 +105,9 @@ ShellScreen {
                     anchors.margins: AppStyle.buttonBorderRadius
                     model: Rules.languageEntries
                     currentIndex: AppStyle.validLanguage(AppStyle.language)
-                    onActivated: function(index) { screen.selectLanguage(index) }
+                    // the drop-down's rows set the index themselves; only a change after
+                    // the screen is built is a choice of the user
+                    onCurrentIndexChanged: if (screen.built) screen.selectLanguage(currentIndex)
                 }
             }
 
@@ -118,7 +128,7 @@ ShellScreen {
                     anchors.margins: AppStyle.buttonBorderRadius
                     model: Rules.layoutEntries
                     currentIndex: AppStyle.validAnsicht(AppStyle.ansicht)
-                    onActivated: function(index) { screen.selectLayout(index) }
+                    onCurrentIndexChanged: if (screen.built) screen.selectLayout(currentIndex)
                 }
             }
 

@@ -41,13 +41,21 @@ TestCase {
         return AppStyle[key][language]
     }
 
-    // Starts the shell as the application does, from the stored settings.
+    // Starts the shell as the application does, from the stored settings (the shell
+    // shown before writes its QML settings first).
     function start() {
         testShell.destroyShell()
         shell = testShell.create(true)
         verify(shell !== null)
         lib = shell.controller
         tryCompare(shell.shellStack, "depth", 2)
+    }
+
+    // The shell's QML settings key "ansicht", written at once.
+    function storeAnsicht(value) {
+        shell.shellItems.appSettings.ansicht = value
+        shell.shellItems.appSettings.setValue("ansicht", value)
+        shell.shellItems.appSettings.sync()
     }
 
     function init() {
@@ -57,7 +65,7 @@ TestCase {
         start()
         lib.setSettingValue("AppSetting", "Sprache", 0)
         lib.setSettingValue("AppSetting", "Layout", 0)
-        shell.shellItems.appSettings.ansicht = 0
+        storeAnsicht(0)
         AppStyle.language = 0
         AppStyle.ansicht = 0
     }
@@ -84,6 +92,7 @@ TestCase {
         mouseClick(combo)
         tryCompare(combo.popup, "opened", true)
         var list = combo.popup.contentItem
+        list.positionViewAtIndex(index, ListView.Contain)
         tryVerify(function () { return list.itemAtIndex(index) !== null })
         var entry = list.itemAtIndex(index)
         mouseClick(entry)
@@ -93,6 +102,7 @@ TestCase {
     function test_settingsOpenShowsStoredChoices() {
         lib.setSettingValue("AppSetting", "Sprache", 3)
         lib.setSettingValue("AppSetting", "Layout", 1)
+        storeAnsicht(1)
         start()
         compare(AppStyle.language, 3)
         var screen = openAppSettings()
@@ -167,7 +177,6 @@ TestCase {
         var screen = openAppSettings()
         choose(named(screen, "languageChoice"), 1)
         choose(named(screen, "layoutChoice"), 1)
-        testShell.destroyShell()
         AppStyle.language = 0
         AppStyle.ansicht = 0
         start()
