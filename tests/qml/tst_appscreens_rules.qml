@@ -3,8 +3,9 @@ import QtTest
 import "qrc:/AppStyle.js" as AppStyle
 import "qrc:/shell/AppSettingsRules.js" as SettingsRules
 import "qrc:/shell/InfoWindowRules.js" as InfoRules
+import "qrc:/shell/listrules.js" as ListRules
 
-// Rules of the app settings and app information screens.
+// Rules of the app settings and app information screens and the device-list popups.
 TestCase {
     name: "AppScreensRules"
 
@@ -98,5 +99,47 @@ TestCase {
                 "http://10.0.0.2:81/wiki/index.php?title=Steuerungstechnik")
         compare(InfoRules.releaseNotesUrl("bad host"),
                 "http://" + InfoRules.defaultWikiHost + "/wiki/index.php?title=Steuerungstechnik")
+    }
+
+    function test_listNameOf_data() {
+        return [
+            { tag: "default list", file: "Default.ini", name: "Default" },
+            { tag: "blank inside", file: "Koi pond.ini", name: "Koi pond" },
+            { tag: "capital extension stays", file: "Koi.INI", name: "Koi.INI" },
+            { tag: "first occurrence only", file: "a.ini.ini", name: "a.ini" },
+            { tag: "inside the name", file: "mini.init.ini", name: "minit.ini" },
+            { tag: "no extension", file: "Teich", name: "Teich" }
+        ]
+    }
+
+    function test_listNameOf(data) {
+        compare(ListRules.listNameOf(data.file), data.name)
+    }
+
+    function test_nameRefusal_data() {
+        return [
+            { tag: "plain", name: "Garden", key: "" },
+            { tag: "blank inside", name: "Koi pond", key: "" },
+            { tag: "umlaut", name: "Gärten", key: "" },
+            { tag: "single dot inside", name: "v1.2", key: "" },
+            { tag: "empty", name: "", key: "str_ListenNameLeer" },
+            { tag: "blanks only", name: "  ", key: "str_ListenNameLeer" },
+            { tag: "undefined", name: undefined, key: "str_ListenNameLeer" },
+            { tag: "dot", name: ".", key: "str_ListenNameUngueltig" },
+            { tag: "dot dot", name: "..", key: "str_ListenNameUngueltig" },
+            { tag: "dots inside", name: "a..b", key: "str_ListenNameUngueltig" },
+            { tag: "slash", name: "a/b", key: "str_ListenNameUngueltig" },
+            { tag: "parent path", name: "../x", key: "str_ListenNameUngueltig" },
+            { tag: "backslash", name: "a\\b", key: "str_ListenNameUngueltig" },
+            { tag: "line feed", name: "a\nb", key: "str_ListenNameUngueltig" },
+            { tag: "delete", name: "a\u007Fb", key: "str_ListenNameUngueltig" },
+            { tag: "C1 control", name: "a\u0085b", key: "str_ListenNameUngueltig" }
+        ]
+    }
+
+    function test_nameRefusal(data) {
+        compare(ListRules.nameRefusal(data.name), data.key)
+        if (data.key !== "")
+            compare(AppStyle[data.key].length, 6)
     }
 }
