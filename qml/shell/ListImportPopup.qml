@@ -25,7 +25,14 @@ Popup {
     closePolicy: Popup.NoAutoClose
     padding: 0
     background: Rectangle { color: "black" }
-    onOpened: message = ""
+    // the new-list button's text in the language at the time of opening (the popup lives
+    // as long as the shell)
+    property string newListText: ""
+
+    onAboutToShow: {
+        message = ""
+        newListText = AppStyle.text(AppStyle.str_NeueListe)
+    }
 
     // Imports the list file `fileName`. A file that has vanished or that the controller
     // refuses leaves the current list and its name as they are, and says so.
@@ -156,7 +163,7 @@ Popup {
         Text {
             anchors.fill: parent
             anchors.margins: 10
-            text: AppStyle.text(AppStyle.str_NeueListe)
+            text: popup.newListText
             color: AppStyle.textColor
             font.family: AppStyle.Schriftart
             font.pixelSize: Math.max(1, parent.height * 0.6)

@@ -17,6 +17,10 @@ Popup {
     property string message: ""
     // the name field's text
     property alias nameText: nameField.text
+    // texts in the language at the time of opening (the popup lives as long as the shell)
+    property string promptText: ""
+    property string cancelText: ""
+    property string okText: ""
 
     x: 0
     y: mainWindow.sharedToolBarHeight + mainWindow.height / 400
@@ -27,7 +31,12 @@ Popup {
     closePolicy: Popup.NoAutoClose
     padding: 0
     background: Rectangle { color: "black" }
-    onOpened: message = ""
+    onAboutToShow: {
+        message = ""
+        promptText = AppStyle.text(AppStyle.str_BitteNamenVergebenEinstellungen)
+        cancelText = AppStyle.text(AppStyle.str_Abbrechen)
+        okText = AppStyle.text(AppStyle.str_Ok)
+    }
     onClosed: mainWindow.neueListeErstellen = 0
 
     function accept() {
@@ -105,7 +114,8 @@ Popup {
             Layout.columnSpan: 2
             Layout.fillWidth: true
             Layout.fillHeight: true
-            text: AppStyle.text(AppStyle.str_BitteNamenVergebenEinstellungen)
+            Layout.preferredHeight: grid.height * 0.4
+            text: popup.promptText
             color: AppStyle.textColor
             font.family: AppStyle.Schriftart
             font.pointSize: AppStyle.OverviewItemSmallPointSize
@@ -121,20 +131,20 @@ Popup {
             objectName: "settingsNameTextFieldObject"
             Layout.columnSpan: 2
             Layout.fillWidth: true
-            Layout.fillHeight: true
+            Layout.preferredHeight: grid.height * 0.25
         }
         PopupButton {
             objectName: "nameCancelButton"
             Layout.fillWidth: true
-            Layout.fillHeight: true
-            label: AppStyle.text(AppStyle.str_Abbrechen)
+            Layout.preferredHeight: grid.height * 0.25
+            label: popup.cancelText
             onActivated: popup.close()
         }
         PopupButton {
             objectName: "nameOkButton"
             Layout.fillWidth: true
-            Layout.fillHeight: true
-            label: AppStyle.text(AppStyle.str_Ok)
+            Layout.preferredHeight: grid.height * 0.25
+            label: popup.okText
             onActivated: popup.accept()
         }
     }

@@ -278,4 +278,30 @@ TestCase {
         compare(shell.shellItems.appSettings.listName, "Fresh")
         compare(shell.currentScreen, "DeviceOverview.qml")
     }
+
+    // The popups live as long as the shell: their texts follow the language chosen in
+    // the app settings without a restart, refusals included.
+    function test_popupsSpeakTheChosenLanguage() {
+        shell.appSettingsPopup.open()
+        shell.appSettingsItemClicked(0)
+        tryCompare(shell, "currentScreen", "AppSettings.qml")
+        shell.shellStack.currentItem.selectLanguage(5)
+        compare(AppStyle.language, 5)
+        mouseClick(named(shell.shellStack.currentItem, "importButton"))
+        var popup = importPopup()
+        compare(named(popup.contentItem, "newListButton").children[0].text, "Nieuwe lijst maken")
+        mouseClick(named(popup.contentItem, "newListButton"))
+        var namePopup = shell.shellItems.exportPopup
+        tryCompare(namePopup, "opened", true)
+        compare(named(namePopup.contentItem, "nameCancelButton").children[0].text, "Annuleren")
+        nameField().text = ""
+        mouseClick(named(namePopup.contentItem, "nameOkButton"))
+        compare(namePopup.message, "Voer een naam in.")
+        compare(shell.neueListeErstellen, 1)
+        mouseClick(shell.shellItems.backButton)
+        tryCompare(namePopup, "visible", false)
+        compare(shell.neueListeErstellen, 0)
+        lib.setSettingValue("AppSetting", "Sprache", 0)
+        AppStyle.language = 0
+    }
 }
