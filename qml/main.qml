@@ -99,7 +99,7 @@ ApplicationWindow {
         "appInfoButton": appInfoButton, "settingsButton": settingsButton, "homeButton": homeButton,
         "recordingButton": recordingButton, "alleFeederAusButton": alleFeederAusButton,
         "refreshButton": refreshButton, "moduleUpdateInfoPopup": moduleUpdateInfoPopup,
-        "importPopup": importPopup, "fileRecordingDialog": fileRecordingDialog, "fileDialog": fileDialog,
+        "importPopup": importPopup, "exportPopup": exportPopup, "fileRecordingDialog": fileRecordingDialog, "fileDialog": fileDialog,
         "appSettings": appSettings, "saveDataProgressbarId": saveDataProgressbarId,
         "readoutFortschrittText": readoutFortschrittText,
         "readoutStatusfortschrittText": readoutStatusfortschrittText
@@ -905,11 +905,12 @@ ApplicationWindow {
         id: gearMenu
     }
 
-    // Dialogs of the version check, the device-list files, the recording and the data
-    // read-out: placeholders until those dialogs exist.
+    // The device-list popups (shell/ListImportPopup.qml, shell/ListNamePopup.qml); the
+    // dialogs of the version check, the recording and the data read-out are placeholders
+    // until those dialogs exist.
     PlaceholderPopup { id: moduleUpdateInfoPopup }
-    PlaceholderPopup { id: importPopup }
-    PlaceholderPopup { id: exportPopup }
+    ListImportPopup { id: importPopup; namePopup: exportPopup }
+    ListNamePopup { id: exportPopup; importPopup: importPopup }
     PlaceholderPopup { id: storagePermissionPopup }
     PlaceholderPopup { id: fileRecordingDialog }
     PlaceholderPopup { id: fileDialog }

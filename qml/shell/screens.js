@@ -106,6 +106,9 @@ var announcements = {
     // alarm recipients and event history
     "DeviceAlarmSettings.qml": entry(E.OrvaneEnums.AppWindow_DeviceAlarmSettingWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_DeviceAlarmSettings, { info: 0, settings: 0, refresh: 1 }),
     "History.qml": entry(E.OrvaneEnums.AppWindow_HistoryWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_History, { info: 0 }),
+    // app screens
+    "AppSettings.qml": entry(E.OrvaneEnums.AppWindow_AppSettings, E.OrvaneEnums.OrvaneQmlWindowEnum_AppSettings, { info: 0, refresh: 0, settings: 0, recording: 0, feeders: 0 }),
+    "InfoWindow.qml": entry(E.OrvaneEnums.AppWindow_AppInfos, E.OrvaneEnums.OrvaneQmlWindowEnum_InfoWindow, { info: 0, refresh: 0, settings: 0, recording: 0, feeders: 0 }),
 }
 
 // The announcement of a screen; a screen missing from the table announces its

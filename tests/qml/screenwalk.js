@@ -428,6 +428,56 @@ var entries = [
             gearOpenDevice(shell, "Sim 3")
         },
         ready: function(shell) { return settingsOpened(shell, 3, 36) }
+    },
+    // ---- app screens ----
+    {
+        shot: "app_settings",
+        // the gear menu's first row on the device overview
+        open: function(shell, sim) {
+            shell.appSettingsPopup.open()
+            shell.appSettingsItemClicked(0)
+        },
+        ready: function(shell) { return shell.currentScreen === "AppSettings.qml" }
+    },
+    {
+        shot: "app_info",
+        // the info button of the device overview, with two entries in the alarm log
+        open: function(shell, sim) {
+            shell.controller.addAlarmMessage("Sim 1", "Alarm Sauerstoff unten")
+            shell.controller.addAlarmMessage("Sim 3", "Trockenlaufschutz")
+            shell.infoClicked()
+        },
+        ready: function(shell) {
+            return shell.currentScreen === "InfoWindow.qml" && shell.shellStack.currentItem.alarmModel.count >= 2
+        }
+    },
+    {
+        shot: "app_list_import",
+        // the title tap of the device overview: the list files of the list folder
+        open: function(shell, sim) {
+            shell.controller.exportSetting("Koi pond")
+            shell.titleClicked()
+        },
+        ready: function(shell) {
+            var p = shell.shellItems.importPopup
+            return p.opened && p.files.count >= 2
+        }
+    },
+    {
+        shot: "app_list_name_refused",
+        // the app settings' Export button, OK with a name that cannot be a file name
+        open: function(shell, sim) {
+            shell.appSettingsPopup.open()
+            shell.appSettingsItemClicked(0)
+            shell.shellStack.currentItem.openListPopup("export")
+            var p = shell.shellItems.exportPopup
+            p.nameText = "../pond"
+            p.accept()
+        },
+        ready: function(shell) {
+            var p = shell.shellItems.exportPopup
+            return p.opened && p.message !== ""
+        }
     }
 ]
 

@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -143,9 +144,7 @@ public:
     {
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     }
-    Q_INVOKABLE bool fileExists(const QString &path) const { return QFileInfo(path).isFile(); }
     Q_INVOKABLE bool makePath(const QString &path) const { return QDir().mkpath(path); }
-    Q_INVOKABLE bool removeFile(const QString &path) const { return QFile::remove(path); }
     Q_INVOKABLE QString readText(const QString &path) const
     {
         QFile f(path);
@@ -176,7 +175,39 @@ public:
         }
         return out;
     }
+    // Files of the test's own temporary folders (the list folder of the device-list
+    // tests); `path` is a local path or a file address.
+    Q_INVOKABLE bool writeFile(const QString &path, const QString &content)
+    {
+        QFile f(localPath(path));
+        QDir().mkpath(QFileInfo(f).absolutePath());
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        return f.write(content.toUtf8()) == content.toUtf8().size();
+    }
+    Q_INVOKABLE bool makeFolder(const QString &path) { return QDir().mkpath(localPath(path)); }
+    Q_INVOKABLE bool removeFile(const QString &path) { return QFile::remove(localPath(path)); }
+    Q_INVOKABLE bool renameFile(const QString &from, const QString &to)
+    {
+        return QFile::rename(localPath(from), localPath(to));
+    }
+    Q_INVOKABLE bool fileExists(const QString &path) const { return QFileInfo(localPath(path)).isFile(); }
+    // The names of the files (no folders) directly inside `path`.
+    Q_INVOKABLE QStringList fileNames(const QString &path) const
+    {
+        return QDir(localPath(path)).entryList(QDir::Files | QDir::Hidden);
+    }
+    Q_INVOKABLE QString readFile(const QString &path) const
+    {
+        QFile f(localPath(path));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
 
 private:
+    static QString localPath(const QString &path)
+    {
+        return path.startsWith(QStringLiteral("file:")) ? QUrl(path).toLocalFile() : path;
+    }
+
     QList<DeviceSimulator *> m_devices;
 };

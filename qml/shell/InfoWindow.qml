@@ -1,0 +1,202 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import "../AppStyle.js" as AppStyle
+import "InfoWindowRules.js" as Rules
+
+// The application's information screen: version, lowest supported device firmware,
+// the application's alarm log and the release-notes and privacy links.
+ShellScreen {
+    id: screen
+
+    screenName: "InfoWindow.qml"
+
+    // ---- what this screen uses of the shell ----
+    readonly property int stackViewHeight: mainWindow.stackViewHeight
+    readonly property real toolBarHeight: mainWindow.sharedToolBarHeight
+
+    // False: links are only announced through linkOpened, not handed to the browser
+    // (tests).
+    property bool opensBrowser: true
+
+    signal linkOpened(string address)
+
+    function openLink(address) {
+        linkOpened(address)
+        if (opensBrowser)
+            Qt.openUrlExternally(address)
+    }
+
+    function releaseNotesUrl() {
+        return Rules.releaseNotesUrl(orvaneLib.getSettingValueString(
+                                         Rules.settingGroup, Rules.wikiHostKey, Rules.defaultWikiHost))
+    }
+
+    function privacyUrl() {
+        return Rules.privacyUrl(AppStyle.language, orvaneLib.getSettingValueString(
+                                    Rules.settingGroup, Rules.webHostKey, Rules.defaultWebHost))
+    }
+
+    ListModel {
+        id: alarmInfoModel
+    }
+    readonly property alias alarmModel: alarmInfoModel
+
+    Connections {
+        target: orvaneLib
+        enabled: screen.live
+
+        function onSendAlarmHistoryEntry(uhrzeit, device, message) {
+            alarmInfoModel.append({ "alarmzeit": uhrzeit, "alarmdevice": device, "alarmmessage": message })
+        }
+    }
+
+    Component.onCompleted: {
+        alarmInfoModel.clear()
+        orvaneLib.getAlarmHistory()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
+    Rectangle {
+        id: infoBox
+
+        width: parent.width
+        height: screen.stackViewHeight * 0.2
+        color: "black"
+        border.color: "black"
+        border.width: AppStyle.buttonBorderWidth
+
+        GridLayout {
+            id: infoGrid
+
+            anchors.fill: parent
+            anchors.margins: 5
+            columns: 2
+            rowSpacing: 2
+            columnSpacing: 2
+
+            component Cell: Text {
+                property real share: 0.25
+                property real boxHeight: 0
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: boxHeight * share
+                Layout.margins: 5
+                color: AppStyle.textColor
+                font.family: AppStyle.Schriftart
+                font.pixelSize: Math.max(1, height * 0.9)
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 1
+                verticalAlignment: Text.AlignVCenter
+            }
+            component Separator: Rectangle {
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                Layout.preferredHeight: 2
+                color: "#424246"
+            }
+
+            Cell { boxHeight: infoBox.height; text: "App Version"; horizontalAlignment: Text.AlignLeft }
+            Cell { boxHeight: infoBox.height; objectName: "appVersionText"; text: AppStyle.AppVersion; horizontalAlignment: Text.AlignRight }
+            Separator {}
+            Cell { boxHeight: infoBox.height; text: "Min. FW Version"; horizontalAlignment: Text.AlignLeft }
+            Cell { boxHeight: infoBox.height; objectName: "minFwVersionText"; text: AppStyle.MinFWVersion; horizontalAlignment: Text.AlignRight }
+            Separator {}
+            Cell {
+                boxHeight: infoBox.height
+                Layout.columnSpan: 2
+                share: 1 / 3
+                text: "Alarm Log"
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
+
+    ListView {
+        id: alarmList
+
+        objectName: "alarmList"
+        y: infoBox.height
+        width: parent.width
+        height: Math.max(0, screen.stackViewHeight - 2 * screen.toolBarHeight - infoBox.height)
+        spacing: 4
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: alarmInfoModel
+
+        delegate: AlarmLogDelegate {
+            required property string alarmzeit
+            required property string alarmdevice
+            required property string alarmmessage
+
+            width: alarmList.width
+            rowHeight: screen.toolBarHeight
+            alarmUhrzeit: alarmzeit
+            alarmDevice: alarmdevice
+            alarmMessage: alarmmessage
+        }
+    }
+
+    component LinkButton: Item {
+        id: strip
+
+        property string label: ""
+        property real textMargin: 10
+        signal activated()
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: AppStyle.buttonBorderWidth
+            radius: AppStyle.buttonBorderRadius
+            border.color: AppStyle.buttonColor
+            border.width: AppStyle.buttonBorderWidth
+            color: linkPress.pressed ? AppStyle.buttonPressedColor : "transparent"
+
+            Text {
+                anchors.fill: parent
+                anchors.margins: strip.textMargin
+                text: strip.label
+                color: AppStyle.textColor
+                font.family: AppStyle.Schriftart
+                font.pointSize: AppStyle.OverviewItemSmallPointSize
+                fontSizeMode: Text.Fit
+                minimumPointSize: 1
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+
+            MouseArea {
+                id: linkPress
+
+                anchors.fill: parent
+                anchors.margins: -10
+                onClicked: strip.activated()
+            }
+        }
+    }
+
+    LinkButton {
+        objectName: "releaseNotesButton"
+        width: screen.width
+        height: screen.toolBarHeight
+        y: screen.stackViewHeight - 2 * screen.toolBarHeight - AppStyle.buttonBorderWidth
+        label: AppStyle.text(AppStyle.str_ReleaseNotes)
+        textMargin: 10
+        onActivated: screen.openLink(screen.releaseNotesUrl())
+    }
+
+    LinkButton {
+        objectName: "privacyButton"
+        width: screen.width
+        height: screen.toolBarHeight
+        y: screen.stackViewHeight - screen.toolBarHeight - AppStyle.buttonBorderWidth
+        label: AppStyle.text(AppStyle.str_Datenschutzbestimmungen)
+        textMargin: 5
+        onActivated: screen.openLink(screen.privacyUrl())
+    }
+}

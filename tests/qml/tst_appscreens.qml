@@ -1,0 +1,294 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import OrvaneQmlEnums 1.0
+import "qrc:/AppStyle.js" as AppStyle
+
+// The app settings and app information screens in the real shell with the real
+// controller, reached the way a user reaches them (gear menu, info button).
+TestCase {
+    id: testCase
+
+    name: "AppScreens"
+    when: windowShown
+
+    TestShell { id: testShell }
+
+    property var shell: null
+    property var lib: null
+
+    function findItem(root, test) {
+        var todo = [root]
+        while (todo.length > 0) {
+            var it = todo.shift()
+            if (!it)
+                continue
+            if (test(it))
+                return it
+            for (var i = 0; i < it.children.length; ++i)
+                todo.push(it.children[i])
+        }
+        return null
+    }
+
+    function named(root, name) {
+        var it = findItem(root, function (i) { return i.objectName === name })
+        verify(it !== null, name)
+        return it
+    }
+
+    function tr(key, language) {
+        return AppStyle[key][language]
+    }
+
+    // Starts the shell as the application does, from the stored settings (the shell
+    // shown before writes its QML settings first).
+    function start() {
+        testShell.destroyShell()
+        shell = testShell.create(true)
+        verify(shell !== null)
+        lib = shell.controller
+        tryCompare(shell.shellStack, "depth", 2)
+    }
+
+    // The shell's QML settings key "ansicht", written at once.
+    function storeAnsicht(value) {
+        shell.shellItems.appSettings.ansicht = value
+        shell.shellItems.appSettings.setValue("ansicht", value)
+        shell.shellItems.appSettings.sync()
+    }
+
+    function init() {
+        testShell.destroyShell()
+        AppStyle.language = 0
+        AppStyle.ansicht = 0
+        start()
+        lib.setSettingValue("AppSetting", "Sprache", 0)
+        lib.setSettingValue("AppSetting", "Layout", 0)
+        storeAnsicht(0)
+        AppStyle.language = 0
+        AppStyle.ansicht = 0
+    }
+
+    function cleanup() {
+        testShell.destroyShell()
+        shell = null
+        lib = null
+        AppStyle.language = 0
+        AppStyle.ansicht = 0
+    }
+
+    // The gear menu's first row, as a user taps it on the device overview.
+    function openAppSettings() {
+        mouseClick(shell.shellItems.settingsButton)
+        tryCompare(shell.appSettingsPopup, "opened", true)
+        shell.appSettingsItemClicked(0)
+        tryCompare(shell, "currentScreen", "AppSettings.qml")
+        return shell.shellStack.currentItem
+    }
+
+    // Opens a drop-down and taps its entry `index`.
+    function choose(combo, index) {
+        mouseClick(combo)
+        tryCompare(combo.popup, "opened", true)
+        var list = combo.popup.contentItem
+        list.positionViewAtIndex(index, ListView.Contain)
+        tryVerify(function () { return list.itemAtIndex(index) !== null })
+        var entry = list.itemAtIndex(index)
+        mouseClick(entry)
+        tryCompare(combo.popup, "visible", false)
+    }
+
+    function test_settingsOpenShowsStoredChoices() {
+        lib.setSettingValue("AppSetting", "Sprache", 3)
+        lib.setSettingValue("AppSetting", "Layout", 1)
+        storeAnsicht(1)
+        start()
+        compare(AppStyle.language, 3)
+        var screen = openAppSettings()
+        compare(shell.devicesText, "Réglages")
+        compare(named(screen, "languageChoice").currentIndex, 3)
+        compare(named(screen, "languageChoice").displayText, "French")
+        compare(named(screen, "layoutChoice").currentIndex, 1)
+        compare(named(screen, "layoutChoice").displayText, "Extended Layout")
+        compare(shell.aktuellesFenster, OrvaneEnums.AppWindow_AppSettings)
+        compare(shell.letztesFenster, OrvaneEnums.AppWindow_MainWindow)
+        compare(shell.infoButtonOpacity, 0)
+        compare(shell.refreshButtonOpacity, 0)
+        compare(shell.settingsButtonOpacity, 0)
+        compare(shell.recordingOpacity, 0)
+        compare(shell.alleFeederAusButtonOpacity, 0)
+        // opening changes neither setting
+        compare(lib.getSettingValueInt("AppSetting", "Sprache", -1), 3)
+        compare(lib.getSettingValueInt("AppSetting", "Layout", -1), 1)
+        compare(named(screen, "importButton").children[0].text, "Importer")
+    }
+
+    function test_languageChangeAppliesAtOnce() {
+        var screen = openAppSettings()
+        compare(shell.devicesText, "Einstellungen")
+        choose(named(screen, "languageChoice"), 5)
+        compare(lib.getSettingValueInt("AppSetting", "Sprache", -1), 5)
+        compare(AppStyle.language, 5)
+        // the title at once, the screen's own buttons when it is built again
+        compare(shell.devicesText, tr("str_Einstellungen", 5))
+        compare(named(screen, "importButton").children[0].text, "Importieren")
+        compare(shell.currentScreen, "AppSettings.qml")
+        // back to the overview: its title in the new language, without a restart
+        mouseClick(shell.shellItems.backButton)
+        tryCompare(shell, "currentScreen", "DeviceOverview.qml")
+        compare(shell.devicesText, "Overzicht")
+        // the gear menu and the screen built again speak Dutch
+        screen = openAppSettings()
+        compare(shell.devicesText, "Instellingen")
+        compare(named(screen, "importButton").children[0].text, "Importeren")
+        compare(named(screen, "exportButton").children[0].text, "Exporteren")
+    }
+
+    function test_sameLanguageDoesNothing() {
+        lib.setSettingValue("AppSetting", "Sprache", 1)
+        start()
+        var screen = openAppSettings()
+        shell.changeDeviceLabelText("marker", "", "")
+        lib.setSettingValue("AppSetting", "Sprache", 1)
+        choose(named(screen, "languageChoice"), 1)
+        compare(shell.devicesText, "marker")
+        compare(AppStyle.language, 1)
+        compare(lib.getSettingValueInt("AppSetting", "Sprache", -1), 1)
+        choose(named(screen, "layoutChoice"), 0)
+        compare(lib.getSettingValueInt("AppSetting", "Layout", -1), 0)
+        compare(shell.shellItems.appSettings.ansicht, 0)
+    }
+
+    function test_layoutChangeFollowsOnTheNextOverview() {
+        var screen = openAppSettings()
+        choose(named(screen, "layoutChoice"), 1)
+        compare(lib.getSettingValueInt("AppSetting", "Layout", -1), 1)
+        compare(AppStyle.ansicht, 1)
+        compare(shell.shellItems.appSettings.ansicht, 1)
+        // nothing else changes at once
+        compare(shell.currentScreen, "AppSettings.qml")
+        compare(shell.shellStack.currentItem, screen)
+        mouseClick(shell.shellItems.backButton)
+        tryCompare(shell, "currentScreen", "ExtendedDeviceOverview.qml")
+    }
+
+    function test_choicesKeptAcrossRestart() {
+        var screen = openAppSettings()
+        choose(named(screen, "languageChoice"), 1)
+        choose(named(screen, "layoutChoice"), 1)
+        AppStyle.language = 0
+        AppStyle.ansicht = 0
+        start()
+        compare(AppStyle.language, 1)
+        compare(AppStyle.ansicht, 1)
+        tryCompare(shell, "currentScreen", "ExtendedDeviceOverview.qml")
+        compare(shell.devicesText, "Overview")
+    }
+
+    function test_listButtons_data() {
+        return [
+            { tag: "import", button: "importButton", popup: "importPopup", title: "Import", feeders: 1 },
+            { tag: "export", button: "exportButton", popup: "exportPopup", title: "Export", feeders: 0 }
+        ]
+    }
+
+    function test_listButtons(data) {
+        var screen = openAppSettings()
+        shell.alleFeederAusButtonOpacity = 1
+        shell.settingsButtonOpacity = 1
+        shell.infoButtonOpacity = 1
+        shell.refreshButtonOpacity = 1
+        mouseClick(named(screen, data.button))
+        var popup = shell.shellItems[data.popup]
+        tryCompare(popup, "opened", true)
+        compare(shell.popUpAktiv, 4)
+        compare(shell.devicesText, data.title)
+        compare(shell.settingsButtonOpacity, 0)
+        compare(shell.infoButtonOpacity, 0)
+        compare(shell.refreshButtonOpacity, 0)
+        compare(shell.alleFeederAusButtonOpacity, data.feeders)
+        // back closes the popup and builds the settings screen again under its title
+        mouseClick(shell.shellItems.backButton)
+        tryCompare(popup, "visible", false)
+        compare(shell.popUpAktiv, 0)
+        compare(shell.currentScreen, "AppSettings.qml")
+        verify(shell.shellStack.currentItem !== screen)
+        compare(shell.devicesText, "Einstellungen")
+    }
+
+    function test_infoWindow() {
+        var before = 0
+        var count = function () { before++ }
+        lib.sendAlarmHistoryEntry.connect(count)
+        lib.getAlarmHistory()
+        lib.sendAlarmHistoryEntry.disconnect(count)
+        lib.addAlarmMessage("Sim 1", "Alarm O2 low")
+        lib.addAlarmMessage("Sim 2", "Alarm pH high")
+        shell.changeDeviceLabelText("Title", "", "")
+        mouseClick(shell.shellItems.appInfoButton)
+        tryCompare(shell, "currentScreen", "InfoWindow.qml")
+        var screen = shell.shellStack.currentItem
+        compare(shell.aktuellesFenster, OrvaneEnums.AppWindow_AppInfos)
+        compare(shell.letztesFenster, OrvaneEnums.AppWindow_MainWindow)
+        compare(shell.infoButtonOpacity, 0)
+        compare(shell.refreshButtonOpacity, 0)
+        compare(shell.settingsButtonOpacity, 0)
+        compare(shell.recordingOpacity, 0)
+        compare(shell.alleFeederAusButtonOpacity, 0)
+        compare(shell.devicesText, "Title")
+        compare(named(screen, "appVersionText").text, "02.92")
+        compare(named(screen, "minFwVersionText").text, "01.70")
+        // newest first, each entry once
+        compare(screen.alarmModel.count, before + 2)
+        compare(screen.alarmModel.get(0).alarmdevice, "Sim 2")
+        compare(screen.alarmModel.get(0).alarmmessage, "Alarm pH high")
+        compare(screen.alarmModel.get(1).alarmdevice, "Sim 1")
+        verify(/^\d\d\.\d\d\.\d\d\n\d\d:\d\d:\d\d$/.test(screen.alarmModel.get(1).alarmzeit),
+               screen.alarmModel.get(1).alarmzeit)
+        // back to the overview and in again: still each entry once
+        mouseClick(shell.shellItems.backButton)
+        tryCompare(shell, "currentScreen", "DeviceOverview.qml")
+        mouseClick(shell.shellItems.appInfoButton)
+        tryCompare(shell, "currentScreen", "InfoWindow.qml")
+        compare(shell.shellStack.currentItem.alarmModel.count, before + 2)
+        // the refresh rule builds it again, also with each entry once
+        shell.refreshButtonClicked()
+        tryCompare(shell, "currentScreen", "InfoWindow.qml")
+        compare(shell.shellStack.currentItem.alarmModel.count, before + 2)
+    }
+
+    function test_infoLinks_data() {
+        return [
+            { tag: "German", language: 0, host: "", privacy: "https://www.orvane.example/datenschutz/",
+              notes: "http://wiki.orvane.example/wiki/index.php?title=Steuerungstechnik" },
+            { tag: "Turkish", language: 4, host: "", privacy: "https://www.orvane.example/privacy",
+              notes: "http://wiki.orvane.example/wiki/index.php?title=Steuerungstechnik" },
+            { tag: "hosts from the settings", language: 1, host: "127.0.0.1:8080",
+              privacy: "https://127.0.0.1:8080/privacy",
+              notes: "http://127.0.0.1:8080/wiki/index.php?title=Steuerungstechnik" }
+        ]
+    }
+
+    function test_infoLinks(data) {
+        if (data.host !== "") {
+            lib.setSettingValue("AppSetting", "WebHost", data.host)
+            lib.setSettingValue("AppSetting", "WikiHost", data.host)
+        }
+        AppStyle.language = data.language
+        mouseClick(shell.shellItems.appInfoButton)
+        tryCompare(shell, "currentScreen", "InfoWindow.qml")
+        var screen = shell.shellStack.currentItem
+        var opened = []
+        screen.opensBrowser = false
+        var record = function (address) { opened.push(address) }
+        screen.linkOpened.connect(record)
+        mouseClick(named(screen, "releaseNotesButton"))
+        mouseClick(named(screen, "privacyButton"))
+        screen.linkOpened.disconnect(record)
+        compare(opened, [data.notes, data.privacy])
+        compare(shell.currentScreen, "InfoWindow.qml")
+        lib.setSettingValue("AppSetting", "WebHost", "www.orvane.example")
+        lib.setSettingValue("AppSetting", "WikiHost", "wiki.orvane.example")
+    }
+}

@@ -1,0 +1,307 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Qt.labs.folderlistmodel
+import OrvaneQmlEnums 1.0
+import "qrc:/AppStyle.js" as AppStyle
+
+// The device-list popups of the shell (import, export and new list) with the real
+// controller, its list files in the test's Documents folder and a simulated device.
+TestCase {
+    id: testCase
+
+    name: "AppScreensLists"
+    when: windowShown
+
+    TestShell { id: testShell }
+
+    property var shell: null
+    property var lib: null
+    property string folder: ""
+    property var created: []
+
+    function findItem(root, test) {
+        var todo = [root]
+        while (todo.length > 0) {
+            var it = todo.shift()
+            if (!it)
+                continue
+            if (test(it))
+                return it
+            for (var i = 0; i < it.children.length; ++i)
+                todo.push(it.children[i])
+        }
+        return null
+    }
+
+    function named(root, name) {
+        var it = findItem(root, function (i) { return i.objectName === name })
+        verify(it !== null, name)
+        return it
+    }
+
+    function initTestCase() {
+        simHarness.stopAll()
+    }
+
+    function init() {
+        AppStyle.language = 0
+        AppStyle.ansicht = 0
+        shell = testShell.create(true)
+        verify(shell !== null)
+        lib = shell.controller
+        tryCompare(shell.shellStack, "depth", 2)
+        testShell.removeAllDevices()
+        folder = String(shell.writeable_path)
+        created = []
+    }
+
+    function cleanup() {
+        for (var i = 0; i < created.length; ++i)
+            simHarness.removeFile(folder + created[i])
+        testShell.destroyShell()
+        simHarness.stopAll()
+        shell = null
+        lib = null
+    }
+
+    function makeList(name) {
+        lib.exportSetting(name)
+        created.push(name + ".ini")
+        verify(simHarness.fileExists(folder + name + ".ini"), name)
+    }
+
+    function openFromSettings(button) {
+        shell.appSettingsPopup.open()
+        shell.appSettingsItemClicked(0)
+        tryCompare(shell, "currentScreen", "AppSettings.qml")
+        mouseClick(named(shell.shellStack.currentItem, button))
+    }
+
+    function importPopup() {
+        var popup = shell.shellItems.importPopup
+        tryCompare(popup, "opened", true)
+        tryCompare(popup.files, "status", FolderListModel.Ready)
+        return popup
+    }
+
+    function listedFiles(popup) {
+        var names = []
+        for (var i = 0; i < popup.files.count; ++i)
+            names.push(popup.files.get(i, "fileName"))
+        return names
+    }
+
+    function rowOf(popup, fileName) {
+        var list = named(popup.contentItem, "listFileList")
+        var row = null
+        tryVerify(function () {
+            row = findItem(list.contentItem, function (it) { return it.fileName === fileName })
+            return row !== null
+        }, 5000, fileName)
+        return row
+    }
+
+    function nameField() {
+        return named(shell.shellItems.exportPopup.contentItem, "settingsNameTextFieldObject")
+    }
+
+    function test_importListsExactlyTheListFiles() {
+        verify(simHarness.fileExists(folder + "Default.ini"))
+        makeList("alpha")
+        verify(simHarness.writeFile(folder + "Beta.INI", "[AppSetting]\n"))
+        verify(simHarness.writeFile(folder + "notes.txt", "x"))
+        verify(simHarness.makeFolder(folder + "sub.ini"))
+        created.push("Beta.INI", "notes.txt")
+        openFromSettings("importButton")
+        var popup = importPopup()
+        compare(shell.popUpAktiv, 4)
+        compare(shell.devicesText, "Import")
+        // every file of the folder with the extension ".ini" in any case, by name
+        // without regard to case; other files and folders not
+        var expected = simHarness.fileNames(folder).filter(function (n) { return /\.ini$/i.test(n) })
+        expected.sort(function (a, b) { return a.toLowerCase() < b.toLowerCase() ? -1 : 1 })
+        verify(expected.indexOf("alpha.ini") >= 0 && expected.indexOf("Beta.INI") >= 0
+               && expected.indexOf("Default.ini") >= 0, expected.join())
+        tryCompare(popup.files, "count", expected.length)
+        compare(listedFiles(popup), expected)
+        verify(listedFiles(popup).indexOf("notes.txt") < 0)
+        verify(listedFiles(popup).indexOf("sub.ini") < 0)
+        compare(named(popup.contentItem, "listFileList").count, expected.length)
+    }
+
+    function test_importSwitchesTheList() {
+        var ports = simHarness.start(1)
+        testShell.addSimDevices(ports)
+        makeList("Pond")
+        lib.createNewSetting("Empty", ".ini")
+        created.push("Empty.ini")
+        compare(testShell.savedDeviceNames(), [])
+        // the title tap of the device overview opens the import popup
+        shell.showScreen("overview")
+        shell.titleClicked()
+        var popup = importPopup()
+        compare(shell.devicesText, "Import")
+        compare(shell.recordingOpacity, 0)
+        simHarness.clearRequests(0)
+        mouseClick(rowOf(popup, "Pond.ini"))
+        tryCompare(popup, "visible", false)
+        compare(shell.popUpAktiv, 0)
+        compare(shell.shellItems.appSettings.listName, "Pond")
+        compare(lib.getSettingValueString("AppSetting", "Listname", ""), "Pond")
+        compare(testShell.savedDeviceNames(), ["Sim 1"])
+        compare(shell.currentScreen, "DeviceOverview.qml")
+        // polling restarted on the imported list
+        tryVerify(function () { return simHarness.requests(0).length > 0 }, 30000, "device of the list polled")
+    }
+
+    function test_capitalExtensionStaysInTheName() {
+        makeList("Koi")
+        verify(simHarness.renameFile(folder + "Koi.ini", folder + "Koi.INI"))
+        created.push("Koi.INI")
+        openFromSettings("importButton")
+        var popup = importPopup()
+        mouseClick(rowOf(popup, "Koi.INI"))
+        tryCompare(popup, "visible", false)
+        compare(shell.shellItems.appSettings.listName, "Koi.INI")
+    }
+
+    function test_vanishedFileKeepsTheList() {
+        makeList("Gone")
+        lib.setSettingsListName("Keep")
+        shell.shellItems.appSettings.listName = "Keep"
+        openFromSettings("importButton")
+        var popup = importPopup()
+        var row = rowOf(popup, "Gone.ini")
+        verify(simHarness.removeFile(folder + "Gone.ini"))
+        mouseClick(row)
+        compare(popup.opened, true)
+        compare(popup.message, AppStyle.str_ListeNichtLesbar[0])
+        verify(named(popup.contentItem, "listRefusal").visible)
+        compare(shell.shellItems.appSettings.listName, "Keep")
+        compare(lib.getSettingValueString("AppSetting", "Listname", ""), "Keep")
+        compare(shell.popUpAktiv, 4)
+        // back closes it and leaves the settings screen as it was
+        mouseClick(shell.shellItems.backButton)
+        tryCompare(popup, "visible", false)
+    }
+
+    function test_nameRefused_data() {
+        return [
+            { tag: "empty", name: "", key: "str_ListenNameLeer" },
+            { tag: "blanks", name: "   ", key: "str_ListenNameLeer" },
+            { tag: "slash", name: "a/b", key: "str_ListenNameUngueltig" },
+            { tag: "backslash", name: "a\\b", key: "str_ListenNameUngueltig" },
+            { tag: "parent", name: "..", key: "str_ListenNameUngueltig" },
+            { tag: "dots inside", name: "x..y", key: "str_ListenNameUngueltig" },
+            { tag: "control character", name: "a\tb", key: "str_ListenNameUngueltig" }
+        ]
+    }
+
+    function test_nameRefused(data) {
+        shell.shellItems.appSettings.listName = "Keep"
+        openFromSettings("exportButton")
+        var popup = shell.shellItems.exportPopup
+        tryCompare(popup, "opened", true)
+        compare(shell.devicesText, "Export")
+        nameField().text = data.name
+        mouseClick(named(popup.contentItem, "nameOkButton"))
+        compare(popup.opened, true)
+        compare(popup.message, AppStyle[data.key][0])
+        verify(named(popup.contentItem, "nameRefusal").visible)
+        compare(shell.shellItems.appSettings.listName, "Keep")
+        compare(shell.popUpAktiv, 4)
+        compare(nameField().text, data.name)
+    }
+
+    function test_exportWritesTheList() {
+        var ports = simHarness.start(1)
+        testShell.addSimDevices(ports)
+        openFromSettings("exportButton")
+        var popup = shell.shellItems.exportPopup
+        tryCompare(popup, "opened", true)
+        nameField().text = "Garden"
+        created.push("Garden.ini")
+        mouseClick(named(popup.contentItem, "nameOkButton"))
+        tryCompare(popup, "visible", false)
+        verify(simHarness.fileExists(folder + "Garden.ini"))
+        verify(simHarness.readFile(folder + "Garden.ini").indexOf("Sim 1") >= 0)
+        compare(shell.shellItems.appSettings.listName, "Garden")
+        compare(lib.getSettingValueString("AppSetting", "Listname", ""), "Garden")
+        compare(testShell.savedDeviceNames(), ["Sim 1"])
+        compare(shell.popUpAktiv, 0)
+        compare(shell.currentScreen, "DeviceOverview.qml")
+        // the field keeps the last name for the next opening
+        shell.shellItems.exportPopup.open()
+        compare(nameField().text, "Garden")
+        shell.shellItems.exportPopup.close()
+    }
+
+    function test_newListModeHoldsForOneOpening() {
+        var ports = simHarness.start(1)
+        testShell.addSimDevices(ports)
+        openFromSettings("importButton")
+        var popup = importPopup()
+        mouseClick(named(popup.contentItem, "newListButton"))
+        var namePopup = shell.shellItems.exportPopup
+        tryCompare(namePopup, "opened", true)
+        tryCompare(popup, "visible", false)
+        compare(shell.neueListeErstellen, 1)
+        compare(shell.popUpAktiv, 4)
+        mouseClick(named(namePopup.contentItem, "nameCancelButton"))
+        tryCompare(namePopup, "visible", false)
+        compare(shell.neueListeErstellen, 0)
+        compare(shell.popUpAktiv, 4)
+        // back builds the settings screen again; its Export button exports
+        mouseClick(shell.shellItems.backButton)
+        tryCompare(shell, "currentScreen", "AppSettings.qml")
+        mouseClick(named(shell.shellStack.currentItem, "exportButton"))
+        tryCompare(namePopup, "opened", true)
+        nameField().text = "Garden2"
+        created.push("Garden2.ini")
+        mouseClick(named(namePopup.contentItem, "nameOkButton"))
+        tryCompare(namePopup, "visible", false)
+        compare(testShell.savedDeviceNames(), ["Sim 1"])
+        verify(simHarness.fileExists(folder + "Garden2.ini"))
+        // and the new-list button with OK starts an empty list
+        openFromSettings("importButton")
+        popup = importPopup()
+        mouseClick(named(popup.contentItem, "newListButton"))
+        tryCompare(namePopup, "opened", true)
+        nameField().text = "Fresh"
+        created.push("Fresh.ini")
+        mouseClick(named(namePopup.contentItem, "nameOkButton"))
+        tryCompare(namePopup, "visible", false)
+        compare(shell.neueListeErstellen, 0)
+        compare(testShell.savedDeviceNames(), [])
+        verify(simHarness.fileExists(folder + "Fresh.ini"))
+        compare(shell.shellItems.appSettings.listName, "Fresh")
+        compare(shell.currentScreen, "DeviceOverview.qml")
+    }
+
+    // The popups live as long as the shell: their texts follow the language chosen in
+    // the app settings without a restart, refusals included.
+    function test_popupsSpeakTheChosenLanguage() {
+        shell.appSettingsPopup.open()
+        shell.appSettingsItemClicked(0)
+        tryCompare(shell, "currentScreen", "AppSettings.qml")
+        shell.shellStack.currentItem.selectLanguage(5)
+        compare(AppStyle.language, 5)
+        mouseClick(named(shell.shellStack.currentItem, "importButton"))
+        var popup = importPopup()
+        compare(named(popup.contentItem, "newListButton").children[0].text, "Nieuwe lijst maken")
+        mouseClick(named(popup.contentItem, "newListButton"))
+        var namePopup = shell.shellItems.exportPopup
+        tryCompare(namePopup, "opened", true)
+        compare(named(namePopup.contentItem, "nameCancelButton").children[0].text, "Annuleren")
+        nameField().text = ""
+        mouseClick(named(namePopup.contentItem, "nameOkButton"))
+        compare(namePopup.message, "Voer een naam in.")
+        compare(shell.neueListeErstellen, 1)
+        mouseClick(shell.shellItems.backButton)
+        tryCompare(namePopup, "visible", false)
+        compare(shell.neueListeErstellen, 0)
+        lib.setSettingValue("AppSetting", "Sprache", 0)
+        AppStyle.language = 0
+    }
+}

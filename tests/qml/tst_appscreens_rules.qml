@@ -1,0 +1,145 @@
+import QtQuick
+import QtTest
+import "qrc:/AppStyle.js" as AppStyle
+import "qrc:/shell/AppSettingsRules.js" as SettingsRules
+import "qrc:/shell/InfoWindowRules.js" as InfoRules
+import "qrc:/shell/listrules.js" as ListRules
+
+// Rules of the app settings and app information screens and the device-list popups.
+TestCase {
+    name: "AppScreensRules"
+
+    function test_choiceEntries() {
+        compare(SettingsRules.languageEntries, ["Deutsch", "English", "Vietnamese", "French", "Dil", "Taal"])
+        compare(SettingsRules.languageEntries.length, AppStyle.languageCount)
+        compare(SettingsRules.layoutEntries, ["Standard Layout", "Extended Layout"])
+    }
+
+    function test_languageChange_data() {
+        return [
+            { tag: "German to Dutch", current: 0, selected: 5, expected: 5 },
+            { tag: "Dutch to German", current: 5, selected: 0, expected: 0 },
+            { tag: "English to Turkish", current: 1, selected: 4, expected: 4 },
+            { tag: "same entry", current: 3, selected: 3, expected: -1 },
+            { tag: "no entry (combo reset)", current: 0, selected: -1, expected: -1 },
+            { tag: "past the list", current: 0, selected: 6, expected: -1 },
+            { tag: "fraction", current: 0, selected: 1.5, expected: -1 },
+            { tag: "damaged current, German picked", current: 9, selected: 0, expected: -1 },
+            { tag: "damaged current, English picked", current: 9, selected: 1, expected: 1 }
+        ]
+    }
+
+    function test_languageChange(data) {
+        compare(SettingsRules.languageChange(data.current, data.selected), data.expected)
+    }
+
+    function test_layoutChange_data() {
+        return [
+            { tag: "standard to extended", current: 0, selected: 1, expected: 1 },
+            { tag: "extended to standard", current: 1, selected: 0, expected: 0 },
+            { tag: "same standard", current: 0, selected: 0, expected: -1 },
+            { tag: "same extended", current: 1, selected: 1, expected: -1 },
+            { tag: "no entry", current: 0, selected: -1, expected: -1 },
+            { tag: "past the list", current: 0, selected: 2, expected: -1 }
+        ]
+    }
+
+    function test_layoutChange(data) {
+        compare(SettingsRules.layoutChange(data.current, data.selected), data.expected)
+    }
+
+    function test_listButtons() {
+        var imp = SettingsRules.listButtons["import"]
+        compare(imp.title, "Import")
+        compare(imp.popup, "importPopup")
+        compare(imp.popUpAktiv, 4)
+        compare(imp.hide.sort(), ["info", "refresh", "settings"])
+        var exp = SettingsRules.listButtons["export"]
+        compare(exp.title, "Export")
+        compare(exp.popup, "exportPopup")
+        compare(exp.popUpAktiv, 4)
+        compare(exp.hide.sort(), ["feeders", "info", "refresh", "settings"])
+    }
+
+    function test_links_data() {
+        return [
+            { tag: "German privacy", language: 0, host: "www.orvane.example",
+              privacy: "https://www.orvane.example/datenschutz/" },
+            { tag: "English privacy", language: 1, host: "www.orvane.example",
+              privacy: "https://www.orvane.example/privacy" },
+            { tag: "Vietnamese privacy", language: 2, host: "www.orvane.example",
+              privacy: "https://www.orvane.example/privacy" },
+            { tag: "French privacy", language: 3, host: "www.orvane.example",
+              privacy: "https://www.orvane.example/privacy" },
+            { tag: "Turkish privacy", language: 4, host: "www.orvane.example",
+              privacy: "https://www.orvane.example/privacy" },
+            { tag: "Dutch privacy", language: 5, host: "www.orvane.example",
+              privacy: "https://www.orvane.example/privacy" },
+            { tag: "host with port", language: 0, host: "127.0.0.1:8080",
+              privacy: "https://127.0.0.1:8080/datenschutz/" },
+            { tag: "blank host gives the default", language: 1, host: " ",
+              privacy: "https://www.orvane.example/privacy" },
+            { tag: "host with a path is refused", language: 1, host: "evil.example/x?",
+              privacy: "https://www.orvane.example/privacy" },
+            { tag: "host with a user part is refused", language: 0, host: "me@evil.example",
+              privacy: "https://www.orvane.example/datenschutz/" },
+            { tag: "host with a scheme is refused", language: 1, host: "javascript:alert(1)",
+              privacy: "https://www.orvane.example/privacy" }
+        ]
+    }
+
+    function test_links(data) {
+        compare(InfoRules.privacyUrl(data.language, data.host), data.privacy)
+    }
+
+    function test_releaseNotes() {
+        compare(InfoRules.releaseNotesUrl("wiki.orvane.example"),
+                "http://wiki.orvane.example/wiki/index.php?title=Steuerungstechnik")
+        compare(InfoRules.releaseNotesUrl("10.0.0.2:81"),
+                "http://10.0.0.2:81/wiki/index.php?title=Steuerungstechnik")
+        compare(InfoRules.releaseNotesUrl("bad host"),
+                "http://" + InfoRules.defaultWikiHost + "/wiki/index.php?title=Steuerungstechnik")
+    }
+
+    function test_listNameOf_data() {
+        return [
+            { tag: "default list", file: "Default.ini", name: "Default" },
+            { tag: "blank inside", file: "Koi pond.ini", name: "Koi pond" },
+            { tag: "capital extension stays", file: "Koi.INI", name: "Koi.INI" },
+            { tag: "first occurrence only", file: "a.ini.ini", name: "a.ini" },
+            { tag: "inside the name", file: "mini.init.ini", name: "minit.ini" },
+            { tag: "no extension", file: "Teich", name: "Teich" }
+        ]
+    }
+
+    function test_listNameOf(data) {
+        compare(ListRules.listNameOf(data.file), data.name)
+    }
+
+    function test_nameRefusal_data() {
+        return [
+            { tag: "plain", name: "Garden", key: "" },
+            { tag: "blank inside", name: "Koi pond", key: "" },
+            { tag: "umlaut", name: "Gärten", key: "" },
+            { tag: "single dot inside", name: "v1.2", key: "" },
+            { tag: "empty", name: "", key: "str_ListenNameLeer" },
+            { tag: "blanks only", name: "  ", key: "str_ListenNameLeer" },
+            { tag: "undefined", name: undefined, key: "str_ListenNameLeer" },
+            { tag: "dot", name: ".", key: "str_ListenNameUngueltig" },
+            { tag: "dot dot", name: "..", key: "str_ListenNameUngueltig" },
+            { tag: "dots inside", name: "a..b", key: "str_ListenNameUngueltig" },
+            { tag: "slash", name: "a/b", key: "str_ListenNameUngueltig" },
+            { tag: "parent path", name: "../x", key: "str_ListenNameUngueltig" },
+            { tag: "backslash", name: "a\\b", key: "str_ListenNameUngueltig" },
+            { tag: "line feed", name: "a\nb", key: "str_ListenNameUngueltig" },
+            { tag: "delete", name: "a\u007Fb", key: "str_ListenNameUngueltig" },
+            { tag: "C1 control", name: "a\u0085b", key: "str_ListenNameUngueltig" }
+        ]
+    }
+
+    function test_nameRefusal(data) {
+        compare(ListRules.nameRefusal(data.name), data.key)
+        if (data.key !== "")
+            compare(AppStyle[data.key].length, 6)
+    }
+}
