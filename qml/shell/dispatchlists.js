@@ -243,6 +243,27 @@ var optionFilterNiedrigeRAlarm = [
     "str_KeinAlarmBeiNiedrigenReinigungsintervalWartungsintervallErreicht"
 ]
 
+// Option lists of fixed texts (the same in every language).
+var optionPolaritaet = ["High Active", "Low Active"]
+var optionModus24VOut = ["PWM", "On/Off", "Power Supply"]
+var optionEinheitssignal = ["0-20mA / 0-10V", "4-20mA / 2-10V", "Custom"]
+var optionAktorStatistikEinheit = ["--", "l/min", "m³/h", "kg/h", "kW/h"]
+var optionAllgemeinSprache = ["Deutsch", "English"]
+var optionSensorAlarmEinheitLevel = ["abs. [cm]", "ref. [cm]"]
+var optionSensorAlarmEinheitFlow = ["l/min", "m³/h"]
+// The units a sensor output passes on, by the kind of sensor it passes on.
+var optionSensorOutOxygen = ["%a.s.", "mg/l", "°C"]
+var optionSensorOutPh = ["pH", "CO2 [mg/l]"]
+var optionSensorOutRedox = ["mV", "rH"]
+var optionSensorOutMicroSiemens = ["uS/cm", "°C"]
+var optionSensorOutMilliSiemens = ["mS/cm", "°C"]
+var optionSensorOutHumidity = ["%", "°C"]
+var optionSensorOutTemperature = ["°C"]
+var optionSensorOutLevel = ["cm"]
+var optionSensorOutPressure = ["mbar"]
+var optionSensorOutTurbidity = ["NTU"]
+var optionSensorOutNone = [" "]
+
 // ---- shell menus and the device window ----
 
 var gearMenuOverview = ["str_AppEinstellungen", "str_GeraetHinzufuegen", "str_WLANEinstellungen"]
@@ -294,6 +315,24 @@ var lists = {
     optionFilterWartungsIntervallAlarm: optionFilterWartungsIntervallAlarm,
     optionFilterErhoehteRAlarm: optionFilterErhoehteRAlarm,
     optionFilterNiedrigeRAlarm: optionFilterNiedrigeRAlarm,
+    optionPolaritaet: optionPolaritaet,
+    optionModus24VOut: optionModus24VOut,
+    optionEinheitssignal: optionEinheitssignal,
+    optionAktorStatistikEinheit: optionAktorStatistikEinheit,
+    optionAllgemeinSprache: optionAllgemeinSprache,
+    optionSensorAlarmEinheitLevel: optionSensorAlarmEinheitLevel,
+    optionSensorAlarmEinheitFlow: optionSensorAlarmEinheitFlow,
+    optionSensorOutOxygen: optionSensorOutOxygen,
+    optionSensorOutPh: optionSensorOutPh,
+    optionSensorOutRedox: optionSensorOutRedox,
+    optionSensorOutMicroSiemens: optionSensorOutMicroSiemens,
+    optionSensorOutMilliSiemens: optionSensorOutMilliSiemens,
+    optionSensorOutHumidity: optionSensorOutHumidity,
+    optionSensorOutTemperature: optionSensorOutTemperature,
+    optionSensorOutLevel: optionSensorOutLevel,
+    optionSensorOutPressure: optionSensorOutPressure,
+    optionSensorOutTurbidity: optionSensorOutTurbidity,
+    optionSensorOutNone: optionSensorOutNone,
     gearMenuOverview: gearMenuOverview,
     gearMenuDevice: gearMenuDevice,
     pauseLengthPopup: pauseLengthPopup,
