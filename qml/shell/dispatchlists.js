@@ -262,6 +262,7 @@ var optionSensorOutTemperature = ["°C"]
 var optionSensorOutLevel = ["cm"]
 var optionSensorOutPressure = ["mbar"]
 var optionSensorOutTurbidity = ["NTU"]
+// any other sensor type: a single blank row (the one blank label of these lists)
 var optionSensorOutNone = [" "]
 
 // ---- shell menus and the device window ----

@@ -738,7 +738,9 @@ TestCase {
         verify(entries.length > 0)
         for (var i = 0; i < entries.length; ++i) {
             var text = Dispatch.labelText(AppStyle, entries[i], data.language)
-            verify(typeof text === "string" && text.trim().length > 0,
+            // the units of a sensor output whose sensor type has none: one blank row
+            var blankAllowed = data.list === "optionSensorOutNone"
+            verify(typeof text === "string" && (blankAllowed || text.trim().length > 0),
                    "entry " + i + " " + JSON.stringify(entries[i]) + " has no text")
         }
         var dups = Dispatch.duplicates(AppStyle, entries, data.language)
