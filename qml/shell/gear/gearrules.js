@@ -1,10 +1,10 @@
 .pragma library
-.import "../dispatchlists.js" as Labels
+.import "../menulabels.js" as Labels
 // Rows and actions of the gear menu and of the pause-length popup.
 //
 // The menus show different rows on the device overview and on every other screen.
 // A row is {rbindex, entry}: its position and its entry in the menu's label list of
-// shell/dispatchlists.js (the lists the text tests walk); service rows carry fixed texts,
+// shell/menulabels.js (taken into the lists the text tests walk); service rows carry fixed texts,
 // the same in every language. An action is a plain record that the
 // popup carries out in this order:
 //   deleteDeviceButtonOpacity, backToZentaWindow, popUpAktiv, radioButtonSetting  (shell state)
