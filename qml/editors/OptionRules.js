@@ -1,7 +1,9 @@
 .pragma library
 .import "EditorModes.js" as Modes
+.import "../shell/dispatchlists.js" as Labels
 
-// Rules of the option-list editor: for every mode the rows, the settings word it
+// Rules of the option-list editor: for every mode the label list its rows come from
+// (a list of shell/dispatchlists.js, the lists the text tests walk), the settings word it
 // edits, how the marked rows follow from the word, how the new word is built and
 // which controller slot writes it. The editor keeps up to 15 marks; mark k belongs
 // to row k and may be set for a row that the list does not show.
@@ -26,17 +28,35 @@ var groups = {
 // Device types (DeviceTypeEnum).
 var FilterCtrlV1 = 1, FilterCtrlHydreloV1 = 2, VimoV1 = 3, RuskaV1 = 4, ZentaV1 = 5, LumbaV1 = 6, Tako = 7
 
-function k(key) { return { key: key } }
-function t(text) { return { text: text } }
-function keyRows(keys) {
-    var rows = []
-    for (var i = 0; i < keys.length; ++i)
-        rows.push(k(keys[i]))
-    return rows
+// A row of the editor from an entry of a label list: a text key ("str_Modus") gives
+// { key: "Modus" }, a fixed text { text }, a joined entry ([key, separator, key, ...])
+// { keys, sep }.
+function rowOf(entry) {
+    if (Array.isArray(entry)) {
+        var keys = []
+        var sep = " "
+        for (var i = 0; i < entry.length; ++i) {
+            if (i % 2 === 0)
+                keys.push(String(entry[i]).substring(4))
+            else
+                sep = entry[i]
+        }
+        return { keys: keys, sep: sep }
+    }
+    if (entry.indexOf("str_") === 0)
+        return { key: entry.substring(4) }
+    return { text: entry }
+}
+
+function range(from, count) {
+    var r = []
+    for (var i = 0; i < count; ++i)
+        r.push(from + i)
+    return r
 }
 
 // Sensor-slot rows: slot i + 1 at position i, as many as the device type has slots.
-function sensorSlotRows(ctx) {
+function sensorSlotPicks(ctx) {
     var n = 1
     switch (ctx.deviceType) {
     case Tako: n = 2; break
@@ -44,49 +64,47 @@ function sensorSlotRows(ctx) {
     case LumbaV1: case FilterCtrlV1: case FilterCtrlHydreloV1: n = 3; break
     case ZentaV1: n = 6; break
     }
-    var rows = []
-    for (var i = 1; i <= n; ++i)
-        rows.push(k("SensorAnSteckplatz" + i))
-    return rows
+    return range(0, n)
 }
 
-// Output-coupling rows: the stored number is the row position + 1.
-function couplingRows(ctx) {
+// Output-coupling rows: the stored number is the row position + 1. The list holds
+// outputs 1 to 6, then sockets 1 to 3.
+function couplingPicks(ctx) {
     var d = ctx.deviceType
-    var rows = [k("MitAusgang1Koppeln"), k("MitAusgang2Koppeln")]
+    var picks = [0, 1]
     var threeOutputs = d === LumbaV1 || d === FilterCtrlV1 || d === FilterCtrlHydreloV1 || d === ZentaV1
     if (threeOutputs || d === VimoV1)
-        rows.push(k("MitAusgang3Koppeln"))
+        picks.push(2)
     if (d === ZentaV1)
-        rows.push(k("MitAusgang4Koppeln"), k("MitAusgang5Koppeln"), k("MitAusgang6Koppeln"))
+        picks.push(3, 4, 5)
     if (threeOutputs)
-        rows.push(k("MitSteckdose1Koppeln"), k("MitSteckdose2Koppeln"), k("MitSteckdose3Koppeln"))
-    return rows
+        picks.push(6, 7, 8)
+    return picks
 }
 
-// Unit rows of a sensor output, by the type of the sensor it passes on.
-function sensorOutUnitRows(sensorID) {
+// Unit list of a sensor output, by the type of the sensor it passes on.
+function sensorOutUnitList(sensorID) {
     switch (sensorID) {
-    case 10: return [t("%a.s."), t("mg/l"), t("°C")]
-    case 21: return [t("pH"), t("CO2 [mg/l]")]
-    case 31: return [t("mV"), t("rH")]
-    case 56: case 58: case 57: case 55: return [t("uS/cm"), t("°C")]
-    case 59: case 54: return [t("mS/cm"), t("°C")]
-    case 65: return [t("%"), t("°C")]
-    case 41: case 42: case 43: case 44: case 45: case 46: return [t("°C")]
-    case 3: case 2: case 4: return [t("cm")]
-    case 5: return [t("mbar")]
-    case 8: return [t("NTU")]
+    case 10: return "optionSensorOutOxygen"
+    case 21: return "optionSensorOutPh"
+    case 31: return "optionSensorOutRedox"
+    case 56: case 58: case 57: case 55: return "optionSensorOutMicroSiemens"
+    case 59: case 54: return "optionSensorOutMilliSiemens"
+    case 65: return "optionSensorOutHumidity"
+    case 41: case 42: case 43: case 44: case 45: case 46: return "optionSensorOutTemperature"
+    case 3: case 2: case 4: return "optionSensorOutLevel"
+    case 5: return "optionSensorOutPressure"
+    case 8: return "optionSensorOutTurbidity"
     }
-    return [t(" ")]
+    return "optionSensorOutNone"
 }
 
-function sensorAlarmUnitRows(sensorType) {
+function sensorAlarmUnitList(sensorType) {
     if (sensorType === 3 || sensorType === 2 || sensorType === 4)
-        return [t("abs. [cm]"), t("ref. [cm]")]
+        return "optionSensorAlarmEinheitLevel"
     if (sensorType === 6 || sensorType === 61)
-        return [t("l/min"), t("m³/h")]
-    return [k("SauerstoffAs"), k("SauerstoffMgl")]
+        return "optionSensorAlarmEinheitFlow"
+    return "optionSensorAlarmEinheit"
 }
 
 // A feeder whose word 2 has daily feeding.
@@ -94,27 +112,23 @@ function isDailyFeeder(w1, w2) {
     return (w1 & 0xFF) === 5 && (w2 & 0x80000) !== 0
 }
 
-// One flag, two rows: `setRow` stands for the flag set, the other row for it clear.
-function onOff(group, word, slot, rows, flag, setRow) {
+// One flag, two rows (the label list `list`): `setRow` stands for the flag set, the
+// other row for it clear.
+function onOff(group, word, slot, list, flag, setRow) {
     return {
-        group: group, word: word, slot: slot, kind: Single,
-        rows: function () { return rows },
+        group: group, word: word, slot: slot, kind: Single, list: list,
         derive: function (w) { return (w & flag) !== 0 ? setRow : 1 - setRow },
         build: function (w, pos) { return pos === setRow ? (w | flag) : (w & ~flag) }
     }
 }
 
-function activeRows() { return [k("Aktiviert"), k("Deaktiviert")] }
 
 var defs = {}
 
 // ---- output settings word 1 ----
 defs[M.AktorFunktion] = {
     group: "aktor", word: "w1", slot: "writeAktorSettings1", kind: Single,
-    rows: function () {
-        return keyRows(["Deaktiviert", "FilterMotor", "FilterPumpe", "Kreislaufpumpe", "SensorRegelung",
-                        "Futterautomat", "Zeitregelung", "DauerAn", "UVCLampe", "AlarmAusgang", "Sensorweitergabe"])
-    },
+    list: "optionAktorFunktion",
     derive: function (w) { var f = w & 0xFF; return f <= 10 ? f : 0 },
     build: function (w, pos) {
         var v = (w & ~0xFF) | Math.max(pos, 0)
@@ -126,10 +140,7 @@ defs[M.AktorFunktion] = {
 var extraFlags = [0, 0x100, 0x200, 0x400, 0x800, 0x1000]
 defs[M.AktorExtraFunktion] = {
     group: "aktor", word: "w1", slot: "writeAktorSettings1", kind: SeveralNoneRow,
-    rows: function () {
-        return keyRows(["KeineExtraFunktion", "AlarmKopplung", "AktorKopplung", "Zeitregelung",
-                        "MotorFrequenzumrichter", "Rinnenspuelung"])
-    },
+    list: "optionAktorExtraFunktion",
     field: 0x3F00,
     bits: extraFlags,
     build: function (w, marks) {
@@ -142,22 +153,21 @@ defs[M.AktorExtraFunktion] = {
 }
 defs[M.RegelungNach] = {
     group: "aktor", word: "w1", slot: "writeAktorSettings1", kind: Single,
-    rows: function () {
-        return keyRows(["Deaktiviert", "SauerstoffAs", "SauerstoffMgl", "pH", "Redox", "TemperaturGradC",
-                        "WasserstandCm", "LeitfaehigkeitUScm", "KelbinGradC", "CO2mgl", "DruckmBar", "Feuchtigkeit"])
-    },
+    list: "optionRegelungNach",
     derive: function (w) { var p = (w >> 16) & 0xF; return p <= 11 ? p : -1 },
     build: function (w, pos) { return (w & ~0xF0000) | (Math.max(pos, 0) << 16) }
 }
 defs[M.RegelungMitSteckplatz] = {
     group: "aktor", word: "w1", slot: "writeAktorSettings1", kind: Single,
-    rows: sensorSlotRows,
+    list: "optionSensorSlots",
+    picks: sensorSlotPicks,
     derive: function (w) { var s = (w >> 20) & 0xF; return s <= 5 ? s : -1 },
     build: function (w, pos) { return (w & ~0xF00000) | (Math.max(pos, 0) << 20) }
 }
 defs[M.RegelungMitAktorSteckplatz] = {
     group: "aktor", word: "w1", slot: "writeAktorSettings1", kind: Single,
-    rows: couplingRows,
+    list: "optionOutputCoupling",
+    picks: couplingPicks,
     derive: function (w) { var n = (w >> 24) & 0xF; return n >= 1 && n <= 9 ? n - 1 : -1 },
     build: function (w, pos) { return (w & ~0xF000000) | (pos >= 0 ? (pos + 1) << 24 : 0) }
 }
@@ -166,7 +176,7 @@ defs[M.RegelungMitAktorSteckplatz] = {
 var couplingFlags = [0, 0x1, 0x2, 0x4, 0x8]
 defs[M.AusgangKopplung] = {
     group: "aktor", word: "w2", slot: "writeAktorSettings2", kind: Single,
-    rows: function () { return keyRows(["Deaktiviert", "AusWennAn", "AusWennAus", "AnWennAn", "AnWennAus"]) },
+    list: "optionAusgangKopplung",
     derive: function (w) {
         for (var i = 1; i < couplingFlags.length; ++i)
             if ((w & couplingFlags[i]) !== 0)
@@ -175,17 +185,14 @@ defs[M.AusgangKopplung] = {
     },
     build: function (w, pos) { return (w & ~0xF) | (pos > 0 ? couplingFlags[pos] : 0) }
 }
-defs[M.AlarmKopplung] = onOff("aktor", "w2", "writeAktorSettings2", keyRows(["BeiAlarmEin", "BeiAlarmAus"]), 0x200, 1)
+defs[M.AlarmKopplung] = onOff("aktor", "w2", "writeAktorSettings2", "optionAlarmKopplung", 0x200, 1)
 var timeModeFlags = [0, 0x40, 0x80, 0x800, 0x400, 0x2000, 0x200000]
 defs[M.ModusZeitregelung] = {
     group: "aktor", word: "w2", slot: "writeAktorSettings2", kind: Single,
-    rows: function (ctx) {
-        var daily = isDailyFeeder(ctx.w1, ctx.w2)
-        var rows = [k("Deaktiviert"), k("Zeitschaltuhr"), k(daily ? "IntervallDauer" : "IntervallModus"),
-                    k("AusgangKopplung"), k("Tageslicht"), k("MultiIntervall")]
-        if (daily)
-            rows.push(k("IntervallPeriode"))
-        return rows
+    list: "optionModusZeitregelung",
+    // the list holds both variants of the third row, and the feeder's extra row last
+    picks: function (ctx) {
+        return isDailyFeeder(ctx.w1, ctx.w2) ? [0, 1, 3, 4, 5, 6, 7] : [0, 1, 2, 4, 5, 6]
     },
     derive: function (w) {
         var timer = w & 0xC0
@@ -199,15 +206,11 @@ defs[M.ModusZeitregelung] = {
     },
     build: function (w, pos) { return (w & ~(0x200000 | 0x2CC0)) | (pos > 0 ? timeModeFlags[pos] : 0) }
 }
-defs[M.Polaritaet] = onOff("aktor", "w2", "writeAktorSettings2", [t("High Active"), t("Low Active")], 0x20, 1)
+defs[M.Polaritaet] = onOff("aktor", "w2", "writeAktorSettings2", "optionPolaritaet", 0x20, 1)
 defs[M.PolaritaetAlarmIn] = {
     group: "aktor", word: "w2", slot: "writeAktorSettings2", kind: Single,
-    rows: function (ctx) {
-        var rows = [t("High Active"), t("Low Active")]
-        if (ctx.fw > 168)
-            rows.push(k("Deaktiviert"))
-        return rows
-    },
+    list: "optionPolaritaetAlarmIn",
+    picks: function (ctx) { return ctx.fw > 168 ? [0, 1, 2] : [0, 1] },
     derive: function (w) { return (w & 0x4000000) !== 0 ? 2 : ((w & 0x10) !== 0 ? 1 : 0) },
     build: function (w, pos) {
         var v = w & ~(0x10 | 0x4000000)
@@ -216,10 +219,10 @@ defs[M.PolaritaetAlarmIn] = {
         return v
     }
 }
-defs[M.AktorAlarmVerhalten] = onOff("aktor", "w2", "writeAktorSettings2", keyRows(["Deaktiviert", "VerhaltenBeiAlarm"]), 0x10000000, 1)
+defs[M.AktorAlarmVerhalten] = onOff("aktor", "w2", "writeAktorSettings2", "optionAktorAlarmVerhalten", 0x10000000, 1)
 defs[M.Modus24VOUT] = {
     group: "aktor", word: "w2", slot: "writeAktorSettings2", kind: Single,
-    rows: function () { return [t("PWM"), t("On/Off"), t("Power Supply")] },
+    list: "optionModus24VOut",
     derive: function (w) { return (w & 0x20000000) !== 0 ? 2 : ((w & 0x8000000) !== 0 ? 1 : 0) },
     build: function (w, pos) {
         var v = w & ~(0x8000000 | 0x20000000)
@@ -229,11 +232,11 @@ defs[M.Modus24VOUT] = {
     }
 }
 defs[M.AktorBeiSensorFehler] = onOff("aktor", "w2", "writeAktorSettings2",
-    [{ keys: ["BeiSensorFehler", "AusgangAus"], sep: " " }, { keys: ["BeiSensorFehler", "AusgangAn"], sep: " " }],
+    "optionAktorBeiSensorFehler",
     0x1000, 1)
 defs[M.SensorOut_Einheitssignal] = {
     group: "aktor", word: "w2", slot: "writeAktorSettings2", kind: Single,
-    rows: function () { return [t("0-20mA / 0-10V"), t("4-20mA / 2-10V"), t("Custom")] },
+    list: "optionEinheitssignal",
     derive: function (w) { return (w & 0x10000) !== 0 ? 0 : ((w & 0x8000) !== 0 ? 2 : 1) },
     build: function (w, pos) {
         var v = w & ~(0x10000 | 0x8000)
@@ -244,7 +247,7 @@ defs[M.SensorOut_Einheitssignal] = {
 }
 defs[M.SensorOut_Einheit] = {
     group: "aktor", word: "w2", slot: "writeAktorSettings2", kind: Single,
-    rows: function (ctx) { return sensorOutUnitRows(ctx.sensorID) },
+    list: function (ctx) { return sensorOutUnitList(ctx.sensorID) },
     derive: function (w) { return (w & 0x40000) !== 0 ? 1 : ((w & 0x80000) !== 0 ? 2 : 0) },
     build: function (w, pos) {
         var v = w & ~(0x20000 | 0x40000 | 0x80000)
@@ -269,10 +272,10 @@ var w2Flags = [
     [M.AktorPausenzeitBeiSystemstart, 0x2000000, 0]
 ]
 for (var i = 0; i < w2Flags.length; ++i)
-    defs[w2Flags[i][0]] = onOff("aktor", "w2", "writeAktorSettings2", activeRows(), w2Flags[i][1], w2Flags[i][2])
+    defs[w2Flags[i][0]] = onOff("aktor", "w2", "writeAktorSettings2", "optionOnOff", w2Flags[i][1], w2Flags[i][2])
 defs[M.AktorSollwertModus] = {
     group: "aktor", word: "w2", slot: "writeAktorSettings2", kind: Single,
-    rows: activeRows,
+    list: "optionOnOff",
     derive: function (w) { return (w & 0x8000) !== 0 ? 0 : 1 },
     // Enabling the set-point mode also switches the pause off; disabling leaves the pause flag.
     build: function (w, pos) { return pos === 0 ? (w | 0x8000 | 0x1000000) : (w & ~0x8000) }
@@ -282,7 +285,7 @@ defs[M.AktorSollwertModus] = {
 var dayBits = [0x1, 0x2, 0x4, 0x8, 0x10, 0x20, 0x40]
 defs[M.AktorRegelungszeitTage] = {
     group: "aktor", word: "w3", slot: "writeAktorSettings3", kind: Weekdays,
-    rows: function () { return keyRows(["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"]) },
+    list: "optionWeekdays",
     bits: dayBits,
     build: function (w, marks) {
         var v = w & ~0xFF
@@ -298,15 +301,7 @@ for (var b = 0; b < 13; ++b)
 defs[M.AlarmKopplungSteckplaetze] = {
     group: "aktor", word: "mask", slot: "writeAktorAlarmKoppelSteckplaetze", kind: SeveralNoneRow,
     storesMask: true,
-    rows: function () {
-        var rows = [k("BeiJedemAlarm")]
-        for (var i = 1; i <= 6; ++i)
-            rows.push(t("Sensor " + i))
-        for (i = 1; i <= 6; ++i)
-            rows.push(t("Aktor " + i))
-        rows.push(k("Trockenlaufschutz"))
-        return rows
-    },
+    list: "optionAlarmKopplungSteckplaetze",
     field: 0x1FFF,
     bits: couplingMaskBits,
     build: function (w, marks) {
@@ -320,61 +315,60 @@ defs[M.AlarmKopplungSteckplaetze] = {
 var statisticUnits = ["--", "l/min", "m³/h", "kg/h", "kW/h"]
 defs[M.AktorStatistikEinheit] = {
     group: "aktor", word: "unitText", slot: "writeAktorStatistikEinheit", kind: Single,
-    rows: function () { return [t("--"), t("l/min"), t("m³/h"), t("kg/h"), t("kW/h")] },
+    list: "optionAktorStatistikEinheit",
     derive: function (text) { var i = statisticUnits.indexOf(String(text)); return i > 0 ? i : 0 },
     build: function (w, pos) { return Math.max(pos, 0) }
 }
 
 // ---- sensor settings word ----
-defs[M.SensorAlarmierungAktivieren] = onOff("sensor", "sensor", "writeSensorSettings", activeRows(), 0x2, 1)
+defs[M.SensorAlarmierungAktivieren] = onOff("sensor", "sensor", "writeSensorSettings", "optionOnOff", 0x2, 1)
 defs[M.SensorAlarmEinheit] = {
     group: "sensor", word: "sensor", slot: "writeSensorSettings", kind: Single,
     loadsBeforeRows: true,
-    rows: function (ctx) { return sensorAlarmUnitRows(ctx.sensorType) },
+    list: function (ctx) { return sensorAlarmUnitList(ctx.sensorType) },
     derive: function (w) { return (w & 0x8) !== 0 ? 1 : 0 },
     build: function (w, pos) { return pos === 1 ? (w | 0x8) : (w & ~0x8) }
 }
 defs[M.SensorKorrekturModus] = onOff("sensor", "sensor", "writeSensorSettings",
-    keyRows(["FestwertKorrektur", "SensorKorrektur"]), 0x4, 0)
+    "optionSensorKorrekturModus", 0x4, 0)
 defs[M.SensorKorrekturSteckplatz] = {
     group: "sensor", word: "sensor", slot: "writeSensorSettings", kind: Single,
-    rows: sensorSlotRows,
+    list: "optionSensorSlots",
+    picks: sensorSlotPicks,
     derive: function (w) { var s = (w >> 4) & 0xF; return s >= 1 && s <= 6 ? s - 1 : -1 },
     build: function (w, pos) { return (w & ~0xF0) | (pos >= 0 ? (pos + 1) << 4 : 0) }
 }
 
 // ---- filter settings word 1 ----
 var filterOnOff = [
-    [M.FilterFunktion, ["SchwerkraftSystem", "GepumptesSystem"], 0x1, 0],
-    [M.FilterDynamicMode, ["DynamicModeAn", "DynamichModeAus"], 0x20000, 0],
-    [M.FilterEcoMode, ["EcoModeAn", "EcoModeAus"], 0x400, 0],
-    [M.FilterTrockenlaufAnAus, ["TrockenlaufschutzAn", "TrockenlaufschutzAus"], 0x400000, 1],
-    [M.FilterTrockenlaufGepumpt, ["TrockenlaufschutzGepumptAn", "TrockenlaufschutzGepumptAus"], 0x800000, 0],
-    [M.FilterZwangsreinigungAlarm, ["AlarmBeiZwangsreinigung", "KeinAlarmBeiZwangsreinigung"], 0x1000000, 0],
-    [M.FilterWartungsIntervallAlarm, ["AlarmWennWartungsintervallErreicht", "KeinAlarmWennWartungsintervallErreicht"], 0x2000000, 0],
-    [M.FilterErhoehteRAlarm, ["AlarmBeiErhoehtemReinigungsintervalWartungsintervallErreicht",
-                              "KeinAlarmBeiErhoehtemReinigungsintervalWartungsintervallErreicht"], 0x4000000, 0],
-    [M.FilterNiedrigeRAlarm, ["AlarmBeiNiedrigenReinigungsintervalWartungsintervallErreicht",
-                              "KeinAlarmBeiNiedrigenReinigungsintervalWartungsintervallErreicht"], 0x8000000, 0]
+    [M.FilterFunktion, "optionFilterFunktion", 0x1, 0],
+    [M.FilterDynamicMode, "optionFilterDynamicMode", 0x20000, 0],
+    [M.FilterEcoMode, "optionFilterEcoMode", 0x400, 0],
+    [M.FilterTrockenlaufAnAus, "optionFilterTrockenlaufAnAus", 0x400000, 1],
+    [M.FilterTrockenlaufGepumpt, "optionFilterTrockenlaufGepumpt", 0x800000, 0],
+    [M.FilterZwangsreinigungAlarm, "optionFilterZwangsreinigungAlarm", 0x1000000, 0],
+    [M.FilterWartungsIntervallAlarm, "optionFilterWartungsIntervallAlarm", 0x2000000, 0],
+    [M.FilterErhoehteRAlarm, "optionFilterErhoehteRAlarm", 0x4000000, 0],
+    [M.FilterNiedrigeRAlarm, "optionFilterNiedrigeRAlarm", 0x8000000, 0]
 ]
 for (i = 0; i < filterOnOff.length; ++i)
-    defs[filterOnOff[i][0]] = onOff("filter", "filter", "writeFilterSettings", keyRows(filterOnOff[i][1]),
+    defs[filterOnOff[i][0]] = onOff("filter", "filter", "writeFilterSettings", filterOnOff[i][1],
                                     filterOnOff[i][2], filterOnOff[i][3])
 defs[M.FilterModus] = {
     group: "filter", word: "filter", slot: "writeFilterSettings", kind: Single,
-    rows: function () { return keyRows(["Deaktiviert", "Automatikbertrieb", "Zeitbetrieb"]) },
+    list: "optionFilterModus",
     derive: function (w) { var m = w & 0xF0; return m === 0x10 ? 1 : (m === 0x20 ? 2 : 0) },
     build: function (w, pos) { return (w & ~0xF0) | (pos === 1 ? 0x10 : (pos === 2 ? 0x20 : 0)) }
 }
 defs[M.FilterDeckelschalterTF] = {
     group: "filter", word: "filter", slot: "writeFilterSettings", kind: Single,
-    rows: function () { return keyRows(["DeckelschalterAktiviert", "DeckelschalterDeaktiviert"]) },
+    list: "optionFilterDeckelschalter",
     derive: function (w) { return (w & (0x100000 | 0x200000)) !== 0 ? 1 : 0 },
     build: function (w, pos) { return (w & ~(0x100000 | 0x200000)) | (pos === 1 ? 0x100000 : 0) }
 }
 defs[M.FilterDeckelschalterEBF] = {
     group: "filter", word: "filter", slot: "writeFilterSettings", kind: Single,
-    rows: function () { return keyRows(["DeckelschalterAktiviert", "DeckelschalterDeaktiviert"]) },
+    list: "optionFilterDeckelschalter",
     derive: function (w) { return (w & 0x200000) !== 0 ? 0 : 1 },
     build: function (w, pos) {
         return pos === 0 ? ((w | 0x200000) & ~0x100000) : ((w & ~0x200000) | 0x100000)
@@ -384,7 +378,7 @@ defs[M.FilterDeckelschalterEBF] = {
 // ---- controller settings word ----
 defs[M.AllgemeinSprache] = {
     group: "kvt", word: "kvt", slot: "writeKVTSettings", kind: Single,
-    rows: function () { return [t("Deutsch"), t("English")] },
+    list: "optionAllgemeinSprache",
     derive: function (w) { return (w & 0xF) === 1 ? 0 : 1 },
     build: function (w, pos) { return (w & ~0xF) | (pos === 1 ? 2 : 1) }
 }
@@ -398,7 +392,7 @@ var kvtOnOff = [
     [M.AllgemeinAlarmSensorFreezingOff, 0x200000, 1]
 ]
 for (i = 0; i < kvtOnOff.length; ++i)
-    defs[kvtOnOff[i][0]] = onOff("kvt", "kvt", "writeKVTSettings", activeRows(), kvtOnOff[i][1], kvtOnOff[i][2])
+    defs[kvtOnOff[i][0]] = onOff("kvt", "kvt", "writeKVTSettings", "optionOnOff", kvtOnOff[i][1], kvtOnOff[i][2])
 
 // ---- interface of the editor ----
 
@@ -416,8 +410,27 @@ function modeList() { return Modes.listOf(defs) }
 // ctx: { deviceType, fw, sensorID (of the regulating sensor), sensorType (sensor_ID
 // of the current sensor), w1, w2 (output words at start) }.
 function rows(m, ctx) {
+    return labelsOf(m, ctx).map(rowOf)
+}
+
+// The name of the label list (in shell/dispatchlists.js) whose entries the rows show,
+// or "" for an unknown mode.
+function listName(m, ctx) {
     var d = mode(m)
-    return d === null ? [] : d.rows(ctx)
+    if (d === null)
+        return ""
+    return typeof d.list === "function" ? d.list(ctx) : d.list
+}
+
+// The entries of that list that the rows show, in row order.
+function labelsOf(m, ctx) {
+    var d = mode(m)
+    var list = Labels.lists[listName(m, ctx)]
+    if (d === null || list === undefined)
+        return []
+    if (d.picks === undefined)
+        return list.slice()
+    return d.picks(ctx).map(function (i) { return list[i] })
 }
 
 function emptyMarks() {

@@ -34,7 +34,7 @@ Item {
     signal deviceStateClicked()
 
     width: mainWindow.width
-    height: Rules.standardRowHeight(mainWindow.width, mainWindowHeight)
+    height: Rules.standardRowHeight(mainWindow.width, mainWindow.mainWindowHeight)
 
     onDeviceActiveChanged: tappedActive = -1
     onWlanStateChanged: tappedActive = -1
@@ -112,7 +112,7 @@ Item {
         anchors.centerIn: parent
         text: "Pin Error"
         color: AppStyle.textColor
-        font.pixelSize: Math.max(10, Rules.pinPixelSize(mainWindowHeight))
+        font.pixelSize: Math.max(10, Rules.pinPixelSize(mainWindow.mainWindowHeight))
         opacity: row.pinState
     }
 

@@ -28,14 +28,14 @@ Rectangle {
         property int constant: 0
         property int flag: 0
         property url icon
-        readonly property bool usable: flag !== 0 && !busyIndicationMainRunning
+        readonly property bool usable: flag !== 0 && !mainWindow.busyIndicationMainRunning
         readonly property alias pressed: touch.pressed
 
         Layout.fillWidth: true
         Layout.fillHeight: true
         radius: AppStyle.buttonBorderRadius
         border.color: AppStyle.buttonColor
-        border.width: activeButton === constant ? delayButtonBorder : AppStyle.buttonBorderWidth
+        border.width: mainWindow.activeButton === constant ? mainWindow.delayButtonBorder : AppStyle.buttonBorderWidth
         color: usable ? "transparent" : "grey"
 
         Image {
@@ -55,9 +55,9 @@ Rectangle {
             // confirmed action makes the shell busy: the release then ends the hold (and
             // stops a completed rotation) as the user lets go.
             enabled: button.usable || pressed
-            onPressed: holdPressed(button.constant)
-            onReleased: holdReleased()
-            onCanceled: holdReleased()
+            onPressed: mainWindow.holdPressed(button.constant)
+            onReleased: mainWindow.holdReleased()
+            onCanceled: mainWindow.holdReleased()
         }
     }
 
@@ -71,49 +71,49 @@ Rectangle {
         HoldButton {
             id: stopButton
             objectName: "stopButton"
-            constant: stopButtonEnum
+            constant: mainWindow.stopButtonEnum
             flag: bar.stopEnabled
             icon: bar.iconDir + "Fota-Buttons/Icon_Stop_512x512.png"
         }
         HoldButton {
             objectName: "cleanButton"
-            constant: cleanButtonEnum
+            constant: mainWindow.cleanButtonEnum
             flag: bar.cleanEnabled
             icon: bar.iconDir + "Fota-Buttons/Icon_CleanFilter_512x512.png"
         }
         HoldButton {
             objectName: "intensiveCleanButton"
-            constant: intensiveCleanButtonEnum
+            constant: mainWindow.intensiveCleanButtonEnum
             flag: bar.intensiveCleanEnabled
             icon: "qrc:/pngs/Icons_Buttons/Fota-Buttons/Transparent_Button_IntensiveCleaning.png"
         }
         HoldButton {
             objectName: "rotateButton"
-            constant: rotateButtonEnum
+            constant: mainWindow.rotateButtonEnum
             flag: bar.rotateEnabled
             icon: bar.iconDir + "Fota-Buttons/Icon_RotateMove_512x512.png"
         }
         HoldButton {
             objectName: "pumpButton"
-            constant: pumpButtonEnum
+            constant: mainWindow.pumpButtonEnum
             flag: bar.pumpEnabled
             icon: bar.iconDir + "Fota-Buttons/Icon_Pump_512x512.png"
         }
         HoldButton {
             objectName: "feederPauseButton"
-            constant: feederPauseButtonEnum
+            constant: mainWindow.feederPauseButtonEnum
             flag: bar.feederPauseEnabled
             icon: "qrc:/pngs/Icons_Buttons/Fuetterung_Pausieren.png"
         }
         HoldButton {
             objectName: "downloadButton"
-            constant: downloadButtonEnum
+            constant: mainWindow.downloadButtonEnum
             flag: bar.downloadShown
             visible: bar.downloadShown === 1
             Layout.fillWidth: bar.downloadShown === 1
             Layout.fillHeight: bar.downloadShown === 1
             Layout.preferredWidth: bar.downloadShown === 1 ? -1 : 0
-            color: busyIndicationMainRunning ? "grey" : "transparent"
+            color: mainWindow.busyIndicationMainRunning ? "grey" : "transparent"
             icon: bar.iconDir + "Speichern2.png"
         }
     }

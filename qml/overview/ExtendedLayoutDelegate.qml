@@ -404,7 +404,7 @@ Item {
         anchors.centerIn: parent
         text: "Pin Error"
         color: AppStyle.textColor
-        font.pixelSize: Rules.pinPixelSize(mainWindowHeight)
+        font.pixelSize: Rules.pinPixelSize(mainWindow.mainWindowHeight)
         opacity: row.pinState
     }
 

@@ -58,14 +58,13 @@ ShellScreen {
     }
 
     function labels() {
-        var l = AppStyle.language
         return {
-            uhrzeit: AppStyle.str_Uhrzeit[l], filter: AppStyle.str_Filter[l],
-            vorkammer: AppStyle.str_Vorkammer[l], teich: AppStyle.str_Teich[l],
-            letzteReinigung: AppStyle.str_LetzteReinigung[l],
-            reinigungen7d: AppStyle.str_ReinigungenIn7d[l], reinigungen24h: AppStyle.str_ReinigungenIn24h[l],
-            trockenlauf24h: AppStyle.str_TrockenlaufschutzIn24h[l], sensor: AppStyle.str_Sensor[l],
-            ausgang: AppStyle.str_Ausgang[l], steckdose: AppStyle.str_Steckdose[l]
+            uhrzeit: AppStyle.text(AppStyle.str_Uhrzeit), filter: AppStyle.text(AppStyle.str_Filter),
+            vorkammer: AppStyle.text(AppStyle.str_Vorkammer), teich: AppStyle.text(AppStyle.str_Teich),
+            letzteReinigung: AppStyle.text(AppStyle.str_LetzteReinigung),
+            reinigungen7d: AppStyle.text(AppStyle.str_ReinigungenIn7d), reinigungen24h: AppStyle.text(AppStyle.str_ReinigungenIn24h),
+            trockenlauf24h: AppStyle.text(AppStyle.str_TrockenlaufschutzIn24h), sensor: AppStyle.text(AppStyle.str_Sensor),
+            ausgang: AppStyle.text(AppStyle.str_Ausgang), steckdose: AppStyle.text(AppStyle.str_Steckdose)
         }
     }
 
@@ -167,7 +166,7 @@ ShellScreen {
 
     function refreshProgress(readAddress, restZeit) {
         var p = Rules.progressStep(mainWindow.shellItems.readoutStatusPopup.visible, readAddress, restZeit,
-                                   AppStyle.str_VerbleibendeZeit[AppStyle.language])
+                                   AppStyle.text(AppStyle.str_VerbleibendeZeit))
         if (p.open) {
             mainWindow.shellItems.readoutStatusPopup.open()
         } else {

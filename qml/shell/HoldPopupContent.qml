@@ -26,7 +26,7 @@ Item {
                 height: parent.height
                 from: 0
                 to: 1
-                value: Hold.progress(delayButtonBorder)
+                value: Hold.progress(mainWindow.delayButtonBorder)
             }
         }
         Item {

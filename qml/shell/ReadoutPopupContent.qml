@@ -58,7 +58,7 @@ Item {
 
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width / 2
-            height: logoheight
+            height: mainWindow.logoheight
             contentItem: Text {
                 text: AppStyle.text(AppStyle.str_Abbrechen)
                 color: AppStyle.textColor

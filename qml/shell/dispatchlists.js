@@ -1,4 +1,5 @@
 .pragma library
+.import "menulabels.js" as Menus
 // The labels of every list whose rows the screens tell apart by their text: the settings
 // lists (a tapped row opens the editor whose label equals the row's label in the current
 // language), the option lists of the option-list editor, the gear menu, the pause-length
@@ -10,33 +11,16 @@
 // list of such parts that the screen joins into one label (["Temp. ", "str_Dauer"]).
 // A part is a text key when it starts with "str_"; every other part is taken as it is.
 //
-// The functions take the style library as an argument, so that this library needs no
-// import of its own and the tests may pass a small table instead.
+// The functions take the style library as an argument, so that the tests may pass a
+// small table instead; how an entry reads is menulabels.js's rule.
 
 function partText(style, part, language) {
-    if (typeof part === "string" && part.indexOf("str_") === 0) {
-        var table = style[part]
-        if (table === undefined)
-            return undefined
-        var text = table[language]
-        return text === undefined ? table[1] : text
-    }
-    return part
+    return Menus.partText(style, part, language)
 }
 
 // The label that an entry shows in the given language; undefined when a key is missing.
 function labelText(style, entry, language) {
-    if (Array.isArray(entry)) {
-        var s = ""
-        for (var i = 0; i < entry.length; ++i) {
-            var t = partText(style, entry[i], language)
-            if (t === undefined)
-                return undefined
-            s += t
-        }
-        return s
-    }
-    return partText(style, entry, language)
+    return Menus.labelText(style, entry, language)
 }
 
 // Index of the first entry whose label equals text in the given language, or -1.
@@ -243,15 +227,35 @@ var optionFilterNiedrigeRAlarm = [
     "str_KeinAlarmBeiNiedrigenReinigungsintervalWartungsintervallErreicht"
 ]
 
+// Option lists of fixed texts (the same in every language).
+var optionPolaritaet = ["High Active", "Low Active"]
+var optionModus24VOut = ["PWM", "On/Off", "Power Supply"]
+var optionEinheitssignal = ["0-20mA / 0-10V", "4-20mA / 2-10V", "Custom"]
+var optionAktorStatistikEinheit = ["--", "l/min", "m³/h", "kg/h", "kW/h"]
+var optionAllgemeinSprache = ["Deutsch", "English"]
+var optionSensorAlarmEinheitLevel = ["abs. [cm]", "ref. [cm]"]
+var optionSensorAlarmEinheitFlow = ["l/min", "m³/h"]
+// The units a sensor output passes on, by the kind of sensor it passes on.
+var optionSensorOutOxygen = ["%a.s.", "mg/l", "°C"]
+var optionSensorOutPh = ["pH", "CO2 [mg/l]"]
+var optionSensorOutRedox = ["mV", "rH"]
+var optionSensorOutMicroSiemens = ["uS/cm", "°C"]
+var optionSensorOutMilliSiemens = ["mS/cm", "°C"]
+var optionSensorOutHumidity = ["%", "°C"]
+var optionSensorOutTemperature = ["°C"]
+var optionSensorOutLevel = ["cm"]
+var optionSensorOutPressure = ["mbar"]
+var optionSensorOutTurbidity = ["NTU"]
+// any other sensor type: a single blank row (the one blank label of these lists)
+var optionSensorOutNone = [" "]
+
 // ---- shell menus and the device window ----
 
-var gearMenuOverview = ["str_AppEinstellungen", "str_GeraetHinzufuegen", "str_WLANEinstellungen"]
-var gearMenuDevice = [
-    "str_AlarmEinstellungen", "str_VerbindungsEinstellungen", "str_EinstellungenLadenSpeichern",
-    "LoadAlfa", "LoadDebug", "Reset Steuerung", "Load Module Update", "sendSocketO2Cmd",
-    "Get In Status", "O2 0%", "O2 100%", "O2 Temp Low", "O2 Temp High", "ResetSensorID"
-]
-var pauseLengthPopup = ["str_LangePausieren", "str_NormalPausieren"]
+// (the gear menu's and the pause-length popup's lists are in menulabels.js, which the
+// shell loads at its start without the lists above)
+var gearMenuOverview = Menus.gearMenuOverview
+var gearMenuDevice = Menus.gearMenuDevice
+var pauseLengthPopup = Menus.pauseLengthPopup
 
 // The entries of the device window: their middle labels (names of sensors and outputs
 // come from the device) and their top labels.
@@ -294,6 +298,24 @@ var lists = {
     optionFilterWartungsIntervallAlarm: optionFilterWartungsIntervallAlarm,
     optionFilterErhoehteRAlarm: optionFilterErhoehteRAlarm,
     optionFilterNiedrigeRAlarm: optionFilterNiedrigeRAlarm,
+    optionPolaritaet: optionPolaritaet,
+    optionModus24VOut: optionModus24VOut,
+    optionEinheitssignal: optionEinheitssignal,
+    optionAktorStatistikEinheit: optionAktorStatistikEinheit,
+    optionAllgemeinSprache: optionAllgemeinSprache,
+    optionSensorAlarmEinheitLevel: optionSensorAlarmEinheitLevel,
+    optionSensorAlarmEinheitFlow: optionSensorAlarmEinheitFlow,
+    optionSensorOutOxygen: optionSensorOutOxygen,
+    optionSensorOutPh: optionSensorOutPh,
+    optionSensorOutRedox: optionSensorOutRedox,
+    optionSensorOutMicroSiemens: optionSensorOutMicroSiemens,
+    optionSensorOutMilliSiemens: optionSensorOutMilliSiemens,
+    optionSensorOutHumidity: optionSensorOutHumidity,
+    optionSensorOutTemperature: optionSensorOutTemperature,
+    optionSensorOutLevel: optionSensorOutLevel,
+    optionSensorOutPressure: optionSensorOutPressure,
+    optionSensorOutTurbidity: optionSensorOutTurbidity,
+    optionSensorOutNone: optionSensorOutNone,
     gearMenuOverview: gearMenuOverview,
     gearMenuDevice: gearMenuDevice,
     pauseLengthPopup: pauseLengthPopup,

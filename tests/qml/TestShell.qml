@@ -12,8 +12,7 @@ import QtQuick
 //   testShell.addSimDevices(simHarness.start(3)) // saved devices on the simulator
 //   testShell.destroyShell()
 //
-// Screens reach the shell's members by plain name and as `mainWindow.x`, exactly as in
-// the application.
+// Screens reach the shell's members as `mainWindow.x`, exactly as in the application.
 Item {
     id: testShell
 

@@ -11,8 +11,7 @@ Item {
     id: root
 
     // stand-ins for the shell members the rows read
-    readonly property var mainWindow: ({ width: 480, height: 800 })
-    readonly property real mainWindowHeight: 800
+    readonly property var mainWindow: ({ width: 480, height: 800, mainWindowHeight: 800 })
 
     width: 480
     height: 800

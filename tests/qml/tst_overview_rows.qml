@@ -9,8 +9,8 @@ Item {
     id: root
 
     // stand-ins for the shell members the rows read
-    readonly property var mainWindow: ({ width: 480, height: 800, busyIndicationMainRunning: false })
-    readonly property real mainWindowHeight: 800
+    readonly property var mainWindow: ({ width: 480, height: 800, mainWindowHeight: 800,
+                                         busyIndicationMainRunning: false })
 
     width: 480
     height: 800

@@ -2,6 +2,9 @@ import QtQuick
 import QtTest
 import "qrc:/AppStyle.js" as AppStyle
 import "qrc:/shell/dispatchlists.js" as Dispatch
+import "qrc:/editors/OptionRules.js" as OptionRules
+import "qrc:/editors/EditorText.js" as EditorText
+import "qrc:/shell/gear/gearrules.js" as Gear
 
 // The six-language text tables: every key with its six texts, the texts that are fixed
 // word for word, and the lists whose rows are told apart by their label, walked in every
@@ -735,7 +738,9 @@ TestCase {
         verify(entries.length > 0)
         for (var i = 0; i < entries.length; ++i) {
             var text = Dispatch.labelText(AppStyle, entries[i], data.language)
-            verify(typeof text === "string" && text.trim().length > 0,
+            // the units of a sensor output whose sensor type has none: one blank row
+            var blankAllowed = data.list === "optionSensorOutNone"
+            verify(typeof text === "string" && (blankAllowed || text.trim().length > 0),
                    "entry " + i + " " + JSON.stringify(entries[i]) + " has no text")
         }
         var dups = Dispatch.duplicates(AppStyle, entries, data.language)
@@ -788,5 +793,66 @@ TestCase {
         verify(used.length > 100)
         for (var i = 0; i < used.length; ++i)
             verify(keys.indexOf(used[i]) >= 0, used[i] + " is not a text table")
+    }
+
+    // The option-list editor shows the rows of the lists walked above, not copies of its
+    // own: for every mode, in every device context, each row is the entry of its named
+    // list, and shows that entry's text in every language.
+    function test_optionEditorRowsAreWalkedLists() {
+        var modes = OptionRules.modeList()
+        var ctxs = [
+            { deviceType: 5, fw: 200, sensorID: 10, sensorType: 10, w1: 5, w2: 0x80000 },
+            { deviceType: 1, fw: 100, sensorID: 3, sensorType: 3, w1: 0, w2: 0 },
+            { deviceType: 7, fw: 192, sensorID: 21, sensorType: 6, w1: 0, w2: 0 },
+            { deviceType: 3, fw: 169, sensorID: 56, sensorType: 88, w1: 0, w2: 0 }
+        ]
+        var saved = AppStyle.language
+        var wrong = []
+        for (var i = 0; i < modes.length; ++i) {
+            for (var c = 0; c < ctxs.length; ++c) {
+                var name = OptionRules.listName(modes[i], ctxs[c])
+                var list = Dispatch.lists[name]
+                if (list === undefined) {
+                    wrong.push("mode " + modes[i] + ": no walked list " + JSON.stringify(name))
+                    continue
+                }
+                var entries = OptionRules.labelsOf(modes[i], ctxs[c])
+                var rows = OptionRules.rows(modes[i], ctxs[c])
+                compare(rows.length, entries.length)
+                for (var l = 0; l < languageCount; ++l) {
+                    AppStyle.language = l
+                    for (var r = 0; r < rows.length; ++r) {
+                        if (list.indexOf(entries[r]) < 0)
+                            wrong.push("mode " + modes[i] + " row " + r + " is not in " + name)
+                        var shown = EditorText.label(rows[r])
+                        if (shown !== Dispatch.labelText(AppStyle, entries[r], l))
+                            wrong.push("mode " + modes[i] + " row " + r + " in " + languageNames[l]
+                                       + " shows " + JSON.stringify(shown))
+                    }
+                }
+            }
+        }
+        AppStyle.language = saved
+        compare(wrong, [])
+    }
+
+    // The gear menu and the pause-length popup show the walked lists' entries, at their
+    // positions in those lists.
+    function test_menuRowsAreWalkedLists_data() {
+        return [
+            { tag: "overview", rows: Gear.gearRows(true, true), list: "gearMenuOverview" },
+            { tag: "device window", rows: Gear.gearRows(false, true), list: "gearMenuDevice" },
+            { tag: "pause length", rows: Gear.pauseRows, list: "pauseLengthPopup" }
+        ]
+    }
+
+    function test_menuRowsAreWalkedLists(data) {
+        var list = Dispatch.lists[data.list]
+        compare(data.rows.length, list.length)
+        for (var l = 0; l < languageCount; ++l) {
+            var shown = Gear.modelRows(data.rows, AppStyle, l).map(function (r) { return r.radiobuttontext })
+            var expected = list.map(function (e) { return Dispatch.labelText(AppStyle, e, l) })
+            compare(shown, expected, languageNames[l])
+        }
     }
 }

@@ -1,9 +1,11 @@
 .pragma library
+.import "../menulabels.js" as Labels
 // Rows and actions of the gear menu and of the pause-length popup.
 //
 // The menus show different rows on the device overview and on every other screen.
-// A row is {rbindex, textKey} (a text table of AppStyle) or {rbindex, label} (a fixed
-// service text, the same in every language). An action is a plain record that the
+// A row is {rbindex, entry}: its position and its entry in the menu's label list of
+// shell/menulabels.js (taken into the lists the text tests walk); service rows carry fixed texts,
+// the same in every language. An action is a plain record that the
 // popup carries out in this order:
 //   deleteDeviceButtonOpacity, backToZentaWindow, popUpAktiv, radioButtonSetting  (shell state)
 //   title         text key for changeDeviceLabelText
@@ -14,32 +16,18 @@
 
 // ---- gear menu ----
 
-var overviewRows = [
-    { rbindex: 0, textKey: "str_AppEinstellungen" },
-    { rbindex: 1, textKey: "str_GeraetHinzufuegen" },
-    { rbindex: 2, textKey: "str_WLANEinstellungen" }
-]
+// A row of a menu: its position in the menu's label list (rbindex) and the list's entry.
+function listRows(list, from, to) {
+    var rows = []
+    for (var i = from; i < (to === undefined ? list.length : to); ++i)
+        rows.push({ rbindex: i, entry: list[i] })
+    return rows
+}
 
-var deviceRows = [
-    { rbindex: 0, textKey: "str_AlarmEinstellungen" },
-    { rbindex: 1, textKey: "str_VerbindungsEinstellungen" },
-    { rbindex: 2, textKey: "str_EinstellungenLadenSpeichern" }
-]
-
+var overviewRows = listRows(Labels.gearMenuOverview, 0)
+var deviceRows = listRows(Labels.gearMenuDevice, 0, 3)
 // Service rows: only in the service build.
-var serviceRows = [
-    { rbindex: 3, label: "LoadAlfa" },
-    { rbindex: 4, label: "LoadDebug" },
-    { rbindex: 5, label: "Reset Steuerung" },
-    { rbindex: 6, label: "Load Module Update" },
-    { rbindex: 7, label: "sendSocketO2Cmd" },
-    { rbindex: 8, label: "Get In Status" },
-    { rbindex: 9, label: "O2 0%" },
-    { rbindex: 10, label: "O2 100%" },
-    { rbindex: 11, label: "O2 Temp Low" },
-    { rbindex: 12, label: "O2 Temp High" },
-    { rbindex: 13, label: "ResetSensorID" }
-]
+var serviceRows = listRows(Labels.gearMenuDevice, 3)
 
 var overviewActions = [
     { title: "str_Einstellungen", show: "AppSettings.qml" },
@@ -89,10 +77,7 @@ function gearAction(onOverview, serviceBuild, index) {
 
 // ---- pause-length popup ----
 
-var pauseRows = [
-    { rbindex: 0, textKey: "str_LangePausieren" },
-    { rbindex: 1, textKey: "str_NormalPausieren" }
-]
+var pauseRows = listRows(Labels.pauseLengthPopup, 0)
 
 // Row 0: a long pause in whole hours; row 1: hours, minutes and seconds.
 var pauseEditors = ["EditorTumbler.qml", "TimeEditorTumbler.qml"]
@@ -118,10 +103,8 @@ function pauseEditor(index) {
 
 // The shown text of a row in `language`; `style` is the AppStyle library.
 function rowText(row, style, language) {
-    if (row.label !== undefined)
-        return row.label
-    var table = style[row.textKey]
-    return table !== undefined ? table[language] : ""
+    var text = Labels.labelText(style, row.entry, language)
+    return text === undefined ? "" : text
 }
 
 // Option list rows {rbindex, buttonisactive, radiobuttontext} for a ListModel.
@@ -138,10 +121,10 @@ function modelRows(rows, style, language) {
 // The notice names the device being paused; before any device it reads only the
 // "will be paused" text.
 function noticeText(deviceName, style, language) {
-    var paused = style.str_WirdPausiert[language]
+    var paused = Labels.labelText(style, "str_WirdPausiert", language)
     if (deviceName === undefined || deviceName === null || deviceName === "")
         return paused
-    return style.str_Futterautomat[language] + "\n" + deviceName + paused
+    return Labels.labelText(style, "str_Futterautomat", language) + "\n" + deviceName + paused
 }
 
 // The device the notice names when it opens: the last one announced, unless the run

@@ -1,0 +1,54 @@
+import QtQuick
+import "../AppStyle.js" as AppStyle
+import "hold.js" as Hold
+
+// The hold-to-confirm protocol of every hold button (the device window's actions and
+// the bottom bar's pause of all feeders): press, the button-delay timer's ticks, the
+// action once the hold completes, release. Its rules are in hold.js; the window
+// (mainWindow) keeps the state and calls these by the same names.
+QtObject {
+    id: holdControl
+
+    // Hold protocol of every hold button: press, then release (or a cancelled press,
+    // which counts as a release: a button that its own action disabled while held never
+    // sees its release).
+    function holdPressed(button) {
+        mainWindow.shellItems.buttonDelayPopup.open()
+        mainWindow.activeButton = button
+        orvaneLib.startButtonDelayTimer()
+    }
+
+    function holdReleased() {
+        mainWindow.shellItems.buttonDelayPopup.close()
+        orvaneLib.stopButtonDelayTimer()
+        if (Hold.releaseStopsRotation(mainWindow.activeButton, mainWindow.delayButtonBorder))
+            orvaneLib.on_Rotate_pushButton_clicked("00:00")
+        mainWindow.delayButtonBorder = AppStyle.buttonBorderWidth
+    }
+
+    // One tick of the button-delay timer.
+    function aquacultureButton() {
+        var t = Hold.tick(mainWindow.delayButtonBorder)
+        mainWindow.delayButtonBorder = t.counter
+        if (!t.fire)
+            return
+        orvaneLib.stopButtonDelayTimer()
+        var a = Hold.action(mainWindow.activeButton)
+        if (a.slot !== undefined) {
+            orvaneLib[a.slot].apply(orvaneLib, a.args)
+            if (a.busy)
+                mainWindow.setBusyIndicationMainRunning(true)
+        } else if (a.open === "readout") {
+            mainWindow.shellItems.fileDialog.open()
+            mainWindow.shellItems.buttonDelayPopup.close()
+            mainWindow.delayButtonBorder = AppStyle.buttonBorderWidth
+        } else if (a.open === "pause") {
+            mainWindow.pausenzeitPausierenPopup.open()
+        } else if (a.open === "pauseAll") {
+            mainWindow.openPauseForAllFeeders()
+            mainWindow.refreshButtonOpacity = 0
+            mainWindow.recordingOpacity = 0
+            mainWindow.alleFeederAusButtonOpacity = 0
+        }
+    }
+}

@@ -1,0 +1,45 @@
+.pragma library
+// The label lists of the shell's menus (the gear menu and the pause-length popup) and
+// how an entry of any label list reads. dispatchlists.js takes these lists into the
+// lists the text tests walk; the gear menu's rules take them from here, so that the
+// shell's start loads only this small file and not every label list.
+//
+// An entry is a text key of AppStyle ("str_Modus"), a fixed text ("Name"), or a list of
+// such parts joined into one label (["Temp. ", "str_Dauer"]). A part is a text key when
+// it starts with "str_". `style` is the AppStyle library (or a small stand-in table).
+
+function partText(style, part, language) {
+    if (typeof part === "string" && part.indexOf("str_") === 0) {
+        var table = style[part]
+        if (table === undefined)
+            return undefined
+        var text = table[language]
+        return text === undefined ? table[1] : text
+    }
+    return part
+}
+
+// The label that an entry shows in the given language; undefined when a key is missing.
+function labelText(style, entry, language) {
+    if (Array.isArray(entry)) {
+        var s = ""
+        for (var i = 0; i < entry.length; ++i) {
+            var t = partText(style, entry[i], language)
+            if (t === undefined)
+                return undefined
+            s += t
+        }
+        return s
+    }
+    return partText(style, entry, language)
+}
+
+// ---- shell menus ----
+
+var gearMenuOverview = ["str_AppEinstellungen", "str_GeraetHinzufuegen", "str_WLANEinstellungen"]
+var gearMenuDevice = [
+    "str_AlarmEinstellungen", "str_VerbindungsEinstellungen", "str_EinstellungenLadenSpeichern",
+    "LoadAlfa", "LoadDebug", "Reset Steuerung", "Load Module Update", "sendSocketO2Cmd",
+    "Get In Status", "O2 0%", "O2 100%", "O2 Temp Low", "O2 Temp High", "ResetSensorID"
+]
+var pauseLengthPopup = ["str_LangePausieren", "str_NormalPausieren"]
