@@ -368,13 +368,13 @@ ShellScreen {
         // The device answered a command of this window with a refusal: it is reached,
         // and the notice says the command was refused, not that connecting failed.
         function onCommandRefused() {
-            if (stackView.depth > 1 || aktuellesFenster !== OrvaneEnums.AppWindow_ZentaWindow
-                    || readoutStatusPopup.visible)
+            if (stackView.depth > 1 || mainWindow.aktuellesFenster !== OrvaneEnums.AppWindow_ZentaWindow
+                    || mainWindow.shellItems.readoutStatusPopup.visible)
                 return
             priv.answered()
             zentaWindow.showNotice("refused")
             if (zentaWindow.busy)
-                setBusyIndicationMainRunning(false)
+                mainWindow.setBusyIndicationMainRunning(false)
         }
         function onStartReadingSignal() {
             readFailGrace.stop()

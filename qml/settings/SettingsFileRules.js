@@ -99,7 +99,12 @@ function exportMessageKey(refusal) {
 function importRefusalKey(field, reason) {
     if (field !== "settingsFile")
         return ""
-    return reason === "tooLarge" ? "str_EinstellungenDateiZuGross" : "str_EinstellungenImportAbgelehnt"
+    if (reason === "tooLarge")
+        return "str_EinstellungenDateiZuGross"
+    // a missing file, or a link in its place
+    if (reason === "unreadable")
+        return "str_EinstellungenDateiFehlt"
+    return "str_EinstellungenImportAbgelehnt"
 }
 
 // What a started import shows: "" (the progress: `queued` writes await their

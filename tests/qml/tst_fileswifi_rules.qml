@@ -88,7 +88,7 @@ TestCase {
     function test_messages() {
         compare(FileRules.exportMessageKey("failed"), "str_EinstellungenExportFehlgeschlagen")
         compare(FileRules.importRefusalKey("settingsFile", "incomplete"), "str_EinstellungenImportAbgelehnt")
-        compare(FileRules.importRefusalKey("settingsFile", "unreadable"), "str_EinstellungenImportAbgelehnt")
+        compare(FileRules.importRefusalKey("settingsFile", "unreadable"), "str_EinstellungenDateiFehlt")
         compare(FileRules.importRefusalKey("settingsFile", "tooLarge"), "str_EinstellungenDateiZuGross")
         compare(FileRules.importRefusalKey("name", "tooLong"), "")
         verify(AppStyle.str_EinstellungenDateiZuGross.length === 6)
