@@ -364,7 +364,7 @@ ApplicationWindow {
         enabled: !mainWindow.firstFrameShown
 
         function onFrameSwapped() {
-            Qt.callLater(function() { mainWindow.firstFrameShown = true })
+            Qt.callLater(function() { mainWindow.firstFrameShown = true }) // qmllint disable type
         }
     }
 

@@ -47,13 +47,13 @@ ShellScreen {
     function blanks(n) {
         var a = []
         for (var i = 0; i < n; ++i)
-            a.push(" ")
+            a.push(" ") // qmllint disable type
         return a
     }
     function zeros(n) {
         var a = []
         for (var i = 0; i < n; ++i)
-            a.push(0)
+            a.push(0) // qmllint disable type
         return a
     }
 
@@ -222,7 +222,7 @@ ShellScreen {
         property var summaries: {
             var a = []
             for (var i = 0; i < 9; ++i)
-                a.push({ oben: " ", mitte: " ", unten: " " })
+                a.push({ oben: " ", mitte: " ", unten: " " }) // qmllint disable type
             return a
         }
 

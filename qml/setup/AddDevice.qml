@@ -184,8 +184,8 @@ ShellScreen {
         Layout.preferredHeight: formGrid.rowHeight
         maximumLength: loading ? 32767 : Rules.lengthLimit(limit, storedLength, length)
         // the texts are set before the layout sizes the field: fit them again then
-        onWidthChanged: Qt.callLater(refit)
-        onHeightChanged: Qt.callLater(refit)
+        onWidthChanged: Qt.callLater(refit) // qmllint disable type
+        onHeightChanged: Qt.callLater(refit) // qmllint disable type
 
         function refit() {
             if (width > 0 && height > 0)

@@ -10,11 +10,11 @@ import "../controls"
 Item {
     id: content
 
-    property Popup popup
-    property QtObject progress
-    property QtObject percent
-    property QtObject remaining
-    property QtObject controller
+    property var popup
+    property var progress
+    property var percent
+    property var remaining
+    property var controller
 
     Column {
         anchors.centerIn: parent
