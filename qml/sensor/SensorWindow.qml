@@ -95,8 +95,11 @@ ShellScreen {
     // The selectors report their stored choice once the screen has announced itself, so
     // the controller already polls for this screen when the unit and span reach it.
     property bool selectorsLive: false
+    // The unit report already polls: the span is handed over first (without a poll of its
+    // own), so that first request carries the chosen span and not the controller's 0.
     Component.onCompleted: {
         selectorsLive = true
+        orvaneLib.sendReadSensorCmd(dauerComboBoxStyle.currentIndex + 1)
         einheitChanged(einheitComboBoxStyle.currentIndex)
         indexChanged(dauerComboBoxStyle.currentIndex)
         mainWindow.setBusyIndicationMainRunning(true)

@@ -16,6 +16,7 @@ TestCase {
     SignalSpy { id: plotSpy; signalName: "refreshSensorPlot" }
     SignalSpy { id: axisSpy; signalName: "refreshSensorPlotAxis" }
     SignalSpy { id: okSpy; signalName: "okReceived" }
+    SignalSpy { id: endSpy; signalName: "qmlWorkerDisconnectedSignal" }
 
     property var shell: null
 
@@ -29,6 +30,8 @@ TestCase {
         plotSpy.target = shell.controller
         axisSpy.target = shell.controller
         okSpy.target = shell.controller
+        endSpy.target = shell.controller
+        endSpy.clear()
         plotSpy.clear()
         axisSpy.clear()
         okSpy.clear()
@@ -179,8 +182,13 @@ TestCase {
     function test_sensorWindowAsksForTheSpanAndDrawsThePoints() {
         shell.sensorReadDauer = 0
         shell.sensorEinheit = 0
+        simHarness.clearRequests(0)
         var screen = openDevice(1, "SensorWindow.qml")
         compare(shell.aktuellesFenster, OrvaneEnums.AppWindow_SensorWindow)
+
+        // the opening read: the stored span (8 hours, sent as 1), once, with slot 1 as 0
+        tryVerify(function () { return screen.plotShown && endSpy.count > 0 }, 20000)
+        compare(commandsLike("$HS$"), ["$HS$0$0$1$gs$$sc$"])
 
         // one week: the request once, the reply's points drawn
         simHarness.clearRequests(0)
@@ -191,18 +199,13 @@ TestCase {
         tryVerify(function () { return axisSpy.count > 0 && plotSpy.count > 0 }, 20000)
         tryVerify(function () { return screen.plotShown }, 20000)
         tryVerify(function () { return screen.valueSeries.count === plotSpy.count }, 20000)
-        var asked = commandsLike("$HS$")
-        compare(asked.length, 1, JSON.stringify(simHarness.commands(0)))
+        compare(commandsLike("$HS$"), ["$HS$0$0$3$gs$$sc$"])
         var n = plotSpy.count
         verify(n > 10)
         compare(screen.valueSeries.at(0).x, plotSpy.signalArguments[0][1].getTime())
         compare(screen.valueSeries.at(n - 1).x, plotSpy.signalArguments[n - 1][1].getTime())
         compare(screen.valueSeries.at(n - 1).y, plotSpy.signalArguments[n - 1][2])
         compare(screen.temperatureSeries.count, n)
-        // Known fault, left for the controller's polling: the request after the change
-        // carries span 0 instead of the span the screen sent (3).
-        expectFail("", "the sensor-history request does not carry the chosen span yet")
-        compare(asked[0], "$HS$0$0$3$gs$$sc$")
     }
 
     function test_sensorRowOpensItsEditor() {
