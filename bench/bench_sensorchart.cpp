@@ -1,6 +1,6 @@
 // The sensor window's chart with a month of points (4,320 per series, one every ten
-// minutes): from the first point handed to the screen's handler, one call per point as
-// the controller emits them, until the frame that shows the whole chart; against a bare
+// minutes): from the first point emitted, one signal per point as the controller emits
+// them and taken by the screen's SeriesBuffer, until the frame that shows the whole chart; against a bare
 // Qt Charts window that gets the same points at once with replace().
 #include <QApplication>
 #include <QDateTime>
@@ -32,14 +32,16 @@ Window {
     function axis(start, end) {
         xAxis.min = start; xAxis.max = end
     }
+    property QtObject plotSource: null
     function clear() { buffer.clear(); values.clear(); temps.clear(); drawn = 0 }
-    // the sensor window's handler of one chart point
-    function onPoint(index, timestamp, sensor1, sensor2, sensort) {
-        buffer.append(timestamp.getTime(), sensor1, sensort)
-        Qt.callLater(flush)
+    // as the sensor window: the buffer takes the controller's points itself
+    SeriesBuffer {
+        id: buffer
+        source: plotSource
+        firstSeries: values
+        secondSeries: temps
+        onFlushed: drawn = count
     }
-    function flush() { buffer.flush(values, temps); drawn = buffer.count }
-    SeriesBuffer { id: buffer }
     ChartView {
         width: parent.width; height: parent.height / 2
         antialiasing: true; backgroundColor: "black"; legend.visible: false
@@ -51,6 +53,14 @@ Window {
     }
 }
 )";
+
+// Emits the chart points as the controller does.
+class PlotSource : public QObject
+{
+    Q_OBJECT
+signals:
+    void refreshSensorPlot(int index, QDateTime timestamp, float sensor1, float sensor2, float sensort);
+};
 
 static bool waitFrame(QQuickWindow *w)
 {
@@ -85,6 +95,8 @@ int main(int argc, char *argv[])
     }
     auto *values = qobject_cast<QXYSeries *>(root->property("valueSeries").value<QObject *>());
     auto *temps = qobject_cast<QXYSeries *>(root->property("temperatureSeries").value<QObject *>());
+    PlotSource source;
+    root->setProperty("plotSource", QVariant::fromValue<QObject *>(&source));
 
     // a month, one record every ten minutes, oldest first
     const QDateTime newest = QDateTime::currentDateTime();
@@ -115,8 +127,7 @@ int main(int argc, char *argv[])
         waitFrame(window);
         timer.restart();
         for (int i = 0; i < points; ++i)
-            QMetaObject::invokeMethod(root, "onPoint", Q_ARG(QVariant, i), Q_ARG(QVariant, QVariant(times.at(i))),
-                                      Q_ARG(QVariant, v.at(i).y()), Q_ARG(QVariant, 0.0), Q_ARG(QVariant, t.at(i).y()));
+            emit source.refreshSensorPlot(i, times.at(i), float(v.at(i).y()), 0.0f, float(t.at(i).y()));
         while (root->property("drawn").toInt() < points)
             QCoreApplication::processEvents();
         waitFrame(window);
@@ -136,3 +147,5 @@ int main(int argc, char *argv[])
     delete root;
     return 0;
 }
+
+#include "bench_sensorchart.moc"

@@ -491,6 +491,43 @@ private slots:
         QCOMPARE(group.device(0)->requests().size(), 1);
     }
 
+    // The sensor screen opened while the device window's state read still runs: that
+    // read is stopped and the sensor history is asked for at once, with the span the
+    // screen set, not at the next poll. Announcing the screen again while the history
+    // read runs stops nothing.
+    void sensorScreenStopsTheStateRead()
+    {
+        DeviceSimulator sim(plainModel());
+        QVERIFY(sim.start());
+        sim.setFaultMode(DeviceSimulator::NoAnswer);
+        QScopedPointer<Orvane> o(makeController());
+        A::setWatchdog(*o, 0, 0);
+        o->startRefreshTimer(30000);
+        QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
+        A::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "1234");
+        o->stopReadAllDevices(QStringLiteral("Pond"));
+        o->setOrvaneWindow(21);
+        o->readDevices();
+        QTRY_COMPARE_WITH_TIMEOUT(sim.commands().size(), 1, kBound);
+        QCOMPARE(sim.commands().first(), kState);
+
+        // the history read answers late, so that it still runs when announced again
+        sim.setFaultMode(DeviceSimulator::SlowAnswer);
+        sim.setSlowAnswerDelay(1500);
+        o->setOrvaneWindow(24);
+        // as the sensor window reports its selectors: the queue is emptied, the span kept
+        o->setSensorSteckplatzToRead(2);
+        o->sendChangeSensorReadDauer(3);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.commands().size(), 2, kBound);
+        QCOMPARE(sim.commands().at(1), QByteArray("$HS$1$0$3$gs$$sc$"));
+        QCOMPARE(jobEnds.count(), 1);
+
+        o->setOrvaneWindow(24);
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 2, kBound);
+        QTest::qWait(300);
+        QCOMPARE(sim.commands().size(), 2);
+    }
+
     // In the background a cycle that ends by wrapping waits much longer for the next.
     void backgroundPause()
     {

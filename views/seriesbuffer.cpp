@@ -9,11 +9,80 @@ void SeriesBuffer::append(double x, double first, double second)
 {
     m_first.append(QPointF(x, first));
     m_second.append(QPointF(x, second));
-    emit countChanged();
+    if (!m_flushPending && (m_firstSeries || m_secondSeries)) {
+        m_flushPending = true;
+        QMetaObject::invokeMethod(this, &SeriesBuffer::flushToSeries, Qt::QueuedConnection);
+    }
+}
+
+void SeriesBuffer::setFirstSeries(QObject *series)
+{
+    if (m_firstSeries == series)
+        return;
+    m_firstSeries = series;
+    emit seriesChanged();
+}
+
+void SeriesBuffer::setSecondSeries(QObject *series)
+{
+    if (m_secondSeries == series)
+        return;
+    m_secondSeries = series;
+    emit seriesChanged();
+}
+
+void SeriesBuffer::setSource(QObject *source)
+{
+    if (m_source == source)
+        return;
+    QObject::disconnect(m_sourceConnection);
+    m_sourceConnection = {};
+    m_source = source;
+    if (source) {
+        const int signal = source->metaObject()->indexOfSignal("refreshSensorPlot(int,QDateTime,float,float,float)");
+        const int slot = metaObject()->indexOfSlot("takePoint(int,QDateTime,float,float,float)");
+        if (signal >= 0 && slot >= 0)
+            m_sourceConnection = QMetaObject::connect(source, signal, this, slot);
+        else
+            qWarning("SeriesBuffer: the source has no refreshSensorPlot(int, QDateTime, float, float, float)");
+    }
+    emit sourceChanged();
+}
+
+void SeriesBuffer::takePoint(int index, const QDateTime &timestamp, float sensor1, float sensor2, float sensort)
+{
+    Q_UNUSED(index)
+    Q_UNUSED(sensor2)
+    // A local time's conversion to UTC is slow, and a reply's points share their hours:
+    // the start of the hour is converted once and the rest of the hour added.
+    qint64 msecs;
+    if (timestamp.timeSpec() == Qt::LocalTime && timestamp.isValid()) {
+        const QDate day = timestamp.date();
+        const QTime t = timestamp.time();
+        if (day != m_hourDay || t.hour() != m_hour) {
+            m_hourDay = day;
+            m_hour = t.hour();
+            m_hourStart = QDateTime(day, QTime(t.hour(), 0)).toMSecsSinceEpoch();
+        }
+        msecs = m_hourStart + qint64(t.minute()) * 60000 + qint64(t.second()) * 1000 + t.msec();
+    } else {
+        msecs = timestamp.toMSecsSinceEpoch();
+    }
+    append(double(msecs), double(sensor1), double(sensort));
+}
+
+void SeriesBuffer::flushToSeries()
+{
+    if (!m_flushPending)
+        return;  // cleared in the meantime
+    m_flushPending = false;
+    flush(m_firstSeries, m_secondSeries);
+    emit flushed();
 }
 
 void SeriesBuffer::clear()
 {
+    m_flushPending = false;
     if (m_first.isEmpty() && m_second.isEmpty())
         return;
     m_first.clear();
@@ -36,6 +105,7 @@ bool SeriesBuffer::flush(QObject *firstSeries, QObject *secondSeries)
     };
     fill(firstSeries, m_first);
     fill(secondSeries, m_second);
+    emit countChanged();
     return ok;
 }
 

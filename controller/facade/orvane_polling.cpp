@@ -594,10 +594,20 @@ void Orvane::jobServiceRefreshTimerTimeout() { beginPollingCycle(true); }
 
 void Orvane::setOrvaneWindow(int window)
 {
+    const auto readsSensorHistory = [](int w) {
+        return w == OrvaneEnums::OrvaneQmlWindowEnum_SensorHistoryWindow
+            || w == OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow;
+    };
+    const bool askedForHistory = readsSensorHistory(orvaneWindow);
     orvaneWindow = window;
     if (window == OrvaneEnums::OrvaneQmlWindowEnum_SensorHistoryWindow)
         sendSensorDataToHistoryList();
     if (window == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow && scheduler.busy())
+        emit killWorkerSocket();
+    // A sensor screen opened while another read of the shown device runs: that read is
+    // stopped and its end asks for the sensor history at once, instead of the screen
+    // waiting (busy) for the next poll. A read that already asks for the history runs on.
+    if (!askedForHistory && readsSensorHistory(window) && stopReadAll && scheduler.stopToReadAgain())
         emit killWorkerSocket();
 }
 

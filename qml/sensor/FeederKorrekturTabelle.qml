@@ -148,34 +148,38 @@ ShellScreen {
                 Repeater {
                     id: fieldRepeater
                     model: Rules.factorCount
-                    delegate: RowLayout {
+                    // label and field share the cell's half of the grid at fixed parts,
+                    // so that the label stays readable beside its field
+                    delegate: Item {
                         id: cell
                         required property int index
                         readonly property alias field: valueField
+                        readonly property real labelWidth: 0.55 * width
                         Layout.columnSpan: 2
                         Layout.fillWidth: true
+                        Layout.fillHeight: true
                         Layout.preferredWidth: feederKorrekturGridId.width / 2
                         Layout.preferredHeight: feederKorrekturTableWindow.zeilenhoehe
-                        spacing: 10
                         Rectangle {
-                            Layout.preferredWidth: 0.7 * cell.width
-                            Layout.fillHeight: true
+                            x: 0
+                            width: cell.labelWidth
+                            height: cell.height
                             color: "black"
                             Text {
                                 anchors.fill: parent
                                 text: Rules.factorLabel(cell.index)
                                 color: AppStyle.textColor
                                 font.family: AppStyle.Schriftart
-                                font.pixelSize: Math.max(1, parent.height * 0.9)
+                                font.pixelSize: Math.max(1, Math.min(parent.height, feederKorrekturTableWindow.zeilenhoehe) * 0.9)
                                 fontSizeMode: Text.Fit
                                 minimumPixelSize: 4
                                 verticalAlignment: Text.AlignVCenter
                             }
                         }
                         Rectangle {
-                            Layout.preferredWidth: 0.3 * cell.width
-                            Layout.fillWidth: true
-                            Layout.fillHeight: true
+                            x: cell.labelWidth + 6
+                            width: cell.width - cell.labelWidth - 6
+                            height: cell.height
                             color: "black"
                             CustomTextField {
                                 id: valueField

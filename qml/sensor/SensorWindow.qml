@@ -34,10 +34,6 @@ ShellScreen {
     width: mainWindow.width
     height: mainWindow.height
 
-    function toMsecsSinceEpoch(date) {
-        return date.getTime()
-    }
-
     function einheitChanged(currentIndex) {
         mainWindow.sensorEinheit = currentIndex
         orvaneLib.sendChangeSensorReadEinheit(currentIndex + 1)
@@ -62,12 +58,6 @@ ShellScreen {
         lineSeriesValues1Id.clear()
         lineSeriesValuesTId.clear()
         pointsDrawn = 0
-    }
-
-    // The points of one reply reach the chart together, once the reply's points are in.
-    function flushPoints() {
-        plotBuffer.flush(lineSeriesValues1Id, lineSeriesValuesTId)
-        pointsDrawn = plotBuffer.count
     }
 
     function buildList() {
@@ -95,14 +85,26 @@ ShellScreen {
     // The selectors report their stored choice once the screen has announced itself, so
     // the controller already polls for this screen when the unit and span reach it.
     property bool selectorsLive: false
+    // The unit report already polls: the span is handed over first (without a poll of its
+    // own), so that first request carries the chosen span and not the controller's 0.
     Component.onCompleted: {
         selectorsLive = true
+        orvaneLib.sendReadSensorCmd(dauerComboBoxStyle.currentIndex + 1)
         einheitChanged(einheitComboBoxStyle.currentIndex)
         indexChanged(dauerComboBoxStyle.currentIndex)
         mainWindow.setBusyIndicationMainRunning(true)
     }
 
-    SeriesBuffer { id: plotBuffer }
+    // The points of one reply reach the chart together: the buffer takes the controller's
+    // refreshSensorPlot points itself (no script call per point) and hands them to both
+    // series once, when the reply's points are in.
+    SeriesBuffer {
+        id: plotBuffer
+        source: sensorWindow.live ? orvaneLib : null
+        firstSeries: lineSeriesValues1Id
+        secondSeries: lineSeriesValuesTId
+        onFlushed: sensorWindow.pointsDrawn = count
+    }
 
     Connections {
         target: orvaneLib
@@ -146,10 +148,6 @@ ShellScreen {
                 lineSeriesValuesTId.name = ""
                 axisYRightId.visible = false
             }
-        }
-        function onRefreshSensorPlot(index, timestamp, sensor1, sensor2, sensort) {
-            plotBuffer.append(sensorWindow.toMsecsSinceEpoch(timestamp), sensor1, sensort)
-            Qt.callLater(sensorWindow.flushPoints)
         }
     }
 

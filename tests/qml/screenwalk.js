@@ -1,4 +1,5 @@
 .pragma library
+.import "qrc:/AppStyle.js" as AppStyle
 // The screen walk's table: every screen and popup the walk opens in the real shell, in
 // order, with the name of its screenshot. Each engineer adds the entries of their own
 // screens. An entry:
@@ -480,6 +481,131 @@ var entries = [
         }
     }
 ]
+
+// ---- sensor and output screens (reached from the device window of "Sim 1") ----
+// Entry types of the device window's rows: 0 a sensor slot, 1 an output (numbered 7 and up).
+var sensorEntries = [
+    {
+        shot: "sensor_window",
+        // a tap on the device window's sensor 1 (an O2 sensor)
+        open: function(shell, sim) { gearOpenDevice(shell, "Sim 1") },
+        ready: function(shell) {
+            var w = detailViaDeviceWindow(shell, 0, 1, "SensorWindow.qml")
+            return w !== null && w.plotShown && w.pointsDrawn > 10 && w.model.count > 10
+                && !shell.busyIndicationMainRunning
+        }
+    },
+    {
+        shot: "sensor_history",
+        // the sensor window's info button
+        open: function(shell, sim) { gearOpenDevice(shell, "Sim 1") },
+        ready: function(shell) {
+            if (shell.currentScreen !== "SensorHistoryWindow.qml") {
+                var w = detailViaDeviceWindow(shell, 0, 1, "SensorWindow.qml")
+                if (w !== null && w.plotShown && !shell.busyIndicationMainRunning)
+                    shell.infoClicked()
+                return false
+            }
+            var h = shell.shellStack.currentItem
+            return h && h.screenName === "SensorHistoryWindow.qml" && h.model.count > 20
+        }
+    },
+    {
+        shot: "output_window",
+        // a tap on the device window's output 1
+        open: function(shell, sim) { gearOpenDevice(shell, "Sim 1") },
+        ready: function(shell) {
+            var w = detailViaDeviceWindow(shell, 1, 7, "AktorInfoWindow.qml")
+            return w !== null && w.model.count > 10 && shell.aktorname.trim() !== ""
+                && !shell.busyIndicationMainRunning
+        }
+    },
+    outputSubEntry("output_timer_table", "str_ZeigeTimerTable", {},
+                   function(t, shell) { return t.model.count === 16 && !shell.busyIndicationMainRunning }),
+    outputSubEntry("output_feeder_table", "str_TemperaturKorrekturWerte", { 161: 64 | 131072 },
+                   function(t, shell) { return t.tableInit === 1 })
+]
+
+entries.push.apply(entries, sensorEntries)
+
+// The first item under `root` (itself included) for which `pred` holds, or null.
+function findItem(root, pred) {
+    var todo = [root]
+    var seen = 0
+    while (todo.length > 0 && seen < 5000) {
+        var it = todo.shift()
+        ++seen
+        if (!it)
+            continue
+        if (pred(it))
+            return it
+        var kids = it.children
+        if (kids !== undefined)
+            for (var i = 0; i < kids.length; ++i)
+                todo.push(kids[i])
+        if (it.contentItem !== undefined && it.contentItem !== null && it.contentItem !== it)
+            todo.push(it.contentItem)
+    }
+    return null
+}
+
+// The detail screen `file` that a tap on the device window's entry (`type`, `number`)
+// opens. Taps the entry, as the user does, once the window shows its entries and waits
+// no more; null until the screen is there.
+function detailViaDeviceWindow(shell, type, number, file) {
+    var top = shell.shellStack.currentItem
+    if (!top || shell.currentScreen !== "ZentaWindow.qml")
+        return null
+    var found = findItem(top, function(it) { return it !== top && it.screenName === file })
+    if (found !== null)
+        return found
+    var m = top.entryModel
+    if (m.count < 18 || shell.busyIndicationMainRunning)
+        return null
+    for (var i = 0; i < m.count; ++i) {
+        var r = m.get(i)
+        if (r.listentrytype === type && r.listindexnumber === number && r.itemclickable) {
+            top.onListItemClicked(r.listindexnumber, r.listentrytype)
+            break
+        }
+    }
+    return null
+}
+
+// The row of a settings list whose label (or header title) is `label`, or -1.
+function detailRow(model, label) {
+    for (var i = 0; i < model.count; ++i) {
+        var r = model.get(i)
+        if (r.name === label || (r.name === " " && r.mitte === label))
+            return i
+    }
+    return -1
+}
+
+// The output window of output 2 (a feeder) with the screen that its row with the text
+// of `key` opens; `registers` set on the device first.
+function outputSubEntry(shot, key, registers, done) {
+    return {
+        shot: shot,
+        open: function(shell, sim) {
+            for (var reg in registers)
+                sim.setRegister(0, Number(reg), registers[reg])
+            gearOpenDevice(shell, "Sim 1")
+        },
+        ready: function(shell) {
+            var w = detailViaDeviceWindow(shell, 1, 8, "AktorInfoWindow.qml")
+            if (w === null)
+                return false
+            if (w.stackView.depth === 1) {
+                var i = detailRow(w.model, AppStyle.text(AppStyle[key]))
+                if (i >= 0 && !shell.busyIndicationMainRunning)
+                    w.rowTapped(i)
+                return false
+            }
+            return done(w.stackView.currentItem, shell)
+        }
+    }
+}
 
 // ---- helpers of the settings entries ----
 

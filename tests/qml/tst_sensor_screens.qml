@@ -16,6 +16,7 @@ TestCase {
     SignalSpy { id: plotSpy; signalName: "refreshSensorPlot" }
     SignalSpy { id: axisSpy; signalName: "refreshSensorPlotAxis" }
     SignalSpy { id: okSpy; signalName: "okReceived" }
+    SignalSpy { id: endSpy; signalName: "qmlWorkerDisconnectedSignal" }
 
     property var shell: null
 
@@ -29,6 +30,8 @@ TestCase {
         plotSpy.target = shell.controller
         axisSpy.target = shell.controller
         okSpy.target = shell.controller
+        endSpy.target = shell.controller
+        endSpy.clear()
         plotSpy.clear()
         axisSpy.clear()
         okSpy.clear()
@@ -179,8 +182,13 @@ TestCase {
     function test_sensorWindowAsksForTheSpanAndDrawsThePoints() {
         shell.sensorReadDauer = 0
         shell.sensorEinheit = 0
+        simHarness.clearRequests(0)
         var screen = openDevice(1, "SensorWindow.qml")
         compare(shell.aktuellesFenster, OrvaneEnums.AppWindow_SensorWindow)
+
+        // the opening read: the stored span (8 hours, sent as 1), once, with slot 1 as 0
+        tryVerify(function () { return screen.plotShown && endSpy.count > 0 }, 20000)
+        compare(commandsLike("$HS$"), ["$HS$0$0$1$gs$$sc$"])
 
         // one week: the request once, the reply's points drawn
         simHarness.clearRequests(0)
@@ -191,18 +199,77 @@ TestCase {
         tryVerify(function () { return axisSpy.count > 0 && plotSpy.count > 0 }, 20000)
         tryVerify(function () { return screen.plotShown }, 20000)
         tryVerify(function () { return screen.valueSeries.count === plotSpy.count }, 20000)
-        var asked = commandsLike("$HS$")
-        compare(asked.length, 1, JSON.stringify(simHarness.commands(0)))
+        compare(commandsLike("$HS$"), ["$HS$0$0$3$gs$$sc$"])
         var n = plotSpy.count
         verify(n > 10)
         compare(screen.valueSeries.at(0).x, plotSpy.signalArguments[0][1].getTime())
         compare(screen.valueSeries.at(n - 1).x, plotSpy.signalArguments[n - 1][1].getTime())
         compare(screen.valueSeries.at(n - 1).y, plotSpy.signalArguments[n - 1][2])
         compare(screen.temperatureSeries.count, n)
-        // Known fault, left for the controller's polling: the request after the change
-        // carries span 0 instead of the span the screen sent (3).
-        expectFail("", "the sensor-history request does not carry the chosen span yet")
-        compare(asked[0], "$HS$0$0$3$gs$$sc$")
+    }
+
+    // The device window's screen inside the shell's stack with the given name, or null.
+    function findScreen(root, file) {
+        var todo = [root]
+        while (todo.length > 0) {
+            var it = todo.shift()
+            if (!it)
+                continue
+            if (it !== root && it.screenName === file)
+                return it
+            for (var i = 0; it.children !== undefined && i < it.children.length; ++i)
+                todo.push(it.children[i])
+        }
+        return null
+    }
+
+    // A tap on a sensor or output entry of the device window opens that slot's screen
+    // over it; back returns to the device window.
+    function test_deviceWindowRowsOpenTheirScreens_data() {
+        return [
+            // entry type 0: sensor slot 1 (O2); type 1: output entries are numbered 7 and up
+            { tag: "sensor 1", type: 0, number: 1, file: "SensorWindow.qml",
+              window: OrvaneEnums.AppWindow_SensorWindow },
+            { tag: "output 2", type: 1, number: 8, file: "AktorInfoWindow.qml",
+              window: OrvaneEnums.AppWindow_AktorInfoWindow }
+        ]
+    }
+    function test_deviceWindowRowsOpenTheirScreens(data) {
+        shell.deviceName = "Sim 1"
+        shell.deviceIpAddress = "127.0.0.1"
+        shell.deviceTypeEnum = 5
+        shell.controller.stopReadAllDevices("Sim 1")
+        var win = testShell.host("ZentaWindow.qml", {})
+        tryVerify(function () { return win.entryModel.count >= 18 && !shell.busyIndicationMainRunning }, 20000)
+        var row = -1
+        for (var i = 0; i < win.entryModel.count; ++i) {
+            var r = win.entryModel.get(i)
+            if (r.listentrytype === data.type && r.listindexnumber === data.number)
+                row = i
+        }
+        verify(row >= 0)
+        simHarness.clearRequests(0)
+        win.onListItemClicked(data.number, data.type)
+        var screen = findScreen(win, data.file)
+        verify(screen !== null)
+        compare(shell.aktuellesFenster, data.window)
+        if (data.type === 0) {
+            // the sensor history of slot 1 (sent 0-based)
+            tryVerify(function () { return commandsLike("$HS$").length > 0 }, 20000)
+            compare(commandsLike("$HS$")[0].indexOf("$HS$0$0$"), 0)
+        } else {
+            // its details come with the next poll; this shell runs no refresh timer, so the
+            // poll is asked for as the timer would
+            shell.controller.refreshDeviceState()
+            tryVerify(function () {
+                var i = rowIndex(screen.model, "Name")
+                return i >= 0 && screen.model.get(i).value.trim() === "Futter"
+            }, 20000)
+        }
+        shell.backButtonClicked()
+        tryVerify(function () { return shell.currentScreen === "ZentaWindow.qml"
+                                       && shell.aktuellesFenster === OrvaneEnums.AppWindow_ZentaWindow }, 5000)
+        tryVerify(function () { return findScreen(shell.shellStack.currentItem, data.file) === null }, 5000)
     }
 
     function test_sensorRowOpensItsEditor() {
