@@ -476,6 +476,7 @@ var str_KeineAenderung = ["Keine Änderung", "No change", "Không có thay đổ
 // ---- device window: why the device window has no fresh data ----
 var str_VerbindungFehlgeschlagen = ["Verbindung fehlgeschlagen...", "Connecting failed...", "Kết nối thất bại...", "Échec de la connexion...", "Bağlantı başarısız...", "Verbinden mislukt..."];
 var str_PinFehler = ["PIN-Fehler", "Pin Error", "Lỗi mã PIN", "Erreur de code PIN", "PIN hatası", "Pincode-fout"];
+var str_BefehlNichtZugestellt = ["Nicht gesendet: die Steuerung antwortet nicht.", "Not sent: the device does not answer.", "Ch\u01b0a g\u1eedi: thi\u1ebft b\u1ecb kh\u00f4ng ph\u1ea3n h\u1ed3i.", "Non envoy\u00e9 : l'appareil ne r\u00e9pond pas.", "G\u00f6nderilmedi: cihaz yan\u0131t vermiyor.", "Niet verzonden: het apparaat antwoordt niet."];
 var str_BefehlAbgelehnt = ["Die Steuerung hat den Befehl abgelehnt.", "The device refused the command.", "Thiết bị đã từ chối lệnh.", "L'appareil a refusé la commande.", "Cihaz komutu reddetti.", "Het apparaat heeft de opdracht geweigerd."];
 // ---- settings file screen and Wi-Fi screens ----
 var str_EinstellungenNameFehlt = ["Bitte einen Namen eingeben.", "Please enter a name.", "Vui lòng nhập tên.", "Veuillez saisir un nom.", "Lütfen bir ad girin.", "Voer een naam in."];

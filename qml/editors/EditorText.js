@@ -53,6 +53,8 @@ var status = {
     empty: "str_EditorEmpty",
     taken: "str_EditorTaken",
     refused: "str_EditorRefused",
+    // the device did not answer within the job: the write was dropped, not sent later
+    notAnswered: "str_EditorNoAnswer",
     notWritable: "str_EditorNotWritable"
 }
 

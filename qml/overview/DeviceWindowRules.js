@@ -47,11 +47,13 @@ var blank = " "
 
 // The window's notice of why it has no fresh data, by kind: the device could not be
 // reached ("connectingFailed"), refused the PIN ("pinError") or refused a command
-// ("refused"); "" shows no notice (a blank). `style` is AppStyle's text tables.
+// ("refused") or did not answer in time, so a command was dropped ("notDelivered");
+// "" shows no notice (a blank). `style` is AppStyle's text tables.
 var noticeKeys = {
     connectingFailed: "str_VerbindungFehlgeschlagen",
     pinError: "str_PinFehler",
-    refused: "str_BefehlAbgelehnt"
+    refused: "str_BefehlAbgelehnt",
+    notDelivered: "str_BefehlNichtZugestellt"
 }
 
 function noticeText(kind, style, language) {

@@ -376,6 +376,15 @@ ShellScreen {
             if (zentaWindow.busy)
                 mainWindow.setBusyIndicationMainRunning(false)
         }
+        // A command for this device was dropped because the device did not answer in
+        // time: it is never sent later, and the window says so.
+        function onCommandNotDelivered(devicename, kind) {
+            if (devicename !== mainWindow.deviceName)
+                return
+            zentaWindow.showNotice("notDelivered")
+            if (zentaWindow.busy)
+                mainWindow.setBusyIndicationMainRunning(false)
+        }
         function onStartReadingSignal() {
             readFailGrace.stop()
             priv.jobAnswered = false

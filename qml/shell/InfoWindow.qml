@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import "../AppStyle.js" as AppStyle
 import "InfoWindowRules.js" as Rules
+import "../settings" as Settings
 
 // The application's information screen: version, lowest supported device firmware,
 // the application's alarm log and the release-notes and privacy links.
@@ -129,13 +130,12 @@ ShellScreen {
         boundsBehavior: Flickable.StopAtBounds
         model: alarmInfoModel
 
-        delegate: AlarmLogDelegate {
+        delegate: Settings.AlarmLogDelegate {
             required property string alarmzeit
             required property string alarmdevice
             required property string alarmmessage
 
             width: alarmList.width
-            rowHeight: screen.toolBarHeight
             alarmUhrzeit: alarmzeit
             alarmDevice: alarmdevice
             alarmMessage: alarmmessage

@@ -152,8 +152,10 @@ TestCase {
 
         // the rows show the texts, the time on two lines where it has a date
         var list = part("historyList")
+        // the list builds its rows when it is next laid out
+        list.positionViewAtIndex(4, ListView.Contain)
+        tryVerify(function () { return list.itemAtIndex(4) !== null }, 10000)
         var row = list.itemAtIndex(4)
-        verify(row !== null)
         compare(findIn(row, "timeText").text, d.row4[0])
         compare(findIn(row, "entryText").text, d.row4[1])
         verify(findIn(row, "timeText").lineCount === (d.fw >= 45 ? 2 : 1))

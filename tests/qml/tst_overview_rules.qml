@@ -60,6 +60,8 @@ TestCase {
             { tag: "refused, German", kind: "refused", language: 0, text: "Die Steuerung hat den Befehl abgelehnt." },
             { tag: "refused, English", kind: "refused", language: 1, text: "The device refused the command." },
             { tag: "refused, Turkish", kind: "refused", language: 4, text: "Cihaz komutu reddetti." },
+            { tag: "not delivered, German", kind: "notDelivered", language: 0, text: "Nicht gesendet: die Steuerung antwortet nicht." },
+            { tag: "not delivered, English", kind: "notDelivered", language: 1, text: "Not sent: the device does not answer." },
             { tag: "none", kind: "", language: 1, text: " " },
             { tag: "unknown kind", kind: "other", language: 1, text: " " },
             { tag: "language out of range", kind: "pinError", language: 9, text: "PIN-Fehler" }

@@ -258,6 +258,35 @@ TestCase {
 
     // A device that refuses a command ("$ER$") is shown as refusing it, not as a failed
     // connection; busy ends; the next accepted command clears the notice.
+    // A stop held while the device does not answer is dropped, said so in the window,
+    // and never sent once the device answers again.
+    function test_undeliveredStopIsShownAndNeverSentLater() {
+        var screen = start(1, 5, 0)
+        waitAnswered(screen, 1)
+        var win = openDevice(screen, 0)
+        tryCompare(win.entryModel, "count", 18, 20000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        var stop = findChild(win, "stopButton")
+        tryVerify(function() { return stop.usable }, 5000)
+        var kinds = []
+        var record = function() { kinds.push(win.contactProblemKind) }
+        win.contactProblemKindChanged.connect(record)
+        verify(simHarness.setFaultMode(0, "Refused"))
+        simHarness.clearRequests(0)
+        mousePress(stop, stop.width / 2, stop.height / 2)
+        tryVerify(function() { return kinds.indexOf("notDelivered") >= 0 }, 20000, "dropped stop shown")
+        mouseRelease(stop, stop.width / 2, stop.height / 2)
+        win.contactProblemKindChanged.disconnect(record)
+        // the device answers again: reads go on, the stop stays dropped
+        verify(simHarness.setFaultMode(0, "None"))
+        burstSpy.clear()
+        shell.refreshButtonClicked()
+        tryVerify(function() { return burstSpy.count > 0 }, 30000, "read again")
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        verify(!simHarness.commands(0).some(function(c) { return c.indexOf("$do$") === 0 }),
+               JSON.stringify(simHarness.commands(0)))
+    }
+
     function test_refusedCommandIsShownAsRefusal() {
         var screen = start(1, 5, 0)
         waitAnswered(screen, 1)
