@@ -94,6 +94,7 @@ ApplicationWindow {
     readonly property var shellStack: stackView
     readonly property var shellItems: ({
         "buttonDelayPopup": popups.buttonDelayPopup, "readoutStatusPopup": popups.readoutStatusPopup,
+        "storeNoticePopup": popups.storeNoticePopup,
         "busyIndicationMain": busyIndicationMain, "toolBarBorder": toolBarBorder,
         "querstrichRect": querstrichRect, "logoWindowRectId": logoWindowRectId,
         "backButton": toolBarBorder.backButton, "titleArea": toolBarBorder.titleArea,

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import OrvaneQmlEnums 1.0
 import "../controls"
+import "../AppStyle.js" as AppStyle
+import "storenotice.js" as StoreNotice
 
 // The shell's own popups: the hold-to-confirm progress, the data read-out's progress
 // (with the figures the device window sets on it) and the placeholders of the dialogs
@@ -21,6 +23,7 @@ Item {
     readonly property alias readoutFortschrittText: readoutFortschrittText
     readonly property alias readoutStatusfortschrittText: readoutStatusfortschrittText
     readonly property alias readoutStatusPopup: readoutStatusPopup
+    readonly property alias storeNoticePopup: storeNoticePopup
 
     Popup {
         id: buttonDelayPopup
@@ -46,6 +49,20 @@ Item {
     ListImportPopup { id: importPopup; namePopup: exportPopup }
     ListNamePopup { id: exportPopup; importPopup: importPopup }
     PlaceholderPopup { id: storagePermissionPopup }
+
+    // Stored data the controller could not use: sealed values that did not open, and a
+    // device whose file was skipped. The values themselves stay as they were.
+    NoticePopup { id: storeNoticePopup }
+    Connections {
+        target: orvaneLib
+        function onStoredSecretsUnreadable(kind, count) {
+            if (count > 0)
+                storeNoticePopup.show(StoreNotice.secretsText(AppStyle, kind, count, AppStyle.language))
+        }
+        function onDeviceFileSkipped(deviceName, purpose, reason) {
+            storeNoticePopup.show(StoreNotice.skippedText(AppStyle, purpose, deviceName, AppStyle.language))
+        }
+    }
     PlaceholderPopup { id: fileRecordingDialog }
     PlaceholderPopup { id: fileDialog }
 

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import "../AppStyle.js" as AppStyle
+
+// A message of the shell that the user closes with OK (or back and home); a message that
+// arrives while it is open is added below the one shown.
+Popup {
+    id: notice
+
+    property string message: ""
+
+    function show(text) {
+        message = opened && message !== "" ? message + "\n\n" + text : text
+        open()
+    }
+
+    x: 0
+    y: mainWindow.sharedToolBarHeight + mainWindow.height / 400
+    width: mainWindow.width - 2
+    height: mainWindow.height - mainWindow.logoheight - mainWindow.sharedToolBarHeight
+            - mainWindow.height / 400
+    modal: true
+    closePolicy: Popup.CloseOnEscape
+    background: Rectangle { color: "black" }
+    onClosed: message = ""
+
+    Text {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: okButton.top
+        anchors.margins: 10
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        text: notice.message
+        color: AppStyle.textColor
+        font.family: AppStyle.Schriftart
+        font.pixelSize: mainWindow.height / 36
+    }
+
+    Rectangle {
+        id: okButton
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        width: parent.width / 3
+        height: mainWindow.sharedToolBarHeight
+        color: "black"
+        border.color: AppStyle.textColor
+        border.width: AppStyle.buttonBorderWidth
+        radius: AppStyle.buttonBorderRadius
+
+        Text {
+            anchors.centerIn: parent
+            text: "OK"
+            color: AppStyle.textColor
+            font.family: AppStyle.Schriftart
+            font.pixelSize: mainWindow.height / 30
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: notice.close()
+        }
+    }
+
+    Connections {
+        target: mainWindow
+        function onCloseQMLPopUp() { notice.close() }
+    }
+}
