@@ -109,7 +109,16 @@ bool SeriesBuffer::flush(QObject *firstSeries, QObject *secondSeries)
     return ok;
 }
 
+// Written by the type registrar from seriesbuffer.h.
+void qml_register_types_orvane_views();
+
 void registerOrvaneViewTypes()
 {
-    qmlRegisterType<SeriesBuffer>("orvane.views", 1, 0, "SeriesBuffer");
+    // Registered once, before any import asks for it; the call also keeps the module's
+    // registration code in the program (it comes from a static library).
+    static const bool registered = [] {
+        qml_register_types_orvane_views();
+        return true;
+    }();
+    Q_UNUSED(registered);
 }

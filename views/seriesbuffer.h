@@ -9,10 +9,12 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QtQml/qqml.h>
 
 class SeriesBuffer : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(QObject *firstSeries READ firstSeries WRITE setFirstSeries NOTIFY seriesChanged)
     Q_PROPERTY(QObject *secondSeries READ secondSeries WRITE setSecondSeries NOTIFY seriesChanged)
@@ -70,5 +72,6 @@ private:
     QList<QPointF> m_second;
 };
 
-// Registers "orvane.views 1.0" (SeriesBuffer). Call once, before the first engine loads.
+// Registers the module "orvane.views 1.0" (SeriesBuffer), described in views/CMakeLists.txt.
+// Call it before the first engine loads a screen; later calls do nothing.
 void registerOrvaneViewTypes();

@@ -255,8 +255,10 @@ ShellScreen {
         closePolicy: Popup.NoAutoClose
         background: Rectangle { color: "black" }
 
-        contentItem: Rectangle {
+        // the content goes into the popup's own content item
+        Rectangle {
             id: popUpRect
+            anchors.fill: parent
             color: "black"
 
             GridLayout {

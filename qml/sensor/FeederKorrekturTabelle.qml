@@ -29,7 +29,7 @@ ShellScreen {
     height: mainWindow.height
 
     function field(k) {
-        return fieldRepeater.itemAt(k).field
+        return (fieldRepeater.itemAt(k) as FactorCell).field
     }
 
     function refreshAktorInfoWindow() {
@@ -148,49 +148,14 @@ ShellScreen {
                 Repeater {
                     id: fieldRepeater
                     model: Rules.factorCount
-                    // label and field share the cell's half of the grid at fixed parts,
-                    // so that the label stays readable beside its field
-                    delegate: Item {
-                        id: cell
-                        required property int index
-                        readonly property alias field: valueField
-                        readonly property real labelWidth: 0.55 * width
+                    delegate: FactorCell {
+                        label: Rules.factorLabel(index)
+                        rowHeight: feederKorrekturTableWindow.zeilenhoehe
                         Layout.columnSpan: 2
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         Layout.preferredWidth: feederKorrekturGridId.width / 2
                         Layout.preferredHeight: feederKorrekturTableWindow.zeilenhoehe
-                        Rectangle {
-                            x: 0
-                            width: cell.labelWidth
-                            height: cell.height
-                            color: "black"
-                            Text {
-                                anchors.fill: parent
-                                text: Rules.factorLabel(cell.index)
-                                color: AppStyle.textColor
-                                font.family: AppStyle.Schriftart
-                                font.pixelSize: Math.max(1, Math.min(parent.height, feederKorrekturTableWindow.zeilenhoehe) * 0.9)
-                                fontSizeMode: Text.Fit
-                                minimumPixelSize: 4
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                        }
-                        Rectangle {
-                            x: cell.labelWidth + 6
-                            width: cell.width - cell.labelWidth - 6
-                            height: cell.height
-                            color: "black"
-                            CustomTextField {
-                                id: valueField
-                                objectName: "korrektur" + (2 * (cell.index + 1)) + "GradField"
-                                anchors.fill: parent
-                                placeholderText: "0"
-                                validator: DoubleValidator { bottom: 0; top: 8.0 }
-                                horizontalAlignment: TextInput.AlignLeft
-                                verticalAlignment: TextInput.AlignVCenter
-                            }
-                        }
                     }
                 }
             }

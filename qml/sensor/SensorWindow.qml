@@ -188,6 +188,11 @@ ShellScreen {
                         labelsColor: "white"
                         labelsFont.pixelSize: Math.max(1, chartViewId.height * 0.04)
                     }
+                    // The type description that comes with Qt Charts 6.4 describes its value axis
+                    // class twice, under "ValueAxis" and under the old name "ValuesAxis"; the 6.4
+                    // linter keeps only the second and so knows no ValueAxis, its properties, nor
+                    // the axes' assignment to the series below. Those lines alone skip the checks.
+                    // qmllint disable import type property
                     ValueAxis {
                         id: axisYId
                         titleText: " "
@@ -204,13 +209,14 @@ ShellScreen {
                         labelsColor: "gold"
                         labelsFont.pixelSize: Math.max(1, chartViewId.height * 0.03)
                     }
+                    // qmllint enable import type property
                     SplineSeries {
                         id: lineSeriesValuesTId
                         name: "Temperatur"
                         color: "gold"
                         width: 3
                         axisX: chartXAxisId
-                        axisYRight: axisYRightId
+                        axisYRight: axisYRightId // qmllint disable type
                     }
                     SplineSeries {
                         id: lineSeriesValues1Id
@@ -218,7 +224,7 @@ ShellScreen {
                         color: AppStyle.buttonPressedColor
                         width: 3
                         axisX: chartXAxisId
-                        axisY: axisYId
+                        axisY: axisYId // qmllint disable type
                     }
                 }
             }

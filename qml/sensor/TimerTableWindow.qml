@@ -86,6 +86,25 @@ ShellScreen {
 
     ListModel { id: timerTabelepageModel }
 
+    // Both column heads take one size: the largest at which each fits its column (with a
+    // little room), measured at 100 pixels.
+    TextMetrics {
+        id: onTimeHeadMetrics
+        font.family: AppStyle.Schriftart
+        font.pixelSize: 100
+        text: AppStyle.text(AppStyle.str_Einschaltzeit)
+    }
+    TextMetrics {
+        id: durationHeadMetrics
+        font.family: AppStyle.Schriftart
+        font.pixelSize: 100
+        text: AppStyle.text(AppStyle.str_Dauer)
+    }
+    readonly property int headPixelSize: Rules.headPixelSize(0.9 * kopfzeileRect.height / 2, 100, [
+        { width: 0.95 * onTimeHead.width, advance: onTimeHeadMetrics.advanceWidth },
+        { width: 0.95 * durationHead.width, advance: durationHeadMetrics.advanceWidth }
+    ])
+
     Rectangle {
         anchors.fill: parent
         color: "black"
@@ -105,20 +124,24 @@ ShellScreen {
 
             Item { Layout.row: 0; Layout.column: 0; Layout.preferredWidth: spacer.width; Layout.fillHeight: true }
             Text {
+                id: onTimeHead
+                objectName: "onTimeHead"
                 Layout.row: 0; Layout.column: 1; Layout.columnSpan: 2
                 Layout.fillWidth: true; Layout.fillHeight: true
                 Layout.preferredWidth: 2; Layout.preferredHeight: kopfzeileRect.height / 2
-                text: AppStyle.text(AppStyle.str_Einschaltzeit)
+                text: onTimeHeadMetrics.text
                 color: AppStyle.textColor; font.family: AppStyle.Schriftart
-                font.pixelSize: Math.max(1, height * 0.9); fontSizeMode: Text.Fit; minimumPixelSize: 4
+                font.pixelSize: timerTablePopup.headPixelSize; fontSizeMode: Text.Fit; minimumPixelSize: 4
                 horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
             }
             Text {
+                id: durationHead
+                objectName: "durationHead"
                 Layout.row: 0; Layout.column: 3; Layout.columnSpan: 3
                 Layout.fillWidth: true; Layout.fillHeight: true; Layout.preferredWidth: 3
-                text: AppStyle.text(AppStyle.str_Dauer)
+                text: durationHeadMetrics.text
                 color: AppStyle.textColor; font.family: AppStyle.Schriftart
-                font.pixelSize: Math.max(1, height * 0.9); fontSizeMode: Text.Fit; minimumPixelSize: 4
+                font.pixelSize: timerTablePopup.headPixelSize; fontSizeMode: Text.Fit; minimumPixelSize: 4
                 horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
             }
             Rectangle {
@@ -186,11 +209,12 @@ ShellScreen {
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
         background: Rectangle { color: "black" }
 
-        contentItem: GridLayout {
+        // the content goes into the popup's own content item
+        GridLayout {
             id: pickerGrid
+            anchors.fill: parent
             columns: 2
             rowSpacing: 2
-            anchors.margins: 10
 
             Text {
                 Layout.columnSpan: 2; Layout.fillWidth: true

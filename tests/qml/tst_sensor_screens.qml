@@ -211,8 +211,8 @@ TestCase {
     // The device window's screen inside the shell's stack with the given name, or null.
     function findScreen(root, file) {
         var todo = [root]
-        while (todo.length > 0) {
-            var it = todo.shift()
+        for (var k = 0; k < todo.length; ++k) {
+            var it = todo[k]
             if (!it)
                 continue
             if (it !== root && it.screenName === file)
