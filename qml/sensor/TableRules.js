@@ -31,6 +31,22 @@ function placeEntry(count, entry) {
     return { index: e, append: false }
 }
 
+// One pixel size for the column heads of the timer table, so that they read alike: the
+// largest size up to `maxSize` at which every head fits its column. `heads` lists
+// { width, advance }: the column's width and the advance of the head's text drawn at
+// `refSize` pixels. A head with no advance or no width takes nothing off; the size is
+// a whole number and never below 4 pixels.
+function headPixelSize(maxSize, refSize, heads) {
+    var size = Number(maxSize)
+    for (var i = 0; i < heads.length; ++i) {
+        var h = heads[i]
+        if (h.advance > 0 && h.width > 0)
+            size = Math.min(size, h.width * refSize / h.advance)
+    }
+    size = Math.floor(size)
+    return size >= 4 ? size : 4
+}
+
 // ---- feeder correction table ----
 
 var factorCount = 15
