@@ -6,6 +6,7 @@
 // Every row carries what a tap on it opens ("mode", "editor"), so a tap never depends on
 // the row's label matching another row's label in the current language.
 .import "../AppStyle.js" as AppStyle
+.import "../shell/dispatchlists.js" as Lists
 .import OrvaneQmlEnums 1.0 as E
 
 var O = E.OrvaneEnums
@@ -15,12 +16,10 @@ var Time = "TimeEditorTumbler.qml"
 var Text = "TextEditor.qml"
 var Radio = "EinstellungenRadioButtons.qml"
 
+// The text of a style table's key in a language, through the tree's one lookup (English
+// when the table lacks the language).
 function tr(key, lang) {
-    var t = AppStyle[key]
-    if (t === undefined)
-        return key
-    var s = t[lang]
-    return s === undefined ? t[1] : s
+    return Lists.partText(AppStyle, key, lang)
 }
 
 function inList(id, list) {
