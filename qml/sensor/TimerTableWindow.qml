@@ -100,10 +100,18 @@ ShellScreen {
         font.pixelSize: 100
         text: AppStyle.text(AppStyle.str_Dauer)
     }
-    readonly property int headPixelSize: Rules.headPixelSize(0.9 * kopfzeileRect.height / 2, 100, [
-        { width: 0.95 * onTimeHead.width, advance: onTimeHeadMetrics.advanceWidth },
-        { width: 0.95 * durationHead.width, advance: durationHeadMetrics.advanceWidth }
-    ])
+    // (set after the layout has placed the cells: read while it lays them out, their
+    // widths would still change under the binding)
+    property int headPixelSize: 4
+    Binding {
+        target: timerTablePopup
+        property: "headPixelSize"
+        delayed: true
+        value: Rules.headPixelSize(0.9 * kopfzeileRect.height / 2, 100, [
+            { width: 0.95 * onTimeHeadCell.width, advance: onTimeHeadMetrics.advanceWidth },
+            { width: 0.95 * durationHeadCell.width, advance: durationHeadMetrics.advanceWidth }
+        ])
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -123,26 +131,35 @@ ShellScreen {
             columnSpacing: 6
 
             Item { Layout.row: 0; Layout.column: 0; Layout.preferredWidth: spacer.width; Layout.fillHeight: true }
-            Text {
-                id: onTimeHead
-                objectName: "onTimeHead"
+            // the heads sit in cells of their own, whose widths do not follow the heads' font
+            Item {
+                id: onTimeHeadCell
                 Layout.row: 0; Layout.column: 1; Layout.columnSpan: 2
                 Layout.fillWidth: true; Layout.fillHeight: true
                 Layout.preferredWidth: 2; Layout.preferredHeight: kopfzeileRect.height / 2
-                text: onTimeHeadMetrics.text
-                color: AppStyle.textColor; font.family: AppStyle.Schriftart
-                font.pixelSize: timerTablePopup.headPixelSize; fontSizeMode: Text.Fit; minimumPixelSize: 4
-                horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                Text {
+                    id: onTimeHead
+                    objectName: "onTimeHead"
+                    anchors.fill: parent
+                    text: onTimeHeadMetrics.text
+                    color: AppStyle.textColor; font.family: AppStyle.Schriftart
+                    font.pixelSize: timerTablePopup.headPixelSize; fontSizeMode: Text.Fit; minimumPixelSize: 4
+                    horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                }
             }
-            Text {
-                id: durationHead
-                objectName: "durationHead"
+            Item {
+                id: durationHeadCell
                 Layout.row: 0; Layout.column: 3; Layout.columnSpan: 3
                 Layout.fillWidth: true; Layout.fillHeight: true; Layout.preferredWidth: 3
-                text: durationHeadMetrics.text
-                color: AppStyle.textColor; font.family: AppStyle.Schriftart
-                font.pixelSize: timerTablePopup.headPixelSize; fontSizeMode: Text.Fit; minimumPixelSize: 4
-                horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                Text {
+                    id: durationHead
+                    objectName: "durationHead"
+                    anchors.fill: parent
+                    text: durationHeadMetrics.text
+                    color: AppStyle.textColor; font.family: AppStyle.Schriftart
+                    font.pixelSize: timerTablePopup.headPixelSize; fontSizeMode: Text.Fit; minimumPixelSize: 4
+                    horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                }
             }
             Rectangle {
                 id: spacer

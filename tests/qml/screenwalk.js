@@ -10,6 +10,8 @@
 //            two multi-purpose controllers and, as "Sim 3", a filter controller)
 //   ready    optional function(shell) that is true once the screen shows what it should
 //            (the walk waits for it, up to 20 s)
+//   language optional language (AppStyle's index) of the screens the entry opens; the
+//            shell's bars keep the walk's language
 // Before each entry the walk goes home (the device overview) with nothing open.
 
 var entries = [
@@ -527,6 +529,15 @@ var sensorEntries = [
 ]
 
 entries.push.apply(entries, sensorEntries)
+
+// The same screens once more in the two languages with the longest texts, Vietnamese (2)
+// and French (3): `language` is the language the walk sets for the entry's screens.
+var longestLanguages = [2, 3]
+longestLanguages.forEach(function(language) {
+    sensorEntries.forEach(function(e) {
+        entries.push({ shot: e.shot + "_lang" + language, language: language, open: e.open, ready: e.ready })
+    })
+})
 
 // The first item under `root` (itself included) for which `pred` holds, or null.
 function findItem(root, pred) {

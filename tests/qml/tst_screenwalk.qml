@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "screenwalk.js" as Walk
+import "qrc:/AppStyle.js" as AppStyle
 
 // Walks every screen of the table in the real shell ("qrc:/main.qml", real controller,
 // three simulated devices in the device list) and keeps a screenshot of each in
@@ -75,10 +76,17 @@ TestCase {
     function test_walk(data) {
         var e = Walk.entries[data.index]
         goHome()
-        e.open(shell, simHarness)
-        tryVerify(function() { return !shell.shellStack.busy }, 5000)
-        if (e.ready)
-            tryVerify(function() { return e.ready(shell) }, 20000, e.shot + " ready")
-        shoot(e.shot)
+        var walkLanguage = AppStyle.language
+        if (e.language !== undefined)
+            AppStyle.language = e.language
+        try {
+            e.open(shell, simHarness)
+            tryVerify(function() { return !shell.shellStack.busy }, 5000)
+            if (e.ready)
+                tryVerify(function() { return e.ready(shell) }, 20000, e.shot + " ready")
+            shoot(e.shot)
+        } finally {
+            AppStyle.language = walkLanguage
+        }
     }
 }

@@ -41,6 +41,37 @@ TestCase {
         testShell.removeAllDevices()
         testShell.destroyShell()
         simHarness.stopAll()
+        if (savedLanguage >= 0) {
+            AppStyle.language = savedLanguage
+            savedLanguage = -1
+        }
+    }
+
+    // the language before a test that switched it, -1 when none did
+    property int savedLanguage: -1
+
+    // A fresh shell whose bars and screens all speak `language`, as after a start with
+    // that language chosen in the app settings.
+    function restartInLanguage(language) {
+        if (savedLanguage < 0)
+            savedLanguage = AppStyle.language
+        shell.controller.setSettingValue("AppSetting", "Sprache", language)
+        AppStyle.language = language
+        testShell.removeAllDevices()
+        simHarness.stopAll()
+        shell = testShell.create(false)
+        compare(AppStyle.language, language)
+        testShell.removeAllDevices()
+        testShell.addSimDevices(simHarness.start(1))
+        plotSpy.target = shell.controller
+        axisSpy.target = shell.controller
+        okSpy.target = shell.controller
+        endSpy.target = shell.controller
+    }
+
+    function shoot(name) {
+        wait(300)   // spinners and fades end
+        grabImage(shell.contentItem).save(screenshotDir + "/" + name + ".png")
     }
 
     function commandsLike(prefix) {
@@ -206,6 +237,64 @@ TestCase {
         compare(screen.valueSeries.at(n - 1).x, plotSpy.signalArguments[n - 1][1].getTime())
         compare(screen.valueSeries.at(n - 1).y, plotSpy.signalArguments[n - 1][2])
         compare(screen.temperatureSeries.count, n)
+    }
+
+    // The five screens in each of the six languages, each kept as a screenshot
+    // (sensor_lang<language>_<screen>.png) to look at: text fits, nothing overlaps. The
+    // timer table's two column heads are one font size in each.
+    function test_screensInEveryLanguage_data() {
+        var rows = []
+        for (var language = 0; language < AppStyle.languageCount; ++language)
+            rows.push({ tag: AppStyle.str_Sprache[language], language: language })
+        return rows
+    }
+    function test_screensInEveryLanguage(data) {
+        restartInLanguage(data.language)
+        var prefix = "sensor_lang" + data.language + "_"
+        simHarness.setRegister(0, 161, 64 | 131072)   // output 2: timer table and temperature correction
+
+        var sensor = openDevice(1, "SensorWindow.qml")
+        tryVerify(function () { return sensor.plotShown && sensor.pointsDrawn > 10 && sensor.model.count > 3
+                                       && !shell.busyIndicationMainRunning }, 20000)
+        shoot(prefix + "window")
+
+        var history = openDevice(1, "SensorHistoryWindow.qml")
+        tryVerify(function () { return history.model.count > 10 && !shell.busyIndicationMainRunning }, 20000)
+        shoot(prefix + "history")
+
+        // the output screens on a fresh shell: this one runs no refresh timer to ask again
+        // for the device's state while the sensor history is still being read
+        restartInLanguage(data.language)
+        simHarness.setRegister(0, 161, 64 | 131072)
+        var output = openDevice(2, "AktorInfoWindow.qml")
+        tryVerify(function () { return rowIndex(output.model, tr("str_TemperaturKorrekturWerte")) >= 0 }, 20000)
+        tryVerify(function () {
+            var i = rowIndex(output.model, "Name")
+            return i >= 0 && output.model.get(i).value.trim() === "Futter"
+        }, 20000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        shoot(prefix + "output")
+
+        output.rowTapped(rowIndex(output.model, tr("str_ZeigeTimerTable")))
+        var timers = output.stackView.currentItem
+        compare(timers.screenName, "TimerTableWindow.qml")
+        tryVerify(function () { return timers.model.count === 16 && !shell.busyIndicationMainRunning }, 20000)
+        var onHead = findChild(timers, "onTimeHead")
+        var durationHead = findChild(timers, "durationHead")
+        verify(onHead !== null && durationHead !== null)
+        compare(onHead.text, tr("str_Einschaltzeit"))
+        compare(durationHead.text, tr("str_Dauer"))
+        compare(onHead.fontInfo.pixelSize, durationHead.fontInfo.pixelSize)
+        verify(onHead.contentWidth <= onHead.width)
+        verify(durationHead.contentWidth <= durationHead.width)
+        shoot(prefix + "timer_table")
+        output = openDevice(2, "AktorInfoWindow.qml")
+        tryVerify(function () { return rowIndex(output.model, tr("str_TemperaturKorrekturWerte")) >= 0 }, 20000)
+        output.rowTapped(rowIndex(output.model, tr("str_TemperaturKorrekturWerte")))
+        var feeder = output.stackView.currentItem
+        compare(feeder.screenName, "FeederKorrekturTabelle.qml")
+        tryCompare(feeder, "tableInit", 1, 5000)
+        shoot(prefix + "feeder_table")
     }
 
     // The device window's screen inside the shell's stack with the given name, or null.
