@@ -54,6 +54,7 @@ private slots:
     void eventHistoryPage_data();
     void eventHistoryPage();
     void sensorHistory();
+    void sensorHistoryStaysWithItsSlot();
     void timerTable();
 };
 
@@ -152,6 +153,44 @@ void TestHistoryE2E::sensorHistory()
     QCOMPARE(rowSpy.at(1).mid(0, 3), (QVariantList{ "13:45:30", "17.05.24", "21.0 °C" }));
     QCOMPARE(rowSpy.at(2).mid(0, 3), (QVariantList{ "13:40:30", "17.05.24", "20.5 °C" }));
     QCOMPARE(pointSpy.size(), 2);
+}
+
+// The records kept from one slot's history reach the history table again only while
+// that slot is the current one: the table of another slot never shows them.
+void TestHistoryE2E::sensorHistoryStaysWithItsSlot()
+{
+    SimDeviceModel model;
+    model.pin = kPin;
+    model.sensors[2].value1 = 2150;
+    model.sensorHistory[2] = {
+        SimSensorRecord{ devsim::packTime(24, 5, 17, 13, 45, 30), 2100, 0, 0 },
+        SimSensorRecord{ devsim::packTime(24, 5, 17, 13, 40, 30), 2050, 0, 0 },
+    };
+    DeviceSimulator sim(model);
+    QVERIFY(sim.start());
+    Orvane o;
+    QVERIFY(openDevice(o, sim));
+
+    QSignalSpy rowSpy(&o, &Orvane::addSensorDataToList);
+    o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow);
+    o.setSensorSteckplatzToRead(3);
+    o.sendChangeSensorReadDauer(2);
+    QTRY_COMPARE_WITH_TIMEOUT(rowSpy.size(), 3, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!A::workerBusy(o), kWait);
+
+    // the history table of slot 3 gets the kept records at once, without a request
+    rowSpy.clear();
+    o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_SensorHistoryWindow);
+    QCOMPARE(rowSpy.size(), 2);
+    QCOMPARE(rowSpy.at(0).mid(0, 3), (QVariantList{ "13:45:30", "17.05.24", "21.0 °C" }));
+    QCOMPARE(rowSpy.at(1).mid(0, 3), (QVariantList{ "13:40:30", "17.05.24", "20.5 °C" }));
+
+    // the history table opened for slot 2 gets none of them
+    o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow);
+    rowSpy.clear();
+    o.setSensorSteckplatzToRead(2);
+    o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_SensorHistoryWindow);
+    QCOMPARE(rowSpy.size(), 0);
 }
 
 void TestHistoryE2E::timerTable()
