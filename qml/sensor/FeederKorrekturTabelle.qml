@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import "../AppStyle.js" as AppStyle
 import "../shell"
-import "../controls"
 import "TableRules.js" as Rules
 
 // The feeder's temperature correction table: 15 factors (2 °C to 30 °C), one byte each
