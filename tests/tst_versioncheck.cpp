@@ -88,7 +88,9 @@ void tst_VersionCheck::updateAvailable_data()
     QTest::newRow("windows equal, four digits") << "windows" << QByteArray("WinVersion 0292") << false;
     QTest::newRow("windows older") << "windows" << QByteArray("WinVersion 2.91") << false;
     QTest::newRow("windows 02.93 reads 29") << "windows" << QByteArray("WinVersion 02.93") << false;
-    QTest::newRow("windows much newer") << "windows" << QByteArray("WinVersion 10.0") << true;
+    QTest::newRow("windows 3.00") << "windows" << QByteArray("WinVersion 3.00") << true;
+    // four characters on the application's scale: "10.0" reads as 100
+    QTest::newRow("windows 10.0 reads 100") << "windows" << QByteArray("WinVersion 10.0") << false;
     QTest::newRow("mac looks at its own marker") << "osx" << QByteArray("WinVersion 2.93\nMacVersion 2.92") << false;
     QTest::newRow("mac newer") << "osx" << QByteArray("WinVersion 2.90\nMacVersion 3.00") << true;
     QTest::newRow("other platform") << "linux" << QByteArray("WinVersion 9.99\nMacVersion 9.99") << false;

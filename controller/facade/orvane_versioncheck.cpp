@@ -45,7 +45,7 @@ void Orvane::startVersionCheck(QString platform, QString ownVersion)
         if (reply != versionReply)
             return;
         // the body is read whatever the HTTP status; a failed request leaves it empty
-        if (versionFileBytes.size() <= VersionFile::MaxFileBytes)
+        if (reply->isOpen() && versionFileBytes.size() <= VersionFile::MaxFileBytes)
             versionFileBytes += reply->read(VersionFile::MaxFileBytes + 1 - versionFileBytes.size());
         if (reply->error() != QNetworkReply::NoError)
             qCDebug(lcCore) << "Version check:" << reply->errorString();
