@@ -104,6 +104,7 @@ ApplicationWindow {
         "recordingButton": logoWindowRectId.recordingButton,
         "alleFeederAusButton": logoWindowRectId.alleFeederAusButton,
         "refreshButton": logoWindowRectId.refreshButton, "moduleUpdateInfoPopup": popups.moduleUpdateInfoPopup,
+        "storagePermissionPopup": popups.storagePermissionPopup,
         "importPopup": popups.importPopup, "exportPopup": popups.exportPopup,
         "fileRecordingDialog": popups.fileRecordingDialog, "fileDialog": popups.fileDialog,
         "appSettings": appSettings, "saveDataProgressbarId": popups.saveDataProgressbarId,

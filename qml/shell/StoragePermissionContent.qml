@@ -27,7 +27,7 @@ Item {
             objectName: "storageText"
             width: grid.width
             height: grid.textHeight
-            text: AppStyle.text(AppStyle.str_AppUpdateStorageInfo)
+            text: content.popup.noticeText
             color: AppStyle.textColor
             font.family: AppStyle.Schriftart
             font.pointSize: AppStyle.OverviewItemSmallPointSize
@@ -45,8 +45,8 @@ Item {
         // row 2: Ignore and grant
         Repeater {
             model: [
-                { "name": "ignoreButton", "label": AppStyle.str_Ignorieren, "act": "ignore" },
-                { "name": "grantButton", "label": AppStyle.str_BerechtigungErteilen, "act": "grant" }
+                { "name": "ignoreButton", "act": "ignore" },
+                { "name": "grantButton", "act": "grant" }
             ]
 
             delegate: Rectangle {
@@ -65,7 +65,7 @@ Item {
                 Text {
                     anchors.fill: parent
                     anchors.margins: 10
-                    text: AppStyle.text(button.modelData.label)
+                    text: button.modelData.act === "ignore" ? content.popup.ignoreText : content.popup.grantText
                     color: AppStyle.textColor
                     font.family: AppStyle.Schriftart
                     font.pixelSize: Math.max(1, parent.height * 0.3)

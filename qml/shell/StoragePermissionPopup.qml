@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import "../controls"
+import "../AppStyle.js" as AppStyle
 
 // Tells the user that device lists and backups of earlier versions may have become
 // unusable, and offers to ignore that or to grant the storage permission. Raised by
@@ -9,6 +10,11 @@ import "../controls"
 // built when it first opens.
 Popup {
     id: popup
+
+    // The texts in the language at the time of opening.
+    property string noticeText: ""
+    property string ignoreText: ""
+    property string grantText: ""
 
     // The user ignores the notice: it is not shown again.
     function ignore() {
@@ -31,6 +37,11 @@ Popup {
     padding: 0
     closePolicy: Popup.NoAutoClose
     background: Rectangle { color: "black" }
+    onAboutToShow: {
+        noticeText = AppStyle.text(AppStyle.str_AppUpdateStorageInfo)
+        ignoreText = AppStyle.text(AppStyle.str_Ignorieren)
+        grantText = AppStyle.text(AppStyle.str_BerechtigungErteilen)
+    }
 
     LazyContent {
         popup: popup

@@ -19,7 +19,7 @@ Item {
         anchors.top: parent.top
         anchors.bottom: downloadButton.top
         anchors.margins: 10
-        text: AppStyle.text(Rules.noticeText(content.code))
+        text: content.popup.noticeText
         color: AppStyle.textColor
         font.family: AppStyle.Schriftart
         font.pointSize: AppStyle.OverviewItemSmallPointSize
@@ -50,7 +50,7 @@ Item {
         Text {
             anchors.fill: parent
             anchors.margins: 10
-            text: AppStyle.text(AppStyle.str_Download)
+            text: content.popup.downloadText
             color: AppStyle.textColor
             font.family: AppStyle.Schriftart
             font.pixelSize: Math.max(1, parent.height * 0.5)
@@ -83,7 +83,7 @@ Item {
         Text {
             anchors.fill: parent
             anchors.margins: 10
-            text: AppStyle.text(AppStyle.str_Ok)
+            text: content.popup.okText
             color: AppStyle.textColor
             font.family: AppStyle.Schriftart
             font.pixelSize: Math.max(1, parent.height * 0.5)

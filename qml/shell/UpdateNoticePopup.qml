@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import "../controls"
+import "../AppStyle.js" as AppStyle
+import "versionrules.js" as Rules
 
 // The special-information notice over the whole window: the text of the shell's
 // notice code (`mainWindow.infoPopText`), for a new application version with a
@@ -17,7 +19,19 @@ Popup {
     // The platform whose installer the download opens.
     property string platform: Qt.platform.os
 
+    // The texts in the language at the time of opening (the popup lives as long as the
+    // shell).
+    property string noticeText: ""
+    property string downloadText: ""
+    property string okText: ""
+
     signal downloadOpened(string address)
+
+    function takeTexts() {
+        noticeText = AppStyle.text(Rules.noticeText(code))
+        downloadText = AppStyle.text(AppStyle.str_Download)
+        okText = AppStyle.text(AppStyle.str_Ok)
+    }
 
     // Closes the notice, then opens the installer's address for this platform (none on
     // platforms without an installer).
@@ -39,6 +53,8 @@ Popup {
     modal: true
     closePolicy: Popup.NoAutoClose
     background: Rectangle { color: "black" }
+    onAboutToShow: takeTexts()
+    onCodeChanged: if (visible) takeTexts()
 
     LazyContent {
         popup: popup
