@@ -48,7 +48,8 @@ Popup {
     x: 0
     y: 2
     width: mainWindow.width
-    height: mainWindow.height
+    // the whole window below its top 2 pixels, so the OK button's lower edge shows
+    height: mainWindow.height - 2
     padding: 0
     modal: true
     closePolicy: Popup.NoAutoClose
