@@ -11,6 +11,9 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
 
 class LocalHttpServer : public QObject
 {
@@ -37,6 +40,8 @@ public:
     }
     // True: connections are taken and never answered.
     void setSilent(bool silent) { m_silent = silent; }
+    // True: the answer's head goes out at once, its body one byte every 100 ms.
+    void setTrickle(bool trickle) { m_trickle = trickle; }
     // "GET /path HTTP/1.1" of every request received.
     QStringList requestLines() const { return m_requestLines; }
 
@@ -55,6 +60,18 @@ private:
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(m_status)
             + (m_status == 200 ? " OK" : " Error") + "\r\nContent-Type: text/plain\r\nContent-Length: "
             + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n" + m_body;
+        if (m_trickle) {
+            const int head = reply.size() - m_body.size();
+            s->write(reply.left(head));
+            auto *timer = new QTimer(s);
+            auto sent = std::make_shared<int>(head);
+            QObject::connect(timer, &QTimer::timeout, s, [s, reply, sent]() {
+                if (*sent < reply.size())
+                    s->write(reply.mid((*sent)++, 1));
+            });
+            timer->start(100);
+            return;
+        }
         s->write(reply);
         s->disconnectFromHost();
     }
@@ -64,5 +81,6 @@ private:
     QByteArray m_body;
     int m_status = 200;
     bool m_silent = false;
+    bool m_trickle = false;
     QStringList m_requestLines;
 };

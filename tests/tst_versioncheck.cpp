@@ -33,6 +33,7 @@ private slots:
     void checkAgainstServer();
     void unreachableServer();
     void silentServerTimesOut();
+    void tricklingServerTimesOut();
     void secondCallWhileRunning();
 };
 
@@ -237,6 +238,22 @@ void tst_VersionCheck::silentServerTimesOut()
     o.startVersionCheck(QStringLiteral("windows"), kOwnVersion);
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 20000);
     QCOMPARE(done.at(1), (QVariantList{293, 0, true}));
+}
+
+void tst_VersionCheck::tricklingServerTimesOut()
+{
+    LocalHttpServer server;
+    QVERIFY(server.start());
+    // a newer version whose file never ends in time: one byte every 100 ms
+    server.setBody("WinVersion 2.93\n" + QByteArray(200, 'x'));
+    server.setTrickle(true);
+    Orvane o;
+    OrvaneTestAccess::versionCheckTimeout(o) = 500;
+    o.setSettingValue(kGroup, QStringLiteral("VersionHost"), QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
+    QSignalSpy done(&o, &Orvane::appVersionChecked);
+    o.startVersionCheck(QStringLiteral("windows"), kOwnVersion);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    QCOMPARE(done.at(0), (QVariantList{0, 0, false}));
 }
 
 void tst_VersionCheck::secondCallWhileRunning()

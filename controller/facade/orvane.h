@@ -1115,7 +1115,7 @@ private:
     QByteArray versionFileBytes;
     QString versionPlatform;
     QString versionOwn;
-    // How long the check waits for the whole file.
+    // How long the check waits for the whole file (and at most between two parts of it).
     int versionCheckTimeoutMs = 10000;
     // <<< versioncheck
 };

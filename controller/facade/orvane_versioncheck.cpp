@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 #include "versionfile.h"
 
@@ -32,6 +33,13 @@ void Orvane::startVersionCheck(QString platform, QString ownVersion)
     request.setTransferTimeout(versionCheckTimeoutMs);
     versionReply = versionClient->get(request);
     QNetworkReply *reply = versionReply;
+    // the transfer time-out ends a silent server; this ends one that trickles
+    QTimer::singleShot(versionCheckTimeoutMs, reply, [this, reply]() {
+        if (reply != versionReply)
+            return;
+        qCDebug(lcCore) << "Version check: no whole answer in time";
+        finishVersionCheck(false);
+    });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply]() {
         if (reply != versionReply)
             return;
