@@ -8,6 +8,7 @@ import orvane.lib 1.0
 import "AppStyle.js" as AppStyle
 import "shell/navigation.js" as Nav
 import "shell/hold.js" as Hold
+import "shell/versionrules.js" as VersionRules
 import "controls"
 import "shell"
 import "shell/gear"
@@ -103,6 +104,7 @@ ApplicationWindow {
         "recordingButton": logoWindowRectId.recordingButton,
         "alleFeederAusButton": logoWindowRectId.alleFeederAusButton,
         "refreshButton": logoWindowRectId.refreshButton, "moduleUpdateInfoPopup": popups.moduleUpdateInfoPopup,
+        "storagePermissionPopup": popups.storagePermissionPopup,
         "importPopup": popups.importPopup, "exportPopup": popups.exportPopup,
         "fileRecordingDialog": popups.fileRecordingDialog, "fileDialog": popups.fileDialog,
         "appSettings": appSettings, "saveDataProgressbarId": popups.saveDataProgressbarId,
@@ -295,8 +297,14 @@ ApplicationWindow {
         gearMenu.pauseItemClicked(index)
     }
 
-    // The desktop version check runs on Windows and macOS only.
-    function checkAppVersion() {
+    // The desktop version check (Windows and macOS only): asks the download server once;
+    // a newer version for this platform raises the special-info button with the
+    // new-version notice. `os` names another platform than the running one (tests).
+    function checkAppVersion(os) {
+        var platform = os === undefined ? Qt.platform.os : os
+        if (!Nav.checksVersion(platform))
+            return
+        orvaneLib.startVersionCheck(platform, AppStyle.AppVersion)
     }
 
     // Start-up steps 1 to 8: everything but showing the first screen.
@@ -385,6 +393,15 @@ ApplicationWindow {
         function onEmit_openStorageAccessPopUpSignal() {
             popups.storagePermissionPopup.open()
             popUpAktiv = 4
+        }
+        function onAppVersionChecked(windowsVersion, macVersion, newer) {
+            var r = VersionRules.afterCheck(windowsVersion, macVersion, newer)
+            winversionint = r.winversionint
+            macversionint = r.macversionint
+            if (r.infoPopText !== undefined)
+                infoPopText = r.infoPopText
+            if (r.sonderInfoButtonOpacity !== undefined)
+                sonderInfoButtonOpacity = r.sonderInfoButtonOpacity
         }
         function onRoRequest() {
             readOnlyRequest = true

@@ -326,6 +326,8 @@ struct OrvaneTestAccess
     // Short enough that a test of failing devices does not wait seconds per failure,
     // long enough for the simulator on a loaded machine (it answers in microseconds).
     static void fastWatchdog(Orvane &o) { setWatchdog(o, 500, 1000); }
+    // How long the version check waits for the version file.
+    static int &versionCheckTimeout(Orvane &o) { return o.versionCheckTimeoutMs; }
     static bool &keepSocket(Orvane &o) { return o.keepSocket; }
     static bool &readDeviceExtraState(Orvane &o) { return o.readDeviceExtraState; }
     static bool &waitForExtraState(Orvane &o) { return o.readDeviceExtraState; }

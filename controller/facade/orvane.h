@@ -1061,6 +1061,34 @@ private:
     // <<< dataexchange
 
     // ======================================================================
+    // >>> versioncheck: the application's version check (orvane_versioncheck.cpp)
+    // ======================================================================
+public slots:
+    // Asks the download server (settings "AppSetting/VersionHost") once for its version
+    // file and answers with appVersionChecked. `platform` is the shell's platform name
+    // ("windows", "osx"), `ownVersion` the application's version text ("02.92"). A
+    // check that is still running makes a second call do nothing.
+    void startVersionCheck(QString platform, QString ownVersion);
+    // The installer's address for `platform` on the download host (setting
+    // "AppSetting/DownloadHost"); empty for platforms without an installer.
+    QString appDownloadAddress(QString platform);
+signals:
+    // The end of a version check: the Windows and macOS versions the file names (0 when
+    // none could be read: no file, no marker, no number, an unreachable server, no
+    // answer in time, a reply too large) and whether the platform's version is newer.
+    void appVersionChecked(int windowsVersion, int macVersion, bool newer);
+private:
+    void finishVersionCheck(bool read);
+    QNetworkAccessManager *versionClient = nullptr;
+    QNetworkReply *versionReply = nullptr;
+    QByteArray versionFileBytes;
+    QString versionPlatform;
+    QString versionOwn;
+    // How long the check waits for the whole file (and at most between two parts of it).
+    int versionCheckTimeoutMs = 10000;
+    // <<< versioncheck
+
+    // ======================================================================
     // >>> inputcheck: refusals of user and file input (orvane_inputcheck.cpp)
     // ======================================================================
 signals:

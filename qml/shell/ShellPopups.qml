@@ -43,12 +43,12 @@ Item {
         }
     }
 
-    // Dialogs of the version check, the device-list files, the recording and the data
-    // read-out: placeholders until those dialogs exist.
-    PlaceholderPopup { id: moduleUpdateInfoPopup }
+    // The special-information notice (new application version, device warnings), the
+    // device-list popups and the storage-permission popup.
+    UpdateNoticePopup { id: moduleUpdateInfoPopup }
     ListImportPopup { id: importPopup; namePopup: exportPopup }
     ListNamePopup { id: exportPopup; importPopup: importPopup }
-    PlaceholderPopup { id: storagePermissionPopup }
+    StoragePermissionPopup { id: storagePermissionPopup }
 
     // Stored data the controller could not use: sealed values that did not open, and a
     // device whose file was skipped. The values themselves stay as they were.

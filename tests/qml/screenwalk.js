@@ -481,6 +481,41 @@ var entries = [
             var p = shell.shellItems.exportPopup
             return p.opened && p.message !== ""
         }
+    },
+    {
+        shot: "app_update_notice",
+        // the version check finds a newer Windows version on the (local) download server;
+        // the special-info button it raises opens the notice
+        open: function(shell, sim) {
+            var port = sim.startHttpServer("Orvane Control App\r\nWinVersion 9.99\r\nMacVersion 9.99\r\n")
+            shell.controller.setSettingValue("AppSetting", "VersionHost", "http://127.0.0.1:" + port)
+            shell.checkAppVersion("windows")
+        },
+        ready: function(shell) {
+            var p = shell.shellItems.moduleUpdateInfoPopup
+            if (!p.opened && shell.sonderInfoButtonOpacity === 1 && shell.infoPopText === 5)
+                shell.shellItems.sonderInfoButton.clicked()
+            return p.opened
+        }
+    },
+    {
+        shot: "app_special_info_notice",
+        // a device warning raised on the device window (Wi-Fi module update, the longest text)
+        open: function(shell, sim) {
+            shell.infoPopText = 2
+            shell.sonderInfoButtonOpacity = 1
+            shell.shellItems.sonderInfoButton.clicked()
+        },
+        ready: function(shell) { return shell.shellItems.moduleUpdateInfoPopup.opened }
+    },
+    {
+        shot: "app_storage_permission",
+        // a platform's report of a missing storage permission (never on the desktop)
+        open: function(shell, sim) {
+            shell.controller.setSettingValue("AppSetting", "StoragePermissionIgnore", 0)
+            shell.controller.handleAppStorageState(0)
+        },
+        ready: function(shell) { return shell.shellItems.storagePermissionPopup.opened }
     }
 ]
 

@@ -14,6 +14,7 @@
 #include <QVariantMap>
 
 #include "devicesim.h"
+#include "../localhttpserver.h"
 
 class SimHarness : public QObject
 {
@@ -203,6 +204,37 @@ public:
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
 
+    // ---- a local HTTP server (the download server of the version check) ----
+    // Starts it (once) answering every GET with `body` and `status`; returns its port.
+    Q_INVOKABLE int startHttpServer(const QString &body, int status = 200)
+    {
+        if (!m_http) {
+            m_http = new LocalHttpServer(this);
+            if (!m_http->start()) {
+                delete m_http;
+                m_http = nullptr;
+                return 0;
+            }
+        }
+        m_http->setBody(body.toUtf8(), status);
+        m_http->setSilent(false);
+        return m_http->port();
+    }
+    // True: the server takes connections and never answers.
+    Q_INVOKABLE void setHttpSilent(bool silent)
+    {
+        if (m_http)
+            m_http->setSilent(silent);
+    }
+    // The request lines the server received.
+    Q_INVOKABLE QStringList httpRequests() const { return m_http ? m_http->requestLines() : QStringList(); }
+    // A port on 127.0.0.1 where nothing listens.
+    Q_INVOKABLE int closedPort() const
+    {
+        LocalHttpServer probe;
+        return probe.start() ? probe.port() : 1;
+    }
+
 private:
     static QString localPath(const QString &path)
     {
@@ -210,4 +242,5 @@ private:
     }
 
     QList<DeviceSimulator *> m_devices;
+    LocalHttpServer *m_http = nullptr;
 };

@@ -84,7 +84,7 @@ TestCase {
         "buttonDelayPopup", "readoutStatusPopup", "busyIndicationMain", "toolBarBorder",
         "querstrichRect", "logoWindowRectId", "backButton", "titleArea", "sonderInfoButton",
         "appInfoButton", "settingsButton", "homeButton", "recordingButton",
-        "alleFeederAusButton", "refreshButton", "moduleUpdateInfoPopup", "importPopup",
+        "alleFeederAusButton", "refreshButton", "moduleUpdateInfoPopup", "storagePermissionPopup", "importPopup",
         "fileRecordingDialog", "fileDialog", "appSettings", "saveDataProgressbarId",
         "readoutFortschrittText", "readoutStatusfortschrittText"
     ]

@@ -34,6 +34,9 @@ TestCase {
     // Home with nothing open, without sending the application to the background.
     function goHome() {
         shell.closeQMLPopUp()
+        // the special-information notice closes only by its own buttons
+        if (shell.shellItems.moduleUpdateInfoPopup.opened)
+            shell.shellItems.moduleUpdateInfoPopup.close()
         shell.popUpAktiv = 0
         if (shell.shellItems.buttonDelayPopup.opened)
             shell.holdReleased()
