@@ -275,8 +275,8 @@ double median(QList<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// The store holds the devices as the application writes it (the settings library's
-// own file form, so the application finds nothing to rewrite at its start).
+// The store with the devices in the settings library's own file form, PINs in the
+// clear; the application's first start seals the PINs and writes the store anew.
 bool writeDeviceList(const QString &configHome, const QList<int> &ports)
 {
     QDir().mkpath(configHome + QStringLiteral("/Orvane"));
@@ -357,14 +357,31 @@ int main(int argc, char *argv[])
     QList<double> appWall, bareWall, appFrame, bareFrame, appCpu, bareCpu, appMainCpu, bareMainCpu, appPeak, barePeak;
     QList<double> appRowsWall, appRows;
     int warnings = 0;
-    // One start of each side first to warm the file cache; not counted.
+    // One start of each side first to warm the file cache; not counted. The
+    // application's start also leaves the store as it writes it (sealed PINs, its own
+    // keys), and every counted start begins from that store: a start as every start
+    // after the first, which finds nothing to rewrite.
     runChild(self, QStringLiteral("bare"), 0);
     if (!writeDeviceList(config, ports))
         return 1;
     runChild(self, QStringLiteral("app"), 0, other);
+    const QString storePath = config + QStringLiteral("/Orvane/OrvaneApp.conf");
+    QByteArray store;
+    {
+        QFile f(storePath);
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "bench_startup: no store after the first start\n");
+            return 1;
+        }
+        store = f.readAll();
+    }
+    const auto restoreStore = [&] {
+        QFile f(storePath);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(store) == store.size();
+    };
     for (int i = 0; i < runs; ++i) {
         for (const bool app : { true, false }) {
-            if (!writeDeviceList(config, ports))   // the application may rewrite it
+            if (!restoreStore())   // the application may rewrite it
                 return 1;
             const Run r = app ? runChild(self, QStringLiteral("app"), settleMs, other)
                               : runChild(self, QStringLiteral("bare"), settleMs);
