@@ -4,9 +4,11 @@
 // "Arial" (AppStyle.Schriftart); a machine without Arial gets this font for it instead
 // of whatever its font configuration offers, so texts have the same size everywhere.
 //
-// Register before the first engine loads a screen. Registering does not read the
-// system's font database (that stays the FontWarmup thread's job): the font data
-// is used in place, straight from the program's read-only resources.
+// Register before the first text is laid out (FontWarmup does it on its thread while the
+// engine compiles the shell). The font data is used in place, straight from the
+// program's read-only resources; the first registration of a process makes the font
+// database read the system's font configuration, which is most of its cost. The
+// substitution is set without a lock of Qt's: no other thread may lay out text meanwhile.
 #pragma once
 
 #include <QByteArray>

@@ -1,14 +1,19 @@
-// Reading the system's font database is the first text's job, and the first screen is
-// full of texts: done on a thread of its own while the QML engine loads and builds the
-// shell, it is ready (or nearly) when the first text is laid out, instead of being paid
-// on the way to the first frame. The database guards itself with a lock, so a text that
-// needs it earlier simply waits for the reading to end.
+// The fonts, read beside the QML engine's work. Registering the application's own font
+// is the first use of the system's font database and makes it read the whole font
+// configuration (tens of ms); listing the families afterwards reads the rest. Both run
+// on a thread of its own, started before the engine exists, while the main thread builds
+// the engine and compiles the shell's types; the main thread waits for the registration
+// only before the first object, and so the first text, is created (`load`). The
+// database guards itself with a lock, so a text that needs it earlier simply waits.
 #pragma once
 
 #include "appfonts.h"
 
-#include <QFontDatabase>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QSemaphore>
 #include <QThread>
+#include <QUrl>
 
 #include <memory>
 
@@ -16,11 +21,13 @@ class FontWarmup
 {
 public:
     // Start after the application object exists (the database comes from its platform).
-    // The application's own font is registered first, on the calling thread, so no
-    // text can be laid out before it is there.
-    FontWarmup() : m_thread(QThread::create([] { QFontDatabase::families(); }))
+    FontWarmup()
+        : m_thread(QThread::create([this] {
+              registerAppFonts();
+              m_registered.release();
+              QFontDatabase::families();
+          }))
     {
-        registerAppFonts();
         m_thread->start();
     }
     ~FontWarmup() { m_thread->wait(); }
@@ -28,6 +35,28 @@ public:
     FontWarmup(const FontWarmup &) = delete;
     FontWarmup &operator=(const FontWarmup &) = delete;
 
+    // Returns once the application's font is registered (or could not be).
+    void waitRegistered()
+    {
+        if (m_waited)
+            return;
+        m_registered.acquire();
+        m_waited = true;
+    }
+
+    // Loads `url` into `engine` as QQmlApplicationEngine::load does, but with the
+    // application's font registered before the first text is laid out: the types of the
+    // window and everything it imports are compiled first (creating nothing), then the
+    // registration is waited for, then the window is created from the compiled types.
+    void load(QQmlApplicationEngine &engine, const QUrl &url)
+    {
+        const QQmlComponent compiled(&engine, url);
+        waitRegistered();
+        engine.load(url);
+    }
+
 private:
+    QSemaphore m_registered;
+    bool m_waited = false;
     std::unique_ptr<QThread> m_thread;
 };

@@ -25,11 +25,11 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationDomain(QStringLiteral(ORVANE_ORGANIZATION_DOMAIN));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane Control App"));
 
-    const FontWarmup fonts;
+    FontWarmup fonts;
     int rc = 0;
     {
         QQmlApplicationEngine engine;
-        engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
+        fonts.load(engine, QUrl(QStringLiteral("qrc:/main.qml")));
         if (engine.rootObjects().isEmpty()) {
             // The engine has printed why; without a window there is nothing to run.
             std::fprintf(stderr, "orvane: the user interface (qrc:/main.qml) could not be loaded\n");

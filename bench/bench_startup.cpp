@@ -28,6 +28,7 @@
 #include <QtQml/qqml.h>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -77,6 +78,16 @@ long long processCpuMs()
         + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000;
 }
 
+// CPU time of the calling thread so far, in ms: the main thread's own work on the way to
+// the first frame, without what other threads (the font database, the controller's
+// worker) do beside it and without the time it waited.
+long long threadCpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1000LL + t.tv_nsec / 1000000;
+}
+
 // Under callgrind, ORVANE_BENCH_DUMP_AT_FIRST_FRAME=1 in the child's environment writes
 // the counts gathered so far at the first frame, so the work before it can be read apart
 // from the rest of the run. Does nothing otherwise.
@@ -112,9 +123,9 @@ int child(int argc, char *argv[], bool app, int settleMs, const QString &other)
         fonts = std::make_unique<FontWarmup>();
     QQmlApplicationEngine engine;
     if (!other.isEmpty())
-        engine.load(QUrl(other));
+        fonts->load(engine, QUrl(other));
     else if (app)
-        engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
+        fonts->load(engine, QUrl(QStringLiteral("qrc:/main.qml")));
     else
         engine.loadData(QByteArray(kBareWindow));
     const qint64 loadedMs = clock.elapsed();
@@ -168,8 +179,9 @@ int child(int argc, char *argv[], bool app, int settleMs, const QString &other)
         if (!framed) {
             framed = true;
             dumpProfileAtFirstFrame();
-            std::printf("frame %lld loaded %lld app %lld cpu %lld\n", static_cast<long long>(clock.elapsed()),
-                        static_cast<long long>(loadedMs), static_cast<long long>(appMs), processCpuMs());
+            std::printf("frame %lld loaded %lld app %lld cpu %lld main %lld\n", static_cast<long long>(clock.elapsed()),
+                        static_cast<long long>(loadedMs), static_cast<long long>(appMs), processCpuMs(),
+                        threadCpuMs());
             std::fflush(stdout);
             QTimer::singleShot(settleMs, &application, [&] {
                 // a list whose rows are still to be drawn is waited for
@@ -199,6 +211,7 @@ struct Run {
     double wallMs = 0;     // process start to first frame, seen from outside
     double frameMs = 0;    // main() to first frame, seen from inside
     double cpuMs = 0;      // CPU time of the process until its first frame
+    double mainCpuMs = 0;  // CPU time of the main thread until the first frame
     double rowsMs = 0;     // main() to the first frame showing the overview's rows (0: none)
     long peakKiB = 0;
     int warnings = 0;
@@ -238,6 +251,8 @@ Run runChild(const QString &self, const QString &mode, int settleMs, const QStri
             r.frameMs = f[1].toDouble();
         if (f.size() >= 8 && f[0] == "frame")
             r.cpuMs = f[7].toDouble();
+        if (f.size() >= 10 && f[0] == "frame")
+            r.mainCpuMs = f[9].toDouble();
         if (f.size() >= 2 && f[0] == "rows")
             r.rowsMs = f[1].toDouble();
         if (f.size() >= 4 && f[0] == "peak") {
@@ -260,8 +275,8 @@ double median(QList<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// The store holds the devices as the application writes it (the settings library's
-// own file form, so the application finds nothing to rewrite at its start).
+// The store with the devices in the settings library's own file form, PINs in the
+// clear; the application's first start seals the PINs and writes the store anew.
 bool writeDeviceList(const QString &configHome, const QList<int> &ports)
 {
     QDir().mkpath(configHome + QStringLiteral("/Orvane"));
@@ -339,17 +354,34 @@ int main(int argc, char *argv[])
         ports = simulator.ports();
     }
 
-    QList<double> appWall, bareWall, appFrame, bareFrame, appCpu, bareCpu, appPeak, barePeak;
+    QList<double> appWall, bareWall, appFrame, bareFrame, appCpu, bareCpu, appMainCpu, bareMainCpu, appPeak, barePeak;
     QList<double> appRowsWall, appRows;
     int warnings = 0;
-    // One start of each side first to warm the file cache; not counted.
+    // One start of each side first to warm the file cache; not counted. The
+    // application's start also leaves the store as it writes it (sealed PINs, its own
+    // keys), and every counted start begins from that store: a start as every start
+    // after the first, which finds nothing to rewrite.
     runChild(self, QStringLiteral("bare"), 0);
     if (!writeDeviceList(config, ports))
         return 1;
     runChild(self, QStringLiteral("app"), 0, other);
+    const QString storePath = config + QStringLiteral("/Orvane/OrvaneApp.conf");
+    QByteArray store;
+    {
+        QFile f(storePath);
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "bench_startup: no store after the first start\n");
+            return 1;
+        }
+        store = f.readAll();
+    }
+    const auto restoreStore = [&] {
+        QFile f(storePath);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(store) == store.size();
+    };
     for (int i = 0; i < runs; ++i) {
         for (const bool app : { true, false }) {
-            if (!writeDeviceList(config, ports))   // the application may rewrite it
+            if (!restoreStore())   // the application may rewrite it
                 return 1;
             const Run r = app ? runChild(self, QStringLiteral("app"), settleMs, other)
                               : runChild(self, QStringLiteral("bare"), settleMs);
@@ -361,6 +393,7 @@ int main(int argc, char *argv[])
             (app ? appWall : bareWall).append(r.wallMs);
             (app ? appFrame : bareFrame).append(r.frameMs);
             (app ? appCpu : bareCpu).append(r.cpuMs);
+            (app ? appMainCpu : bareMainCpu).append(r.mainCpuMs);
             if (app && r.rowsMs > 0) {
                 appRows.append(r.rowsMs);
                 appRowsWall.append(r.wallMs + r.rowsMs - r.frameMs);
@@ -386,6 +419,8 @@ int main(int argc, char *argv[])
     }
     std::printf("%-34s %10.0f %10.0f %6.2fx\n", "CPU time to first frame, ms", median(appCpu),
                 median(bareCpu), median(appCpu) / median(bareCpu));
+    std::printf("%-34s %10.0f %10.0f %6.2fx\n", "main thread CPU to first frame, ms", median(appMainCpu),
+                median(bareMainCpu), median(appMainCpu) / median(bareMainCpu));
     std::printf("%-34s %10.0f %10.0f %6.2fx\n", "peak resident memory, MiB", median(appPeak) / 1024,
                 median(barePeak) / 1024, peakRatio);
     std::printf("QML warnings: %d\n", warnings);

@@ -64,11 +64,12 @@ function validAnsicht(value) {
     return Number(value) === 1 ? 1 : 0
 }
 
-// The text of a table in the current language; a table that does not exist gives "".
-function text(table) {
+// The text of a table in the current language, or in `inLanguage` when given (a
+// language that is not 0 to 5 gives German); a table that does not exist gives "".
+function text(table, inLanguage) {
     if (!table || table.length === undefined)
         return ""
-    var t = table[validLanguage(language)]
+    var t = table[validLanguage(inLanguage === undefined ? language : inLanguage)]
     return t === undefined ? "" : t
 }
 
@@ -525,3 +526,17 @@ var str_PinsNichtLesbar = ["%1 gespeicherte PIN(s) konnten nicht geöffnet werde
 var str_WlanPasswoerterNichtLesbar = ["%1 gespeicherte WLAN-Passwörter konnten nicht geöffnet werden. Sie bleiben unverändert gespeichert; bitte neu eingeben.", "%1 saved Wi-Fi password(s) could not be opened. They are kept as stored; please enter them again.", "Không thể mở %1 mật khẩu Wi-Fi đã lưu. Chúng được giữ nguyên; vui lòng nhập lại.", "%1 mot(s) de passe Wi-Fi enregistré(s) n'ont pas pu être ouverts. Ils sont conservés tels quels ; veuillez les saisir à nouveau.", "Kayıtlı %1 Wi-Fi parolası açılamadı. Olduğu gibi saklanıyor; lütfen yeniden girin.", "%1 opgeslagen wifi-wachtwoord(en) konden niet worden geopend. Ze blijven ongewijzigd bewaard; voer ze opnieuw in."];
 var str_SicherungUebersprungen = ["Die Einstellungen von „%1“ wurden nicht gesichert: unter diesem Namen kann keine Datei geschrieben werden.", "The settings of “%1” were not backed up: no file can be written under this name.", "Cài đặt của “%1” chưa được sao lưu: không thể ghi tệp với tên này.", "Les réglages de « %1 » n'ont pas été sauvegardés : aucun fichier ne peut être écrit sous ce nom.", "“%1” ayarları yedeklenmedi: bu adla dosya yazılamıyor.", "De instellingen van “%1” zijn niet opgeslagen: onder deze naam kan geen bestand worden geschreven."];
 var str_AufzeichnungUebersprungen = ["„%1“ wird nicht aufgezeichnet: unter diesem Namen kann keine Datei geschrieben werden.", "“%1” is not recorded: no file can be written under this name.", "“%1” không được ghi lại: không thể ghi tệp với tên này.", "« %1 » n'est pas enregistré : aucun fichier ne peut être écrit sous ce nom.", "“%1” kaydedilmiyor: bu adla dosya yazılamıyor.", "“%1” wordt niet opgenomen: onder deze naam kan geen bestand worden geschreven."];
+// ---- device form: why a save was refused ("%1" is the list's size) ----
+var str_GeraetNichtGespeichert = ["Steuerung nicht gespeichert:", "Device not saved:", "Chưa lưu thiết bị:", "Appareil non enregistré :", "Cihaz kaydedilmedi:", "Apparaat niet opgeslagen:"];
+var str_FormUnzulaessigeZeichen = ["enthält unzulässige Zeichen ($ oder Steuerzeichen).", "contains characters that are not allowed ($ or control characters).", "chứa ký tự không được phép ($ hoặc ký tự điều khiển).", "contient des caractères non autorisés ($ ou caractères de contrôle).", "izin verilmeyen karakterler içeriyor ($ veya kontrol karakterleri).", "bevat niet-toegestane tekens ($ of stuurtekens)."];
+var str_FormNameUnzulaessigeZeichen = ["enthält unzulässige Zeichen ($, /, \\, .. oder Steuerzeichen).", "contains characters that are not allowed ($, /, \\, .. or control characters).", "chứa ký tự không được phép ($, /, \\, .. hoặc ký tự điều khiển).", "contient des caractères non autorisés ($, /, \\, .. ou caractères de contrôle).", "izin verilmeyen karakterler içeriyor ($, /, \\, .. veya kontrol karakterleri).", "bevat niet-toegestane tekens ($, /, \\, .. of stuurtekens)."];
+var str_FormZuLang = ["ist zu lang.", "is too long.", "quá dài.", "est trop long.", "çok uzun.", "is te lang."];
+var str_FormAusserhalbBereich = ["liegt außerhalb des erlaubten Bereichs.", "is outside the allowed range.", "nằm ngoài phạm vi cho phép.", "est hors de la plage autorisée.", "izin verilen aralığın dışında.", "valt buiten het toegestane bereik."];
+var str_FormKeineZahl = ["ist keine Zahl.", "is not a number.", "không phải là số.", "n'est pas un nombre.", "bir sayı değil.", "is geen getal."];
+var str_FormLeer = ["ist leer.", "is empty.", "đang trống.", "est vide.", "boş.", "is leeg."];
+var str_FormZuKurz = ["ist zu kurz.", "is too short.", "quá ngắn.", "est trop court.", "çok kısa.", "is te kort."];
+var str_FormUnvollstaendig = ["ist unvollständig.", "is incomplete.", "chưa đầy đủ.", "est incomplet.", "eksik.", "is onvolledig."];
+var str_FormZuGross = ["ist zu groß.", "is too large.", "quá lớn.", "est trop grand.", "çok büyük.", "is te groot."];
+var str_FormNichtLesbar = ["kann nicht gelesen werden.", "cannot be read.", "không thể đọc được.", "ne peut pas être lu.", "okunamıyor.", "kan niet worden gelezen."];
+var str_FormAbgelehnt = ["wurde abgelehnt.", "was refused.", "đã bị từ chối.", "a été refusé.", "reddedildi.", "is geweigerd."];
+var str_GeraetelisteVoll = ["Die Geräteliste ist voll (%1 Steuerungen). Die Steuerung wurde nicht hinzugefügt.", "The device list is full (%1 devices). The device was not added.", "Danh sách thiết bị đã đầy (%1 thiết bị). Thiết bị chưa được thêm.", "La liste des appareils est pleine (%1 appareils). L'appareil n'a pas été ajouté.", "Cihaz listesi dolu (%1 cihaz). Cihaz eklenmedi.", "De apparatenlijst is vol (%1 apparaten). Het apparaat is niet toegevoegd."];

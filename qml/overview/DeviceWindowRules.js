@@ -60,9 +60,7 @@ function noticeText(kind, style, language) {
     var key = noticeKeys[kind]
     if (key === undefined || style[key] === undefined)
         return blank
-    var table = style[key]
-    var lang = language >= 0 && language < table.length ? language : 0
-    return table[lang]
+    return style.text(style[key], language)
 }
 
 // Reading the device failed when a request ended without an answer twice in a row, or

@@ -142,7 +142,7 @@ ShellScreen {
             if (!priv.saving)
                 return
             priv.refused = true
-            priv.notice(Rules.listFullText(maxDevices, AppStyle.validLanguage(AppStyle.language)))
+            priv.notice(Rules.listFullText(maxDevices, AppStyle, AppStyle.language))
         }
     }
 

@@ -191,115 +191,26 @@ function refusalPopup(refusal) {
     return "notice"
 }
 
-// ---- texts (German, English, Vietnamese, French, Turkish, Dutch) ----
+// ---- texts (AppStyle's tables, passed in as `style`) ----
 
-var str_NichtGespeichert = [
-    "Steuerung nicht gespeichert:",
-    "Device not saved:",
-    "Chưa lưu thiết bị:",
-    "Appareil non enregistré :",
-    "Cihaz kaydedilmedi:",
-    "Apparaat niet opgeslagen:"
-]
-
-var reasonTexts = {
-    invalidCharacters: [
-        "enthält unzulässige Zeichen ($ oder Steuerzeichen).",
-        "contains characters that are not allowed ($ or control characters).",
-        "chứa ký tự không được phép ($ hoặc ký tự điều khiển).",
-        "contient des caractères non autorisés ($ ou caractères de contrôle).",
-        "izin verilmeyen karakterler içeriyor ($ veya kontrol karakterleri).",
-        "bevat niet-toegestane tekens ($ of stuurtekens)."
-    ],
-    tooLong: [
-        "ist zu lang.",
-        "is too long.",
-        "quá dài.",
-        "est trop long.",
-        "çok uzun.",
-        "is te lang."
-    ],
-    outOfRange: [
-        "liegt außerhalb des erlaubten Bereichs.",
-        "is outside the allowed range.",
-        "nằm ngoài phạm vi cho phép.",
-        "est hors de la plage autorisée.",
-        "izin verilen aralığın dışında.",
-        "valt buiten het toegestane bereik."
-    ],
-    notANumber: [
-        "ist keine Zahl.",
-        "is not a number.",
-        "không phải là số.",
-        "n'est pas un nombre.",
-        "bir sayı değil.",
-        "is geen getal."
-    ],
-    empty: [
-        "ist leer.",
-        "is empty.",
-        "đang trống.",
-        "est vide.",
-        "boş.",
-        "is leeg."
-    ],
-    tooShort: [
-        "ist zu kurz.",
-        "is too short.",
-        "quá ngắn.",
-        "est trop court.",
-        "çok kısa.",
-        "is te kort."
-    ],
-    incomplete: [
-        "ist unvollständig.",
-        "is incomplete.",
-        "chưa đầy đủ.",
-        "est incomplet.",
-        "eksik.",
-        "is onvolledig."
-    ],
-    tooLarge: [
-        "ist zu groß.",
-        "is too large.",
-        "quá lớn.",
-        "est trop grand.",
-        "çok büyük.",
-        "is te groot."
-    ],
-    unreadable: [
-        "kann nicht gelesen werden.",
-        "cannot be read.",
-        "không thể đọc được.",
-        "ne peut pas être lu.",
-        "okunamıyor.",
-        "kan niet worden gelezen."
-    ],
-    refused: [
-        "wurde abgelehnt.",
-        "was refused.",
-        "đã bị từ chối.",
-        "a été refusé.",
-        "reddedildi.",
-        "is geweigerd."
-    ]
+// The reasons of a refusal and their texts; an unknown reason reads "was refused".
+var reasonKeys = {
+    invalidCharacters: "str_FormUnzulaessigeZeichen",
+    tooLong: "str_FormZuLang",
+    outOfRange: "str_FormAusserhalbBereich",
+    notANumber: "str_FormKeineZahl",
+    empty: "str_FormLeer",
+    tooShort: "str_FormZuKurz",
+    incomplete: "str_FormUnvollstaendig",
+    tooLarge: "str_FormZuGross",
+    unreadable: "str_FormNichtLesbar",
+    refused: "str_FormAbgelehnt"
 }
+
+var nameInvalidCharactersKey = "str_FormNameUnzulaessigeZeichen"
 
 // The allowed port range, added to its out-of-range text.
 var portRangeText = " (1 - 65535)"
-
-var str_GeraetelisteVoll = [
-    "Die Geräteliste ist voll (%1 Steuerungen). Die Steuerung wurde nicht hinzugefügt.",
-    "The device list is full (%1 devices). The device was not added.",
-    "Danh sách thiết bị đã đầy (%1 thiết bị). Thiết bị chưa được thêm.",
-    "La liste des appareils est pleine (%1 appareils). L'appareil n'a pas été ajouté.",
-    "Cihaz listesi dolu (%1 cihaz). Cihaz eklenmedi.",
-    "De apparatenlijst is vol (%1 apparaten). Het apparaat is niet toegevoegd."
-]
-
-function clampLanguage(language) {
-    return (language >= 0 && language <= 5) ? language : 0
-}
 
 // The label of a field as the form shows it; a field the form does not have keeps
 // its own name.
@@ -308,23 +219,25 @@ function fieldLabel(field, style, language) {
     if (info === null)
         return String(field)
     if (info.labelKey !== undefined && style[info.labelKey] !== undefined)
-        return style[info.labelKey][clampLanguage(language)]
+        return style.text(style[info.labelKey], language)
     return info.label
 }
 
 // Why a save was refused, in `language`: the form's own checks and the controller's
-// refusals share it. An unknown reason reads "was refused".
+// refusals share it.
 function refusalText(field, reason, style, language) {
-    var lang = clampLanguage(language)
-    var texts = reasonTexts[reason] !== undefined ? reasonTexts[reason] : reasonTexts.refused
-    var text = fieldLabel(field, style, lang) + " " + texts[lang]
+    var key = reasonKeys.hasOwnProperty(reason) ? reasonKeys[reason] : reasonKeys.refused
+    // a device name is also a file name: the controller refuses "/", "\\" and ".." in it too
+    if (field === "name" && reason === "invalidCharacters")
+        key = nameInvalidCharactersKey
+    var text = fieldLabel(field, style, language) + " " + style.text(style[key], language)
     if (field === "port" && reason === "outOfRange")
         text = text.slice(0, -1) + portRangeText + "."
-    return str_NichtGespeichert[lang] + "\n" + text
+    return style.text(style.str_GeraetNichtGespeichert, language) + "\n" + text
 }
 
-function listFullText(maxDevices, language) {
-    return str_GeraetelisteVoll[clampLanguage(language)].replace("%1", String(maxDevices))
+function listFullText(maxDevices, style, language) {
+    return style.text(style.str_GeraetelisteVoll, language).replace("%1", String(maxDevices))
 }
 
 // ---- saved list ----

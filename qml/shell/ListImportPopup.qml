@@ -1,12 +1,13 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Qt.labs.folderlistmodel
+import "../controls"
 import "../AppStyle.js" as AppStyle
 import "listrules.js" as Rules
 
 // The list files of the list folder: a tap makes one the current list, the button at
-// the foot starts a new list (through the name popup `namePopup`).
+// the foot starts a new list (through the name popup `namePopup`). The list, its folder
+// model and the button are built when the popup first opens (ListImportContent.qml);
+// until then `files` is null.
 Popup {
     id: popup
 
@@ -14,7 +15,11 @@ Popup {
     property Popup namePopup: null
     // the refusal shown under the list (a file that vanished or cannot be read)
     property string message: ""
-    readonly property alias files: folderModel
+    // the folder model of the list files, set by the content when it is built
+    property QtObject files: null
+
+    // asks the content to read the list folder again
+    signal folderReread()
 
     x: 0
     y: mainWindow.sharedToolBarHeight + mainWindow.height / 400
@@ -46,8 +51,7 @@ Popup {
         orvaneLib.inputRefused.disconnect(onRefused)
         if (refused) {
             message = AppStyle.text(AppStyle.str_ListeNichtLesbar)
-            folderModel.folder = ""
-            folderModel.folder = mainWindow.writeable_path
+            folderReread()
             return
         }
         var name = Rules.listNameOf(fileName)
@@ -73,111 +77,11 @@ Popup {
         function onCloseQMLPopUp() { popup.close() }
     }
 
-    FolderListModel {
-        id: folderModel
+    LazyContent {
+        id: content
 
-        folder: popup.visible ? mainWindow.writeable_path : ""
-        nameFilters: ["*.ini"]
-        caseSensitive: false
-        showDirs: false
-        showDotAndDotDot: false
-        sortField: FolderListModel.Name
-        sortCaseSensitive: false
-    }
-
-    ListView {
-        id: fileList
-
-        objectName: "listFileList"
-        width: popup.width
-        height: popup.height - mainWindow.sharedToolBarHeight - (refusal.visible ? refusal.height : 0)
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        model: folderModel
-
-        delegate: Rectangle {
-            id: row
-
-            required property string fileName
-
-            width: fileList.width
-            height: popup.height / 10
-            radius: AppStyle.buttonBorderRadius
-            border.color: AppStyle.buttonColor
-            border.width: AppStyle.buttonBorderWidth
-            color: rowPress.pressed ? AppStyle.buttonPressedColor : "transparent"
-
-            Text {
-                anchors.fill: parent
-                anchors.margins: 10
-                text: row.fileName
-                color: AppStyle.textColor
-                font.family: AppStyle.Schriftart
-                font.pixelSize: Math.max(1, row.height * 0.9)
-                fontSizeMode: Text.Fit
-                minimumPixelSize: 1
-                elide: Text.ElideRight
-                verticalAlignment: Text.AlignVCenter
-            }
-            MouseArea {
-                id: rowPress
-
-                anchors.fill: parent
-                onClicked: popup.importList(row.fileName)
-            }
-        }
-    }
-
-    Text {
-        id: refusal
-
-        objectName: "listRefusal"
-        visible: popup.message !== ""
-        y: fileList.height
-        x: 10
-        width: popup.width - 20
-        height: mainWindow.sharedToolBarHeight
-        text: popup.message
-        color: "red"
-        font.family: AppStyle.Schriftart
-        font.pixelSize: Math.max(1, height / 3)
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 1
-        wrapMode: Text.WordWrap
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-    }
-
-    Rectangle {
-        id: newListButton
-
-        objectName: "newListButton"
-        y: popup.height - mainWindow.sharedToolBarHeight
-        width: popup.width
-        height: mainWindow.sharedToolBarHeight
-        radius: AppStyle.buttonBorderRadius
-        border.color: AppStyle.buttonColor
-        border.width: AppStyle.buttonBorderWidth
-        color: newPress.pressed ? AppStyle.buttonPressedColor : "transparent"
-
-        Text {
-            anchors.fill: parent
-            anchors.margins: 10
-            text: popup.newListText
-            color: AppStyle.textColor
-            font.family: AppStyle.Schriftart
-            font.pixelSize: Math.max(1, parent.height * 0.6)
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 1
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-        MouseArea {
-            id: newPress
-
-            anchors.fill: parent
-            anchors.margins: -10
-            onClicked: popup.newList()
-        }
+        popup: popup
+        content: Qt.resolvedUrl("ListImportContent.qml")
+        properties: ({ "popup": popup })
     }
 }

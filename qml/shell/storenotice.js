@@ -4,9 +4,7 @@
 // AppStyle's text tables; "%1" in a text is the count or the device name.
 
 function fill(style, key, language, value) {
-    var table = style[key]
-    var text = table[language] === undefined ? table[1] : table[language]
-    return text.replace("%1", String(value))
+    return style.text(style[key], language).replace("%1", String(value))
 }
 
 function secretsText(style, kind, count, language) {

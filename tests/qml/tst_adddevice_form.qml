@@ -42,9 +42,9 @@ TestCase {
     }
 
     function findItem(root, test) {
-        var todo = [root]
+        const todo = [root]
         while (todo.length > 0) {
-            var it = todo.shift()
+            const it = todo.shift()
             if (test(it))
                 return it
             var kids = it.data !== undefined ? it.data : it.children
@@ -103,7 +103,7 @@ TestCase {
         for (var i = 0; i < rowSpy.count; ++i) {
             var row = rowSpy.signalArguments[i][0]
             rows[row.devicename] = row
-            order.push(row.devicename)
+            order.push(row.devicename) // qmllint disable type
         }
         rows.order = order
         return rows
@@ -516,7 +516,7 @@ TestCase {
         mouseClick(part("addDeviceToAppButton"))
         var popup = part("refusalPopUp")
         tryCompare(popup, "opened", true)
-        compare(popup.message, Rules.listFullText(200, AppStyle.language))
+        compare(popup.message, Rules.listFullText(200, AppStyle, AppStyle.language))
         compare(shell.currentScreen, "AddDevice.qml")
         var rows = savedRows()
         compare(rows.order.length, 200)

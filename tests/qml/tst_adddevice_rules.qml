@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "qrc:/setup/adddevicerules.js" as Rules
+import "qrc:/AppStyle.js" as AppStyle
 
 // The device connection form's rules: save checks (addresses, names), texts of a
 // refusal, the default PIN, the typing limit of loaded texts, the removal question
@@ -8,7 +9,8 @@ import "qrc:/setup/adddevicerules.js" as Rules
 TestCase {
     name: "AddDeviceRules"
 
-    readonly property var style: ({ str_IpAdresse: ["IP Adresse", "IP Address", "Địa chỉ IP", "Adresse IP", "IP Adresi", "IP-adres"] })
+    // the texts come from the application's one set of tables
+    readonly property var style: AppStyle
 
     function entry(changes) {
         var v = { address: "192.168.1.10", name: "Pond", dyndns: "", port: "30000", pin: "1234" }
@@ -80,10 +82,12 @@ TestCase {
               text: "Steuerung nicht gespeichert:\nPin enthält unzulässige Zeichen ($ oder Steuerzeichen)." },
             { tag: "address label from the style, Dutch", field: "address", reason: "invalidCharacters", language: 5,
               text: "Apparaat niet opgeslagen:\nIP-adres bevat niet-toegestane tekens ($ of stuurtekens)." },
+            { tag: "name with characters a file name cannot hold, English", field: "name", reason: "invalidCharacters", language: 1,
+              text: "Device not saved:\nName contains characters that are not allowed ($, /, \\, .. or control characters)." },
             { tag: "name too long, French", field: "name", reason: "tooLong", language: 3,
               text: "Appareil non enregistré :\nName est trop long." },
             { tag: "incomplete, Turkish", field: "address", reason: "incomplete", language: 4,
-              text: "Cihaz kaydedilmedi:\nIP Adresi eksik." },
+              text: "Cihaz kaydedilmedi:\nIP adresi eksik." },
             { tag: "unknown reason", field: "name", reason: "somethingNew", language: 1,
               text: "Device not saved:\nName was refused." },
             { tag: "unknown field", field: "ssid", reason: "tooLong", language: 1,
@@ -97,20 +101,26 @@ TestCase {
         compare(Rules.refusalText(data.field, data.reason, style, data.language), data.text)
     }
 
-    // Every reason has a text in all six languages, and none is empty.
+    // Every reason names a table of the style with a text in all six languages, and
+    // none is empty.
     function test_reasonTextsComplete() {
-        for (var reason in Rules.reasonTexts) {
-            compare(Rules.reasonTexts[reason].length, 6, reason)
+        var keys = ["str_GeraetNichtGespeichert", "str_GeraetelisteVoll", Rules.nameInvalidCharactersKey]
+        for (var reason in Rules.reasonKeys)
+            keys.push(Rules.reasonKeys[reason])
+        compare(keys.length, 13)
+        for (var k = 0; k < keys.length; ++k) {
+            var table = AppStyle[keys[k]]
+            verify(Array.isArray(table), keys[k])
+            compare(table.length, 6, keys[k])
             for (var i = 0; i < 6; ++i)
-                verify(Rules.reasonTexts[reason][i].length > 0, reason + " " + i)
+                verify(table[i].length > 0, keys[k] + " " + i)
         }
-        compare(Rules.str_NichtGespeichert.length, 6)
-        compare(Rules.str_GeraetelisteVoll.length, 6)
     }
 
     function test_listFullText() {
-        compare(Rules.listFullText(200, 1), "The device list is full (200 devices). The device was not added.")
-        compare(Rules.listFullText(200, 0), "Die Geräteliste ist voll (200 Steuerungen). Die Steuerung wurde nicht hinzugefügt.")
+        compare(Rules.listFullText(200, AppStyle, 1), "The device list is full (200 devices). The device was not added.")
+        compare(Rules.listFullText(200, AppStyle, 0), "Die Geräteliste ist voll (200 Steuerungen). Die Steuerung wurde nicht hinzugefügt.")
+        compare(Rules.listFullText(200, AppStyle, 7), "Die Geräteliste ist voll (200 Steuerungen). Die Steuerung wurde nicht hinzugefügt.")
     }
 
     function test_defaultPin_data() {

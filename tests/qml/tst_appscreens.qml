@@ -18,9 +18,9 @@ TestCase {
     property var lib: null
 
     function findItem(root, test) {
-        var todo = [root]
+        const todo = [root]
         while (todo.length > 0) {
-            var it = todo.shift()
+            const it = todo.shift()
             if (!it)
                 continue
             if (test(it))

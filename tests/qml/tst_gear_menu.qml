@@ -16,9 +16,9 @@ TestCase {
     property var stack: null
 
     function findItem(root, test) {
-        var todo = [root]
+        const todo = [root]
         while (todo.length > 0) {
-            var it = todo.shift()
+            const it = todo.shift()
             if (test(it))
                 return it
             for (var i = 0; i < it.children.length; ++i)

@@ -27,9 +27,9 @@ TestCase {
     }
 
     function findIn(root, name) {
-        var todo = [root]
+        const todo = [root]
         while (todo.length > 0) {
-            var it = todo.shift()
+            const it = todo.shift()
             if (!it)
                 continue
             if (it.objectName === name)
@@ -330,7 +330,7 @@ TestCase {
         compare(field.text, "x@y.z")
         // 32 characters at most
         field.text = ""
-        var keys = []
+        const keys = new Array()
         for (var i = 0; i < 40; ++i)
             keys.push("q")
         typeInto(field, keys)

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import orvane.lib 1.0
 
@@ -10,7 +11,7 @@ TestCase {
     function test_shellDeclaresOneController() {
         var component = Qt.createComponent("qrc:/main.qml")
         compare(component.status, Component.Ready, component.errorString())
-        var window = component.createObject(null, { visible: false })
+        var window = component.createObject(null, { visible: false }) as ApplicationWindow
         verify(window !== null)
         compare(window.width, 480)
         compare(window.height, 800)

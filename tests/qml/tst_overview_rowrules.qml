@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/overview/DeviceRowRules.js" as Row
+import "qrc:/overview/DeviceRowRules.js" as RowRules
 
 // Icons, colours, columns and tap state of the device window's rows and the output
 // list row, worked out by hand.
@@ -30,7 +30,7 @@ TestCase {
         ]
     }
     function test_sensorImage(data) {
-        compare(Row.sensorImage(data.id), { file: d + data.file, opacity: data.op })
+        compare(RowRules.sensorImage(data.id), { file: d + data.file, opacity: data.op })
     }
 
     function test_sensorStatus_data() {
@@ -47,7 +47,7 @@ TestCase {
         ]
     }
     function test_sensorStatus(data) {
-        var l = Row.sensorStatusLook(data.id, data.st)
+        var l = RowRules.sensorStatusLook(data.id, data.st)
         compare(l.status, d + data.icon)
         compare([l.v2, l.v1, l.vt], data.c)
     }
@@ -78,7 +78,7 @@ TestCase {
         ]
     }
     function test_aktorImage(data) {
-        compare(Row.aktorImage(data.s), { file: d + data.file, opacity: data.op, regulation: data.reg })
+        compare(RowRules.aktorImage(data.s), { file: d + data.file, opacity: data.op, regulation: data.reg })
     }
 
     function test_aktorStatus_data() {
@@ -93,7 +93,7 @@ TestCase {
         ]
     }
     function test_aktorStatus(data) {
-        compare(Row.aktorStatusImage(data.st), d + data.icon)
+        compare(RowRules.aktorStatusImage(data.st), d + data.icon)
     }
 
     function near(a, b) {
@@ -112,41 +112,41 @@ TestCase {
 
     function test_rowLook() {
         // sensor with icon: label 0.03..0.28, thresholds 0.28..0.53, values 0.53..0.78, icons
-        var pH = Row.rowLook(0, 21, 0)
+        var pH = RowRules.rowLook(0, 21, 0)
         verify(pH.clickable)
         compare([pH.typeFrameOpacity, pH.statusFrameOpacity, pH.thresholdFrameOpacity], [1, 1, 1])
-        compareNear(cols(Row.rowColumns(pH)), [0.28, 0.53, 0.53, 0.78, 0.78, 0.88, 0.88, 0.98], "pH")
+        compareNear(cols(RowRules.rowColumns(pH)), [0.28, 0.53, 0.53, 0.78, 0.78, 0.88, 0.88, 0.98], "pH")
         // lid switch: not tappable, no threshold symbol, type frame shown, image hidden
-        var lid = Row.rowLook(0, 99, 1)
+        var lid = RowRules.rowLook(0, 99, 1)
         compare([lid.clickable, lid.thresholdFrameOpacity, lid.typeFrameOpacity, lid.typeImageOpacity], [false, 0, 1, 0])
         // barometer: tappable, no threshold symbol
-        var baro = Row.rowLook(0, 88, 0)
+        var baro = RowRules.rowLook(0, 88, 0)
         compare([baro.clickable, baro.thresholdFrameOpacity], [true, 0])
         // empty slot: nothing shown, not tappable
-        var empty = Row.rowLook(0, 0, 0)
+        var empty = RowRules.rowLook(0, 0, 0)
         compare([empty.clickable, empty.typeFrameOpacity, empty.statusFrameOpacity, empty.thresholdFrameOpacity], [false, 0, 0, 0])
         // feeder: no threshold column, values 0.28..0.78
-        var feeder = Row.rowLook(1, 5, 0x4000)
+        var feeder = RowRules.rowLook(1, 5, 0x4000)
         compare([feeder.clickable, feeder.f2, feeder.thresholdImageOpacity, feeder.alarmObenOpacity], [true, 0, 0, 0])
-        compareNear(cols(Row.rowColumns(feeder)), [0.28, 0.28, 0.28, 0.78, 0.78, 0.88, 0.88, 0.98], "feeder")
+        compareNear(cols(RowRules.rowColumns(feeder)), [0.28, 0.28, 0.28, 0.78, 0.78, 0.88, 0.88, 0.98], "feeder")
         // regulation: threshold symbol of the regulation, switching values shown
-        var reg = Row.rowLook(1, 4, 0)
+        var reg = RowRules.rowLook(1, 4, 0)
         compare([reg.thresholdImage, reg.thresholdImageOpacity, reg.alarmObenOpacity, reg.typeImageOpacity],
                 [d + "Schwellenwerte_Regelung.png", 1, 1, 0])
         // inactive output: neither icon
-        var off = Row.rowLook(1, 0, 0)
+        var off = RowRules.rowLook(1, 0, 0)
         compare([off.typeFrameOpacity, off.statusFrameOpacity], [0, 0])
         // function 11: status icon, type image hidden
-        var f11 = Row.rowLook(1, 11, 0)
+        var f11 = RowRules.rowLook(1, 11, 0)
         compare([f11.typeFrameOpacity, f11.typeImageOpacity, f11.statusFrameOpacity], [1, 0, 1])
         // statistics, filter, device information: wide label column, values 0.515..0.985
-        var stats = Row.rowLook(2, 0, 0)
+        var stats = RowRules.rowLook(2, 0, 0)
         verify(!stats.clickable)
-        compareNear(cols(Row.rowColumns(stats)).slice(2, 4), [0.515, 0.985], "statistics")
-        verify(Row.rowLook(3, 0, 0).clickable)
-        verify(Row.rowLook(4, 0, 0).clickable)
+        compareNear(cols(RowRules.rowColumns(stats)).slice(2, 4), [0.515, 0.985], "statistics")
+        verify(RowRules.rowLook(3, 0, 0).clickable)
+        verify(RowRules.rowLook(4, 0, 0).clickable)
         // unknown entry type: start values
-        var odd = Row.rowLook(7, 3, 0)
+        var odd = RowRules.rowLook(7, 3, 0)
         compare([odd.clickable, odd.f1, odd.f2, odd.typeImage, odd.statusImage],
                 [false, 1, 1, d + "Sensoren/Sensor_O2.png", d + "Zustand_Haken_gruen.png"])
     }
@@ -154,15 +154,15 @@ TestCase {
     // A row follows its entry: an empty slot that gets a sensor becomes tappable and
     // shows its icons; a sensor that goes away hides them again.
     function test_rowLookFollowsEntry() {
-        var before = Row.rowLook(0, 0, 0)
-        var after = Row.rowLook(0, 21, 0)
+        var before = RowRules.rowLook(0, 0, 0)
+        var after = RowRules.rowLook(0, 21, 0)
         compare([before.clickable, before.statusFrameOpacity], [false, 0])
         compare([after.clickable, after.statusFrameOpacity, after.typeFrameOpacity], [true, 1, 1])
-        var gone = Row.rowLook(0, 0, 0)
+        var gone = RowRules.rowLook(0, 0, 0)
         compare([gone.clickable, gone.statusFrameOpacity], [false, 0])
         // an output whose function changes from feeder to pump gets its threshold column back
-        compare(Row.rowLook(1, 5, 0).f2, 0)
-        compare(Row.rowLook(1, 3, 0).f2, 1)
+        compare(RowRules.rowLook(1, 5, 0).f2, 0)
+        compare(RowRules.rowLook(1, 3, 0).f2, 1)
     }
 
     function test_outputListRow_data() {
@@ -175,12 +175,12 @@ TestCase {
         ]
     }
     function test_outputListRow(data) {
-        compare(Row.aktorListImage(data.s), { file: d + data.file, opacity: data.op })
+        compare(RowRules.aktorListImage(data.s), { file: d + data.file, opacity: data.op })
     }
 
     function test_outputIndicator() {
-        compare(Row.aktorIndicator(0x1000), "green")
-        compare(Row.aktorIndicator(0x4000), "red")
-        compare(Row.aktorIndicator(0), "red")
+        compare(RowRules.aktorIndicator(0x1000), "green")
+        compare(RowRules.aktorIndicator(0x4000), "red")
+        compare(RowRules.aktorIndicator(0), "red")
     }
 }

@@ -32,7 +32,7 @@ TestCase {
         for (var i = 0; i < 9; ++i) {
             o.settings1.push(100 + i); o.status.push(i); o.name.push("out" + i)
             o.einschaltwert.push("ein" + i); o.ausschaltwert.push("aus" + i)
-            sums.push({ oben: "top" + i, mitte: "mid" + i, unten: "bot" + i })
+            sums.push({ oben: "top" + i, mitte: "mid" + i, unten: "bot" + i }) // qmllint disable type
         }
         return { outputs: o, sums: sums }
     }

@@ -48,16 +48,16 @@ TestCase {
         return [
             { tag: "fw 153, nothing on", fw: 153, kvt: 0, rows: base },
             { tag: "fw 153, sensor service on", fw: 153, kvt: sensorService,
-              rows: base.concat(["Reminder interval sensor"]) },
+              rows: [...base, "Reminder interval sensor"] },
             { tag: "fw 153, test alarm bit set", fw: 153, kvt: testAlarm, rows: base },
-            { tag: "fw 154, test alarm off", fw: 154, kvt: 0, rows: base.concat(["Daily test alarm"]) },
+            { tag: "fw 154, test alarm off", fw: 154, kvt: 0, rows: [...base, "Daily test alarm"] },
             { tag: "fw 154, test alarm on", fw: 154, kvt: testAlarm,
-              rows: base.concat(["Daily test alarm", "Time test alarm"]) },
+              rows: [...base, "Daily test alarm", "Time test alarm"] },
             { tag: "fw 183", fw: 183, kvt: sensorService | testAlarm,
-              rows: base.concat(["Reminder interval sensor", "Daily test alarm", "Time test alarm"]) },
+              rows: [...base, "Reminder interval sensor", "Daily test alarm", "Time test alarm"] },
             { tag: "fw 184, all", fw: 184, kvt: sensorService | testAlarm,
-              rows: base.concat(["Reminder interval sensor", "Daily test alarm", "Time test alarm"], extra) },
-            { tag: "fw 184, nothing on", fw: 184, kvt: 0, rows: base.concat(["Daily test alarm"], extra) }
+              rows: [...base, "Reminder interval sensor", "Daily test alarm", "Time test alarm", ...extra] },
+            { tag: "fw 184, nothing on", fw: 184, kvt: 0, rows: [...base, "Daily test alarm", ...extra] }
         ]
     }
     function test_generalFirmwareGates(data) {

@@ -433,7 +433,7 @@ TestCase {
     // smaller where needed, never cut); the French and Vietnamese screens are kept as
     // screenshots.
     function test_textsFitInEveryLanguage_data() {
-        var rows = []
+        const rows = new Array()
         for (var lang = 0; lang < 6; ++lang) {
             rows.push({ tag: "general " + lang, lang: lang, file: "DeviceInfoWindow.qml", device: "Sim 1",
                         sim: multi, fw: 192, rows: 12 })

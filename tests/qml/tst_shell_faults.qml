@@ -21,9 +21,9 @@ TestCase {
     }
 
     function findByName(root, name) {
-        var todo = [root]
+        const todo = [root]
         while (todo.length > 0) {
-            var it = todo.shift()
+            const it = todo.shift()
             if (it.objectName === name)
                 return it
             for (var i = 0; i < it.children.length; ++i)

@@ -41,9 +41,9 @@ TestCase {
 
     // Depth-first search through children, data and content items.
     function findItem(root, test) {
-        var todo = [root]
+        const todo = [root]
         while (todo.length > 0) {
-            var it = todo.shift()
+            const it = todo.shift()
             if (!it)
                 continue
             if (test(it))

@@ -119,7 +119,12 @@ TestCase {
         "str_AlarmAbbruchSensorRegelung", "str_Mon", "str_Tue", "str_Wed", "str_Thu", "str_Fri",
         "str_Sat", "str_Sun", "str_Modus24VOut", "str_BeiFehler", "str_VerhaltenBeiAlarm",
         "str_KoppelnMit", "str_BeiJedemAlarm", "str_ToleranzRichtung", "str_Ignorieren",
-        "str_BerechtigungErteilen", "str_AlarmAktorLaufzeit", "str_AppUpdateStorageInfo"
+        "str_BerechtigungErteilen", "str_AlarmAktorLaufzeit", "str_AppUpdateStorageInfo",
+        // the device form's refusals
+        "str_GeraetNichtGespeichert", "str_FormUnzulaessigeZeichen", "str_FormNameUnzulaessigeZeichen",
+        "str_FormZuLang", "str_FormAusserhalbBereich", "str_FormKeineZahl", "str_FormLeer",
+        "str_FormZuKurz", "str_FormUnvollstaendig", "str_FormZuGross", "str_FormNichtLesbar",
+        "str_FormAbgelehnt", "str_GeraetelisteVoll"
     ]
 
     // Tables in which a language shows the English text because the word is the same
@@ -148,7 +153,7 @@ TestCase {
     }
 
     function test_everyKeyHasSixTexts() {
-        compare(keys.length, 350)
+        compare(keys.length, 363)
         var seen = {}
         for (var i = 0; i < keys.length; ++i) {
             var key = keys[i]

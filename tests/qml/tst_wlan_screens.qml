@@ -23,9 +23,9 @@ TestCase {
     // Every text shown in an item tree.
     function shownTexts(root) {
         var out = []
-        var todo = [root]
+        const todo = [root]
         while (todo.length > 0) {
-            var it = todo.shift()
+            const it = todo.shift()
             if (it.visible === false)
                 continue
             if (it.text !== undefined && typeof it.text === "string")
