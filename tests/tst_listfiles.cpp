@@ -70,6 +70,7 @@ private slots:
     void safeChildPath();
     void freshStartCreatesDefaultFiles();
     void startExportWritesOnlyAListFileThatDiffers();
+    void startExportRunsWhileTheControllerLives();
     void exportThenImportGivesTheSameDevices();
     void exportOverALongerListKeepsItsTail();
     void importOfAMissingFileChangesNothing();
@@ -168,6 +169,20 @@ void tst_ListFiles::startExportWritesOnlyAListFileThatDiffers()
     storeDevices({ fullDevice(QStringLiteral("Koi"), 1) });
     { Orvane o; }
     QVERIFY(sameDevices(devicesInFile("Default.ini"), { fullDevice(QStringLiteral("Koi"), 1) }));
+}
+
+// The start's export waits until the window is up, but not for the controller's end:
+// a controller that keeps running writes it by itself.
+void tst_ListFiles::startExportRunsWhileTheControllerLives()
+{
+    storeDevices({ fullDevice(QStringLiteral("Koi"), 1) });
+    { Orvane o; }
+    const QString list = listFile("Default.ini");
+    storeDevices({ fullDevice(QStringLiteral("Koi"), 1), fullDevice(QStringLiteral("Carp"), 2) });
+    Orvane o;
+    QTRY_VERIFY_WITH_TIMEOUT(sameDevices(devicesInFile("Default.ini"),
+        { fullDevice(QStringLiteral("Koi"), 1), fullDevice(QStringLiteral("Carp"), 2) }), 20000);
+    QVERIFY(ownerOnly(list));
 }
 
 void tst_ListFiles::exportThenImportGivesTheSameDevices()

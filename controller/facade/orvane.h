@@ -351,6 +351,11 @@ private:
     // read or as last written in this run), so a save of the same list writes nothing;
     // empty while unknown.
     std::optional<QList<DeviceConnEntry>> storeListKnown;
+    // The start's export of the list into its list file waits until the first frame
+    // is on screen (it opens every PIN); it runs at the latest when the controller ends.
+    bool deferListExport = false;
+    bool listExportPending = false;
+    void runPendingListExport();
     // Wi-Fi passwords are kept sealed in the stores (see secretbox.h).
     static bool isSecretSettingKey(const QString &group, const QString &key);
     QString sealSecret(const QString &secret);

@@ -119,6 +119,8 @@ Orvane::Orvane(QObject *parent)
 Orvane::~Orvane()
 {
     qCDebug(lcCore) << " Destructor called";
+    // A start whose list export still waits writes it now.
+    runPendingListExport();
     // Stop the worker before anything it could still reach goes away.
     if (workerThread) {
         QThread *thread = workerThread;

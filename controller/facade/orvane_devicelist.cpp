@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTimer>
 
 #include "devicelistfile.h"
 #include "inputcheck.h"
@@ -25,6 +26,9 @@ namespace {
 const QString kAppGroup = QStringLiteral("AppSetting");
 const QString kArray = QStringLiteral("DeviceSettingsArray");
 const QString kLegacyGroup = QStringLiteral("DEVICES");
+// The start's list export runs this long after the controller is made: after the
+// first frame, which it would otherwise delay.
+constexpr int StartListExportDelayMs = 1500;
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -77,6 +81,22 @@ void Orvane::setDeviceSettingLists()
         storeListKnown = entries;
     }
     flushStores();
+    if (deferListExport) {
+        if (!listExportPending) {
+            listExportPending = true;
+            QTimer::singleShot(StartListExportDelayMs, this, &Orvane::runPendingListExport);
+        }
+        return;
+    }
+    listExportPending = false;
+    writeListFile(settingsListName);
+}
+
+void Orvane::runPendingListExport()
+{
+    if (!listExportPending)
+        return;
+    listExportPending = false;
     writeListFile(settingsListName);
 }
 
@@ -96,7 +116,9 @@ void Orvane::readMigrateSettings()
         clearLegacyDevices(*orvaneAppStore);
         flushStores();
     }
+    deferListExport = true;
     setDeviceSettingLists();
+    deferListExport = false;
 }
 
 void Orvane::setSettingList(QString key)
