@@ -435,7 +435,7 @@ void TstDataExchangeE2e::exportFileReplacedOnlyAtTheEnd()
         o.stopReadDeviceData();
         A::tick(o);
     } else {
-        for (int guard = 0; guard < 200 && ok.isEmpty(); ++guard)
+        for (int guard = 0; guard < 400 && ok.isEmpty(); ++guard)   // 288 pages of 512 bytes
             A::processData(o, devsim::buildLogPageReply(m, pageAddressOf(requests.last().first().toByteArray())));
     }
     QCOMPARE(ok.size(), 1);

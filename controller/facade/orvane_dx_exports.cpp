@@ -28,6 +28,14 @@ const QString kEndText = QStringLiteral(" ");
 using DeviceCommands::historyRequest;
 using DeviceCommands::logPageRequest;
 
+// The local clock of the running data export: the zone's offset is looked up once per
+// hour of records, not once per record (the controller lives on the GUI thread).
+logpage::LocalClock &exportClock()
+{
+    static logpage::LocalClock clock;
+    return clock;
+}
+
 // The one-second tick hands the processors a message of one blank.
 bool isTick(const QByteArray &message) { return message.trimmed().isEmpty(); }
 } // namespace
@@ -86,6 +94,7 @@ void Orvane::startReadDeviceData(QString fileURL, int daysToRead)
     pageReadStart = logpage::startAddress(pageReadEnd, daysToRead);
     pageReadAddress = pageReadStart;
     pageReadCounter = 0;
+    exportClock() = logpage::LocalClock();
     oneSecondTimer.start(1000);
     SendSocketActionCmd(OrvaneEnums::WlanDoActionEnum_GetSensorDataPage, pageReadStart);
 }
@@ -135,7 +144,7 @@ void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
     } else if (accepted && ReceivedMessage.contains("SP")) {
         const logpage::PageResult page =
             logpage::decodePage(logpage::pageData(ReceivedMessage), device.fw, QDateTime::currentSecsSinceEpoch(),
-                                sensorReadEinheit, device.sensorValue1[6]);
+                                sensorReadEinheit, device.sensorValue1[6], exportClock());
         appendExportLines(page.lines);
         pageReadAddress = logpage::advance(pageReadAddress, page.emptyRun ? 2 : 1, device.fw);
         ++pageReadCounter;

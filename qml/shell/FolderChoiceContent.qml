@@ -84,7 +84,7 @@ Item {
             pressMargin: 0
             onClicked: {
                 if (fileIsDir)
-                    content.chooser.enter(fileName)
+                    content.chooser.enterFolder(fileName)
                 else
                     content.chooser.fileName = fileName
             }

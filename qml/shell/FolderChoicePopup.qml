@@ -49,7 +49,7 @@ Popup {
         rejected()
     }
 
-    function enter(name) {
+    function enterFolder(name) {
         folder = Rules.fileUrl(folder, name)
     }
 

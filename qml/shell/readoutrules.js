@@ -75,7 +75,7 @@ function folderLabel(folderUrl, rootUrl) {
     var f = String(folderUrl).replace(/\/+$/, "")
     var root = String(rootUrl).replace(/\/+$/, "")
     var base = root.substring(root.lastIndexOf("/") + 1)
-    var rest = f.indexOf(root) === 0 ? f.substring(root.length) : ""
+    var rest = f.indexOf(root + "/") === 0 ? f.substring(root.length) : ""
     return decodeURIComponent(base + rest)
 }
 

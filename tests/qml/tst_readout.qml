@@ -108,7 +108,8 @@ TestCase {
         field.forceActiveFocus()
         field.selectAll()
         keyClick(Qt.Key_Delete)
-        keySequence(name)
+        for (var c = 0; c < name.length; ++c)
+            keyClick(name.charAt(c))
         compare(dialog.fileName, name)
         click(part(dialog, "choiceAcceptButton"))
         tryCompare(dialog, "visible", false)
@@ -145,7 +146,7 @@ TestCase {
     function test_sevenDaysOfStoredData() {
         showDevice(8 * 1152)
         var status = startReadout("teich 7", false, 7)
-        compare(shell.dateiUrl.toString(), "file://" + encodeURI(documents("teich 7.csv")))
+        compare(shell.dateiUrl.toString(), "file://" + documents("teich 7.csv"))
         compare(shell.startReadAdress, 7)
         compare(shell.readHistoryData, false)
         // the figures start from nothing
@@ -317,17 +318,20 @@ TestCase {
         click(button)
         tryCompare(dialog, "opened", true)
         var list = part(dialog, "folderList")
-        tryVerify(function() { return list.count >= 1 && list.itemAtIndex(0) !== null })
         var index = -1
-        for (var i = 0; i < list.count; ++i)
-            if (list.itemAtIndex(i) && list.itemAtIndex(i).fileName === "Aufnahmen")
-                index = i
-        verify(index >= 0)
+        tryVerify(function() {
+            for (var i = 0; i < list.count; ++i)
+                if (list.model.get(i, "fileName") === "Aufnahmen")
+                    index = i
+            return index >= 0
+        }, 10000, "the subfolder is listed")
+        list.positionViewAtIndex(index, ListView.Beginning)
+        tryVerify(function() { return list.itemAtIndex(index) !== null })
         click(list.itemAtIndex(index))
         tryVerify(function() { return dialog.folder.toString().indexOf("/Aufnahmen") > 0 })
         click(part(dialog, "choiceAcceptButton"))
         tryCompare(shell, "currentScreen", "TimeEditorTumbler.qml")
-        compare(shell.recordingFolderUrl.toString(), "file://" + encodeURI(documents("Aufnahmen")))
+        compare(shell.recordingFolderUrl.toString(), "file://" + documents("Aufnahmen"))
         click(findChild(shell.shellStack.currentItem, "saveButton"))
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
         compare(shell.recordingActive, 1)
