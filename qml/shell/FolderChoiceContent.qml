@@ -12,6 +12,10 @@ import "readoutrules.js" as Rules
 Item {
     id: content
 
+    // the language of the texts, taken again whenever the popup opens (a language
+    // chosen in the app settings shows at the next opening)
+    property int lang: AppStyle.language
+
     property var chooser
 
     readonly property real rowHeight: mainWindow.height / 16
@@ -38,7 +42,7 @@ Item {
         x: 10
         width: content.width - 20
         height: content.rowHeight
-        text: AppStyle.text(AppStyle.str_DateiAuswaehlen)
+        text: content.tr(AppStyle.str_DateiAuswaehlen, content.lang)
         color: AppStyle.textColor
         font.family: AppStyle.Schriftart
         font.pixelSize: Math.max(1, height * 0.6)
@@ -106,7 +110,7 @@ Item {
             x: 5
             width: parent.width - 10
             height: content.rowHeight
-            placeholderText: AppStyle.text(AppStyle.str_Dateiname)
+            placeholderText: content.tr(AppStyle.str_Dateiname, content.lang)
             text: content.chooser.fileName
             inputMethodHints: Qt.ImhNoPredictiveText
             onTextEdited: {
@@ -145,16 +149,29 @@ Item {
             objectName: "choiceCancelButton"
             width: foot.width / 2
             height: foot.height
-            text: AppStyle.text(AppStyle.str_Abbrechen)
+            textScale: 0.4
+            text: content.tr(AppStyle.str_Abbrechen, content.lang)
             onClicked: content.chooser.reject()
         }
         ChoiceButton {
             objectName: "choiceAcceptButton"
             width: foot.width / 2
             height: foot.height
-            text: content.chooser.askName ? AppStyle.text(AppStyle.str_Speichern)
-                                          : AppStyle.text(AppStyle.str_OrdnerWaehlen)
+            textScale: 0.4
+            text: content.chooser.askName ? content.tr(AppStyle.str_Speichern, content.lang)
+                                          : content.tr(AppStyle.str_OrdnerWaehlen, content.lang)
             onClicked: content.chooser.accept()
+        }
+    }
+
+    function tr(table, language) {
+        return language >= 0 ? AppStyle.text(table) : ""
+    }
+
+    Connections {
+        target: content.chooser
+        function onAboutToShow() {
+            content.lang = AppStyle.language
         }
     }
 }

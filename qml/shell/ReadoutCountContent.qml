@@ -8,6 +8,10 @@ import "readoutrules.js" as Rules
 Item {
     id: content
 
+    // the language of the texts, taken again whenever the popup opens (a language
+    // chosen in the app settings shows at the next opening)
+    property int lang: AppStyle.language
+
     property var popups
 
     readonly property var range: Rules.countRange(mainWindow.readHistoryData)
@@ -21,7 +25,7 @@ Item {
         minValue: content.range.min
         maxValue: content.range.max
         nachkommastellen: 1
-        einheit: " " + AppStyle.text(AppStyle[content.range.unitKey])
+        einheit: " " + content.tr(AppStyle[content.range.unitKey], content.lang)
         onValueChanged: mainWindow.tumblerValue = value
     }
     // The shell's value is the picker's: a preset written there shows at once.
@@ -38,7 +42,18 @@ Item {
         y: content.height * 0.9
         width: content.width
         height: content.height * 0.1
-        text: AppStyle.text(AppStyle.str_AuslesenStarten)
+        text: content.tr(AppStyle.str_AuslesenStarten, content.lang)
         onClicked: content.popups.startReadout()
+    }
+
+    function tr(table, language) {
+        return language >= 0 ? AppStyle.text(table) : ""
+    }
+
+    Connections {
+        target: content.popups.tageValuePickerPopup
+        function onAboutToShow() {
+            content.lang = AppStyle.language
+        }
     }
 }

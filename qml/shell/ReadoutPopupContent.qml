@@ -11,6 +11,10 @@ import "../controls"
 Item {
     id: content
 
+    // the language of the texts, taken again whenever the popup opens (a language
+    // chosen in the app settings shows at the next opening)
+    property int lang: AppStyle.language
+
     property var popup
     property var progress
     property var percent
@@ -77,7 +81,7 @@ Item {
         width: content.width
         height: content.height / 10
         contentItem: Text {
-            text: AppStyle.text(AppStyle.str_Abbrechen)
+            text: content.tr(AppStyle.str_Abbrechen, content.lang)
             color: AppStyle.textColor
             font.family: AppStyle.Schriftart
             font.pointSize: AppStyle.OverviewItemSmallPointSize
@@ -93,5 +97,16 @@ Item {
             color: readoutCancelButton.pressed ? AppStyle.buttonPressedColor : "transparent"
         }
         onClicked: content.popup.stopReadout()
+    }
+
+    function tr(table, language) {
+        return language >= 0 ? AppStyle.text(table) : ""
+    }
+
+    Connections {
+        target: content.popup
+        function onAboutToShow() {
+            content.lang = AppStyle.language
+        }
     }
 }

@@ -126,6 +126,7 @@ Item {
             return
         }
         readoutRunning = true
+        saveDataProgressbarId.visible = true
         saveDataProgressbarId.value = 0
         readoutFortschrittText.text = "0 %"
         readoutStatusfortschrittText.text = " "

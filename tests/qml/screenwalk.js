@@ -90,6 +90,7 @@ var entries = [
     {
         shot: "shell_readout_running",
         open: function(shell, sim) {
+            shell.shellItems.saveDataProgressbarId.visible = true
             shell.shellItems.saveDataProgressbarId.value = 42
             shell.shellItems.readoutFortschrittText.text = "42 %"
             shell.shellItems.readoutStatusfortschrittText.text = AppStyle.text(AppStyle.str_VerbleibendeZeit) + "00:03:12"

@@ -134,10 +134,12 @@ TestCase {
         return simHarness.documentsPath() + "/" + name
     }
 
+    // The percent of every progress report so far.
     function percents() {
+        var reports = progressSpy.signalArguments
         var out = []
-        for (var i = 0; i < progressSpy.count; ++i)
-            out.push(progressSpy.signalArguments[i][0])
+        for (var i = 0; i < reports.length; ++i)
+            out[i] = reports[i][0]
         return out
     }
 
@@ -164,7 +166,8 @@ TestCase {
 
         // The write address 0x1A2340 rounded down to 0x1A2000 ends the range; seven days
         // of 0x12000 bytes before it start it at 0x124000; 512 bytes a page.
-        var asked = pageAddresses()
+        // (a page the device was slow to answer may have been asked for again)
+        var asked = pageAddresses().filter(function(a, i, all) { return i === 0 || a !== all[i - 1] })
         compare(asked.length, 1008)
         compare(asked[0], 0x124000)
         for (var i = 1; i < asked.length; ++i)
@@ -268,6 +271,15 @@ TestCase {
             compare(refusal.text, names[i].trim() === "" ? AppStyle.str_DateiNameLeer[3] : AppStyle.str_DateiNameUngueltig[3])
         }
         compare(shell.dateiUrl, before)
+        compare(part(dialog, "choiceCancelButton").text, "Annuler")
+        click(part(dialog, "choiceCancelButton"))
+        tryCompare(dialog, "visible", false)
+        // a language chosen meanwhile shows at the next opening
+        AppStyle.language = 1
+        dialog.open()
+        tryCompare(dialog, "opened", true)
+        compare(part(dialog, "choiceCancelButton").text, "Abort")
+        compare(part(dialog, "choiceAcceptButton").text, "Save")
         click(part(dialog, "choiceCancelButton"))
         tryCompare(dialog, "visible", false)
         verify(!shell.shellItems.auswahlDataHistoryPopup.visible)
