@@ -287,6 +287,31 @@ TestCase {
         compare(simHarness.fileNames(simHarness.documentsPath()).filter(function(n) { return n.indexOf("weg") >= 0 }), [])
     }
 
+    // A folder that vanished after it was chosen: the controller refuses the start, the
+    // user reads why in the current language, no progress shows and no page is asked for.
+    function test_refusedStartIsShown() {
+        showDevice()
+        verify(simHarness.makeFolder(documents("Weg")))
+        var dialog = holdReadout()
+        dialog.enterFolder("Weg")
+        dialog.fileName = "daten"
+        click(part(dialog, "choiceAcceptButton"))
+        tryCompare(shell.shellItems.auswahlDataHistoryPopup, "opened", true)
+        verify(simHarness.renameFile(documents("Weg"), documents("Weg2")))
+        click(part(shell.shellItems.auswahlDataHistoryPopup, "readoutSensorDataButton"))
+        var pickerPopup = shell.shellItems.tageValuePickerPopup
+        tryCompare(pickerPopup, "opened", true)
+        click(part(pickerPopup, "readoutStartButton"))
+        var notice = shell.shellItems.storeNoticePopup
+        tryCompare(notice, "opened", true)
+        compare(notice.message, AppStyle.text(AppStyle.str_AuslesenAbgelehnt))
+        tryVerify(function() { return percents().indexOf(101) >= 0 }, 10000)
+        tryCompare(shell.shellItems.readoutStatusPopup, "visible", false)
+        verify(!shell.shellItems.shellPopups.readoutRunning)
+        compare(pageAddresses(), [])
+        compare(simHarness.fileNames(documents("Weg2")), [])
+    }
+
     // Back over a popup while no read-out runs neither empties the command queue nor
     // announces another window: a write queued just before reaches the device.
     function test_backWithoutReadoutKeepsQueuedWrites() {
