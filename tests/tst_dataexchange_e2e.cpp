@@ -167,6 +167,7 @@ private slots:
     void exportStartsThatAreRefused();
     void exportFileReplacedOnlyAtTheEnd_data();
     void exportFileReplacedOnlyAtTheEnd();
+    void exportFileThatCannotBePutInPlaceIsReported();
     void historyExportRequestsBlocksAndWritesFile();
     void dataExportOverTheWire();
     void historyExportOverTheWire();
@@ -450,6 +451,35 @@ void TstDataExchangeE2e::exportFileReplacedOnlyAtTheEnd()
     }
     // nothing but the chosen file is left in the folder
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("d.csv")});
+}
+
+// The folder goes while the pages are read: the end cannot put the file in place and
+// says so instead of ending as if it had.
+void TstDataExchangeE2e::exportFileThatCannotBePutInPlaceIsReported()
+{
+    Orvane o;
+    A::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 5);
+    A::records(o)[0].fw = 178;
+    SimDeviceModel m;
+    m.firmware = 178;
+    A::pageReadEnd(o) = int(m.logWriteAddress);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("weg")));
+    const QString path = dir.filePath(QStringLiteral("weg/d.csv"));
+    QSignalSpy requests(&o, &Orvane::emit_PayloadToWorker);
+    QSignalSpy ok(&o, &Orvane::okReceived);
+    QSignalSpy refused(&o, &Orvane::inputRefused);
+    o.startReadDeviceData(QUrl::fromLocalFile(path).toString(), 2);
+    QVERIFY(A::saveDataRunning(o));
+    A::processData(o, devsim::buildLogPageReply(m, A::pageReadStart(o)));
+    QVERIFY(QDir(dir.filePath(QStringLiteral("weg"))).removeRecursively());
+    for (int guard = 0; guard < 400 && ok.isEmpty(); ++guard)
+        A::processData(o, devsim::buildLogPageReply(m, pageAddressOf(requests.last().first().toByteArray())));
+    QCOMPARE(ok.size(), 1);
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(refused.first(), (QVariantList{QStringLiteral("export"), QStringLiteral("unwritable")}));
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 void TstDataExchangeE2e::historyExportRequestsBlocksAndWritesFile()

@@ -243,8 +243,12 @@ void Orvane::finishExport(bool cancelled)
     exportKind = 0;
     saveDataRunning = false;
     // The file is complete before anyone hears of the end.
-    if (!exportFile.finish(cancelled ? ExportFile::End::Cancelled : ExportFile::End::Complete) && !cancelled)
+    if (!exportFile.finish(cancelled ? ExportFile::End::Cancelled : ExportFile::End::Complete) && !cancelled) {
+        // The read lines could not be put in place (the folder went, the disk is full):
+        // the user hears of it; an earlier file of the name stays as it was.
         qCDebug(lcExchange) << "Export: Datei nicht fertig geschrieben" << exportFileName;
+        emit inputRefused(QStringLiteral("export"), QStringLiteral("unwritable"));
+    }
     emit refreshSaveDataProgressbar(101, kEndText);
     emit emit_disconnectWorkerSocket();
     emit okReceived();

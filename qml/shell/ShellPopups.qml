@@ -29,6 +29,8 @@ Item {
     readonly property alias tageValuePickerPopup: tageValuePickerPopup
     // true from the start of a data read-out until it has ended or was cancelled
     property bool readoutRunning: false
+    // true while the start call runs (its refusal is shown by the start itself)
+    property bool startingReadout: false
 
     Popup {
         id: buttonDelayPopup
@@ -117,9 +119,11 @@ Item {
                 refusal = reason
         }
         mainWindow.startReadAdress = count
+        startingReadout = true
         orvaneLib.inputRefused.connect(onRefused)
         orvaneLib[ReadoutRules.startSlot(history)](String(mainWindow.dateiUrl), count)
         orvaneLib.inputRefused.disconnect(onRefused)
+        startingReadout = false
         tageValuePickerPopup.close()
         if (refusal !== "") {
             storeNoticePopup.show(AppStyle.text(AppStyle[ReadoutRules.refusalText(refusal)]))
@@ -135,6 +139,15 @@ Item {
 
     // The progress popup's cancel: the device window is announced (the controller ends
     // the running socket job), the read-out asks for no further page, the queue empties.
+    // A read-out whose file could not be put in place at its end says so.
+    Connections {
+        target: orvaneLib
+        function onInputRefused(field, reason) {
+            if (field === "export" && !popups.startingReadout)
+                storeNoticePopup.show(AppStyle.text(AppStyle[ReadoutRules.refusalText(reason)]))
+        }
+    }
+
     function cancelReadout() {
         orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_ZentaWindow)
         orvaneLib.stopReadDeviceData()
