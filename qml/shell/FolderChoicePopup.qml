@@ -14,8 +14,9 @@ Popup {
 
     // true: a file name is typed as well (save mode)
     property bool askName: false
-    // the folder the choice starts in and never leaves
-    property url rootFolder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
+    // the folder the choice starts in and never leaves: the user's Documents folder,
+    // looked up when the choice first opens
+    property url rootFolder
     // the folder shown
     property url folder
     // the refusal shown under the name field
@@ -67,6 +68,8 @@ Popup {
     background: Rectangle { color: "black" }
 
     onAboutToShow: {
+        if (String(rootFolder) === "")
+            rootFolder = Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
         folder = rootFolder
         message = ""
     }
