@@ -109,7 +109,9 @@ ApplicationWindow {
         "fileRecordingDialog": popups.fileRecordingDialog, "fileDialog": popups.fileDialog,
         "appSettings": appSettings, "saveDataProgressbarId": popups.saveDataProgressbarId,
         "readoutFortschrittText": popups.readoutFortschrittText,
-        "readoutStatusfortschrittText": popups.readoutStatusfortschrittText
+        "readoutStatusfortschrittText": popups.readoutStatusfortschrittText,
+        "auswahlDataHistoryPopup": popups.auswahlDataHistoryPopup,
+        "tageValuePickerPopup": popups.tageValuePickerPopup, "shellPopups": popups
     })
     // When set (tests), every screen the shell shows is this page instead, told the name
     // of the screen it stands for.

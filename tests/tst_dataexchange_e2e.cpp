@@ -3,6 +3,7 @@
 // nightly backup, and the Wi-Fi provisioning against a small HTTP server on 127.0.0.1.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -164,6 +165,9 @@ private slots:
     void cancelledExportEndsOnce();
     void exportStartsThatAreRefused_data();
     void exportStartsThatAreRefused();
+    void exportFileReplacedOnlyAtTheEnd_data();
+    void exportFileReplacedOnlyAtTheEnd();
+    void exportFileThatCannotBePutInPlaceIsReported();
     void historyExportRequestsBlocksAndWritesFile();
     void dataExportOverTheWire();
     void historyExportOverTheWire();
@@ -385,6 +389,97 @@ void TstDataExchangeE2e::exportStartsThatAreRefused()
     A::tick(o);
     QCOMPARE(requests.size(), 0);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+void TstDataExchangeE2e::exportFileReplacedOnlyAtTheEnd_data()
+{
+    QTest::addColumn<bool>("earlierFile");
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("complete, an earlier file is replaced") << true << false;
+    QTest::newRow("complete, no earlier file") << false << false;
+    QTest::newRow("cancelled, an earlier file stays as it was") << true << true;
+    QTest::newRow("cancelled, no earlier file: the rows read so far are kept") << false << true;
+}
+
+// The chosen file is written beside its place while the pages come in and takes its
+// place at the end; a cancelled read-out never replaces a file that was there.
+void TstDataExchangeE2e::exportFileReplacedOnlyAtTheEnd()
+{
+    QFETCH(bool, earlierFile);
+    QFETCH(bool, cancel);
+    Orvane o;
+    A::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 5);
+    A::records(o)[0].fw = 178;                  // 8 records a page
+    SimDeviceModel m;                           // four days of records before 0x1A2340
+    m.firmware = 178;
+    A::pageReadEnd(o) = int(m.logWriteAddress);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("d.csv"));
+    const QByteArray earlier("alt;\n");
+    if (earlierFile) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(earlier);
+    }
+    QSignalSpy requests(&o, &Orvane::emit_PayloadToWorker);
+    QSignalSpy ok(&o, &Orvane::okReceived);
+    o.startReadDeviceData(QUrl::fromLocalFile(path).toString(), 2);
+    QVERIFY(A::saveDataRunning(o));
+    A::processData(o, devsim::buildLogPageReply(m, A::pageReadStart(o)));
+    QCOMPARE(requests.size(), 1);
+    // two pages in: the chosen file is not touched yet
+    QCOMPARE(readAll(path), earlierFile ? earlier : QByteArray());
+    QCOMPARE(QFileInfo::exists(path), earlierFile);
+
+    if (cancel) {
+        o.stopReadDeviceData();
+        A::tick(o);
+    } else {
+        for (int guard = 0; guard < 400 && ok.isEmpty(); ++guard)   // 288 pages of 512 bytes
+            A::processData(o, devsim::buildLogPageReply(m, pageAddressOf(requests.last().first().toByteArray())));
+    }
+    QCOMPARE(ok.size(), 1);
+    QVERIFY(!A::saveDataRunning(o));
+    const QList<QByteArray> lines = readAll(path).split('\n');
+    if (cancel && earlierFile) {
+        QCOMPARE(readAll(path), earlier);
+    } else {
+        QVERIFY(lines.first().startsWith("Datum;Uhrzeit;Sensor1;"));
+        // one page of 8 records, or the two days' 2304
+        QCOMPARE(lines.size(), 1 + (cancel ? 8 : 2 * 1152) + 1);
+    }
+    // nothing but the chosen file is left in the folder
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("d.csv")});
+}
+
+// The folder goes while the pages are read: the end cannot put the file in place and
+// says so instead of ending as if it had.
+void TstDataExchangeE2e::exportFileThatCannotBePutInPlaceIsReported()
+{
+    Orvane o;
+    A::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 5);
+    A::records(o)[0].fw = 178;
+    SimDeviceModel m;
+    m.firmware = 178;
+    A::pageReadEnd(o) = int(m.logWriteAddress);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("weg")));
+    const QString path = dir.filePath(QStringLiteral("weg/d.csv"));
+    QSignalSpy requests(&o, &Orvane::emit_PayloadToWorker);
+    QSignalSpy ok(&o, &Orvane::okReceived);
+    QSignalSpy refused(&o, &Orvane::inputRefused);
+    o.startReadDeviceData(QUrl::fromLocalFile(path).toString(), 2);
+    QVERIFY(A::saveDataRunning(o));
+    A::processData(o, devsim::buildLogPageReply(m, A::pageReadStart(o)));
+    QVERIFY(QDir(dir.filePath(QStringLiteral("weg"))).removeRecursively());
+    for (int guard = 0; guard < 400 && ok.isEmpty(); ++guard)
+        A::processData(o, devsim::buildLogPageReply(m, pageAddressOf(requests.last().first().toByteArray())));
+    QCOMPARE(ok.size(), 1);
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(refused.first(), (QVariantList{QStringLiteral("export"), QStringLiteral("unwritable")}));
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 void TstDataExchangeE2e::historyExportRequestsBlocksAndWritesFile()

@@ -24,6 +24,7 @@
 #include <optional>
 
 #include "deviceslot.h"
+#include "exportfile.h"
 #include "orvaneenums.h"
 #include "overviewrow.h"
 #include "pollscheduler.h"
@@ -1039,6 +1040,8 @@ private:
     // Which export runs: 0 none, else the window value it runs in (22 data, 16 history).
     int exportKind = 0;
     QString exportFolderPath;
+    // The running export's CSV file, open from its start to its end.
+    ExportFile exportFile;
     // Settings export of one device slot, whatever the polling cursor says.
     bool exportSettingsOfDevice(int deviceIndex, const QString &settingsName, const QString &extension);
     QString deviceSettingsFolder() const;
@@ -1049,8 +1052,11 @@ private:
     // Chooses the export file from a file URL; false (and nothing set) when unusable.
     bool setExportFile(const QString &fileURL);
     bool appendExportLines(const QStringList &lines);
+    // Refuses an export's start through inputRefused ("export", reason code: "count",
+    // "device", "noWriteAddress", "file", "unwritable") and reports its end.
     void refuseExport(const char *reason);
-    void finishExport();
+    // Ends the running export; a cancelled one keeps an earlier file of its name.
+    void finishExport(bool cancelled);
     void sendHistoryBlockRequest();
     // The export step after a reply (reply true) or a silent second: which page or
     // block the reply answers (-1: another command; the current address when that is

@@ -12,6 +12,7 @@
 #include "csvformat.h"
 #include "devicecommands.h"
 #include "eventtexts.h"
+#include "exportfile.h"
 #include "exportpaths.h"
 #include "historyexport.h"
 #include "logpage.h"
@@ -26,6 +27,14 @@ const QString kEndText = QStringLiteral(" ");
 
 using DeviceCommands::historyRequest;
 using DeviceCommands::logPageRequest;
+
+// The local clock of the running data export: the zone's offset is looked up once per
+// hour of records, not once per record (the controller lives on the GUI thread).
+logpage::LocalClock &exportClock()
+{
+    static logpage::LocalClock clock;
+    return clock;
+}
 
 // The one-second tick hands the processors a message of one blank.
 bool isTick(const QByteArray &message) { return message.trimmed().isEmpty(); }
@@ -45,6 +54,8 @@ bool Orvane::setExportFile(const QString &fileURL)
 void Orvane::refuseExport(const char *reason)
 {
     qCDebug(lcExchange) << "Export abgelehnt:" << reason;
+    // The screens say why nothing is read.
+    emit inputRefused(QStringLiteral("export"), QString::fromLatin1(reason));
     // The screens open their progress popup after the start call returns; the end
     // report follows once they have, so the popup closes again.
     QTimer::singleShot(0, this, [this]() { emit refreshSaveDataProgressbar(101, kEndText); });
@@ -52,31 +63,30 @@ void Orvane::refuseExport(const char *reason)
 
 bool Orvane::appendExportLines(const QStringList &lines)
 {
-    QFile file(exportFolderPath + QLatin1Char('/') + exportFileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        qCDebug(lcExchange) << "Export: Datei nicht offen" << exportFileName;
+    if (lines.isEmpty())
+        return true;
+    if (!exportFile.append(lines)) {
+        qCDebug(lcExchange) << "Export: Datei nicht geschrieben" << exportFileName;
         return false;
     }
-    for (const QString &line : lines)
-        file.write(line.toUtf8() + '\n');
     return true;
 }
 
 void Orvane::startReadDeviceData(QString fileURL, int daysToRead)
 {
     if (daysToRead < 1 || daysToRead > logpage::MaxDays)
-        return refuseExport("Anzahl Tage");
+        return refuseExport("count");
     if (cursor() < 0 || cursor() >= deviceSlots.size())
-        return refuseExport("Geraet");
+        return refuseExport("device");
     if (!logpage::isRingAddress(pageReadEnd))
-        return refuseExport("Schreibadresse des Geraets");
+        return refuseExport("noWriteAddress");
     if (!setExportFile(fileURL))
-        return refuseExport("Datei");
-    orvaneWindow = DataWindow;
+        return refuseExport("file");
     const DeviceStruct device = deviceSlots.at(cursor()).record;
-    if (!exportpaths::createWithHeader(exportFolderPath + QLatin1Char('/') + exportFileName,
-                            csvformat::logExportHeader(device.deviceType)))
-        qCDebug(lcExchange) << "Export: Datei nicht angelegt" << exportFileName;
+    if (!exportFile.open(exportFolderPath + QLatin1Char('/') + exportFileName,
+                         csvformat::logExportHeader(device.deviceType)))
+        return refuseExport("unwritable");
+    orvaneWindow = DataWindow;
 
     saveDataRunning = true;
     exportKind = DataWindow;
@@ -84,6 +94,7 @@ void Orvane::startReadDeviceData(QString fileURL, int daysToRead)
     pageReadStart = logpage::startAddress(pageReadEnd, daysToRead);
     pageReadAddress = pageReadStart;
     pageReadCounter = 0;
+    exportClock() = logpage::LocalClock();
     oneSecondTimer.start(1000);
     SendSocketActionCmd(OrvaneEnums::WlanDoActionEnum_GetSensorDataPage, pageReadStart);
 }
@@ -133,7 +144,7 @@ void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
     } else if (accepted && ReceivedMessage.contains("SP")) {
         const logpage::PageResult page =
             logpage::decodePage(logpage::pageData(ReceivedMessage), device.fw, QDateTime::currentSecsSinceEpoch(),
-                                sensorReadEinheit, device.sensorValue1[6]);
+                                sensorReadEinheit, device.sensorValue1[6], exportClock());
         appendExportLines(page.lines);
         pageReadAddress = logpage::advance(pageReadAddress, page.emptyRun ? 2 : 1, device.fw);
         ++pageReadCounter;
@@ -143,7 +154,7 @@ void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
         }
     }
     if (logpage::isComplete(pageReadAddress, pageReadStart, pageReadEnd)) {
-        finishExport();
+        finishExport(pageReadStart < 0);
         return;
     }
     if (askAgain)
@@ -153,16 +164,16 @@ void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
 void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
 {
     if (entriesToRead < 1 || entriesToRead > MaxHistoryBlocks)
-        return refuseExport("Anzahl Seiten");
+        return refuseExport("count");
     if (cursor() < 0 || cursor() >= deviceSlots.size()
         || cursor() >= deviceSlots.savedCount())
-        return refuseExport("Geraet");
+        return refuseExport("device");
     if (!setExportFile(fileURL))
-        return refuseExport("Datei");
+        return refuseExport("file");
+    if (!exportFile.open(exportFolderPath + QLatin1Char('/') + exportFileName,
+                         QStringLiteral("Datum;Uhrzeit;Eintrag;")))
+        return refuseExport("unwritable");
     orvaneWindow = HistoryWindow;
-    if (!exportpaths::createWithHeader(exportFolderPath + QLatin1Char('/') + exportFileName,
-                            QStringLiteral("Datum;Uhrzeit;Eintrag;")))
-        qCDebug(lcExchange) << "Export: Datei nicht angelegt" << exportFileName;
 
     pageReadEnd = entriesToRead;
     saveDataRunning = true;
@@ -220,17 +231,24 @@ void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage)
     }
     if (pageReadStart < 0
         || (pageReadAddress >= pageReadEnd * historyexport::EntriesPerBlock && pageReadEnd > pageReadStart)) {
-        finishExport();
+        finishExport(pageReadStart < 0);
         return;
     }
     if (askAgain)
         requestExportAddress(historyRequest(pageReadAddress));
 }
 
-void Orvane::finishExport()
+void Orvane::finishExport(bool cancelled)
 {
     exportKind = 0;
     saveDataRunning = false;
+    // The file is complete before anyone hears of the end.
+    if (!exportFile.finish(cancelled ? ExportFile::End::Cancelled : ExportFile::End::Complete) && !cancelled) {
+        // The read lines could not be put in place (the folder went, the disk is full):
+        // the user hears of it; an earlier file of the name stays as it was.
+        qCDebug(lcExchange) << "Export: Datei nicht fertig geschrieben" << exportFileName;
+        emit inputRefused(QStringLiteral("export"), QStringLiteral("unwritable"));
+    }
     emit refreshSaveDataProgressbar(101, kEndText);
     emit emit_disconnectWorkerSocket();
     emit okReceived();
@@ -249,7 +267,7 @@ void Orvane::oneSecondTimerTimeout()
         // The screens left the export (the cancel button announces the device window
         // first): end it here, once.
         qCDebug(lcExchange) << "Export abgebrochen";
-        finishExport();
+        finishExport(true);
     }
     autoDeviceSettingBackup();
 }

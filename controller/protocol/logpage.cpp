@@ -33,6 +33,28 @@ QDateTime localDateTime(const PackedTime &time)
     return t.isValid() && t.time() == clock ? t : QDateTime();
 }
 
+std::optional<qint64> LocalClock::secsSinceEpoch(const PackedTime &time)
+{
+    const QDate date(2000 + time.year, time.month, time.day);
+    const QTime clock(time.hour, time.minute, time.second);
+    if (!date.isValid() || !clock.isValid())
+        return std::nullopt;
+    const qint64 key = (date.toJulianDay() - QDate(2000, 1, 1).toJulianDay()) * 24 + time.hour;
+    if (key != hourKey) {
+        hourKey = key;
+        const QDateTime first(date, QTime(time.hour, 0, 0));
+        const QDateTime last(date, QTime(time.hour, 59, 59));
+        hourUniform = first.isValid() && last.isValid() && first.time() == QTime(time.hour, 0, 0)
+            && last.time() == QTime(time.hour, 59, 59) && first.offsetFromUtc() == last.offsetFromUtc()
+            && last.toSecsSinceEpoch() - first.toSecsSinceEpoch() == 3599;
+        hourOffset = hourUniform ? first.offsetFromUtc() : 0;
+    }
+    if (hourUniform)
+        return QDateTime(date, clock, Qt::UTC).toSecsSinceEpoch() - hourOffset;
+    const QDateTime t = localDateTime(time);
+    return t.isValid() ? std::optional<qint64>(t.toSecsSinceEpoch()) : std::nullopt;
+}
+
 QString dateTimeColumns(const PackedTime &time)
 {
     auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
@@ -57,10 +79,17 @@ QByteArray pageData(const QByteArray &reply)
 
 PageResult decodePage(const QByteArray &data, int firmware, qint64 now, int o2Unit, int airPressure)
 {
+    LocalClock clock;
+    return decodePage(data, firmware, now, o2Unit, airPressure, clock);
+}
+
+PageResult decodePage(const QByteArray &data, int firmware, qint64 now, int o2Unit, int airPressure,
+                      LocalClock &clock)
+{
     PageResult result;
     const int records = recordsPerPage(firmware);
     const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
-    QDateTime previous;   // time of the record examined before, within this page
+    std::optional<qint64> previous;   // time of the record examined before, within this page
     int emptyInRow = 0;
 
     for (int r = 0; r < records; ++r) {
@@ -68,16 +97,16 @@ PageResult decodePage(const QByteArray &data, int firmware, qint64 now, int o2Un
         if (data.size() < base + 4)
             break;
         const PackedTime packed = unpackTime(readLe32(data, base));
-        const QDateTime t = localDateTime(packed);
+        const std::optional<qint64> t = clock.secsSinceEpoch(packed);
 
         bool empty = false;
-        if (!t.isValid())
+        if (!t)
             empty = true;   // erased flash, zero, or fields that are no date and time
-        else if (previous.isValid() && t.toSecsSinceEpoch() - previous.toSecsSinceEpoch() > MaxRecordGap)
+        else if (previous && *t - *previous > MaxRecordGap)
             empty = true;
         else if (packed.year <= 19)
             empty = true;
-        else if (now - t.toSecsSinceEpoch() > MaxRecordAge)
+        else if (now - *t > MaxRecordAge)
             empty = true;
         previous = t;
 

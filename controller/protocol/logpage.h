@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <optional>
+
 #include "historyparse.h"
 
 namespace logpage {
@@ -44,6 +46,23 @@ quint32 readLe32(const QByteArray &data, int offset);
 // less its first byte.
 QByteArray pageData(const QByteArray &reply);
 
+// Seconds since the epoch of local dates and times, for many records in a row: the
+// zone's offset is looked up once per clock hour and reused for every time of that
+// hour, as long as the hour has one offset from its start to its end (an hour with a
+// change of the zone's offset is converted time by time).
+class LocalClock
+{
+public:
+    // The local time of the fields in seconds since the epoch; nothing when the fields
+    // form no valid date and time or a time the zone skips.
+    std::optional<qint64> secsSinceEpoch(const PackedTime &time);
+
+private:
+    qint64 hourKey = -1;      // (days since 2000) * 24 + hour of the cached hour
+    bool hourUniform = false; // the cached hour has one offset throughout
+    qint64 hourOffset = 0;    // its offset from UTC in seconds
+};
+
 struct PageResult
 {
     QStringList lines;         // one data line per written record, without line end
@@ -53,6 +72,9 @@ struct PageResult
 // Decodes the page data of one reply. `now` is the current time (seconds since the
 // epoch); `o2Unit` and `airPressure` choose and feed the oxygen columns.
 PageResult decodePage(const QByteArray &data, int firmware, qint64 now, int o2Unit, int airPressure);
+// The same with the local times of a clock kept across the pages of one read-out.
+PageResult decodePage(const QByteArray &data, int firmware, qint64 now, int o2Unit, int airPressure,
+                      LocalClock &clock);
 
 // ---- export range ----
 

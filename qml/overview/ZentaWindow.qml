@@ -5,6 +5,7 @@ import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "../shell/screens.js" as Screens
 import "DeviceWindowRules.js" as Rules
+import "../shell/readoutrules.js" as ReadoutRules
 import "../shell"
 
 // The device window: the shown device's information, filter state and statistics,
@@ -169,7 +170,11 @@ ShellScreen {
                                    AppStyle.text(AppStyle.str_VerbleibendeZeit))
         if (p.open) {
             mainWindow.shellItems.readoutStatusPopup.open()
-        } else {
+            priv.lastShownProgress = null
+        } else if (ReadoutRules.progressDue(priv.lastShownProgress, readAddress, Date.now())) {
+            // a fast read-out reports many pages a second: the figures are redrawn
+            // when the percent changes and a few times a second otherwise
+            priv.lastShownProgress = { percent: readAddress, at: Date.now() }
             mainWindow.shellItems.saveDataProgressbarId.value = p.value
             mainWindow.shellItems.readoutFortschrittText.text = p.percentText
             mainWindow.shellItems.readoutStatusfortschrittText.text = p.restText
@@ -200,6 +205,8 @@ ShellScreen {
     QtObject {
         id: priv
 
+        // the read-out progress last shown ({ percent, at }), null before the first
+        property var lastShownProgress: null
         // the device group of the last presentation
         property var device: ({ sno: 0, kvt_status: 0, kvt_hw_status: 0, kvt_peripherie_status: 0,
                                 kvt_settings1: 0, lastcleaning: " ", vorkammerlevel: " ", filterlevel: " ",

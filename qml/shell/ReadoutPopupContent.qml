@@ -4,11 +4,16 @@ import "../AppStyle.js" as AppStyle
 import "../controls"
 
 // Content of the shell's data read-out popup: a spinner while the popup is open, the
-// progress bar and the percent and remaining-time texts, and the cancel button. The
-// figures live in the shell (`saveDataProgressbarId`, `readoutFortschrittText`,
-// `readoutStatusfortschrittText`), where the device window sets them; this shows them.
+// progress bar over it with the percent text below the bar, the remaining-time text
+// above the cancel button at the foot. The figures live in the shell
+// (`saveDataProgressbarId`, `readoutFortschrittText`, `readoutStatusfortschrittText`),
+// where the device window sets them; this shows them.
 Item {
     id: content
+
+    // the language of the texts, taken again whenever the popup opens (a language
+    // chosen in the app settings shows at the next opening)
+    property int lang: AppStyle.language
 
     property var popup
     property var progress
@@ -16,69 +21,92 @@ Item {
     property var remaining
     property var controller
 
-    Column {
+    readonly property real textPixelSize: Math.max(1, mainWindow.height / 30)
+
+    CustomBusyIndicatorStyle {
+        id: readoutStatusBusyIndication
+
+        objectName: "readoutStatusBusyIndication"
         anchors.centerIn: parent
-        width: parent.width * 0.8
-        spacing: AppStyle.buttonBorderRadius * 2
+        width: content.width / 2
+        height: width
+        running: content.popup.opened
+    }
+    ProgressBar {
+        id: saveDataProgressbar
 
-        CustomBusyIndicatorStyle {
-            id: readoutStatusBusyIndication
+        objectName: "saveDataProgressbar"
+        anchors.centerIn: parent
+        width: content.width / 3
+        height: content.width / 6
+        from: 0
+        to: 100
+        value: content.progress.value
+        visible: content.progress.visible
+    }
+    Text {
+        id: readoutFortschrittText
 
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: mainWindow.width / 4
-            height: width
-            running: content.popup.opened
-        }
-        ProgressBar {
-            width: parent.width
-            from: 0
-            to: 100
-            value: content.progress.value
-        }
-        Text {
-            width: parent.width
-            text: content.percent.text
+        objectName: "readoutFortschrittText"
+        anchors.top: saveDataProgressbar.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: content.percent.text
+        color: AppStyle.textColor
+        font.family: AppStyle.Schriftart
+        font.pixelSize: content.textPixelSize
+        horizontalAlignment: Text.AlignHCenter
+    }
+    Text {
+        id: readoutStatusfortschrittText
+
+        objectName: "readoutStatusfortschrittText"
+        x: 10
+        width: content.width - 20
+        height: content.textPixelSize * 1.4
+        y: readoutCancelButton.y - height
+        text: content.remaining.text
+        color: AppStyle.textColor
+        font.family: AppStyle.Schriftart
+        font.pixelSize: content.textPixelSize
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 1
+    }
+    Button {
+        id: readoutCancelButton
+
+        objectName: "readoutCancelButton"
+        y: content.height * 0.9
+        width: content.width
+        height: content.height / 10
+        contentItem: Text {
+            text: content.tr(AppStyle.str_Abbrechen, content.lang)
             color: AppStyle.textColor
             font.family: AppStyle.Schriftart
             font.pointSize: AppStyle.OverviewItemSmallPointSize
-            horizontalAlignment: Text.AlignHCenter
-        }
-        Text {
-            width: parent.width
-            text: content.remaining.text
-            color: AppStyle.textColor
-            font.family: AppStyle.Schriftart
-            font.pointSize: AppStyle.OverviewItemSmallPointSize
-            horizontalAlignment: Text.AlignHCenter
-            fontSizeMode: Text.HorizontalFit
+            fontSizeMode: Text.Fit
             minimumPointSize: 1
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
         }
-        Button {
-            id: readoutCancelButton
+        background: Rectangle {
+            radius: AppStyle.buttonBorderRadius
+            border.color: AppStyle.buttonColor
+            border.width: AppStyle.buttonBorderWidth
+            color: readoutCancelButton.pressed ? AppStyle.buttonPressedColor : "transparent"
+        }
+        onClicked: content.popup.stopReadout()
+    }
 
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: parent.width / 2
-            height: mainWindow.logoheight
-            contentItem: Text {
-                text: AppStyle.text(AppStyle.str_Abbrechen)
-                color: AppStyle.textColor
-                font.family: AppStyle.Schriftart
-                font.pointSize: AppStyle.OverviewItemSmallPointSize
-                fontSizeMode: Text.Fit
-                minimumPointSize: 1
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-            background: Rectangle {
-                radius: AppStyle.buttonBorderRadius
-                border.color: AppStyle.buttonColor
-                border.width: AppStyle.buttonBorderWidth
-                color: readoutCancelButton.pressed ? AppStyle.buttonPressedColor : "transparent"
-            }
-            onClicked: {
-                content.controller.stopReadDeviceData()
-                content.popup.stopReadout()
-            }
+    function tr(table, language) {
+        return language >= 0 ? AppStyle.text(table) : ""
+    }
+
+    Connections {
+        target: content.popup
+        function onAboutToShow() {
+            content.lang = AppStyle.language
         }
     }
 }

@@ -62,6 +62,44 @@ var entries = [
         },
         ready: function(shell) { return shell.shellItems.readoutStatusPopup.opened }
     },
+    // ---- shell: recording and read-out dialogs ----
+    {
+        shot: "shell_recording_folder",
+        // the recording button of the bottom bar
+        open: function(shell, sim) { shell.recordingClicked() },
+        ready: function(shell) { return shell.shellItems.fileRecordingDialog.opened }
+    },
+    {
+        shot: "shell_readout_save",
+        // the save dialog after the read-out hold, a name typed
+        open: function(shell, sim) {
+            shell.shellItems.fileDialog.open()
+            shell.shellItems.fileDialog.fileName = "Teich Mai"
+        },
+        ready: function(shell) { return shell.shellItems.fileDialog.opened }
+    },
+    {
+        shot: "shell_readout_choice",
+        open: function(shell, sim) { shell.shellItems.auswahlDataHistoryPopup.open() },
+        ready: function(shell) { return shell.shellItems.auswahlDataHistoryPopup.opened }
+    },
+    {
+        shot: "shell_readout_count",
+        // "Sensor Data" chosen
+        open: function(shell, sim) { shell.shellItems.shellPopups.chooseReadout(false) },
+        ready: function(shell) { return shell.shellItems.tageValuePickerPopup.opened }
+    },
+    {
+        shot: "shell_readout_running",
+        open: function(shell, sim) {
+            shell.shellItems.saveDataProgressbarId.visible = true
+            shell.shellItems.saveDataProgressbarId.value = 42
+            shell.shellItems.readoutFortschrittText.text = "42 %"
+            shell.shellItems.readoutStatusfortschrittText.text = AppStyle.text(AppStyle.str_VerbleibendeZeit) + "00:03:12"
+            shell.shellItems.readoutStatusPopup.open()
+        },
+        ready: function(shell) { return shell.shellItems.readoutStatusPopup.opened }
+    },
     // ---- device overviews and the device window ----
     {
         shot: "overview_standard",

@@ -137,6 +137,18 @@ public:
         else
             d->setCannedReply(commandPrefix.toLatin1(), reply.toLatin1());
     }
+    // How many records of the measurement log lie before the device's write address
+    // (75 s apart, the newest 75 s before now; 1152 a day).
+    Q_INVOKABLE void setLogRecordCount(int i, int count)
+    {
+        if (auto *d = m_devices.value(i))
+            d->model().logRecordCount = count;
+    }
+    // The device's log write address as its state reply reports it.
+    Q_INVOKABLE int logWriteAddress(int i) const
+    {
+        return m_devices.value(i) ? int(m_devices.value(i)->model().logWriteAddress) : -1;
+    }
     DeviceSimulator *device(int i) const { return m_devices.value(i); }
 
     // ---- files, for the tests of the screens that write and read them ----

@@ -1,0 +1,390 @@
+import QtQuick
+import QtTest
+import OrvaneQmlEnums 1.0
+import "qrc:/AppStyle.js" as AppStyle
+
+// The recording and read-out dialogs end to end in the real shell with the real
+// controller and a simulated device: the save dialog, the choice, the count picker and
+// the progress popup of a read-out, its cancel, and the recording's folder choice with
+// its interval editor. The device's page and block requests are checked as the device
+// receives them.
+TestCase {
+    id: testCase
+    name: "Readout"
+    when: windowShown
+
+    TestShell { id: testShell }
+    SignalSpy { id: progressSpy; signalName: "refreshSaveDataProgressbar" }
+
+    property var shell: null
+    property int savedLanguage: -1
+
+    function init() {
+        simHarness.stopAll()
+    }
+
+    function cleanup() {
+        if (savedLanguage >= 0) {
+            AppStyle.language = savedLanguage
+            savedLanguage = -1
+        }
+        progressSpy.target = null
+        testShell.destroyShell()
+        shell = null
+        simHarness.stopAll()
+    }
+
+    function click(item) {
+        verify(item !== null && item !== undefined)
+        mouseClick(item, item.width / 2, item.height / 2)
+    }
+
+    function part(popup, name) {
+        var found = findChild(popup.contentItem, name)
+        verify(found !== null, name)
+        return found
+    }
+
+    // Page requests of the measurement log the device received, as addresses.
+    function pageAddresses() {
+        var out = []
+        var commands = simHarness.commands(0)
+        var head = "$do$12\r$pl$"
+        for (var i = 0; i < commands.length; ++i)
+            if (commands[i].indexOf(head) === 0)
+                out.push(parseInt(commands[i].substring(head.length), 10))
+        return out
+    }
+
+    function historyRequests() {
+        return simHarness.commands(0).filter(function(c) { return c.indexOf("$History$") === 0 })
+    }
+
+    // The shell showing the device window of one simulated multi-purpose device
+    // (firmware 180, pages of 512 bytes) after the device has been read.
+    function showDevice(logRecords) {
+        var ports = simHarness.start(1)
+        compare(ports.length, 1)
+        if (logRecords !== undefined)
+            simHarness.setLogRecordCount(0, logRecords)
+        shell = testShell.create(false)
+        verify(shell !== null)
+        testShell.removeAllDevices()
+        testShell.addSimDevices(ports)
+        AppStyle.ansicht = 0
+        shell.aktuellesFenster = OrvaneEnums.AppWindow_StartWindow
+        var overview = testShell.host("DeviceOverview.qml")
+        var list = overview.overviewList
+        tryVerify(function() {
+            return overview.overviewModel.count === 1 && overview.overviewModel.get(0).devicewlanstatus === 1
+        }, 20000, "the device answered")
+        tryVerify(function() { return list.itemAtIndex(0) !== null })
+        var row = list.itemAtIndex(0)
+        mouseClick(row, row.width / 2, row.height * 0.4)
+        tryVerify(function() { return shell.currentScreen === "ZentaWindow.qml" }, 5000)
+        var win = shell.shellStack.currentItem
+        tryCompare(win.entryModel, "count", 18, 20000)
+        progressSpy.target = shell.controller
+        progressSpy.clear()
+        return win
+    }
+
+    // The completed hold of the device window's read-out button.
+    function holdReadout() {
+        shell.holdPressed(shell.downloadButtonEnum)
+        shell.controller.stopButtonDelayTimer()
+        shell.delayButtonBorder = 39
+        shell.aquacultureButton()
+        var dialog = shell.shellItems.fileDialog
+        tryCompare(dialog, "opened", true)
+        return dialog
+    }
+
+    // Save name `name` typed and accepted, "Sensor Data" (false) or "History" (true)
+    // chosen, `count` set on the picker and the read-out started.
+    function startReadout(name, history, count) {
+        var dialog = holdReadout()
+        var field = part(dialog, "fileNameField")
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_Delete)
+        for (var c = 0; c < name.length; ++c)
+            keyClick(name.charAt(c))
+        compare(dialog.fileName, name)
+        click(part(dialog, "choiceAcceptButton"))
+        tryCompare(dialog, "visible", false)
+        var choice = shell.shellItems.auswahlDataHistoryPopup
+        tryCompare(choice, "opened", true)
+        click(part(choice, history ? "readoutHistoryButton" : "readoutSensorDataButton"))
+        var pickerPopup = shell.shellItems.tageValuePickerPopup
+        tryCompare(pickerPopup, "opened", true)
+        verify(!choice.visible)
+        var picker = part(pickerPopup, "dayValuePicker")
+        compare(picker.value, history ? 100 : 2)
+        picker.setValue(count)
+        compare(shell.tumblerValue, count)
+        click(part(pickerPopup, "readoutStartButton"))
+        var status = shell.shellItems.readoutStatusPopup
+        tryCompare(status, "opened", true)
+        verify(!pickerPopup.visible)
+        return status
+    }
+
+    function documents(name) {
+        return simHarness.documentsPath() + "/" + name
+    }
+
+    // The percent of every progress report so far.
+    function percents() {
+        var reports = progressSpy.signalArguments
+        var out = []
+        for (var i = 0; i < reports.length; ++i)
+            out[i] = reports[i][0]
+        return out
+    }
+
+    // Seven days of stored data: 1008 pages of 512 bytes up to the write address, every
+    // record a line of the CSV, the progress up to 100 %, the popup closed at the end.
+    function test_sevenDaysOfStoredData() {
+        showDevice(8 * 1152)
+        var status = startReadout("teich 7", false, 7)
+        compare(shell.dateiUrl.toString(), "file://" + documents("teich 7.csv"))
+        compare(shell.startReadAdress, 7)
+        compare(shell.readHistoryData, false)
+        // the figures start from nothing
+        compare(part(status, "readoutFortschrittText").text, "0 %")
+        compare(part(status, "readoutStatusfortschrittText").text, " ")
+        verify(part(status, "saveDataProgressbar").visible)
+
+        tryVerify(function() { return percents().indexOf(101) >= 0 }, 240000, "the read-out ends")
+        tryCompare(status, "visible", false)
+        var p = percents()
+        compare(p[p.length - 2], 100)
+        compare(p[p.length - 1], 101)
+        for (var k = 1; k < p.length; ++k)
+            verify(p[k] >= p[k - 1], "the progress only grows")
+
+        // The write address 0x1A2340 rounded down to 0x1A2000 ends the range; seven days
+        // of 0x12000 bytes before it start it at 0x124000; 512 bytes a page.
+        // (a page the device was slow to answer may have been asked for again)
+        var asked = pageAddresses().filter(function(a, i, all) { return i === 0 || a !== all[i - 1] })
+        compare(asked.length, 1008)
+        compare(asked[0], 0x124000)
+        for (var i = 1; i < asked.length; ++i)
+            if (asked[i] !== asked[i - 1] + 0x200)
+                fail("page " + i + " asked for " + asked[i])
+        compare(asked[asked.length - 1], 0x1A2000 - 0x200)
+
+        var text = simHarness.readFile(documents("teich 7.csv"))
+        var lines = text.split("\n")
+        // header of a multi-purpose device, one line per record (1152 a day), the empty
+        // rest after the last line end
+        compare(lines[0], "Datum;Uhrzeit;Sensor1;Einheit; Sensor1 Temperatur;Einheit;"
+                + "Sensor2;Einheit;Sensor2 Temperatur;Einheit;Sensor3;Einheit;Sensor3 Temperatur;Einheit;"
+                + "Sensor4;Einheit;Sensor4 Temperatur;Einheit;Sensor5;Einheit;Sensor5 Temperatur;Einheit;"
+                + "Sensor6;Einheit;Sensor6 Temperatur;Einheit;")
+        compare(lines.length, 1 + 7 * 1152 + 1)
+        compare(lines[lines.length - 1], "")
+        var pattern = /^\d\d\.\d\d\.\d\d;\d\d:\d\d:\d\d;/
+        for (var j = 1; j <= 7 * 1152; ++j)
+            if (!pattern.test(lines[j]) || lines[j].split(";").length !== 27)
+                fail("line " + j + ": " + lines[j])
+        // The newest record read lies 14 records (0x380 bytes) before the write address;
+        // the device's values then carry +4: O2 959 and 1850 -> 95,9 % a.s. and 18,5 °C;
+        // pH 7454 -> 7,45 and 0 -> 0,00 CO2; temperature 1854 -> 18,5 °C and 0,0 °C; redox
+        // 2454 -> 245 mV and 0,0 rH; level 1204 -> 120,4 cm; slot 6 empty.
+        compare(lines[7 * 1152].substring(18),
+                "95,9;% a.s.;18,5;°C;7,45;pH;0,00;CO2;18,5;°C;0,0;°C;245;mV;0,0;rH;120,4;cm;;;;;;;")
+    }
+
+    // The cancel button ends the device traffic of the read-out: after it the device
+    // receives no further page request. A file of the chosen name that was there before
+    // stays as it was.
+    function test_cancelEndsThePageRequests() {
+        showDevice(8 * 1152)
+        verify(simHarness.writeFile(documents("alt.csv"), "kept\n"))
+        var status = startReadout("alt", false, 7)
+        tryVerify(function() { return pageAddresses().length >= 20 }, 60000)
+        // The device stops answering: the page asked for last stays unanswered, so no
+        // request is on its way when the button is pressed.
+        simHarness.setFaultMode(0, "NoAnswer")
+        var before = pageAddresses().length
+        tryVerify(function() { return pageAddresses().length > before }, 30000)
+        click(part(status, "readoutCancelButton"))
+        var asked = pageAddresses().length
+        tryCompare(status, "visible", false)
+        verify(!shell.shellItems.shellPopups.readoutRunning)
+        verify(!shell.shellItems.saveDataProgressbarId.visible)
+        simHarness.setFaultMode(0, "None")
+        // the one-second tick, the job's time-out and the polling had time to ask again
+        wait(4000)
+        compare(pageAddresses().length, asked)
+        tryVerify(function() { return percents().indexOf(101) >= 0 }, 10000, "the controller ended the read-out")
+        compare(simHarness.readFile(documents("alt.csv")), "kept\n")
+        // the device window reads the device again
+        var states = simHarness.commands(0).length
+        tryVerify(function() { return simHarness.commands(0).length > states }, 40000)
+        compare(pageAddresses().length, asked)
+    }
+
+    // Ten pages of the event history: "History" shows its preset and range, the blocks
+    // are asked for 100 entries apart, and a second read-out starts again from 0 %.
+    function test_historyPages() {
+        showDevice()
+        var status = startReadout("ereignisse", true, 10)
+        var pickerPopup = shell.shellItems.tageValuePickerPopup
+        var picker = part(pickerPopup, "dayValuePicker")
+        compare([picker.minValue, picker.maxValue], [10, 1000])
+        verify(picker.einheit.indexOf("Seiten") >= 0)
+        tryVerify(function() { return percents().indexOf(101) >= 0 }, 60000)
+        tryCompare(status, "visible", false)
+        var expected = []
+        for (var b = 0; b < 10; ++b)
+            expected.push("$History$" + b * 100 + "$gs$$sc$")
+        compare(historyRequests(), expected)
+        compare(simHarness.readFile(documents("ereignisse.csv")).split("\n")[0], "Datum;Uhrzeit;Eintrag;")
+
+        // a second run: its figures start from 0 % with a blank remaining time
+        progressSpy.clear()
+        status = startReadout("zwei", false, 2)
+        compare(part(status, "readoutFortschrittText").text, "0 %")
+        compare(part(status, "readoutStatusfortschrittText").text, " ")
+        tryVerify(function() { return percents().indexOf(101) >= 0 }, 60000)
+        tryCompare(status, "visible", false)
+    }
+
+    // A name that would leave the chosen folder is refused in the current language and
+    // nothing is accepted; the dialog's cancel leaves the device window as it was.
+    function test_saveNameRefused() {
+        showDevice()
+        savedLanguage = AppStyle.language
+        AppStyle.language = 3
+        var dialog = holdReadout()
+        var before = shell.dateiUrl
+        var names = ["../weg", "a/b", "a\\b", "   "]
+        for (var i = 0; i < names.length; ++i) {
+            dialog.fileName = names[i]
+            click(part(dialog, "choiceAcceptButton"))
+            verify(dialog.opened)
+            var refusal = part(dialog, "fileNameRefusal")
+            verify(refusal.visible)
+            compare(refusal.text, names[i].trim() === "" ? AppStyle.str_DateiNameLeer[3] : AppStyle.str_DateiNameUngueltig[3])
+        }
+        compare(shell.dateiUrl, before)
+        compare(part(dialog, "choiceCancelButton").text, "Annuler")
+        click(part(dialog, "choiceCancelButton"))
+        tryCompare(dialog, "visible", false)
+        // a language chosen meanwhile shows at the next opening
+        AppStyle.language = 1
+        dialog.open()
+        tryCompare(dialog, "opened", true)
+        compare(part(dialog, "choiceCancelButton").text, "Abort")
+        compare(part(dialog, "choiceAcceptButton").text, "Save")
+        click(part(dialog, "choiceCancelButton"))
+        tryCompare(dialog, "visible", false)
+        verify(!shell.shellItems.auswahlDataHistoryPopup.visible)
+        compare(shell.currentScreen, "ZentaWindow.qml")
+        compare(simHarness.fileNames(simHarness.documentsPath()).filter(function(n) { return n.indexOf("weg") >= 0 }), [])
+    }
+
+    // A folder that vanished after it was chosen: the controller refuses the start, the
+    // user reads why in the current language, no progress shows and no page is asked for.
+    function test_refusedStartIsShown() {
+        showDevice()
+        verify(simHarness.makeFolder(documents("Weg")))
+        var dialog = holdReadout()
+        dialog.enterFolder("Weg")
+        dialog.fileName = "daten"
+        click(part(dialog, "choiceAcceptButton"))
+        tryCompare(shell.shellItems.auswahlDataHistoryPopup, "opened", true)
+        verify(simHarness.renameFile(documents("Weg"), documents("Weg2")))
+        click(part(shell.shellItems.auswahlDataHistoryPopup, "readoutSensorDataButton"))
+        var pickerPopup = shell.shellItems.tageValuePickerPopup
+        tryCompare(pickerPopup, "opened", true)
+        click(part(pickerPopup, "readoutStartButton"))
+        var notice = shell.shellItems.storeNoticePopup
+        tryCompare(notice, "opened", true)
+        compare(notice.message, AppStyle.text(AppStyle.str_AuslesenAbgelehnt))
+        tryVerify(function() { return percents().indexOf(101) >= 0 }, 10000)
+        tryCompare(shell.shellItems.readoutStatusPopup, "visible", false)
+        verify(!shell.shellItems.shellPopups.readoutRunning)
+        compare(pageAddresses(), [])
+        compare(simHarness.fileNames(documents("Weg2")), [])
+    }
+
+    // Back over a popup while no read-out runs neither empties the command queue nor
+    // announces another window: a write queued just before reaches the device.
+    function test_backWithoutReadoutKeepsQueuedWrites() {
+        showDevice()
+        shell.controller.writeAlarmIntervall(90)
+        shell.closeQMLPopUp()
+        // register 8, its low half the alarm reminder of 90 minutes (0x005a)
+        tryVerify(function() {
+            return simHarness.commands(0).some(function(c) {
+                return c.indexOf("$wrmm$0008") === 0 && c.indexOf("005a$ws$$sc$") === c.length - 12 })
+        }, 15000, "the write reached the device")
+    }
+
+    // The recording: the folder chosen inside Documents, the interval editor over the
+    // overview, the start with the folder and 5 minutes, a file per active device with
+    // its header; the button again stops it. Cancelling the editor records nothing.
+    function test_recordingStartAndStop() {
+        var ports = simHarness.start(1)
+        shell = testShell.create(false)
+        testShell.removeAllDevices()
+        testShell.addSimDevices(ports)
+        shell.aktuellesFenster = OrvaneEnums.AppWindow_StartWindow
+        testShell.host("DeviceOverview.qml")
+        verify(simHarness.makeFolder(documents("Aufnahmen")))
+        var button = shell.shellItems.recordingButton
+
+        // cancelled in the editor
+        click(button)
+        var dialog = shell.shellItems.fileRecordingDialog
+        tryCompare(dialog, "opened", true)
+        click(part(dialog, "choiceAcceptButton"))
+        tryCompare(shell, "currentScreen", "TimeEditorTumbler.qml")
+        compare(shell.popUpAktiv, 8)
+        compare(shell.recordingActive, 1)
+        click(findChild(shell.shellStack.currentItem, "cancelButton"))
+        tryCompare(shell, "currentScreen", "DeviceOverview.qml")
+        compare(shell.recordingActive, 0)
+        compare(shell.popUpAktiv, 0)
+
+        // started in a subfolder
+        click(button)
+        tryCompare(dialog, "opened", true)
+        var list = part(dialog, "folderList")
+        var index = -1
+        tryVerify(function() {
+            for (var i = 0; i < list.count; ++i)
+                if (list.model.get(i, "fileName") === "Aufnahmen")
+                    index = i
+            return index >= 0
+        }, 10000, "the subfolder is listed")
+        list.positionViewAtIndex(index, ListView.Beginning)
+        tryVerify(function() { return list.itemAtIndex(index) !== null })
+        click(list.itemAtIndex(index))
+        tryVerify(function() { return dialog.folder.toString().indexOf("/Aufnahmen") > 0 })
+        click(part(dialog, "choiceAcceptButton"))
+        tryCompare(shell, "currentScreen", "TimeEditorTumbler.qml")
+        compare(shell.recordingFolderUrl.toString(), "file://" + documents("Aufnahmen"))
+        click(findChild(shell.shellStack.currentItem, "saveButton"))
+        tryCompare(shell, "currentScreen", "DeviceOverview.qml")
+        compare(shell.recordingActive, 1)
+        compare(shell.popUpAktiv, 0)
+        var file = documents("Aufnahmen/Sim 1.csv")
+        tryVerify(function() { return simHarness.fileExists(file) }, 10000)
+        var header = "Datum;Uhrzeit;Sensor 1;Einheit; Sensor 1;Einheit; Sensor 1 Temperatur;Einheit;"
+        for (var n = 2; n <= 6; ++n)
+            header += "Sensor " + n + ";Einheit;Sensor " + n + ";Einheit;Sensor " + n + " Temperatur;Einheit;"
+        var lines = simHarness.readFile(file).split("\n")
+        compare(lines[0], header)
+        compare(lines[1].split(";").length, 39)
+
+        // stopped: the button shows its off state, the file keeps what was written
+        click(button)
+        compare(shell.recordingActive, 0)
+        compare(simHarness.readFile(file).split("\n").length, lines.length)
+    }
+}

@@ -1,0 +1,150 @@
+import QtQuick
+import QtTest
+import OrvaneQmlEnums 1.0
+import "qrc:/shell/readoutrules.js" as Rules
+import "qrc:/AppStyle.js" as AppStyle
+
+// The rules of the recording and read-out dialogs as tables: the count picker's range
+// and the count handed over, the save name's checks and the file address inside the
+// chosen folder, the folder steps, and when a progress report is drawn.
+TestCase {
+    name: "ReadoutRules"
+
+    function test_countRange_data() {
+        return [
+            { tag: "history", history: true, preset: 100, min: 10, max: 1000, unit: "Seiten" },
+            { tag: "sensor data", history: false, preset: 2, min: 2, max: 90, unit: "Days" }
+        ]
+    }
+    function test_countRange(d) {
+        var r = Rules.countRange(d.history)
+        compare([r.preset, r.min, r.max], [d.preset, d.min, d.max])
+        var saved = AppStyle.language
+        AppStyle.language = 1
+        compare(AppStyle.text(AppStyle[r.unitKey]), d.unit)
+        AppStyle.language = saved
+        compare(Rules.startSlot(d.history), d.history ? "startReadDeviceHistory" : "startReadDeviceData")
+    }
+
+    function test_startCount_data() {
+        return [
+            { tag: "history 0 pages is raised to 10", value: 0, history: true, count: 10 },
+            { tag: "history 9", value: 9, history: true, count: 10 },
+            { tag: "history 10", value: 10, history: true, count: 10 },
+            { tag: "history 1000", value: 1000, history: true, count: 1000 },
+            { tag: "history above the range", value: 1234, history: true, count: 1000 },
+            { tag: "days 1 is raised to 2", value: 1, history: false, count: 2 },
+            { tag: "days 7", value: 7, history: false, count: 7 },
+            { tag: "days 90", value: 90, history: false, count: 90 },
+            { tag: "days 91", value: 91, history: false, count: 90 },
+            { tag: "not a number", value: "x", history: false, count: 2 }
+        ]
+    }
+    function test_startCount(d) {
+        compare(Rules.startCount(d.value, d.history), d.count)
+    }
+
+    function test_fileNameRefusal_data() {
+        return [
+            { tag: "plain", name: "Teich", key: "" },
+            { tag: "with suffix", name: "teich-2026.csv", key: "" },
+            { tag: "blanks inside", name: "Teich Mai", key: "" },
+            { tag: "umlauts", name: "Prüfung", key: "" },
+            { tag: "empty", name: "", key: "str_DateiNameLeer" },
+            { tag: "blanks only", name: "   ", key: "str_DateiNameLeer" },
+            { tag: "slash", name: "a/b", key: "str_DateiNameUngueltig" },
+            { tag: "backslash", name: "a\\b", key: "str_DateiNameUngueltig" },
+            { tag: "parent", name: "..", key: "str_DateiNameUngueltig" },
+            { tag: "parent prefix", name: "..x", key: "str_DateiNameUngueltig" },
+            { tag: "dot", name: ".", key: "str_DateiNameUngueltig" },
+            { tag: "line feed", name: "a\nb", key: "str_DateiNameUngueltig" },
+            { tag: "nul", name: "a\u0000b", key: "str_DateiNameUngueltig" },
+            { tag: "delete", name: "a\u007Fb", key: "str_DateiNameUngueltig" },
+            { tag: "C1 control", name: "a\u0085b", key: "str_DateiNameUngueltig" }
+        ]
+    }
+    function test_fileNameRefusal(d) {
+        compare(Rules.fileNameRefusal(d.name), d.key)
+        if (d.key !== "")
+            verify(AppStyle[d.key].length === 6)
+    }
+
+    function test_csvFileName_data() {
+        return [
+            { tag: "no suffix", name: "Teich", file: "Teich.csv" },
+            { tag: "csv", name: "Teich.csv", file: "Teich.csv" },
+            { tag: "other suffix kept", name: "Teich.txt", file: "Teich.txt" },
+            { tag: "trailing dot", name: "Teich.", file: "Teich..csv" },
+            { tag: "leading dot only", name: ".hidden", file: ".hidden.csv" },
+            { tag: "blanks around", name: " Teich ", file: "Teich.csv" }
+        ]
+    }
+    function test_csvFileName(d) {
+        compare(Rules.csvFileName(d.name), d.file)
+    }
+
+    function test_fileUrl_data() {
+        return [
+            { tag: "plain", folder: "file:///home/u/Documents", name: "a.csv", url: "file:///home/u/Documents/a.csv" },
+            { tag: "folder with slash", folder: "file:///home/u/Documents/", name: "a.csv", url: "file:///home/u/Documents/a.csv" },
+            { tag: "blank encoded", folder: "file:///d", name: "Mai 1.csv", url: "file:///d/Mai%201.csv" },
+            { tag: "hash stays in the name", folder: "file:///d", name: "a#b.csv", url: "file:///d/a%23b.csv" },
+            { tag: "question mark stays in the name", folder: "file:///d", name: "a?b.csv", url: "file:///d/a%3Fb.csv" }
+        ]
+    }
+    function test_fileUrl(d) {
+        compare(Rules.fileUrl(d.folder, d.name), d.url)
+    }
+
+    function test_folderSteps_data() {
+        var root = "file:///home/u/Documents"
+        return [
+            { tag: "up from a subfolder", folder: root + "/Logs/2026", up: root + "/Logs", label: "Documents/Logs/2026" },
+            { tag: "up to the root", folder: root + "/Logs", up: root, label: "Documents/Logs" },
+            { tag: "never above the root", folder: root, up: root, label: "Documents" },
+            { tag: "outside the root goes back to it", folder: "file:///etc", up: root, label: "Documents" },
+            { tag: "a sibling that shares the prefix", folder: root + "X/a", up: root, label: "Documents" },
+            { tag: "encoded name shown plain", folder: root + "/Mai%201", up: root, label: "Documents/Mai 1" }
+        ]
+    }
+    function test_folderSteps(d) {
+        var root = "file:///home/u/Documents"
+        compare(Rules.folderUp(d.folder, root), d.up)
+        compare(Rules.folderLabel(d.folder, root), d.label)
+    }
+
+    function test_progressDue_data() {
+        return [
+            { tag: "first report", last: null, percent: 0, now: 0, due: true },
+            { tag: "same percent at once", last: { percent: 5, at: 1000 }, percent: 5, now: 1100, due: false },
+            { tag: "same percent just before the interval", last: { percent: 5, at: 1000 }, percent: 5, now: 1249, due: false },
+            { tag: "same percent after the interval", last: { percent: 5, at: 1000 }, percent: 5, now: 1250, due: true },
+            { tag: "new percent at once", last: { percent: 5, at: 1000 }, percent: 6, now: 1001, due: true },
+            { tag: "a new read-out from 0", last: { percent: 100, at: 1000 }, percent: 0, now: 1001, due: true },
+            { tag: "the end", last: { percent: 100, at: 1000 }, percent: 100, now: 1001, due: true },
+            { tag: "the end report", last: { percent: 99, at: 1000 }, percent: 101, now: 1001, due: true }
+        ]
+    }
+    function test_progressDue(d) {
+        compare(Rules.progressDue(d.last, d.percent, d.now), d.due)
+    }
+
+    function test_refusalTexts_data() {
+        return [
+            { tag: "no write address", reason: "noWriteAddress", key: "str_AuslesenKeineDaten" },
+            { tag: "file", reason: "file", key: "str_AuslesenAbgelehnt" },
+            { tag: "unwritable", reason: "unwritable", key: "str_AuslesenAbgelehnt" },
+            { tag: "no device", reason: "device", key: "str_AuslesenNichtGestartet" },
+            { tag: "count", reason: "count", key: "str_AuslesenNichtGestartet" }
+        ]
+    }
+    function test_refusalTexts(d) {
+        compare(Rules.refusalText(d.reason), d.key)
+        compare(AppStyle[d.key].length, 6)
+    }
+
+    function test_intervalEditor() {
+        compare(Rules.intervalEditorMode, OrvaneEnums.RadioButtonSettingsEnum_RecordingTimeTumbler)
+        compare(Rules.intervalEditorBackCode, 8)
+    }
+}
