@@ -66,8 +66,6 @@ ShellScreen {
 
     function openRefillDialog() {
         refillDialog.open()
-        dauerTextfieldID.forceActiveFocus()
-        dauerTextfieldID.selectAll()
     }
 
     // OK or Enter: the refill for the typed time (0 stops a running refill). Nothing is
@@ -226,11 +224,19 @@ ShellScreen {
         id: refillDialog
 
         modal: false
+        // the field takes the keys as soon as the dialog shows
+        focus: true
         x: (screen.width - width) / 2
         y: (screen.height - height) / 3
         width: screen.width * 0.8
         standardButtons: Dialog.Cancel | Dialog.Ok
         closePolicy: Popup.NoAutoClose
+
+        // the last duration, wholly selected, takes the keys
+        onOpened: {
+            dauerTextfieldID.forceActiveFocus()
+            dauerTextfieldID.selectAll()
+        }
 
         // OK sends only a duration; Cancel sends nothing, nor does the field losing focus.
         onAccepted: {
