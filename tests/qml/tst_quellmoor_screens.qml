@@ -388,6 +388,26 @@ TestCase {
         verify(simHarness.commands(0).length > 0)
     }
 
+    // Leaving the event history: the next screen announces the device window, so the
+    // polls read the device state again instead of history pages.
+    function test_leavingHistoryEndsHistoryReads() {
+        openStatus()
+        // what the history screen does when it opens: page 0 from the next poll on
+        shell.controller.sendReadHistoryCmd(0)
+        shell.aktuellesFenster = 27
+        simHarness.clearRequests(0)
+        shell.controller.refreshDeviceState()
+        tryVerify(function() { return commandsLike("$History$").length > 0 }, 30000, "history page read")
+        shell.backButtonClicked()
+        compare(shell.currentScreen, "QuellmoorFilterDetailsWindow.qml")
+        tryVerify(function() { return !shell.busyIndicationMainRunning }, 30000)
+        simHarness.clearRequests(0)
+        shell.refreshButtonClicked()
+        tryVerify(function() { return simHarness.commands(0).length > 0 }, 30000, "device read again")
+        wait(1000)
+        compare(commandsLike("$History$").length, 0, JSON.stringify(simHarness.commands(0)))
+    }
+
     // Every screen of this shell keeps to the content area below the headline.
     function test_screensSizedToTheContentArea_data() {
         return [

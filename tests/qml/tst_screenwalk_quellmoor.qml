@@ -57,7 +57,7 @@ TestCase {
             var e = Walk.entries[i]
             verify(!seen[e.shot], "one entry per screenshot: " + e.shot)
             seen[e.shot] = true
-            rows.push({ tag: e.shot, index: i })
+            rows[rows.length] = { tag: e.shot, index: i }
         }
         return rows
     }
