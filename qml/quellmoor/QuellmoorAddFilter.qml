@@ -26,14 +26,24 @@ ShellScreen {
 
     function save() {
         refusalText.text = ""
-        var before = orvaneLib.getIndexOfDeviceName(nameField.text)
+        if (nameField.text.trim() === "") {
+            refusalText.text = Rules.M.nameMissing
+            return
+        }
+        // a filter is known by its name: a name in use is not taken again
+        if (orvaneLib.getIndexOfDeviceName(nameField.text) >= 0) {
+            refusalText.text = Rules.M.nameTaken
+            return
+        }
         waitingForRefusal = true
         orvaneLib.addDeviceToSettings(addressField.text, nameField.text, "", portField.text, pinField.text,
                                       false, false, "")
         waitingForRefusal = false
-        if (refusalText.text === "" && before < 0 && orvaneLib.getIndexOfDeviceName(nameField.text) >= 0)
+        if (refusalText.text !== "")
+            return
+        if (orvaneLib.getIndexOfDeviceName(nameField.text) >= 0)
             mainWindow.backButtonClicked()
-        else if (refusalText.text === "")
+        else
             refusalText.text = Rules.M.saveRefused
     }
 
@@ -45,6 +55,9 @@ ShellScreen {
 
         function onInputRefused(field, reason) {
             refusalText.text = Rules.M.saveRefused + " (" + field + ")"
+        }
+        function onDeviceListFull(slots) {
+            refusalText.text = Rules.M.listFull
         }
     }
 

@@ -267,6 +267,15 @@ ApplicationWindow {
         function onEmit_refreshButtonClickSignal() {
             mainWindow.refreshButtonClicked()
         }
+        // The opened filter's type and firmware as its data arrive (the controller sends
+        // the device it reads alone, which openFilter made the opened one).
+        function onRefreshDeviceInfoEinzelnStatus_1(sno, fwVersion, devicetype, kvtStatus, kvtHwStatus) {
+            if (mainWindow.filterIsSet !== 1)
+                return
+            mainWindow.fw = fwVersion
+            mainWindow.deviceTypeEnum = devicetype
+            mainWindow.deviceIsQuellmoorType = Rules.quellmoorType(devicetype)
+        }
     }
 
     Connections {

@@ -4,7 +4,7 @@
 //   shot     file name of the screenshot (without ".png"), unique
 //   open     function(shell, sim) that brings the screen up from the main menu (shell is
 //            the filter line's window `mainWindow`; the device list holds "Sim 1", a
-//            simulated drum filter)
+//            simulated drum filter, and "Sim 2", one with a temperature sensor)
 //   ready    optional function(shell) that is true once the screen shows what it should
 // Before each entry the walk returns to the main menu with nothing open.
 
@@ -13,11 +13,11 @@ function top(shell) {
 }
 
 // From the main menu through the filter overview to the filter status of "Sim 1".
-function openFilter(shell) {
+function openFilter(shell, name) {
     top(shell).openOverview()
     var list = top(shell)
     for (var i = 0; i < list.rows.count; ++i) {
-        if (list.rows.get(i).devicename === "Sim 1") {
+        if (list.rows.get(i).devicename === (name || "Sim 1")) {
             list.open(i)
             return top(shell)
         }
@@ -34,7 +34,7 @@ var entries = [
     {
         shot: "quellmoor_filter_overview",
         open: function(shell, sim) { top(shell).openOverview() },
-        ready: function(shell) { return shell.currentScreen === "QuellmoorFilterOverview.qml" && top(shell).rows.count === 1 }
+        ready: function(shell) { return shell.currentScreen === "QuellmoorFilterOverview.qml" && top(shell).rows.count === 2 }
     },
     {
         shot: "quellmoor_add_filter",
@@ -52,6 +52,16 @@ var entries = [
         },
         ready: function(shell) {
             return shell.currentScreen === "QuellmoorFilterControl.qml" && top(shell).waterLevelFilter === "31.0 cm"
+        }
+    },
+    {
+        shot: "quellmoor_filter_status_temperature",
+        open: function(shell, sim) {
+            openFilter(shell, "Sim 2")
+            shell.refreshButtonClicked()
+        },
+        ready: function(shell) {
+            return shell.currentScreen === "QuellmoorFilterControl.qml" && top(shell).temperaturFilter === "21.5 °C"
         }
     },
     {

@@ -81,6 +81,20 @@ TestCase {
         compare(screen.temperatureOpacity, 1)
     }
 
+    function test_filterWithTemperatureSensorShowsIt() {
+        var port = simHarness.startTemperatureFilter(2150)
+        verify(port > 0)
+        shell.controller.addDeviceToSettings("127.0.0.1", "Warm", "", String(port), "1234", false, false, "")
+        var screen = testShell.openFilter("Warm")
+        mouseClick(shell.shellItems.homeButton)
+        // its type arrives with its data: the row shows
+        tryCompare(shell, "deviceIsQuellmoorType", 1, 30000)
+        compare(shell.deviceTypeEnum, 2)
+        compare(screen.temperatureOpacity, 1)
+        tryCompare(screen, "temperaturFilter", "21.5 °C", 30000)
+        compare(screen.waterLevelFilter, "31.0 cm")
+    }
+
     function test_initialTextsBeforeAnyData() {
         // a saved device never read: the screen shows what the controller sends for it,
         // and the rows it sends nothing for keep their first texts
@@ -406,6 +420,45 @@ TestCase {
         tryVerify(function() { return simHarness.commands(0).length > 0 }, 30000, "device read again")
         wait(1000)
         compare(commandsLike("$History$").length, 0, JSON.stringify(simHarness.commands(0)))
+    }
+
+    // Adding a filter from the overview: a valid entry is saved and the overview shows it;
+    // a refused one is named on the form and nothing is saved.
+    function test_addFilter_data() {
+        return [
+            { tag: "valid", name: "Koi Teich", address: "127.0.0.1", port: "30001", pin: "4321", saved: true },
+            { tag: "address with a command", name: "Bad", address: "1.2.3.4$do$", port: "30001", pin: "4321", saved: false },
+            { tag: "empty name", name: "", address: "127.0.0.1", port: "30001", pin: "4321", saved: false },
+            { tag: "blank name", name: "  ", address: "127.0.0.1", port: "30001", pin: "4321", saved: false },
+            { tag: "name taken", name: "Sim 1", address: "127.0.0.1", port: "30001", pin: "4321", saved: false }
+        ]
+    }
+
+    function test_addFilter(data) {
+        shell.showScreen("QuellmoorFilterOverview.qml")
+        var overview = shell.shellStack.currentItem
+        tryCompare(overview.rows, "count", 1)
+        mouseClick(overview.addButton)
+        compare(shell.currentScreen, "QuellmoorAddFilter.qml")
+        compare(shell.aktuellesFenster, 32)
+        var form = shell.shellStack.currentItem
+        form.nameField.text = data.name
+        form.addressField.text = data.address
+        form.portField.text = data.port
+        form.pinField.text = data.pin
+        form.save()
+        var names = testShell.savedDevices().map(function(d) { return d["devicename"] })
+        if (data.saved) {
+            compare(names, ["Sim 1", data.name])
+            compare(shell.currentScreen, "QuellmoorFilterOverview.qml")
+            var list = shell.shellStack.currentItem
+            tryCompare(list.rows, "count", 2)
+            compare(shell.shellStack.depth, 2)
+        } else {
+            compare(names, ["Sim 1"])
+            compare(shell.currentScreen, "QuellmoorAddFilter.qml")
+            verify(form.refusal.text.indexOf("Nicht gespeichert") === 0, form.refusal.text)
+        }
     }
 
     // Every screen of this shell keeps to the content area below the headline.

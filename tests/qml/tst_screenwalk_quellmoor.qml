@@ -21,6 +21,8 @@ TestCase {
         verify(shell !== null)
         var ports = simHarness.start(1, "1234", 1)
         compare(ports.length, 1)
+        // "Sim 2": a filter with a temperature sensor at 21.5 °C
+        ports = ports.concat([simHarness.startTemperatureFilter(2150)])
         testShell.removeAllDevices()
         testShell.addSimDevices(ports)
         shell.startUp()
