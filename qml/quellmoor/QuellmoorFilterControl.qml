@@ -99,6 +99,8 @@ ShellScreen {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
+                // the five rows share the block's height evenly
+                Layout.preferredHeight: 1
                 color: AppStyle.textColor
                 font.family: AppStyle.Schriftart
                 font.pixelSize: screen.windowHeight / 30
