@@ -30,6 +30,10 @@ ShellScreen {
     readonly property alias refillDialog: refillDialog
     readonly property alias refillField: dauerTextfieldID
 
+    // What became of the last command when the device did not take it ("" while all is
+    // well); shown in place of the logo strip.
+    property string notice: ""
+
     // Held buttons whose run has been asked for and not yet stopped.
     property bool beltRunning: false
     property bool jetRunning: false
@@ -97,6 +101,17 @@ ShellScreen {
         }
         function onRefreshDeviceInfoEinzelnStatus_2(peripherieStatus, kvtSettings1, filterstatus, pegelstatus) {
             screen.cleanResetStatus = Rules.cleanStatus(filterstatus)
+        }
+        // the device refused a command of this screen, or it could not be sent
+        function onCommandRefused() {
+            screen.notice = Rules.T.commandRefused
+        }
+        function onCommandNotDelivered(devicename, kind) {
+            if (devicename === screen.openedName)
+                screen.notice = Rules.T.commandNotDelivered
+        }
+        function onOkReceived() {
+            screen.notice = ""
         }
         function onRefreshDeviceAktorenStatus(s1, s2, s3, s4, s5, s6, s7, s8, s9) {
             var words = [s1, s2, s3, s4, s5, s6, s7, s8, s9]
@@ -221,6 +236,24 @@ ShellScreen {
         QuellmoorLogo {
             anchors.fill: parent
             anchors.margins: 4
+            visible: screen.notice === ""
+        }
+        Text {
+            id: noticeText
+
+            anchors.fill: parent
+            anchors.margins: 4
+            visible: screen.notice !== ""
+            text: screen.notice
+            color: "#C81518"
+            font.family: AppStyle.Schriftart
+            font.bold: true
+            font.pixelSize: screen.windowHeight / 40
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 8
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
         }
     }
 

@@ -34,7 +34,9 @@ var T = {
     refillFor: "Wasser nachfüllen für ",
     refillUnit: "mm:ss",
     refillStopHint: "00:00 = Stop / Abbruch",
-    refillInitial: "00:00"
+    refillInitial: "00:00",
+    commandRefused: "Befehl vom Filter abgelehnt",
+    commandNotDelivered: "Filter antwortet nicht: Befehl nicht gesendet"
 }
 
 // Run and stop of the held buttons (filter belt, jet pump): 30 seconds, then 0.

@@ -159,6 +159,17 @@ TestCase {
         compare(commandsLike("$do$").length, 1)
     }
 
+    // A command the device refuses is named on the screen; the next accepted one clears it.
+    function test_refusedCommandIsShown() {
+        var screen = openButtons()
+        simHarness.setCannedReply(0, "$do$", "$ER$")
+        mouseClick(screen.buttons.cleanReset)
+        tryCompare(screen, "notice", "Befehl vom Filter abgelehnt", 20000)
+        simHarness.setCannedReply(0, "", "")
+        mouseClick(screen.buttons.cleanReset)
+        tryCompare(screen, "notice", "", 20000)
+    }
+
     function test_heldButtonsSendRunThenStop_data() {
         return [
             { tag: "filter belt", button: "belt", run: "$do$7\r$pl$30\r$do$$sc$", stop: "$do$7\r$pl$0\r$do$$sc$" },
