@@ -143,9 +143,11 @@ ApplicationWindow {
         pushOnTop(Rules.S.addFilter)
     }
 
-    // Makes a saved device the opened filter: the controller reads it alone and pushes
-    // its data to the screens; its filter status is shown.
+    // Makes a saved device the opened filter, as the default shell's device list and
+    // device window do: the controller reads it alone and pushes its data to the
+    // screens; its filter status is shown.
     function openFilter(name, ipaddress, deviceType) {
+        var switching = filterIsSet === 1 && filterAuswahlName !== name
         deviceName = name
         deviceIpAddress = ipaddress
         deviceTypeEnum = deviceType
@@ -154,6 +156,11 @@ ApplicationWindow {
         filterAuswahlName = name
         deviceNameButtonText = name
         orvaneLib.stopReadAllDevices(name)
+        // Another filter was open: read the new one at once. This ends the job still
+        // open to the filter shown before, which would otherwise hold back this
+        // filter's commands until a refresh.
+        if (switching)
+            orvaneLib.refreshDeviceState()
         backButtonOpacity = 1
         homeButtonOpacity = 1
         changeDeviceLabelText("Filter", " ", name)

@@ -72,6 +72,18 @@ var entries = [
         ready: function(shell) { return shell.currentScreen === "QuellmoorFilterControlButtons.qml" }
     },
     {
+        shot: "quellmoor_filter_buttons_refused",
+        // the filter refuses the stop: the screen says so in place of its logo
+        open: function(shell, sim) {
+            sim.setCannedReply(0, "$do$", "$ER$")
+            openFilter(shell).buttons.control.clicked()
+            // fresh values first (the user's refresh), then the stop
+            shell.refreshButtonClicked()
+            top(shell).buttons.cleanReset.clicked()
+        },
+        ready: function(shell) { return top(shell).notice !== "" }
+    },
+    {
         shot: "quellmoor_refill_dialog",
         open: function(shell, sim) {
             openFilter(shell).buttons.control.clicked()

@@ -159,6 +159,30 @@ TestCase {
         compare(commandsLike("$do$").length, 1)
     }
 
+    // After a filter has been read, a command for the filter opened next (or the same one
+    // again) goes out at once, not after the next poll.
+    function test_commandAfterAnotherFilterWasRead_data() {
+        return [
+            { tag: "another filter", first: "Sim 2" },
+            { tag: "the same filter", first: "Sim 1" }
+        ]
+    }
+
+    function test_commandAfterAnotherFilterWasRead(data) {
+        var ports = simHarness.start(1, "1234", 1)
+        shell.controller.addDeviceToSettings("127.0.0.1", "Sim 2", "", String(ports[0]), "1234", false, false, "")
+        var deviceOf = { "Sim 1": 0, "Sim 2": 1 }
+        testShell.openFilter(data.first)
+        mouseClick(shell.shellItems.homeButton)
+        tryVerify(function() { return simHarness.commands(deviceOf[data.first]).length >= 2 }, 30000, "first filter read")
+        wait(1000)
+        shell.showScreen("QuellmoorMainWindow.qml")
+        var screen = openButtons()
+        mouseClick(screen.buttons.cleanReset)
+        // well before the next poll (30 s)
+        tryVerify(function() { return commandsLike("$do$2").length === 1 }, 10000, JSON.stringify(simHarness.commands(0)))
+    }
+
     // A command the device refuses is named on the screen; the next accepted one clears it.
     function test_refusedCommandIsShown() {
         var screen = openButtons()

@@ -35,6 +35,7 @@ TestCase {
 
     // The main menu with nothing open.
     function goHome() {
+        simHarness.setCannedReply(0, "", "")
         shell.closeQMLPopUp()
         shell.popUpAktiv = 0
         shell.setBusyIndicationMainRunning(false)
