@@ -45,6 +45,26 @@ public:
         }
         return ports;
     }
+    // Starts one drum filter of the type with a temperature sensor (type 2): the
+    // temperature reading `hundredths` (2150 is 21.5 °C) in sensor slot 2, its
+    // controller setting and peripheral bit set. Returns its port, or 0.
+    Q_INVOKABLE int startTemperatureFilter(int hundredths, const QString &pin = QStringLiteral("1234"))
+    {
+        SimDeviceModel m = SimDeviceModel::filterController();
+        m.deviceType = 2;
+        m.serial += int(m_devices.size());
+        m.pin = pin.toLatin1();
+        m.setReg(16, m.reg(16) | 0x100);      // temperature sensor in use
+        m.kvtPeripherieStatus |= 0x100;        // temperature sensor present
+        m.sensors[1].value1 = hundredths;
+        auto *d = new DeviceSimulator(m, this);
+        if (!d->start()) {
+            delete d;
+            return 0;
+        }
+        m_devices.append(d);
+        return int(d->port());
+    }
     // Stops and forgets every device.
     Q_INVOKABLE void stopAll()
     {
