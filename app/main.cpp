@@ -10,6 +10,7 @@
 #include "orvane.h"
 #include "orvaneenums.h"
 #include "seriesbuffer.h"
+#include "shellchoice.h"
 
 #ifndef ORVANE_ORGANIZATION_DOMAIN
 #define ORVANE_ORGANIZATION_DOMAIN "orvane.invalid"
@@ -25,14 +26,23 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationDomain(QStringLiteral(ORVANE_ORGANIZATION_DOMAIN));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane Control App"));
 
+    // "--shell quellmoor" loads the filter line's shell instead of the default one.
+    const ShellChoice shell = chooseShell(QCoreApplication::arguments());
+    if (!shell.error.isEmpty()) {
+        std::fprintf(stderr, "orvane: %s\n", qPrintable(shell.error));
+        return 2;
+    }
+
     const FontWarmup fonts;
     int rc = 0;
     {
         QQmlApplicationEngine engine;
-        engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
+        if (shell.quellmoor() && !shell.startFilter.isEmpty())
+            engine.setInitialProperties({ { QStringLiteral("startFilterName"), shell.startFilter } });
+        engine.load(QUrl(shell.document));
         if (engine.rootObjects().isEmpty()) {
             // The engine has printed why; without a window there is nothing to run.
-            std::fprintf(stderr, "orvane: the user interface (qrc:/main.qml) could not be loaded\n");
+            std::fprintf(stderr, "orvane: the user interface (%s) could not be loaded\n", qPrintable(shell.document));
             return 1;
         }
         rc = app.exec();

@@ -37,7 +37,20 @@ var folders = {
     "EinstellungenRadioButtons.qml": "editors",
     "EditorTumbler.qml": "editors",
     "TextEditor.qml": "editors",
-    "TimeEditorTumbler.qml": "editors"
+    "TimeEditorTumbler.qml": "editors",
+    // the filter line's shell and screens
+    "mainQuellmoor.qml": "quellmoor",
+    "QuellmoorMainWindow.qml": "quellmoor",
+    "QuellmoorFilterOverview.qml": "quellmoor",
+    "QuellmoorAddFilter.qml": "quellmoor",
+    "QuellmoorFilterControl.qml": "quellmoor",
+    "QuellmoorFilterControlButtons.qml": "quellmoor",
+    "QuellmoorFilterDetailsWindow.qml": "quellmoor",
+    "QuellmoorFilterAlarmParameter.qml": "quellmoor",
+    "QuellmoorSensorWindow.qml": "quellmoor",
+    "QuellmoorWlanConfig.qml": "quellmoor",
+    "QuellmoorHistory.qml": "quellmoor",
+    "QuellmoorAlarmSettings.qml": "quellmoor"
 }
 
 // The shown-screen value (appWindows) of each top-level screen, which the screen sets
@@ -109,6 +122,16 @@ var announcements = {
     // app screens
     "AppSettings.qml": entry(E.OrvaneEnums.AppWindow_AppSettings, E.OrvaneEnums.OrvaneQmlWindowEnum_AppSettings, { info: 0, refresh: 0, settings: 0, recording: 0, feeders: 0 }),
     "InfoWindow.qml": entry(E.OrvaneEnums.AppWindow_AppInfos, E.OrvaneEnums.OrvaneQmlWindowEnum_InfoWindow, { info: 0, refresh: 0, settings: 0, recording: 0, feeders: 0 }),
+    // the filter line's screens (its shell has no tool-bar items)
+    "QuellmoorMainWindow.qml": entry(E.OrvaneEnums.AppWindow_ZAVURidad_Main, -1, {}),
+    "QuellmoorFilterOverview.qml": entry(E.OrvaneEnums.AppWindow_ZAVURidad_FilterOverview, E.OrvaneEnums.OrvaneQmlWindowEnum_QuellmoorFilterOverview, {}),
+    "QuellmoorAddFilter.qml": entry(E.OrvaneEnums.AppWindow_ZAVURidad_AddFilter, -1, {}),
+    "QuellmoorFilterControl.qml": entry(E.OrvaneEnums.AppWindow_ZAVURidad_FilterContorl, -1, {}),
+    "QuellmoorFilterControlButtons.qml": entry(E.OrvaneEnums.AppWindow_ZAVURidad_FilterControlButtons, -1, {}),
+    "QuellmoorFilterDetailsWindow.qml": entry(E.OrvaneEnums.AppWindow_ZAVURidad_FilterDetailsWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_ZentaWindow, {}),
+    "QuellmoorFilterAlarmParameter.qml": entry(E.OrvaneEnums.AppWindow_ZAVURidad_FilterAlarmParameterWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_ZentaWindow, {}),
+    "QuellmoorSensorWindow.qml": entry(E.OrvaneEnums.AppWindow_ZAVURidad_SensorWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_ZentaWindow, {}),
+    "QuellmoorWlanConfig.qml": entry(E.OrvaneEnums.AppWindow_ZAVURidad_WLANConfig, -1, {}),
 }
 
 // The announcement of a screen; a screen missing from the table announces its

@@ -1,0 +1,281 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../AppStyle.js" as AppStyle
+import "../shell"
+import "QuellmoorFilterRules.js" as Rules
+
+// Manual control of the opened filter: stop or reset, circulation pump, filter belt and
+// jet pump (held to run: a press asks for 30 seconds, the end of the press for 0) and a
+// water refill for a time typed in a dialog, each with its ON / OFF status. Sized to
+// the shell's content area, the logo strip at its bottom.
+ShellScreen {
+    id: screen
+
+    screenName: "QuellmoorFilterControlButtons.qml"
+
+    // ---- what this screen uses of the shell ----
+    readonly property real windowHeight: mainWindow.height
+    readonly property string openedName: mainWindow.deviceName
+    readonly property real logoStripHeight: mainWindow.logoStripHeight
+
+    property alias cleanResetStatus: cleanResetText.text
+    property alias pumpOnOffStatus: pumpText.text
+    property alias filterbeltStatus: beltText.text
+    property alias jetpumpStatus: jetText.text
+    property alias refillStatus: refillText.text
+
+    readonly property var buttons: ({ "cleanReset": cleanResetButton, "pump": pumpButton, "belt": beltButton,
+                                      "jet": jetButton, "refill": refillButton })
+    readonly property alias refillDialog: refillDialog
+    readonly property alias refillField: dauerTextfieldID
+
+    // Held buttons whose run has been asked for and not yet stopped.
+    property bool beltRunning: false
+    property bool jetRunning: false
+
+    function togglePumpStatus() {
+        pumpOnOffStatus = Rules.togglePump(pumpOnOffStatus)
+    }
+
+    function startBelt() {
+        beltRunning = true
+        orvaneLib.on_Rotate_pushButton_clicked(Rules.holdRun)
+    }
+    // Ends a belt run once, however the press ended (release, cancel, screen left).
+    function stopBelt() {
+        if (!beltRunning)
+            return
+        beltRunning = false
+        orvaneLib.on_Rotate_pushButton_clicked(Rules.holdStop)
+    }
+    function startJet() {
+        jetRunning = true
+        orvaneLib.on_Jetpump_pushButton_clicked(Rules.holdRun)
+    }
+    function stopJet() {
+        if (!jetRunning)
+            return
+        jetRunning = false
+        orvaneLib.on_Jetpump_pushButton_clicked(Rules.holdStop)
+    }
+    function stopHeldRuns() {
+        stopBelt()
+        stopJet()
+    }
+
+    function openRefillDialog() {
+        refillDialog.open()
+        dauerTextfieldID.forceActiveFocus()
+        dauerTextfieldID.selectAll()
+    }
+
+    // OK or Enter: the refill for the typed time (0 stops a running refill). Nothing is
+    // sent for a text that is no duration.
+    function confirmRefill() {
+        var text = dauerTextfieldID.text
+        if (!Rules.refillSendable(text))
+            return false
+        dauerTextfieldID.selectAll()
+        orvaneLib.on_StartRefill_pushButton_clicked(text)
+        refillDialog.close()
+        return true
+    }
+
+    Component.onCompleted: {
+        AppStyle.buttonBorderRadius = (parent ? parent.height : screen.height) / 80
+        orvaneLib.emit_refreshFilterScreenData(screen.openedName)
+    }
+    // A held button whose release never comes still stops its run when the screen goes.
+    StackView.onRemoved: stopHeldRuns()
+    Component.onDestruction: stopHeldRuns()
+
+    Connections {
+        target: orvaneLib
+        enabled: screen.live
+
+        function onRefreshDeviceInfoEinzelnStatus_1(sno, fwVersion, devicetype, kvtStatus, kvtHwStatus) {
+            screen.pumpOnOffStatus = Rules.pumpStatus(kvtStatus)
+        }
+        function onRefreshDeviceInfoEinzelnStatus_2(peripherieStatus, kvtSettings1, filterstatus, pegelstatus) {
+            screen.cleanResetStatus = Rules.cleanStatus(filterstatus)
+        }
+        function onRefreshDeviceAktorenStatus(s1, s2, s3, s4, s5, s6, s7, s8, s9) {
+            var words = [s1, s2, s3, s4, s5, s6, s7, s8, s9]
+            screen.filterbeltStatus = Rules.outputStatus(words[Rules.outputFilterBelt])
+            screen.jetpumpStatus = Rules.outputStatus(words[Rules.outputJetPump])
+            screen.refillStatus = Rules.outputStatus(words[Rules.outputRefill])
+        }
+    }
+
+    // The window losing the focus ends a held press without a release.
+    Connections {
+        target: mainWindow
+        enabled: screen.live
+
+        function onActiveChanged() {
+            if (!mainWindow.active)
+                screen.stopHeldRuns()
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
+    // ---- button area ----
+    Rectangle {
+        id: buttonArea
+
+        width: screen.width
+        height: Math.max(0, screen.height - screen.logoStripHeight)
+        color: "black"
+
+        GridLayout {
+            anchors.fill: parent
+            anchors.margins: 10
+            columns: 3
+            rowSpacing: 10
+            columnSpacing: 10
+
+            component ActionButton: QuellmoorButton {
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 2
+                fillColor: "#C81518"
+                fontPixelSize: screen.windowHeight / 30
+            }
+            component StatusText: Text {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+                Layout.minimumWidth: screen.width / 3
+                text: Rules.T.off
+                color: AppStyle.textColor
+                font.family: AppStyle.Schriftart
+                font.pixelSize: screen.windowHeight / 30
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 8
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+
+            ActionButton {
+                id: cleanResetButton
+                text: Rules.T.cleanReset
+                onClicked: orvaneLib.on_Stop_pushButton_clicked()
+            }
+            StatusText { id: cleanResetText }
+
+            ActionButton {
+                id: pumpButton
+                text: Rules.T.pumpOnOff
+                onClicked: {
+                    orvaneLib.on_PumpOnOff_pushButton_clicked()
+                    screen.togglePumpStatus()
+                }
+            }
+            StatusText { id: pumpText }
+
+            ActionButton {
+                id: beltButton
+                text: Rules.T.filterBelt
+                onPressStarted: screen.startBelt()
+                onPressEnded: screen.stopBelt()
+            }
+            StatusText { id: beltText }
+
+            ActionButton {
+                id: jetButton
+                text: Rules.T.jetPump
+                onPressStarted: screen.startJet()
+                onPressEnded: screen.stopJet()
+            }
+            StatusText { id: jetText }
+
+            ActionButton {
+                id: refillButton
+                text: Rules.T.waterRefill
+                onClicked: screen.openRefillDialog()
+            }
+            StatusText { id: refillText }
+        }
+    }
+
+    // ---- logo strip ----
+    Rectangle {
+        x: 10
+        y: screen.height - screen.logoStripHeight + 10
+        width: screen.width - 20
+        height: Math.max(0, screen.logoStripHeight - 20)
+        radius: AppStyle.buttonBorderRadius
+        color: "white"
+        border.color: "white"
+        border.width: AppStyle.buttonBorderWidth
+
+        QuellmoorLogo {
+            anchors.fill: parent
+            anchors.margins: 4
+        }
+    }
+
+    // ---- refill dialog (not modal: the screen stays usable) ----
+    Dialog {
+        id: refillDialog
+
+        modal: false
+        x: (screen.width - width) / 2
+        y: (screen.height - height) / 3
+        width: screen.width * 0.8
+        standardButtons: Dialog.Cancel | Dialog.Ok
+        closePolicy: Popup.NoAutoClose
+
+        // OK sends only a duration; Cancel sends nothing, nor does the field losing focus.
+        onAccepted: {
+            if (!screen.confirmRefill())
+                refillDialog.open()
+        }
+
+        ColumnLayout {
+            width: refillDialog.availableWidth > 0 ? refillDialog.availableWidth : 100
+            spacing: 8
+
+            Label {
+                Layout.fillWidth: true
+                text: Rules.T.refillFor
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                font.family: AppStyle.Schriftart
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignHCenter
+
+                TextField {
+                    id: dauerTextfieldID
+
+                    Layout.preferredWidth: screen.width / 4
+                    text: Rules.T.refillInitial
+                    horizontalAlignment: TextInput.AlignRight
+                    font.family: AppStyle.Schriftart
+                    validator: RegularExpressionValidator { regularExpression: Rules.refillPattern }
+                    // Return or Enter with an acceptable duration acts as OK.
+                    onAccepted: screen.confirmRefill()
+                }
+                Label {
+                    Layout.alignment: Qt.AlignBaseline
+                    text: Rules.T.refillUnit
+                    font.family: AppStyle.Schriftart
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                text: Rules.T.refillStopHint
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                font.family: AppStyle.Schriftart
+            }
+        }
+    }
+}

@@ -1,0 +1,184 @@
+.pragma library
+// The filter-line shell's rules as tables: what back and refresh do, decided from the
+// overlay code `popUpAktiv` and the shown screen `aktuellesFenster`, the busy rule and
+// the shell's fixed texts. Each rule gives its number and what the shell carries out;
+// mainQuellmoor.qml does exactly that and nothing else.
+
+.import OrvaneQmlEnums 1.0 as E
+
+var W = {
+    StartWindow: E.OrvaneEnums.AppWindow_StartWindow,
+    AppInfos: E.OrvaneEnums.AppWindow_AppInfos,
+    WlanHistory: E.OrvaneEnums.AppWindow_WlanHistory,
+    WlanNetworks: E.OrvaneEnums.AppWindow_WlanNetworks,
+    Main: E.OrvaneEnums.AppWindow_ZAVURidad_Main,
+    FilterControl: E.OrvaneEnums.AppWindow_ZAVURidad_FilterContorl,
+    FilterControlButtons: E.OrvaneEnums.AppWindow_ZAVURidad_FilterControlButtons,
+    RadioButtonSettings: E.OrvaneEnums.AppWindow_ZAVURidad_RadioButtonSettings,
+    FilterDetails: E.OrvaneEnums.AppWindow_ZAVURidad_FilterDetailsWindow,
+    FilterInfo: E.OrvaneEnums.AppWindow_ZAVURidad_FilterInfoWindow,
+    FilterAlarmParameter: E.OrvaneEnums.AppWindow_ZAVURidad_FilterAlarmParameterWindow,
+    SensorWindow: E.OrvaneEnums.AppWindow_ZAVURidad_SensorWindow,
+    History: E.OrvaneEnums.AppWindow_ZAVURidad_History,
+    WlanConfig: E.OrvaneEnums.AppWindow_ZAVURidad_WLANConfig,
+    AlarmSettings: E.OrvaneEnums.AppWindow_ZAVURidad_AlarmSettings,
+    Info: E.OrvaneEnums.AppWindow_ZAVURidad_Info,
+    FilterOverview: E.OrvaneEnums.AppWindow_ZAVURidad_FilterOverview,
+    AddFilter: E.OrvaneEnums.AppWindow_ZAVURidad_AddFilter,
+    AppSettings: E.OrvaneEnums.AppWindow_ZAVURidad_AppSettings
+}
+
+// The shell's fixed texts (the filter line's shell is German only).
+var windowTitle = "Quellmoor® ZAVURidad App"
+var mainMenuTitle = "Hauptmenü"
+var blankSubtitle = " "
+var filterSelectionText = "Filter Auswahl"
+var noAnswerText = "Keine Antwort vom Filter"
+// How long the busy state may last without an answer from the device.
+var busyLimitMs = 45000
+
+// The documents the rules show.
+var S = {
+    main: "QuellmoorMainWindow.qml",
+    filterOverview: "QuellmoorFilterOverview.qml",
+    addFilter: "QuellmoorAddFilter.qml",
+    filterControl: "QuellmoorFilterControl.qml",
+    filterButtons: "QuellmoorFilterControlButtons.qml",
+    filterDetails: "QuellmoorFilterDetailsWindow.qml",
+    filterAlarmParameter: "QuellmoorFilterAlarmParameter.qml",
+    sensor: "QuellmoorSensorWindow.qml",
+    wlanConfig: "QuellmoorWlanConfig.qml",
+    history: "QuellmoorHistory.qml",
+    alarmSettings: "QuellmoorAlarmSettings.qml",
+    info: "InfoWindow.qml"
+}
+
+function oneOf(value, list) {
+    return list.indexOf(value) >= 0
+}
+
+// A back rule: its number and what the shell does after it has shown the left button.
+//   show        the document that replaces the shown screen ("" for none)
+//   backButton  the back button's opacity afterwards (-1 leaves it)
+//   homeButton  the left button's opacity afterwards (-1 leaves it at 1)
+//   title       the first title line afterwards (null leaves it)
+//   subtitle    the second title line afterwards (null leaves it)
+//   closePopups emit closeQMLPopUp
+//   window      aktuellesFenster before the screen is replaced (-1 leaves it)
+function backRule(n, fields) {
+    var r = { rule: n, show: "", backButton: -1, homeButton: -1, title: null, subtitle: null,
+              closePopups: false, window: -1 }
+    for (var k in fields)
+        r[k] = fields[k]
+    return r
+}
+
+function back(popUpAktiv, fenster) {
+    if (popUpAktiv === 4)
+        return backRule(1, { backButton: 0, title: mainMenuTitle, subtitle: blankSubtitle, closePopups: true })
+    if (popUpAktiv === 3)
+        return backRule(2, { show: S.filterAlarmParameter })
+    if (fenster === W.FilterControl)
+        return backRule(3, { show: S.main, backButton: 0, title: mainMenuTitle, subtitle: blankSubtitle })
+    if (fenster === W.FilterControlButtons)
+        return backRule(4, { show: S.filterControl, backButton: 1 })
+    if (fenster === W.RadioButtonSettings)
+        return backRule(5, { show: S.filterAlarmParameter, backButton: 1 })
+    if (oneOf(fenster, [W.FilterInfo, W.SensorWindow]))
+        return backRule(6, { show: S.filterDetails, backButton: 1, window: W.FilterDetails })
+    if (oneOf(fenster, [W.AlarmSettings, W.FilterDetails]))
+        return backRule(7, { show: S.filterControl, backButton: 1 })
+    if (fenster === W.History)
+        return backRule(8, { show: S.filterDetails, backButton: 1 })
+    if (fenster === W.AddFilter)
+        return backRule(9, { show: S.filterOverview, backButton: 1 })
+    // The app information screen names itself AppWindow_AppInfos in both shells; back
+    // leads from it to the main menu like from the line's own info screen.
+    if (oneOf(fenster, [W.WlanConfig, W.Info, W.FilterOverview, W.AppSettings, W.AppInfos]))
+        return backRule(10, { show: S.main, title: mainMenuTitle, homeButton: 0, backButton: 0 })
+    if (oneOf(fenster, [W.WlanHistory, W.WlanNetworks]))
+        return backRule(11, { show: S.wlanConfig, homeButton: 0, backButton: 1 })
+    return backRule(0, {})
+}
+
+// A refresh rule: its number and its named action (after refreshButtonClickedSignal):
+//   none          nothing more
+//   resetDevices  orvaneLib.resetDeviceState()
+//   show          replace the shown screen by `show`
+//   reread        announce the device window, busy on, clearListSlot, refreshDeviceState
+//   rereadExtra   resetReadDeviceExtraState, clearListSlot, refreshDeviceState
+function refresh(popUpAktiv, fenster) {
+    if (popUpAktiv === 4)
+        return { rule: 1, action: "none", show: "" }
+    if (oneOf(fenster, [W.Main, W.FilterOverview]))
+        return { rule: 2, action: "resetDevices", show: "" }
+    if (fenster === W.AppInfos)
+        return { rule: 3, action: "show", show: S.info }
+    if (fenster === W.History)
+        return { rule: 4, action: "show", show: S.history }
+    if (fenster === W.SensorWindow)
+        return { rule: 5, action: "show", show: S.sensor }
+    if (oneOf(fenster, [W.FilterDetails, W.AlarmSettings]))
+        return { rule: 6, action: "reread", show: "",
+                 qmlWindow: E.OrvaneEnums.OrvaneQmlWindowEnum_ZentaWindow }
+    return { rule: 7, action: "rereadExtra", show: "" }
+}
+
+// The busy state: never on the main menu.
+function busyState(fenster, state) {
+    return fenster === W.Main ? false : state === true
+}
+
+// The platform flags the shell writes into the style library at start.
+function platform(os) {
+    if (os === "android")
+        return { isMobileApp: 1, isNotApple: 1 }
+    if (os === "ios")
+        return { isMobileApp: 1, isNotApple: 0 }
+    return { isMobileApp: 0, isNotApple: 1 }
+}
+
+// The filter line's own screens' fixed texts.
+var M = {
+    filterOverview: "Filter Übersicht",
+    filterControl: "Filter Control",
+    wlan: "WLAN Einstellungen",
+    appInfo: "App Info",
+    addFilter: "Filter hinzufügen",
+    noFilters: "Noch kein Filter gespeichert",
+    name: "Name",
+    address: "IP Adresse",
+    port: "Port",
+    pin: "PIN",
+    save: "Speichern",
+    saveRefused: "Nicht gespeichert: Name oder Adresse ungültig",
+    details: "Filter Details",
+    history: "Historie",
+    sensors: "Sensoren",
+    alarmParameter: "Alarm Parameter",
+    serial: "Seriennummer",
+    firmware: "Firmware",
+    operatingHours: "Betriebsstunden",
+    cleaningsTotal: "Reinigungen gesamt",
+    cleanings24h: "Reinigungen 24 h",
+    maintenance: "Wartungsintervall",
+    raisedCleanings: "Alarm erhöhte Reinigungen",
+    lowCleanings: "Alarm niedrige Reinigungen",
+    emergencyLevel: "Notaus Pegel",
+    sensor: "Sensor",
+    savedProfiles: "Gespeicherte WLAN Profile",
+    networks: "WLAN Netzwerke",
+    wlanHint: "WLAN Profile für die Filtersteuerung",
+    noValue: "--"
+}
+
+// The first title line each of the line's screens sets.
+var titles = {
+    "QuellmoorMainWindow.qml": mainMenuTitle,
+    "QuellmoorFilterOverview.qml": M.filterOverview,
+    "QuellmoorAddFilter.qml": M.addFilter,
+    "QuellmoorFilterDetailsWindow.qml": M.details,
+    "QuellmoorFilterAlarmParameter.qml": M.alarmParameter,
+    "QuellmoorSensorWindow.qml": M.sensors,
+    "QuellmoorWlanConfig.qml": M.wlan
+}

@@ -1,0 +1,488 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import OrvaneQmlEnums 1.0
+import orvane.lib 1.0
+import "../AppStyle.js" as AppStyle
+import "../shell/screens.js" as Screens
+import "QuellmoorShellRules.js" as Rules
+import "../controls"
+
+// The filter line's shell, loaded instead of the default shell when the application is
+// started with "--shell quellmoor": a logo box, a headline bar (refresh on the left, a
+// two-line title, back on the right), the content area with the navigation stack and
+// the state the filter line's screens share, read and written as mainWindow.x. Its back
+// and refresh rules are the tables of QuellmoorShellRules.js.
+//
+// What the screens use of it: the state below, showScreen(name) (replaces the shown
+// screen), pushOnTop(name), announceScreen(name) (the screen's line of the screens
+// table: shown-screen value and the controller's window; the tool-bar items of the
+// default shell do not exist here and are ignored), setBusyIndicationMainRunning(state),
+// changeDeviceLabelText(text[, trennstring, name]) (the title lines),
+// addDeviceButtonClicked(ipaddress), backButtonClicked(), refreshButtonClicked(),
+// openFilter(name, ipaddress, deviceType) (makes a saved device the opened one and shows
+// its filter status) and logoStripHeight (height of the screens' logo strip).
+ApplicationWindow {
+    id: mainWindow
+
+    // ---- layout ----
+    readonly property real mainWindowHeight: height
+    property var logoheight: mainWindowHeight / 6
+    readonly property int fontpixelsizetext: Math.floor(mainWindowHeight / 30)
+    readonly property int hauptmenu_pos: Math.floor(upperLine.y + upperLine.height)
+    readonly property int stackViewHeight: Math.floor(mainWindowHeight - logoheight)
+    readonly property int hauptmenu_height: Math.floor(0.65 * mainWindowHeight)
+    // height of the logo strip at the bottom of the screens
+    readonly property real logoStripHeight: mainWindowHeight / 12
+
+    // ---- headline ----
+    property alias hauptmenueName: titleText.text
+    property alias hauptmenuZeileText: subtitleText.text
+    property alias homeButtonOpacity: homeButton.opacity
+    property alias backButtonOpacity: backButton.opacity
+
+    // ---- shared screen state ----
+    property int aktuellesFenster: OrvaneEnums.AppWindow_StartWindow
+    property int letztesFenster: OrvaneEnums.AppWindow_StartWindow
+    property int radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_Nothing
+    property int popUpAktiv: 0
+    property bool busyIndicationMainRunning: false
+
+    // ---- the opened filter ----
+    property var deviceIpAddress: "0.0.0.0"
+    property string deviceName: ""
+    property int deviceTypeEnum: OrvaneEnums.DeviceTypeEnum_FilterCtrlV1
+    property int fw: 0
+    // greater than 0 shows the filter's temperature (set when a filter is opened)
+    property int deviceIsQuellmoorType: 0
+    property int sensorReadDauer: 0
+    property int filterIsSet: 0
+    property string filterAuswahlName: ""
+    property string filterAuswahlFarbe: AppStyle.textColor
+    property string deviceNameButtonText: Rules.filterSelectionText
+
+    // ---- for code outside this file (the tests) ----
+    property string currentScreen: ""
+    property var shownScreens: []
+    readonly property var controller: orvaneLib
+    readonly property var shellStack: stackView
+    readonly property var shellItems: ({
+        "homeButton": homeButton, "backButton": backButton, "homeTapArea": homeTapArea,
+        "backTapArea": backTapArea, "busyIndicationMain": busyIndicationMain,
+        "contentArea": contentArea, "logoBox": logoBox
+    })
+    // False keeps the start-up from running when the window is created (tests).
+    property bool runStartUp: true
+    // A saved filter the start opens at once ("--filter NAME"); empty: the main menu.
+    property string startFilterName: ""
+    property bool firstFrameShown: false
+
+    signal closeQMLPopUp()
+    signal refreshButtonClickedSignal()
+
+    // ---- navigation ----
+
+    function pushFile(file) {
+        return Screens.push(stackView, file, {}, StackView.Immediate)
+    }
+
+    // Replaces the shown screen (and anything stacked on it) by a new one.
+    function showScreen(name) {
+        var file = Screens.fileName(name)
+        stackView.pop(null, StackView.Immediate)
+        shownScreens = [file]
+        currentScreen = file
+        pushFile(file)
+    }
+
+    // Pushes a screen over the shown one, which stays beneath it.
+    function pushOnTop(name) {
+        var file = Screens.fileName(name)
+        var list = shownScreens.slice()
+        list.push(file)
+        shownScreens = list
+        currentScreen = file
+        pushFile(file)
+    }
+
+    // The screen's line of the screens table: its shown-screen value and the window it
+    // announces to the controller.
+    function announceScreen(name) {
+        var a = Screens.announcement(name)
+        if (a.window >= 0) {
+            letztesFenster = aktuellesFenster
+            aktuellesFenster = a.window
+        }
+        if (a.qmlWindow >= 0)
+            orvaneLib.setOrvaneWindow(a.qmlWindow)
+    }
+
+    function setBusyIndicationMainRunning(state) {
+        var wasBusy = busyIndicationMainRunning
+        busyIndicationMainRunning = Rules.busyState(aktuellesFenster, state)
+        if (busyIndicationMainRunning) {
+            orvaneLib.qmlRefreshTimerStart()
+            if (!wasBusy)
+                busyLimit.restart()
+        } else {
+            orvaneLib.qmlRefreshTimerStop()
+            busyLimit.stop()
+        }
+    }
+
+    // The title lines: `text` above, `name` (when given) below.
+    function changeDeviceLabelText(text, trennstring, name) {
+        hauptmenueName = text
+        if (name !== undefined)
+            hauptmenuZeileText = name
+    }
+
+    function addDeviceButtonClicked(ipaddress) {
+        deviceIpAddress = ipaddress
+        pushOnTop(Rules.S.addFilter)
+    }
+
+    // Makes a saved device the opened filter: the controller reads it alone and pushes
+    // its data to the screens; its filter status is shown.
+    function openFilter(name, ipaddress, deviceType) {
+        deviceName = name
+        deviceIpAddress = ipaddress
+        deviceTypeEnum = deviceType
+        deviceIsQuellmoorType = 1
+        filterIsSet = 1
+        filterAuswahlName = name
+        deviceNameButtonText = name
+        orvaneLib.stopReadAllDevices(name)
+        backButtonOpacity = 1
+        homeButtonOpacity = 1
+        changeDeviceLabelText("Filter", " ", name)
+        showScreen(Rules.S.filterControl)
+    }
+
+    function backButtonClicked() {
+        homeButtonOpacity = 1
+        var r = Rules.back(popUpAktiv, aktuellesFenster)
+        if (r.closePopups)
+            closeQMLPopUp()
+        if (r.window >= 0)
+            aktuellesFenster = r.window
+        if (r.title !== null)
+            hauptmenueName = r.title
+        if (r.subtitle !== null)
+            hauptmenuZeileText = r.subtitle
+        if (r.show !== "")
+            showScreen(r.show)
+        if (r.homeButton >= 0)
+            homeButtonOpacity = r.homeButton
+        if (r.backButton >= 0)
+            backButtonOpacity = r.backButton
+    }
+
+    function refreshButtonClicked() {
+        refreshButtonClickedSignal()
+        var r = Rules.refresh(popUpAktiv, aktuellesFenster)
+        if (r.action === "resetDevices") {
+            orvaneLib.resetDeviceState()
+        } else if (r.action === "show") {
+            showScreen(r.show)
+        } else if (r.action === "reread") {
+            orvaneLib.setOrvaneWindow(r.qmlWindow)
+            setBusyIndicationMainRunning(true)
+            orvaneLib.clearListSlot()
+            orvaneLib.refreshDeviceState()
+        } else if (r.action === "rereadExtra") {
+            orvaneLib.resetReadDeviceExtraState()
+            orvaneLib.clearListSlot()
+            orvaneLib.refreshDeviceState()
+        }
+    }
+
+    // Start-up: no controller slot is called (no settings, no window, no polling).
+    function prepareShell() {
+        var p = Rules.platform(Qt.platform.os)
+        AppStyle.isMobileApp = p.isMobileApp
+        AppStyle.isNotApple = p.isNotApple
+        AppStyle.buttonBorderRadius = mainWindow.height / 80
+        AppStyle.buttonBorderWidth = mainWindow.height / 400
+        aktuellesFenster = OrvaneEnums.AppWindow_StartWindow
+    }
+
+    function startUp() {
+        prepareShell()
+        showScreen(Rules.S.main)
+        if (startFilterName !== "")
+            openStartFilter()
+    }
+
+    // The filter named on the command line, if it is a saved device.
+    function openStartFilter() {
+        var found = null
+        var collect = function(device, fwVersion, index, size) {
+            if (device["devicename"] === startFilterName)
+                found = device
+        }
+        orvaneLib.addDeviceToOverviewList.connect(collect)
+        orvaneLib.setSavedDevicesToList()
+        orvaneLib.addDeviceToOverviewList.disconnect(collect)
+        if (found === null) {
+            console.log("start filter not in the device list")
+            return
+        }
+        openFilter(found["devicename"], found["ipaddress"], found["devicetypeenum"])
+    }
+
+    visible: true
+    width: 480
+    height: 800
+    title: Rules.windowTitle
+    color: "black"
+
+    Component.onCompleted: {
+        if (runStartUp)
+            startUp()
+    }
+
+    Orvane {
+        id: orvaneLib
+    }
+
+    // A device that never answers does not leave the spinner running: after this long
+    // the busy state ends and the title's second line says so.
+    Timer {
+        id: busyLimit
+
+        interval: Rules.busyLimitMs
+        onTriggered: {
+            if (!mainWindow.busyIndicationMainRunning)
+                return
+            mainWindow.setBusyIndicationMainRunning(false)
+            mainWindow.hauptmenuZeileText = Rules.noAnswerText
+        }
+    }
+
+    Connections {
+        target: orvaneLib
+
+        function onEmit_refreshButtonClickSignal() {
+            mainWindow.refreshButtonClicked()
+        }
+    }
+
+    Connections {
+        target: mainWindow
+        enabled: !mainWindow.firstFrameShown
+
+        function onFrameSwapped() {
+            Qt.callLater(function() { mainWindow.firstFrameShown = true }) // qmllint disable type
+        }
+    }
+
+    // ---- logo box ----
+    Rectangle {
+        id: logoBox
+
+        x: 10
+        y: 10
+        width: mainWindow.width - 20
+        height: mainWindow.logoheight
+        radius: 12
+        color: "white"
+        border.color: "white"
+        border.width: 4
+
+        QuellmoorLogo {
+            anchors.fill: parent
+            anchors.margins: 10
+        }
+    }
+
+    // ---- headline bar: refresh, title, back ----
+    Rectangle {
+        id: headline
+
+        x: 0
+        y: logoBox.y + logoBox.height
+        width: mainWindow.width
+        height: 0.85 * mainWindow.logoheight
+        color: "black"
+        border.color: "black"
+        border.width: 1
+
+        Item {
+            id: headGrid
+
+            anchors.fill: parent
+            anchors.margins: 2
+
+            Rectangle {
+                id: homeButton
+
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: 0.8 * headGrid.height
+                height: width
+                radius: AppStyle.buttonBorderRadius
+                color: homeTapArea.pressed ? "black" : "grey"
+                border.color: "grey"
+                border.width: 4
+                Behavior on opacity { NumberAnimation { duration: 200 } }
+
+                SizedIcon {
+                    anchors.fill: parent
+                    anchors.margins: AppStyle.buttonBorderRadius
+                    file: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Aktualisieren.png"
+                }
+                MouseArea {
+                    id: homeTapArea
+
+                    anchors.fill: parent
+                    anchors.margins: -10
+                    enabled: homeButton.opacity > 0
+                    onClicked: mainWindow.refreshButtonClicked()
+                }
+            }
+
+            Rectangle {
+                id: titleBlock
+
+                anchors.left: homeButton.right
+                anchors.right: backButton.left
+                anchors.leftMargin: 2
+                anchors.rightMargin: 2
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                color: "black"
+
+                Text {
+                    id: titleText
+
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    height: parent.height * 0.55
+                    text: Rules.mainMenuTitle
+                    color: AppStyle.textColor
+                    font.family: AppStyle.Schriftart
+                    font.bold: true
+                    font.pixelSize: 1.35 * mainWindow.fontpixelsizetext
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 8
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
+                Text {
+                    id: subtitleText
+
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: titleText.bottom
+                    anchors.topMargin: 4
+                    anchors.bottom: parent.bottom
+                    text: Rules.blankSubtitle
+                    color: AppStyle.textColor
+                    font.family: AppStyle.Schriftart
+                    font.pixelSize: 1.25 * mainWindow.fontpixelsizetext
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 8
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignTop
+                    elide: Text.ElideRight
+                }
+            }
+
+            Rectangle {
+                id: backButton
+
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 0.8 * headGrid.height
+                height: width
+                opacity: 0
+                radius: AppStyle.buttonBorderRadius
+                color: backTapArea.pressed ? "black" : "grey"
+                border.color: "grey"
+                border.width: 4
+                Behavior on opacity { NumberAnimation { duration: 200 } }
+
+                SizedIcon {
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    file: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Fota-Buttons/Fota-Icon_Back.png"
+                }
+                MouseArea {
+                    id: backTapArea
+
+                    anchors.fill: parent
+                    anchors.margins: -10
+                    enabled: backButton.opacity > 0
+                    onClicked: mainWindow.backButtonClicked()
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: upperLine
+
+        x: 25
+        y: headline.y + headline.height + 5
+        width: mainWindow.width - 50
+        height: 5
+        radius: 6
+        color: "white"
+    }
+
+    // ---- content area ----
+    Rectangle {
+        id: contentArea
+
+        x: 0
+        y: mainWindow.hauptmenu_pos
+        width: mainWindow.width
+        height: mainWindow.hauptmenu_height
+        color: "black"
+        border.color: "black"
+        border.width: AppStyle.buttonBorderWidth
+
+        StackView {
+            id: stackView
+
+            anchors.fill: parent
+            focus: true
+            initialItem: Item {
+                width: stackView.width
+                height: mainWindow.stackViewHeight
+            }
+
+            Keys.onReleased: function(event) {
+                if (event.key === Qt.Key_Back) {
+                    event.accepted = true
+                    mainWindow.backButtonClicked()
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: lowerLine
+
+        x: 25
+        y: mainWindow.height - 15
+        width: mainWindow.width - 50
+        height: 5
+        radius: 6
+        color: "white"
+    }
+
+    CustomBusyIndicatorStyle {
+        id: busyIndicationMain
+
+        anchors.centerIn: parent
+        width: mainWindow.width / 4
+        height: mainWindow.width / 4
+        opacity: mainWindow.busyIndicationMainRunning ? 1 : 0
+        running: mainWindow.busyIndicationMainRunning
+        enabled: mainWindow.busyIndicationMainRunning
+    }
+}
