@@ -19,8 +19,9 @@ var rows = [
 var testMailLabel = Alarm.testMailLabel
 var testMobileLabel = Alarm.testMobileLabel
 
-// The fields have no length limit.
+// The fields have no length limit (the field's own largest length stands in for none).
 var noLimit = Number.POSITIVE_INFINITY
+var fieldMaximumLength = 32767
 
 // The text a save of `row` writes: an address as typed, a push name behind the push
 // service's prefix ("$g$", "$a$" on Apple's mobile platform).

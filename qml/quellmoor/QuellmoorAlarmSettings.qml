@@ -1,10 +1,10 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "../settings"
 import "../shell"
+import "../controls"
 import "QuellmoorAlarmRules.js" as Rules
 
 // Whom the opened filter alarms: three e-mail addresses and one push receiver, each
@@ -158,6 +158,8 @@ ShellScreen {
         id: layout
         readonly property int bandHeight: Rules.logoBandHeight(screen.height)
         readonly property int pixelSize: Rules.textPixelSize(screen.height)
+        // save and delete: a fifth of the grid's width each
+        readonly property real buttonWidth: Math.max(0, (screen.width - 20) / 5)
     }
 
     Rectangle {
@@ -299,18 +301,16 @@ ShellScreen {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
-        TextField {
+        // the shared field's font fitting, so a long address stays readable as a whole
+        CustomTextField {
             id: field
             objectName: "field" + recipient.row.index
             Layout.fillWidth: true
             Layout.fillHeight: true
-            color: "black"
-            placeholderText: recipient.row.hintKey === "" ? "" : AppStyle.text(AppStyle[recipient.row.hintKey])
-            placeholderTextColor: "#505050"
-            font.family: AppStyle.Schriftart
-            font.pixelSize: layout.pixelSize
-            selectByMouse: true
-            verticalAlignment: TextInput.AlignVCenter
+            Layout.preferredWidth: 0
+            Layout.minimumWidth: 0
+            maximumLength: Rules.fieldMaximumLength
+            placeholderText: ""
             inputMethodHints: recipient.row.kind === "email" ? Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                                                              : Qt.ImhNone
             validator: RegularExpressionValidator {
@@ -322,6 +322,24 @@ ShellScreen {
                 border.color: "black"
                 border.width: AppStyle.buttonBorderWidth
             }
+            // the empty field's hint, wrapped and made smaller to fit the field
+            Text {
+                objectName: "hint" + recipient.row.index
+                anchors.fill: parent
+                anchors.leftMargin: field.leftPadding
+                anchors.rightMargin: field.rightPadding
+                anchors.topMargin: 2
+                anchors.bottomMargin: 2
+                visible: field.text === "" && field.preeditText === ""
+                text: recipient.row.hintKey === "" ? "" : AppStyle.text(AppStyle[recipient.row.hintKey])
+                color: "#505050"
+                font.family: AppStyle.Schriftart
+                font.pixelSize: layout.pixelSize
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 8
+                wrapMode: Text.WordWrap
+                verticalAlignment: Text.AlignVCenter
+            }
             Keys.onPressed: function (event) {
                 if (Rules.refusesKey(recipient.row, field.text, field.selectionStart, field.selectionEnd, event.text))
                     screen.showNotice("key")
@@ -331,7 +349,8 @@ ShellScreen {
         AlarmButton {
             objectName: "save" + recipient.row.index
             Layout.fillHeight: true
-            Layout.preferredWidth: grid.width / 5
+            Layout.preferredWidth: layout.buttonWidth
+            Layout.minimumWidth: layout.buttonWidth
             icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Plus.png"
             shown: recipient.row.shown ? 1 : 0
             onClicked: recipient.saveClicked()
@@ -339,7 +358,8 @@ ShellScreen {
         AlarmButton {
             objectName: "delete" + recipient.row.index
             Layout.fillHeight: true
-            Layout.preferredWidth: grid.width / 5
+            Layout.preferredWidth: layout.buttonWidth
+            Layout.minimumWidth: layout.buttonWidth
             icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Muelleimer.png"
             shown: recipient.row.shown ? 1 : 0
             onClicked: screen.deleteRow(recipient)

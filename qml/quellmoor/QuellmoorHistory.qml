@@ -4,6 +4,7 @@ import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "../shell"
 import "../settings"
+import "../controls"
 import "QuellmoorHistoryRules.js" as Rules
 
 // The first page of the opened filter's event history, one row per entry with its
@@ -143,7 +144,7 @@ ShellScreen {
         font.pixelSize: Math.max(1, Math.floor(screen.windowHeight / 35))
     }
 
-    BusyIndicator {
+    CustomBusyIndicatorStyle {
         id: busyIndicationHistory
         objectName: "busyIndicationHistory"
         anchors.centerIn: stackView

@@ -39,21 +39,22 @@ TestCase {
         return AppStyle.text(AppStyle[key])
     }
 
+    // Depth-first search of the item tree (children, data and a control's content).
     function findIn(root, name) {
-        var todo = [root]
-        while (todo.length > 0) {
-            var it = todo.shift()
-            if (!it)
-                continue
-            if (it.objectName === name)
-                return it
-            var kids = it.data !== undefined ? it.data : it.children
-            if (kids !== undefined)
-                for (var i = 0; i < kids.length; ++i)
-                    todo.push(kids[i])
-            if (it.contentItem !== undefined && it.contentItem !== null && it.contentItem !== it)
-                todo.push(it.contentItem)
+        if (!root)
+            return null
+        if (root.objectName === name)
+            return root
+        var kids = root.data !== undefined ? root.data : root.children
+        if (kids !== undefined) {
+            for (var i = 0; i < kids.length; ++i) {
+                var found = findIn(kids[i], name)
+                if (found !== null)
+                    return found
+            }
         }
+        if (root.contentItem !== undefined && root.contentItem !== null && root.contentItem !== root)
+            return findIn(root.contentItem, name)
         return null
     }
 
@@ -265,8 +266,41 @@ TestCase {
         compare(screen.email1Text, "teich@example.org")
         compare(screen.email2Text, "")
         compare(screen.mobile1Text, "Handy")
-        compare(part("field3").placeholderText, "E-Mail Adresse hier eingeben")
-        compare(part("field4").placeholderText, "Name für Gerät hier eingeben")
+        // label, field, save and delete side by side within the screen
+        for (var r = 1; r <= 4; ++r) {
+            var field = part("field" + r)
+            var save = part("save" + r)
+            var del = part("delete" + r)
+            var fx = field.mapToItem(screen, 0, 0).x
+            var sx = save.mapToItem(screen, 0, 0).x
+            var dx = del.mapToItem(screen, 0, 0).x
+            verify(field.width > 0 && save.width > 0 && del.width > 0, "row " + r)
+            verify(fx + field.width <= sx && sx + save.width <= dx && dx + del.width <= screen.width,
+                   "row " + r + ": " + [fx, field.width, sx, save.width, dx, del.width].join(" "))
+        }
+        // the hint of an empty field, in every language, fitted into the field
+        var hintKeys = [["hint3", "str_QuellmoorMailHinweis"], ["hint4", "str_QuellmoorMobilHinweis"]]
+        for (var l = 0; l < 6; ++l) {
+            AppStyle.language = l
+            shell.showScreen("QuellmoorAlarmSettings.qml")
+            screen = shell.shellStack.currentItem
+            screen.email3Text = ""
+            screen.mobile1Text = ""
+            for (var h = 0; h < hintKeys.length; ++h) {
+                var hint = part(hintKeys[h][0])
+                var tag = hintKeys[h][0] + " in language " + l
+                compare(hint.text, AppStyle[hintKeys[h][1]][l])
+                verify(hint.visible, tag)
+                verify(!hint.truncated, tag)
+                verify(hint.contentWidth <= hint.width && hint.contentHeight <= hint.height, tag)
+            }
+        }
+        AppStyle.language = 0
+        compare(AppStyle.str_QuellmoorMailHinweis[0], "E-Mail Adresse hier eingeben")
+        compare(AppStyle.str_QuellmoorMobilHinweis[0], "Name für Gerät hier eingeben")
+        compare(part("hint1").text, "")
+        screen.mobile1Text = "Handy"
+        verify(!part("hint4").visible)
         // every button is shown and active, test push included; the second push
         // receiver keeps its place and takes nothing
         compare(part("save4").takesTaps, true)
