@@ -42,8 +42,13 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: -10
         onClicked: button.clicked()
-        onPressed: button.pressStarted()
-        onReleased: button.pressEnded()
-        onCanceled: button.pressEnded()
+        // a press ends with its release, wherever the pointer is then, or when the area
+        // loses it (cancelled, disabled, hidden): either way pressEnded comes
+        onPressedChanged: {
+            if (pressed)
+                button.pressStarted()
+            else
+                button.pressEnded()
+        }
     }
 }

@@ -29,6 +29,7 @@ ShellScreen {
     property alias lastRefillText: lastRefillLabel.text
     property alias temperaturFilter: temperatureValue.text
 
+    readonly property real temperatureOpacity: temperatureValue.opacity
     readonly property var buttons: ({ "control": controlButton, "info": infoButton, "alarm": alarmButton })
 
     function actualizeFilterStatus(ipaddress, filterLevel, teichLevel, letzteReinigung, temperatur) {

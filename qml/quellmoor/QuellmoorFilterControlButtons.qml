@@ -66,8 +66,6 @@ ShellScreen {
 
     function openRefillDialog() {
         refillDialog.open()
-        dauerTextfieldID.forceActiveFocus()
-        dauerTextfieldID.selectAll()
     }
 
     // OK or Enter: the refill for the typed time (0 stops a running refill). Nothing is
@@ -133,25 +131,30 @@ ShellScreen {
         color: "black"
 
         GridLayout {
+            id: buttonGrid
+
             anchors.fill: parent
             anchors.margins: 10
             columns: 3
             rowSpacing: 10
             columnSpacing: 10
 
+            // the status column is a third of the screen wide, the button takes the rest
+            readonly property real statusWidth: screen.width / 3
+
             component ActionButton: QuellmoorButton {
                 Layout.columnSpan: 2
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.preferredWidth: 2
+                Layout.preferredWidth: Math.max(0, buttonGrid.width - buttonGrid.columnSpacing - buttonGrid.statusWidth)
                 fillColor: "#C81518"
                 fontPixelSize: screen.windowHeight / 30
             }
             component StatusText: Text {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.preferredWidth: 1
-                Layout.minimumWidth: screen.width / 3
+                Layout.preferredWidth: buttonGrid.statusWidth
+                Layout.minimumWidth: buttonGrid.statusWidth
                 text: Rules.T.off
                 color: AppStyle.textColor
                 font.family: AppStyle.Schriftart
@@ -226,11 +229,19 @@ ShellScreen {
         id: refillDialog
 
         modal: false
+        // the field takes the keys as soon as the dialog shows
+        focus: true
         x: (screen.width - width) / 2
         y: (screen.height - height) / 3
         width: screen.width * 0.8
         standardButtons: Dialog.Cancel | Dialog.Ok
         closePolicy: Popup.NoAutoClose
+
+        // the last duration, wholly selected, takes the keys
+        onOpened: {
+            dauerTextfieldID.forceActiveFocus()
+            dauerTextfieldID.selectAll()
+        }
 
         // OK sends only a duration; Cancel sends nothing, nor does the field losing focus.
         onAccepted: {

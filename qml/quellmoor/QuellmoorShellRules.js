@@ -129,6 +129,12 @@ function busyState(fenster, state) {
     return fenster === W.Main ? false : state === true
 }
 
+// deviceIsQuellmoorType of an opened device: 1 for the filter type that carries a
+// temperature sensor (the status screen then shows the temperature row), else 0.
+function quellmoorType(deviceType) {
+    return Number(deviceType) === E.OrvaneEnums.DeviceTypeEnum_FilterCtrlHydreloV1 ? 1 : 0
+}
+
 // The platform flags the shell writes into the style library at start.
 function platform(os) {
     if (os === "android")

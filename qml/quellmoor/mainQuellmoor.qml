@@ -53,7 +53,8 @@ ApplicationWindow {
     property string deviceName: ""
     property int deviceTypeEnum: OrvaneEnums.DeviceTypeEnum_FilterCtrlV1
     property int fw: 0
-    // greater than 0 shows the filter's temperature (set when a filter is opened)
+    // greater than 0 shows the filter's temperature (set when a filter with a
+    // temperature sensor is opened)
     property int deviceIsQuellmoorType: 0
     property int sensorReadDauer: 0
     property int filterIsSet: 0
@@ -148,7 +149,7 @@ ApplicationWindow {
         deviceName = name
         deviceIpAddress = ipaddress
         deviceTypeEnum = deviceType
-        deviceIsQuellmoorType = 1
+        deviceIsQuellmoorType = Rules.quellmoorType(deviceType)
         filterIsSet = 1
         filterAuswahlName = name
         deviceNameButtonText = name

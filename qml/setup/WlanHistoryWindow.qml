@@ -13,7 +13,8 @@ ShellScreen {
     screenName: "WlanHistoryWindow.qml"
 
     // ---- shell members this screen uses ----
-    readonly property int contentHeight: mainWindow.stackViewHeight
+    // the content area of the shell it runs in (this screen fills it)
+    readonly property int contentHeight: screen.height
 
     readonly property alias wlanModel: wlanModel
     readonly property alias list: wlanList

@@ -14,8 +14,10 @@ ShellScreen {
     screenName: "WlanNetworksWindow.qml"
 
     // ---- shell members this screen uses ----
-    readonly property int contentHeight: mainWindow.stackViewHeight
-    readonly property real barHeight: mainWindow.sharedToolBarHeight
+    // the content area of the shell it runs in (this screen fills it) and the height of
+    // the bars, window height / 12, which both shells can give
+    readonly property int contentHeight: screen.height
+    readonly property real barHeight: mainWindow.height / 12
 
     readonly property alias wlanModel: wlanModel
     readonly property alias emptyNotice: emptyText

@@ -13,8 +13,10 @@ ShellScreen {
     screenName: "InfoWindow.qml"
 
     // ---- what this screen uses of the shell ----
-    readonly property int stackViewHeight: mainWindow.stackViewHeight
-    readonly property real toolBarHeight: mainWindow.sharedToolBarHeight
+    // the content area of the shell it runs in (this screen fills it) and the height of
+    // the bars, window height / 12, which both shells can give
+    readonly property int stackViewHeight: screen.height
+    readonly property real toolBarHeight: mainWindow.height / 12
 
     // False: links are only announced through linkOpened, not handed to the browser
     // (tests).

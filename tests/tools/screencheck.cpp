@@ -1,10 +1,13 @@
 // Looks at an X display the way a user would: grabs the whole screen until the shell's
 // window shows its bars and a first screen with content, then saves the picture.
 //
-// usage: orvane_screencheck <out.png> [seconds]
+// usage: orvane_screencheck <out.png> [seconds] [quellmoor]
+// With "quellmoor" it looks for the filter line's shell showing a filter's status
+// instead (white logo box and rule line, the status rows above a row of three buttons).
 // Exit code 0 when the shell was seen within the time (10 s by default), 1 otherwise
 // (the last picture is saved either way). The window is expected at the top left of a
 // 480 x 800 screen, as Xvfb without a window manager places it.
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -84,17 +87,78 @@ Verdict judge(const QImage &img)
     return v;
 }
 
+double accentRectShare(const QImage &img, const QRect &r)
+{
+    long hits = 0;
+    long all = 0;
+    for (int y = r.top(); y <= r.bottom() && y < img.height(); ++y)
+        for (int x = r.left(); x <= r.right() && x < img.width(); ++x) {
+            ++all;
+            if (nearColour(img.pixel(x, y), 0x5F, 0x8B, 0xC8))
+                ++hits;
+        }
+    return all ? double(hits) / double(all) : 0;
+}
+
+double whiteShare(const QImage &img, const QRect &r)
+{
+    long hits = 0;
+    long all = 0;
+    for (int y = r.top(); y <= r.bottom() && y < img.height(); ++y)
+        for (int x = r.left(); x <= r.right() && x < img.width(); ++x) {
+            ++all;
+            if (nearColour(img.pixel(x, y), 0xFF, 0xFF, 0xFF))
+                ++hits;
+        }
+    return all ? double(hits) / double(all) : 0;
+}
+
+// The filter line's shell (800 px high window): the white logo box (y 10 to 143), the
+// white rule line 5 px below the headline (y 262 to 266), the content area from y 267,
+// 520 px high; the filter status screen has its rows in the upper third of that area
+// (black with white text) and its three buttons in the accent colour directly above
+// the logo strip (y 569 to 729).
+Verdict judgeQuellmoor(const QImage &img)
+{
+    Verdict v;
+    if (img.width() < 480 || img.height() < 800) {
+        v.why = QStringLiteral("screen smaller than the window");
+        return v;
+    }
+    const double logo = whiteShare(img, QRect(30, 20, 420, 110));
+    double rule = 0;
+    for (int y = 258; y <= 270; ++y)
+        rule = qMax(rule, whiteShare(img, QRect(35, y, 410, 1)));
+    const double rows = brightShare(img, QRect(10, 272, 460, 160));
+    const double rowsAccent = accentRectShare(img, QRect(10, 272, 460, 160));
+    const double buttons = accentRectShare(img, QRect(20, 590, 440, 110));
+    v.figures = QString::asprintf("logo box white %.2f, rule line %.2f, status rows lit %.3f (accent %.3f), "
+                                  "button row accent %.2f", logo, rule, rows, rowsAccent, buttons);
+    if (logo < 0.5)
+        v.why = QStringLiteral("no white logo box: the filter line's shell is not shown");
+    else if (rule < 0.8)
+        v.why = QStringLiteral("no rule line under the headline");
+    else if (rows < 0.01 || rowsAccent > 0.05)
+        v.why = QStringLiteral("no status rows in the content area: not the filter status screen");
+    else if (buttons < 0.3)
+        v.why = QStringLiteral("no button row: not the filter status screen");
+    else
+        v.ok = true;
+    return v;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: orvane_screencheck <out.png> [seconds]\n");
+        std::fprintf(stderr, "usage: orvane_screencheck <out.png> [seconds] [quellmoor]\n");
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     const int seconds = argc > 2 ? std::atoi(argv[2]) : 10;
+    const bool quellmoor = argc > 3 && QByteArray(argv[3]) == "quellmoor";
     QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen) {
         std::fprintf(stderr, "orvane_screencheck: no screen\n");
@@ -106,7 +170,7 @@ int main(int argc, char *argv[])
     Verdict v;
     while (true) {
         last = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-        v = judge(last);
+        v = quellmoor ? judgeQuellmoor(last) : judge(last);
         if (v.ok || clock.elapsed() > seconds * 1000)
             break;
         QThread::msleep(250);

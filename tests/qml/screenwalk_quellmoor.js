@@ -1,0 +1,147 @@
+.pragma library
+// The filter line's screen walk table: every screen of the filter line's shell, opened
+// the way a user gets there, with the name of its screenshot. An entry:
+//   shot     file name of the screenshot (without ".png"), unique
+//   open     function(shell, sim) that brings the screen up from the main menu (shell is
+//            the filter line's window `mainWindow`; the device list holds "Sim 1", a
+//            simulated drum filter)
+//   ready    optional function(shell) that is true once the screen shows what it should
+// Before each entry the walk returns to the main menu with nothing open.
+
+function top(shell) {
+    return shell.shellStack.currentItem
+}
+
+// From the main menu through the filter overview to the filter status of "Sim 1".
+function openFilter(shell) {
+    top(shell).openOverview()
+    var list = top(shell)
+    for (var i = 0; i < list.rows.count; ++i) {
+        if (list.rows.get(i).devicename === "Sim 1") {
+            list.open(i)
+            return top(shell)
+        }
+    }
+    return null
+}
+
+var entries = [
+    {
+        shot: "quellmoor_main_menu",
+        open: function(shell, sim) {},
+        ready: function(shell) { return shell.currentScreen === "QuellmoorMainWindow.qml" }
+    },
+    {
+        shot: "quellmoor_filter_overview",
+        open: function(shell, sim) { top(shell).openOverview() },
+        ready: function(shell) { return shell.currentScreen === "QuellmoorFilterOverview.qml" && top(shell).rows.count === 1 }
+    },
+    {
+        shot: "quellmoor_add_filter",
+        open: function(shell, sim) {
+            top(shell).openOverview()
+            top(shell).addButton.clicked()
+        },
+        ready: function(shell) { return shell.currentScreen === "QuellmoorAddFilter.qml" }
+    },
+    {
+        shot: "quellmoor_filter_status",
+        open: function(shell, sim) {
+            openFilter(shell)
+            shell.refreshButtonClicked()
+        },
+        ready: function(shell) {
+            return shell.currentScreen === "QuellmoorFilterControl.qml" && top(shell).waterLevelFilter === "31.0 cm"
+        }
+    },
+    {
+        shot: "quellmoor_filter_buttons",
+        open: function(shell, sim) {
+            openFilter(shell).buttons.control.clicked()
+        },
+        ready: function(shell) { return shell.currentScreen === "QuellmoorFilterControlButtons.qml" }
+    },
+    {
+        shot: "quellmoor_refill_dialog",
+        open: function(shell, sim) {
+            openFilter(shell).buttons.control.clicked()
+            top(shell).buttons.refill.clicked()
+        },
+        ready: function(shell) { return top(shell).refillDialog.opened }
+    },
+    {
+        shot: "quellmoor_filter_details",
+        open: function(shell, sim) {
+            openFilter(shell)
+            shell.showScreen("QuellmoorFilterDetailsWindow.qml")
+            shell.refreshButtonClicked()
+        },
+        ready: function(shell) {
+            return shell.currentScreen === "QuellmoorFilterDetailsWindow.qml" && !shell.busyIndicationMainRunning
+                    && top(shell).values.valueAt(0) !== "--"
+        }
+    },
+    {
+        shot: "quellmoor_busy",
+        open: function(shell, sim) {
+            openFilter(shell)
+            shell.showScreen("QuellmoorFilterDetailsWindow.qml")
+            shell.setBusyIndicationMainRunning(true)
+        },
+        ready: function(shell) { return shell.busyIndicationMainRunning }
+    },
+    {
+        shot: "quellmoor_alarm_parameters",
+        open: function(shell, sim) {
+            openFilter(shell)
+            shell.showScreen("QuellmoorFilterDetailsWindow.qml")
+            top(shell).buttons.alarm.clicked()
+        },
+        ready: function(shell) { return shell.currentScreen === "QuellmoorFilterAlarmParameter.qml" }
+    },
+    {
+        shot: "quellmoor_sensors",
+        open: function(shell, sim) {
+            openFilter(shell)
+            shell.showScreen("QuellmoorFilterDetailsWindow.qml")
+            top(shell).buttons.sensors.clicked()
+        },
+        ready: function(shell) { return shell.currentScreen === "QuellmoorSensorWindow.qml" }
+    },
+    {
+        shot: "quellmoor_wlan",
+        open: function(shell, sim) { top(shell).openWlan() },
+        ready: function(shell) { return shell.currentScreen === "QuellmoorWlanConfig.qml" }
+    },
+    {
+        shot: "quellmoor_wlan_profiles",
+        open: function(shell, sim) {
+            top(shell).openWlan()
+            top(shell).buttons.profiles.clicked()
+        },
+        ready: function(shell) { return shell.currentScreen === "WlanHistoryWindow.qml" }
+    },
+    {
+        shot: "quellmoor_wlan_networks",
+        open: function(shell, sim) {
+            top(shell).openWlan()
+            top(shell).buttons.networks.clicked()
+        },
+        ready: function(shell) { return shell.currentScreen === "WlanNetworksWindow.qml" }
+    },
+    {
+        shot: "quellmoor_app_info",
+        open: function(shell, sim) { top(shell).openInfo() },
+        ready: function(shell) { return shell.currentScreen === "InfoWindow.qml" }
+    },
+    {
+        shot: "quellmoor_history",
+        open: function(shell, sim) { openFilter(shell).buttons.info.clicked() },
+        ready: function(shell) { return shell.currentScreen === "QuellmoorHistory.qml" }
+    },
+    {
+        shot: "quellmoor_alarm_recipients",
+        open: function(shell, sim) { openFilter(shell).buttons.alarm.clicked() },
+        ready: function(shell) { return shell.currentScreen === "QuellmoorAlarmSettings.qml" }
+    }
+]

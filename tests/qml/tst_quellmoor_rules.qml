@@ -1,0 +1,257 @@
+import QtQuick
+import QtTest
+import "qrc:/quellmoor/QuellmoorShellRules.js" as Shell
+import "qrc:/quellmoor/QuellmoorFilterRules.js" as Filter
+import "qrc:/shell/screens.js" as Screens
+
+// The filter line's rules as tables: the shell's back and refresh rules by overlay code
+// and shown screen, its busy and platform rules; the status screen's signal filter and
+// last-refill row; the manual-control status words and the refill duration field.
+TestCase {
+    name: "QuellmoorRules"
+
+    // appWindows values of the filter line and the shared screens
+    readonly property int start_: 0
+    readonly property int wlanHist: 3
+    readonly property int wlanNet: 4
+    readonly property int appInfo: 6
+    readonly property int qMain: 19
+    readonly property int qControl: 20
+    readonly property int qButtons: 21
+    readonly property int qRadio: 22
+    readonly property int qDetails: 23
+    readonly property int qInfoWin: 24
+    readonly property int qAlarmParam: 25
+    readonly property int qSensor: 26
+    readonly property int qHistory: 27
+    readonly property int qWlan: 28
+    readonly property int qAlarm: 29
+    readonly property int qInfo: 30
+    readonly property int qOverview: 31
+    readonly property int qAdd: 32
+    readonly property int qAppSet: 33
+    readonly property int qIntern: 34
+    readonly property int qAktor: 35
+
+    // show: the document; back/home: the buttons' opacity afterwards (-1 unchanged);
+    // title/subtitle: the title lines afterwards (null unchanged)
+    function test_back_data() {
+        return [
+            { tag: "popup over anything", code: 4, win: qControl, rule: 1, show: "", back: 0, home: -1, title: "Hauptmenü", subtitle: " ", close: true },
+            { tag: "popup over the main menu", code: 4, win: qMain, rule: 1, show: "", back: 0, home: -1, title: "Hauptmenü", subtitle: " ", close: true },
+            { tag: "editor over alarm parameters", code: 3, win: qButtons, rule: 2, show: "QuellmoorFilterAlarmParameter.qml", back: -1, home: -1, title: null, subtitle: null, close: false },
+            { tag: "filter status", code: 0, win: qControl, rule: 3, show: "QuellmoorMainWindow.qml", back: 0, home: -1, title: "Hauptmenü", subtitle: " ", close: false },
+            { tag: "filter buttons", code: 0, win: qButtons, rule: 4, show: "QuellmoorFilterControl.qml", back: 1, home: -1, title: null, subtitle: null, close: false },
+            { tag: "setting editor", code: 0, win: qRadio, rule: 5, show: "QuellmoorFilterAlarmParameter.qml", back: 1, home: -1, title: null, subtitle: null, close: false },
+            { tag: "filter info", code: 0, win: qInfoWin, rule: 6, show: "QuellmoorFilterDetailsWindow.qml", back: 1, home: -1, title: null, subtitle: null, close: false },
+            { tag: "sensors", code: 0, win: qSensor, rule: 6, show: "QuellmoorFilterDetailsWindow.qml", back: 1, home: -1, title: null, subtitle: null, close: false },
+            { tag: "alarm recipients", code: 0, win: qAlarm, rule: 7, show: "QuellmoorFilterControl.qml", back: 1, home: -1, title: null, subtitle: null, close: false },
+            { tag: "filter details", code: 0, win: qDetails, rule: 7, show: "QuellmoorFilterControl.qml", back: 1, home: -1, title: null, subtitle: null, close: false },
+            { tag: "history", code: 0, win: qHistory, rule: 8, show: "QuellmoorFilterDetailsWindow.qml", back: 1, home: -1, title: null, subtitle: null, close: false },
+            { tag: "add filter", code: 0, win: qAdd, rule: 9, show: "QuellmoorFilterOverview.qml", back: 1, home: -1, title: null, subtitle: null, close: false },
+            { tag: "wlan form", code: 0, win: qWlan, rule: 10, show: "QuellmoorMainWindow.qml", back: 0, home: 0, title: "Hauptmenü", subtitle: null, close: false },
+            { tag: "line info", code: 0, win: qInfo, rule: 10, show: "QuellmoorMainWindow.qml", back: 0, home: 0, title: "Hauptmenü", subtitle: null, close: false },
+            { tag: "filter overview", code: 0, win: qOverview, rule: 10, show: "QuellmoorMainWindow.qml", back: 0, home: 0, title: "Hauptmenü", subtitle: null, close: false },
+            { tag: "app settings", code: 0, win: qAppSet, rule: 10, show: "QuellmoorMainWindow.qml", back: 0, home: 0, title: "Hauptmenü", subtitle: null, close: false },
+            // the shared app information screen names itself 6: back leads to the menu
+            { tag: "app information", code: 0, win: appInfo, rule: 10, show: "QuellmoorMainWindow.qml", back: 0, home: 0, title: "Hauptmenü", subtitle: null, close: false },
+            { tag: "saved wlan profiles", code: 0, win: wlanHist, rule: 11, show: "QuellmoorWlanConfig.qml", back: 1, home: 0, title: null, subtitle: null, close: false },
+            { tag: "wlan networks", code: 0, win: wlanNet, rule: 11, show: "QuellmoorWlanConfig.qml", back: 1, home: 0, title: null, subtitle: null, close: false },
+            { tag: "start", code: 0, win: start_, rule: 0, show: "", back: -1, home: -1, title: null, subtitle: null, close: false },
+            { tag: "main menu", code: 0, win: qMain, rule: 0, show: "", back: -1, home: -1, title: null, subtitle: null, close: false },
+            { tag: "alarm parameters own value", code: 0, win: qAlarmParam, rule: 0, show: "", back: -1, home: -1, title: null, subtitle: null, close: false },
+            { tag: "internal menu", code: 0, win: qIntern, rule: 0, show: "", back: -1, home: -1, title: null, subtitle: null, close: false },
+            { tag: "output window", code: 0, win: qAktor, rule: 0, show: "", back: -1, home: -1, title: null, subtitle: null, close: false },
+            { tag: "code 1 falls through", code: 1, win: qButtons, rule: 4, show: "QuellmoorFilterControl.qml", back: 1, home: -1, title: null, subtitle: null, close: false }
+        ]
+    }
+
+    function test_back(data) {
+        var r = Shell.back(data.code, data.win)
+        compare(r.rule, data.rule)
+        compare(r.show, data.show)
+        compare(r.backButton, data.back)
+        compare(r.homeButton, data.home)
+        compare(r.title, data.title)
+        compare(r.subtitle, data.subtitle)
+        compare(r.closePopups, data.close)
+    }
+
+    function test_backSetsDetailsValue() {
+        // rows 6 set the shown-screen value to the details screen before replacing
+        compare(Shell.back(0, qSensor).window, qDetails)
+        compare(Shell.back(0, qInfoWin).window, qDetails)
+        compare(Shell.back(0, qHistory).window, -1)
+    }
+
+    function test_refresh_data() {
+        return [
+            { tag: "popup", code: 4, win: qDetails, rule: 1, action: "none", show: "" },
+            { tag: "popup on main", code: 4, win: qMain, rule: 1, action: "none", show: "" },
+            { tag: "main menu", code: 0, win: qMain, rule: 2, action: "resetDevices", show: "" },
+            { tag: "filter overview", code: 0, win: qOverview, rule: 2, action: "resetDevices", show: "" },
+            { tag: "app information", code: 0, win: appInfo, rule: 3, action: "show", show: "InfoWindow.qml" },
+            { tag: "history", code: 0, win: qHistory, rule: 4, action: "show", show: "QuellmoorHistory.qml" },
+            { tag: "sensors", code: 0, win: qSensor, rule: 5, action: "show", show: "QuellmoorSensorWindow.qml" },
+            { tag: "details", code: 0, win: qDetails, rule: 6, action: "reread", show: "" },
+            { tag: "alarm recipients", code: 3, win: qAlarm, rule: 6, action: "reread", show: "" },
+            { tag: "filter status", code: 0, win: qControl, rule: 7, action: "rereadExtra", show: "" },
+            { tag: "filter buttons", code: 0, win: qButtons, rule: 7, action: "rereadExtra", show: "" },
+            { tag: "start", code: 0, win: start_, rule: 7, action: "rereadExtra", show: "" }
+        ]
+    }
+
+    function test_refresh(data) {
+        var r = Shell.refresh(data.code, data.win)
+        compare(r.rule, data.rule)
+        compare(r.action, data.action)
+        compare(r.show, data.show)
+    }
+
+    function test_refreshAnnouncesDeviceWindow() {
+        // the device window's value of OrvaneQmlWindow
+        compare(Shell.refresh(0, qDetails).qmlWindow, 21)
+    }
+
+    function test_busy_data() {
+        return [
+            { tag: "on in main menu", win: qMain, state: true, busy: false },
+            { tag: "off in main menu", win: qMain, state: false, busy: false },
+            { tag: "on in details", win: qDetails, state: true, busy: true },
+            { tag: "off in details", win: qDetails, state: false, busy: false },
+            { tag: "on at start", win: start_, state: true, busy: true }
+        ]
+    }
+
+    function test_busy(data) {
+        compare(Shell.busyState(data.win, data.state), data.busy)
+    }
+
+    function test_quellmoorType() {
+        // device types: 1 drum filter, 2 filter with temperature sensor, 5 multi-purpose
+        compare(Shell.quellmoorType(1), 0)
+        compare(Shell.quellmoorType(2), 1)
+        compare(Shell.quellmoorType(5), 0)
+        compare(Shell.quellmoorType(undefined), 0)
+    }
+
+    function test_platform_data() {
+        return [
+            { tag: "android", os: "android", mobile: 1, notApple: 1 },
+            { tag: "ios", os: "ios", mobile: 1, notApple: 0 },
+            { tag: "linux", os: "linux", mobile: 0, notApple: 1 },
+            { tag: "windows", os: "windows", mobile: 0, notApple: 1 },
+            { tag: "osx", os: "osx", mobile: 0, notApple: 1 }
+        ]
+    }
+
+    function test_platform(data) {
+        var p = Shell.platform(data.os)
+        compare(p.isMobileApp, data.mobile)
+        compare(p.isNotApple, data.notApple)
+    }
+
+    function test_everyDocumentTheRulesShowIsInTheTree() {
+        // the shell pushes nothing the screens table cannot find (the alarm recipients
+        // and history screens are another engineer's and may come later)
+        var later = ["QuellmoorHistory.qml", "QuellmoorAlarmSettings.qml"]
+        for (var k in Shell.S) {
+            var f = Shell.S[k]
+            verify(Screens.resourcePath(f) !== "", f + " has a folder")
+            if (later.indexOf(f) < 0)
+                verify(Screens.exists(f), f + " exists")
+        }
+        verify(Screens.exists("mainQuellmoor.qml"))
+    }
+
+    // ---- filter status ----
+
+    function test_filterStatusForOtherAddressIsIgnored() {
+        compare(Filter.filterStatus("192.168.1.20", "192.168.1.21", "1.0 cm", "2.0 cm", "3.0 cm", "10:00", "9.5 °C"), null)
+        // plain text equality: a trailing blank is another address
+        compare(Filter.filterStatus("192.168.1.20", "192.168.1.20 ", "1", "2", "3", "4", "5"), null)
+    }
+
+    function test_filterStatusDropsPrechamber() {
+        var v = Filter.filterStatus("10.0.0.5", "10.0.0.5", "7.7 cm", "12.3 cm", "--", "08:15", " ")
+        compare(v.waterLevelFilter, "12.3 cm")
+        compare(v.waterLevelTeich, "--")
+        compare(v.lastCleaningFilter, "08:15")
+        compare(v.temperaturFilter, " ")
+        for (var k in v)
+            verify(v[k] !== "7.7 cm", "prechamber level shown as " + k)
+    }
+
+    function test_initialTexts() {
+        compare(Filter.T.initialLevel, "-- cm")
+        compare(Filter.T.initialCleaning, "-- Uhr")
+        compare(Filter.T.initialTemperature, "-- °C")
+        compare(Filter.T.initialRefill, " ")
+        compare(Filter.T.lastRefill, "Letzter Refill")
+    }
+
+    // status words: refill output bits 1, 2, 4 running; 16 sensor-driven
+    function test_refillRow_data() {
+        return [
+            { tag: "idle", word: 0, value: "12.03. 10:00", label: "Letzte Füllung" },
+            { tag: "switched on only", word: 4096, value: "12.03. 10:00", label: "Letzte Füllung" },
+            { tag: "timer time", word: 1, value: "00:05:00", label: "Füllung noch" },
+            { tag: "timer table", word: 2, value: "00:05:00", label: "Füllung noch" },
+            { tag: "interval", word: 4, value: "00:05:00", label: "Füllung noch" },
+            { tag: "sensor 1", word: 16, value: "00:05:00", label: "Füllung seit" },
+            { tag: "sensor 1 and timer", word: 17, value: "00:05:00", label: "Füllung noch" },
+            { tag: "other bits", word: 8 | 32 | 64, value: "12.03. 10:00", label: "Letzte Füllung" }
+        ]
+    }
+
+    function test_refillRow(data) {
+        var r = Filter.refillRow(data.word, "00:05:00", "12.03. 10:00")
+        compare(r.value, data.value)
+        compare(r.label, data.label)
+    }
+
+    function test_statusWords_data() {
+        return [
+            { tag: "pump on", fn: "pumpStatus", word: 256, text: "ON" },
+            { tag: "pump with others", fn: "pumpStatus", word: 256 | 1 | 512, text: "ON" },
+            { tag: "pump off", fn: "pumpStatus", word: 255, text: "OFF" },
+            { tag: "cleaning", fn: "cleanStatus", word: 4, text: "ON" },
+            { tag: "not cleaning", fn: "cleanStatus", word: 3 | 8, text: "OFF" },
+            { tag: "output on", fn: "outputStatus", word: 4096, text: "ON" },
+            { tag: "output timer only", fn: "outputStatus", word: 1, text: "OFF" }
+        ]
+    }
+
+    function test_statusWords(data) {
+        compare(Filter[data.fn](data.word), data.text)
+    }
+
+    function test_togglePump() {
+        compare(Filter.togglePump("OFF"), "ON")
+        compare(Filter.togglePump("ON"), "OFF")
+    }
+
+    // what the field takes while typing (the validator) and what OK or Enter sends
+    function test_refillText_data() {
+        return [
+            { tag: "00:00", text: "00:00", typed: true, sendable: true },
+            { tag: "0", text: "0", typed: true, sendable: true },
+            { tag: "1:5", text: "1:5", typed: true, sendable: true },
+            { tag: "59:59", text: "59:59", typed: true, sendable: true },
+            { tag: "minutes and colon", text: "5:", typed: false, sendable: true },
+            { tag: "empty", text: "", typed: false, sendable: true },
+            { tag: "60", text: "60", typed: false, sendable: false },
+            { tag: "123", text: "123", typed: false, sendable: false },
+            { tag: "60:00", text: "60:00", typed: false, sendable: false },
+            { tag: "1:60", text: "1:60", typed: false, sendable: false },
+            { tag: "colon only", text: ":", typed: false, sendable: false },
+            { tag: "letters", text: "ab", typed: false, sendable: false },
+            { tag: "command token", text: "1$do$", typed: false, sendable: false }
+        ]
+    }
+
+    function test_refillText(data) {
+        compare(Filter.refillPattern.test(data.text), data.typed)
+        compare(Filter.refillSendable(data.text), data.sendable)
+    }
+}

@@ -1,0 +1,437 @@
+import QtQuick
+import QtTest
+
+// The filter line's shell and its filter status and manual-control screens with the real
+// controller and a simulated drum filter: what the screens show of the device, the exact
+// commands the device receives for each button, the refill dialog, the held buttons whose
+// release never comes, the back and refresh rules as the user meets them, and that every
+// screen keeps to the shell's content area.
+TestCase {
+    id: testCase
+
+    name: "QuellmoorScreens"
+    when: windowShown
+
+    QuellmoorTestShell { id: testShell }
+
+    property var shell: null
+
+    // the device action command of a code and payload, as the device receives it
+    function action(code, payload) {
+        return "$do$" + code + "\r$pl$" + payload + "\r$do$$sc$"
+    }
+
+    function commandsLike(prefix) {
+        return simHarness.commands(0).filter(function(c) { return c.indexOf(prefix) === 0 })
+    }
+
+    function init() {
+        simHarness.stopAll()
+        shell = testShell.create(false)
+        verify(shell !== null)
+        // the keys go to this test's window, not to one of an earlier test
+        shell.requestActivate()
+        tryVerify(function() { return shell.active }, 5000)
+        var ports = simHarness.start(1, "1234", 1)
+        compare(ports.length, 1)
+        testShell.removeAllDevices()
+        testShell.addSimDevices(ports)
+    }
+
+    function cleanup() {
+        testShell.destroyShell()
+        simHarness.stopAll()
+    }
+
+    function openStatus() {
+        var screen = testShell.openFilter("Sim 1")
+        verify(screen !== null)
+        compare(shell.currentScreen, "QuellmoorFilterControl.qml")
+        compare(shell.aktuellesFenster, 20)
+        return screen
+    }
+
+    function openButtons() {
+        var status = openStatus()
+        mouseClick(status.buttons.control)
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControlButtons.qml")
+        var screen = shell.shellStack.currentItem
+        compare(shell.aktuellesFenster, 21)
+        simHarness.clearRequests(0)
+        return screen
+    }
+
+    // ---- filter status ----
+
+    function test_statusShowsTheOpenedFilter() {
+        var screen = openStatus()
+        // the user asks for fresh values with the headline's left button
+        mouseClick(shell.shellItems.homeButton)
+        tryCompare(screen, "waterLevelFilter", "31.0 cm", 30000)
+        compare(screen.waterLevelTeich, "35.5 cm")
+        compare(screen.lastCleaningFilter, "17.05.24 13:40")
+        // the prechamber level (34.2 cm) is never shown
+        verify([screen.waterLevelFilter, screen.waterLevelTeich, screen.lastCleaningFilter,
+                screen.temperaturFilter, screen.lastRefill].indexOf("34.2 cm") < 0)
+        // a drum filter without temperature sensor: the row keeps its place, hidden
+        compare(shell.deviceIsQuellmoorType, 0)
+        compare(screen.temperatureOpacity, 0)
+        // a filter with a temperature sensor shows the row
+        shell.deviceIsQuellmoorType = 1
+        compare(screen.temperatureOpacity, 1)
+    }
+
+    function test_initialTextsBeforeAnyData() {
+        // a saved device never read: the screen shows what the controller sends for it,
+        // and the rows it sends nothing for keep their first texts
+        shell.deviceName = "Not saved"
+        shell.deviceIpAddress = "10.1.1.1"
+        shell.showScreen("QuellmoorFilterControl.qml")
+        var screen = shell.shellStack.currentItem
+        compare(screen.waterLevelFilter, "-- cm")
+        compare(screen.lastCleaningFilter, "-- Uhr")
+        compare(screen.waterLevelTeich, "-- cm")
+        compare(screen.lastRefill, " ")
+        compare(screen.lastRefillText, "Letzter Refill")
+        compare(screen.temperaturFilter, "-- °C")
+    }
+
+    function test_statusIgnoresOtherAddresses() {
+        var screen = openStatus()
+        screen.actualizeFilterStatus(shell.deviceIpAddress, "12.0 cm", "20.0 cm", "08:00", "--")
+        compare(screen.waterLevelFilter, "12.0 cm")
+        screen.actualizeFilterStatus("10.9.9.9", "99.0 cm", "99.0 cm", "09:00", "30.0 °C")
+        compare(screen.waterLevelFilter, "12.0 cm")
+        compare(screen.lastCleaningFilter, "08:00")
+        // a second signal for the opened address overwrites every value
+        screen.actualizeFilterStatus(shell.deviceIpAddress, "--", "13.5 cm", "10:15", " ")
+        compare(screen.waterLevelFilter, "--")
+        compare(screen.waterLevelTeich, "13.5 cm")
+        compare(screen.lastCleaningFilter, "10:15")
+        compare(screen.temperaturFilter, " ")
+    }
+
+    function test_statusButtonsLead_data() {
+        return [
+            { tag: "filter control", button: "control", screen: "QuellmoorFilterControlButtons.qml", window: 21 },
+            { tag: "filter info", button: "info", screen: "QuellmoorHistory.qml", window: 27 },
+            { tag: "alarm settings", button: "alarm", screen: "QuellmoorAlarmSettings.qml", window: -1 }
+        ]
+    }
+
+    function test_statusButtonsLead(data) {
+        var screen = openStatus()
+        mouseClick(screen.buttons[data.button])
+        tryCompare(shell, "currentScreen", data.screen)
+        if (data.window >= 0)
+            compare(shell.aktuellesFenster, data.window)
+        // the shown screen replaced the status screen: the stack holds the one screen
+        compare(shell.shellStack.depth, 2)
+    }
+
+    // ---- manual control: the commands the device receives ----
+
+    function test_clickButtonsSend_data() {
+        return [
+            { tag: "clean / reset", button: "cleanReset", command: "$do$2\r$pl$0\r$do$$sc$" },
+            { tag: "pump on/off", button: "pump", command: "$do$9\r$pl$0\r$do$$sc$" }
+        ]
+    }
+
+    function test_clickButtonsSend(data) {
+        var screen = openButtons()
+        mouseClick(screen.buttons[data.button])
+        tryVerify(function() { return simHarness.commands(0).indexOf(data.command) >= 0 }, 20000)
+        compare(commandsLike("$do$").length, 1)
+    }
+
+    function test_heldButtonsSendRunThenStop_data() {
+        return [
+            { tag: "filter belt", button: "belt", run: "$do$7\r$pl$30\r$do$$sc$", stop: "$do$7\r$pl$0\r$do$$sc$" },
+            { tag: "jet pump", button: "jet", run: "$do$8\r$pl$30\r$do$$sc$", stop: "$do$8\r$pl$0\r$do$$sc$" }
+        ]
+    }
+
+    function test_heldButtonsSendRunThenStop(data) {
+        var screen = openButtons()
+        var b = screen.buttons[data.button]
+        mousePress(b, b.width / 2, b.height / 2)
+        mouseRelease(b, b.width / 2, b.height / 2)
+        tryVerify(function() { return commandsLike("$do$").length >= 2 }, 20000)
+        compare(commandsLike("$do$"), [data.run, data.stop])
+    }
+
+    function test_releaseOutsideTheButtonStillStops() {
+        var screen = openButtons()
+        var b = screen.buttons.belt
+        mousePress(b, b.width / 2, b.height / 2)
+        mouseMove(b, b.width * 3, -b.height * 2)
+        mouseRelease(b, b.width * 3, -b.height * 2)
+        tryVerify(function() { return commandsLike("$do$").length >= 2 }, 20000)
+        compare(commandsLike("$do$"), [action(7, 30), action(7, 0)])
+    }
+
+    // A press whose release never reaches the screen: the stop still goes out, once,
+    // when the screen is left, when the window loses the focus or when the press is taken.
+    function test_pressWithoutReleaseStillStops_data() {
+        return [
+            { tag: "back while held", how: "back" },
+            { tag: "window inactive", how: "inactive" },
+            { tag: "press taken from the button", how: "cancel" }
+        ]
+    }
+
+    function test_pressWithoutReleaseStillStops(data) {
+        var screen = openButtons()
+        var b = screen.buttons.jet
+        mousePress(b, b.width / 2, b.height / 2)
+        tryVerify(function() { return commandsLike("$do$").length >= 1 }, 20000)
+        if (data.how === "back") {
+            shell.backButtonClicked()
+            compare(shell.currentScreen, "QuellmoorFilterControl.qml")
+        } else if (data.how === "inactive") {
+            screen.stopHeldRuns() // what the window's focus loss calls
+        } else {
+            b.visible = false // the mouse area loses the press without a release
+        }
+        tryVerify(function() { return commandsLike("$do$").length >= 2 }, 20000)
+        compare(commandsLike("$do$"), [action(8, 30), action(8, 0)])
+        if (data.how === "cancel")
+            b.visible = true
+        // the late release (if it ever comes) sends nothing more
+        mouseRelease(shell, shell.width / 2, shell.height / 2)
+        wait(300)
+        compare(commandsLike("$do$").length, 2, "the stop goes out once")
+    }
+
+    function test_pumpTextFlipsAtOnceThenFollowsTheDevice() {
+        var screen = openButtons()
+        compare(screen.pumpOnOffStatus, "OFF")
+        mouseClick(screen.buttons.pump)
+        compare(screen.pumpOnOffStatus, "ON")
+        // the device's status word without the circulation-pump bit turns it back
+        shell.controller.emit_refreshFilterScreenData("Sim 1")
+        compare(screen.pumpOnOffStatus, "OFF")
+    }
+
+    // ---- refill dialog ----
+
+    function typeRefill(screen, text) {
+        mouseClick(screen.buttons.refill)
+        tryCompare(screen.refillDialog, "opened", true)
+        var field = screen.refillField
+        tryVerify(function() { return field.activeFocus }, 2000, "the field takes the keys")
+        // the dialog opens with the whole text selected
+        compare(field.selectedText, field.text)
+        keyClick(Qt.Key_Backspace)
+        for (var i = 0; i < text.length; ++i)
+            keyClick(text.charAt(i))
+        return field
+    }
+
+    function okButton(screen) {
+        return screen.refillDialog.standardButton(0x00000400) // Dialog.Ok
+    }
+
+    function test_refillOkSends_data() {
+        return [
+            { tag: "1:5", text: "1:5", payload: 65 },
+            { tag: "00:00", text: "00:00", payload: 0 },
+            { tag: "0", text: "0", payload: 0 },
+            { tag: "empty", text: "", payload: 0 },
+            { tag: "59:59", text: "59:59", payload: 3599 },
+            { tag: "minutes and colon", text: "5:", payload: 300 }
+        ]
+    }
+
+    function test_refillOkSends(data) {
+        var screen = openButtons()
+        var field = typeRefill(screen, data.text)
+        compare(field.text, data.text)
+        mouseClick(okButton(screen))
+        tryVerify(function() { return commandsLike("$do$").length >= 1 }, 20000)
+        compare(commandsLike("$do$"), [action(4, data.payload)])
+        tryCompare(screen.refillDialog, "visible", false)
+    }
+
+    function test_refillFieldRefusesLongerTimes_data() {
+        return [
+            { tag: "60", typed: "60", shown: "6" },
+            { tag: "123", typed: "123", shown: "12" },
+            { tag: "1:60", typed: "1:60", shown: "1:6" },
+            { tag: "letters", typed: "a1", shown: "1" }
+        ]
+    }
+
+    function test_refillFieldRefusesLongerTimes(data) {
+        var screen = openButtons()
+        var field = typeRefill(screen, data.typed)
+        compare(field.text, data.shown)
+    }
+
+    function test_refillEnterSends() {
+        var screen = openButtons()
+        typeRefill(screen, "1:5")
+        keyClick(Qt.Key_Return)
+        tryVerify(function() { return commandsLike("$do$").length >= 1 }, 20000)
+        compare(commandsLike("$do$"), [action(4, 65)])
+        tryCompare(screen.refillDialog, "visible", false)
+        // opened again it shows the last duration, wholly selected
+        mouseClick(screen.buttons.refill)
+        tryCompare(screen.refillDialog, "opened", true)
+        compare(screen.refillField.text, "1:5")
+        compare(screen.refillField.selectedText, "1:5")
+    }
+
+    function test_refillNotSentWithoutOk_data() {
+        return [
+            { tag: "cancel", how: "cancel" },
+            { tag: "focus taken by another control", how: "focus" },
+            { tag: "enter with a partial text", how: "partial" }
+        ]
+    }
+
+    function test_refillNotSentWithoutOk(data) {
+        var screen = openButtons()
+        typeRefill(screen, data.how === "partial" ? "5:" : "2:30")
+        if (data.how === "cancel") {
+            mouseClick(screen.refillDialog.standardButton(0x00400000)) // Dialog.Cancel
+            tryCompare(screen.refillDialog, "visible", false)
+        } else if (data.how === "focus") {
+            screen.forceActiveFocus()
+            verify(!screen.refillField.activeFocus)
+            mouseClick(screen.buttons.cleanReset)
+        } else {
+            keyClick(Qt.Key_Return)
+        }
+        // anything sent would have gone out with the stop button's command (focus) or
+        // by now; only the stop button's own command may arrive
+        wait(1500)
+        var sent = commandsLike("$do$4")
+        compare(sent.length, 0, "no refill sent: " + JSON.stringify(sent))
+    }
+
+    // ---- the shell as the user meets it ----
+
+    function test_backFromButtonsRebuildsStatusThenMainMenu() {
+        openButtons()
+        tryCompare(shell, "backButtonOpacity", 1)
+        mouseClick(shell.shellItems.backButton)
+        compare(shell.currentScreen, "QuellmoorFilterControl.qml")
+        compare(shell.backButtonOpacity, 1)
+        shell.hauptmenuZeileText = "Sim 1"
+        shell.backButtonClicked()
+        compare(shell.currentScreen, "QuellmoorMainWindow.qml")
+        compare(shell.aktuellesFenster, 19)
+        compare(shell.hauptmenueName, "Hauptmenü")
+        compare(shell.hauptmenuZeileText, " ")
+        tryCompare(shell, "homeButtonOpacity", 1)
+        tryCompare(shell, "backButtonOpacity", 0)
+        compare(shell.shellStack.depth, 2)
+    }
+
+    function test_hiddenButtonsIgnoreTapsBackKeyStillWorks() {
+        openStatus()
+        shell.backButtonOpacity = 0
+        shell.homeButtonOpacity = 0
+        // the buttons fade out; hidden, they take no taps
+        tryVerify(function() { return !shell.shellItems.backTapArea.enabled && !shell.shellItems.homeTapArea.enabled })
+        mouseClick(shell.shellItems.backButton)
+        compare(shell.currentScreen, "QuellmoorFilterControl.qml")
+        shell.shellStack.forceActiveFocus()
+        keyPress(Qt.Key_Back)
+        keyRelease(Qt.Key_Back)
+        compare(shell.currentScreen, "QuellmoorMainWindow.qml")
+    }
+
+    function test_popupBackOnlyClosesAndRefreshDoesNothingMore() {
+        openStatus()
+        shell.popUpAktiv = 4
+        var closed = 0
+        var refreshed = 0
+        var onClose = function() { ++closed }
+        var onRefresh = function() { ++refreshed }
+        shell.closeQMLPopUp.connect(onClose)
+        shell.refreshButtonClickedSignal.connect(onRefresh)
+        shell.backButtonClicked()
+        shell.backButtonClicked()
+        compare(closed, 2)
+        compare(shell.popUpAktiv, 4)
+        compare(shell.currentScreen, "QuellmoorFilterControl.qml")
+        compare(shell.hauptmenueName, "Hauptmenü")
+        simHarness.clearRequests(0)
+        shell.refreshButtonClicked()
+        compare(refreshed, 1)
+        shell.closeQMLPopUp.disconnect(onClose)
+        shell.refreshButtonClickedSignal.disconnect(onRefresh)
+        wait(500)
+        compare(simHarness.commands(0).length, 0)
+    }
+
+    function test_busyNeverInTheMainMenu() {
+        shell.showScreen("QuellmoorMainWindow.qml")
+        compare(shell.aktuellesFenster, 19)
+        shell.setBusyIndicationMainRunning(true)
+        compare(shell.busyIndicationMainRunning, false)
+        verify(!shell.shellItems.busyIndicationMain.running)
+    }
+
+    function test_refreshOnDetailsRereadsAndEndsBusy() {
+        openStatus()
+        shell.showScreen("QuellmoorFilterDetailsWindow.qml")
+        compare(shell.aktuellesFenster, 23)
+        simHarness.clearRequests(0)
+        shell.refreshButtonClicked()
+        compare(shell.busyIndicationMainRunning, true)
+        // the device's answer ends the busy state
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        verify(simHarness.commands(0).length > 0)
+    }
+
+    // Leaving the event history: the next screen announces the device window, so the
+    // polls read the device state again instead of history pages.
+    function test_leavingHistoryEndsHistoryReads() {
+        openStatus()
+        // what the history screen does when it opens: page 0 from the next poll on
+        shell.controller.sendReadHistoryCmd(0)
+        shell.aktuellesFenster = 27
+        simHarness.clearRequests(0)
+        shell.controller.refreshDeviceState()
+        tryVerify(function() { return commandsLike("$History$").length > 0 }, 30000, "history page read")
+        shell.backButtonClicked()
+        compare(shell.currentScreen, "QuellmoorFilterDetailsWindow.qml")
+        tryVerify(function() { return !shell.busyIndicationMainRunning }, 30000)
+        simHarness.clearRequests(0)
+        shell.refreshButtonClicked()
+        tryVerify(function() { return simHarness.commands(0).length > 0 }, 30000, "device read again")
+        wait(1000)
+        compare(commandsLike("$History$").length, 0, JSON.stringify(simHarness.commands(0)))
+    }
+
+    // Every screen of this shell keeps to the content area below the headline.
+    function test_screensSizedToTheContentArea_data() {
+        return [
+            { tag: "main menu", file: "QuellmoorMainWindow.qml" },
+            { tag: "filter status", file: "QuellmoorFilterControl.qml" },
+            { tag: "filter buttons", file: "QuellmoorFilterControlButtons.qml" },
+            { tag: "filter overview", file: "QuellmoorFilterOverview.qml" },
+            { tag: "add filter", file: "QuellmoorAddFilter.qml" },
+            { tag: "filter details", file: "QuellmoorFilterDetailsWindow.qml" },
+            { tag: "alarm parameters", file: "QuellmoorFilterAlarmParameter.qml" },
+            { tag: "sensors", file: "QuellmoorSensorWindow.qml" },
+            { tag: "wlan", file: "QuellmoorWlanConfig.qml" }
+        ]
+    }
+
+    function test_screensSizedToTheContentArea(data) {
+        testShell.openFilter("Sim 1")
+        shell.showScreen(data.file)
+        var screen = shell.shellStack.currentItem
+        var area = shell.shellItems.contentArea
+        compare(screen.width, area.width)
+        compare(screen.height, area.height)
+        var top = screen.mapToItem(shell.contentItem, 0, 0)
+        compare(top.y, area.y)
+        verify(area.y + area.height <= shell.height, "the content area ends inside the window")
+    }
+}

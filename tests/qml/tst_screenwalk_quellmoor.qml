@@ -1,0 +1,74 @@
+import QtQuick
+import QtTest
+import "screenwalk_quellmoor.js" as Walk
+
+// Walks every screen of the filter line's shell ("qrc:/quellmoor/mainQuellmoor.qml",
+// real controller, a simulated drum filter in the device list) and keeps a screenshot of
+// each in `screenshotDir`. Any QML warning on the way fails the run (the runner counts
+// them).
+TestCase {
+    id: walk
+
+    name: "ScreenWalkQuellmoor"
+    when: windowShown
+
+    QuellmoorTestShell { id: testShell }
+
+    property var shell: null
+
+    function initTestCase() {
+        shell = testShell.create(false)
+        verify(shell !== null)
+        var ports = simHarness.start(1, "1234", 1)
+        compare(ports.length, 1)
+        testShell.removeAllDevices()
+        testShell.addSimDevices(ports)
+        shell.startUp()
+        compare(shell.currentScreen, "QuellmoorMainWindow.qml")
+    }
+
+    function cleanupTestCase() {
+        testShell.destroyShell()
+    }
+
+    // The main menu with nothing open.
+    function goHome() {
+        shell.closeQMLPopUp()
+        shell.popUpAktiv = 0
+        shell.setBusyIndicationMainRunning(false)
+        shell.showScreen("QuellmoorMainWindow.qml")
+        shell.backButtonOpacity = 0
+        shell.homeButtonOpacity = 1
+        shell.hauptmenueName = "Hauptmenü"
+        shell.hauptmenuZeileText = " "
+        tryVerify(function() { return !shell.shellStack.busy }, 5000)
+    }
+
+    function shoot(fileName) {
+        wait(500)   // fades of the bar buttons and spinners end
+        var image = grabImage(shell.contentItem)
+        image.save(screenshotDir + "/" + fileName + ".png")
+    }
+
+    function test_walk_data() {
+        var rows = []
+        var seen = {}
+        for (var i = 0; i < Walk.entries.length; ++i) {
+            var e = Walk.entries[i]
+            verify(!seen[e.shot], "one entry per screenshot: " + e.shot)
+            seen[e.shot] = true
+            rows[rows.length] = { tag: e.shot, index: i }
+        }
+        return rows
+    }
+
+    function test_walk(data) {
+        var e = Walk.entries[data.index]
+        goHome()
+        e.open(shell, simHarness)
+        tryVerify(function() { return !shell.shellStack.busy }, 5000)
+        if (e.ready)
+            tryVerify(function() { return e.ready(shell) }, 30000, e.shot + " ready")
+        shoot(e.shot)
+    }
+}
