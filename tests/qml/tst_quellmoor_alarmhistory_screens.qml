@@ -172,14 +172,24 @@ TestCase {
         compare(model.count, 10)
     }
 
-    // Back leads to the filter details; the polls read the device's state from then
-    // on and never a history page again.
-    function test_historyLeavingEndsHistoryReads() {
+    // Leaving the history, by back to the filter details or to a screen that announces
+    // no window of its own (the filter status): the polls read the device's state from
+    // then on and never a history page again.
+    function test_historyLeavingEndsHistoryReads_data() {
+        return [
+            { tag: "back", next: "QuellmoorFilterDetailsWindow.qml" },
+            { tag: "to the filter status", next: "QuellmoorFilterControl.qml" }
+        ]
+    }
+    function test_historyLeavingEndsHistoryReads(d) {
         var screen = openHistory()
         controller.refreshTimerTimeout()
         tryCompare(screen.historyPageModel, "count", 100, 30000)
-        shell.backButtonClicked()
-        compare(shell.currentScreen, "QuellmoorFilterDetailsWindow.qml")
+        if (d.tag === "back")
+            shell.backButtonClicked()
+        else
+            shell.showScreen(d.next)
+        compare(shell.currentScreen, d.next)
         verify(!screen.live)
         simHarness.clearRequests(0)
         // two polls after leaving: each asks for the state, none for history
