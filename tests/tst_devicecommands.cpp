@@ -22,6 +22,8 @@ private slots:
     void slotPayloads();
     void deviceTexts_data();
     void deviceTexts();
+    void recipientTexts_data();
+    void recipientTexts();
     void nameAreas_data();
     void nameAreas();
     void controllerRegisters_data();
@@ -128,6 +130,36 @@ void TestDeviceCommands::deviceTexts()
     QFETCH(bool, safe);
     QCOMPARE(isSafeDeviceText(text), safe);
     QCOMPARE(isSafeDeviceBytes(text.toUtf8()), safe);
+}
+
+void TestDeviceCommands::recipientTexts_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("safe");
+
+    // A push receiver's name behind the push service's prefix is what the device
+    // expects; the prefix is taken only at the start and only for push receivers.
+    QTest::newRow("push name behind the desktop prefix") << 4 << QStringLiteral("$g$Handy") << true;
+    QTest::newRow("push name behind the Apple prefix") << 9 << QStringLiteral("$a$Anna") << true;
+    QTest::newRow("prefix alone") << 4 << QStringLiteral("$g$") << true;
+    QTest::newRow("plain push name") << 5 << QStringLiteral("Handy") << true;
+    QTest::newRow("prefix then a token") << 4 << QStringLiteral("$g$x$ws$$sc$") << false;
+    QTest::newRow("prefix then a line feed") << 4 << QStringLiteral("$g$a\n$do$1") << false;
+    QTest::newRow("two prefixes") << 4 << QStringLiteral("$g$$g$Handy") << false;
+    QTest::newRow("another prefix") << 4 << QStringLiteral("$x$Handy") << false;
+    QTest::newRow("prefix not at the start") << 4 << QStringLiteral("Ha$g$ndy") << false;
+    QTest::newRow("prefix on an e-mail address") << 1 << QStringLiteral("$g$a@b.de") << false;
+    QTest::newRow("prefix on the device name") << 10 << QStringLiteral("$g$Teich") << false;
+    QTest::newRow("e-mail address") << 3 << QStringLiteral("a@b.de") << true;
+}
+
+void TestDeviceCommands::recipientTexts()
+{
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    QFETCH(bool, safe);
+    QCOMPARE(isSafeRecipientText(index, text), safe);
 }
 
 void TestDeviceCommands::nameAreas_data()

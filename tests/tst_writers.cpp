@@ -235,6 +235,8 @@ void TestWriters::writerCommands_data()
         {QByteArray("$emas$$e2$$ws$$sc$")}, false, false);
     row("push recipient 6 with the push id", "on_WriteMailMobil_clicked", {9, QStringLiteral("Anna")}, 0, 160,
         {QByteArray("$emas$$p6$Anna$ID$FB1$ws$$sc$")}, false, false);
+    row("push recipient 1 behind the push service's prefix", "on_WriteMailMobil_clicked",
+        {4, QStringLiteral("$g$Handy")}, 0, 160, {QByteArray("$emas$$p1$$g$Handy$ID$FB1$ws$$sc$")}, false, false);
     row("device name", "on_WriteMailMobil_clicked", {10, QStringLiteral("Teich")}, 0, 160,
         {QByteArray("$emas$$d7$Teich$ws$$sc$")}, false, false);
 }
@@ -479,6 +481,8 @@ void TestWriters::unsafeTextIsRefused_data()
                                    << QVariantList{1, QStringLiteral("a$ws$$sc$@x.de")};
     QTest::newRow("push name with LF") << QByteArray("on_WriteMailMobil_clicked")
                                        << QVariantList{5, QStringLiteral("An\nna")};
+    QTest::newRow("push name with a token behind the prefix") << QByteArray("on_WriteMailMobil_clicked")
+                                                      << QVariantList{4, QStringLiteral("$g$An$ws$$sc$")};
     QTest::newRow("device name with $") << QByteArray("on_WriteMailMobil_clicked")
                                         << QVariantList{10, QStringLiteral("Te$do$ich")};
     QTest::newRow("area bytes with $") << QByteArray("on_WriteMemMapArea")

@@ -156,7 +156,7 @@ void Orvane::on_WriteMailMobil_clicked(int index, QString mail)
         return;
     }
     const bool pushEntry = index >= 4 && index <= 9;
-    if (!isSafeDeviceText(mail) || (pushEntry && !isSafeDeviceText(firebaseId))) {
+    if (!isSafeRecipientText(index, mail) || (pushEntry && !isSafeDeviceText(firebaseId))) {
         qCDebug(lcCommands) << "on_WriteMailMobil_clicked: text contains \"$\", CR or LF - refused, nothing sent";
         const QString field = index <= 3 ? QStringLiteral("email")
             : pushEntry                  ? QStringLiteral("push")

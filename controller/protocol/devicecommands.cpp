@@ -22,6 +22,14 @@ bool isSafeDeviceText(const QString &text)
     return true;
 }
 
+bool isSafeRecipientText(int index, const QString &text)
+{
+    const bool pushEntry = index >= 4 && index <= 9;
+    if (pushEntry && (text.startsWith(QLatin1String("$g$")) || text.startsWith(QLatin1String("$a$"))))
+        return isSafeDeviceText(text.mid(3));
+    return isSafeDeviceText(text);
+}
+
 bool isSafeDeviceBytes(const QByteArray &bytes)
 {
     return !bytes.contains('$') && !bytes.contains('\r') && !bytes.contains('\n');

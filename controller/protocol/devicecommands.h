@@ -38,6 +38,10 @@ inline bool isOutputSlot(int slot) { return slot >= 0 && slot < OutputSlotCount;
 // names, the device name, service texts) must pass this test.
 bool isSafeDeviceText(const QString &text);
 bool isSafeDeviceBytes(const QByteArray &bytes);
+// The text of a recipient write (index as in recipientWrite): a push receiver's
+// name may start with the push service's prefix, "$g$" or "$a$", which the device
+// takes as part of the entry; the name behind it and every other text must be safe.
+bool isSafeRecipientText(int index, const QString &text);
 
 // The 8 bytes of a name area: the UTF-8 form of the name, cut after the last
 // whole character that fits, then filled with blanks.

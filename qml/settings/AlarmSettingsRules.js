@@ -91,11 +91,17 @@ function buttonColor(readOnly, busy, pressed, pressedColor) {
     return busy ? "grey" : "transparent"
 }
 
-// The text key of a refusal the screen shows: a refused keystroke, or the
-// controller's refusal of a write (inputRefused) of an address or a push name.
+// The text key of a refusal the screen shows: a refused keystroke, the controller's
+// refusal of a write (inputRefused) of an address or a push name, the device's
+// refusal of a command ("deviceRefused"), a command dropped because the device did
+// not answer ("notDelivered"), or a write or read left unanswered.
 function refusalKey(what) {
     if (what === "key")
         return "str_AlarmZeichenNichtErlaubt"
+    if (what === "deviceRefused")
+        return "str_BefehlAbgelehnt"
+    if (what === "notDelivered")
+        return "str_BefehlNichtZugestellt"
     if (what === "noConfirmation")
         return "str_AlarmKeineBestaetigung"
     if (what === "noAnswer")

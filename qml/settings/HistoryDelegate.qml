@@ -10,9 +10,9 @@ Item {
     property string uhrzeitEintrag: ""
     property string eintragEintrag: ""
 
-    // shell values this row uses
-    readonly property real windowWidth: mainWindow.width
-    readonly property real windowHeight: mainWindow.mainWindowHeight
+    // shell values this row uses; a list in another shell sets them from its own
+    property real windowWidth: mainWindow.width
+    property real windowHeight: mainWindow.mainWindowHeight
 
     width: windowWidth
     height: Rules.rowHeight(windowWidth, windowHeight)

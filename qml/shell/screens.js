@@ -132,6 +132,9 @@ var announcements = {
     "QuellmoorFilterAlarmParameter.qml": entry(E.OrvaneEnums.AppWindow_ZAVURidad_FilterAlarmParameterWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_ZentaWindow, {}),
     "QuellmoorSensorWindow.qml": entry(E.OrvaneEnums.AppWindow_ZAVURidad_SensorWindow, E.OrvaneEnums.OrvaneQmlWindowEnum_ZentaWindow, {}),
     "QuellmoorWlanConfig.qml": entry(E.OrvaneEnums.AppWindow_ZAVURidad_WLANConfig, -1, {}),
+    // the filter line's alarm recipients and history (the history request sets the controller's window)
+    "QuellmoorAlarmSettings.qml": entry(E.OrvaneEnums.AppWindow_ZAVURidad_AlarmSettings, E.OrvaneEnums.OrvaneQmlWindowEnum_DeviceAlarmSettings, {}),
+    "QuellmoorHistory.qml": entry(E.OrvaneEnums.AppWindow_ZAVURidad_History, -1, {}),
 }
 
 // The announcement of a screen; a screen missing from the table announces its

@@ -157,13 +157,27 @@ var entries = [
         ready: function(shell) { return shell.currentScreen === "InfoWindow.qml" }
     },
     {
+        // the page comes with the controller's next poll, started here at once
         shot: "quellmoor_history",
-        open: function(shell, sim) { openFilter(shell).buttons.info.clicked() },
-        ready: function(shell) { return shell.currentScreen === "QuellmoorHistory.qml" }
+        open: function(shell, sim) {
+            openFilter(shell).buttons.info.clicked()
+            shell.controller.refreshTimerTimeout()
+        },
+        ready: function(shell) {
+            return shell.currentScreen === "QuellmoorHistory.qml" && top(shell).historyPageModel.count === 100
+                && !top(shell).indicatorRunning
+        }
     },
     {
+        // the recipients of the freshly read device (the shell's refresh on this screen)
         shot: "quellmoor_alarm_recipients",
-        open: function(shell, sim) { openFilter(shell).buttons.alarm.clicked() },
-        ready: function(shell) { return shell.currentScreen === "QuellmoorAlarmSettings.qml" }
+        open: function(shell, sim) {
+            openFilter(shell).buttons.alarm.clicked()
+            shell.refreshButtonClicked()
+        },
+        ready: function(shell) {
+            return shell.currentScreen === "QuellmoorAlarmSettings.qml" && top(shell).email1Text === "teich@example.org"
+                && top(shell).mobile1Text === "Handy" && !shell.busyIndicationMainRunning
+        }
     }
 ]

@@ -640,7 +640,12 @@ QByteArray handleRecipient(SimDeviceModel &m, const QByteArray &entry, bool appl
     } else if (kind == 'p' && n >= 1 && n <= 6) {
         const qsizetype id = text.indexOf("$ID$");
         if (apply) {
-            m.pushName[size_t(n - 1)] = QString::fromUtf8(id < 0 ? text : text.left(id));
+            QByteArray name = id < 0 ? text : text.left(id);
+            // The push service's prefix ("$g$", "$a$") is the device's to keep; it
+            // reports the name alone behind its own 3-character prefix.
+            if (name.startsWith("$g$") || name.startsWith("$a$"))
+                name = name.mid(3);
+            m.pushName[size_t(n - 1)] = QString::fromUtf8(name);
             m.pushId[size_t(n - 1)] = id < 0 ? QByteArray() : text.mid(id + 4);
         }
     } else if (kind == 'd' && n == 7) {

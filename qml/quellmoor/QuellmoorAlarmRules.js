@@ -1,0 +1,79 @@
+.pragma library
+// Rules of the filter line's alarm recipients screen: its five rows (three e-mail
+// addresses, one push receiver and a second push receiver that is laid out but not
+// used), what a save writes, which notice a failure shows, and the layout sizes.
+// The field rules and write texts are those of the device screens' alarm recipients.
+.import "../settings/AlarmSettingsRules.js" as Alarm
+
+// Top to bottom: label (the same in every language), field kind, index of the
+// recipient write, the text key of the empty field's hint ("" none) and whether the
+// row takes input. The second push receiver keeps its place but is never shown.
+var rows = [
+    { label: Alarm.rows[0].label, kind: "email", index: 1, hintKey: "", shown: true },
+    { label: Alarm.rows[1].label, kind: "email", index: 2, hintKey: "", shown: true },
+    { label: Alarm.rows[2].label, kind: "email", index: 3, hintKey: "str_QuellmoorMailHinweis", shown: true },
+    { label: Alarm.rows[3].label, kind: "push", index: 4, hintKey: "str_QuellmoorMobilHinweis", shown: true },
+    { label: Alarm.rows[4].label, kind: "push", index: 5, hintKey: "str_QuellmoorMobilHinweis", shown: false }
+]
+
+var testMailLabel = Alarm.testMailLabel
+var testMobileLabel = Alarm.testMobileLabel
+
+// The fields have no length limit (the field's own largest length stands in for none).
+var noLimit = Number.POSITIVE_INFINITY
+var fieldMaximumLength = 32767
+
+// The text a save of `row` writes: an address as typed, a push name behind the push
+// service's prefix ("$g$", "$a$" on Apple's mobile platform).
+function saveText(row, text, isNotApple) {
+    return Alarm.saveText(row.kind, text, isNotApple)
+}
+
+// Whether typing `typed` over the selection [start, end) of `text` is refused.
+function refusesKey(row, text, start, end, typed) {
+    return Alarm.refusesKey(row.kind, text, start, end, typed, noLimit)
+}
+
+// The text key of a notice: "key" a refused keystroke, "refused" the controller
+// refused the text, "deviceRefused" the device answered with a refusal,
+// "notDelivered" the device did not answer, so the command was dropped, "noAnswer"
+// a read of the device's data after a refresh went unanswered.
+function noticeKey(what) {
+    return Alarm.refusalKey(what)
+}
+
+// Whether an inputRefused of the controller concerns this screen's writes.
+function concernsScreen(field) {
+    return Alarm.concernsScreen(field)
+}
+
+// A socket job that started while the screen waited for the device's data (after
+// the shell's refresh) and ended without bringing it: the wait is over, unanswered.
+function readUnanswered(waiting, jobSeen, answered) {
+    return waiting && jobSeen && !answered
+}
+
+// Sizes from the height of the area the screen is shown in: the logo band at the
+// bottom, and the text size of labels, fields and test buttons.
+function logoBandHeight(areaHeight) {
+    return Math.max(0, Math.floor(areaHeight / 8))
+}
+
+function textPixelSize(areaHeight) {
+    return Math.max(1, Math.floor(areaHeight / 20))
+}
+
+// The field's validator: the whole address pattern for an e-mail field (a text that
+// can still become an address is taken while typing), no "$" in a push name.
+function validatorPattern(row) {
+    return row.kind === "email" ? Alarm.emailValidatorPattern : Alarm.pushValidatorPattern
+}
+
+// The widest label, which sets the width of the label column.
+function longestLabel() {
+    var longest = ""
+    for (var i = 0; i < rows.length; ++i)
+        if (rows[i].label.length > longest.length)
+            longest = rows[i].label
+    return longest
+}

@@ -1,0 +1,402 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../AppStyle.js" as AppStyle
+import "../settings"
+import "../shell"
+import "../controls"
+import "QuellmoorAlarmRules.js" as Rules
+
+// Whom the opened filter alarms: three e-mail addresses and one push receiver, each
+// written or deleted with a button of its own, and the device's test mail and test
+// push message. The fields show the controller's record of the device and are filled
+// again at every push of the device's data. The buttons are always active: each press
+// queues one command. A command the controller or the device refuses, or one dropped
+// because the device did not answer, is reported in a notice.
+ShellScreen {
+    id: screen
+    objectName: "quellmoorAlarmWindow"
+    screenName: "QuellmoorAlarmSettings.qml"
+
+    // shell values this screen uses
+    readonly property string openedDevice: mainWindow.deviceName
+
+    property alias email1Text: emailAddy1TextField.text
+    property alias email2Text: emailAddy2TextField.text
+    property alias email3Text: emailAddy3TextField.text
+    property alias mobile1Text: mobileName1TextField.text
+    property alias mobile2Text: mobileName2TextField.text
+
+    // the notice shown, for the tests
+    readonly property alias notice: noticePopup
+
+    function reload() {
+        orvaneLib.updateDeviceAlarmSettings(openedDevice)
+    }
+
+    function write(index, text) {
+        ++priv.sent
+        orvaneLib.on_WriteMailMobil_clicked(index, text)
+    }
+
+    function saveRow(recipient) {
+        recipient.field.selectAll()
+        write(recipient.row.index, Rules.saveText(recipient.row, recipient.text, AppStyle.isNotApple))
+    }
+
+    function deleteRow(recipient) {
+        recipient.text = ""
+        write(recipient.row.index, "")
+    }
+
+    function sendMobileName() { saveRow(mobileName1TextField) }
+
+    function testMail() {
+        ++priv.sent
+        orvaneLib.on_TestMail_pushButton_clicked()
+    }
+
+    function testMobile() {
+        ++priv.sent
+        orvaneLib.on_TestMobile_pushButton_clicked()
+    }
+
+    function showNotice(what) {
+        noticePopup.message = AppStyle.text(AppStyle[Rules.noticeKey(what)])
+        noticePopup.open()
+    }
+
+    Component.onCompleted: {
+        // announced (shown-screen value, the controller's window) by ShellScreen
+        orvaneLib.checkFirebaseIdAlarmWindow()
+        reload()
+    }
+
+    QtObject {
+        id: priv
+        // commands of this screen not yet answered
+        property int sent: 0
+        // the shell's refresh asked for the device's data; a socket job began since,
+        // and whether the data came
+        property bool waiting: false
+        property bool jobSeen: false
+        property bool answered: false
+    }
+
+    Connections {
+        target: mainWindow
+        enabled: screen.live
+
+        function onRefreshButtonClickedSignal() {
+            priv.waiting = true
+            priv.jobSeen = false
+        }
+    }
+
+    Connections {
+        target: orvaneLib
+        enabled: screen.live
+
+        function onUpdateDeviceAlarmSettingsMailsSignal(emailAddy1, emailAddy2, emailAddy3) {
+            screen.email1Text = emailAddy1
+            screen.email2Text = emailAddy2
+            screen.email3Text = emailAddy3
+        }
+        function onUpdateDeviceAlarmSettingsMobileSignal(mobileName1, mobileName2, mobileName3,
+                                                         mobileName4, mobileName5, mobileName6) {
+            screen.mobile1Text = mobileName1
+            screen.mobile2Text = mobileName2
+        }
+        function onRefreshDeviceInfoEinzelnStatus_1(serial, fw, type, status1, status2) {
+            priv.answered = true
+            priv.waiting = false
+            mainWindow.setBusyIndicationMainRunning(false)
+            screen.reload()
+        }
+        function onOkReceived() {
+            console.log("okrec")
+            priv.sent = Math.max(0, priv.sent - 1)
+            mainWindow.setBusyIndicationMainRunning(false)
+        }
+        function onInputRefused(field, reason) {
+            if (!Rules.concernsScreen(field))
+                return
+            priv.sent = Math.max(0, priv.sent - 1)
+            screen.showNotice("refused")
+        }
+        function onCommandRefused() {
+            if (priv.sent === 0)
+                return
+            priv.sent = Math.max(0, priv.sent - 1)
+            screen.showNotice("deviceRefused")
+        }
+        function onCommandNotDelivered(devicename, kind) {
+            if (devicename !== screen.openedDevice || priv.sent === 0)
+                return
+            priv.sent = 0
+            screen.showNotice("notDelivered")
+        }
+        function onStartReadingSignal() {
+            if (!priv.waiting)
+                return
+            priv.jobSeen = true
+            priv.answered = false
+        }
+        // The device's data did not come after the shell's refresh: the shell's busy
+        // state ends and the screen says so (the fields keep what they show).
+        function onQmlWorkerDisconnectedSignal() {
+            if (!Rules.readUnanswered(priv.waiting, priv.jobSeen, priv.answered))
+                return
+            priv.waiting = false
+            priv.jobSeen = false
+            mainWindow.setBusyIndicationMainRunning(false)
+            screen.showNotice("noAnswer")
+        }
+    }
+
+    QtObject {
+        id: layout
+        readonly property int bandHeight: Rules.logoBandHeight(screen.height)
+        readonly property int pixelSize: Rules.textPixelSize(screen.height)
+        // save and delete: a fifth of the grid's width each
+        readonly property real buttonWidth: Math.max(0, (screen.width - 20) / 5)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
+    Rectangle {
+        id: content
+        width: parent.width
+        height: Math.max(0, screen.height - layout.bandHeight)
+        color: "black"
+
+        ColumnLayout {
+            id: grid
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 5
+
+            RecipientRow { id: emailAddy1TextField; row: Rules.rows[0]; onSaveClicked: screen.saveRow(emailAddy1TextField) }
+            RecipientRow { id: emailAddy2TextField; row: Rules.rows[1]; onSaveClicked: screen.saveRow(emailAddy2TextField) }
+            RecipientRow { id: emailAddy3TextField; row: Rules.rows[2]; onSaveClicked: screen.saveRow(emailAddy3TextField) }
+            RecipientRow { id: mobileName1TextField; row: Rules.rows[3]; onSaveClicked: screen.sendMobileName() }
+            RecipientRow { id: mobileName2TextField; row: Rules.rows[4] }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: 1
+                spacing: 5
+
+                TestButton {
+                    objectName: "testMailButton"
+                    text: Rules.testMailLabel
+                    onClicked: screen.testMail()
+                }
+                TestButton {
+                    objectName: "testMobileButton"
+                    text: Rules.testMobileLabel
+                    onClicked: screen.testMobile()
+                }
+            }
+        }
+    }
+
+    TextMetrics {
+        id: labelMetrics
+        font.family: AppStyle.Schriftart
+        font.pixelSize: layout.pixelSize
+        text: Rules.longestLabel()
+    }
+
+    Rectangle {
+        id: logoBand
+        objectName: "logoBand"
+        x: 10
+        y: screen.height - layout.bandHeight + 10
+        width: screen.width - 20
+        height: Math.max(0, layout.bandHeight - 20)
+        color: AppStyle.LogoBackground
+        border.color: AppStyle.LogoBackground
+        border.width: AppStyle.buttonBorderWidth
+        radius: AppStyle.buttonBorderRadius
+
+        Image {
+            anchors.fill: parent
+            anchors.margins: 2
+            source: AppStyle.LogoPfad
+            sourceSize.height: height
+            fillMode: Image.PreserveAspectFit
+        }
+    }
+
+    // A notice of the screen: covers it and closes with its own button.
+    Popup {
+        id: noticePopup
+        objectName: "noticePopup"
+        property string message: ""
+        width: screen.width
+        height: screen.height
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        background: Rectangle { color: "black"; border.color: AppStyle.buttonColor; border.width: AppStyle.buttonBorderWidth }
+
+        Text {
+            objectName: "noticeText"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: noticeOk.top
+            anchors.margins: 20
+            text: noticePopup.message
+            color: AppStyle.textColor
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.family: AppStyle.Schriftart
+            font.pixelSize: layout.pixelSize
+        }
+        AlarmButton {
+            id: noticeOk
+            objectName: "noticeOk"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 20
+            width: parent.width / 3
+            height: layout.bandHeight
+            text: AppStyle.text(AppStyle.str_Ok)
+            onClicked: noticePopup.close()
+        }
+    }
+
+    // One recipient: label, field, save and delete button. A row that is not shown
+    // keeps its place and takes no input.
+    component RecipientRow: RowLayout {
+        id: recipient
+
+        property var row: Rules.rows[0]
+        property alias text: field.text
+        property alias field: field
+
+        signal saveClicked()
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredHeight: 1
+        spacing: 5
+        opacity: row.shown ? 1 : 0
+        enabled: row.shown
+
+        Text {
+            id: label
+            Layout.fillHeight: true
+            Layout.preferredWidth: labelMetrics.advanceWidth + 4
+            text: recipient.row.label
+            color: AppStyle.textColor
+            font.family: AppStyle.Schriftart
+            font.pixelSize: layout.pixelSize
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        // the shared field's font fitting, so a long address stays readable as a whole
+        CustomTextField {
+            id: field
+            objectName: "field" + recipient.row.index
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: 0
+            Layout.minimumWidth: 0
+            maximumLength: Rules.fieldMaximumLength
+            placeholderText: ""
+            inputMethodHints: recipient.row.kind === "email" ? Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+                                                             : Qt.ImhNone
+            validator: RegularExpressionValidator {
+                regularExpression: new RegExp(Rules.validatorPattern(recipient.row))
+            }
+            background: Rectangle {
+                color: AppStyle.buttonColor
+                radius: 5
+                border.color: "black"
+                border.width: AppStyle.buttonBorderWidth
+            }
+            // the empty field's hint, wrapped and made smaller to fit the field
+            Text {
+                objectName: "hint" + recipient.row.index
+                anchors.fill: parent
+                anchors.leftMargin: field.leftPadding
+                anchors.rightMargin: field.rightPadding
+                anchors.topMargin: 2
+                anchors.bottomMargin: 2
+                visible: field.text === "" && field.preeditText === ""
+                text: recipient.row.hintKey === "" ? "" : AppStyle.text(AppStyle[recipient.row.hintKey])
+                color: "#505050"
+                font.family: AppStyle.Schriftart
+                font.pixelSize: layout.pixelSize
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 8
+                wrapMode: Text.WordWrap
+                verticalAlignment: Text.AlignVCenter
+            }
+            Keys.onPressed: function (event) {
+                if (Rules.refusesKey(recipient.row, field.text, field.selectionStart, field.selectionEnd, event.text))
+                    screen.showNotice("key")
+                event.accepted = false
+            }
+        }
+        AlarmButton {
+            objectName: "save" + recipient.row.index
+            Layout.fillHeight: true
+            Layout.preferredWidth: layout.buttonWidth
+            Layout.minimumWidth: layout.buttonWidth
+            icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Plus.png"
+            shown: recipient.row.shown ? 1 : 0
+            onClicked: recipient.saveClicked()
+        }
+        AlarmButton {
+            objectName: "delete" + recipient.row.index
+            Layout.fillHeight: true
+            Layout.preferredWidth: layout.buttonWidth
+            Layout.minimumWidth: layout.buttonWidth
+            icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Muelleimer.png"
+            shown: recipient.row.shown ? 1 : 0
+            onClicked: screen.deleteRow(recipient)
+        }
+    }
+
+    // A test button: filled, black while pressed, its text centred.
+    component TestButton: Rectangle {
+        id: testButton
+        property string text: ""
+        signal clicked()
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredWidth: 1
+        radius: AppStyle.buttonBorderRadius
+        color: tap.pressed ? "black" : AppStyle.buttonPressedColor
+        border.color: AppStyle.buttonPressedColor
+        border.width: AppStyle.buttonBorderWidth
+
+        Text {
+            anchors.fill: parent
+            anchors.margins: 2
+            text: testButton.text
+            color: AppStyle.textColor
+            font.family: AppStyle.Schriftart
+            font.pixelSize: layout.pixelSize
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 6
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        MouseArea {
+            id: tap
+            anchors.fill: parent
+            anchors.margins: -10
+            onClicked: testButton.clicked()
+        }
+    }
+}

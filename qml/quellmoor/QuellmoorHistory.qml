@@ -1,0 +1,177 @@
+import QtQuick
+import QtQuick.Controls
+import OrvaneQmlEnums 1.0
+import "../AppStyle.js" as AppStyle
+import "../shell"
+import "../settings"
+import "../controls"
+import "QuellmoorHistoryRules.js" as Rules
+
+// The first page of the opened filter's event history, one row per entry with its
+// time and text. The screen asks the controller for the page; the page comes with
+// the controller's next poll and with every poll after it, and its entries rewrite
+// the rows of the same numbers. The screen's own indicator runs until the first
+// entry arrives; a read that ends without one stops it and says so, while the
+// controller keeps asking at each poll. Leaving hands the controller back to reading
+// the device's state, so no poll asks for history pages after the screen is gone.
+ShellScreen {
+    id: screen
+    objectName: "quellmoorHistoryWindow"
+    screenName: "QuellmoorHistory.qml"
+
+    // shell values this screen uses
+    readonly property string openedDevice: mainWindow.deviceName
+    readonly property real windowHeight: mainWindow.height
+
+    readonly property ListModel historyPageModel: pageModel
+    readonly property bool indicatorRunning: busyIndicationHistory.running
+    readonly property string noticeText: notice.text
+
+    // One entry of the controller: a number the list has replaces its row, any other
+    // is appended.
+    function placeEvent(record, entryNumber) {
+        var p = Rules.placeRow(pageModel.count, entryNumber)
+        var row = { "Uhrzeit": String(record["Uhrzeit"]), "Eintrag": String(record["Eintrag"]) }
+        if (p.op === "set")
+            pageModel.set(p.index, row)
+        else
+            pageModel.append(row)
+    }
+
+    Component.onCompleted: {
+        // aktuellesFenster set by ShellScreen; the history request sets the
+        // controller's window value itself
+        orvaneLib.sendReadHistoryCmd(Rules.firstPage)
+    }
+
+    // Taken off the shell's stack: the polls read the device's state again (a new
+    // history screen made by the shell's refresh asks for its page after this).
+    StackView.onRemoved: {
+        orvaneLib.clearCmdBuffer()
+        orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_ZentaWindow)
+    }
+
+    QtObject {
+        id: priv
+        // the indicator waits for the first entry
+        property bool waiting: true
+        // a socket job began while the screen is shown, and whether it brought an entry
+        property bool jobSeen: false
+        property bool answered: false
+        property bool readFailed: false
+    }
+
+    ListModel {
+        id: pageModel
+    }
+
+    Connections {
+        target: orvaneLib
+        enabled: screen.live
+
+        function onAddEventToHistoryList(historyEintrag, entryNumber) {
+            priv.waiting = false
+            priv.answered = true
+            priv.readFailed = false
+            screen.placeEvent(historyEintrag, entryNumber)
+        }
+        function onRefreshHistoryList() {
+            priv.waiting = false
+            priv.answered = true
+            pageModel.clear()
+            orvaneLib.updateHistoryOverview(screen.openedDevice)
+        }
+        function onStartReadingSignal() {
+            priv.jobSeen = true
+            priv.answered = false
+        }
+        function onQmlWorkerDisconnectedSignal() {
+            if (Rules.readUnanswered(priv.jobSeen, priv.answered))
+                priv.readFailed = true
+            priv.jobSeen = false
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
+    StackView {
+        id: stackView
+        width: parent.width
+        height: Rules.listHeight(screen.height)
+        initialItem: page
+    }
+
+    Item {
+        id: page
+        visible: false
+        width: stackView.width
+        height: stackView.height
+
+        ListView {
+            id: historyList
+            objectName: "historyList"
+            anchors.fill: parent
+            clip: true
+            model: pageModel
+            delegate: HistoryDelegate {
+                required property var model
+                windowWidth: historyList.width
+                windowHeight: screen.windowHeight
+                uhrzeitEintrag: model.Uhrzeit
+                eintragEintrag: model.Eintrag
+            }
+        }
+    }
+
+    Text {
+        id: notice
+        objectName: "emptyNotice"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: stackView.height / 6
+        width: parent.width - 40
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        visible: text !== ""
+        text: {
+            var key = Rules.noticeKey(pageModel.count, priv.readFailed)
+            return key === "" ? "" : AppStyle.text(AppStyle[key])
+        }
+        color: AppStyle.textColor
+        font.family: AppStyle.Schriftart
+        font.pixelSize: Math.max(1, Math.floor(screen.windowHeight / 35))
+    }
+
+    CustomBusyIndicatorStyle {
+        id: busyIndicationHistory
+        objectName: "busyIndicationHistory"
+        anchors.centerIn: stackView
+        width: Math.min(screen.width, screen.height) / 4
+        height: width
+        running: Rules.indicatorRunning(priv.waiting, priv.readFailed)
+        visible: running
+    }
+
+    Rectangle {
+        id: logoBand
+        objectName: "logoBand"
+        x: 10
+        y: screen.height - Rules.logoBandHeight(screen.height) + 10
+        width: screen.width - 20
+        height: Math.max(0, Rules.logoBandHeight(screen.height) - 20)
+        color: AppStyle.LogoBackground
+        border.color: AppStyle.LogoBackground
+        border.width: AppStyle.buttonBorderWidth
+        radius: AppStyle.buttonBorderRadius
+
+        Image {
+            anchors.fill: parent
+            anchors.margins: 2
+            source: AppStyle.LogoPfad
+            sourceSize.height: height
+            fillMode: Image.PreserveAspectFit
+        }
+    }
+}

@@ -1,0 +1,41 @@
+.pragma library
+// Rules of the filter line's history screen: the first page of the device's event
+// history, where an entry goes in the list (as on the device screens' history), when
+// the screen's own busy indicator runs and what an empty list says.
+.import "../settings/HistoryRules.js" as History
+
+// The one page this screen reads.
+var firstPage = 0
+
+// Where the entry with `entryNumber` goes in a list of `count` rows.
+function placeRow(count, entryNumber) {
+    return History.placeRow(count, entryNumber)
+}
+
+// A socket job that started while the screen was shown and ended without bringing
+// an entry (the device did not answer, or its page holds no event).
+function readUnanswered(jobSeen, answered) {
+    return jobSeen && !answered
+}
+
+// The indicator runs from the screen's start until the first entry arrives or a
+// read ends without one; it does not start again while the list is filled.
+function indicatorRunning(waiting, readFailed) {
+    return waiting && !readFailed
+}
+
+// What the empty list says: nothing while the first read runs, the notice of a read
+// that brought no entry (the controller keeps asking at each poll) once one ended.
+function noticeKey(count, readFailed) {
+    return count === 0 && readFailed ? "str_HistoryKeineEintraege" : ""
+}
+
+// Sizes from the area the screen is shown in: the logo band at the bottom takes an
+// eighth of it, the list the rest.
+function logoBandHeight(areaHeight) {
+    return Math.max(0, Math.floor(areaHeight / 8))
+}
+
+function listHeight(areaHeight) {
+    return Math.max(0, areaHeight - logoBandHeight(areaHeight))
+}

@@ -1,0 +1,154 @@
+import QtQuick
+import QtTest
+import "qrc:/AppStyle.js" as AppStyle
+import "qrc:/quellmoor/QuellmoorAlarmRules.js" as Alarm
+import "qrc:/quellmoor/QuellmoorHistoryRules.js" as History
+
+// Table tests of the rules of the filter line's alarm recipients and history screens.
+TestCase {
+    name: "QuellmoorAlarmHistoryRules"
+
+    function test_rows_data() {
+        return [
+            { tag: "e-mail 1", row: 0, label: "E-Mail 1", kind: "email", index: 1, hint: "", shown: true },
+            { tag: "e-mail 2", row: 1, label: "E-Mail 2", kind: "email", index: 2, hint: "", shown: true },
+            { tag: "e-mail 3 with its hint", row: 2, label: "E-Mail 3", kind: "email", index: 3,
+              hint: "E-Mail Adresse hier eingeben", shown: true },
+            { tag: "push receiver 1", row: 3, label: "Mobile 1", kind: "push", index: 4,
+              hint: "Name für Gerät hier eingeben", shown: true },
+            { tag: "push receiver 2 keeps its place, hidden", row: 4, label: "Mobile 2", kind: "push", index: 5,
+              hint: "Name für Gerät hier eingeben", shown: false }
+        ]
+    }
+    function test_rows(d) {
+        compare(Alarm.rows.length, 5)
+        var r = Alarm.rows[d.row]
+        compare(r.label, d.label)
+        compare(r.kind, d.kind)
+        compare(r.index, d.index)
+        compare(r.shown, d.shown)
+        // German is the line's own text; every language has one
+        compare(r.hintKey === "" ? "" : AppStyle[r.hintKey][0], d.hint)
+        if (r.hintKey !== "")
+            for (var l = 0; l < 6; ++l)
+                verify(AppStyle[r.hintKey][l].length > 0, r.hintKey + " " + l)
+    }
+
+    function test_saveText_data() {
+        return [
+            { tag: "address as typed", row: 0, text: "a@b.de", apple: 1, out: "a@b.de" },
+            { tag: "empty address clears it", row: 2, text: "", apple: 1, out: "" },
+            { tag: "push name behind the desktop prefix", row: 3, text: "Heim", apple: 1, out: "$g$Heim" },
+            { tag: "push name on Apple's mobile platform", row: 3, text: "Heim", apple: 0, out: "$a$Heim" },
+            { tag: "empty push name: the prefix alone", row: 3, text: "", apple: 1, out: "$g$" }
+        ]
+    }
+    function test_saveText(d) {
+        compare(Alarm.saveText(Alarm.rows[d.row], d.text, d.apple), d.out)
+    }
+
+    // Typing: the e-mail fields take what can still become an address, the push
+    // field everything but "$"; no field has a length limit.
+    function test_refusesKey_data() {
+        var longText = "abcdefghijklmnopqrstuvwxyz0123456789@example"
+        return [
+            { tag: "letter into an empty e-mail field", row: 0, text: "", typed: "a", refused: false },
+            { tag: "blank in an address", row: 0, text: "a@b", typed: " ", refused: true },
+            { tag: "second at sign", row: 1, text: "a@b", typed: "@", refused: true },
+            { tag: "separator at the start", row: 1, text: "", typed: ".", refused: true },
+            { tag: "two separators in a row", row: 2, text: "a.", typed: ".", refused: true },
+            { tag: "host without a dot may stand", row: 2, text: "a@", typed: "b", refused: false },
+            { tag: "an address past 32 characters", row: 0, text: longText, typed: "x", refused: false },
+            { tag: "dollar into the push field", row: 3, text: "Ann", typed: "$", refused: true },
+            { tag: "blank into the push field", row: 3, text: "Ann", typed: " ", refused: false },
+            { tag: "a push name past 23 characters", row: 3, text: longText, typed: "x", refused: false },
+            { tag: "a key without text", row: 3, text: "Ann", typed: "", refused: false }
+        ]
+    }
+    function test_refusesKey(d) {
+        var n = d.text.length
+        compare(Alarm.refusesKey(Alarm.rows[d.row], d.text, n, n, d.typed), d.refused)
+    }
+
+    function test_validators() {
+        var email = new RegExp("^(?:" + Alarm.validatorPattern(Alarm.rows[0]) + ")$")
+        verify(email.test("teich@example.org"))
+        verify(!email.test("teich example.org"))
+        var push = new RegExp("^(?:" + Alarm.validatorPattern(Alarm.rows[3]) + ")$")
+        verify(push.test("Handy Anna"))
+        verify(!push.test("Han$dy"))
+        compare(Alarm.longestLabel().length, 8)
+    }
+
+    function test_notices_data() {
+        return [
+            { tag: "refused keystroke", what: "key", key: "str_AlarmZeichenNichtErlaubt" },
+            { tag: "controller refused the text", what: "refused", key: "str_AlarmNichtGesendet" },
+            { tag: "device refused the command", what: "deviceRefused", key: "str_BefehlAbgelehnt" },
+            { tag: "dropped, the device did not answer", what: "notDelivered", key: "str_BefehlNichtZugestellt" },
+            { tag: "read after a refresh unanswered", what: "noAnswer", key: "str_AlarmKeineAntwort" }
+        ]
+    }
+    function test_notices(d) {
+        compare(Alarm.noticeKey(d.what), d.key)
+        compare(AppStyle[d.key].length, 6)
+    }
+
+    function test_alarmReadUnanswered_data() {
+        return [
+            { tag: "nothing asked", waiting: false, job: true, answered: false, out: false },
+            { tag: "asked, no job yet", waiting: true, job: false, answered: false, out: false },
+            { tag: "asked, job answered", waiting: true, job: true, answered: true, out: false },
+            { tag: "asked, job ended unanswered", waiting: true, job: true, answered: false, out: true }
+        ]
+    }
+    function test_alarmReadUnanswered(d) {
+        compare(Alarm.readUnanswered(d.waiting, d.job, d.answered), d.out)
+    }
+
+    function test_historyPlaceRow_data() {
+        return [
+            { tag: "first entry of an empty list", count: 0, n: 0, op: "append", index: 0 },
+            { tag: "same number again replaces", count: 5, n: 2, op: "set", index: 2 },
+            { tag: "a number beyond the end is appended", count: 2, n: 9, op: "append", index: 2 }
+        ]
+    }
+    function test_historyPlaceRow(d) {
+        var p = History.placeRow(d.count, d.n)
+        compare(p.op, d.op)
+        compare(p.index, d.index)
+    }
+
+    // The indicator and the notice of the empty list over the screen's life.
+    function test_historyIndicator_data() {
+        return [
+            { tag: "opened, waiting", waiting: true, failed: false, count: 0, running: true, notice: "" },
+            { tag: "a read ended without an entry", waiting: true, failed: true, count: 0, running: false,
+              notice: "str_HistoryKeineEintraege" },
+            { tag: "entries came", waiting: false, failed: false, count: 12, running: false, notice: "" },
+            { tag: "a later read failed, rows kept", waiting: false, failed: true, count: 12, running: false,
+              notice: "" }
+        ]
+    }
+    function test_historyIndicator(d) {
+        compare(History.indicatorRunning(d.waiting, d.failed), d.running)
+        compare(History.noticeKey(d.count, d.failed), d.notice)
+        compare(History.readUnanswered(true, false), true)
+        compare(History.readUnanswered(true, true), false)
+        compare(History.readUnanswered(false, false), false)
+    }
+
+    function test_sizes_data() {
+        return [
+            { tag: "the shell's content area", area: 520, band: 65, list: 455, text: 26 },
+            { tag: "half the window", area: 400, band: 50, list: 350, text: 20 },
+            { tag: "no area", area: 0, band: 0, list: 0, text: 1 }
+        ]
+    }
+    function test_sizes(d) {
+        compare(History.logoBandHeight(d.area), d.band)
+        compare(History.listHeight(d.area), d.list)
+        compare(Alarm.logoBandHeight(d.area), d.band)
+        compare(Alarm.textPixelSize(d.area), d.text)
+    }
+}

@@ -1,0 +1,401 @@
+import QtQuick
+import QtTest
+import "qrc:/AppStyle.js" as AppStyle
+
+// The filter line's alarm recipients and history screens in the real filter-line shell
+// with the real controller and a simulated drum filter, reached from the filter status
+// screen as the user reaches them: what the device receives for each button, the rows
+// of the first history page, refusals and unanswered reads shown to the user, and that
+// leaving the history ends the history reads.
+TestCase {
+    id: testCase
+    name: "QuellmoorAlarmHistoryScreens"
+    when: windowShown
+
+    property var shell: null
+    property var controller: null
+
+    // ---- the shell, as the user starts it, without its start-up ----
+
+    function createShell() {
+        var component = Qt.createComponent("qrc:/quellmoor/mainQuellmoor.qml")
+        verify(component.status === Component.Ready, component.errorString())
+        shell = component.createObject(null, { runStartUp: false, visible: true })
+        verify(shell !== null)
+        shell.prepareShell()
+        controller = shell.controller
+    }
+
+    function savedDevices() {
+        var list = []
+        var collect = function(device, fw, index, size) { list[index] = device }
+        controller.addDeviceToOverviewList.connect(collect)
+        controller.setSavedDevicesToList()
+        controller.addDeviceToOverviewList.disconnect(collect)
+        return list
+    }
+
+    function tr(key) {
+        return AppStyle.text(AppStyle[key])
+    }
+
+    // Depth-first search of the item tree (children, data and a control's content).
+    function findIn(root, name) {
+        if (!root)
+            return null
+        if (root.objectName === name)
+            return root
+        var kids = root.data !== undefined ? root.data : root.children
+        if (kids !== undefined) {
+            for (var i = 0; i < kids.length; ++i) {
+                var found = findIn(kids[i], name)
+                if (found !== null)
+                    return found
+            }
+        }
+        if (root.contentItem !== undefined && root.contentItem !== null && root.contentItem !== root)
+            return findIn(root.contentItem, name)
+        return null
+    }
+
+    function part(name) {
+        var found = findIn(shell.shellStack.currentItem, name)
+        verify(found !== null, name)
+        return found
+    }
+
+    function received(command) {
+        return simHarness.commands(0).indexOf(command) >= 0
+    }
+
+    function sentStartingWith(prefix) {
+        return simHarness.commands(0).some(function (c) { return c.indexOf(prefix) === 0 })
+    }
+
+    function init() {
+        simHarness.stopAll()
+        createShell()
+        var ports = simHarness.start(1, "1234", 1)
+        compare(ports.length, 1)
+        var old = savedDevices()
+        for (var i = 0; i < old.length; ++i)
+            controller.removeDeviceFromSettings(old[i]["devicename"])
+        controller.addDeviceToSettings("127.0.0.1", "Sim 1", "", String(ports[0]), "1234", false, false, "")
+    }
+
+    function cleanup() {
+        AppStyle.language = 0
+        if (shell) {
+            shell.visible = false
+            shell.destroy()
+            shell = null
+        }
+        simHarness.stopAll()
+    }
+
+    // The filter "Sim 1" opened and its state read: its filter status screen.
+    function openStatus() {
+        var list = savedDevices()
+        shell.openFilter("Sim 1", list[0]["ipaddress"], list[0]["devicetypeenum"])
+        compare(shell.currentScreen, "QuellmoorFilterControl.qml")
+        var status = shell.shellStack.currentItem
+        // the user asks for fresh values with the headline's left button
+        mouseClick(shell.shellItems.homeButton)
+        tryCompare(status, "waterLevelFilter", "31.0 cm", 30000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        return status
+    }
+
+    // A screen fills the shell's content area, not the whole window.
+    function checkInContentArea(screen) {
+        var area = shell.shellItems.contentArea
+        compare(screen.width, area.width)
+        compare(screen.height, area.height)
+        verify(screen.height < shell.height)
+    }
+
+    // ---- history ----
+
+    function openHistory() {
+        var status = openStatus()
+        simHarness.clearRequests(0)
+        mouseClick(status.buttons.info)
+        tryCompare(shell, "currentScreen", "QuellmoorHistory.qml")
+        var screen = shell.shellStack.currentItem
+        compare(screen.objectName, "quellmoorHistoryWindow")
+        compare(shell.aktuellesFenster, 27)
+        return screen
+    }
+
+    function test_historyFirstPage() {
+        var screen = openHistory()
+        checkInContentArea(screen)
+        // empty, with the screen's own indicator, until the next poll brings the page;
+        // the shell's busy state is not used
+        compare(screen.historyPageModel.count, 0)
+        compare(screen.indicatorRunning, true)
+        compare(shell.busyIndicationMainRunning, false)
+        // the controller's next poll (the refresh timer would start it within 30 s)
+        controller.refreshTimerTimeout()
+        tryVerify(function () { return received("$History$0$gs$$sc$") }, 30000, "first page asked for")
+        var model = screen.historyPageModel
+        // the simulated history: events an hour apart, newest (13:45:30 on 17.05.24) first
+        tryCompare(model, "count", 100, 30000)
+        compare(screen.indicatorRunning, false)
+        compare(model.get(0).Uhrzeit, "13:45:30\n17.05.24")
+        compare(model.get(4).Uhrzeit, "09:45:30\n17.05.24")
+        compare(model.get(4).Eintrag, "Auto. Reinigung")
+        compare(model.get(9).Eintrag, "System Start")
+        compare(screen.noticeText, "")
+
+        // the rows show time (two lines) and text within the screen
+        var list = part("historyList")
+        list.positionViewAtIndex(4, ListView.Contain)
+        tryVerify(function () { return list.itemAtIndex(4) !== null }, 10000)
+        var row = list.itemAtIndex(4)
+        compare(findIn(row, "timeText").text, "09:45:30\n17.05.24")
+        compare(findIn(row, "timeText").lineCount, 2)
+        compare(findIn(row, "entryText").text, "Auto. Reinigung")
+        compare(row.width, list.width)
+        verify(list.height + part("logoBand").height <= screen.height)
+
+        // page 0 read again rewrites the rows in place
+        simHarness.clearRequests(0)
+        controller.refreshTimerTimeout()
+        tryVerify(function () { return received("$History$0$gs$$sc$") }, 30000, "page read again")
+        wait(0)
+        compare(model.count, 100)
+        compare(model.get(4).Eintrag, "Auto. Reinigung")
+
+        // the device's ten stored overview rows replace the list
+        controller.refreshHistoryList()
+        compare(model.count, 10)
+    }
+
+    // Leaving the history, by back to the filter details or to a screen that announces
+    // no window of its own (the filter status): the polls read the device's state from
+    // then on and never a history page again.
+    function test_historyLeavingEndsHistoryReads_data() {
+        return [
+            { tag: "back", next: "QuellmoorFilterDetailsWindow.qml" },
+            { tag: "to the filter status", next: "QuellmoorFilterControl.qml" }
+        ]
+    }
+    function test_historyLeavingEndsHistoryReads(d) {
+        var screen = openHistory()
+        controller.refreshTimerTimeout()
+        tryCompare(screen.historyPageModel, "count", 100, 30000)
+        if (d.tag === "back")
+            shell.backButtonClicked()
+        else
+            shell.showScreen(d.next)
+        compare(shell.currentScreen, d.next)
+        verify(!screen.live)
+        simHarness.clearRequests(0)
+        // two polls after leaving: each asks for the state, none for history
+        for (var i = 0; i < 2; ++i) {
+            var before = simHarness.commands(0).length
+            controller.refreshTimerTimeout()
+            tryVerify(function () {
+                var c = simHarness.commands(0)
+                return c.length > before && c.slice(before).indexOf("$DeviceState$$gs$$sc$") >= 0
+            }, 30000, "state read " + i)
+        }
+        verify(!sentStartingWith("$History$"), simHarness.commands(0).join(" | "))
+    }
+
+    // The shell's refresh makes the screen anew: empty, indicator running, page 0
+    // asked for again.
+    function test_historyRefreshStartsAfresh() {
+        var screen = openHistory()
+        controller.refreshTimerTimeout()
+        tryCompare(screen.historyPageModel, "count", 100, 30000)
+        shell.refreshButtonClicked()
+        var again = shell.shellStack.currentItem
+        verify(again !== screen)
+        compare(shell.currentScreen, "QuellmoorHistory.qml")
+        compare(shell.aktuellesFenster, 27)
+        compare(again.historyPageModel.count, 0)
+        compare(again.indicatorRunning, true)
+        simHarness.clearRequests(0)
+        controller.refreshTimerTimeout()
+        tryVerify(function () { return received("$History$0$gs$$sc$") }, 30000, "page 0 again")
+        tryCompare(again.historyPageModel, "count", 100, 30000)
+    }
+
+    // A device that does not answer: the indicator stops and the list says so, in the
+    // current language; when it answers again the rows come and the notice goes.
+    function test_historyNoAnswer() {
+        AppStyle.language = 3
+        var screen = openHistory()
+        simHarness.setFaultMode(0, "NoAnswer")
+        controller.refreshTimerTimeout()
+        tryCompare(screen, "indicatorRunning", false, 30000)
+        compare(screen.historyPageModel.count, 0)
+        compare(screen.noticeText, AppStyle.str_HistoryKeineEintraege[3])
+        verify(part("emptyNotice").visible)
+        simHarness.setFaultMode(0, "None")
+        controller.refreshTimerTimeout()
+        tryCompare(screen.historyPageModel, "count", 100, 30000)
+        compare(screen.noticeText, "")
+        compare(screen.indicatorRunning, false)
+    }
+
+    // ---- alarm recipients ----
+
+    function openAlarm() {
+        var status = openStatus()
+        simHarness.clearRequests(0)
+        mouseClick(status.buttons.alarm)
+        tryCompare(shell, "currentScreen", "QuellmoorAlarmSettings.qml")
+        var screen = shell.shellStack.currentItem
+        compare(screen.objectName, "quellmoorAlarmWindow")
+        return screen
+    }
+
+    function typeInto(field, keys) {
+        mouseClick(field)
+        tryCompare(field, "activeFocus", true)
+        for (var i = 0; i < keys.length; ++i)
+            keyClick(keys[i])
+    }
+
+    function closeNotice(screen, key) {
+        tryCompare(screen.notice, "opened", true, 30000)
+        compare(findIn(screen.notice.contentItem, "noticeText").text, tr(key))
+        mouseClick(findIn(screen.notice.contentItem, "noticeOk"))
+        tryCompare(screen.notice, "visible", false)
+    }
+
+    function test_alarmOpens() {
+        var screen = openAlarm()
+        checkInContentArea(screen)
+        compare(shell.aktuellesFenster, 29)
+        compare(shell.letztesFenster, 20)
+        // the recipients the controller last read from the device
+        compare(screen.email1Text, "teich@example.org")
+        compare(screen.email2Text, "")
+        compare(screen.mobile1Text, "Handy")
+        // label, field, save and delete side by side within the screen
+        for (var r = 1; r <= 4; ++r) {
+            var field = part("field" + r)
+            var save = part("save" + r)
+            var del = part("delete" + r)
+            var fx = field.mapToItem(screen, 0, 0).x
+            var sx = save.mapToItem(screen, 0, 0).x
+            var dx = del.mapToItem(screen, 0, 0).x
+            verify(field.width > 0 && save.width > 0 && del.width > 0, "row " + r)
+            verify(fx + field.width <= sx && sx + save.width <= dx && dx + del.width <= screen.width,
+                   "row " + r + ": " + [fx, field.width, sx, save.width, dx, del.width].join(" "))
+        }
+        // the hint of an empty field, in every language, fitted into the field
+        var hintKeys = [["hint3", "str_QuellmoorMailHinweis"], ["hint4", "str_QuellmoorMobilHinweis"]]
+        for (var l = 0; l < 6; ++l) {
+            AppStyle.language = l
+            shell.showScreen("QuellmoorAlarmSettings.qml")
+            screen = shell.shellStack.currentItem
+            screen.email3Text = ""
+            screen.mobile1Text = ""
+            for (var h = 0; h < hintKeys.length; ++h) {
+                var hint = part(hintKeys[h][0])
+                var tag = hintKeys[h][0] + " in language " + l
+                compare(hint.text, AppStyle[hintKeys[h][1]][l])
+                verify(hint.visible, tag)
+                verify(!hint.truncated, tag)
+                verify(hint.contentWidth <= hint.width && hint.contentHeight <= hint.height, tag)
+            }
+        }
+        AppStyle.language = 0
+        compare(AppStyle.str_QuellmoorMailHinweis[0], "E-Mail Adresse hier eingeben")
+        compare(AppStyle.str_QuellmoorMobilHinweis[0], "Name für Gerät hier eingeben")
+        compare(part("hint1").text, "")
+        screen.mobile1Text = "Handy"
+        verify(!part("hint4").visible)
+        // every button is shown and active, test push included; the second push
+        // receiver keeps its place and takes nothing
+        compare(part("save4").takesTaps, true)
+        compare(part("testMobileButton").visible, true)
+        compare(part("field5").enabled, false)
+        compare(part("save5").takesTaps, false)
+        verify(part("field5").parent.opacity === 0)
+        // no length limit: a long address is taken as typed
+        var longText = "abcdefghijklmnopqrstuvwxyz0123456789@example.org"
+        screen.email2Text = ""
+        typeInto(part("field2"), longText.split(""))
+        compare(screen.email2Text, longText)
+        // back leads to the filter status again
+        shell.backButtonClicked()
+        compare(shell.currentScreen, "QuellmoorFilterControl.qml")
+    }
+
+    function test_alarmWritesRecipients() {
+        var screen = openAlarm()
+        // e-mail 2 typed and saved
+        typeInto(part("field2"), ["a", "@", "b", ".", "d", "e"])
+        compare(screen.email2Text, "a@b.de")
+        verify(!sentStartingWith("$emas$"), "nothing written while typing")
+        mouseClick(part("save2"))
+        tryVerify(function () { return received("$emas$$e2$a@b.de$ws$$sc$") }, 30000, "e-mail 2 written")
+        compare(screen.email2Text, "a@b.de")
+        // delete in row 3 empties field 3 only and deletes address 3
+        screen.email3Text = "c@d.de"
+        mouseClick(part("delete3"))
+        compare(screen.email3Text, "")
+        compare(screen.email1Text, "teich@example.org")
+        tryVerify(function () { return received("$emas$$e3$$ws$$sc$") }, 30000, "e-mail 3 deleted")
+        // the push receiver: its name behind the desktop prefix, no push id stored
+        screen.mobile1Text = ""
+        typeInto(part("field4"), ["H", "e", "i", "m"])
+        mouseClick(part("save4"))
+        tryVerify(function () { return received("$emas$$p1$$g$Heim$ID$$ws$$sc$") }, 30000, "push 1 written")
+        // the two tests: device actions 3 and 5 with payload 0
+        mouseClick(part("testMailButton"))
+        tryVerify(function () { return received("$do$3\r$pl$0\r$do$$sc$") }, 30000, "test mail")
+        mouseClick(part("testMobileButton"))
+        tryVerify(function () { return received("$do$5\r$pl$0\r$do$$sc$") }, 30000, "test push")
+        compare(screen.notice.opened, false)
+
+        // the shell's refresh reads the device again: busy ends, the fields show what
+        // the device now holds, the push name without its prefix
+        screen.mobile1Text = "typed, not saved"
+        shell.refreshButtonClicked()
+        compare(shell.busyIndicationMainRunning, true)
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        tryCompare(screen, "mobile1Text", "Heim", 30000)
+        compare(screen.email2Text, "a@b.de")
+        compare(screen.email3Text, "")
+    }
+
+    function test_alarmRefusals() {
+        AppStyle.language = 1
+        var screen = openAlarm()
+        // a "$" typed into the push field is refused with a notice
+        screen.mobile1Text = "Ann"
+        typeInto(part("field4"), ["$"])
+        compare(screen.mobile1Text, "Ann")
+        closeNotice(screen, "str_AlarmZeichenNichtErlaubt")
+        // a text the controller refuses never reaches the device
+        screen.email1Text = "a$b@c.de"
+        mouseClick(part("save1"))
+        closeNotice(screen, "str_AlarmNichtGesendet")
+        verify(!sentStartingWith("$emas$"))
+        // the device refuses the write
+        simHarness.setCannedReply(0, "$emas$$e1$", "$ER$")
+        screen.email1Text = "x@y.de"
+        mouseClick(part("save1"))
+        tryVerify(function () { return received("$emas$$e1$x@y.de$ws$$sc$") }, 30000)
+        closeNotice(screen, "str_BefehlAbgelehnt")
+        compare(part("save1").takesTaps, true)
+    }
+
+    // A refresh the device does not answer ends the busy state with a notice.
+    function test_alarmRefreshUnanswered() {
+        var screen = openAlarm()
+        simHarness.setFaultMode(0, "NoAnswer")
+        shell.refreshButtonClicked()
+        compare(shell.busyIndicationMainRunning, true)
+        closeNotice(screen, "str_AlarmKeineAntwort")
+        compare(shell.busyIndicationMainRunning, false)
+        compare(screen.email1Text, "teich@example.org")
+    }
+}
