@@ -29,8 +29,7 @@ int main(int argc, char *argv[])
     // "--shell quellmoor" loads the filter line's shell instead of the default one.
     const ShellChoice shell = chooseShell(QCoreApplication::arguments());
     if (!shell.error.isEmpty()) {
-        std::fprintf(stderr, "orvane: %s
-", qPrintable(shell.error));
+        std::fprintf(stderr, "orvane: %s\n", qPrintable(shell.error));
         return 2;
     }
 
