@@ -116,7 +116,19 @@ function(orvane_compile_qml target)
   target_link_libraries(${target} PRIVATE Qt6::Qml)
 endfunction()
 
+# The resource tree with its compiled QML goes into one object library that every
+# program showing the screens links (the application, the QML test runner, the
+# start-up and overview benchmarks): compiled once, not once for each of them.
 function(orvane_add_qml_resources target)
+  if(NOT TARGET orvane_qmlres)
+    add_library(orvane_qmlres OBJECT)
+    target_link_libraries(orvane_qmlres PRIVATE Qt6::Core)
+    orvane_build_qml_resources(orvane_qmlres)
+  endif()
+  target_link_libraries(${target} PRIVATE orvane_qmlres Qt6::Qml)
+endfunction()
+
+function(orvane_build_qml_resources target)
   set(files)
   set(compiled)
   foreach(f ${ORVANE_QML_FILES})
