@@ -22,6 +22,9 @@ QString fixed(double value, int decimals);
 QString significant6(double value);
 // Whole number ("12345", "-7").
 QString integer(qint64 value);
+// The same two, appended to `out`.
+void appendFixed(QString &out, double value, int decimals);
+void appendInteger(QString &out, qint64 value);
 
 // Columns joined with ";" after every column (the form of every CSV line).
 QString joinColumns(const QStringList &columns);
@@ -60,6 +63,8 @@ constexpr int O2UnitMgPerLitre = 2;
 // `airPressure` (mbar) is the seventh sensor slot's first value of the device record,
 // used for the oxygen concentration.
 QStringList logEntryColumns(const LogSensorEntry &entry, int o2Unit, int airPressure);
+// The same four columns appended to `line`, each followed by ";".
+void appendLogEntryColumns(QString &line, const LogSensorEntry &entry, int o2Unit, int airPressure);
 
 // Oxygen concentration in mg/l from the saturation reading A and the temperature
 // reading B (hundredths of a degree) at air pressure P (mbar), 2 decimals.
