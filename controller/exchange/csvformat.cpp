@@ -35,15 +35,15 @@ const QString kCelsius = QStringLiteral("°C");
 void appendDigits(QString &out, quint64 n, int minDigits)
 {
     char buf[24];
-    int len = 0;
+    char *const end = buf + sizeof buf;
+    char *p = end;
     do {
-        buf[len++] = char('0' + n % 10);
+        *--p = char('0' + n % 10);
         n /= 10;
-    } while (n != 0 && len < 20);
-    while (len < minDigits && len < int(sizeof buf))
-        buf[len++] = '0';
-    while (len > 0)
-        out += QLatin1Char(buf[--len]);
+    } while (n != 0 && p > buf);
+    while (end - p < minDigits && p > buf)
+        *--p = '0';
+    out += QLatin1StringView(p, end - p);
 }
 
 // The fixed-point text written from whole numbers. The locale's formatter rounds the

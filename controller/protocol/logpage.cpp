@@ -62,8 +62,8 @@ namespace {
 void appendTwo(QString &out, int v)
 {
     if (v >= 0 && v < 100) {
-        out += QLatin1Char(char('0' + v / 10));
-        out += QLatin1Char(char('0' + v % 10));
+        const char digits[2] = {char('0' + v / 10), char('0' + v % 10)};
+        out += QLatin1StringView(digits, 2);
     } else {
         out += QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
     }
