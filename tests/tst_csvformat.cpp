@@ -27,6 +27,7 @@ private slots:
     void deviceValuesWrittenAsTheLocaleWrites();
     void otherNumbersWrittenAsTheLocaleWrites_data();
     void otherNumbersWrittenAsTheLocaleWrites();
+    void sinkKeepsEveryPieceInOrder();
 };
 
 namespace {
@@ -278,6 +279,38 @@ void TstCsvFormat::otherNumbersWrittenAsTheLocaleWrites()
     QCOMPARE(csvformat::integer(whole), germanNumbers().toString(whole));
     for (const qint64 extreme : {std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()})
         QCOMPARE(csvformat::integer(extreme), germanNumbers().toString(extreme));
+}
+
+// Pieces that fill the sink's buffer exactly, cross its end, or are longer than it,
+// in Latin-1 and beyond, after text that was in the string before.
+void TstCsvFormat::sinkKeepsEveryPieceInOrder()
+{
+    const QString wide = QString(150, QChar(0x20AC)) + QStringLiteral("m³");
+    const QByteArray narrow = QByteArray(200, 'x') + "\xB0";
+    QString expected = QStringLiteral("before;");
+    QString out = expected;
+    {
+        csvformat::TextSink sink(out);
+        for (int round = 0; round < 3; ++round) {
+            for (int i = 0; i < 127; ++i) {
+                sink.put(char16_t(u'a' + i % 26));
+                expected += QChar(u'a' + i % 26);
+            }
+            sink.put(QLatin1StringView("12"));
+            expected += QLatin1String("12");
+            sink.put(QLatin1StringView(narrow));
+            expected += QLatin1StringView(narrow);
+            sink.put(QStringView(wide));
+            expected += wide;
+            sink.put(QStringView(wide).left(3));
+            expected += wide.left(3);
+        }
+        sink.flush();
+        QCOMPARE(out, expected);
+        sink.put(u';');
+        expected += QLatin1Char(';');
+    }
+    QCOMPARE(out, expected);
 }
 
 QTEST_GUILESS_MAIN(TstCsvFormat)

@@ -32,7 +32,7 @@ const QString kCelsius = QStringLiteral("°C");
 
 
 // Digits of a whole number, at least `minDigits` of them.
-void appendDigits(QString &out, quint64 n, int minDigits)
+void appendDigits(TextSink &out, quint64 n, int minDigits)
 {
     char buf[24];
     char *const end = buf + sizeof buf;
@@ -43,7 +43,7 @@ void appendDigits(QString &out, quint64 n, int minDigits)
     } while (n != 0 && p > buf);
     while (end - p < minDigits && p > buf)
         *--p = '0';
-    out += QLatin1StringView(p, end - p);
+    out.put(QLatin1StringView(p, end - p));
 }
 
 // The fixed-point text written from whole numbers. The locale's formatter rounds the
@@ -51,7 +51,7 @@ void appendDigits(QString &out, quint64 n, int minDigits)
 // 10^decimals is exact in double arithmetic, which holds for every value formed from
 // a float (as the device values are). False, with nothing appended, for any other
 // value: the caller asks the locale then.
-bool appendFixedExact(QString &out, double value, int decimals)
+bool appendFixedExact(TextSink &out, double value, int decimals)
 {
     static constexpr double Scale[] = {1.0, 10.0, 100.0, 1000.0};
     if (decimals < 0 || decimals > 3 || !std::isfinite(value))
@@ -65,11 +65,11 @@ bool appendFixedExact(QString &out, double value, int decimals)
     const double whole = std::floor(scaled);
     const quint64 n = quint64(whole) + (scaled - whole >= 0.5 ? 1 : 0);
     if (value < 0.0)   // a negative value that rounds to zero keeps its sign, as in the locale's text
-        out += QLatin1Char('-');
+        out.put(u'-');
     static constexpr quint64 Divisor[] = {1, 10, 100, 1000};
     appendDigits(out, n / Divisor[decimals], 1);
     if (decimals > 0) {
-        out += QLatin1Char(',');
+        out.put(u',');
         appendDigits(out, n % Divisor[decimals], decimals);
     }
     return true;
@@ -77,18 +77,56 @@ bool appendFixedExact(QString &out, double value, int decimals)
 
 } // namespace
 
-void appendFixed(QString &out, double value, int decimals)
+void TextSink::put(QLatin1StringView text)
+{
+    if (text.size() > Capacity - used)
+        flush();
+    if (text.size() > Capacity) {
+        out.append(text);
+        return;
+    }
+    for (const char c : text)
+        buffer[used++] = char16_t(uchar(c));
+}
+
+void TextSink::put(QStringView text)
+{
+    if (text.size() > Capacity - used)
+        flush();
+    if (text.size() > Capacity) {
+        out.append(text);
+        return;
+    }
+    for (const QChar c : text)
+        buffer[used++] = c.unicode();
+}
+
+void TextSink::flush()
+{
+    if (used > 0)
+        out.append(QStringView(buffer, used));
+    used = 0;
+}
+
+void appendFixed(TextSink &out, double value, int decimals)
 {
     if (!appendFixedExact(out, value, decimals))
-        out += germanLocale().toString(value, 'f', decimals);
+        out.put(QStringView(germanLocale().toString(value, 'f', decimals)));
+}
+
+void appendFixed(QString &out, double value, int decimals)
+{
+    TextSink sink(out);
+    appendFixed(sink, value, decimals);
 }
 
 void appendInteger(QString &out, qint64 value)
 {
+    TextSink sink(out);
     if (value < 0)
-        out += QLatin1Char('-');
+        sink.put(u'-');
     // The magnitude of the smallest value does not fit a qint64.
-    appendDigits(out, value < 0 ? quint64(0) - quint64(value) : quint64(value), 1);
+    appendDigits(sink, value < 0 ? quint64(0) - quint64(value) : quint64(value), 1);
 }
 
 QString fixed(double value, int decimals)
@@ -378,7 +416,7 @@ EntryFormat entryFormat(int type)
     }
 }
 
-void appendValue(QString &out, Value kind, quint16 raw)
+void appendValue(TextSink &out, Value kind, quint16 raw)
 {
     const qint16 v = qint16(raw);
     switch (kind) {
@@ -388,41 +426,47 @@ void appendValue(QString &out, Value kind, quint16 raw)
     case Value::Hundredths1: return appendFixed(out, quotient(v, 100.0f), 1);
     case Value::Hundredths2: return appendFixed(out, quotient(v, 100.0f), 2);
     case Value::Thousandths2: return appendFixed(out, quotient(v, 1000.0f), 2);
-    case Value::Whole: return appendInteger(out, v);
-    case Value::UnsignedWhole: return appendInteger(out, raw);
+    case Value::Whole:
+        if (v < 0)
+            out.put(u'-');
+        return appendDigits(out, quint64(v < 0 ? -int(v) : int(v)), 1);
+    case Value::UnsignedWhole: return appendDigits(out, raw, 1);
     case Value::UnsignedHundredths1: return appendFixed(out, quotient(raw, 100.0f), 1);
-    case Value::UnsignedTenthsSignificant: out += significant6(quotient(raw, 10.0f)); return;
+    case Value::UnsignedTenthsSignificant: return out.put(QStringView(significant6(quotient(raw, 10.0f))));
     case Value::UnsignedThousandths2: return appendFixed(out, quotient(raw, 1000.0f), 2);
     case Value::Oxygen: return;
     }
 }
 
 // The four columns of one entry, as texts or appended to a line with ";" after each.
+// The four columns of one entry, each through `column`, which is given a writer.
 template<typename Column>
 void forEachEntryColumn(const LogSensorEntry &entry, int o2Unit, int airPressure, Column &&column)
 {
     const EntryFormat format = entryFormat(entry.type);
     if (format.first == Value::Oxygen) {
         if (o2Unit == O2UnitMgPerLitre) {
-            column([&](QString &out) { out += oxygenConcentration(qint16(entry.rawA), qint16(entry.rawB), airPressure); });
-            column([](QString &out) { out += QStringView(u"mg/l"); });
+            column([&](TextSink &out) {
+                out.put(QStringView(oxygenConcentration(qint16(entry.rawA), qint16(entry.rawB), airPressure)));
+            });
+            column([](TextSink &out) { out.put(QStringView(u"mg/l")); });
         } else {
-            column([&](QString &out) { appendFixed(out, quotient(qint16(entry.rawA), 10.0f), 1); });
-            column([](QString &out) { out += QStringView(u"% a.s."); });
+            column([&](TextSink &out) { appendFixed(out, quotient(qint16(entry.rawA), 10.0f), 1); });
+            column([](TextSink &out) { out.put(QStringView(u"% a.s.")); });
         }
     } else if (format.first != Value::None) {
-        column([&](QString &out) { appendValue(out, format.first, entry.rawA); });
-        column([&](QString &out) { out += QStringView(format.firstUnit); });
+        column([&](TextSink &out) { appendValue(out, format.first, entry.rawA); });
+        column([&](TextSink &out) { out.put(QStringView(format.firstUnit)); });
     } else {
-        column([](QString &) {});
-        column([](QString &) {});
+        column([](TextSink &) {});
+        column([](TextSink &) {});
     }
     if (format.second != Value::None) {
-        column([&](QString &out) { appendValue(out, format.second, entry.rawB); });
-        column([&](QString &out) { out += QStringView(format.secondUnit); });
+        column([&](TextSink &out) { appendValue(out, format.second, entry.rawB); });
+        column([&](TextSink &out) { out.put(QStringView(format.secondUnit)); });
     } else {
-        column([](QString &) {});
-        column([](QString &) {});
+        column([](TextSink &) {});
+        column([](TextSink &) {});
     }
 }
 
@@ -434,18 +478,27 @@ QStringList logEntryColumns(const LogSensorEntry &entry, int o2Unit, int airPres
     c.reserve(4);
     forEachEntryColumn(entry, o2Unit, airPressure, [&c](auto &&write) {
         QString text;
-        write(text);
+        {
+            TextSink sink(text);
+            write(sink);
+        }
         c << text;
     });
     return c;
 }
 
-void appendLogEntryColumns(QString &line, const LogSensorEntry &entry, int o2Unit, int airPressure)
+void appendLogEntryColumns(TextSink &line, const LogSensorEntry &entry, int o2Unit, int airPressure)
 {
     forEachEntryColumn(entry, o2Unit, airPressure, [&line](auto &&write) {
         write(line);
-        line += QLatin1Char(';');
+        line.put(u';');
     });
+}
+
+void appendLogEntryColumns(QString &line, const LogSensorEntry &entry, int o2Unit, int airPressure)
+{
+    TextSink sink(line);
+    appendLogEntryColumns(sink, entry, o2Unit, airPressure);
 }
 
 } // namespace csvformat

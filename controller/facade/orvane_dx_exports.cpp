@@ -140,10 +140,11 @@ void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
 
     // A page reply carries its records after "SP"; an acknowledgement without them
     // (a command queued before the export) is no page and must not move the cursor.
-    const bool accepted = ReceivedMessage.contains("$OK$") || ReceivedMessage.contains("$ROOK$");
-    if (accepted && ReceivedMessage.contains("SP") && answered != pageReadAddress) {
+    const bool pageReply = (ReceivedMessage.contains("$OK$") || ReceivedMessage.contains("$ROOK$"))
+        && ReceivedMessage.contains("SP");
+    if (pageReply && answered != pageReadAddress) {
         qCDebug(lcExchange) << "Export: page reply for address" << answered << "dropped, expected" << pageReadAddress;
-    } else if (accepted && ReceivedMessage.contains("SP")) {
+    } else if (pageReply) {
         const logpage::PageResult page =
             logpage::decodePage(logpage::pageData(ReceivedMessage), firmware, QDateTime::currentSecsSinceEpoch(),
                                 sensorReadEinheit, airPressure, exportClock());

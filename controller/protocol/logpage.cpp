@@ -59,28 +59,28 @@ std::optional<qint64> LocalClock::secsSinceEpoch(const PackedTime &time)
 
 namespace {
 // At least two digits.
-void appendTwo(QString &out, int v)
+void appendTwo(csvformat::TextSink &out, int v)
 {
     if (v >= 0 && v < 100) {
-        const char digits[2] = {char('0' + v / 10), char('0' + v % 10)};
-        out += QLatin1StringView(digits, 2);
+        out.put(char16_t(u'0' + v / 10));
+        out.put(char16_t(u'0' + v % 10));
     } else {
-        out += QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+        out.put(QStringView(QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'))));
     }
 }
 
-void appendDateTimeColumns(QString &out, const PackedTime &time)
+void appendDateTimeColumns(csvformat::TextSink &out, const PackedTime &time)
 {
     appendTwo(out, time.day);
-    out += QLatin1Char('.');
+    out.put(u'.');
     appendTwo(out, time.month);
-    out += QLatin1Char('.');
+    out.put(u'.');
     appendTwo(out, time.year);
-    out += QLatin1Char(';');
+    out.put(u';');
     appendTwo(out, time.hour);
-    out += QLatin1Char(':');
+    out.put(u':');
     appendTwo(out, time.minute);
-    out += QLatin1Char(':');
+    out.put(u':');
     appendTwo(out, time.second);
 }
 } // namespace
@@ -89,7 +89,10 @@ QString dateTimeColumns(const PackedTime &time)
 {
     QString text;
     text.reserve(17);
-    appendDateTimeColumns(text, time);
+    {
+        csvformat::TextSink sink(text);
+        appendDateTimeColumns(sink, time);
+    }
     return text;
 }
 
@@ -152,19 +155,22 @@ PageResult decodePage(const QByteArray &data, int firmware, qint64 now, int o2Un
 
         QString line;
         line.reserve(LineReserve);
-        appendDateTimeColumns(line, packed);
-        line += QLatin1Char(';');
-        for (int j = 0; j < EntriesPerRecord; ++j) {
-            const int at = base + EntryOffset + EntryBytes * j;
-            if (data.size() < at + 5) {
-                line += QLatin1String(";;;;");
-                continue;
+        {
+            csvformat::TextSink sink(line);
+            appendDateTimeColumns(sink, packed);
+            sink.put(u';');
+            for (int j = 0; j < EntriesPerRecord; ++j) {
+                const int at = base + EntryOffset + EntryBytes * j;
+                if (data.size() < at + 5) {
+                    sink.put(QLatin1StringView(";;;;"));
+                    continue;
+                }
+                csvformat::LogSensorEntry entry;
+                entry.type = bytes[at];
+                entry.rawA = quint16(bytes[at + 1] << 8 | bytes[at + 2]);
+                entry.rawB = quint16(bytes[at + 3] << 8 | bytes[at + 4]);
+                csvformat::appendLogEntryColumns(sink, entry, o2Unit, airPressure);
             }
-            csvformat::LogSensorEntry entry;
-            entry.type = bytes[at];
-            entry.rawA = quint16(bytes[at + 1] << 8 | bytes[at + 2]);
-            entry.rawB = quint16(bytes[at + 3] << 8 | bytes[at + 4]);
-            csvformat::appendLogEntryColumns(line, entry, o2Unit, airPressure);
         }
         result.lines << line;
     }
