@@ -10,6 +10,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
@@ -104,18 +106,27 @@ int main(int argc, char **argv)
             return 1;
         writeAddress = A::writeAddress(o);
 
+        // The GUI thread waits in an event loop, as the application's does (a loop of
+        // processEvents() calls would keep a processor busy beside the worker and the
+        // device).
         bool ended = false;
-        QObject::connect(&o, &Orvane::refreshSaveDataProgressbar, &o,
-                         [&ended](int percent, const QString &) { ended = ended || percent == 101; });
+        QEventLoop loop;
+        QObject::connect(&o, &Orvane::refreshSaveDataProgressbar, &loop,
+                         [&ended, &loop](int percent, const QString &) {
+                             if (percent == 101) {
+                                 ended = true;
+                                 loop.quit();
+                             }
+                         });
+        QTimer::singleShot(600000, &loop, &QEventLoop::quit);
         QElapsedTimer t;
         t.start();
         o.startReadDeviceData(QUrl::fromLocalFile(out.filePath(QStringLiteral("log.csv"))).toString(), days);
-        QDeadlineTimer deadline(600000);
-        while (!deadline.hasExpired() && !ended)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        if (!ended)
+            loop.exec();
         appMs = double(t.nsecsElapsed()) / 1e6;
         appPages = A::pagesRead(o);
-        if (deadline.hasExpired() || appPages == 0) {
+        if (!ended || appPages == 0) {
             std::fprintf(stderr, "the export did not finish\n");
             return 1;
         }

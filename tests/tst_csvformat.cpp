@@ -1,6 +1,10 @@
 // CSV text of the live recording and of the measurement-log export.
 #include <QDateTime>
+#include <QLocale>
 #include <QtTest>
+
+#include <cmath>
+#include <limits>
 
 #include "csvformat.h"
 #include "records.h"
@@ -20,7 +24,20 @@ private slots:
     void logEntryColumns();
     void oxygenConcentration_data();
     void oxygenConcentration();
+    void deviceValuesWrittenAsTheLocaleWrites();
+    void otherNumbersWrittenAsTheLocaleWrites_data();
+    void otherNumbersWrittenAsTheLocaleWrites();
+    void sinkKeepsEveryPieceInOrder();
 };
+
+namespace {
+QLocale germanNumbers()
+{
+    QLocale l(QLocale::German, QLocale::Germany);
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l;
+}
+} // namespace
 
 void TstCsvFormat::recordingHeaders()
 {
@@ -179,6 +196,9 @@ void TstCsvFormat::logEntryColumns()
     entry.rawA = quint16(rawA);
     entry.rawB = quint16(rawB);
     QCOMPARE(csvformat::joinColumns(csvformat::logEntryColumns(entry, o2Unit, 1013)), expected);
+    QString line = QStringLiteral("x;");
+    csvformat::appendLogEntryColumns(line, entry, o2Unit, 1013);
+    QCOMPARE(line, QStringLiteral("x;") + expected);
 }
 
 void TstCsvFormat::oxygenConcentration_data()
@@ -205,6 +225,92 @@ void TstCsvFormat::oxygenConcentration()
     entry.rawB = quint16(rawB);
     QCOMPARE(csvformat::joinColumns(csvformat::logEntryColumns(entry, csvformat::O2UnitMgPerLitre, pressure)),
              expected);
+}
+
+// Every value a 16-bit device reading can give, signed and unsigned, in every scale
+// and precision the files use (the exact halves such as 0.25 with one decimal among
+// them): the same text as the German number format.
+void TstCsvFormat::deviceValuesWrittenAsTheLocaleWrites()
+{
+    const QLocale locale = germanNumbers();
+    const float divisors[] = {1.0f, 10.0f, 100.0f, 1000.0f};
+    int mismatches = 0;
+    for (int raw = 0; raw <= 0xFFFF; ++raw) {
+        for (const int v : {raw, int(qint16(raw))}) {
+            for (const float d : divisors) {
+                const double value = double(float(v) / d);
+                for (int decimals = 0; decimals <= 2; ++decimals) {
+                    const QString expected = locale.toString(value, 'f', decimals);
+                    const QString got = csvformat::fixed(value, decimals);
+                    if (got != expected && ++mismatches <= 5)
+                        qWarning() << v << d << decimals << got << expected;
+                }
+            }
+            if (csvformat::integer(v) != locale.toString(qint64(v)))
+                ++mismatches;
+        }
+    }
+    QCOMPARE(mismatches, 0);
+}
+
+void TstCsvFormat::otherNumbersWrittenAsTheLocaleWrites_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::newRow("not from a float") << 0.1 + 0.2 << 2;
+    QTest::newRow("binary below the half") << 2.675 << 2;
+    QTest::newRow("exact half") << 0.125 << 2;
+    QTest::newRow("negative exact half") << -2.5 << 0;
+    QTest::newRow("negative zero") << -0.0 << 1;
+    QTest::newRow("tiny negative") << -1e-20 << 2;
+    QTest::newRow("large") << 123456789012345.0 << 2;
+    QTest::newRow("very large") << 1e300 << 1;
+    QTest::newRow("many decimals") << 1.0 / 3.0 << 6;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 1;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 1;
+}
+
+void TstCsvFormat::otherNumbersWrittenAsTheLocaleWrites()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QCOMPARE(csvformat::fixed(value, decimals), germanNumbers().toString(value, 'f', decimals));
+    const qint64 whole = std::isfinite(value) && std::fabs(value) < 1e18 ? qint64(value) : 0;
+    QCOMPARE(csvformat::integer(whole), germanNumbers().toString(whole));
+    for (const qint64 extreme : {std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()})
+        QCOMPARE(csvformat::integer(extreme), germanNumbers().toString(extreme));
+}
+
+// Pieces that fill the sink's buffer exactly, cross its end, or are longer than it,
+// in Latin-1 and beyond, after text that was in the string before.
+void TstCsvFormat::sinkKeepsEveryPieceInOrder()
+{
+    const QString wide = QString(150, QChar(0x20AC)) + QStringLiteral("m³");
+    const QByteArray narrow = QByteArray(200, 'x') + "\xB0";
+    QString expected = QStringLiteral("before;");
+    QString out = expected;
+    {
+        csvformat::TextSink sink(out);
+        for (int round = 0; round < 3; ++round) {
+            for (int i = 0; i < 127; ++i) {
+                sink.put(char16_t(u'a' + i % 26));
+                expected += QChar(u'a' + i % 26);
+            }
+            sink.put(QLatin1StringView("12"));
+            expected += QLatin1String("12");
+            sink.put(QLatin1StringView(narrow));
+            expected += QLatin1StringView(narrow);
+            sink.put(QStringView(wide));
+            expected += wide;
+            sink.put(QStringView(wide).left(3));
+            expected += wide.left(3);
+        }
+        sink.flush();
+        QCOMPARE(out, expected);
+        sink.put(u';');
+        expected += QLatin1Char(';');
+    }
+    QCOMPARE(out, expected);
 }
 
 QTEST_GUILESS_MAIN(TstCsvFormat)

@@ -30,11 +30,110 @@ double quotient(qint64 value, float divisor)
 
 const QString kCelsius = QStringLiteral("°C");
 
+
+// Digits of a whole number, at least `minDigits` of them.
+void appendDigits(TextSink &out, quint64 n, int minDigits)
+{
+    char buf[24];
+    char *const end = buf + sizeof buf;
+    char *p = end;
+    do {
+        *--p = char('0' + n % 10);
+        n /= 10;
+    } while (n != 0 && p > buf);
+    while (end - p < minDigits && p > buf)
+        *--p = '0';
+    out.put(QLatin1StringView(p, end - p));
+}
+
+// The fixed-point text written from whole numbers. The locale's formatter rounds the
+// exact binary value half away from zero; so does this, as long as the value times
+// 10^decimals is exact in double arithmetic, which holds for every value formed from
+// a float (as the device values are). False, with nothing appended, for any other
+// value: the caller asks the locale then.
+bool appendFixedExact(TextSink &out, double value, int decimals)
+{
+    static constexpr double Scale[] = {1.0, 10.0, 100.0, 1000.0};
+    if (decimals < 0 || decimals > 3 || !std::isfinite(value))
+        return false;
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1e12)
+        return false;
+    const double scaled = magnitude * Scale[decimals];
+    if (std::fma(magnitude, Scale[decimals], -scaled) != 0.0)
+        return false;   // the product was rounded
+    const double whole = std::floor(scaled);
+    const quint64 n = quint64(whole) + (scaled - whole >= 0.5 ? 1 : 0);
+    if (value < 0.0)   // a negative value that rounds to zero keeps its sign, as in the locale's text
+        out.put(u'-');
+    static constexpr quint64 Divisor[] = {1, 10, 100, 1000};
+    appendDigits(out, n / Divisor[decimals], 1);
+    if (decimals > 0) {
+        out.put(u',');
+        appendDigits(out, n % Divisor[decimals], decimals);
+    }
+    return true;
+}
+
 } // namespace
+
+void TextSink::put(QLatin1StringView text)
+{
+    if (text.size() > Capacity - used)
+        flush();
+    if (text.size() > Capacity) {
+        out.append(text);
+        return;
+    }
+    for (const char c : text)
+        buffer[used++] = char16_t(uchar(c));
+}
+
+void TextSink::put(QStringView text)
+{
+    if (text.size() > Capacity - used)
+        flush();
+    if (text.size() > Capacity) {
+        out.append(text);
+        return;
+    }
+    for (const QChar c : text)
+        buffer[used++] = c.unicode();
+}
+
+void TextSink::flush()
+{
+    if (used > 0)
+        out.append(QStringView(buffer, used));
+    used = 0;
+}
+
+void appendFixed(TextSink &out, double value, int decimals)
+{
+    if (!appendFixedExact(out, value, decimals))
+        out.put(QStringView(germanLocale().toString(value, 'f', decimals)));
+}
+
+void appendFixed(QString &out, double value, int decimals)
+{
+    TextSink sink(out);
+    appendFixed(sink, value, decimals);
+}
+
+void appendInteger(QString &out, qint64 value)
+{
+    TextSink sink(out);
+    if (value < 0)
+        sink.put(u'-');
+    // The magnitude of the smallest value does not fit a qint64.
+    appendDigits(sink, value < 0 ? quint64(0) - quint64(value) : quint64(value), 1);
+}
 
 QString fixed(double value, int decimals)
 {
-    return germanLocale().toString(value, 'f', decimals);
+    QString text;
+    appendFixed(text, value, decimals);
+    return text;
 }
 
 QString significant6(double value)
@@ -44,7 +143,9 @@ QString significant6(double value)
 
 QString integer(qint64 value)
 {
-    return germanLocale().toString(value);
+    QString text;
+    appendInteger(text, value);
+    return text;
 }
 
 QString joinColumns(const QStringList &columns)
@@ -270,31 +371,31 @@ enum class Value {
 struct EntryFormat
 {
     Value first;
-    const char *firstUnit;
+    const char16_t *firstUnit;
     Value second;
-    const char *secondUnit;
+    const char16_t *secondUnit;
 };
 
 EntryFormat entryFormat(int type)
 {
     using OE = OrvaneEnums;
-    const char *celsius = "°C";
+    const char16_t *celsius = u"°C";
     switch (type) {
     case OE::SensorIDEnum_Pegelsensor3m:
     case OE::SensorIDEnum_PegelsensorAnalog3m:
     case OE::SensorIDEnum_PegelsensorAnalog2m5:
     case OE::SensorIDEnum_PegelsensorCustom:
-        return {Value::Tenths1, "cm", Value::None, ""};
-    case OE::SensorIDEnum_Drucksensor2bar5: return {Value::Whole, "mbar", Value::None, ""};
-    case OE::SensorIDEnum_FlowSensorAnalog: return {Value::UnsignedWhole, "l/min", Value::UnsignedHundredths1, "m³"};
-    case OE::SensorIDEnum_CO2SensorAMT: return {Value::Hundredths2, "mg/l", Value::None, ""};
-    case OE::SensorIDEnum_Turbidity: return {Value::Whole, "NTU", Value::None, ""};
+        return {Value::Tenths1, u"cm", Value::None, u""};
+    case OE::SensorIDEnum_Drucksensor2bar5: return {Value::Whole, u"mbar", Value::None, u""};
+    case OE::SensorIDEnum_FlowSensorAnalog: return {Value::UnsignedWhole, u"l/min", Value::UnsignedHundredths1, u"m³"};
+    case OE::SensorIDEnum_CO2SensorAMT: return {Value::Hundredths2, u"mg/l", Value::None, u""};
+    case OE::SensorIDEnum_Turbidity: return {Value::Whole, u"NTU", Value::None, u""};
     case OE::SensorIDEnum_O2PresensSensor:
     case OE::SensorIDEnum_O2SensorGryf:
     case OE::SensorIDEnum_O2SensorGryf_as:
-        return {Value::Oxygen, "", Value::Hundredths1, celsius};
-    case OE::SensorIDEnum_pHSensor: return {Value::Thousandths2, "pH", Value::Hundredths2, "CO2"};
-    case OE::SensorIDEnum_Redox2MPSensor: return {Value::Tenths0, "mV", Value::Hundredths1, "rH"};
+        return {Value::Oxygen, u"", Value::Hundredths1, celsius};
+    case OE::SensorIDEnum_pHSensor: return {Value::Thousandths2, u"pH", Value::Hundredths2, u"CO2"};
+    case OE::SensorIDEnum_Redox2MPSensor: return {Value::Tenths0, u"mV", Value::Hundredths1, u"rH"};
     case OE::SensorIDEnum_TemperaturSensor:
     case OE::SensorIDEnum_TemperaturSensorKelbin:
     case OE::SensorIDEnum_TemperaturSensor_I2C:
@@ -303,61 +404,101 @@ EntryFormat entryFormat(int type)
         return {Value::Hundredths1, celsius, Value::Hundredths1, celsius};
     case OE::SensorIDEnum_LeitwertCi100mSSensor:
     case OE::SensorIDEnum_Leitwert500mSSensorCti:
-        return {Value::UnsignedTenthsSignificant, "mS/cm", Value::Hundredths1, celsius};
+        return {Value::UnsignedTenthsSignificant, u"mS/cm", Value::Hundredths1, celsius};
     case OE::SensorIDEnum_Leitwert50mSSensor:
     case OE::SensorIDEnum_Leitwert10mSSensor:
     case OE::SensorIDEnum_Leitwert10mSSensorCti:
-        return {Value::UnsignedThousandths2, "mS/cm", Value::Hundredths1, celsius};
-    case OE::SensorIDEnum_Leitwert2mSSensor: return {Value::Tenths1, "uS/cm", Value::Hundredths1, celsius};
-    case OE::SensorIDEnum_FlowSensorGrundfos5_100: return {Value::Whole, "l/min", Value::Hundredths1, celsius};
-    case OE::SensorIDEnum_HumidityTemperatur: return {Value::Tenths1, "%", Value::Hundredths1, celsius};
-    default: return {Value::None, "", Value::None, ""};
+        return {Value::UnsignedThousandths2, u"mS/cm", Value::Hundredths1, celsius};
+    case OE::SensorIDEnum_Leitwert2mSSensor: return {Value::Tenths1, u"uS/cm", Value::Hundredths1, celsius};
+    case OE::SensorIDEnum_FlowSensorGrundfos5_100: return {Value::Whole, u"l/min", Value::Hundredths1, celsius};
+    case OE::SensorIDEnum_HumidityTemperatur: return {Value::Tenths1, u"%", Value::Hundredths1, celsius};
+    default: return {Value::None, u"", Value::None, u""};
     }
 }
 
-QString formatValue(Value kind, quint16 raw)
+void appendValue(TextSink &out, Value kind, quint16 raw)
 {
     const qint16 v = qint16(raw);
     switch (kind) {
-    case Value::None: return QString();
-    case Value::Tenths1: return fixed(quotient(v, 10.0f), 1);
-    case Value::Tenths0: return fixed(quotient(v, 10.0f), 0);
-    case Value::Hundredths1: return fixed(quotient(v, 100.0f), 1);
-    case Value::Hundredths2: return fixed(quotient(v, 100.0f), 2);
-    case Value::Thousandths2: return fixed(quotient(v, 1000.0f), 2);
-    case Value::Whole: return integer(v);
-    case Value::UnsignedWhole: return integer(raw);
-    case Value::UnsignedHundredths1: return fixed(quotient(raw, 100.0f), 1);
-    case Value::UnsignedTenthsSignificant: return significant6(quotient(raw, 10.0f));
-    case Value::UnsignedThousandths2: return fixed(quotient(raw, 1000.0f), 2);
-    case Value::Oxygen: break;
+    case Value::None: return;
+    case Value::Tenths1: return appendFixed(out, quotient(v, 10.0f), 1);
+    case Value::Tenths0: return appendFixed(out, quotient(v, 10.0f), 0);
+    case Value::Hundredths1: return appendFixed(out, quotient(v, 100.0f), 1);
+    case Value::Hundredths2: return appendFixed(out, quotient(v, 100.0f), 2);
+    case Value::Thousandths2: return appendFixed(out, quotient(v, 1000.0f), 2);
+    case Value::Whole:
+        if (v < 0)
+            out.put(u'-');
+        return appendDigits(out, quint64(v < 0 ? -int(v) : int(v)), 1);
+    case Value::UnsignedWhole: return appendDigits(out, raw, 1);
+    case Value::UnsignedHundredths1: return appendFixed(out, quotient(raw, 100.0f), 1);
+    case Value::UnsignedTenthsSignificant: return out.put(QStringView(significant6(quotient(raw, 10.0f))));
+    case Value::UnsignedThousandths2: return appendFixed(out, quotient(raw, 1000.0f), 2);
+    case Value::Oxygen: return;
     }
-    return QString();
+}
+
+// The four columns of one entry, as texts or appended to a line with ";" after each.
+// The four columns of one entry, each through `column`, which is given a writer.
+template<typename Column>
+void forEachEntryColumn(const LogSensorEntry &entry, int o2Unit, int airPressure, Column &&column)
+{
+    const EntryFormat format = entryFormat(entry.type);
+    if (format.first == Value::Oxygen) {
+        if (o2Unit == O2UnitMgPerLitre) {
+            column([&](TextSink &out) {
+                out.put(QStringView(oxygenConcentration(qint16(entry.rawA), qint16(entry.rawB), airPressure)));
+            });
+            column([](TextSink &out) { out.put(QStringView(u"mg/l")); });
+        } else {
+            column([&](TextSink &out) { appendFixed(out, quotient(qint16(entry.rawA), 10.0f), 1); });
+            column([](TextSink &out) { out.put(QStringView(u"% a.s.")); });
+        }
+    } else if (format.first != Value::None) {
+        column([&](TextSink &out) { appendValue(out, format.first, entry.rawA); });
+        column([&](TextSink &out) { out.put(QStringView(format.firstUnit)); });
+    } else {
+        column([](TextSink &) {});
+        column([](TextSink &) {});
+    }
+    if (format.second != Value::None) {
+        column([&](TextSink &out) { appendValue(out, format.second, entry.rawB); });
+        column([&](TextSink &out) { out.put(QStringView(format.secondUnit)); });
+    } else {
+        column([](TextSink &) {});
+        column([](TextSink &) {});
+    }
 }
 
 } // namespace
 
 QStringList logEntryColumns(const LogSensorEntry &entry, int o2Unit, int airPressure)
 {
-    const EntryFormat format = entryFormat(entry.type);
-    QStringList c(4);
-    if (format.first == Value::Oxygen) {
-        if (o2Unit == O2UnitMgPerLitre) {
-            c[0] = oxygenConcentration(qint16(entry.rawA), qint16(entry.rawB), airPressure);
-            c[1] = QStringLiteral("mg/l");
-        } else {
-            c[0] = fixed(quotient(qint16(entry.rawA), 10.0f), 1);
-            c[1] = QStringLiteral("% a.s.");
+    QStringList c;
+    c.reserve(4);
+    forEachEntryColumn(entry, o2Unit, airPressure, [&c](auto &&write) {
+        QString text;
+        {
+            TextSink sink(text);
+            write(sink);
         }
-    } else if (format.first != Value::None) {
-        c[0] = formatValue(format.first, entry.rawA);
-        c[1] = QString::fromUtf8(format.firstUnit);
-    }
-    if (format.second != Value::None) {
-        c[2] = formatValue(format.second, entry.rawB);
-        c[3] = QString::fromUtf8(format.secondUnit);
-    }
+        c << text;
+    });
     return c;
+}
+
+void appendLogEntryColumns(TextSink &line, const LogSensorEntry &entry, int o2Unit, int airPressure)
+{
+    forEachEntryColumn(entry, o2Unit, airPressure, [&line](auto &&write) {
+        write(line);
+        line.put(u';');
+    });
+}
+
+void appendLogEntryColumns(QString &line, const LogSensorEntry &entry, int o2Unit, int airPressure)
+{
+    TextSink sink(line);
+    appendLogEntryColumns(sink, entry, o2Unit, airPressure);
 }
 
 } // namespace csvformat

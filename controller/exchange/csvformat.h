@@ -16,12 +16,43 @@ class QDateTime;
 
 namespace csvformat {
 
+// Text appended to a QString through a small buffer, so that a line built from many
+// short pieces (digits, separators, units) reaches the string in a few large ones.
+class TextSink
+{
+public:
+    explicit TextSink(QString &out) : out(out) {}
+    ~TextSink() { flush(); }
+    TextSink(const TextSink &) = delete;
+    TextSink &operator=(const TextSink &) = delete;
+
+    void put(char16_t c)
+    {
+        if (used == Capacity)
+            flush();
+        buffer[used++] = c;
+    }
+    void put(QLatin1StringView text);
+    void put(QStringView text);
+    void flush();
+
+private:
+    static constexpr int Capacity = 128;
+    QString &out;
+    char16_t buffer[Capacity];
+    int used = 0;
+};
+
 // Fixed-point text with `decimals` decimals ("23,9").
 QString fixed(double value, int decimals);
 // General format with 6 significant digits, no trailing zeros ("1234,56").
 QString significant6(double value);
 // Whole number ("12345", "-7").
 QString integer(qint64 value);
+// The same two, appended to `out`.
+void appendFixed(QString &out, double value, int decimals);
+void appendInteger(QString &out, qint64 value);
+void appendFixed(TextSink &out, double value, int decimals);
 
 // Columns joined with ";" after every column (the form of every CSV line).
 QString joinColumns(const QStringList &columns);
@@ -60,6 +91,9 @@ constexpr int O2UnitMgPerLitre = 2;
 // `airPressure` (mbar) is the seventh sensor slot's first value of the device record,
 // used for the oxygen concentration.
 QStringList logEntryColumns(const LogSensorEntry &entry, int o2Unit, int airPressure);
+// The same four columns appended to `line`, each followed by ";".
+void appendLogEntryColumns(QString &line, const LogSensorEntry &entry, int o2Unit, int airPressure);
+void appendLogEntryColumns(TextSink &line, const LogSensorEntry &entry, int o2Unit, int airPressure);
 
 // Oxygen concentration in mg/l from the saturation reading A and the temperature
 // reading B (hundredths of a degree) at air pressure P (mbar), 2 decimals.

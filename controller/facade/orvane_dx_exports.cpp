@@ -132,24 +132,27 @@ void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
     // A reply to another command (one queued before the export) or a silent second
     // while the page request is still owed asks for nothing.
     const bool askAgain = reply ? answered >= 0 : !scheduler.requestOnWire() && scheduler.busy();
-    const DeviceStruct device = (cursor() >= 0 && cursor() < deviceSlots.size())
-        ? deviceSlots.at(cursor()).record.get()
-        : DeviceStruct();
+    // The two fields a page needs, read in place (a page must not copy the whole record).
+    const bool onDevice = cursor() >= 0 && cursor() < deviceSlots.size();
+    const auto firmware = onDevice ? deviceSlots.at(cursor()).record->fw : DeviceStruct().fw;
+    const auto airPressure =
+        onDevice ? deviceSlots.at(cursor()).record->sensorValue1[6] : DeviceStruct().sensorValue1[6];
 
     // A page reply carries its records after "SP"; an acknowledgement without them
     // (a command queued before the export) is no page and must not move the cursor.
-    const bool accepted = ReceivedMessage.contains("$OK$") || ReceivedMessage.contains("$ROOK$");
-    if (accepted && ReceivedMessage.contains("SP") && answered != pageReadAddress) {
+    const bool pageReply = (ReceivedMessage.contains("$OK$") || ReceivedMessage.contains("$ROOK$"))
+        && ReceivedMessage.contains("SP");
+    if (pageReply && answered != pageReadAddress) {
         qCDebug(lcExchange) << "Export: page reply for address" << answered << "dropped, expected" << pageReadAddress;
-    } else if (accepted && ReceivedMessage.contains("SP")) {
+    } else if (pageReply) {
         const logpage::PageResult page =
-            logpage::decodePage(logpage::pageData(ReceivedMessage), device.fw, QDateTime::currentSecsSinceEpoch(),
-                                sensorReadEinheit, device.sensorValue1[6], exportClock());
+            logpage::decodePage(logpage::pageData(ReceivedMessage), firmware, QDateTime::currentSecsSinceEpoch(),
+                                sensorReadEinheit, airPressure, exportClock());
         appendExportLines(page.lines);
-        pageReadAddress = logpage::advance(pageReadAddress, page.emptyRun ? 2 : 1, device.fw);
+        pageReadAddress = logpage::advance(pageReadAddress, page.emptyRun ? 2 : 1, firmware);
         ++pageReadCounter;
         if (pageReadStart >= 0) {
-            const logpage::Progress p = logpage::progress(pageReadAddress, pageReadStart, pageReadEnd, device.fw);
+            const logpage::Progress p = logpage::progress(pageReadAddress, pageReadStart, pageReadEnd, firmware);
             emit refreshSaveDataProgressbar(p.percent, p.remaining);
         }
     }

@@ -16,6 +16,8 @@ constexpr int EmptyRunLength = 3;
 constexpr int EntryOffset = 5;
 constexpr int EntryBytes = 6;
 constexpr int EntriesPerRecord = 6;
+// Room for a whole data line: date and time, six entries of four columns.
+constexpr int LineReserve = 160;
 } // namespace
 
 int pageSize(int firmware) { return firmware >= 178 ? 0x200 : 0x800; }
@@ -55,12 +57,43 @@ std::optional<qint64> LocalClock::secsSinceEpoch(const PackedTime &time)
     return t.isValid() ? std::optional<qint64>(t.toSecsSinceEpoch()) : std::nullopt;
 }
 
+namespace {
+// At least two digits.
+void appendTwo(csvformat::TextSink &out, int v)
+{
+    if (v >= 0 && v < 100) {
+        out.put(char16_t(u'0' + v / 10));
+        out.put(char16_t(u'0' + v % 10));
+    } else {
+        out.put(QStringView(QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'))));
+    }
+}
+
+void appendDateTimeColumns(csvformat::TextSink &out, const PackedTime &time)
+{
+    appendTwo(out, time.day);
+    out.put(u'.');
+    appendTwo(out, time.month);
+    out.put(u'.');
+    appendTwo(out, time.year);
+    out.put(u';');
+    appendTwo(out, time.hour);
+    out.put(u':');
+    appendTwo(out, time.minute);
+    out.put(u':');
+    appendTwo(out, time.second);
+}
+} // namespace
+
 QString dateTimeColumns(const PackedTime &time)
 {
-    auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-    return two(time.day) + QLatin1Char('.') + two(time.month) + QLatin1Char('.') + two(time.year)
-        + QLatin1Char(';') + two(time.hour) + QLatin1Char(':') + two(time.minute) + QLatin1Char(':')
-        + two(time.second);
+    QString text;
+    text.reserve(17);
+    {
+        csvformat::TextSink sink(text);
+        appendDateTimeColumns(sink, time);
+    }
+    return text;
 }
 
 quint32 readLe32(const QByteArray &data, int offset)
@@ -120,20 +153,26 @@ PageResult decodePage(const QByteArray &data, int firmware, qint64 now, int o2Un
         }
         emptyInRow = 0;
 
-        QStringList columns;
-        for (int j = 0; j < EntriesPerRecord; ++j) {
-            const int at = base + EntryOffset + EntryBytes * j;
-            if (data.size() < at + 5) {
-                columns << QStringList(4);
-                continue;
+        QString line;
+        line.reserve(LineReserve);
+        {
+            csvformat::TextSink sink(line);
+            appendDateTimeColumns(sink, packed);
+            sink.put(u';');
+            for (int j = 0; j < EntriesPerRecord; ++j) {
+                const int at = base + EntryOffset + EntryBytes * j;
+                if (data.size() < at + 5) {
+                    sink.put(QLatin1StringView(";;;;"));
+                    continue;
+                }
+                csvformat::LogSensorEntry entry;
+                entry.type = bytes[at];
+                entry.rawA = quint16(bytes[at + 1] << 8 | bytes[at + 2]);
+                entry.rawB = quint16(bytes[at + 3] << 8 | bytes[at + 4]);
+                csvformat::appendLogEntryColumns(sink, entry, o2Unit, airPressure);
             }
-            csvformat::LogSensorEntry entry;
-            entry.type = bytes[at];
-            entry.rawA = quint16(bytes[at + 1] << 8 | bytes[at + 2]);
-            entry.rawB = quint16(bytes[at + 3] << 8 | bytes[at + 4]);
-            columns << csvformat::logEntryColumns(entry, o2Unit, airPressure);
         }
-        result.lines << dateTimeColumns(packed) + QLatin1Char(';') + csvformat::joinColumns(columns);
+        result.lines << line;
     }
     return result;
 }
