@@ -389,17 +389,31 @@ void Orvane::handleJobEnd()
         return;
     }
 
-    if (!indexesSavedDevice(cursor()))
-        return;
-
-    if (cursor() == deviceSlots.savedCount() - 1) {
-        if (!stopReadAll)
-            moveCursorsToFirstEnabledDevice();
+    // A command can be queued for the device while its job already closes the
+    // connection after the last reply: the worker drops it, and the job's end is the
+    // first moment it can go out. It gets a job of its own now, like a command queued
+    // while no job runs, instead of waiting for the device's next turn or the pause
+    // between cycles.
+    if (stopReadAll) {
+        if (scheduler.firstCommandFor(selectedDeviceIndex) >= 0)
+            readDevices();
         return;
     }
 
-    if (stopReadAll)
+    if (!indexesSavedDevice(cursor()))
         return;
+
+    if (ended != PollScheduler::State::EndingCycle && scheduler.firstCommandFor(cursor()) >= 0
+        && deviceSlots.at(cursor()).entry.deviceIsActive == 1) {
+        // The same device once more; the cycle goes on after that job's end.
+        startCycleJobAtCursor();
+        return;
+    }
+
+    if (cursor() == deviceSlots.savedCount() - 1) {
+        moveCursorsToFirstEnabledDevice();
+        return;
+    }
 
     const bool further = firstEnabledDeviceFrom(cursor() + 1) >= 0;
     setNextDeviceToRead();
