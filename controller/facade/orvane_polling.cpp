@@ -389,13 +389,13 @@ void Orvane::handleJobEnd()
         return;
     }
 
-    // A command can be queued for the device while its job already closes the
-    // connection after the last reply: the worker drops it, and the job's end is the
-    // first moment it can go out. It gets a job of its own now, like a command queued
-    // while no job runs, instead of waiting for the device's next turn or the pause
-    // between cycles.
+    // A write or action can be queued for the device while its job already closes
+    // the connection after the last reply: the worker drops it, and the job's end is
+    // the first moment it can go out. It gets a job of its own now, like a command
+    // queued while no job runs, instead of waiting for the device's next turn or the
+    // pause between cycles. (A read left over from the job waits for the next poll.)
     if (stopReadAll) {
-        if (scheduler.firstCommandFor(selectedDeviceIndex) >= 0)
+        if (hasQueuedChange(selectedDeviceIndex))
             readDevices();
         return;
     }
@@ -403,7 +403,7 @@ void Orvane::handleJobEnd()
     if (!indexesSavedDevice(cursor()))
         return;
 
-    if (ended != PollScheduler::State::EndingCycle && scheduler.firstCommandFor(cursor()) >= 0
+    if (ended != PollScheduler::State::EndingCycle && hasQueuedChange(cursor())
         && deviceSlots.at(cursor()).entry.deviceIsActive == 1) {
         // The same device once more; the cycle goes on after that job's end.
         startCycleJobAtCursor();
