@@ -19,6 +19,9 @@
 //   (commandNotDelivered): it never reaches the device late. A command is also dropped,
 //   with a debug line, when its device is no longer in the list; a reset of the polling
 //   state and the screens' clearing empty the whole queue.
+// - A write or action that is still queued for a device when its job ends (it came
+//   while the connection was closing) gets a job of that device at once: in
+//   single-device mode, and in the cycle before the cycle moves on.
 // - A failing device does not hold the cycle: a refused or cut connection fails at
 //   once, the device gets one retry at once with its other address, and after that it
 //   is tried at most once per cycle, backing off over cycles (PollScheduler).
