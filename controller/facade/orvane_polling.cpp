@@ -19,6 +19,9 @@
 //   (commandNotDelivered): it never reaches the device late. A command is also dropped,
 //   with a debug line, when its device is no longer in the list; a reset of the polling
 //   state and the screens' clearing empty the whole queue.
+// - A write or action that is still queued for a device when its job ends (it came
+//   while the connection was closing) gets a job of that device at once: in
+//   single-device mode, and in the cycle before the cycle moves on.
 // - A failing device does not hold the cycle: a refused or cut connection fails at
 //   once, the device gets one retry at once with its other address, and after that it
 //   is tried at most once per cycle, backing off over cycles (PollScheduler).
@@ -389,17 +392,31 @@ void Orvane::handleJobEnd()
         return;
     }
 
-    if (!indexesSavedDevice(cursor()))
-        return;
-
-    if (cursor() == deviceSlots.savedCount() - 1) {
-        if (!stopReadAll)
-            moveCursorsToFirstEnabledDevice();
+    // A write or action can be queued for the device while its job already closes
+    // the connection after the last reply: the worker drops it, and the job's end is
+    // the first moment it can go out. It gets a job of its own now, like a command
+    // queued while no job runs, instead of waiting for the device's next turn or the
+    // pause between cycles. (A read left over from the job waits for the next poll.)
+    if (stopReadAll) {
+        if (hasQueuedChange(selectedDeviceIndex))
+            readDevices();
         return;
     }
 
-    if (stopReadAll)
+    if (!indexesSavedDevice(cursor()))
         return;
+
+    if (ended != PollScheduler::State::EndingCycle && hasQueuedChange(cursor())
+        && deviceSlots.at(cursor()).entry.deviceIsActive == 1) {
+        // The same device once more; the cycle goes on after that job's end.
+        startCycleJobAtCursor();
+        return;
+    }
+
+    if (cursor() == deviceSlots.savedCount() - 1) {
+        moveCursorsToFirstEnabledDevice();
+        return;
+    }
 
     const bool further = firstEnabledDeviceFrom(cursor() + 1) >= 0;
     setNextDeviceToRead();
