@@ -14,15 +14,26 @@ function listNameOf(fileName) {
 // library, or "" when it can. The name becomes name + ".ini" inside the list folder:
 // it must be a single file name there.
 function nameRefusal(name) {
+    switch (fileNameProblem(name)) {
+    case "empty": return "str_ListenNameLeer"
+    case "invalid": return "str_ListenNameUngueltig"
+    default: return ""
+    }
+}
+
+// Whether `name` can be one file name inside a chosen folder: "" (it can), "empty"
+// (nothing but blanks) or "invalid" (".", a path separator, "..", or a control
+// character). The list popups and the read-out's save name share it.
+function fileNameProblem(name) {
     var s = String(name === undefined || name === null ? "" : name)
     if (s.trim().length === 0)
-        return "str_ListenNameLeer"
-    if (s === "." || s === ".." || s.indexOf("/") >= 0 || s.indexOf("\\") >= 0 || s.indexOf("..") >= 0)
-        return "str_ListenNameUngueltig"
+        return "empty"
+    if (s === "." || s.indexOf("/") >= 0 || s.indexOf("\\") >= 0 || s.indexOf("..") >= 0)
+        return "invalid"
     for (var i = 0; i < s.length; ++i) {
         var c = s.charCodeAt(i)
         if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
-            return "str_ListenNameUngueltig"
+            return "invalid"
     }
     return ""
 }

@@ -1,5 +1,6 @@
 .pragma library
 .import OrvaneQmlEnums 1.0 as E
+.import "listrules.js" as Names
 // Rules of the recording and read-out dialogs: the count picker's range per choice,
 // the count handed to the controller, the save name and the folder choice, and when
 // the progress popup's figures are shown again.
@@ -34,17 +35,11 @@ function startSlot(readHistoryData) {
 // Why `name` cannot name the read-out's file inside the chosen folder, as a text key of
 // the style library, or "" when it can: it must be one file name there.
 function fileNameRefusal(name) {
-    var s = String(name === undefined || name === null ? "" : name)
-    if (s.trim().length === 0)
-        return "str_DateiNameLeer"
-    if (s === "." || s.indexOf("/") >= 0 || s.indexOf("\\") >= 0 || s.indexOf("..") >= 0)
-        return "str_DateiNameUngueltig"
-    for (var i = 0; i < s.length; ++i) {
-        var c = s.charCodeAt(i)
-        if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
-            return "str_DateiNameUngueltig"
+    switch (Names.fileNameProblem(name)) {
+    case "empty": return "str_DateiNameLeer"
+    case "invalid": return "str_DateiNameUngueltig"
+    default: return ""
     }
-    return ""
 }
 
 // The file name written: the name as typed, with ".csv" added when it has no suffix
