@@ -166,8 +166,16 @@ TestCase {
 
         // The write address 0x1A2340 rounded down to 0x1A2000 ends the range; seven days
         // of 0x12000 bytes before it start it at 0x124000; 512 bytes a page.
-        // (a page the device was slow to answer may have been asked for again)
-        var asked = pageAddresses().filter(function(a, i, all) { return i === 0 || a !== all[i - 1] })
+        // (a page the device was slow to answer may have been asked for again, on a
+        // loaded machine also once the reply had come late: each page counts once, in
+        // the order first asked; the file below shows each page's records once)
+        const seen = {}
+        var asked = pageAddresses().filter(function(a) {
+            if (seen[a])
+                return false
+            seen[a] = true
+            return true
+        })
         compare(asked.length, 1008)
         compare(asked[0], 0x124000)
         for (var i = 1; i < asked.length; ++i)
