@@ -125,17 +125,22 @@ void TestHistoryE2E::eventHistoryPage()
     QCOMPARE(rowSpy.at(1).at(0).toMap().value(QStringLiteral("Eintrag")).toString(), QStringLiteral("System Start"));
 }
 
-void TestHistoryE2E::sensorHistory()
+// Slot 2 is a temperature sensor (21.50 °C now) with two recorded values.
+static SimDeviceModel temperatureHistoryDevice()
 {
     SimDeviceModel model;
     model.pin = kPin;
-    // Slot 2 is the temperature sensor (21.50 °C now).
     model.sensors[2].value1 = 2150;
     model.sensorHistory[2] = {
         SimSensorRecord{ devsim::packTime(24, 5, 17, 13, 45, 30), 2100, 0, 0 },
         SimSensorRecord{ devsim::packTime(24, 5, 17, 13, 40, 30), 2050, 0, 0 },
     };
-    DeviceSimulator sim(model);
+    return model;
+}
+
+void TestHistoryE2E::sensorHistory()
+{
+    DeviceSimulator sim(temperatureHistoryDevice());
     QVERIFY(sim.start());
     Orvane o;
     QVERIFY(openDevice(o, sim));
@@ -159,14 +164,7 @@ void TestHistoryE2E::sensorHistory()
 // that slot is the current one: the table of another slot never shows them.
 void TestHistoryE2E::sensorHistoryStaysWithItsSlot()
 {
-    SimDeviceModel model;
-    model.pin = kPin;
-    model.sensors[2].value1 = 2150;
-    model.sensorHistory[2] = {
-        SimSensorRecord{ devsim::packTime(24, 5, 17, 13, 45, 30), 2100, 0, 0 },
-        SimSensorRecord{ devsim::packTime(24, 5, 17, 13, 40, 30), 2050, 0, 0 },
-    };
-    DeviceSimulator sim(model);
+    DeviceSimulator sim(temperatureHistoryDevice());
     QVERIFY(sim.start());
     Orvane o;
     QVERIFY(openDevice(o, sim));
