@@ -2,7 +2,8 @@
 // at ":/fonts/LiberationSans-LICENSE.txt"), the same metrics as Arial, compiled into the
 // resource tree from the system's fonts-liberation2 at build time. The screens name
 // "Arial" (AppStyle.Schriftart); a machine without Arial gets this font for it instead
-// of whatever its font configuration offers, so texts have the same size everywhere.
+// of whatever its font configuration offers, so texts have the same size everywhere. A
+// text that names no family (the application's default font) gets it as well.
 //
 // Register before the first text is laid out (FontWarmup does it on its thread while the
 // engine compiles the shell). The font data is used in place, straight from the
@@ -14,6 +15,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QResource>
 #include <QString>
 
@@ -42,8 +44,12 @@ inline QString registerAppFonts()
             if (registered.isEmpty())
                 registered = QFontDatabase::applicationFontFamilies(id).value(0);
         }
-        if (!registered.isEmpty())
+        if (!registered.isEmpty()) {
             QFont::insertSubstitution(QStringLiteral("Arial"), registered);
+            // a text that names no family gets the application's font too, not the
+            // system's default one
+            QFont::insertSubstitution(QGuiApplication::font().family(), registered);
+        }
         return registered;
     }();
     return family;

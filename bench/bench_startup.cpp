@@ -13,7 +13,8 @@
 // empty ApplicationWindow that imports the same QML modules. `--load` makes the
 // application side load another window instead (for looking into costs: a copy of the
 // screens with a part changed or left out). Runs offscreen unless QT_QPA_PLATFORM says
-// otherwise.
+// otherwise. ORVANE_BENCH_APP_WRAPPER names a tool to start the application's runs
+// under (heaptrack, say); the figures are then the tool's.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -166,6 +167,16 @@ int child(int argc, char *argv[], bool app, int settleMs, const QString &other)
     bool rowsShown = false;
     bool finishAtRows = false;
     const auto finish = [&] {
+        // ORVANE_BENCH_SMAPS=<prefix>: the process's memory map at the end, for looking
+        // into where the resident memory goes (<prefix>.app, <prefix>.bare)
+        const QString smaps = qEnvironmentVariable("ORVANE_BENCH_SMAPS");
+        if (!smaps.isEmpty()) {
+            const QString to = smaps + (app ? QStringLiteral(".app") : QStringLiteral(".bare"));
+            QFile in(QStringLiteral("/proc/self/smaps"));
+            QFile out(to);
+            if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                out.write(in.readAll());   // a file of /proc tells no size: read to the end
+        }
         std::printf("peak %ld warnings %d\n", processMemory().peakKiB, qmlWarnings);
         std::fflush(stdout);
         QCoreApplication::exit(0);
@@ -229,7 +240,14 @@ Run runChild(const QString &self, const QString &mode, int settleMs, const QStri
                        QString::number(settleMs) };
     if (!load.isEmpty())
         args << QStringLiteral("--load") << load;
-    p.start(self, args);
+    // ORVANE_BENCH_APP_WRAPPER="heaptrack -o /tmp/app" (say) starts the application's
+    // runs under a tool, for looking into costs; its figures are then the tool's.
+    const QStringList wrapper = QString::fromLocal8Bit(qgetenv("ORVANE_BENCH_APP_WRAPPER"))
+                                    .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (mode == QLatin1String("app") && !wrapper.isEmpty())
+        p.start(wrapper.first(), wrapper.mid(1) + QStringList { self } + args);
+    else
+        p.start(self, args);
     if (!p.waitForStarted(10000))
         return r;
     QByteArray out;
@@ -421,7 +439,7 @@ int main(int argc, char *argv[])
                 median(bareCpu), median(appCpu) / median(bareCpu));
     std::printf("%-34s %10.0f %10.0f %6.2fx\n", "main thread CPU to first frame, ms", median(appMainCpu),
                 median(bareMainCpu), median(appMainCpu) / median(bareMainCpu));
-    std::printf("%-34s %10.0f %10.0f %6.2fx\n", "peak resident memory, MiB", median(appPeak) / 1024,
+    std::printf("%-34s %10.1f %10.1f %6.2fx\n", "peak resident memory, MiB", median(appPeak) / 1024,
                 median(barePeak) / 1024, peakRatio);
     std::printf("QML warnings: %d\n", warnings);
     const bool met = wallRatio <= 1.5 && peakRatio <= 1.5;

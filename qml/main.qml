@@ -22,6 +22,9 @@ import "shell/gear"
 ApplicationWindow {
     id: mainWindow
 
+    // the controls inside take the application's font, not the system's default one
+    font.family: AppStyle.Schriftart
+
     // ---- layout (every screen sizes itself from these) ----
     readonly property real mainWindowHeight: height
     readonly property int logoheight: Math.floor(mainWindowHeight / 12)
@@ -375,7 +378,10 @@ ApplicationWindow {
         enabled: !mainWindow.firstFrameShown
 
         function onFrameSwapped() {
-            Qt.callLater(function() { mainWindow.firstFrameShown = true }) // qmllint disable type
+            Qt.callLater(function() { // qmllint disable type
+                mainWindow.firstFrameShown = true
+                orvaneLib.windowShown()
+            })
         }
     }
 

@@ -71,6 +71,7 @@ private slots:
     void freshStartCreatesDefaultFiles();
     void startExportWritesOnlyAListFileThatDiffers();
     void startExportRunsWhileTheControllerLives();
+    void startExportRunsOnceTheWindowIsShown();
     void exportThenImportGivesTheSameDevices();
     void exportOverALongerListKeepsItsTail();
     void importOfAMissingFileChangesNothing();
@@ -183,6 +184,28 @@ void tst_ListFiles::startExportRunsWhileTheControllerLives()
     QTRY_VERIFY_WITH_TIMEOUT(sameDevices(devicesInFile("Default.ini"),
         { fullDevice(QStringLiteral("Koi"), 1), fullDevice(QStringLiteral("Carp"), 2) }), 20000);
     QVERIFY(ownerOnly(list));
+}
+
+// The shell tells when its first frame is on screen: the held-back export runs on the
+// next turn of the event loop, not a while later.
+void tst_ListFiles::startExportRunsOnceTheWindowIsShown()
+{
+    storeDevices({ fullDevice(QStringLiteral("Koi"), 1) });
+    { Orvane o; }
+    storeDevices({ fullDevice(QStringLiteral("Koi"), 1), fullDevice(QStringLiteral("Carp"), 2) });
+    Orvane o;
+    QVERIFY(!sameDevices(devicesInFile("Default.ini"),
+        { fullDevice(QStringLiteral("Koi"), 1), fullDevice(QStringLiteral("Carp"), 2) }));
+    o.windowShown();
+    QCoreApplication::processEvents();
+    QVERIFY(sameDevices(devicesInFile("Default.ini"),
+        { fullDevice(QStringLiteral("Koi"), 1), fullDevice(QStringLiteral("Carp"), 2) }));
+    QVERIFY(ownerOnly(listFile("Default.ini")));
+    // a second notice writes nothing again
+    const QDateTime written = QFileInfo(listFile("Default.ini")).lastModified();
+    o.windowShown();
+    QCoreApplication::processEvents();
+    QCOMPARE(QFileInfo(listFile("Default.ini")).lastModified(), written);
 }
 
 void tst_ListFiles::exportThenImportGivesTheSameDevices()

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "records.h"
+#include "textpool.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ private slots:
     void defaultSmallRecordsAreZeroAndEmpty();
     void newDeviceSlotHasBlankTimestamp();
     void copiesAreIndependent();
+    void everyTextOfTheRecordIsVisited();
+    void equalTextsShareTheirCharacters();
+    void fullPoolStartsAfresh();
 };
 
 void tst_Records::defaultDeviceRecordIsZeroAndEmpty()
@@ -193,6 +197,56 @@ void tst_Records::copiesAreIndependent()
     historyCopy.Eintrag[9] = 7;
     QCOMPARE(history.Zeit[9], QStringLiteral("12:00"));
     QCOMPARE(history.Eintrag[9], 42);
+}
+
+void tst_Records::everyTextOfTheRecordIsVisited()
+{
+    // 3 single texts, 2 x 7 sensor texts, 3 + 6 alarm recipients, 29 x 9 output texts
+    // and 4 x 9 x 4 multi-interval texts
+    DeviceStruct r;
+    int n = 0;
+    forEachRecordText(r, [&n](QString &text) { text = QStringLiteral("t%1").arg(n++); });
+    QCOMPARE(n, 3 + 14 + 9 + 261 + 144);
+    for (const QString *text : { &r.letzteReinigung, &r.deviceTimestamp, &r.wartungsDatum, &r.sensorName[0],
+                                 &r.sensorKaliDatum[6], &r.alarmEmail[2], &r.alarmPushName[5], &r.aktorName[0],
+                                 &r.aktorWeekdays[8], &r.aktorStatistikEinschaltdauerText[8],
+                                 &r.aktorMultiDauerText[0][0], &r.aktorMultiStartText[8][3] })
+        QVERIFY2(text->startsWith(QLatin1Char('t')), qPrintable(*text));
+}
+
+void tst_Records::equalTextsShareTheirCharacters()
+{
+    TextPool pool;
+    DeviceStruct a;
+    DeviceStruct b;
+    a.aktorStartzeitText[3] = QStringLiteral("06:30 h:m");
+    b.aktorStartzeitText[3] = QString::fromLatin1("06:30") + QStringLiteral(" h:m");
+    b.aktorName[0] = QStringLiteral("Pump");
+    QVERIFY(a.aktorStartzeitText[3].constData() != b.aktorStartzeitText[3].constData());
+    pool.shareRecordTexts(a);
+    pool.shareRecordTexts(b);
+    QCOMPARE(b.aktorStartzeitText[3], QStringLiteral("06:30 h:m"));
+    QCOMPARE(b.aktorStartzeitText[3].constData(), a.aktorStartzeitText[3].constData());
+    QCOMPARE(b.aktorName[0], QStringLiteral("Pump"));
+    QVERIFY(a.aktorName[0].isNull());   // an empty text stays as it is
+    QCOMPARE(pool.size(), 2);
+
+    // a change of one leaves the other as it was
+    b.aktorStartzeitText[3][0] = QLatin1Char('1');
+    QCOMPARE(b.aktorStartzeitText[3], QStringLiteral("16:30 h:m"));
+    QCOMPARE(a.aktorStartzeitText[3], QStringLiteral("06:30 h:m"));
+}
+
+void tst_Records::fullPoolStartsAfresh()
+{
+    TextPool pool(2);
+    QString texts[] = { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("a") };
+    for (QString &text : texts)
+        pool.share(text);
+    QVERIFY(pool.size() <= 2);
+    QCOMPARE(texts[0], QStringLiteral("a"));
+    QCOMPARE(texts[2], QStringLiteral("c"));
+    QCOMPARE(texts[3], QStringLiteral("a"));
 }
 
 QTEST_GUILESS_MAIN(tst_Records)

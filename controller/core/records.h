@@ -249,6 +249,49 @@ struct DeviceStruct
     QTime timerTableDauer[OutputSlots][TimerEntries];
 };
 
+// Calls `f(QString &)` for every text of the record (a new text field belongs here too).
+template <typename F>
+void forEachRecordText(DeviceStruct &r, F &&f)
+{
+    constexpr int O = DeviceStruct::OutputSlots;
+    constexpr int S = DeviceStruct::SensorSlots;
+    for (QString *text : { &r.letzteReinigung, &r.deviceTimestamp, &r.wartungsDatum })
+        f(*text);
+    for (int i = 0; i < S; ++i) {
+        f(r.sensorName[i]);
+        f(r.sensorKaliDatum[i]);
+    }
+    for (QString &text : r.alarmEmail)
+        f(text);
+    for (QString &text : r.alarmPushName)
+        f(text);
+    for (QString(DeviceStruct::*field)[O] :
+         { &DeviceStruct::aktorName, &DeviceStruct::aktorZeitinfo, &DeviceStruct::aktorEinschaltzeit,
+           &DeviceStruct::aktorRegelungEinText, &DeviceStruct::aktorRegelungAusText,
+           &DeviceStruct::aktorRegelungEin2Text, &DeviceStruct::aktorRegelungAus2Text,
+           &DeviceStruct::aktorStartzeitText, &DeviceStruct::aktorStopzeitText,
+           &DeviceStruct::aktorIntervallDauerText, &DeviceStruct::aktorIntervallPauseText,
+           &DeviceStruct::aktorRegelungDauerText, &DeviceStruct::aktorRegelungPauseText,
+           &DeviceStruct::aktorAusgangssignalText, &DeviceStruct::aktorVorlaufzeitText,
+           &DeviceStruct::aktorNachlaufzeitText, &DeviceStruct::aktorRampendauerText,
+           &DeviceStruct::aktorAusgangAuspegelText, &DeviceStruct::aktorAusgangMaxpegelText,
+           &DeviceStruct::aktorKalipunkt1Text, &DeviceStruct::aktorKalipunkt2Text,
+           &DeviceStruct::aktorStundenzaehlerText, &DeviceStruct::aktorAlarmDelayText,
+           &DeviceStruct::aktorWeekdays, &DeviceStruct::aktorStatistikFaktorText,
+           &DeviceStruct::aktorStatistikUmrechnungGesamt, &DeviceStruct::aktorStatistikUmrechnungXTage,
+           &DeviceStruct::aktorStatistikEinheitText, &DeviceStruct::aktorStatistikEinschaltdauerText }) {
+        for (QString &text : r.*field)
+            f(text);
+    }
+    for (QString(DeviceStruct::*field)[O][DeviceStruct::MultiPhases] :
+         { &DeviceStruct::aktorMultiDauerText, &DeviceStruct::aktorMultiPauseText,
+           &DeviceStruct::aktorMultiStopText, &DeviceStruct::aktorMultiStartText }) {
+        for (auto &phases : r.*field)
+            for (QString &text : phases)
+                f(text);
+    }
+}
+
 // The record of a freshly created device slot: a default record whose
 // deviceTimestamp is " " (one blank stands for an empty text).
 DeviceStruct newDeviceSlotRecord();

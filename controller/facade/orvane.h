@@ -29,6 +29,7 @@
 #include "overviewrow.h"
 #include "pollscheduler.h"
 #include "records.h"
+#include "textpool.h"
 
 class QThread;
 class QSettings;
@@ -218,6 +219,8 @@ private:
     // One record per device slot (saved entry, device record, history, status
     // entries), indexed like the cursor.
     DeviceSlotList deviceSlots;
+    // the texts the records of many devices hold alike, kept once
+    TextPool recordTexts;
     QList<WlanEntry> wlanSettingsList;
     QList<AlarmEntry> alarmHistoryList;
 
@@ -353,7 +356,8 @@ private:
     // empty while unknown.
     std::optional<QList<DeviceConnEntry>> storeListKnown;
     // The start's export of the list into its list file waits until the first frame
-    // is on screen (it opens every PIN); it runs at the latest when the controller ends.
+    // is on screen (it opens every PIN): the shell says when (windowShown), else it
+    // runs a while after the start, at the latest when the controller ends.
     bool deferListExport = false;
     bool listExportPending = false;
     void runPendingListExport();
@@ -395,6 +399,9 @@ public slots:
     void createNewSetting(QString SettingsName, QString DateiEndung);
     void importSetting(QString SettingsName);
     void getSteuerungenFileList();
+    // The window has shown its first frame: the start's list export, held back for
+    // it, runs on the next turn of the event loop.
+    void windowShown();
 private slots:
     void readDeviceSettingLists();
     void setDeviceSettingLists();

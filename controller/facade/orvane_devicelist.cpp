@@ -26,8 +26,9 @@ namespace {
 const QString kAppGroup = QStringLiteral("AppSetting");
 const QString kArray = QStringLiteral("DeviceSettingsArray");
 const QString kLegacyGroup = QStringLiteral("DEVICES");
-// The start's list export runs this long after the controller is made: after the
-// first frame, which it would otherwise delay.
+// The start's list export runs once the shell has shown its first frame (windowShown),
+// or this long after the controller is made when no shell says so: after the first
+// frame, which it would otherwise delay.
 constexpr int StartListExportDelayMs = 1500;
 } // namespace
 
@@ -90,6 +91,12 @@ void Orvane::setDeviceSettingLists()
     }
     listExportPending = false;
     writeListFile(settingsListName);
+}
+
+void Orvane::windowShown()
+{
+    if (listExportPending)
+        QTimer::singleShot(0, this, &Orvane::runPendingListExport);
 }
 
 void Orvane::runPendingListExport()

@@ -32,6 +32,7 @@ void Orvane::ProcessDeviceStateMessage(QByteArray ReceivedMessage)
 
     DeviceStruct device = deviceSlots.at(i).record;
     const statereply::StateReplyResult result = statereply::applyStateReply(ReceivedMessage, device);
+    recordTexts.shareRecordTexts(device);
     if (result.hasPageReadEnd)
         pageReadEnd = int(result.pageReadEnd);
     setPerDeviceEntry(&DeviceSlot::deviceStatus, i, result.statusClass);
@@ -69,6 +70,7 @@ void Orvane::ProcessDeviceExtraStateMessage(QByteArray ReceivedMessage)
     DeviceStruct device = deviceSlots.at(i).record;
     const QDate today = stateReplyToday.isValid() ? stateReplyToday : QDate::currentDate();
     statereply::applyExtraStateReply(ReceivedMessage, device, today, appLanguage);
+    recordTexts.shareRecordTexts(device);
     deviceSlots[i].record = device;
 
     if (stopReadAll && i == selectedDeviceIndex)

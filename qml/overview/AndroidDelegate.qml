@@ -112,6 +112,7 @@ Item {
         anchors.centerIn: parent
         text: "Pin Error"
         color: AppStyle.textColor
+        font.family: AppStyle.Schriftart
         font.pixelSize: Math.max(10, Rules.pinPixelSize(mainWindow.mainWindowHeight))
         opacity: row.pinState
     }

@@ -25,6 +25,9 @@ import "../controls"
 ApplicationWindow {
     id: mainWindow
 
+    // the controls inside take the application's font, not the system's default one
+    font.family: AppStyle.Schriftart
+
     // ---- layout ----
     readonly property real mainWindowHeight: height
     property var logoheight: mainWindowHeight / 6
