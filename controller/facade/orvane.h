@@ -507,6 +507,8 @@ private:
     void startCycleJobAtCursor();
     void handleJobEnd();
     void handleJobTimeOut();
+    // The running export's current page or block once more, with a job of its own when
+    // none runs (its request met a closing connection, or its job failed or was ended).
     void requestExportPageAgain();
     void moveCursorsToFirstEnabledDevice();
     void beginPollingCycle(bool logCursorMove);
@@ -1062,6 +1064,8 @@ private:
     // block the reply answers (-1: another command; the current address when that is
     // not known), consuming the request on the wire.
     int answeredExportAddress(bool reply, int (*addressOf)(const QByteArray &));
+    // The export has read its last page or block (or was cancelled).
+    bool exportPagesComplete() const;
     // Writes the export's request for the current address on the open connection.
     void requestExportAddress(const QByteArray &request);
     bool recordingFileReady(const QString &path);

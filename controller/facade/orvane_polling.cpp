@@ -426,22 +426,6 @@ void Orvane::handleJobEnd()
         refreshTimer.start(3000000);
 }
 
-void Orvane::requestExportPageAgain()
-{
-    // Only while an export still reads pages: a finished export (also one whose range
-    // wraps around the log's end) asks for nothing more.
-    if (!saveDataRunning || pageReadStart < 1
-        || (pageReadAddress >= pageReadEnd && pageReadEnd > pageReadStart))
-        return;
-    refreshTimer.start(2000);
-    if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData) {
-        SendSocketActionCmd(OrvaneEnums::WlanDoActionEnum_GetSensorDataPage, pageReadAddress);
-    } else {
-        currentPayload = historyRequest(pageReadAddress);
-        appendCommand(currentPayload, cursor());
-    }
-}
-
 void Orvane::onWorkerSocketTimeout()
 {
     oneSecondTimer.start();
