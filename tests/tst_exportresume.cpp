@@ -3,7 +3,8 @@
 // read-out starts in the moment a poll closes its connection. The request the worker
 // could not send is asked again with a connection of its own, at once, and the file
 // holds every page once, as after an undisturbed read-out. Real controller, real worker
-// thread, the device simulator on 127.0.0.1.
+// thread, the device simulator on 127.0.0.1. A device that refuses connections for a
+// while is asked again until it answers, and still gets every page once.
 //
 // Without that, nothing asks for the page again until the next poll, after the pause
 // of 30 s between polls (or never, while something restarts that pause); the bound
@@ -52,6 +53,7 @@ enum class Disturbance {
     CloseAfterSecondPage,   // the device closes the connection after the second page's answer
     CloseAfterEveryPage,    // ... after every answer: each page on a connection of its own
     StartWhilePollCloses,   // the read-out starts as the poll before it closes its connection
+    RefusedForAWhile,       // after the second page the device refuses connections for 3 s
 };
 
 bool isExportRequest(Kind kind, const QByteArray &command)
@@ -95,8 +97,16 @@ Run readOut(const SimDeviceModel &model, Kind kind, Disturbance disturbance)
                              return;
                          ++asked;
                          const bool close = disturbance == Disturbance::CloseAfterEveryPage
-                             || (disturbance == Disturbance::CloseAfterSecondPage && asked == 2);
+                             || ((disturbance == Disturbance::CloseAfterSecondPage
+                                  || disturbance == Disturbance::RefusedForAWhile) && asked == 2);
                          sim.setFaultMode(close ? DeviceSimulator::CloseAfterReply : DeviceSimulator::None);
+                         if (disturbance == Disturbance::RefusedForAWhile && asked == 2) {
+                             // Once the answer is out and the connection closed.
+                             QTimer::singleShot(0, &sim, [&sim]() {
+                                 sim.setFaultMode(DeviceSimulator::Refused);
+                                 QTimer::singleShot(3000, &sim, [&sim]() { sim.setFaultMode(DeviceSimulator::None); });
+                             });
+                         }
                      });
     Orvane o;
     A::showSimulatedDevice(o, sim);
@@ -160,6 +170,7 @@ private slots:
             QTest::addRow("%s, closed after the second page", name) << kind << Disturbance::CloseAfterSecondPage;
             QTest::addRow("%s, closed after every page", name) << kind << Disturbance::CloseAfterEveryPage;
             QTest::addRow("%s, started while the poll closes", name) << kind << Disturbance::StartWhilePollCloses;
+            QTest::addRow("%s, connections refused for a while", name) << kind << Disturbance::RefusedForAWhile;
         }
     }
 

@@ -507,9 +507,11 @@ private:
     void startCycleJobAtCursor();
     void handleJobEnd();
     void handleJobTimeOut();
-    // The running export's current page or block once more, with a job of its own when
-    // none runs (its request met a closing connection, or its job failed or was ended).
-    void requestExportPageAgain();
+    // The running export's current page or block once more: queued, and with a job of
+    // its own when none runs (its request met a closing connection, or its job was
+    // ended). Without `withJob` it is only queued: a failed job's retry, which waits
+    // as long as for any failing device, carries it.
+    void requestExportPageAgain(bool withJob = true);
     void moveCursorsToFirstEnabledDevice();
     void beginPollingCycle(bool logCursorMove);
     // Drops queued commands whose device is no longer in the list.

@@ -130,7 +130,7 @@ bool Orvane::exportPagesComplete() const
         || (pageReadAddress >= pageReadEnd * historyexport::EntriesPerBlock && pageReadEnd > pageReadStart);
 }
 
-void Orvane::requestExportPageAgain()
+void Orvane::requestExportPageAgain(bool withJob)
 {
     // Only while an export still reads pages: a finished or cancelled export asks for
     // nothing more.
@@ -140,17 +140,20 @@ void Orvane::requestExportPageAgain()
     if (device < 0)
         return;
     refreshTimer.start(2000);
-    // The request goes out like a command the user gives: with no job running it gets
-    // a job of its own at once. Queued once only: a second copy would be a second
-    // request for the same page.
+    // Queued once only: a second copy would be a second request for the same page.
     const QByteArray request =
         exportKind == DataWindow ? logPageRequest(pageReadAddress) : historyRequest(pageReadAddress);
     if (scheduler.indexOfCommand(device, request) < 0) {
+        if (!withJob) {
+            appendCommand(request, device);
+            return;
+        }
+        // Like a command the user gives: with no job running it gets one at once.
         if (exportKind == DataWindow)
             queueAction(device, OrvaneEnums::WlanDoActionEnum_GetSensorDataPage, pageReadAddress);
         else
             queueCommand(device, request);
-    } else if (!scheduler.busy()) {
+    } else if (withJob && !scheduler.busy()) {
         // Queued while the last job was closing its connection: it never went out.
         readDevices();
     }

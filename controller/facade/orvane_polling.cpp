@@ -451,7 +451,9 @@ void Orvane::onWorkerSocketTimeout()
 
     if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData
         || orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_HistorySaveToFile) {
-        requestExportPageAgain();
+        // Goes out with the retry below (or the export's next tick), not at once: a
+        // device that refuses every connection is not contacted in a tight loop.
+        requestExportPageAgain(false);
     } else if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow) {
         ProcessSensorDataMessage(QByteArray());
     } else if (hasRecord && device < deviceSlots.size()) {
