@@ -87,10 +87,10 @@ struct Run
 Run readOut(const SimDeviceModel &model, Kind kind, Disturbance disturbance)
 {
     Run run;
+    int asked = 0;   // declared before `sim`: it outlives sim's connections
     DeviceSimulator sim(model);
     if (!sim.start())
         return run;
-    int asked = 0;
     QObject::connect(&sim, &DeviceSimulator::requestReceived, &sim,
                      [&sim, &asked, kind, disturbance](const QByteArray &request) {
                          if (!isExportRequest(kind, devsim::commandOf(request)))
@@ -108,6 +108,7 @@ Run readOut(const SimDeviceModel &model, Kind kind, Disturbance disturbance)
                              });
                          }
                      });
+    bool started = false;   // declared before `o`: it outlives o's connections
     Orvane o;
     A::showSimulatedDevice(o, sim);
     QTemporaryDir dir;
@@ -122,8 +123,7 @@ Run readOut(const SimDeviceModel &model, Kind kind, Disturbance disturbance)
     if (disturbance == Disturbance::StartWhilePollCloses) {
         // The device window's poll (state, then extra state) closes its connection
         // after the last answer; the read-out starts in that moment.
-        bool started = false;
-        QObject::connect(&o, &Orvane::emit_disconnectWorkerSocket, &o, [&started, &start]() {
+        QObject::connect(&o, &Orvane::emit_disconnectWorkerSocket, &o, [&started, start]() {
             if (!started) {
                 started = true;
                 start();
