@@ -424,6 +424,7 @@ struct OrvaneTestAccess
     static void setExport(Orvane &o, bool running, int start, int address, int end)
     {
         o.saveDataRunning = running;
+        o.exportKind = running ? o.orvaneWindow : 0;   // the export of the window shown
         o.pageReadStart = start;
         o.pageReadAddress = address;
         o.pageReadEnd = end;

@@ -553,29 +553,41 @@ private slots:
         QCOMPARE(A::refreshTimer(*o)->interval(), 30000);
     }
 
-    // A job of the history export that ends without its block asks for the block again
-    // (on the next job) only while the export still runs and has pages left.
+    // A job of an export that ends without its page or block asks for it again (queued,
+    // with a job of its own) only while the export still runs and has pages left: the
+    // history export counts entries from 0 and blocks to its end, the data export reads
+    // log addresses, its range may wrap around the log's end or start at address 0.
     void exportPageAskedAgain_data()
     {
+        QTest::addColumn<int>("window");
         QTest::addColumn<bool>("running");
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("address");
         QTest::addColumn<int>("end");
-        QTest::addColumn<bool>("again");
-        QTest::newRow("running, pages left") << true << 1 << 300 << 1000 << true;
-        QTest::newRow("running, range wraps") << true << 900 << 100 << 500 << true;
-        QTest::newRow("running, at the end") << true << 1 << 1000 << 1000 << false;
-        QTest::newRow("history export start 0") << true << 0 << 300 << 1000 << false;
-        QTest::newRow("cancelled") << true << -1 << 300 << 1000 << false;
-        QTest::newRow("finished") << false << 900 << 100 << 500 << false;
+        QTest::addColumn<QByteArray>("again");   // empty: nothing asked again
+        const QByteArray none;
+        QTest::newRow("history, blocks left") << 16 << true << 0 << 300 << 10 << QByteArray("$History$300$gs$$sc$");
+        QTest::newRow("history, at the end") << 16 << true << 0 << 1000 << 10 << none;
+        QTest::newRow("history, cancelled") << 16 << true << -1 << 300 << 10 << none;
+        QTest::newRow("history, finished") << 16 << false << 0 << 300 << 10 << none;
+        QTest::newRow("data, pages left") << 22 << true << 4096 << 6144 << 16384
+                                          << QByteArray("$do$12\r$pl$6144\r$do$$sc$");
+        QTest::newRow("data, range wraps") << 22 << true << 0x7FF000 << 2048 << 16384
+                                           << QByteArray("$do$12\r$pl$2048\r$do$$sc$");
+        QTest::newRow("data, from the log's first address") << 22 << true << 0 << 2048 << 16384
+                                                            << QByteArray("$do$12\r$pl$2048\r$do$$sc$");
+        QTest::newRow("data, at the end") << 22 << true << 4096 << 16384 << 16384 << none;
+        QTest::newRow("data, wrapped range at the end") << 22 << true << 0x7FF000 << 16384 << 16384 << none;
+        QTest::newRow("data, cancelled") << 22 << true << -1 << 6144 << 16384 << none;
     }
     void exportPageAskedAgain()
     {
+        QFETCH(int, window);
         QFETCH(bool, running);
         QFETCH(int, start);
         QFETCH(int, address);
         QFETCH(int, end);
-        QFETCH(bool, again);
+        QFETCH(QByteArray, again);
 
         DeviceSimulator sim(plainModel());
         QVERIFY(sim.start());
@@ -585,7 +597,7 @@ private slots:
         A::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "1234");
         A::singleDevice(*o) = true;
         A::selected(*o) = 0;
-        o->setOrvaneWindow(16);
+        o->setOrvaneWindow(window);
         A::setExport(*o, running, start, address, end);
         A::queueCommand(*o, "$History$200$gs$$sc$", 0);
 
@@ -594,10 +606,13 @@ private slots:
         o->refreshDeviceState();  // the job ends without the block
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
         QList<QByteArray> expected{ "$History$200$gs$$sc$" };
-        if (again)
-            expected << QByteArrayLiteral("$History$") + QByteArray::number(address) + "$gs$$sc$";
+        if (!again.isEmpty())
+            expected << again;
         QCOMPARE(A::queue(*o), expected);
-        QCOMPARE(A::refreshTimer(*o)->interval(), again ? 2000 : 30000);
+        QCOMPARE(A::refreshTimer(*o)->interval(), again.isEmpty() ? 30000 : 2000);
+        // Asked again, the queue's head goes out at once with a job of its own.
+        if (!again.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 2, kBound);
     }
 
     // A saved device beyond the device slots has no record: it is asked for register 0

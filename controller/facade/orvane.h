@@ -514,7 +514,11 @@ private:
     void startCycleJobAtCursor();
     void handleJobEnd();
     void handleJobTimeOut();
-    void requestExportPageAgain();
+    // The running export's current page or block once more: queued, and with a job of
+    // its own when none runs (its request met a closing connection, or its job was
+    // ended). Without `withJob` it is only queued: a failed job's retry, which waits
+    // as long as for any failing device, carries it.
+    void requestExportPageAgain(bool withJob = true);
     void moveCursorsToFirstEnabledDevice();
     void beginPollingCycle(bool logCursorMove);
     // Drops queued commands whose device is no longer in the list.
@@ -1069,6 +1073,8 @@ private:
     // block the reply answers (-1: another command; the current address when that is
     // not known), consuming the request on the wire.
     int answeredExportAddress(bool reply, int (*addressOf)(const QByteArray &));
+    // The export has read its last page or block (or was cancelled).
+    bool exportPagesComplete() const;
     // Writes the export's request for the current address on the open connection.
     void requestExportAddress(const QByteArray &request);
     bool recordingFileReady(const QString &path);

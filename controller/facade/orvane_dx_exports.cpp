@@ -122,6 +122,43 @@ void Orvane::requestExportAddress(const QByteArray &request)
     refreshTimer.start(60000);
 }
 
+bool Orvane::exportPagesComplete() const
+{
+    if (exportKind == DataWindow)
+        return logpage::isComplete(pageReadAddress, pageReadStart, pageReadEnd);
+    return pageReadStart < 0
+        || (pageReadAddress >= pageReadEnd * historyexport::EntriesPerBlock && pageReadEnd > pageReadStart);
+}
+
+void Orvane::requestExportPageAgain(bool withJob)
+{
+    // Only while an export still reads pages: a finished or cancelled export asks for
+    // nothing more.
+    if (!saveDataRunning || exportKind == 0 || exportPagesComplete())
+        return;
+    const int device = commandDevice("requestExportPageAgain");
+    if (device < 0)
+        return;
+    refreshTimer.start(2000);
+    // Queued once only: a second copy would be a second request for the same page.
+    const QByteArray request =
+        exportKind == DataWindow ? logPageRequest(pageReadAddress) : historyRequest(pageReadAddress);
+    if (scheduler.indexOfCommand(device, request) < 0) {
+        if (!withJob) {
+            appendCommand(request, device);
+            return;
+        }
+        // Like a command the user gives: with no job running it gets one at once.
+        if (exportKind == DataWindow)
+            queueAction(device, OrvaneEnums::WlanDoActionEnum_GetSensorDataPage, pageReadAddress);
+        else
+            queueCommand(device, request);
+    } else if (withJob && !scheduler.busy()) {
+        // Queued while the last job was closing its connection: it never went out.
+        readDevices();
+    }
+}
+
 void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
 {
     oneSecondTimer.start(1000);
@@ -156,12 +193,14 @@ void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
             emit refreshSaveDataProgressbar(p.percent, p.remaining);
         }
     }
-    if (logpage::isComplete(pageReadAddress, pageReadStart, pageReadEnd)) {
+    if (exportPagesComplete()) {
         finishExport(pageReadStart < 0);
         return;
     }
     if (askAgain)
         requestExportAddress(logPageRequest(pageReadAddress));
+    else if (!reply && !scheduler.busy())
+        requestExportPageAgain();   // no job runs: nothing else would ask again
 }
 
 void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
@@ -232,13 +271,14 @@ void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage)
             emit refreshSaveDataProgressbar(p.percent, p.remaining);
         }
     }
-    if (pageReadStart < 0
-        || (pageReadAddress >= pageReadEnd * historyexport::EntriesPerBlock && pageReadEnd > pageReadStart)) {
+    if (exportPagesComplete()) {
         finishExport(pageReadStart < 0);
         return;
     }
     if (askAgain)
         requestExportAddress(historyRequest(pageReadAddress));
+    else if (!reply && !scheduler.busy())
+        requestExportPageAgain();   // no job runs: nothing else would ask again
 }
 
 void Orvane::finishExport(bool cancelled)

@@ -426,22 +426,6 @@ void Orvane::handleJobEnd()
         refreshTimer.start(3000000);
 }
 
-void Orvane::requestExportPageAgain()
-{
-    // Only while an export still reads pages: a finished export (also one whose range
-    // wraps around the log's end) asks for nothing more.
-    if (!saveDataRunning || pageReadStart < 1
-        || (pageReadAddress >= pageReadEnd && pageReadEnd > pageReadStart))
-        return;
-    refreshTimer.start(2000);
-    if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData) {
-        SendSocketActionCmd(OrvaneEnums::WlanDoActionEnum_GetSensorDataPage, pageReadAddress);
-    } else {
-        currentPayload = historyRequest(pageReadAddress);
-        appendCommand(currentPayload, cursor());
-    }
-}
-
 void Orvane::onWorkerSocketTimeout()
 {
     oneSecondTimer.start();
@@ -467,7 +451,9 @@ void Orvane::onWorkerSocketTimeout()
 
     if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData
         || orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_HistorySaveToFile) {
-        requestExportPageAgain();
+        // Goes out with the retry below (or the export's next tick), not at once: a
+        // device that refuses every connection is not contacted in a tight loop.
+        requestExportPageAgain(false);
     } else if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow) {
         ProcessSensorDataMessage(QByteArray());
     } else if (hasRecord && device < deviceSlots.size()) {

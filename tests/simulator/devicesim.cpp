@@ -262,6 +262,12 @@ void DeviceSimulator::sendReply(QTcpSocket *s, const QByteArray &reply)
         s->flush();
         s->disconnectFromHost();
         return;
+    case CloseAfterReply:
+        emit replySent(reply);
+        s->write(reply);
+        s->flush();
+        s->disconnectFromHost();
+        return;
     case Garbage: {
         QByteArray junk(kGarbageBytes, Qt::Uninitialized);
         for (char &c : junk) {

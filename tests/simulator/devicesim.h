@@ -61,6 +61,8 @@
 //   NoAnswer       accept and read, never answer
 //   SlowAnswer     answer after setSlowAnswerDelay() ms (default 2000)
 //   CloseMidReply  send the first half of the reply, then close the connection
+//   CloseAfterReply  send the whole reply, then close the connection (a device that
+//                  ends the connection on its own after an answer)
 //   Garbage        send 512 bytes of garbage without any '$', then close
 //                  (setGarbageCloses(false): keep the connection open)
 //   NoTerminator   send the reply with every terminator token removed
@@ -256,7 +258,7 @@ public:
     // Trickle: the reply goes out a few bytes at a time (setTrickle), never idle long
     // enough for a watchdog of a few seconds, yet taking far longer than any reply should.
     enum FaultMode { None, NoAnswer, SlowAnswer, CloseMidReply, Garbage, NoTerminator, HugeReply, Refused,
-                     Trickle };
+                     Trickle, CloseAfterReply };
     Q_ENUM(FaultMode)
 
     explicit DeviceSimulator(QObject *parent = nullptr);

@@ -1,0 +1,204 @@
+// A read-out of the measurement log or the event history goes on when its request meets
+// a connection that is closing: the device ends the connection after an answer, or the
+// read-out starts in the moment a poll closes its connection. The request the worker
+// could not send is asked again with a connection of its own, at once, and the file
+// holds every page once, as after an undisturbed read-out. Real controller, real worker
+// thread, the device simulator on 127.0.0.1. A device that refuses connections for a
+// while is asked again until it answers, and still gets every page once.
+//
+// Without that, nothing asks for the page again until the next poll, after the pause
+// of 30 s between polls (or never, while something restarts that pause); the bound
+// below lies well inside it.
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include "devicesim.h"
+#include "orvane.h"
+#include "orvanetestaccess.h"
+#include "testlog.h"
+
+using A = OrvaneTestAccess;
+
+namespace {
+
+constexpr int kSoonBound = 20000;   // the pause before the next poll is 30000 ms
+constexpr int kBound = 60000;       // anything that merely has to happen
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A device with a clock that stands still, so two simulators of one model hold the same
+// log and history.
+SimDeviceModel fixedModel()
+{
+    SimDeviceModel m;
+    m.firmware = 177;   // 2048-byte pages: one day is 36 pages of 32 records
+    const QDateTime now = QDateTime::currentDateTime();
+    m.clock = QDateTime(now.date(), QTime(now.time().hour(), now.time().minute()));
+    m.history.clear();
+    for (int i = 0; i < 250; ++i)
+        m.history.append({ devsim::packTime(26, 12, 13, 23 - i / 12, 59 - (i % 12) * 5, 0), 2, 0 });
+    return m;
+}
+
+enum class Kind { Data, History };
+enum class Disturbance {
+    None,
+    CloseAfterSecondPage,   // the device closes the connection after the second page's answer
+    CloseAfterEveryPage,    // ... after every answer: each page on a connection of its own
+    StartWhilePollCloses,   // the read-out starts as the poll before it closes its connection
+    RefusedForAWhile,       // after the second page the device refuses connections for 3 s
+};
+
+bool isExportRequest(Kind kind, const QByteArray &command)
+{
+    return command.startsWith(kind == Kind::Data ? QByteArrayLiteral("$do$12\r") : QByteArrayLiteral("$History$"));
+}
+
+// The requests of one day of the log (firmware 177) or of three history blocks, in order.
+QList<QByteArray> expectedRequests(Kind kind, const SimDeviceModel &m)
+{
+    QList<QByteArray> out;
+    if (kind == Kind::History) {
+        for (int block = 0; block < 3; ++block)
+            out << "$History$" + QByteArray::number(block * 100) + "$gs$$sc$";
+        return out;
+    }
+    const int end = int(m.logWriteAddress) & ~0x7FF;
+    for (int address = end - 0x12000; address < end; address += 0x800)
+        out << "$do$12\r$pl$" + QByteArray::number(address) + "\r$do$$sc$";
+    return out;
+}
+
+struct Run
+{
+    QByteArray file;
+    QList<QByteArray> exportRequests;   // the read-out's requests the device received
+    QList<QByteArray> leftOver;         // the read-out's requests still queued after its end
+    bool ended = false;
+};
+
+Run readOut(const SimDeviceModel &model, Kind kind, Disturbance disturbance)
+{
+    Run run;
+    int asked = 0;   // declared before `sim`: it outlives sim's connections
+    DeviceSimulator sim(model);
+    if (!sim.start())
+        return run;
+    QObject::connect(&sim, &DeviceSimulator::requestReceived, &sim,
+                     [&sim, &asked, kind, disturbance](const QByteArray &request) {
+                         if (!isExportRequest(kind, devsim::commandOf(request)))
+                             return;
+                         ++asked;
+                         const bool close = disturbance == Disturbance::CloseAfterEveryPage
+                             || ((disturbance == Disturbance::CloseAfterSecondPage
+                                  || disturbance == Disturbance::RefusedForAWhile) && asked == 2);
+                         sim.setFaultMode(close ? DeviceSimulator::CloseAfterReply : DeviceSimulator::None);
+                         if (disturbance == Disturbance::RefusedForAWhile && asked == 2) {
+                             // Once the answer is out and the connection closed.
+                             QTimer::singleShot(0, &sim, [&sim]() {
+                                 sim.setFaultMode(DeviceSimulator::Refused);
+                                 QTimer::singleShot(3000, &sim, [&sim]() { sim.setFaultMode(DeviceSimulator::None); });
+                             });
+                         }
+                     });
+    bool started = false;   // declared before `o`: it outlives o's connections
+    Orvane o;
+    A::showSimulatedDevice(o, sim);
+    QTemporaryDir dir;
+    const QString url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("export.csv"))).toString();
+    QSignalSpy ok(&o, &Orvane::okReceived);
+    const auto start = [&o, kind, url]() {
+        if (kind == Kind::Data)
+            o.startReadDeviceData(url, 1);
+        else
+            o.startReadDeviceHistory(url, 3);
+    };
+    if (disturbance == Disturbance::StartWhilePollCloses) {
+        // The device window's poll (state, then extra state) closes its connection
+        // after the last answer; the read-out starts in that moment.
+        QObject::connect(&o, &Orvane::emit_disconnectWorkerSocket, &o, [&started, start]() {
+            if (!started) {
+                started = true;
+                start();
+            }
+        });
+        o.refreshDeviceState();
+        if (!QTest::qWaitFor([&started]() { return started; }, kBound))
+            return run;
+    } else {
+        start();
+    }
+    run.ended = QTest::qWaitFor([&ok]() { return !ok.isEmpty(); }, kSoonBound);
+    // The export closes its connection; no copy of a page request is left to go out later.
+    if (!QTest::qWaitFor([&o]() { return !A::busy(o); }, kBound))
+        run.ended = false;
+    for (const QByteArray &queued : A::queue(o))
+        if (isExportRequest(kind, queued))
+            run.leftOver << queued;
+    run.file = readAll(dir.filePath(QStringLiteral("export.csv")));
+    for (const QByteArray &command : sim.commands())
+        if (isExportRequest(kind, command))
+            run.exportRequests << command;
+    return run;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Disturbance)
+
+class TestExportResume : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
+
+    void readOutGoesOnAfterAClosedConnection_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<Disturbance>("disturbance");
+        for (Kind kind : { Kind::Data, Kind::History }) {
+            const char *name = kind == Kind::Data ? "measurement log" : "event history";
+            QTest::addRow("%s, closed after the second page", name) << kind << Disturbance::CloseAfterSecondPage;
+            QTest::addRow("%s, closed after every page", name) << kind << Disturbance::CloseAfterEveryPage;
+            QTest::addRow("%s, started while the poll closes", name) << kind << Disturbance::StartWhilePollCloses;
+            QTest::addRow("%s, connections refused for a while", name) << kind << Disturbance::RefusedForAWhile;
+        }
+    }
+
+    // The read-out ends soon, every page was asked for once and in order, and the file
+    // is the file of an undisturbed read-out.
+    void readOutGoesOnAfterAClosedConnection()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(Disturbance, disturbance);
+        const SimDeviceModel model = fixedModel();   // both devices hold the same log
+        const Run calm = readOut(model, kind, Disturbance::None);
+        QVERIFY(calm.ended);
+        const Run disturbed = readOut(model, kind, disturbance);
+        QVERIFY2(disturbed.ended, "the read-out stalled");
+
+        QCOMPARE(calm.exportRequests, expectedRequests(kind, model));
+        QCOMPARE(disturbed.exportRequests, calm.exportRequests);
+        QCOMPARE(disturbed.leftOver, QList<QByteArray>());
+        const QList<QByteArray> lines = disturbed.file.split('\n');
+        if (kind == Kind::Data) {
+            QCOMPARE(lines.size(), 1 + 36 * 32 + 1);
+        } else {
+            QCOMPARE(lines.size(), 1 + 250 + 1);
+            QCOMPARE(lines.at(1), QByteArray("13.12.26;23:59:00;System Start;"));
+        }
+        QCOMPARE(disturbed.file, calm.file);
+    }
+};
+
+QTEST_MAIN(TestExportResume)
+#include "tst_exportresume.moc"
