@@ -96,26 +96,7 @@ ApplicationWindow {
     // The controller and the navigation stack for code outside this file (the tests).
     readonly property var controller: orvaneLib
     readonly property var shellStack: stackView
-    readonly property var shellItems: ({
-        "buttonDelayPopup": popups.buttonDelayPopup, "readoutStatusPopup": popups.readoutStatusPopup,
-        "storeNoticePopup": popups.storeNoticePopup,
-        "busyIndicationMain": busyIndicationMain, "toolBarBorder": toolBarBorder,
-        "querstrichRect": querstrichRect, "logoWindowRectId": logoWindowRectId,
-        "backButton": toolBarBorder.backButton, "titleArea": toolBarBorder.titleArea,
-        "sonderInfoButton": toolBarBorder.sonderInfoButton, "appInfoButton": toolBarBorder.appInfoButton,
-        "settingsButton": toolBarBorder.settingsButton, "homeButton": logoWindowRectId.homeButton,
-        "recordingButton": logoWindowRectId.recordingButton,
-        "alleFeederAusButton": logoWindowRectId.alleFeederAusButton,
-        "refreshButton": logoWindowRectId.refreshButton, "moduleUpdateInfoPopup": popups.moduleUpdateInfoPopup,
-        "storagePermissionPopup": popups.storagePermissionPopup,
-        "importPopup": popups.importPopup, "exportPopup": popups.exportPopup,
-        "fileRecordingDialog": popups.fileRecordingDialog, "fileDialog": popups.fileDialog,
-        "appSettings": appSettings, "saveDataProgressbarId": popups.saveDataProgressbarId,
-        "readoutFortschrittText": popups.readoutFortschrittText,
-        "readoutStatusfortschrittText": popups.readoutStatusfortschrittText,
-        "auswahlDataHistoryPopup": popups.auswahlDataHistoryPopup,
-        "tageValuePickerPopup": popups.tageValuePickerPopup, "shellPopups": popups
-    })
+    readonly property var shellItems: shellItemTable()
     // When set (tests), every screen the shell shows is this page instead, told the name
     // of the screen it stands for.
     property url screenSubstitute
@@ -225,6 +206,42 @@ ApplicationWindow {
     readonly property Popup pausenzeitPausierenPopup: gearMenu.pausenzeitPausierenPopup
     readonly property Popup alleFeederPausierenPopup: gearMenu.alleFeederPausierenPopup
 
+    // The shell's popups (shell/ShellPopups.qml) are made when one is first needed: the
+    // start screen shows without them.
+    function shellPopups() {
+        popupsLoader.active = true
+        return popupsLoader.item
+    }
+
+    // The shell's parts by name (shellItems). Reading the name of a popup makes the popups.
+    function shellItemTable() {
+        var items = {
+            "busyIndicationMain": busyIndicationMain, "toolBarBorder": toolBarBorder,
+            "querstrichRect": querstrichRect, "logoWindowRectId": logoWindowRectId,
+            "backButton": toolBarBorder.backButton, "titleArea": toolBarBorder.titleArea,
+            "sonderInfoButton": toolBarBorder.sonderInfoButton, "appInfoButton": toolBarBorder.appInfoButton,
+            "settingsButton": toolBarBorder.settingsButton, "homeButton": logoWindowRectId.homeButton,
+            "recordingButton": logoWindowRectId.recordingButton,
+            "alleFeederAusButton": logoWindowRectId.alleFeederAusButton,
+            "refreshButton": logoWindowRectId.refreshButton, "appSettings": appSettings
+        }
+        var popupNames = [
+            "buttonDelayPopup", "readoutStatusPopup", "storeNoticePopup", "moduleUpdateInfoPopup",
+            "storagePermissionPopup", "importPopup", "exportPopup", "fileRecordingDialog", "fileDialog",
+            "saveDataProgressbarId", "readoutFortschrittText", "readoutStatusfortschrittText",
+            "auswahlDataHistoryPopup", "tageValuePickerPopup"
+        ]
+        popupNames.forEach(function(name) {
+            Object.defineProperty(items, name, {
+                "enumerable": true, "get": function() { return mainWindow.shellPopups()[name] }
+            })
+        })
+        Object.defineProperty(items, "shellPopups", {
+            "enumerable": true, "get": function() { return mainWindow.shellPopups() }
+        })
+        return items
+    }
+
     signal closeQMLPopUp()
     signal refreshButtonClickedSignal()
     signal refreshSensorInfosSignal()
@@ -279,7 +296,7 @@ ApplicationWindow {
     function recordingClicked() {
         if (recordingActive === 0) {
             radioButtonSetting = OrvaneEnums.RadioButtonSettingsEnum_Nothing
-            popups.fileRecordingDialog.open()
+            shellPopups().fileRecordingDialog.open()
         } else {
             recordingActive = 0
             orvaneLib.stopRecording()
@@ -398,8 +415,15 @@ ApplicationWindow {
         function onEmit_refreshButtonClickSignal() {
             refreshButtonClicked()
         }
+        function onStoredSecretsUnreadable(kind, count) {
+            if (count > 0)
+                shellPopups().secretsUnreadable(kind, count)
+        }
+        function onDeviceFileSkipped(deviceName, purpose, reason) {
+            shellPopups().deviceFileSkipped(deviceName, purpose, reason)
+        }
         function onEmit_openStorageAccessPopUpSignal() {
-            popups.storagePermissionPopup.open()
+            shellPopups().storagePermissionPopup.open()
             popUpAktiv = 4
         }
         function onAppVersionChecked(windowsVersion, macVersion, newer) {
@@ -485,11 +509,15 @@ ApplicationWindow {
         height: logoheight
     }
 
-    // ---- popups (shell/ShellPopups.qml and the gear menu's) ----
-    ShellPopups {
-        id: popups
+    // ---- popups (shell/ShellPopups.qml, made on first use, and the gear menu's) ----
+    Loader {
+        id: popupsLoader
 
         anchors.fill: parent
+        active: false
+        sourceComponent: Component {
+            ShellPopups {}
+        }
     }
 
     GearMenu {

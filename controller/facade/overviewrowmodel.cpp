@@ -112,6 +112,13 @@ void OverviewRowModel::store(QList<QVariant> &row, const QVariantMap &record)
         const int role = found != m_roleOfKey.cend() ? *found : roleOf(it.key());
         if (row.size() <= role)
             row.resize(role + 1);
-        row[role] = it.value();
+        if (it.value().typeId() == QMetaType::QString) {
+            // rows mostly hold the same texts (units, states, empty values): kept once
+            QString text = it.value().toString();
+            m_texts.share(text);
+            row[role] = text;
+        } else {
+            row[role] = it.value();
+        }
     }
 }

@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include "textpool.h"
+
 // A screen's list of overview rows, filled by the controller's addDeviceToOverviewList
 // signal without a script in between: a record for a list of `size` devices is appended
 // while the model holds fewer than `size` rows, and otherwise replaces row `index` (an
@@ -54,4 +56,5 @@ private:
     QStringList m_keys;                 // role i (from Qt::UserRole) is m_keys[i]
     QHash<QString, int> m_roleOfKey;
     QList<QList<QVariant>> m_rows;      // by row, then by role
+    TextPool m_texts;                   // the texts of the rows, each kept once
 };

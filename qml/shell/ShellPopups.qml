@@ -8,8 +8,9 @@ import "readoutrules.js" as ReadoutRules
 
 // The shell's own popups: the hold-to-confirm progress, the data read-out's progress
 // (with the figures the device window sets on it) and the placeholders of the dialogs
-// that do not exist yet. Each builds its content when it first opens. The shell
-// declares one and reaches each popup by the name it had in the window.
+// that do not exist yet. Each builds its content when it first opens. The shell makes
+// one when a popup is first needed (mainWindow.shellPopups()) and reaches each popup by
+// the name it had in the window.
 Item {
     id: popups
 
@@ -59,16 +60,17 @@ Item {
 
     // Stored data the controller could not use: sealed values that did not open, and a
     // device whose file was skipped. The values themselves stay as they were.
+    // (The shell passes the controller's reports on, also those of its start, before the
+    // popups were made.)
     NoticePopup { id: storeNoticePopup }
-    Connections {
-        target: orvaneLib
-        function onStoredSecretsUnreadable(kind, count) {
-            if (count > 0)
-                storeNoticePopup.show(StoreNotice.secretsText(AppStyle, kind, count, AppStyle.language))
-        }
-        function onDeviceFileSkipped(deviceName, purpose, reason) {
-            storeNoticePopup.show(StoreNotice.skippedText(AppStyle, purpose, deviceName, AppStyle.language))
-        }
+
+    function secretsUnreadable(kind, count) {
+        if (count > 0)
+            storeNoticePopup.show(StoreNotice.secretsText(AppStyle, kind, count, AppStyle.language))
+    }
+
+    function deviceFileSkipped(deviceName, purpose, reason) {
+        storeNoticePopup.show(StoreNotice.skippedText(AppStyle, purpose, deviceName, AppStyle.language))
     }
     // ---- recording and data read-out ----
 
