@@ -42,4 +42,28 @@ TestCase {
         tryCompare(popup, "opened", true)
         compare(popup.message, "\u201cTeich\u201d wordt niet opgenomen: onder deze naam kan geen bestand worden geschreven.")
     }
+
+    // The shell's popups are made when one is first needed; a notice the controller gives
+    // before that (at its start, say) is shown all the same.
+    function popupLoader(shell) {
+        var children = shell.contentItem.children
+        for (var i = 0; i < children.length; ++i) {
+            var child = children[i]
+            if (child.sourceComponent !== undefined && child.status !== undefined)
+                return child
+        }
+        return null
+    }
+
+    function test_noticeBeforeThePopupsWereMade() {
+        var shell = testShell.create(false)
+        var loader = popupLoader(shell)
+        verify(loader !== null)
+        compare(loader.item, null)
+        shell.controller.storedSecretsUnreadable("pin", 1)
+        verify(loader.item !== null)
+        tryCompare(shell.shellItems.storeNoticePopup, "opened", true)
+        compare(shell.shellItems.storeNoticePopup.message,
+                "1 gespeicherte PIN(s) konnten nicht geöffnet werden. Sie bleiben unverändert gespeichert; bitte die PIN neu eingeben.")
+    }
 }
