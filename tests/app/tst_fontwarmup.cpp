@@ -63,6 +63,9 @@ private slots:
                   "  Text { objectName: \"bold\"; property real heightAtStart: 0\n"
                   "         font.family: \"Arial\"; font.pixelSize: 40; font.bold: true; text: \"Teich Filterkammer\"\n"
                   "         Component.onCompleted: heightAtStart = implicitHeight }\n"
+                  "  Text { objectName: \"nameless\"; property real heightAtStart: 0\n"
+                  "         font.pixelSize: 40; text: \"Teich Filterkammer\"\n"
+                  "         Component.onCompleted: heightAtStart = implicitHeight }\n"
                   "}\n");
         qml.close();
 
@@ -73,13 +76,15 @@ private slots:
         const QString family = registerAppFonts();
         QCOMPARE(family, QStringLiteral("Liberation Sans"));
 
-        for (const char *name : { "plain", "bold" }) {
+        // a text that names no family gets the application's font as well
+        for (const char *name : { "plain", "bold", "nameless" }) {
             auto *text = engine.rootObjects().first()->findChild<QQuickItem *>(QLatin1String(name));
             QVERIFY2(text, name);
             QFont font(family);
             font.setPixelSize(40);
             font.setBold(QByteArray(name) == "bold");
             QCOMPARE(QFontInfo(font).family(), family);
+            QCOMPARE(QFontInfo(text->property("font").value<QFont>()).family(), family);
             // Liberation Sans: 44.7 px a line at 40 px; the URW fonts' "Arial" (Nimbus
             // Sans) takes 55 px
             const double expected = QFontMetricsF(font).height();
