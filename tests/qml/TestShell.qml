@@ -75,10 +75,18 @@ Item {
             shell.controller.removeDeviceFromSettings(names[i])
     }
 
+    // Windows taken down, still referenced: destroy() only schedules the deletion, and a
+    // window nobody refers to any more may meet the garbage collector first, which treats
+    // it as gone (every `mainWindow` reads null) while the window, its controller and its
+    // screens live on and handle the controller's signals until the deletion runs. Kept
+    // here, a window is deleted whole, as the application's window is at its end.
+    property var takenDown: []
+
     function destroyShell() {
         if (shell) {
             shell.visible = false
             shell.destroy()
+            takenDown.push(shell)
             shell = null
         }
     }

@@ -227,6 +227,49 @@ TestCase {
         compare(stops.length, 1)
     }
 
+    // The shell taken down while the device window reads its device: until the window's
+    // deletion runs, the controller still delivers what its worker had sent, and the
+    // device window and the shell handle it with the shell in place, even when the
+    // garbage collector runs first (as it does now and then under load); the deletion
+    // then takes the shell and its screens down whole. Any QML warning fails the file.
+    function test_shellTakenDownWhileTheDeviceIsRead() {
+        var screen = start(1, 5, 0)
+        waitAnswered(screen, 1)
+        var win = openDevice(screen, 0)
+        tryCompare(win.entryModel, "count", 18, 20000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        var controller = shell.controller
+        burstSpy.clear()
+        shell.refreshButtonClicked()
+        tryVerify(function() { return burstSpy.count > 0 }, 20000, "a read under way")
+        screen = null
+        testShell.destroyShell()
+        shell = null
+        gc()
+        // the rest of a burst (sensors, outputs, the end of the job), as the worker sends it
+        for (var n = 0; n < 7; ++n) {
+            controller.refreshSensorInfoListEinzelnWerte("7.1", "7.2", "21.0", n)
+            controller.refreshSensorInfoListEinzelnSchwellen("6.5", "8.5", "0.1", n)
+            controller.refreshSensorInfoListEinzelnStatus(0, 0, "", n)
+        }
+        for (var i = 0; i < 9; ++i) {
+            controller.refreshDeviceAktorInfoEinzelnStatus(0, 0, 0, i)
+            controller.refreshDeviceAktorInfoEinzelnInfos1(" ", " ", " ", " ", " ", "0", i)
+            controller.refreshDeviceAktorInfoEinzelnInfos2(" ", " ", " ", " ", " ", " ", " ", i)
+            controller.refreshAktorInfoWindowTeil0(0, 0, 0, " ", " ")
+        }
+        controller.qmlWorkerDisconnectedSignal()
+        // the device window took them as a shown window does: nothing took it off yet
+        verify(win.live)
+        verify(win.entryModel.count >= 18)
+        win = null
+        controller = null
+        // the deletion runs (and the next collection finds nothing alive to take apart)
+        wait(200)
+        gc()
+        wait(200)
+    }
+
     // A device that stops answering: the window says so and stops waiting.
     function test_unreachableDeviceIsShown() {
         var screen = start(1, 5, 0)

@@ -14,6 +14,8 @@ TestCase {
 
     property var shell: null
     property var controller: null
+    // shells taken down stay referenced until deleted (see TestShell.qml, takenDown)
+    property var takenDown: []
 
     // ---- the shell, as the user starts it, without its start-up ----
 
@@ -88,6 +90,7 @@ TestCase {
         if (shell) {
             shell.visible = false
             shell.destroy()
+            takenDown.push(shell)
             shell = null
         }
         simHarness.stopAll()
