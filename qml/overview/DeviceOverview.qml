@@ -50,10 +50,14 @@ ShellScreen {
         mainWindow.setBusyIndicationMainRunning(false)
         mainWindow.delayButtonBorder = AppStyle.buttonBorderWidth
         AppStyle.buttonBorderRadius = mainWindow.height / 80
-        var calls = Rules.startCalls(mainWindow.letztesFenster)
-        for (var i = 0; i < calls.length; ++i)
-            orvaneLib[calls[i]]()
+        startCalls.start(Rules.startCalls(mainWindow.letztesFenster))
         mainWindow.devicesText = AppStyle.text(AppStyle.str_Uebersicht)
+    }
+
+    StartCalls {
+        id: startCalls
+
+        live: overview.live
     }
 
     // The rows: the controller's overview records, stored as they come (a new device's

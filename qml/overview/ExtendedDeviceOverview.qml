@@ -51,14 +51,18 @@ ShellScreen {
     Component.onCompleted: {
         mainWindow.delayButtonBorder = AppStyle.buttonBorderWidth
         AppStyle.buttonBorderRadius = mainWindow.height / 80
-        var calls = Rules.startCalls(mainWindow.letztesFenster)
-        for (var i = 0; i < calls.length; ++i)
-            orvaneLib[calls[i]]()
+        startCalls.start(Rules.startCalls(mainWindow.letztesFenster))
         var t = Rules.extendedTitle(mainWindow.shellItems.appSettings.listName, AppStyle.text(AppStyle.str_Uebersicht))
         mainWindow.devicesText = t.title
         if (t.listName !== "")
             orvaneLib.setSettingsListName(t.listName)
         extendedDeviceOverviewListViewId.contentY = mainWindow.listViewYPosition
+    }
+
+    StartCalls {
+        id: startCalls
+
+        live: overview.live
     }
 
     // The rows: the controller's overview records, stored as they come (a new device's

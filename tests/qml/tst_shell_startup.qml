@@ -204,9 +204,11 @@ TestCase {
         compare(shell.firstFrameShown, false)
         var screen = shell.shellStack.currentItem
         compare(shell.currentScreen, Qt.platform.os === "windows" ? shell.currentScreen : data.file)
-        compare(screen.overviewModel.count, 3)
+        // the rows' records and their delegates come after the first frame
+        compare(screen.overviewModel.count, 0)
         compare(screen.overviewList.count, 0)
         tryCompare(shell, "firstFrameShown", true, 10000)
+        tryCompare(screen.overviewModel, "count", 3, 10000)
         tryCompare(screen.overviewList, "count", 3, 10000)
         tryVerify(function() { return screen.overviewList.itemAtIndex(2) !== null }, 10000)
         compare(screen.overviewList.itemAtIndex(2).deviceName, "Sim 3")
