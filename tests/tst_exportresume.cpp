@@ -4,7 +4,10 @@
 // could not send is asked again with a connection of its own, at once, and the file
 // holds every page once, as after an undisturbed read-out. Real controller, real worker
 // thread, the device simulator on 127.0.0.1. A device that refuses connections for a
-// while is asked again until it answers, and still gets every page once.
+// while is asked again until it answers, and still gets every page once. A poll's state
+// reply that comes in after the read-out started (it carries the device's write address)
+// leaves the read-out's range as it was: no page past its end, no history block past its
+// count.
 //
 // Without that, nothing asks for the page again until the next poll, after the pause
 // of 30 s between polls (or never, while something restarts that pause); the bound
@@ -54,6 +57,7 @@ enum class Disturbance {
     CloseAfterEveryPage,    // ... after every answer: each page on a connection of its own
     StartWhilePollCloses,   // the read-out starts as the poll before it closes its connection
     RefusedForAWhile,       // after the second page the device refuses connections for 3 s
+    StartWhileStateOnWire,  // the read-out starts while a poll's state request awaits its answer
 };
 
 bool isExportRequest(Kind kind, const QByteArray &command)
@@ -120,7 +124,21 @@ Run readOut(const SimDeviceModel &model, Kind kind, Disturbance disturbance)
         else
             o.startReadDeviceHistory(url, 3);
     };
-    if (disturbance == Disturbance::StartWhilePollCloses) {
+    if (disturbance == Disturbance::StartWhileStateOnWire) {
+        // The state reply (it carries the device's write address) comes a second late,
+        // after the read-out has started and set its range.
+        QObject::connect(&sim, &DeviceSimulator::requestReceived, &o, [&sim, &started, start](const QByteArray &request) {
+            if (started || devsim::commandOf(request) != "$DeviceState$$gs$$sc$")
+                return;
+            started = true;
+            sim.setSlowAnswerDelay(1000);
+            sim.setFaultMode(DeviceSimulator::SlowAnswer);
+            start();
+        });
+        o.refreshDeviceState();
+        if (!QTest::qWaitFor([&started]() { return started; }, kBound))
+            return run;
+    } else if (disturbance == Disturbance::StartWhilePollCloses) {
         // The device window's poll (state, then extra state) closes its connection
         // after the last answer; the read-out starts in that moment.
         QObject::connect(&o, &Orvane::emit_disconnectWorkerSocket, &o, [&started, start]() {
@@ -171,6 +189,8 @@ private slots:
             QTest::addRow("%s, closed after every page", name) << kind << Disturbance::CloseAfterEveryPage;
             QTest::addRow("%s, started while the poll closes", name) << kind << Disturbance::StartWhilePollCloses;
             QTest::addRow("%s, connections refused for a while", name) << kind << Disturbance::RefusedForAWhile;
+            QTest::addRow("%s, started while a state request is answered", name)
+                << kind << Disturbance::StartWhileStateOnWire;
         }
     }
 
