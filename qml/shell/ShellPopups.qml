@@ -64,9 +64,9 @@ Item {
     // popups were made.)
     NoticePopup { id: storeNoticePopup }
 
+    // `count` values of `kind` did not open (the shell calls it only for a count above 0)
     function secretsUnreadable(kind, count) {
-        if (count > 0)
-            storeNoticePopup.show(StoreNotice.secretsText(AppStyle, kind, count, AppStyle.language))
+        storeNoticePopup.show(StoreNotice.secretsText(AppStyle, kind, count, AppStyle.language))
     }
 
     function deviceFileSkipped(deviceName, purpose, reason) {
