@@ -63,6 +63,12 @@ function textPixelSize(areaHeight) {
     return Math.max(1, Math.floor(areaHeight / 20))
 }
 
+// The line below a field's text that says why a character was not taken: half the
+// text size, never below a readable 10 px.
+function notePixelSize(areaHeight) {
+    return Math.max(10, Math.floor(textPixelSize(areaHeight) / 2))
+}
+
 // The field's validator: the whole address pattern for an e-mail field (a text that
 // can still become an address is taken while typing), no "$" in a push name.
 function validatorPattern(row) {

@@ -4,7 +4,6 @@ import QtQuick.Layouts
 import "../AppStyle.js" as AppStyle
 import "../settings"
 import "../shell"
-import "../controls"
 import "QuellmoorAlarmRules.js" as Rules
 
 // Whom the opened filter alarms: three e-mail addresses and one push receiver, each
@@ -12,7 +11,8 @@ import "QuellmoorAlarmRules.js" as Rules
 // push message. The fields show the controller's record of the device and are filled
 // again at every push of the device's data. The buttons are always active: each press
 // queues one command. A command the controller or the device refuses, or one dropped
-// because the device did not answer, is reported in a notice.
+// because the device did not answer, is reported in a notice; a character a field does
+// not take is refused quietly, and the field says why below its text.
 ShellScreen {
     id: screen
     objectName: "quellmoorAlarmWindow"
@@ -158,6 +158,7 @@ ShellScreen {
         id: layout
         readonly property int bandHeight: Rules.logoBandHeight(screen.height)
         readonly property int pixelSize: Rules.textPixelSize(screen.height)
+        readonly property int notePixelSize: Rules.notePixelSize(screen.height)
         // save and delete: a fifth of the grid's width each
         readonly property real buttonWidth: Math.max(0, (screen.width - 20) / 5)
     }
@@ -280,6 +281,8 @@ ShellScreen {
         property var row: Rules.rows[0]
         property alias text: field.text
         property alias field: field
+        // why the last refused character was not taken ("" none)
+        property string refusedWhy: ""
 
         signal saveClicked()
 
@@ -292,6 +295,7 @@ ShellScreen {
 
         Text {
             id: label
+            objectName: "label" + recipient.row.index
             Layout.fillHeight: true
             Layout.preferredWidth: labelMetrics.advanceWidth + 4
             text: recipient.row.label
@@ -301,14 +305,20 @@ ShellScreen {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
-        // the shared field's font fitting, so a long address stays readable as a whole
-        CustomTextField {
+        // the screen's text size whatever the length: a long text scrolls inside the field
+        TextField {
             id: field
             objectName: "field" + recipient.row.index
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredWidth: 0
             Layout.minimumWidth: 0
+            clip: true
+            color: "black"
+            font.family: AppStyle.Schriftart
+            font.pixelSize: layout.pixelSize
+            selectByMouse: true
+            verticalAlignment: TextInput.AlignVCenter
             maximumLength: Rules.fieldMaximumLength
             placeholderText: ""
             inputMethodHints: recipient.row.kind === "email" ? Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
@@ -329,7 +339,7 @@ ShellScreen {
                 anchors.leftMargin: field.leftPadding
                 anchors.rightMargin: field.rightPadding
                 anchors.topMargin: 2
-                anchors.bottomMargin: 2
+                anchors.bottomMargin: why.visible ? why.height + 2 : 2
                 visible: field.text === "" && field.preeditText === ""
                 text: recipient.row.hintKey === "" ? "" : AppStyle.text(AppStyle[recipient.row.hintKey])
                 color: "#505050"
@@ -340,10 +350,31 @@ ShellScreen {
                 wrapMode: Text.WordWrap
                 verticalAlignment: Text.AlignVCenter
             }
+            // why a character was not taken, once, until the field is left
+            Text {
+                id: why
+                objectName: "why" + recipient.row.index
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: field.leftPadding
+                anchors.rightMargin: field.rightPadding
+                anchors.bottomMargin: 2
+                visible: recipient.refusedWhy !== ""
+                text: recipient.refusedWhy
+                color: "#B00000"
+                font.family: AppStyle.Schriftart
+                font.pixelSize: layout.notePixelSize
+                elide: Text.ElideRight
+            }
             Keys.onPressed: function (event) {
                 if (Rules.refusesKey(recipient.row, field.text, field.selectionStart, field.selectionEnd, event.text))
-                    screen.showNotice("key")
+                    recipient.refusedWhy = AppStyle.text(AppStyle[Rules.noticeKey("key")])
                 event.accepted = false
+            }
+            onActiveFocusChanged: {
+                if (!activeFocus)
+                    recipient.refusedWhy = ""
             }
         }
         AlarmButton {
