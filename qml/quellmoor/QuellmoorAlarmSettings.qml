@@ -273,9 +273,10 @@ ShellScreen {
         }
     }
 
-    // One recipient: label, field, save and delete button. A row that is not shown
-    // keeps its place and takes no input.
-    component RecipientRow: RowLayout {
+    // One recipient: label, field, save and delete button, and below them, after a
+    // refused character, the line that says why. A row that is not shown keeps its
+    // place and takes no input.
+    component RecipientRow: ColumnLayout {
         id: recipient
 
         property var row: Rules.rows[0]
@@ -289,111 +290,121 @@ ShellScreen {
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredHeight: 1
-        spacing: 5
-        opacity: row.shown ? 1 : 0
-        enabled: row.shown
+        spacing: 0
 
-        Text {
-            id: label
-            objectName: "label" + recipient.row.index
-            Layout.fillHeight: true
-            Layout.preferredWidth: labelMetrics.advanceWidth + 4
-            text: recipient.row.label
-            color: AppStyle.textColor
-            font.family: AppStyle.Schriftart
-            font.pixelSize: layout.pixelSize
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-        // the screen's text size whatever the length: a long text scrolls inside the field
-        TextField {
-            id: field
-            objectName: "field" + recipient.row.index
+        RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredWidth: 0
-            Layout.minimumWidth: 0
-            clip: true
-            color: "black"
-            font.family: AppStyle.Schriftart
-            font.pixelSize: layout.pixelSize
-            selectByMouse: true
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: Rules.fieldMaximumLength
-            placeholderText: ""
-            inputMethodHints: recipient.row.kind === "email" ? Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
-                                                             : Qt.ImhNone
-            validator: RegularExpressionValidator {
-                regularExpression: new RegExp(Rules.validatorPattern(recipient.row))
-            }
-            background: Rectangle {
-                color: AppStyle.buttonColor
-                radius: 5
-                border.color: "black"
-                border.width: AppStyle.buttonBorderWidth
-            }
-            // the empty field's hint, wrapped and made smaller to fit the field
+            spacing: 5
+            opacity: recipient.row.shown ? 1 : 0
+            enabled: recipient.row.shown
+
             Text {
-                objectName: "hint" + recipient.row.index
-                anchors.fill: parent
-                anchors.leftMargin: field.leftPadding
-                anchors.rightMargin: field.rightPadding
-                anchors.topMargin: 2
-                anchors.bottomMargin: why.visible ? why.height + 2 : 2
-                visible: field.text === "" && field.preeditText === ""
-                text: recipient.row.hintKey === "" ? "" : AppStyle.text(AppStyle[recipient.row.hintKey])
-                color: "#505050"
+                id: label
+                objectName: "label" + recipient.row.index
+                Layout.fillHeight: true
+                Layout.preferredWidth: labelMetrics.advanceWidth + 4
+                text: recipient.row.label
+                color: AppStyle.textColor
                 font.family: AppStyle.Schriftart
                 font.pixelSize: layout.pixelSize
-                fontSizeMode: Text.Fit
-                minimumPixelSize: 8
-                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
-            // why a character was not taken, once, until the field is left
-            Text {
-                id: why
-                objectName: "why" + recipient.row.index
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.leftMargin: field.leftPadding
-                anchors.rightMargin: field.rightPadding
-                anchors.bottomMargin: 2
-                visible: recipient.refusedWhy !== ""
-                text: recipient.refusedWhy
-                color: "#B00000"
+            // the screen's text size whatever the length: a long text scrolls inside the field
+            TextField {
+                id: field
+                objectName: "field" + recipient.row.index
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 0
+                Layout.minimumWidth: 0
+                clip: true
+                color: "black"
                 font.family: AppStyle.Schriftart
-                font.pixelSize: layout.notePixelSize
-                elide: Text.ElideRight
+                font.pixelSize: layout.pixelSize
+                selectByMouse: true
+                verticalAlignment: TextInput.AlignVCenter
+                maximumLength: Rules.fieldMaximumLength
+                placeholderText: ""
+                inputMethodHints: recipient.row.kind === "email" ? Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+                                                                 : Qt.ImhNone
+                validator: RegularExpressionValidator {
+                    regularExpression: new RegExp(Rules.validatorPattern(recipient.row))
+                }
+                background: Rectangle {
+                    color: AppStyle.buttonColor
+                    radius: 5
+                    border.color: "black"
+                    border.width: AppStyle.buttonBorderWidth
+                }
+                // the empty field's hint, wrapped and made smaller to fit the field
+                Text {
+                    objectName: "hint" + recipient.row.index
+                    anchors.fill: parent
+                    anchors.leftMargin: field.leftPadding
+                    anchors.rightMargin: field.rightPadding
+                    anchors.topMargin: 2
+                    anchors.bottomMargin: 2
+                    visible: field.text === "" && field.preeditText === ""
+                    text: recipient.row.hintKey === "" ? "" : AppStyle.text(AppStyle[recipient.row.hintKey])
+                    color: "#505050"
+                    font.family: AppStyle.Schriftart
+                    font.pixelSize: layout.pixelSize
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 8
+                    wrapMode: Text.WordWrap
+                    verticalAlignment: Text.AlignVCenter
+                }
+                Keys.onPressed: function (event) {
+                    if (Rules.refusesKey(recipient.row, field.text, field.selectionStart, field.selectionEnd, event.text))
+                        recipient.refusedWhy = AppStyle.text(AppStyle[Rules.noticeKey("key")])
+                    event.accepted = false
+                }
+                // a field that is not being edited shows the start of its text
+                onActiveFocusChanged: {
+                    if (!activeFocus) {
+                        recipient.refusedWhy = ""
+                        cursorPosition = 0
+                    }
+                }
+                onTextChanged: {
+                    if (!activeFocus)
+                        cursorPosition = 0
+                }
             }
-            Keys.onPressed: function (event) {
-                if (Rules.refusesKey(recipient.row, field.text, field.selectionStart, field.selectionEnd, event.text))
-                    recipient.refusedWhy = AppStyle.text(AppStyle[Rules.noticeKey("key")])
-                event.accepted = false
+            AlarmButton {
+                objectName: "save" + recipient.row.index
+                Layout.fillHeight: true
+                Layout.preferredWidth: layout.buttonWidth
+                Layout.minimumWidth: layout.buttonWidth
+                icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Plus.png"
+                shown: recipient.row.shown ? 1 : 0
+                onClicked: recipient.saveClicked()
             }
-            onActiveFocusChanged: {
-                if (!activeFocus)
-                    recipient.refusedWhy = ""
+            AlarmButton {
+                objectName: "delete" + recipient.row.index
+                Layout.fillHeight: true
+                Layout.preferredWidth: layout.buttonWidth
+                Layout.minimumWidth: layout.buttonWidth
+                icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Muelleimer.png"
+                shown: recipient.row.shown ? 1 : 0
+                onClicked: screen.deleteRow(recipient)
             }
         }
-        AlarmButton {
-            objectName: "save" + recipient.row.index
-            Layout.fillHeight: true
-            Layout.preferredWidth: layout.buttonWidth
-            Layout.minimumWidth: layout.buttonWidth
-            icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Plus.png"
-            shown: recipient.row.shown ? 1 : 0
-            onClicked: recipient.saveClicked()
-        }
-        AlarmButton {
-            objectName: "delete" + recipient.row.index
-            Layout.fillHeight: true
-            Layout.preferredWidth: layout.buttonWidth
-            Layout.minimumWidth: layout.buttonWidth
-            icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Muelleimer.png"
-            shown: recipient.row.shown ? 1 : 0
-            onClicked: screen.deleteRow(recipient)
+
+        // why a character was not taken, once, until the field is left
+        Text {
+            id: why
+            objectName: "why" + recipient.row.index
+            Layout.fillWidth: true
+            visible: recipient.refusedWhy !== ""
+            text: recipient.refusedWhy
+            color: "#FF6060"
+            font.family: AppStyle.Schriftart
+            font.pixelSize: layout.notePixelSize
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignRight
         }
     }
 
