@@ -556,3 +556,17 @@ var str_AuslesenNichtGestartet = ["Auslesen nicht gestartet.", "Read-out not sta
 // ---- filter line: alarm recipients and history ----
 var str_QuellmoorMailHinweis = ["E-Mail Adresse hier eingeben", "Enter e-mail address here", "Nhập địa chỉ e-mail tại đây", "Saisir l'adresse e-mail ici", "E-posta adresini buraya girin", "Voer hier het e-mailadres in"];
 var str_QuellmoorMobilHinweis = ["Name für Gerät hier eingeben", "Enter device name here", "Nhập tên thiết bị tại đây", "Saisir le nom de l'appareil ici", "Cihaz adını buraya girin", "Voer hier de apparaatnaam in"];
+// ---- filter line: add form, filter overview and Wi-Fi page ----
+// an entry that is no address ("999.1.1.1"), after the field's name
+var str_QuellmoorUngueltig = ["ist ungültig.", "is not valid.", "không hợp lệ.", "n'est pas valide.", "geçerli değil.", "is ongeldig."];
+// what a filter of the overview does
+var str_QuellmoorFilterAntwortet = ["antwortet", "answers", "đang phản hồi", "répond", "yanıt veriyor", "antwoordt"];
+var str_QuellmoorFilterAntwortetNicht = ["antwortet nicht", "does not answer", "không phản hồi", "ne répond pas", "yanıt vermiyor", "antwoordt niet"];
+var str_QuellmoorFilterWirdAbgefragt = ["wird abgefragt …", "being asked …", "đang hỏi …", "interrogation en cours …", "sorgulanıyor …", "wordt opgevraagd …"];
+var str_QuellmoorFilterAus = ["abgeschaltet", "switched off", "đã tắt", "désactivé", "kapalı", "uitgeschakeld"];
+// the Wi-Fi page: what each list is, and that it is empty ("%1" is the number of profiles)
+var str_QuellmoorWlanProfilListe = ["Gespeicherte WLAN Profile: die WLAN Zugangsdaten, die diese App aufbewahrt.", "Saved Wi-Fi profiles: the Wi-Fi access data this app keeps.", "Hồ sơ Wi-Fi đã lưu: dữ liệu truy cập Wi-Fi mà ứng dụng này lưu giữ.", "Profils Wi-Fi enregistrés : les données d'accès Wi-Fi que cette application conserve.", "Kayıtlı Wi-Fi profilleri: bu uygulamanın sakladığı Wi-Fi erişim bilgileri.", "Opgeslagen wifi-profielen: de wifi-toegangsgegevens die deze app bewaart."];
+var str_QuellmoorWlanKeinProfil = ["Noch kein Profil gespeichert: die Liste ist leer.", "No profile saved yet: the list is empty.", "Chưa lưu hồ sơ nào: danh sách trống.", "Aucun profil enregistré pour l'instant : la liste est vide.", "Henüz profil kaydedilmedi: liste boş.", "Nog geen profiel opgeslagen: de lijst is leeg."];
+var str_QuellmoorWlanProfilAnzahl = ["%1 Profil(e) gespeichert.", "%1 profile(s) saved.", "Đã lưu %1 hồ sơ.", "%1 profil(s) enregistré(s).", "%1 profil kayıtlı.", "%1 profiel(en) opgeslagen."];
+var str_QuellmoorWlanNetzListe = ["WLAN Netzwerke: die Netzwerke in der Nähe, die dieses Gerät findet.", "Wi-Fi networks: the networks nearby that this device finds.", "Mạng Wi-Fi: các mạng ở gần mà thiết bị này tìm thấy.", "Réseaux Wi-Fi : les réseaux à proximité que cet appareil trouve.", "Wi-Fi ağları: bu cihazın bulduğu yakındaki ağlar.", "Wifi-netwerken: de netwerken in de buurt die dit apparaat vindt."];
+var str_QuellmoorWlanKeineSuche = ["Dieser Computer sucht nicht nach WLAN Netzwerken: die Liste bleibt leer.", "This computer does not search for Wi-Fi networks: the list stays empty.", "Máy tính này không tìm mạng Wi-Fi: danh sách vẫn trống.", "Cet ordinateur ne recherche pas de réseaux Wi-Fi : la liste reste vide.", "Bu bilgisayar Wi-Fi ağı aramaz: liste boş kalır.", "Deze computer zoekt niet naar wifi-netwerken: de lijst blijft leeg."];

@@ -4,10 +4,12 @@ import QtQuick.Layouts
 import "../AppStyle.js" as AppStyle
 import "../shell"
 import "QuellmoorShellRules.js" as Rules
+import "QuellmoorFilterRules.js" as FilterRules
 
-// Adds a filter to the saved device list: name, address, port and PIN. A refused entry
-// (the controller's input checks) is shown and nothing is saved; after a save the shell's
-// back rule shows the filter overview again.
+// Adds a filter to the saved device list: name, address, port and PIN. The entries are
+// checked as the device form checks them (the form's own checks first, then the
+// controller's); a refused entry is named in the shown language and nothing is saved.
+// After a save the shell's back rule shows the filter overview again.
 ShellScreen {
     id: screen
 
@@ -22,42 +24,57 @@ ShellScreen {
     readonly property alias pinField: pinField
     readonly property alias refusal: refusalText
 
-    property bool waitingForRefusal: false
-
     function save() {
         refusalText.text = ""
-        if (nameField.text.trim() === "") {
-            refusalText.text = Rules.M.nameMissing
+        var v = priv.entered()
+        v.name = FilterRules.nameToSave(v.name, nameField.maximumLength)
+        var refused = FilterRules.addFilterRefusal(v, orvaneLib.getIndexOfDeviceName(v.name) >= 0)
+        if (refused !== null) {
+            priv.refuse(refused.field, refused.reason)
             return
         }
-        // a filter is known by its name: a name in use is not taken again
-        if (orvaneLib.getIndexOfDeviceName(nameField.text) >= 0) {
-            refusalText.text = Rules.M.nameTaken
-            return
-        }
-        waitingForRefusal = true
-        orvaneLib.addDeviceToSettings(addressField.text, nameField.text, "", portField.text, pinField.text,
-                                      false, false, "")
-        waitingForRefusal = false
+        priv.saving = true
+        orvaneLib.addDeviceToSettings(v.address, v.name, "", v.port, v.pin, false, false, "")
+        priv.saving = false
         if (refusalText.text !== "")
             return
-        if (orvaneLib.getIndexOfDeviceName(nameField.text) >= 0)
+        if (orvaneLib.getIndexOfDeviceName(v.name) >= 0)
             mainWindow.backButtonClicked()
         else
-            refusalText.text = Rules.M.saveRefused
+            priv.refuse("name", "refused")
     }
 
     Component.onCompleted: mainWindow.changeDeviceLabelText(Rules.titles[screenName], " ", " ")
 
+    QtObject {
+        id: priv
+
+        property bool saving: false
+        readonly property int language: AppStyle.validLanguage(AppStyle.language)
+
+        // The texts as entered; text an input method is still composing counts.
+        function entered() {
+            return {
+                name: nameField.text + nameField.preeditText,
+                address: addressField.text + addressField.preeditText,
+                port: portField.text + portField.preeditText,
+                pin: pinField.text + pinField.preeditText
+            }
+        }
+        function refuse(field, reason) {
+            refusalText.text = FilterRules.addRefusalText(field, reason, AppStyle, language)
+        }
+    }
+
     Connections {
         target: orvaneLib
-        enabled: screen.live && screen.waitingForRefusal
+        enabled: screen.live && priv.saving
 
         function onInputRefused(field, reason) {
-            refusalText.text = Rules.M.saveRefused + " (" + field + ")"
+            priv.refuse(field, reason)
         }
         function onDeviceListFull(slots) {
-            refusalText.text = Rules.M.listFull
+            refusalText.text = FilterRules.listFullText(slots, AppStyle, priv.language)
         }
     }
 
@@ -80,30 +97,37 @@ ShellScreen {
             font.family: AppStyle.Schriftart
             font.pixelSize: screen.windowHeight / 40
         }
-
-        FormLabel { text: Rules.M.name }
-        TextField { id: nameField; Layout.fillWidth: true; font.family: AppStyle.Schriftart }
-        FormLabel { text: Rules.M.address }
-        TextField { id: addressField; Layout.fillWidth: true; font.family: AppStyle.Schriftart; inputMethodHints: Qt.ImhUrlCharactersOnly }
-        FormLabel { text: Rules.M.port }
-        TextField {
-            id: portField
+        component FormField: TextField {
+            required property string field
             Layout.fillWidth: true
-            text: "30000"
+            objectName: field + "Field"
             font.family: AppStyle.Schriftart
-            validator: IntValidator { bottom: 1; top: 65535 }
+            maximumLength: FilterRules.addField(field).maxLength
+            validator: RegularExpressionValidator { regularExpression: FilterRules.addField(field).pattern }
         }
-        FormLabel { text: Rules.M.pin }
-        TextField {
+
+        FormLabel { text: FilterRules.addFieldLabel("name", AppStyle, priv.language) }
+        FormField { id: nameField; field: "name" }
+        FormLabel { text: FilterRules.addFieldLabel("address", AppStyle, priv.language) }
+        FormField { id: addressField; field: "address"; inputMethodHints: Qt.ImhUrlCharactersOnly }
+        FormLabel { text: FilterRules.addFieldLabel("port", AppStyle, priv.language) }
+        FormField {
+            id: portField
+            field: "port"
+            text: FilterRules.portInitial
+            inputMethodHints: Qt.ImhDigitsOnly
+        }
+        FormLabel { text: FilterRules.addFieldLabel("pin", AppStyle, priv.language) }
+        FormField {
             id: pinField
-            Layout.fillWidth: true
-            font.family: AppStyle.Schriftart
+            field: "pin"
             echoMode: TextInput.Password
-            validator: RegularExpressionValidator { regularExpression: /^\d{0,8}$/ }
+            inputMethodHints: Qt.ImhDigitsOnly
         }
         Label {
             id: refusalText
 
+            objectName: "refusalText"
             Layout.columnSpan: 2
             Layout.fillWidth: true
             color: "#FF6060"
@@ -113,6 +137,7 @@ ShellScreen {
         }
         QuellmoorMenuButton {
             id: saveButton
+            objectName: "saveButton"
 
             Layout.columnSpan: 2
             Layout.fillWidth: true

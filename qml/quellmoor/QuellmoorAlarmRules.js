@@ -63,6 +63,12 @@ function textPixelSize(areaHeight) {
     return Math.max(1, Math.floor(areaHeight / 20))
 }
 
+// The line below a row that says why a character was not taken: a little over half
+// the text size, never below a readable 12 px.
+function notePixelSize(areaHeight) {
+    return Math.max(12, Math.floor(textPixelSize(areaHeight) * 0.55))
+}
+
 // The field's validator: the whole address pattern for an e-mail field (a text that
 // can still become an address is taken while typing), no "$" in a push name.
 function validatorPattern(row) {

@@ -4,7 +4,6 @@ import QtQuick.Layouts
 import "../AppStyle.js" as AppStyle
 import "../settings"
 import "../shell"
-import "../controls"
 import "QuellmoorAlarmRules.js" as Rules
 
 // Whom the opened filter alarms: three e-mail addresses and one push receiver, each
@@ -12,7 +11,8 @@ import "QuellmoorAlarmRules.js" as Rules
 // push message. The fields show the controller's record of the device and are filled
 // again at every push of the device's data. The buttons are always active: each press
 // queues one command. A command the controller or the device refuses, or one dropped
-// because the device did not answer, is reported in a notice.
+// because the device did not answer, is reported in a notice; a character a field does
+// not take is refused quietly, and the field says why below its text.
 ShellScreen {
     id: screen
     objectName: "quellmoorAlarmWindow"
@@ -158,6 +158,7 @@ ShellScreen {
         id: layout
         readonly property int bandHeight: Rules.logoBandHeight(screen.height)
         readonly property int pixelSize: Rules.textPixelSize(screen.height)
+        readonly property int notePixelSize: Rules.notePixelSize(screen.height)
         // save and delete: a fifth of the grid's width each
         readonly property real buttonWidth: Math.max(0, (screen.width - 20) / 5)
     }
@@ -272,97 +273,138 @@ ShellScreen {
         }
     }
 
-    // One recipient: label, field, save and delete button. A row that is not shown
-    // keeps its place and takes no input.
-    component RecipientRow: RowLayout {
+    // One recipient: label, field, save and delete button, and below them, after a
+    // refused character, the line that says why. A row that is not shown keeps its
+    // place and takes no input.
+    component RecipientRow: ColumnLayout {
         id: recipient
 
         property var row: Rules.rows[0]
         property alias text: field.text
         property alias field: field
+        // why the last refused character was not taken ("" none)
+        property string refusedWhy: ""
 
         signal saveClicked()
 
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredHeight: 1
-        spacing: 5
-        opacity: row.shown ? 1 : 0
-        enabled: row.shown
+        spacing: 0
 
-        Text {
-            id: label
-            Layout.fillHeight: true
-            Layout.preferredWidth: labelMetrics.advanceWidth + 4
-            text: recipient.row.label
-            color: AppStyle.textColor
-            font.family: AppStyle.Schriftart
-            font.pixelSize: layout.pixelSize
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-        // the shared field's font fitting, so a long address stays readable as a whole
-        CustomTextField {
-            id: field
-            objectName: "field" + recipient.row.index
+        RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredWidth: 0
-            Layout.minimumWidth: 0
-            maximumLength: Rules.fieldMaximumLength
-            placeholderText: ""
-            inputMethodHints: recipient.row.kind === "email" ? Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
-                                                             : Qt.ImhNone
-            validator: RegularExpressionValidator {
-                regularExpression: new RegExp(Rules.validatorPattern(recipient.row))
-            }
-            background: Rectangle {
-                color: AppStyle.buttonColor
-                radius: 5
-                border.color: "black"
-                border.width: AppStyle.buttonBorderWidth
-            }
-            // the empty field's hint, wrapped and made smaller to fit the field
+            spacing: 5
+            opacity: recipient.row.shown ? 1 : 0
+            enabled: recipient.row.shown
+
             Text {
-                objectName: "hint" + recipient.row.index
-                anchors.fill: parent
-                anchors.leftMargin: field.leftPadding
-                anchors.rightMargin: field.rightPadding
-                anchors.topMargin: 2
-                anchors.bottomMargin: 2
-                visible: field.text === "" && field.preeditText === ""
-                text: recipient.row.hintKey === "" ? "" : AppStyle.text(AppStyle[recipient.row.hintKey])
-                color: "#505050"
+                id: label
+                objectName: "label" + recipient.row.index
+                Layout.fillHeight: true
+                Layout.preferredWidth: labelMetrics.advanceWidth + 4
+                text: recipient.row.label
+                color: AppStyle.textColor
                 font.family: AppStyle.Schriftart
                 font.pixelSize: layout.pixelSize
-                fontSizeMode: Text.Fit
-                minimumPixelSize: 8
-                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
-            Keys.onPressed: function (event) {
-                if (Rules.refusesKey(recipient.row, field.text, field.selectionStart, field.selectionEnd, event.text))
-                    screen.showNotice("key")
-                event.accepted = false
+            // the screen's text size whatever the length: a long text scrolls inside the field
+            TextField {
+                id: field
+                objectName: "field" + recipient.row.index
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 0
+                Layout.minimumWidth: 0
+                clip: true
+                color: "black"
+                font.family: AppStyle.Schriftart
+                font.pixelSize: layout.pixelSize
+                selectByMouse: true
+                verticalAlignment: TextInput.AlignVCenter
+                maximumLength: Rules.fieldMaximumLength
+                placeholderText: ""
+                inputMethodHints: recipient.row.kind === "email" ? Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+                                                                 : Qt.ImhNone
+                validator: RegularExpressionValidator {
+                    regularExpression: new RegExp(Rules.validatorPattern(recipient.row))
+                }
+                background: Rectangle {
+                    color: AppStyle.buttonColor
+                    radius: 5
+                    border.color: "black"
+                    border.width: AppStyle.buttonBorderWidth
+                }
+                // the empty field's hint, wrapped and made smaller to fit the field
+                Text {
+                    objectName: "hint" + recipient.row.index
+                    anchors.fill: parent
+                    anchors.leftMargin: field.leftPadding
+                    anchors.rightMargin: field.rightPadding
+                    anchors.topMargin: 2
+                    anchors.bottomMargin: 2
+                    visible: field.text === "" && field.preeditText === ""
+                    text: recipient.row.hintKey === "" ? "" : AppStyle.text(AppStyle[recipient.row.hintKey])
+                    color: "#505050"
+                    font.family: AppStyle.Schriftart
+                    font.pixelSize: layout.pixelSize
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 8
+                    wrapMode: Text.WordWrap
+                    verticalAlignment: Text.AlignVCenter
+                }
+                Keys.onPressed: function (event) {
+                    if (Rules.refusesKey(recipient.row, field.text, field.selectionStart, field.selectionEnd, event.text))
+                        recipient.refusedWhy = AppStyle.text(AppStyle[Rules.noticeKey("key")])
+                    event.accepted = false
+                }
+                // a field that is not being edited shows the start of its text
+                onActiveFocusChanged: {
+                    if (!activeFocus) {
+                        recipient.refusedWhy = ""
+                        cursorPosition = 0
+                    }
+                }
+                onTextChanged: {
+                    if (!activeFocus)
+                        cursorPosition = 0
+                }
+            }
+            AlarmButton {
+                objectName: "save" + recipient.row.index
+                Layout.fillHeight: true
+                Layout.preferredWidth: layout.buttonWidth
+                Layout.minimumWidth: layout.buttonWidth
+                icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Plus.png"
+                shown: recipient.row.shown ? 1 : 0
+                onClicked: recipient.saveClicked()
+            }
+            AlarmButton {
+                objectName: "delete" + recipient.row.index
+                Layout.fillHeight: true
+                Layout.preferredWidth: layout.buttonWidth
+                Layout.minimumWidth: layout.buttonWidth
+                icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Muelleimer.png"
+                shown: recipient.row.shown ? 1 : 0
+                onClicked: screen.deleteRow(recipient)
             }
         }
-        AlarmButton {
-            objectName: "save" + recipient.row.index
-            Layout.fillHeight: true
-            Layout.preferredWidth: layout.buttonWidth
-            Layout.minimumWidth: layout.buttonWidth
-            icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Plus.png"
-            shown: recipient.row.shown ? 1 : 0
-            onClicked: recipient.saveClicked()
-        }
-        AlarmButton {
-            objectName: "delete" + recipient.row.index
-            Layout.fillHeight: true
-            Layout.preferredWidth: layout.buttonWidth
-            Layout.minimumWidth: layout.buttonWidth
-            icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Muelleimer.png"
-            shown: recipient.row.shown ? 1 : 0
-            onClicked: screen.deleteRow(recipient)
+
+        // why a character was not taken, once, until the field is left
+        Text {
+            id: why
+            objectName: "why" + recipient.row.index
+            Layout.fillWidth: true
+            visible: recipient.refusedWhy !== ""
+            text: recipient.refusedWhy
+            color: "#FF6060"
+            font.family: AppStyle.Schriftart
+            font.pixelSize: layout.notePixelSize
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignRight
         }
     }
 

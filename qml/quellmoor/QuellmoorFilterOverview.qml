@@ -3,9 +3,13 @@ import QtQuick.Layouts
 import "../AppStyle.js" as AppStyle
 import "../shell"
 import "QuellmoorShellRules.js" as Rules
+import "QuellmoorFilterRules.js" as FilterRules
 
 // The filter line's list of saved filters: a tap opens a filter's status; a button adds
-// a filter. The rows are the controller's overview records, updated in place.
+// a filter. Only the devices this shell serves are listed (a device that has not said
+// what it is yet is listed until it has); each row names the filter's address and port
+// and says in words whether it answers. The rows are the controller's overview records,
+// updated in place.
 ShellScreen {
     id: screen
 
@@ -23,11 +27,58 @@ ShellScreen {
         mainWindow.openFilter(row.devicename, row.ipaddress, row.devicetypeenum)
     }
 
+    // The port saved for the device `name` ("" for a name not saved): the controller
+    // hands the saved entry out before the call returns.
+    function savedPort(name) {
+        priv.port = ""
+        priv.asking = true
+        orvaneLib.showDeviceConnectionSettings(name)
+        priv.asking = false
+        return priv.port
+    }
+
+    // One overview record of the controller's slot `slot` of `size` saved devices.
+    function takeRecord(device, slot, size) {
+        const shownSlots = new Array(0)
+        for (var i = 0; i < filterModel.count; ++i)
+            shownSlots.push(filterModel.get(i).slot)
+        // rows of devices no longer in the list go
+        while (shownSlots.length > 0 && shownSlots[shownSlots.length - 1] >= size) {
+            filterModel.remove(shownSlots.length - 1)
+            shownSlots.pop()
+        }
+        var place = FilterRules.rowPlace(shownSlots, slot)
+        if (!FilterRules.listsDevice(device["devicetypeenum"])) {
+            if (place.replace)
+                filterModel.remove(place.index)
+            return
+        }
+        var name = String(device["devicename"])
+        var state = FilterRules.reachState(device["deviceisactive"], device["devicewlanstatus"],
+                                           device["serialnumber"])
+        var row = { "slot": slot, "devicename": name, "ipaddress": String(device["ipaddress"]),
+                    "devicetypeenum": Number(device["devicetypeenum"]), "reach": state,
+                    "connection": FilterRules.connectionLine(device["ipaddress"], screen.savedPort(name),
+                                                             state, AppStyle, AppStyle.validLanguage(AppStyle.language)) }
+        if (place.replace)
+            filterModel.set(place.index, row)
+        else
+            filterModel.insert(place.index, row)
+    }
+
     Component.onCompleted: {
         mainWindow.changeDeviceLabelText(Rules.titles[screenName], " ", " ")
         // every saved filter is polled again while the list shows
         orvaneLib.setStopReadAllDevices(false)
         orvaneLib.setSavedDevicesToList()
+    }
+
+    QtObject {
+        id: priv
+
+        // the saved entry is asked for its port
+        property bool asking: false
+        property string port: ""
     }
 
     ListModel {
@@ -36,18 +87,19 @@ ShellScreen {
 
     Connections {
         target: orvaneLib
+        enabled: screen.live && priv.asking
+
+        function onSendDeviceConnectionSettings(ipAdresse, deviceName, deviceDynDNS, devicePort, devicePin) {
+            priv.port = devicePort
+        }
+    }
+
+    Connections {
+        target: orvaneLib
         enabled: screen.live
 
         function onAddDeviceToOverviewList(device, fwVersion, index, size) {
-            var row = { "devicename": String(device["devicename"]), "ipaddress": String(device["ipaddress"]),
-                        "devicetypeenum": Number(device["devicetypeenum"]),
-                        "devicestatus": String(device["devicestatus"]) }
-            if (index < filterModel.count)
-                filterModel.set(index, row)
-            else
-                filterModel.append(row)
-            while (filterModel.count > size)
-                filterModel.remove(filterModel.count - 1)
+            screen.takeRecord(device, index, size)
         }
         function onRefreshDeviceOverviewList() {
             filterModel.clear()
@@ -78,8 +130,8 @@ ShellScreen {
 
             required property int index
             required property string devicename
-            required property string ipaddress
-            required property string devicestatus
+            required property string connection
+            required property string reach
 
             width: filterList.width
             height: screen.windowHeight / 12
@@ -105,17 +157,18 @@ ShellScreen {
                 verticalAlignment: Text.AlignVCenter
             }
             Text {
+                objectName: "connection"
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 anchors.margins: 8
                 height: parent.height * 0.35
-                text: row.ipaddress + "   " + row.devicestatus
-                color: AppStyle.textColor
+                text: row.connection
+                color: row.reach === "noAnswer" ? "#FF6060" : AppStyle.textColor
                 font.family: AppStyle.Schriftart
                 font.pixelSize: screen.windowHeight / 45
                 fontSizeMode: Text.Fit
-                minimumPixelSize: 8
+                minimumPixelSize: 10
                 elide: Text.ElideRight
                 verticalAlignment: Text.AlignVCenter
             }

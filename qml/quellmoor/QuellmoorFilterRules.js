@@ -2,9 +2,12 @@
 // Rules and fixed texts of the filter line's status and manual-control screens: which
 // values a filter-status signal sets, what the status words show, the last-refill row
 // and the refill duration field. The filter line's texts are fixed German and English
-// literals; they live here and nowhere else.
+// literals; they live here and nowhere else. At the end: the rules of the filter line's
+// set-up screens (the add form's checks, the filter overview's rows and the Wi-Fi
+// page's words), whose texts come from AppStyle's tables in the shown language.
 
 .import OrvaneQmlEnums 1.0 as E
+.import "../setup/adddevicerules.js" as DeviceForm
 
 var T = {
     // status screen
@@ -102,4 +105,159 @@ var refillPattern = /^(([0-5]?\d):)?([0-5]?\d)$/
 function refillSendable(text) {
     var s = String(text)
     return s === "" || refillPattern.test(s) || /^[0-5]?\d:$/.test(s)
+}
+
+// ---- add form ----
+
+// The add form's fields in the order of the form, with the device form's typing
+// patterns and limits: the name as a device name, the address as a host (no blank,
+// "$" or control character), the port as up to five digits; the PIN up to eight digits.
+var addFields = [
+    { field: "name", pattern: DeviceForm.textPattern, maxLength: DeviceForm.fieldInfo("name").maxLength },
+    { field: "address", pattern: DeviceForm.hostPattern, maxLength: DeviceForm.maxHostLength },
+    { field: "port", pattern: DeviceForm.portPattern, maxLength: 5 },
+    { field: "pin", pattern: /^[0-9]{0,8}$/, maxLength: 8 }
+]
+
+function addField(field) {
+    for (var i = 0; i < addFields.length; ++i)
+        if (addFields[i].field === field)
+            return addFields[i]
+    return null
+}
+
+var portInitial = "30000"
+
+// The name a save keeps: as the device form keeps it (a blank left at the end of a
+// name cut at the limit goes).
+function nameToSave(text, limit) {
+    return DeviceForm.nameToSave(text, limit)
+}
+
+// A field's label as the form shows it (the same words a refusal names it with).
+function addFieldLabel(field, style, language) {
+    return DeviceForm.fieldLabel(field, style, language)
+}
+
+// The checks of a save over the entered texts {name, address, port, pin}, in the order
+// of the device form: the address, then the name. Null when the save may go to the
+// controller, which judges the port and the PIN; else {field, reason}. A name in use
+// by another saved device (`nameTaken`) is refused: a filter is known by its name.
+//   empty    the address or the name is empty (a name of blanks is empty)
+//   invalid  the address is no IPv4 or IPv6 address and no host name ("999.1.1.1")
+//   taken    the name is in use
+function addFilterRefusal(v, nameTaken) {
+    var address = String(v.address)
+    var name = String(v.name)
+    if (address.length === 0)
+        return { field: "address", reason: "empty" }
+    var refusal = DeviceForm.checkSave({ address: address, name: name, dyndns: "", port: String(v.port),
+                                         pin: String(v.pin) })
+    if (refusal !== null && refusal.field === "address"
+            && (refusal.reason === "tooShort" || refusal.reason === "incomplete"))
+        return { field: "address", reason: "invalid" }
+    if (refusal !== null)
+        return refusal
+    if (name.trim().length === 0)
+        return { field: "name", reason: "empty" }
+    if (name.length > addField("name").maxLength)
+        return { field: "name", reason: "tooLong" }
+    if (nameTaken)
+        return { field: "name", reason: "taken" }
+    return null
+}
+
+// The message of a refusal in `language`: "not saved", then the field as the form names
+// it and why. The reasons are the device form's and the controller's, and two of the
+// add form's own.
+function addRefusalText(field, reason, style, language) {
+    if (reason === "taken")
+        return style.text(style.str_GeraetNichtGespeichert, language) + "\n"
+                + style.text(style.str_EditorTaken, language)
+    if (reason === "invalid")
+        return style.text(style.str_GeraetNichtGespeichert, language) + "\n"
+                + addFieldLabel(field, style, language) + " " + style.text(style.str_QuellmoorUngueltig, language)
+    return DeviceForm.refusalText(field, reason, style, language)
+}
+
+function listFullText(maxDevices, style, language) {
+    return DeviceForm.listFullText(maxDevices, style, language)
+}
+
+// ---- filter overview ----
+
+// The device types this shell serves: the drum filters, with and without the
+// temperature sensor. A device that has not answered yet has type 0 and is listed
+// until it says what it is.
+var filterTypes = [E.OrvaneEnums.DeviceTypeEnum_FilterCtrlV1, E.OrvaneEnums.DeviceTypeEnum_FilterCtrlHydreloV1]
+
+function listsDevice(deviceType) {
+    var t = Number(deviceType)
+    return t === E.OrvaneEnums.DeviceTypeEnum_Error || filterTypes.indexOf(t) >= 0
+}
+
+// The serial text with which the controller's overview record says that a device
+// could not be reached.
+var connectingFailedText = "Connecting failed..."
+
+// What a row says of its device, from the overview record's fields:
+//   off       switched off in the list, not asked
+//   answers   it answered (2: it answered before and is being read now)
+//   pending   it is being asked, or has not been asked yet
+//   noAnswer  it was asked and did not answer
+function reachState(deviceIsActive, wlanStatus, serialText) {
+    if (Number(deviceIsActive) === 0)
+        return "off"
+    var w = Number(wlanStatus)
+    if (w > 0)
+        return "answers"
+    if (w < 0)
+        return "pending"
+    return String(serialText) === connectingFailedText ? "noAnswer" : "pending"
+}
+
+var reachKeys = {
+    off: "str_QuellmoorFilterAus",
+    answers: "str_QuellmoorFilterAntwortet",
+    pending: "str_QuellmoorFilterWirdAbgefragt",
+    noAnswer: "str_QuellmoorFilterAntwortetNicht"
+}
+
+function reachText(state, style, language) {
+    return style.text(style[reachKeys[state] || reachKeys.pending], language)
+}
+
+// The second line of a row: address, port and what the device does.
+function connectionLine(address, port, state, style, language) {
+    return String(address) + "  Port " + String(port) + "  \u2013  " + reachText(state, style, language)
+}
+
+// Where the row of the controller's slot `slot` goes in the list of rows `slots`
+// (their slots in ascending order): {index, replace}.
+function rowPlace(slots, slot) {
+    for (var i = 0; i < slots.length; ++i) {
+        if (slots[i] === slot)
+            return { index: i, replace: true }
+        if (slots[i] > slot)
+            return { index: i, replace: false }
+    }
+    return { index: slots.length, replace: false }
+}
+
+// ---- Wi-Fi page ----
+
+// What the page says of the saved profiles: what the list is, and how many it holds.
+function profilesText(count, style, language) {
+    var n = Number(count)
+    var amount = n > 0 ? style.text(style.str_QuellmoorWlanProfilAnzahl, language).replace("%1", String(n))
+                       : style.text(style.str_QuellmoorWlanKeinProfil, language)
+    return style.text(style.str_QuellmoorWlanProfilListe, language) + "\n" + amount
+}
+
+// What the page says of the networks list: only a mobile platform's scan fills it.
+function networksText(isMobileApp, style, language) {
+    var text = style.text(style.str_QuellmoorWlanNetzListe, language)
+    if (Number(isMobileApp) !== 1)
+        text += "\n" + style.text(style.str_QuellmoorWlanKeineSuche, language)
+    return text
 }

@@ -3,9 +3,11 @@ import QtQuick.Layouts
 import "../AppStyle.js" as AppStyle
 import "../shell"
 import "QuellmoorShellRules.js" as Rules
+import "QuellmoorFilterRules.js" as FilterRules
 
 // The filter line's Wi-Fi page: leads to the saved Wi-Fi profiles and to the networks
-// the device sees; back from those lists returns here.
+// the device sees, and says above each button what that list is and whether it is
+// empty; back from those lists returns here.
 ShellScreen {
     id: screen
 
@@ -15,18 +17,53 @@ ShellScreen {
     readonly property real windowHeight: mainWindow.height
 
     readonly property var buttons: ({ "profiles": profilesButton, "networks": networksButton })
+    readonly property alias profileCount: priv.profiles
 
-    Component.onCompleted: mainWindow.changeDeviceLabelText(Rules.titles[screenName], " ", " ")
+    Component.onCompleted: {
+        mainWindow.changeDeviceLabelText(Rules.titles[screenName], " ", " ")
+        // the saved profiles come in before the call returns: they are counted
+        priv.counting = true
+        orvaneLib.readWlanSettings()
+        priv.counting = false
+    }
+
+    QtObject {
+        id: priv
+
+        property bool counting: false
+        property int profiles: 0
+        readonly property int language: AppStyle.validLanguage(AppStyle.language)
+    }
+
+    Connections {
+        target: orvaneLib
+        enabled: screen.live && priv.counting
+
+        function onClearWlanList() {
+            priv.profiles = 0
+        }
+        function onAddWlanToList(ssid, password, authtype, dnstype, authtypeindex, dnstypeindex) {
+            ++priv.profiles
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
         color: "black"
     }
 
+    component ListInfo: Text {
+        Layout.fillWidth: true
+        color: AppStyle.textColor
+        font.family: AppStyle.Schriftart
+        font.pixelSize: screen.windowHeight / 42
+        wrapMode: Text.WordWrap
+    }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 20
-        spacing: 16
+        spacing: 12
 
         Text {
             Layout.fillWidth: true
@@ -37,12 +74,20 @@ ShellScreen {
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
         }
+        ListInfo {
+            objectName: "profilesInfo"
+            text: FilterRules.profilesText(priv.profiles, AppStyle, priv.language)
+        }
         QuellmoorMenuButton {
             id: profilesButton
             Layout.fillWidth: true
             Layout.preferredHeight: screen.windowHeight / 12
             text: Rules.M.savedProfiles
             onClicked: mainWindow.showScreen("WlanHistoryWindow.qml")
+        }
+        ListInfo {
+            objectName: "networksInfo"
+            text: FilterRules.networksText(AppStyle.isMobileApp, AppStyle, priv.language)
         }
         QuellmoorMenuButton {
             id: networksButton

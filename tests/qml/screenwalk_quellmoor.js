@@ -2,14 +2,45 @@
 // The filter line's screen walk table: every screen of the filter line's shell, opened
 // the way a user gets there, with the name of its screenshot. An entry:
 //   shot     file name of the screenshot (without ".png"), unique
-//   open     function(shell, sim) that brings the screen up from the main menu (shell is
-//            the filter line's window `mainWindow`; the device list holds "Sim 1", a
-//            simulated drum filter, and "Sim 2", one with a temperature sensor)
+//   open     function(shell, sim, walk) that brings the screen up from the main menu (shell
+//            is the filter line's window `mainWindow`; the device list holds "Sim 1", a
+//            simulated drum filter, and "Sim 2", one with a temperature sensor; walk is
+//            the walk's TestCase, for taps and keys)
 //   ready    optional function(shell) that is true once the screen shows what it should
+//   language optional language (AppStyle's index) of the screens the entry opens
 // Before each entry the walk returns to the main menu with nothing open.
 
 function top(shell) {
     return shell.shellStack.currentItem
+}
+
+// The first item under `root` (itself included) with this object name, or null.
+function findNamed(root, name) {
+    var todo = [root]
+    while (todo.length > 0) {
+        var it = todo.shift()
+        if (!it)
+            continue
+        if (it.objectName === name)
+            return it
+        var kids = it.data !== undefined ? it.data : it.children
+        if (kids !== undefined)
+            for (var i = 0; i < kids.length; ++i)
+                todo.push(kids[i])
+        if (it.contentItem !== undefined && it.contentItem !== null && it.contentItem !== it)
+            todo.push(it.contentItem)
+    }
+    return null
+}
+
+// Types `text` into the field `name` of the shown screen, as the user does.
+function typeInto(shell, walk, name, text) {
+    var field = findNamed(top(shell), name)
+    walk.mouseClick(field)
+    walk.tryVerify(function() { return field.activeFocus }, 5000)
+    for (var i = 0; i < text.length; ++i)
+        walk.keyClick(text.charAt(i))
+    return field
 }
 
 // From the main menu through the filter overview to the filter status of "Sim 1".
@@ -181,3 +212,62 @@ var entries = [
         }
     }
 ]
+
+// The set-up screens once more in the two languages with the longest texts, Vietnamese
+// (2) and French (3), beside German: a refused add form, the Wi-Fi page, the alarm
+// recipients with a long push name and a refused character, and, last of all (it adds
+// a filter that does not answer to the list), the filter overview.
+var setupEntries = [
+    {
+        shot: "quellmoor_add_filter_refused",
+        open: function(shell, sim, walk) {
+            top(shell).openOverview()
+            top(shell).addButton.clicked()
+            typeInto(shell, walk, "nameField", "Teich am Haus")
+            typeInto(shell, walk, "addressField", "999.1.1.1")
+            walk.mouseClick(findNamed(top(shell), "saveButton"))
+        },
+        ready: function(shell) {
+            return shell.currentScreen === "QuellmoorAddFilter.qml" && top(shell).refusal.text !== ""
+        }
+    },
+    {
+        shot: "quellmoor_wlan_explained",
+        open: function(shell, sim) { top(shell).openWlan() },
+        ready: function(shell) { return shell.currentScreen === "QuellmoorWlanConfig.qml" }
+    },
+    {
+        shot: "quellmoor_alarm_long_name_refused_key",
+        open: function(shell, sim, walk) {
+            openFilter(shell).buttons.alarm.clicked()
+            top(shell).mobile1Text = ""
+            typeInto(shell, walk, "field4", "Handy von Marie-Luise im Gartenhaus$")
+        },
+        ready: function(shell) {
+            return shell.currentScreen === "QuellmoorAlarmSettings.qml" && findNamed(top(shell), "why4").visible
+        }
+    },
+    {
+        shot: "quellmoor_filter_overview_silent",
+        open: function(shell, sim) {
+            if (shell.controller.getIndexOfDeviceName("Stummer Filter") < 0)
+                shell.controller.addDeviceToSettings("127.0.0.1", "Stummer Filter", "", String(sim.closedPort()),
+                                                     "1234", false, false, "")
+            top(shell).openOverview()
+            shell.refreshButtonClicked()
+        },
+        ready: function(shell) {
+            var rows = top(shell).rows
+            return shell.currentScreen === "QuellmoorFilterOverview.qml" && rows.count === 3
+                && rows.get(2).reach === "noAnswer" && rows.get(0).reach === "answers"
+        }
+    }
+]
+
+;[undefined, 2, 3].forEach(function(language) {
+    setupEntries.forEach(function(e) {
+        entries.push({ shot: e.shot + (language === undefined ? "" : "_lang" + language), language: language,
+                       open: e.open, ready: e.ready })
+    })
+})
+

@@ -140,9 +140,9 @@ TestCase {
 
     function test_sizes_data() {
         return [
-            { tag: "the shell's content area", area: 520, band: 65, list: 455, text: 26 },
-            { tag: "half the window", area: 400, band: 50, list: 350, text: 20 },
-            { tag: "no area", area: 0, band: 0, list: 0, text: 1 }
+            { tag: "the shell's content area", area: 520, band: 65, list: 455, text: 26, note: 14 },
+            { tag: "half the window", area: 400, band: 50, list: 350, text: 20, note: 12 },
+            { tag: "no area", area: 0, band: 0, list: 0, text: 1, note: 12 }
         ]
     }
     function test_sizes(d) {
@@ -150,5 +150,7 @@ TestCase {
         compare(History.listHeight(d.area), d.list)
         compare(Alarm.logoBandHeight(d.area), d.band)
         compare(Alarm.textPixelSize(d.area), d.text)
+        // the line that says why a character was not taken stays readable
+        compare(Alarm.notePixelSize(d.area), d.note)
     }
 }

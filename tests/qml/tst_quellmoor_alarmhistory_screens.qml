@@ -372,11 +372,24 @@ TestCase {
     function test_alarmRefusals() {
         AppStyle.language = 1
         var screen = openAlarm()
-        // a "$" typed into the push field is refused with a notice
+        // a "$" typed into the push field is refused quietly: no notice covers the
+        // screen, and the field's hint says why, once, however often it is typed
         screen.mobile1Text = "Ann"
-        typeInto(part("field4"), ["$"])
-        compare(screen.mobile1Text, "Ann")
-        closeNotice(screen, "str_AlarmZeichenNichtErlaubt")
+        verify(!part("why4").visible)
+        typeInto(part("field4"), ["$", "$", "x"])
+        compare(screen.mobile1Text, "Annx")
+        compare(screen.notice.visible, false)
+        verify(part("why4").visible)
+        compare(part("why4").text, "This character is not allowed here.")
+        verify(part("why4").width > 0 && part("why4").height > 0)
+        // a blank in an e-mail address: the same, in that field
+        screen.email2Text = ""
+        typeInto(part("field2"), ["a", " ", "b"])
+        compare(screen.email2Text, "ab")
+        compare(screen.notice.visible, false)
+        compare(part("why2").text, "This character is not allowed here.")
+        verify(part("why2").visible)
+        verify(!part("why1").visible)
         // a text the controller refuses never reaches the device
         screen.email1Text = "a$b@c.de"
         mouseClick(part("save1"))
@@ -389,6 +402,25 @@ TestCase {
         tryVerify(function () { return received("$emas$$e1$x@y.de$ws$$sc$") }, 30000)
         closeNotice(screen, "str_BefehlAbgelehnt")
         compare(part("save1").takesTaps, true)
+    }
+
+    // A long push name stays at the size of the screen's other texts; the field shows
+    // what fits and keeps the text inside its frame.
+    function test_alarmLongPushNameReadable() {
+        var screen = openAlarm()
+        screen.mobile1Text = ""
+        var name = "Handy von Marie-Luise im Gartenhaus am Teich"
+        typeInto(part("field4"), name.split(""))
+        compare(screen.mobile1Text, name)
+        var field = part("field4")
+        // labels and fields: window height / 30 px in the shell's content area
+        var label = findIn(field.parent, "label4")
+        verify(label !== null)
+        verify(field.font.pixelSize >= 14, "pixel size " + field.font.pixelSize)
+        compare(field.font.pixelSize, label.font.pixelSize)
+        verify(field.clip, "the text stays inside the field")
+        mouseClick(part("save4"))
+        tryVerify(function () { return received("$emas$$p1$$g$" + name + "$ID$$ws$$sc$") }, 30000, "push 1 written")
     }
 
     // A refresh the device does not answer ends the busy state with a notice.

@@ -3,6 +3,7 @@ import QtTest
 import "qrc:/quellmoor/QuellmoorShellRules.js" as Shell
 import "qrc:/quellmoor/QuellmoorFilterRules.js" as Filter
 import "qrc:/shell/screens.js" as Screens
+import "qrc:/AppStyle.js" as AppStyle
 
 // The filter line's rules as tables: the shell's back and refresh rules by overlay code
 // and shown screen, its busy and platform rules; the status screen's signal filter and
@@ -253,5 +254,117 @@ TestCase {
     function test_refillText(data) {
         compare(Filter.refillPattern.test(data.text), data.typed)
         compare(Filter.refillSendable(data.text), data.sendable)
+    }
+
+    // ---- set-up screens ----
+
+    // The add form's checks before the controller: address first, then name.
+    function test_addFilterRefusal_data() {
+        return [
+            { tag: "good", v: { name: "Teich", address: "192.168.1.20", port: "30000", pin: "" }, taken: false, want: null },
+            { tag: "host name", v: { name: "Teich", address: "filter.example.org", port: "30000", pin: "" }, taken: false, want: null },
+            { tag: "IPv6", v: { name: "Teich", address: "fe80::1", port: "30000", pin: "" }, taken: false, want: null },
+            { tag: "empty address before empty name", v: { name: "", address: "", port: "30000", pin: "" }, taken: false, want: { field: "address", reason: "empty" } },
+            { tag: "group above 255", v: { name: "Teich", address: "999.1.1.1", port: "30000", pin: "" }, taken: false, want: { field: "address", reason: "invalid" } },
+            { tag: "three groups", v: { name: "Teich", address: "10.0.0", port: "30000", pin: "" }, taken: false, want: { field: "address", reason: "invalid" } },
+            { tag: "short", v: { name: "Teich", address: "1.2.3", port: "30000", pin: "" }, taken: false, want: { field: "address", reason: "invalid" } },
+            { tag: "empty name", v: { name: "", address: "10.0.0.1", port: "30000", pin: "" }, taken: false, want: { field: "name", reason: "empty" } },
+            { tag: "blank name", v: { name: "  ", address: "10.0.0.1", port: "30000", pin: "" }, taken: false, want: { field: "name", reason: "empty" } },
+            { tag: "name with $", v: { name: "a$b", address: "10.0.0.1", port: "30000", pin: "" }, taken: false, want: { field: "name", reason: "invalidCharacters" } },
+            { tag: "name with a line break", v: { name: "a\nb", address: "10.0.0.1", port: "30000", pin: "" }, taken: false, want: { field: "name", reason: "invalidCharacters" } },
+            { tag: "name of 24", v: { name: "abcdefghijklmnopqrstuvwx", address: "10.0.0.1", port: "30000", pin: "" }, taken: false, want: { field: "name", reason: "tooLong" } },
+            { tag: "name of 23", v: { name: "abcdefghijklmnopqrstuvw", address: "10.0.0.1", port: "30000", pin: "" }, taken: false, want: null },
+            { tag: "name taken", v: { name: "Teich", address: "10.0.0.1", port: "30000", pin: "" }, taken: true, want: { field: "name", reason: "taken" } },
+            // the port is the controller's to judge
+            { tag: "port left to the controller", v: { name: "Teich", address: "10.0.0.1", port: "70000", pin: "" }, taken: false, want: null }
+        ]
+    }
+
+    function test_addFilterRefusal(data) {
+        compare(Filter.addFilterRefusal(data.v, data.taken), data.want)
+    }
+
+    function test_addRefusalText_data() {
+        return [
+            { tag: "invalid address, German", field: "address", reason: "invalid", language: 0, text: "Steuerung nicht gespeichert:\nIP Adresse ist ungültig." },
+            { tag: "invalid address, Dutch", field: "address", reason: "invalid", language: 5, text: "Apparaat niet opgeslagen:\nIP-adres is ongeldig." },
+            { tag: "empty address, English", field: "address", reason: "empty", language: 1, text: "Device not saved:\nIP Address is empty." },
+            { tag: "port out of range, French", field: "port", reason: "outOfRange", language: 3, text: "Appareil non enregistré :\nPort est hors de la plage autorisée (1 - 65535)." },
+            { tag: "port not a number, German", field: "port", reason: "notANumber", language: 0, text: "Steuerung nicht gespeichert:\nPort ist keine Zahl." },
+            { tag: "name taken, English", field: "name", reason: "taken", language: 1, text: "Device not saved:\nAnother device already has this name." },
+            { tag: "name too long, German", field: "name", reason: "tooLong", language: 0, text: "Steuerung nicht gespeichert:\nName ist zu lang." }
+        ]
+    }
+
+    function test_addRefusalText(data) {
+        compare(Filter.addRefusalText(data.field, data.reason, AppStyle, data.language), data.text)
+    }
+
+    function test_overviewListsFilterTypesOnly_data() {
+        return [
+            { tag: "not answered yet", type: 0, listed: true },
+            { tag: "drum filter", type: 1, listed: true },
+            { tag: "drum filter with temperature", type: 2, listed: true },
+            { tag: "multi-purpose", type: 5, listed: false },
+            { tag: "type 3", type: 3, listed: false },
+            { tag: "type 7", type: 7, listed: false },
+            { tag: "unknown type", type: 42, listed: false }
+        ]
+    }
+
+    function test_overviewListsFilterTypesOnly(data) {
+        compare(Filter.listsDevice(data.type), data.listed)
+    }
+
+    // devicewlanstatus: 1 answered, 2 answered before and read now, 0 not reached
+    // (or not asked yet), -1 being asked for the first time
+    function test_reachState_data() {
+        return [
+            { tag: "answered", active: 1, wlan: 1, serial: "SN: 40123", state: "answers" },
+            { tag: "read now", active: 1, wlan: 2, serial: "SN: 40123", state: "answers" },
+            { tag: "first contact", active: 1, wlan: -1, serial: "Connecting to 127.0.0.1...", state: "pending" },
+            { tag: "not asked yet", active: 1, wlan: 0, serial: " ", state: "pending" },
+            { tag: "failed", active: 1, wlan: 0, serial: "Connecting failed...", state: "noAnswer" },
+            { tag: "switched off", active: 0, wlan: 0, serial: " ", state: "off" },
+            { tag: "record without serial", active: 1, wlan: 0, serial: undefined, state: "pending" }
+        ]
+    }
+
+    function test_reachState(data) {
+        compare(Filter.reachState(data.active, data.wlan, data.serial), data.state)
+    }
+
+    function test_connectionLine() {
+        compare(Filter.connectionLine("192.168.1.20", "30001", "noAnswer", AppStyle, 0),
+                "192.168.1.20  Port 30001  \u2013  antwortet nicht")
+        compare(Filter.connectionLine("10.0.0.2", "30000", "answers", AppStyle, 1), "10.0.0.2  Port 30000  \u2013  answers")
+        compare(Filter.connectionLine("10.0.0.2", "30000", "pending", AppStyle, 3),
+                "10.0.0.2  Port 30000  \u2013  interrogation en cours …")
+    }
+
+    // Rows keep the controller's order; rows of other device types are not among them.
+    function test_rowPlace_data() {
+        return [
+            { tag: "empty list", slots: [], slot: 0, want: { index: 0, replace: false } },
+            { tag: "known row", slots: [0, 2, 5], slot: 2, want: { index: 1, replace: true } },
+            { tag: "between", slots: [0, 2, 5], slot: 3, want: { index: 2, replace: false } },
+            { tag: "before all", slots: [2, 5], slot: 1, want: { index: 0, replace: false } },
+            { tag: "after all", slots: [0, 2], slot: 7, want: { index: 2, replace: false } }
+        ]
+    }
+
+    function test_rowPlace(data) {
+        compare(Filter.rowPlace(data.slots, data.slot), data.want)
+    }
+
+    function test_wlanTexts() {
+        compare(Filter.profilesText(0, AppStyle, 0),
+                "Gespeicherte WLAN Profile: die WLAN Zugangsdaten, die diese App aufbewahrt.\nNoch kein Profil gespeichert: die Liste ist leer.")
+        compare(Filter.profilesText(3, AppStyle, 1),
+                "Saved Wi-Fi profiles: the Wi-Fi access data this app keeps.\n3 profile(s) saved.")
+        compare(Filter.networksText(0, AppStyle, 1),
+                "Wi-Fi networks: the networks nearby that this device finds.\nThis computer does not search for Wi-Fi networks: the list stays empty.")
+        // a mobile platform's scan fills the list: no word of it staying empty
+        compare(Filter.networksText(1, AppStyle, 1), "Wi-Fi networks: the networks nearby that this device finds.")
     }
 }

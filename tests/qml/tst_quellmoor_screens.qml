@@ -492,7 +492,7 @@ TestCase {
         } else {
             compare(names, ["Sim 1"])
             compare(shell.currentScreen, "QuellmoorAddFilter.qml")
-            verify(form.refusal.text.indexOf("Nicht gespeichert") === 0, form.refusal.text)
+            verify(form.refusal.text.indexOf("Steuerung nicht gespeichert:\n") === 0, form.refusal.text)
         }
     }
 

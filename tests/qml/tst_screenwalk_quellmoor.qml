@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "screenwalk_quellmoor.js" as Walk
+import "qrc:/AppStyle.js" as AppStyle
 
 // Walks every screen of the filter line's shell ("qrc:/quellmoor/mainQuellmoor.qml",
 // real controller, a simulated drum filter in the device list) and keeps a screenshot of
@@ -19,6 +20,9 @@ TestCase {
     function initTestCase() {
         shell = testShell.create(false)
         verify(shell !== null)
+        // some entries type into fields: the keys go to this window
+        shell.requestActivate()
+        tryVerify(function() { return shell.active }, 5000)
         var ports = simHarness.start(1, "1234", 1)
         compare(ports.length, 1)
         // "Sim 2": a filter with a temperature sensor at 21.5 °C
@@ -68,10 +72,17 @@ TestCase {
     function test_walk(data) {
         var e = Walk.entries[data.index]
         goHome()
-        e.open(shell, simHarness)
-        tryVerify(function() { return !shell.shellStack.busy }, 5000)
-        if (e.ready)
-            tryVerify(function() { return e.ready(shell) }, 30000, e.shot + " ready")
-        shoot(e.shot)
+        var walkLanguage = AppStyle.language
+        if (e.language !== undefined)
+            AppStyle.language = e.language
+        try {
+            e.open(shell, simHarness, walk)
+            tryVerify(function() { return !shell.shellStack.busy }, 5000)
+            if (e.ready)
+                tryVerify(function() { return e.ready(shell) }, 30000, e.shot + " ready")
+            shoot(e.shot)
+        } finally {
+            AppStyle.language = walkLanguage
+        }
     }
 }

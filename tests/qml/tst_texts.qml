@@ -124,7 +124,12 @@ TestCase {
         "str_GeraetNichtGespeichert", "str_FormUnzulaessigeZeichen", "str_FormNameUnzulaessigeZeichen",
         "str_FormZuLang", "str_FormAusserhalbBereich", "str_FormKeineZahl", "str_FormLeer",
         "str_FormZuKurz", "str_FormUnvollstaendig", "str_FormZuGross", "str_FormNichtLesbar",
-        "str_FormAbgelehnt", "str_GeraetelisteVoll"
+        "str_FormAbgelehnt", "str_GeraetelisteVoll",
+        // the filter line's add form, filter overview and Wi-Fi page
+        "str_QuellmoorUngueltig", "str_QuellmoorFilterAntwortet", "str_QuellmoorFilterAntwortetNicht",
+        "str_QuellmoorFilterWirdAbgefragt", "str_QuellmoorFilterAus", "str_QuellmoorWlanProfilListe",
+        "str_QuellmoorWlanKeinProfil", "str_QuellmoorWlanProfilAnzahl", "str_QuellmoorWlanNetzListe",
+        "str_QuellmoorWlanKeineSuche"
     ]
 
     // Tables in which a language shows the English text because the word is the same
@@ -153,7 +158,7 @@ TestCase {
     }
 
     function test_everyKeyHasSixTexts() {
-        compare(keys.length, 363)
+        compare(keys.length, 373)
         var seen = {}
         for (var i = 0; i < keys.length; ++i) {
             var key = keys[i]

@@ -1,0 +1,327 @@
+import QtQuick
+import QtTest
+import "qrc:/AppStyle.js" as AppStyle
+
+// The filter line's set-up screens as the user meets them in the real filter-line shell
+// with the real controller and simulated devices: the add form's checks (nothing saved,
+// a message that names the field, in the shown language), the filter overview (filters
+// only, a filter that does not answer said in words, with its port) and the Wi-Fi page
+// (what each list is, and that it is empty). Every step is a tap on what the user sees.
+TestCase {
+    id: testCase
+
+    name: "QuellmoorSetupScreens"
+    when: windowShown
+
+    QuellmoorTestShell { id: testShell }
+
+    // puts a text on the clipboard, as a text copied elsewhere
+    TextEdit {
+        id: clipboardSource
+        visible: false
+    }
+
+    property var shell: null
+
+    function findItem(root, test) {
+        const todo = [root]
+        while (todo.length > 0) {
+            const it = todo.shift()
+            if (!it)
+                continue
+            if (test(it))
+                return it
+            var kids = it.data !== undefined ? it.data : it.children
+            if (kids !== undefined)
+                for (var i = 0; i < kids.length; ++i)
+                    todo.push(kids[i])
+            if (it.contentItem !== undefined && it.contentItem !== null && it.contentItem !== it)
+                todo.push(it.contentItem)
+        }
+        return null
+    }
+
+    // Shown: visible with all its parents, not transparent, and of a size one can see.
+    function shown(item) {
+        if (!item || item.width < 1 || item.height < 1)
+            return false
+        for (var p = item; p; p = p.parent) {
+            if (!p.visible || p.opacity === 0)
+                return false
+        }
+        return true
+    }
+
+    // The shown item of the screen with exactly this text (not an input field).
+    function shownText(text) {
+        return findItem(screen(), function (it) {
+            return it.text === text && it.cursorPosition === undefined && shown(it)
+        })
+    }
+
+    // Taps what shows `text`, as a finger does: it must be big enough to hit.
+    function tap(text) {
+        var item = shownText(text)
+        verify(item !== null, "shown: " + JSON.stringify(text))
+        verify(item.width >= 20 && item.height >= 10, text + " is " + item.width + " x " + item.height)
+        mouseClick(item)
+    }
+
+    function screen() {
+        return shell.shellStack.currentItem
+    }
+
+    function part(name) {
+        var found = findItem(screen(), function (it) { return it.objectName === name })
+        verify(found !== null, name)
+        return found
+    }
+
+    // The port saved for `name`, as the controller hands a saved entry out.
+    function savedPort(name) {
+        var port = null
+        var take = function (address, deviceName, dyndns, devicePort, pin) { port = devicePort }
+        shell.controller.sendDeviceConnectionSettings.connect(take)
+        shell.controller.showDeviceConnectionSettings(name)
+        shell.controller.sendDeviceConnectionSettings.disconnect(take)
+        return port
+    }
+
+    function savedNames() {
+        return testShell.savedDevices().map(function (d) { return d["devicename"] })
+    }
+
+    function typeInto(field, text) {
+        mouseClick(field)
+        tryCompare(field, "activeFocus", true)
+        for (var i = 0; i < text.length; ++i)
+            keyClick(text.charAt(i))
+    }
+
+    function clearField(field) {
+        mouseClick(field)
+        tryCompare(field, "activeFocus", true)
+        keySequence(StandardKey.SelectAll)
+        keyClick(Qt.Key_Delete)
+        compare(field.text, "")
+    }
+
+    function init() {
+        simHarness.stopAll()
+        shell = testShell.create(false)
+        verify(shell !== null)
+        shell.requestActivate()
+        tryVerify(function () { return shell.active }, 5000)
+        var ports = simHarness.start(1, "1234", 1)
+        compare(ports.length, 1)
+        testShell.removeAllDevices()
+        testShell.addSimDevices(ports)
+        shell.startUp()
+        compare(shell.currentScreen, "QuellmoorMainWindow.qml")
+    }
+
+    function cleanup() {
+        AppStyle.language = 0
+        testShell.destroyShell()
+        simHarness.stopAll()
+    }
+
+    // ---- add a filter ----
+
+    // From the main menu through the overview's add button to the add form.
+    function openAddForm() {
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml")
+        tap("Filter hinzufügen")
+        tryCompare(shell, "currentScreen", "QuellmoorAddFilter.qml")
+        return screen()
+    }
+
+    // Bad entries: nothing is saved, the form stays, and its message names the field,
+    // in the shown language.
+    function test_addFormRefuses_data() {
+        var notSaved = "Steuerung nicht gespeichert:\n"
+        return [
+            { tag: "empty address", name: "Teich", address: "", port: "30000",
+              message: notSaved + "IP Adresse ist leer." },
+            { tag: "address out of range", name: "Teich", address: "999.1.1.1", port: "30000",
+              message: notSaved + "IP Adresse ist ungültig." },
+            { tag: "address cut short", name: "Teich", address: "192.168.1", port: "30000",
+              message: notSaved + "IP Adresse ist ungültig." },
+            { tag: "port too large", name: "Teich", address: "127.0.0.1", port: "70000",
+              message: notSaved + "Port liegt außerhalb des erlaubten Bereichs (1 - 65535)." },
+            { tag: "port zero", name: "Teich", address: "127.0.0.1", port: "0",
+              message: notSaved + "Port liegt außerhalb des erlaubten Bereichs (1 - 65535)." },
+            { tag: "port empty", name: "Teich", address: "127.0.0.1", port: "",
+              message: notSaved + "Port ist unvollständig." },
+            { tag: "name empty", name: "", address: "127.0.0.1", port: "30000",
+              message: notSaved + "Name ist leer." },
+            { tag: "name blanks only", name: "   ", address: "127.0.0.1", port: "30000",
+              message: notSaved + "Name ist leer." },
+            { tag: "name of a saved filter", name: "Sim 1", address: "127.0.0.1", port: "30000",
+              message: notSaved + "Diesen Namen hat schon eine andere Steuerung." },
+            { tag: "address in French", language: 3, name: "Teich", address: "999.1.1.1", port: "30000",
+              message: "Appareil non enregistré :\nAdresse IP n'est pas valide." },
+            { tag: "port in Vietnamese", language: 2, name: "Teich", address: "127.0.0.1", port: "70000",
+              message: "Chưa lưu thiết bị:\nPort nằm ngoài phạm vi cho phép (1 - 65535)." }
+        ]
+    }
+
+    function test_addFormRefuses(data) {
+        AppStyle.language = data.language === undefined ? 0 : data.language
+        var form = openAddForm()
+        typeInto(part("nameField"), data.name)
+        typeInto(part("addressField"), data.address)
+        clearField(part("portField"))
+        typeInto(part("portField"), data.port)
+        typeInto(part("pinField"), "1234")
+        compare(part("addressField").text, data.address)
+        compare(part("portField").text, data.port)
+        tap("Speichern")
+        compare(shell.currentScreen, "QuellmoorAddFilter.qml")
+        compare(savedNames(), ["Sim 1"])
+        verify(shownText(data.message) !== null, "shown: " + JSON.stringify(data.message)
+               + ", the form shows " + JSON.stringify(part("refusalText").text))
+        // the form keeps what was typed
+        compare(part("nameField").text, data.name)
+    }
+
+    // The name field takes no more than a device name may have; the saved name is the
+    // one the field shows.
+    function test_addFormNameLimit() {
+        openAddForm()
+        var typed = "Teich am Haus mit Koi und Goldfischen"
+        typeInto(part("nameField"), typed)
+        compare(part("nameField").text, typed.substring(0, 23))
+        typeInto(part("addressField"), "127.0.0.1")
+        tap("Speichern")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml")
+        compare(savedNames(), ["Sim 1", typed.substring(0, 23)])
+    }
+
+    // Control characters and "$" would end a line or a token of the device protocol:
+    // a pasted text that holds one is not taken, and the save names the field.
+    function test_addFormControlCharacters_data() {
+        return [
+            { tag: "bell in the name", field: "nameField", text: "Teich\u0007",
+              message: "Steuerung nicht gespeichert:\nName ist leer." },
+            { tag: "line break in the name", field: "nameField", text: "Teich\nneu",
+              message: "Steuerung nicht gespeichert:\nName ist leer." },
+            { tag: "command in the address", field: "addressField", text: "127.0.0.1$do$7",
+              message: "Steuerung nicht gespeichert:\nIP Adresse ist leer." },
+            { tag: "tab in the address", field: "addressField", text: "127.0.0.1\t",
+              message: "Steuerung nicht gespeichert:\nIP Adresse ist leer." }
+        ]
+    }
+
+    function test_addFormControlCharacters(data) {
+        openAddForm()
+        if (data.field !== "nameField")
+            typeInto(part("nameField"), "Teich")
+        else
+            typeInto(part("addressField"), "127.0.0.1")
+        clipboardSource.text = data.text
+        clipboardSource.selectAll()
+        clipboardSource.copy()
+        var field = part(data.field)
+        mouseClick(field)
+        tryCompare(field, "activeFocus", true)
+        keySequence(StandardKey.Paste)
+        compare(field.text, "")
+        tap("Speichern")
+        compare(shell.currentScreen, "QuellmoorAddFilter.qml")
+        compare(savedNames(), ["Sim 1"])
+        verify(shownText(data.message) !== null, "shown: " + JSON.stringify(data.message)
+               + ", the form shows " + JSON.stringify(part("refusalText").text))
+    }
+
+    function test_addFormSavesAGoodFilter() {
+        openAddForm()
+        typeInto(part("nameField"), "Koi Teich")
+        typeInto(part("addressField"), "127.0.0.1")
+        clearField(part("portField"))
+        typeInto(part("portField"), "30001")
+        typeInto(part("pinField"), "4321")
+        tap("Speichern")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml")
+        compare(savedNames(), ["Sim 1", "Koi Teich"])
+        compare(savedPort("Koi Teich"), "30001")
+    }
+
+    // ---- filter overview ----
+
+    function rowNames() {
+        var names = []
+        for (var i = 0; i < screen().rows.count; ++i)
+            names.push(screen().rows.get(i).devicename)
+        return names
+    }
+
+    // Only filters are listed: a multi-purpose controller is left out once it has said
+    // what it is; a filter that does not answer is said so in words, with its port.
+    function test_overviewListsFiltersOnly() {
+        var multi = simHarness.start(1, "1234", 5)
+        compare(multi.length, 1)
+        var closed = simHarness.closedPort()
+        shell.controller.addDeviceToSettings("127.0.0.1", "Mehrzweck", "", String(multi[0]), "1234",
+                                             false, false, "")
+        shell.controller.addDeviceToSettings("127.0.0.1", "Stummer Filter", "", String(closed), "1234",
+                                             false, false, "")
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml")
+        // the user asks for fresh states with the headline's left button
+        mouseClick(shell.shellItems.homeButton)
+        tryVerify(function () { return simHarness.commands(1).length > 0 }, 30000, "multi-purpose asked")
+        tryVerify(function () { return rowNames().indexOf("Mehrzweck") < 0 }, 30000,
+                  "multi-purpose left out: " + JSON.stringify(rowNames()))
+        compare(rowNames(), ["Sim 1", "Stummer Filter"])
+        var silent = "127.0.0.1  Port " + closed + "  \u2013  antwortet nicht"
+        tryVerify(function () { return shownText(silent) !== null }, 30000, "shown: " + silent)
+        var answering = "127.0.0.1  Port " + simHarness.port(0) + "  \u2013  antwortet"
+        tryVerify(function () { return shownText(answering) !== null }, 30000, "shown: " + answering)
+        verify(shownText("0") === null, "no raw status number")
+
+        // a tap on the filter opens its status; nothing goes to the multi-purpose device
+        simHarness.clearRequests(1)
+        tap("Sim 1")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml")
+        compare(shell.deviceName, "Sim 1")
+        verify(simHarness.actions(1).length === 0)
+    }
+
+    function test_overviewInFrench() {
+        AppStyle.language = 3
+        var closed = simHarness.closedPort()
+        shell.controller.addDeviceToSettings("127.0.0.1", "Stummer Filter", "", String(closed), "1234",
+                                             false, false, "")
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml")
+        mouseClick(shell.shellItems.homeButton)
+        var silent = "127.0.0.1  Port " + closed + "  \u2013  ne répond pas"
+        tryVerify(function () { return shownText(silent) !== null }, 30000, "shown: " + silent)
+    }
+
+    // ---- Wi-Fi page ----
+
+    function test_wlanPageSaysWhatEachListIs() {
+        AppStyle.language = 1
+        tap("WLAN Einstellungen")
+        tryCompare(shell, "currentScreen", "QuellmoorWlanConfig.qml")
+        verify(shownText("Saved Wi-Fi profiles: the Wi-Fi access data this app keeps.\nNo profile saved yet: the list is empty.") !== null,
+               "saved profiles explained, empty")
+        verify(shownText("Wi-Fi networks: the networks nearby that this device finds.\nThis computer does not search for Wi-Fi networks: the list stays empty.") !== null,
+               "networks explained, empty")
+
+        // a saved profile: the page counts it and its list shows it
+        shell.controller.saveWlanSettings("Teich-WLAN", "geheim123", 2, 0)
+        tap("Gespeicherte WLAN Profile")
+        tryCompare(shell, "currentScreen", "WlanHistoryWindow.qml")
+        tryCompare(screen().wlanModel, "count", 1)
+        // the headline's back button, once it has faded in
+        tryCompare(shell, "backButtonOpacity", 1)
+        mouseClick(shell.shellItems.backButton)
+        tryCompare(shell, "currentScreen", "QuellmoorWlanConfig.qml")
+        verify(shownText("Saved Wi-Fi profiles: the Wi-Fi access data this app keeps.\n1 profile(s) saved.") !== null,
+               "one profile counted")
+    }
+}
