@@ -191,7 +191,9 @@ FrameBudget cycleBudget(QObject *shell, Orvane &o, const char *file, int devices
     QObject *screen = stack ? qvariant_cast<QObject *>(stack->property("currentItem")) : nullptr;
     if (!screen)
         return budget;
+    // The cycle that showing the overview started runs to its end first.
     waitIdle(o);
+    benchsupport::runCycles(o, devices, 1, 120000);
     TurnRecorder recorder;
     QObject::connect(screen, SIGNAL(rowUpdated(double)), &recorder, SLOT(rowUpdated(double)));
     recorder.start();
