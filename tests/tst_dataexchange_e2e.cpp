@@ -769,11 +769,16 @@ void TstDataExchangeE2e::recordingOnAFullDiskKeepsWholeLines()
         const qsizetype degree = bytes.indexOf("\xc2\xb0");
         return file.write(bytes.left(degree + 1));   // the first byte of "°", then the disk is full
     });
+    // a device enabled meanwhile: its new file is not left behind with a cut header
+    addDevice(o, QStringLiteral("Neu"), 5);
+    A::records(o)[2] = A::records(o)[0];
+    const QString neu = dir.filePath(QStringLiteral("Neu.csv"));
     for (int tick = 0; tick < 3; ++tick)
         o.recordingTimerTimeout();
-    QCOMPARE(writes, 6);
+    QCOMPARE(writes, 9);
     QCOMPARE(readAll(teich), teichBefore);
     checkWholeLines(readAll(filter), 1);
+    QVERIFY(!QFileInfo::exists(neu));
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0), QVariantList{ QStringLiteral("unwritable") });
     QCOMPARE(resumed.count(), 0);
@@ -781,9 +786,10 @@ void TstDataExchangeE2e::recordingOnAFullDiskKeepsWholeLines()
     recordingfile::setWriter({});
     o.recordingTimerTimeout();
     QCOMPARE(resumed.count(), 1);
-    QCOMPARE(resumed.at(0), QVariantList{ 6 });
+    QCOMPARE(resumed.at(0), QVariantList{ 9 });
     checkWholeLines(readAll(teich), 2);
     checkWholeLines(readAll(filter), 2);
+    checkWholeLines(readAll(neu), 1);
     o.recordingTimerTimeout();
     QCOMPARE(failed.count(), 1);
     QCOMPARE(resumed.count(), 1);
