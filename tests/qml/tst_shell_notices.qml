@@ -63,7 +63,7 @@ TestCase {
         tryCompare(popup, "opened", true)
         compare(popup.message, "Le dossier de l'enregistrement n'existe plus. Des valeurs sont perdues jusqu'à son retour.")
         shell.closeQMLPopUp()
-        tryCompare(popup, "opened", false)
+        tryCompare(popup, "visible", false)
         // the same outage is not told again
         shell.controller.recordingTimerTimeout()
         verify(!popup.visible)
