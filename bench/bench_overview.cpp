@@ -14,11 +14,19 @@
 // rows in place). It also times one complete presentation of the list (what a screen
 // gets when it asks for every row, e.g. when it is filled anew). The polling itself is
 // stopped while it measures, so only the presentation is timed.
+//
+// Before that it runs one whole polling cycle with each overview shown, as a user
+// sees it, and reports the overview's frame budget: the rows' update time added up
+// between two turns of the event loop (what delays the next frame), its median and
+// longest over the cycle against the 50 ms a frame may take, the longest single row
+// update and the longest time the event loop did not turn. A figure, not a check:
+// on a loaded machine it grows with the load.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QtQml/qqml.h>
 
 #include <algorithm>
@@ -30,6 +38,66 @@
 #include "orvaneenums.h"
 
 namespace {
+
+// The overview's frame budget over a real polling cycle: the rows' update time of
+// each turn of the event loop (a 5 ms timer marks the turns) and the longest time
+// the loop did not turn.
+class TurnRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    TurnRecorder()
+    {
+        ticker.setInterval(5);
+        connect(&ticker, &QTimer::timeout, this, &TurnRecorder::tick);
+    }
+    void start()
+    {
+        turns.clear();
+        turnMs = longestRow = longestGap = 0;
+        rowUpdates = 0;
+        gap.invalidate();
+        ticker.start();
+    }
+    void stop()
+    {
+        ticker.stop();
+        endTurn();
+    }
+
+    QList<double> turns;
+    double turnMs = 0;
+    double longestRow = 0;
+    double longestGap = 0;
+    int rowUpdates = 0;
+
+public slots:
+    void rowUpdated(double ms)
+    {
+        turnMs += ms;
+        longestRow = std::max(longestRow, ms);
+        ++rowUpdates;
+    }
+
+private:
+    void endTurn()
+    {
+        if (turnMs > 0)
+            turns << turnMs;
+        turnMs = 0;
+    }
+    void tick()
+    {
+        endTurn();
+        if (gap.isValid())
+            longestGap = std::max(longestGap, double(gap.nsecsElapsed()) / 1e6);
+        gap.start();
+    }
+
+    QTimer ticker;
+    QElapsedTimer gap;
+};
 
 struct Replay
 {
@@ -93,6 +161,56 @@ int show(QObject *shell, const char *file)
     return model ? model->property("count").toInt() : -1;
 }
 
+// Waits until no socket job runs (showing an overview starts a cycle of its own).
+void waitIdle(Orvane &o)
+{
+    QDeadlineTimer deadline(120000);
+    while (OrvaneTestAccess::busy(o) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+struct FrameBudget
+{
+    bool complete = false;
+    int turns = 0;
+    int rowUpdates = 0;
+    double median = 0;
+    double longest = 0;
+    double longestRow = 0;
+    double longestGap = 0;
+};
+
+// One whole polling cycle with the overview `file` shown, its rows' updates per turn
+// of the event loop recorded.
+FrameBudget cycleBudget(QObject *shell, Orvane &o, const char *file, int devices)
+{
+    FrameBudget budget;
+    if (show(shell, file) != devices)
+        return budget;
+    auto *stack = qvariant_cast<QObject *>(shell->property("shellStack"));
+    QObject *screen = stack ? qvariant_cast<QObject *>(stack->property("currentItem")) : nullptr;
+    if (!screen)
+        return budget;
+    // The cycle that showing the overview started runs to its end first.
+    waitIdle(o);
+    benchsupport::runCycles(o, devices, 1, 120000);
+    TurnRecorder recorder;
+    QObject::connect(screen, SIGNAL(rowUpdated(double)), &recorder, SLOT(rowUpdated(double)));
+    recorder.start();
+    budget.complete = !benchsupport::runCycles(o, devices, 1, 120000).isEmpty();
+    recorder.stop();
+    QObject::disconnect(screen, SIGNAL(rowUpdated(double)), &recorder, SLOT(rowUpdated(double)));
+    QList<double> turns = recorder.turns;
+    std::sort(turns.begin(), turns.end());
+    budget.turns = int(turns.size());
+    budget.rowUpdates = recorder.rowUpdates;
+    budget.median = turns.isEmpty() ? 0 : turns.at(turns.size() / 2);
+    budget.longest = turns.isEmpty() ? 0 : turns.last();
+    budget.longestRow = recorder.longestRow;
+    budget.longestGap = recorder.longestGap;
+    return budget;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -143,6 +261,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the first polling cycle did not reach every device\n");
         return 1;
     }
+    const FrameBudget standardCycle = cycleBudget(shell, *o, "DeviceOverview.qml", devices);
+    const FrameBudget extendedCycle = cycleBudget(shell, *o, "ExtendedDeviceOverview.qml", devices);
+    waitIdle(*o);
     OrvaneTestAccess::stopTimers(*o);
     o->qmlRefreshTimerStop();
 
@@ -178,5 +299,24 @@ int main(int argc, char **argv)
     line("controller + extended overview", extended, extendedWorst);
     std::printf("\noverview's own cost per answered device: standard %.3f ms, extended %.3f ms\n",
                 standard.median - alone.median, extended.median - alone.median);
+
+    constexpr double FrameBudgetMs = 50;
+    std::printf("\nframe budget over one whole polling cycle with the overview shown: the rows' update time "
+                "added up per turn of the event loop (median and longest) against %.0f ms, the longest single "
+                "row update and the longest time the event loop did not turn:\n\n", FrameBudgetMs);
+    std::printf("%-20s %8s %8s %10s %11s %9s %14s %11s\n", "overview", "turns", "updates", "median ms",
+                "longest ms", "budget", "longest row ms", "gap ms");
+    const auto budgetLine = [&](const char *side, const FrameBudget &b) {
+        if (!b.complete) {
+            std::printf("%-20s the cycle did not end\n", side);
+            return;
+        }
+        std::printf("%-20s %8d %8d %10.2f %11.2f %9s %14.2f %11.2f\n", side, b.turns, b.rowUpdates, b.median,
+                    b.longest, b.longest < FrameBudgetMs ? "within" : "EXCEEDED", b.longestRow, b.longestGap);
+    };
+    budgetLine("standard overview", standardCycle);
+    budgetLine("extended overview", extendedCycle);
     return 0;
 }
+
+#include "bench_overview.moc"

@@ -48,6 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QSettings file(path, QSettings::IniFormat);
         int skipped = 0;
         QList<DeviceConnEntry> devices = readDeviceArray(file, 200, &skipped);
+        // what an import takes besides the devices, and what it leaves out
+        const QVariantMap legacyLists = legacyListValues(file);
+        const int foreign = foreignListKeyCount(file);
+        if (foreign < 0 || foreign + legacyLists.size() > file.allKeys().size())
+            __builtin_trap();
         bool legacy = false;
         appendLegacyDevices(file, devices, 200, &legacy);
         if (devices.size() > 200)

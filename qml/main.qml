@@ -422,6 +422,12 @@ ApplicationWindow {
         function onDeviceFileSkipped(deviceName, purpose, reason) {
             shellPopups().deviceFileSkipped(deviceName, purpose, reason)
         }
+        function onRecordingWriteFailed(reason) {
+            shellPopups().recordingWriteFailed(reason)
+        }
+        function onRecordingWriteResumed(linesLost) {
+            shellPopups().recordingWriteResumed(linesLost)
+        }
         function onEmit_openStorageAccessPopUpSignal() {
             shellPopups().storagePermissionPopup.open()
             popUpAktiv = 4

@@ -11,12 +11,18 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QScopeGuard>
+#include <QStringDecoder>
 #include <QUrl>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 #include "devicesim.h"
 #include "orvane.h"
 #include "orvanetestaccess.h"
+#include "recordingfile.h"
 #include "testlog.h"
 
 using A = OrvaneTestAccess;
@@ -176,6 +182,9 @@ private slots:
 
     void recordingWritesOneFilePerEnabledDevice();
     void recordingRefusesZeroInterval();
+    void recordingOnAFullDiskKeepsWholeLines();
+    void recordingIntoAFileThatCannotGrow();
+    void recordingFolderThatVanishes();
 
     void nightlyBackupOncePerDay();
     void settingsExportAndImportStayInTheirFolder();
@@ -703,6 +712,177 @@ void TstDataExchangeE2e::recordingRefusesZeroInterval()
     o.startRecording(QUrl::fromLocalFile(dir.filePath(QStringLiteral("fehlt"))).toString(), 10);
     QVERIFY(!A::recordingTimer(o)->isActive());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+// What a recording file must be whatever happened while it was written: UTF-8, the
+// header, then whole data lines of 38 columns each, every one with its line end.
+void checkWholeLines(const QByteArray &bytes, int dataLines)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    QVERIFY2(!utf8.hasError(), bytes.constData());
+    QVERIFY2(bytes.endsWith('\n'), bytes.constData());
+    const QList<QByteArray> lines = bytes.chopped(1).split('\n');
+    QCOMPARE(lines.size(), 1 + dataLines);
+    QVERIFY(lines.at(0).startsWith("Datum;Uhrzeit;Sensor 1;Einheit; Sensor 1;"));
+    for (int i = 1; i < lines.size(); ++i) {
+        QCOMPARE(lines.at(i).count(';'), 38);
+        QVERIFY2(lines.at(i).contains(";12,3;°C;"), lines.at(i).constData());
+    }
+}
+
+// Two devices with a temperature value of 12.3 °C, recorded into `folder` from now on.
+void startTemperatureRecording(Orvane &o, const QStringList &names, const QString &folder)
+{
+    A::quiet(o);
+    for (int i = 0; i < names.size(); ++i) {
+        addDevice(o, names.at(i), 5);
+        A::records(o)[i].sensorFunktion[0] = 9;
+        A::records(o)[i].sensorID[0] = 41;
+        A::records(o)[i].sensorValue1[0] = 1234;
+    }
+    A::appLanguage(o) = 0;
+    o.startRecording(QUrl::fromLocalFile(folder).toString(), 3600);
+    QVERIFY(A::recordingTimer(o)->isActive());
+}
+
+// A disk that fills up for a while: every write stops inside the "°" of a line. No cut
+// line is left in any file, the lines are counted, the screens hear of it once when
+// writing stops and once when it works again, with the number of lines lost.
+void TstDataExchangeE2e::recordingOnAFullDiskKeepsWholeLines()
+{
+    Orvane o;
+    QTemporaryDir dir;
+    QSignalSpy failed(&o, &Orvane::recordingWriteFailed);
+    QSignalSpy resumed(&o, &Orvane::recordingWriteResumed);
+    startTemperatureRecording(o, { QStringLiteral("Teich"), QStringLiteral("Filter") }, dir.path());
+    const QString teich = dir.filePath(QStringLiteral("Teich.csv"));
+    const QString filter = dir.filePath(QStringLiteral("Filter.csv"));
+    checkWholeLines(readAll(teich), 1);
+    checkWholeLines(readAll(filter), 1);
+    const QByteArray teichBefore = readAll(teich);
+
+    int writes = 0;
+    const auto restore = qScopeGuard([] { recordingfile::setWriter({}); });
+    recordingfile::setWriter([&writes](QFile &file, const QByteArray &bytes) -> qint64 {
+        ++writes;
+        const qsizetype degree = bytes.indexOf("\xc2\xb0");
+        return file.write(bytes.left(degree + 1));   // the first byte of "°", then the disk is full
+    });
+    // a device enabled meanwhile: its new file is not left behind with a cut header
+    addDevice(o, QStringLiteral("Neu"), 5);
+    A::records(o)[2] = A::records(o)[0];
+    const QString neu = dir.filePath(QStringLiteral("Neu.csv"));
+    for (int tick = 0; tick < 3; ++tick)
+        o.recordingTimerTimeout();
+    QCOMPARE(writes, 9);
+    QCOMPARE(readAll(teich), teichBefore);
+    checkWholeLines(readAll(filter), 1);
+    QVERIFY(!QFileInfo::exists(neu));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0), QVariantList{ QStringLiteral("unwritable") });
+    QCOMPARE(resumed.count(), 0);
+
+    recordingfile::setWriter({});
+    o.recordingTimerTimeout();
+    QCOMPARE(resumed.count(), 1);
+    QCOMPARE(resumed.at(0), QVariantList{ 9 });
+    checkWholeLines(readAll(teich), 2);
+    checkWholeLines(readAll(filter), 2);
+    checkWholeLines(readAll(neu), 1);
+    o.recordingTimerTimeout();
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(resumed.count(), 1);
+    checkWholeLines(readAll(teich), 3);
+
+    // A line cut by a failure that could not be undone (the program ended in between)
+    // is dropped before the next line, so the two never run together.
+    {
+        QFile file(teich);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("15.12.26;10:00:00;12,3;\xc2");
+    }
+    o.recordingTimerTimeout();
+    checkWholeLines(readAll(teich), 4);
+}
+
+// The same with the file system's own refusal: the process may not make a file larger
+// than a limit that lies in the middle of the next line.
+void TstDataExchangeE2e::recordingIntoAFileThatCannotGrow()
+{
+    Orvane o;
+    QTemporaryDir dir;
+    QSignalSpy failed(&o, &Orvane::recordingWriteFailed);
+    QSignalSpy resumed(&o, &Orvane::recordingWriteResumed);
+    startTemperatureRecording(o, { QStringLiteral("Teich") }, dir.path());
+    const QString path = dir.filePath(QStringLiteral("Teich.csv"));
+    const QByteArray before = readAll(path);
+    checkWholeLines(before, 1);
+    const qsizetype lineLength = before.size() - before.indexOf('\n') - 1;
+
+    rlimit saved {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    {
+        const auto restore = qScopeGuard([&] {
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, oldHandler);
+        });
+        rlimit limit = saved;
+        limit.rlim_cur = rlim_t(before.size() + lineLength / 2);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        o.recordingTimerTimeout();
+        o.recordingTimerTimeout();
+    }
+    QCOMPARE(readAll(path), before);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0), QVariantList{ QStringLiteral("unwritable") });
+
+    o.recordingTimerTimeout();
+    QCOMPARE(resumed.count(), 1);
+    QCOMPARE(resumed.at(0), QVariantList{ 2 });
+    checkWholeLines(readAll(path), 2);
+}
+
+// The recording folder is removed while the recording runs: nothing is written
+// anywhere else, the screens hear of it once, and once more when the folder is back.
+void TstDataExchangeE2e::recordingFolderThatVanishes()
+{
+    Orvane o;
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("rec")));
+    const QString folder = dir.filePath(QStringLiteral("rec"));
+    QSignalSpy failed(&o, &Orvane::recordingWriteFailed);
+    QSignalSpy resumed(&o, &Orvane::recordingWriteResumed);
+    startTemperatureRecording(o, { QStringLiteral("Teich"), QStringLiteral("Filter") }, folder);
+    const QStringList cwdBefore = QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    QVERIFY(QDir(dir.path()).rename(QStringLiteral("rec"), QStringLiteral("weg")));
+    o.recordingTimerTimeout();
+    o.recordingTimerTimeout();
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0), QVariantList{ QStringLiteral("folderMissing") });
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{ QStringLiteral("weg") });
+    QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), cwdBefore);
+    QCOMPARE(resumed.count(), 0);
+
+    QVERIFY(QDir(dir.path()).rename(QStringLiteral("weg"), QStringLiteral("rec")));
+    o.recordingTimerTimeout();
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(resumed.count(), 1);
+    QCOMPARE(resumed.at(0), QVariantList{ 4 });
+    checkWholeLines(readAll(folder + QStringLiteral("/Teich.csv")), 2);
+    checkWholeLines(readAll(folder + QStringLiteral("/Filter.csv")), 2);
+
+    // A stop ends the outage: a later failure is told afresh.
+    QVERIFY(QDir(dir.path()).rename(QStringLiteral("rec"), QStringLiteral("weg")));
+    o.recordingTimerTimeout();
+    QCOMPARE(failed.count(), 2);
+    o.stopRecording();
+    QVERIFY(QDir(dir.path()).rename(QStringLiteral("weg"), QStringLiteral("rec")));
+    o.startRecording(QUrl::fromLocalFile(folder).toString(), 3600);
+    QCOMPARE(resumed.count(), 1);
+    QCOMPARE(failed.count(), 2);
 }
 
 void TstDataExchangeE2e::nightlyBackupOncePerDay()

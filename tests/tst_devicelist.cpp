@@ -120,7 +120,8 @@ void tst_DeviceList::addingMakesTheNameUnique_data()
     QTest::newRow("next free suffix") << QStringList { "Pump", "Pump_1" } << "Pump" << "Pump_2";
     QTest::newRow("first gap") << QStringList { "Pump", "Pump_2" } << "Pump" << "Pump_1";
     QTest::newRow("case tells names apart") << QStringList { "Pump" } << "pump" << "pump";
-    QTest::newRow("empty name taken") << QStringList { "" } << "" << "_1";
+    // (an empty name is refused: tst_hardening emptyDeviceNameIsRefused)
+    QTest::newRow("suffixed name taken") << QStringList { "Pump", "Pump_1" } << "Pump_1" << "Pump_1_1";
     QTest::newRow("free name") << QStringList { "Pump" } << "Filter" << "Filter";
 }
 

@@ -251,8 +251,9 @@ private slots:
         for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
             if (meta.method(i).methodType() == QMetaMethod::Signal)
                 signalIndices.append(i);
-        QVERIFY(signalIndices.size() >= 3);
-        const QList<int> lastThree = signalIndices.mid(signalIndices.size() - 3);
+        // (then the recording's notices, which came after them)
+        QVERIFY(signalIndices.size() >= 5);
+        const QList<int> lastThree = signalIndices.mid(signalIndices.size() - 5, 3);
         QCOMPARE(meta.method(lastThree.at(0)).methodSignature(), QByteArray("inputRefused(QString,QString)"));
         QCOMPARE(meta.method(lastThree.at(0)).parameterNames(), (QList<QByteArray>{ "field", "reason" }));
         QCOMPARE(meta.method(lastThree.at(1)).methodSignature(),
@@ -261,6 +262,12 @@ private slots:
                  (QList<QByteArray>{ "deviceName", "purpose", "reason" }));
         QCOMPARE(meta.method(lastThree.at(2)).methodSignature(), QByteArray("storedSecretsUnreadable(QString,int)"));
         QCOMPARE(meta.method(lastThree.at(2)).parameterNames(), (QList<QByteArray>{ "kind", "count" }));
+        const QMetaMethod failed = meta.method(signalIndices.at(signalIndices.size() - 2));
+        const QMetaMethod resumed = meta.method(signalIndices.last());
+        QCOMPARE(failed.methodSignature(), QByteArray("recordingWriteFailed(QString)"));
+        QCOMPARE(failed.parameterNames(), QList<QByteArray>{ "reason" });
+        QCOMPARE(resumed.methodSignature(), QByteArray("recordingWriteResumed(int)"));
+        QCOMPARE(resumed.parameterNames(), QList<QByteArray>{ "linesLost" });
     }
 
     // ---- damaged settings store ----------------------------------------------------
@@ -496,6 +503,105 @@ private slots:
         QCOMPARE(A::devices(o).at(1).ipaddress, QStringLiteral("192.168.1.32"));
         o.changeDeviceName(QString(), long23, "Koi");
         QCOMPARE(namesOf(A::devices(o)), (QStringList { "Koi", long23 + "_1" }));
+    }
+
+    // Control characters (TAB, 0x01, DEL) and text-direction overrides and isolates
+    // (U+202A to U+202E, U+2066 to U+2069) in a name are refused wherever a name comes
+    // in, with the refusal the device form gives: the form itself, a list file, a
+    // settings file (sensor and output names) and the name editors. Nothing reaches the
+    // device, the list or a file name.
+    void nameCharactersRefusedEverywhere_data()
+    {
+        QTest::addColumn<QChar>("c");
+        QTest::newRow("TAB") << QChar(0x09);
+        QTest::newRow("0x01") << QChar(0x01);
+        QTest::newRow("DEL") << QChar(0x7f);
+        for (ushort u : { 0x202a, 0x202b, 0x202c, 0x202d, 0x202e, 0x2066, 0x2067, 0x2068, 0x2069 })
+            QTest::newRow(qPrintable(QStringLiteral("U+%1").arg(u, 4, 16, QLatin1Char('0')).toUpper()))
+                << QChar(u);
+    }
+    void nameCharactersRefusedEverywhere()
+    {
+        QFETCH(QChar, c);
+        const QString name = QStringLiteral("Ko") + c + QStringLiteral("i");
+        const QVariantList invalid = refusal("name", QStringLiteral("invalidCharacters"));
+        QCOMPARE(inputcheck::deviceNameRefusal(name), QStringLiteral("invalidCharacters"));
+
+        Orvane o;
+        QCOMPARE(o.deviceNameRefusal(name), QStringLiteral("invalidCharacters"));
+        QSignalSpy refused(&o, &Orvane::inputRefused);
+
+        // the device form's save and a rename
+        o.addDeviceToSettings("192.168.1.30", name, "", "30000", "1234", false, false, "");
+        QCOMPARE(refusals(refused), QList<QVariantList>{ invalid });
+        QVERIFY(A::devices(o).isEmpty());
+        o.addDeviceToSettings("192.168.1.30", "Koi", "", "30000", "1234", false, false, "");
+        refused.clear();
+        o.changeDeviceName(QString(), "Koi", name);
+        QCOMPARE(refusals(refused), QList<QVariantList>{ invalid });
+        QCOMPARE(namesOf(A::devices(o)), QStringList { "Koi" });
+
+        // a list file
+        {
+            QDir().mkpath(listFolder());
+            QSettings file(listFolder() + "Other.ini", QSettings::IniFormat);
+            writeDeviceArray(file, { device(name) });
+            file.sync();
+            QCOMPARE(file.status(), QSettings::NoError);
+        }
+        refused.clear();
+        o.importSetting("Other.ini");
+        QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("deviceList", "invalidCharacters") }));
+        A::readDeviceSettingLists(o);
+        QCOMPARE(namesOf(A::devices(o)), QStringList { "Koi" });
+
+        // a settings file with such a sensor or output name
+        A::records(o)[0].deviceType = 5;
+        A::records(o)[0].fw = 180;
+        A::readOutCounter(o) = 0;
+        A::selected(o) = 0;
+        A::slot(o) = 0;
+        A::workerBusy(o) = true;   // queued commands stay in the queue
+        A::listName(o) = QStringLiteral("Liste");
+        o.exportDeviceSetting(QStringLiteral("Voll"), QStringLiteral(".orvaneZenta"));
+        const QString folder = listFolder() + QStringLiteral("Settings/Liste/");
+        for (const char *key : { "AktorName2", "SensorName0" }) {
+            QFile::remove(folder + "Test.orvaneZenta");
+            QVERIFY(QFile::copy(folder + "Voll.orvaneZenta", folder + "Test.orvaneZenta"));
+            {
+                QSettings file(folder + "Test.orvaneZenta", QSettings::IniFormat);
+                QVERIFY(file.contains(QLatin1String(key)));
+                file.setValue(QLatin1String(key), name);
+            }
+            refused.clear();
+            o.importDeviceSetting(QStringLiteral("Test.orvaneZenta"));
+            QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("settingsFile", "invalidCharacters") }));
+            QVERIFY(A::cmdBuffer(o).isEmpty());
+        }
+
+        // the name editors
+        refused.clear();
+        o.writeSensorName(name);
+        o.writeAktorName(name);
+        QCOMPARE(refusals(refused), (QList<QVariantList>{ invalid, invalid }));
+        QVERIFY(A::cmdBuffer(o).isEmpty());
+    }
+
+    // A device without a name is refused as the form refuses it; the list stays.
+    void emptyDeviceNameIsRefused()
+    {
+        Orvane o;
+        QSignalSpy refused(&o, &Orvane::inputRefused);
+        o.addDeviceToSettings("192.168.1.30", "", "", "30000", "1234", false, false, "");
+        QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("name", "empty") }));
+        QVERIFY(A::devices(o).isEmpty());
+        o.addDeviceToSettings("192.168.1.30", "Koi", "", "30000", "1234", false, false, "");
+        refused.clear();
+        o.addDeviceToSettings("192.168.1.31", "", "", "30000", "1234", false, true, "Koi");
+        QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("name", "empty") }));
+        A::readDeviceSettingLists(o);
+        QCOMPARE(namesOf(A::devices(o)), QStringList { "Koi" });
+        QCOMPARE(A::devices(o).at(0).ipaddress, QStringLiteral("192.168.1.30"));
     }
 
     // A list file with a name that the form would refuse, or with more devices than the

@@ -80,6 +80,7 @@ private slots:
     void namesLeavingTheFolderAreRefused_data();
     void namesLeavingTheFolderAreRefused();
     void importTakesOnlyRegularFilesInsideTheFolder();
+    void importTakesOnlyTheDeviceList();
     void newListKeepsTheApplicationSettings();
     void folderScan();
 };
@@ -356,6 +357,51 @@ void tst_ListFiles::importTakesOnlyRegularFilesInsideTheFolder()
     }
     o2.importSetting("Real.ini");
     QCOMPARE(namesOf(A::devices(o2)), QStringList { "A" });
+}
+
+// A list file brings its devices and nothing else: a provisioning group, other groups
+// and thousands of keys of no list stay out of the store, whose own provisioning host
+// and sealed key stay as they were. What was left out is counted in the debug log.
+void tst_ListFiles::importTakesOnlyTheDeviceList()
+{
+    storeDevices({ device("Mine") });
+    const QString sealedKey = SecretBox(SecretBox::defaultKeyFile()).seal(QStringLiteral("geheim"));
+    QVERIFY(sealedKey.startsWith(SecretBox::Marker));
+    {
+        QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
+        store.setValue("Provisioning/Host", "192.168.4.1:8080");
+        store.setValue("Provisioning/Key", sealedKey);
+        store.setValue("AppSetting/Sprache", 2);
+    }
+    Orvane o;
+    QByteArray content = "[AppSetting]\nSprache=4\n"
+                         "[DeviceSettingsArray]\n1\\ipaddress=192.168.1.40\n1\\name=Koi\n1\\portnummer=30000\n"
+                         "1\\pin=1234\n1\\deviceIsActive=1\n1\\extra=x\nsize=1\n"
+                         "[Provisioning]\nHost=10.9.9.9\nKey=klartext\n"
+                         "[Fremd]\n";
+    for (int i = 0; i < 30000; ++i)
+        content += "k" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\n";
+    writeFile(listFile("Foreign.ini"), content);
+
+    DebugCapture debug;
+    o.importSetting("Foreign.ini");
+
+    QCOMPARE(namesOf(A::devices(o)), QStringList { "Koi" });
+    QCOMPARE(A::devices(o).at(0).pin, QStringLiteral("1234"));
+    QCOMPARE(storeValue("Provisioning/Host").toString(), QStringLiteral("192.168.4.1:8080"));
+    QCOMPARE(storeValue("Provisioning/Key").toString(), sealedKey);
+    QCOMPARE(storeValue("AppSetting/Sprache").toInt(), 2);
+    QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
+    QVERIFY(!store.childGroups().contains("Fremd"));
+    QVERIFY2(store.allKeys().size() < 30, qPrintable(QString::number(store.allKeys().size())));
+    QVERIFY(!store.contains("DeviceSettingsArray/1/extra"));
+    // 30000 keys of [Fremd], two of [Provisioning], one of [AppSetting], one unused key
+    // of the device
+    QVERIFY2(debug.all().contains("30004"), qPrintable(debug.all()));
+
+    // The stored list is what a restart reads.
+    Orvane restarted;
+    QCOMPARE(namesOf(A::devices(restarted)), QStringList { "Koi" });
 }
 
 void tst_ListFiles::newListKeepsTheApplicationSettings()

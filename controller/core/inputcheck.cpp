@@ -14,6 +14,13 @@ const QString Unreadable = QStringLiteral("unreadable");
 
 namespace {
 bool isControl(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }
+bool isC1Control(QChar c) { return c.unicode() >= 0x80 && c.unicode() <= 0x9f; }
+// Embeddings and overrides U+202A to U+202E, isolates U+2066 to U+2069.
+bool isDirectionControl(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069);
+}
 } // namespace
 
 QString pinRefusal(const QString &pin)
@@ -83,14 +90,23 @@ QString deviceTextRefusal(const QString &text)
     return QString();
 }
 
+QString nameTextRefusal(const QString &name)
+{
+    for (const QChar c : name) {
+        if (c == QLatin1Char('$') || isControl(c) || isC1Control(c) || isDirectionControl(c))
+            return InvalidCharacters;
+    }
+    return QString();
+}
+
 QString deviceNameRefusal(const QString &name, int maxLength)
 {
     if (name == QLatin1String(".") || name.contains(QLatin1String("..")))
         return InvalidCharacters;
+    if (!nameTextRefusal(name).isEmpty())
+        return InvalidCharacters;
     for (const QChar c : name) {
-        const ushort u = c.unicode();
-        if (c == QLatin1Char('$') || c == QLatin1Char('/') || c == QLatin1Char('\\') || isControl(c)
-            || (u >= 0x80 && u <= 0x9f))
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
             return InvalidCharacters;
     }
     if (name.size() > maxLength)

@@ -54,10 +54,17 @@ QString addressRefusal(const QString &address);
 // A text sent inside a device command: no "$", CR or LF.
 QString deviceTextRefusal(const QString &text);
 
+// A name sent to a device (a sensor or output name, from the editor or a settings
+// file): no "$", no control character (C0, DEL, C1: CR and LF among them) and no
+// text-direction override or isolate (U+202A to U+202E, U+2066 to U+2069), which
+// would show the name, and any text after it, in another order than it stands.
+QString nameTextRefusal(const QString &name);
+
 // A device name: it becomes part of file names (nightly backup, recording) and of
-// device commands, so no "$", no control character, no "/" or "\\", not "." and
-// no ".." anywhere, at most `maxLength` characters. An empty name is accepted (the
-// form asks for one itself; the list gives it a suffix).
+// device commands, so no "$", no control character, no text-direction override, no
+// "/" or "\\", not "." and no ".." anywhere, at most `maxLength` characters. An
+// empty name is accepted here (the form and the controller's list slots refuse it
+// themselves; a list gives a name taken twice a suffix).
 QString deviceNameRefusal(const QString &name, int maxLength = MaxDeviceNameLength);
 
 // The size of the file at `path`: TooLarge above `maxBytes`, Unreadable when it is

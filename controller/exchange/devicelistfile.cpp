@@ -239,6 +239,48 @@ int appendLegacyDevices(QSettings &store, QList<DeviceConnEntry> &devices, int m
     return appended;
 }
 
+QVariantMap legacyListValues(QSettings &file)
+{
+    QVariantMap values;
+    QStringList keys;
+    for (const char *key : kLegacyTextLists)
+        keys.append(QLatin1String(key));
+    keys.append(kLegacyActiveList);
+    for (const QString &key : qAsConst(keys)) {
+        const QString full = kLegacyGroup + QLatin1Char('/') + key;
+        if (file.contains(full))
+            values.insert(full, file.value(full));
+    }
+    return values;
+}
+
+int foreignListKeyCount(QSettings &file)
+{
+    const int count = qBound(0, file.beginReadArray(kArray), int(MaxDeviceListEntries));
+    file.endArray();
+    const QVariantMap legacy = legacyListValues(file);
+    const QString prefix = kArray + QLatin1Char('/');
+    int foreign = 0;
+    const QStringList keys = file.allKeys();
+    for (const QString &key : keys) {
+        if (legacy.contains(key) || key == prefix + QLatin1String("size"))
+            continue;
+        if (key.startsWith(prefix)) {
+            // "DeviceSettingsArray/<n>/<key>", n from 1 to the element count
+            const QStringList parts = key.mid(prefix.size()).split(QLatin1Char('/'));
+            bool ok = false;
+            const int n = parts.size() == 2 ? parts.at(0).toInt(&ok) : 0;
+            bool entryKey = false;
+            for (const char *k : kEntryKeys)
+                entryKey = entryKey || parts.value(1) == QLatin1String(k);
+            if (ok && n >= 1 && n <= count && entryKey)
+                continue;
+        }
+        ++foreign;
+    }
+    return foreign;
+}
+
 void clearLegacyDevices(QSettings &store)
 {
     store.beginGroup(kLegacyGroup);

@@ -74,6 +74,17 @@ bool holdsAllValues(const QVariantMap &values, QSettings &to);
 int appendLegacyDevices(QSettings &store, QList<DeviceConnEntry> &devices, int maxEntries,
     bool *legacyFound = nullptr);
 
+// The keys of a device-list file that an import takes besides the devices of
+// "DeviceSettingsArray": the six lists of the old group "DEVICES" (as "DEVICES/<list>")
+// that the file holds, with their values.
+QVariantMap legacyListValues(QSettings &file);
+
+// How many keys of the device-list file `file` an import leaves out: every key that
+// is neither one of the seven keys of a counted element of "DeviceSettingsArray", nor
+// its element count, nor one of the lists of "DEVICES" (other groups such as
+// "AppSetting", keys of elements beyond the count, keys an element does not use).
+int foreignListKeyCount(QSettings &file);
+
 // Writes the six lists of group "DEVICES" as empty lists.
 void clearLegacyDevices(QSettings &store);
 

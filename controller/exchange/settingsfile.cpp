@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTime>
 
+#include "inputcheck.h"
 #include "orvaneenums.h"
 #include "records.h"
 
@@ -432,10 +433,10 @@ QString importRefusal(const QVariantMap &file, const DeviceStruct &target)
         }
         const QVariant value = file.value(key);
         if (exported.typeId() == QMetaType::QString) {
-            const QString text = value.toString();
-            if (text.contains(QLatin1Char('$')) || text.contains(QLatin1Char('\r'))
-                || text.contains(QLatin1Char('\n')))
-                return QStringLiteral("invalidCharacters");
+            // A sensor or output name: refused as the device form refuses a name.
+            const QString refusal = inputcheck::nameTextRefusal(value.toString());
+            if (!refusal.isEmpty())
+                return refusal;
             continue;
         }
         const FieldKind kind = fieldKind(base);

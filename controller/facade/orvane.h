@@ -247,6 +247,10 @@ private:
     QString exportFileName;
     QString recordingFolder;
     QStringList recordingFileNames;
+    // A recording that cannot write: since when it was reported (recordingWriteFailed)
+    // and how many lines it has lost since.
+    bool recordingFailing = false;
+    int recordingLinesLost = 0;
     QStringList steuerungenFileList;
 
     QSettings *orvaneAppStore = nullptr;
@@ -1078,6 +1082,12 @@ private:
     // Writes the export's request for the current address on the open connection.
     void requestExportAddress(const QByteArray &request);
     bool recordingFileReady(const QString &path);
+    // The file of the saved device `index` in the recording folder, or an empty text
+    // when its name makes no file name there.
+    QString recordingFilePath(int index) const;
+    // Counts the lines a tick could not write and tells the screens when writing
+    // stops or starts working again.
+    void noteRecordingTick(int written, int lost, const QString &reason);
     // One Wi-Fi provisioning run at a time; its HTTP client lives for the run only.
     bool provisioningRunning = false;
     QNetworkAccessManager *provisioningClient = nullptr;
@@ -1133,6 +1143,14 @@ signals:
     // replaces one. Sent when the count changes (0 once they are all gone); the
     // start's own reading is not reported, the first one the screens ask for is.
     void storedSecretsUnreadable(QString kind, int count);
+    // The live recording could not write its lines: `reason` "folderMissing" (the
+    // recording folder is gone) or "unwritable" (a file could not be opened or
+    // written, a full disk say). Sent once when writing stops working; the lines of
+    // the ticks that follow are counted, not reported again.
+    void recordingWriteFailed(QString reason);
+    // Writing works again after recordingWriteFailed: `linesLost` lines (one per
+    // device and tick) could not be written in between.
+    void recordingWriteResumed(int linesLost);
 public slots:
     // Why `name` cannot be a device name (a reason code of inputRefused: it must
     // make a file name and go into device commands), or an empty text.

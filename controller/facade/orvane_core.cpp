@@ -184,7 +184,13 @@ void Orvane::qmlDelayTimerTimeout()
     emit qmlDelayTimerTimeoutSignal();
 }
 
-void Orvane::stopRecording() { recordingTimer.stop(); }
+void Orvane::stopRecording()
+{
+    recordingTimer.stop();
+    // A stopped recording has no outage left to end.
+    recordingFailing = false;
+    recordingLinesLost = 0;
+}
 
 void Orvane::clearListSlot() { emit clearListSignal(); }
 

@@ -14,6 +14,7 @@
 
 #include "csvformat.h"
 #include "exportpaths.h"
+#include "recordingfile.h"
 #include "safepath.h"
 
 namespace {
@@ -59,26 +60,74 @@ bool Orvane::recordingFileReady(const QString &path)
     return QFileInfo::exists(path) || exportpaths::createWithHeader(path, csvformat::recordingHeader(appLanguage));
 }
 
+QString Orvane::recordingFilePath(int index) const
+{
+    const QString &name = deviceSlots.at(index).entry.name;
+    if (!inputcheck::deviceNameRefusal(name, inputcheck::MaxListedDeviceNameLength).isEmpty())
+        return QString();
+    return safeChildPath(recordingFolder, name + QStringLiteral(".csv"));
+}
+
 void Orvane::recordingTimerTimeout()
 {
     if (recordingFolder.isEmpty())
         return;
+    // A folder that has gone is not made again: the user removed it. Its lines are
+    // counted as lost until it is back.
+    const bool folderThere = QFileInfo(recordingFolder).isDir();
     const int count = qMin(deviceSlots.savedCount(), deviceSlots.size());
+    int written = 0;
+    int lost = 0;
+    QString reason;
     for (int i = 0; i < count; ++i) {
-        const DeviceConnEntry &entry = deviceSlots.at(i).entry;
-        if (entry.deviceIsActive == 0)
+        if (deviceSlots.at(i).entry.deviceIsActive == 0)
             continue;
-        const QString path = safeChildPath(recordingFolder, entry.name + QStringLiteral(".csv"));
+        // A name that makes no file name was reported at the start.
+        const QString path = recordingFilePath(i);
         if (path.isEmpty()) {
             qCDebug(lcExchange) << "Aufzeichnung: ungueltiger Geraetename" << i;
             continue;
         }
-        if (!recordingFileReady(path))
-            continue;
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-            continue;
         const DeviceStruct device = deviceSlots.at(i).record;
-        file.write(csvformat::recordingLine(device, QDateTime::currentDateTime()).toUtf8() + '\n');
+        const QString line = csvformat::recordingLine(device, QDateTime::currentDateTime());
+        const recordingfile::Result result = folderThere
+            ? recordingfile::appendLine(path, csvformat::recordingHeader(appLanguage), line)
+            : recordingfile::Result::FolderMissing;
+        switch (result) {
+        case recordingfile::Result::Written:
+            ++written;
+            break;
+        case recordingfile::Result::FolderMissing:
+            ++lost;
+            reason = QStringLiteral("folderMissing");
+            break;
+        case recordingfile::Result::Failed:
+            ++lost;
+            if (reason.isEmpty())
+                reason = QStringLiteral("unwritable");
+            break;
+        }
+    }
+    noteRecordingTick(written, lost, reason);
+}
+
+void Orvane::noteRecordingTick(int written, int lost, const QString &reason)
+{
+    if (lost > 0) {
+        recordingLinesLost += lost;
+        qCDebug(lcExchange) << "Aufzeichnung: Zeilen nicht geschrieben" << lost << reason
+                            << "seit Beginn der Stoerung" << recordingLinesLost;
+        if (!recordingFailing) {
+            recordingFailing = true;
+            emit recordingWriteFailed(reason);
+        }
+        return;
+    }
+    if (recordingFailing && written > 0) {
+        const int linesLost = recordingLinesLost;
+        recordingFailing = false;
+        recordingLinesLost = 0;
+        qCDebug(lcExchange) << "Aufzeichnung: schreibt wieder, verlorene Zeilen" << linesLost;
+        emit recordingWriteResumed(linesLost);
     }
 }

@@ -149,6 +149,8 @@ void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString 
         { "port", portRefusal(dyndnsport) },
         { "address", addressRefusal(ipAddress) },
         { "address", addressRefusal(dyndnsaddress) },
+        // A device without a name has no key in the list and no file name.
+        { "name", deviceName.isEmpty() ? QStringLiteral("empty") : QString() },
         // An edit may keep the stored name (a suffix may have made it longer).
         { "name", changeDeviceSettings && deviceName == alterName ? QString()
                                                                  : inputcheck::deviceNameRefusal(deviceName) },
@@ -466,31 +468,32 @@ void Orvane::importSetting(QString SettingsName)
     recreateDeviceSlots();
     qCDebug(lcStore) << "Settings exist";
 
-    // The file brings the device list; the application's own settings
-    // (language, layout, push id, permissions, list name) stay as they are.
-    QVariantMap appSettings;
-    orvaneAppStore->beginGroup(kAppGroup);
-    for (const QString &key : orvaneAppStore->allKeys())
-        appSettings.insert(key, orvaneAppStore->value(key));
-    orvaneAppStore->endGroup();
-
+    // The file brings the device list and nothing else: the devices of its array and
+    // the lists of the old group. Every other key of the store (the application's own
+    // settings, the provisioning host and key, whatever a later version keeps there)
+    // stays as it is, and every other key of the file stays out.
     // The devices go in as read and checked: elements beyond the element count and
     // keys an element does not use stay out of the store.
     // The file's PINs stand in the clear; the store gets them sealed.
     const QList<DeviceConnEntry> devices = readDeviceArray(file, MaxDeviceListEntries);
+    const QVariantMap legacy = legacyListValues(file);
+    const int ignored = foreignListKeyCount(file);
+    if (ignored > 0)
+        qCDebug(lcStore) << "List import: keys of the file that are not the device list, left out:" << ignored;
     storeListKnown.reset();
-    orvaneAppStore->clear();
-    copyAllKeys(file, *orvaneAppStore);
+    // A store that could not be read holds nothing to keep.
+    if (orvaneAppStoreDamaged)
+        orvaneAppStore->clear();
     orvaneAppStore->remove(kArray);
+    orvaneAppStore->remove(kLegacyGroup);
     SecretBox box(SecretBox::defaultKeyFile());
     writeDeviceArray(*orvaneAppStore, devices, &box);
     if (devices.isEmpty())
         orvaneAppStore->setValue(kArray + QStringLiteral("/size"), 0);
-    orvaneAppStore->remove(kAppGroup);
-    for (auto it = appSettings.cbegin(); it != appSettings.cend(); ++it)
-        orvaneAppStore->setValue(kAppGroup + QLatin1Char('/') + it.key(), it.value());
+    for (auto it = legacy.cbegin(); it != legacy.cend(); ++it)
+        orvaneAppStore->setValue(it.key(), it.value());
     flushStores();
-    // A store that could not be read is replaced as a whole by the import.
+    // A store that could not be read was emptied and now holds the imported list.
     orvaneAppStoreDamaged = false;
 
     setSavedDevicesToList();

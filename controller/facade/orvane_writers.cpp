@@ -7,6 +7,7 @@
 #include <QDebug>
 
 #include "devicecommands.h"
+#include "inputcheck.h"
 
 using namespace DeviceCommands;
 using namespace disptext;
@@ -28,8 +29,8 @@ int Orvane::writeSetting(const char *what, int slotCount, Change change)
 template <class Store>
 void Orvane::writeName(const char *what, const QString &name, int slotCount, int areaBase, Store store)
 {
-    if (!isSafeDeviceText(name)) {
-        qCDebug(lcCommands) << what << ": name contains \"$\", CR or LF - refused, nothing sent";
+    if (!inputcheck::nameTextRefusal(name).isEmpty()) {
+        qCDebug(lcCommands) << what << ": name contains \"$\" or a control character - refused, nothing sent";
         emit inputRefused(QStringLiteral("name"), QStringLiteral("invalidCharacters"));
         return;
     }

@@ -72,6 +72,15 @@ Item {
     function deviceFileSkipped(deviceName, purpose, reason) {
         storeNoticePopup.show(StoreNotice.skippedText(AppStyle, purpose, deviceName, AppStyle.language))
     }
+
+    // The live recording stopped writing, or writes again (the controller says each once).
+    function recordingWriteFailed(reason) {
+        storeNoticePopup.show(StoreNotice.recordingFailedText(AppStyle, reason, AppStyle.language))
+    }
+
+    function recordingWriteResumed(linesLost) {
+        storeNoticePopup.show(StoreNotice.recordingResumedText(AppStyle, linesLost, AppStyle.language))
+    }
     // ---- recording and data read-out ----
 
     // The recording's folder: accepted, the interval editor opens over the shown screen.

@@ -13,6 +13,7 @@ TestCase {
     function cleanup() {
         AppStyle.language = 0
         testShell.destroyShell()
+        simHarness.stopAll()
     }
 
     function test_unopenedSecretsAndSkippedFilesAreShown() {
@@ -41,6 +42,47 @@ TestCase {
         shell.controller.deviceFileSkipped("Teich", "recording", "unwritable")
         tryCompare(popup, "opened", true)
         compare(popup.message, "\u201cTeich\u201d wordt niet opgenomen: onder deze naam kan geen bestand worden geschreven.")
+    }
+
+    // A recording whose folder was removed: the shell says so once, in the current
+    // language, and once more when the folder is back, with the lines that were lost.
+    function test_recordingThatCannotWriteIsShownOncePerOutage() {
+        var shell = testShell.create(false)
+        testShell.removeAllDevices()
+        testShell.addSimDevices(simHarness.start(1))
+        var popup = shell.shellItems.storeNoticePopup
+        var folder = simHarness.documentsPath() + "/Aufzeichnung"
+        verify(simHarness.makeFolder(folder))
+        AppStyle.language = 3
+        shell.controller.startRecording("file://" + folder, 3600)
+        verify(simHarness.fileExists(folder + "/Sim 1.csv"))
+        verify(!popup.visible)
+
+        verify(simHarness.renameFile(folder, folder + " weg"))
+        shell.controller.recordingTimerTimeout()
+        tryCompare(popup, "opened", true)
+        compare(popup.message, "Le dossier de l'enregistrement n'existe plus. Des valeurs sont perdues jusqu'à son retour.")
+        shell.closeQMLPopUp()
+        tryCompare(popup, "visible", false)
+        // the same outage is not told again
+        shell.controller.recordingTimerTimeout()
+        verify(!popup.visible)
+
+        AppStyle.language = 0
+        verify(simHarness.renameFile(folder + " weg", folder))
+        shell.controller.recordingTimerTimeout()
+        tryCompare(popup, "opened", true)
+        compare(popup.message, "Die Aufzeichnung schreibt wieder. 2 Zeile(n) konnten nicht geschrieben werden.")
+        compare(simHarness.readFile(folder + "/Sim 1.csv").split("\n").length, 4)   // header, 2 lines, end
+        shell.controller.stopRecording()
+        shell.closeQMLPopUp()
+        tryCompare(popup, "opened", false)
+
+        // files that cannot be written (a full disk) have their own words
+        AppStyle.language = 2
+        shell.controller.recordingWriteFailed("unwritable")
+        tryCompare(popup, "opened", true)
+        compare(popup.message, "Bản ghi không thể ghi tệp (bộ nhớ đầy?). Các giá trị bị mất cho đến khi ghi được trở lại.")
     }
 
     // The shell's popups are made when one is first needed; a notice the controller gives

@@ -129,7 +129,9 @@ TestCase {
         "str_QuellmoorUngueltig", "str_QuellmoorFilterAntwortet", "str_QuellmoorFilterAntwortetNicht",
         "str_QuellmoorFilterWirdAbgefragt", "str_QuellmoorFilterAus", "str_QuellmoorWlanProfilListe",
         "str_QuellmoorWlanKeinProfil", "str_QuellmoorWlanProfilAnzahl", "str_QuellmoorWlanNetzListe",
-        "str_QuellmoorWlanKeineSuche"
+        "str_QuellmoorWlanKeineSuche",
+        // a live recording that cannot write
+        "str_AufzeichnungSchreibfehler", "str_AufzeichnungOrdnerFehlt", "str_AufzeichnungSchreibtWieder"
     ]
 
     // Tables in which a language shows the English text because the word is the same
@@ -158,7 +160,7 @@ TestCase {
     }
 
     function test_everyKeyHasSixTexts() {
-        compare(keys.length, 373)
+        compare(keys.length, 376)
         var seen = {}
         for (var i = 0; i < keys.length; ++i) {
             var key = keys[i]
