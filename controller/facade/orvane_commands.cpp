@@ -58,7 +58,7 @@ void Orvane::queueCommand(int device, const QByteArray &command)
     appendCommand(command, device);
     if (!scheduler.busy()) {
         readDevices();
-    } else if (device == cursor() && scheduler.isOnlyCommandFor(device) && !scheduler.requestOnWire()) {
+    } else if (device == connectionDevice() && scheduler.isOnlyCommandFor(device) && !scheduler.requestOnWire()) {
         // A job for this device runs with nothing in flight: its connection
         // was kept open after the last reply. Send on it now instead of
         // leaving the command until the watchdog ends the job as a time-out.
@@ -91,7 +91,7 @@ void Orvane::queueImmediateRequest(int device, const QByteArray &command)
     // Only a command alone in the queue of its device may go out at once:
     // one ahead of it is in flight (or waits for the next job) and is
     // answered first; the dispatcher then sends this one after that reply.
-    if (scheduler.isOnlyCommandFor(device) && !scheduler.requestOnWire())
+    if (device == connectionDevice() && scheduler.isOnlyCommandFor(device) && !scheduler.requestOnWire())
         sendDataFromSocketBuffer();
 }
 
