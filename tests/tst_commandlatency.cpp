@@ -156,12 +156,16 @@ void TestCommandLatency::cycleCarriesCommandQueuedAsAJobCloses()
 void TestCommandLatency::commandAfterOpeningAnotherDeviceReachesIt_data()
 {
     QTest::addColumn<bool>("windowOpened");
-    // The shell's calls of a tap on B's row: the overview's selection, then the device
-    // window (announced, extra state asked for, refreshed), which ends A's job.
-    QTest::newRow("device window opened while A's job ends") << true;
-    // Only the row's selection so far: A's job still waits for its answer, which comes
-    // after the command was given and is followed by A's extra-state request.
-    QTest::newRow("row tapped while A's answer is still to come") << false;
+    QTest::addColumn<int>("command");
+    for (int command : { int(BeltOn), int(RegisterWrite) }) {
+        const char *name = command == BeltOn ? "action" : "register write";
+        // The shell's calls of a tap on B's row: the overview's selection, then the
+        // device window (announced, extra state asked for, refreshed), which ends A's job.
+        QTest::addRow("%s, device window opened while A's job ends", name) << true << command;
+        // Only the row's selection so far: A's job still waits for its answer, which
+        // comes after the command was given and is followed by A's extra-state request.
+        QTest::addRow("%s, row tapped while A's answer is still to come", name) << false << command;
+    }
 }
 
 // The cycle polls device A, which answers slowly; the user opens device B and gives a
@@ -170,6 +174,7 @@ void TestCommandLatency::commandAfterOpeningAnotherDeviceReachesIt_data()
 void TestCommandLatency::commandAfterOpeningAnotherDeviceReachesIt()
 {
     QFETCH(bool, windowOpened);
+    QFETCH(int, command);
     Devices f;
     QVERIFY(f.start(2));
     Orvane &o = *f.o;
@@ -179,7 +184,7 @@ void TestCommandLatency::commandAfterOpeningAnotherDeviceReachesIt()
     b->model().serial = 222;
     a->setSlowAnswerDelay(1500);
     a->setFaultMode(DeviceSimulator::SlowAnswer);
-    const QByteArray expected = expectedBytes(BeltOn);
+    const QByteArray expected = expectedBytes(Command(command));
 
     A::cycleStart(o);
     QTRY_VERIFY_WITH_TIMEOUT(a->commands().contains(kStateRequest), kBound);
@@ -191,7 +196,7 @@ void TestCommandLatency::commandAfterOpeningAnotherDeviceReachesIt()
         o.resetReadDeviceExtraState();
         o.refreshDeviceState();
     }
-    give(o, BeltOn);
+    give(o, Command(command));
     QVERIFY(A::busy(o));   // A's job has not ended yet
 
     QTRY_VERIFY_WITH_TIMEOUT(b->commands().contains(expected), kSoonBound);
@@ -205,6 +210,9 @@ void TestCommandLatency::commandAfterOpeningAnotherDeviceReachesIt()
         // A's answer arrived after B was chosen: it is A's, and A's follow-up went to A.
         QCOMPARE(A::records(o)[0].sno, 111);
         QVERIFY(a->commands().contains("$DeviceExtraState$$gs$$sc$"));
+        // A's connection closed after its last answer; nothing held it open for B's
+        // command until the watchdog ended it as a time-out.
+        QCOMPARE(A::records(o)[0].timeOutCounter, 0);
     }
     QVERIFY(A::records(o)[1].sno != 111);
 }

@@ -73,8 +73,11 @@ void Orvane::queueCommand(int device, const QByteArray &command)
 void Orvane::queueRegisterWrite(int device, int reg, quint32 value)
 {
     readDeviceExtraState = true;
-    // The reply of the screen's follow-up request comes on this connection.
-    keepSocket = true;
+    // The reply of the screen's follow-up request comes on this connection; not on
+    // the connection of another device's job that is still ending (held open for
+    // nothing, it would end as that device's time-out).
+    if (!scheduler.busy() || device == connectionDevice())
+        keepSocket = true;
     queueCommand(device, registerWrite(reg, value));
     refreshTimer.start(30000);
 }
