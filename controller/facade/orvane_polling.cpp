@@ -22,6 +22,11 @@
 // - A write or action that is still queued for a device when its job ends (it came
 //   while the connection was closing) gets a job of that device at once: in
 //   single-device mode, and in the cycle before the cycle moves on.
+// - Opening a device moves the cursor to it at once, also while the job of the device
+//   polled before is still ending: commands given from then on are queued for the
+//   opened device. The ending job's replies, time-out and end are handled with the
+//   cursor on the job's own device, and only that device's commands go out on its
+//   connection.
 // - A failing device does not hold the cycle: a refused or cut connection fails at
 //   once, the device gets one retry at once with its other address, and after that it
 //   is tried at most once per cycle, backing off over cycles (PollScheduler).
