@@ -306,8 +306,9 @@ void TestExportResume::cancelledReadOutRestartedAtOnceKeepsItsFile()
         // button stops the read-out and goes back to the device window; the user
         // starts the next read-out before the next second.
         QTimer::singleShot(0, &o, [&o, second]() {
-            o.stopReadDeviceData();
             o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow);
+            o.stopReadDeviceData();
+            o.clearCmdBuffer();
             o.startReadDeviceData(QUrl::fromLocalFile(second).toString(), 1);
         });
     });
