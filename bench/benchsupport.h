@@ -178,7 +178,8 @@ struct OrvaneTestAccess
         o.scheduler.setCursor(index);
     }
     static int pagesRead(Orvane &o) { return o.pageReadCounter; }
-    static int writeAddress(Orvane &o) { return o.pageReadEnd; }
+    // The log write address device 0 reported last (-1 before it did).
+    static int writeAddress(Orvane &o) { return o.deviceSlots.size() > 0 ? o.deviceSlots.at(0).logWriteAddress : -1; }
     static int timeOuts(Orvane &o)
     {
         int n = 0;

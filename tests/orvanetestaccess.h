@@ -288,7 +288,7 @@ struct OrvaneTestAccess
         o.deviceSlots[0].record.edit().fw = sim.model().firmware;
         o.deviceSlots[0].record.edit().deviceType = sim.model().deviceType;
         showDevice(o, 0);
-        o.pageReadEnd = int(sim.model().logWriteAddress);
+        o.deviceSlots[0].logWriteAddress = int(sim.model().logWriteAddress);
     }
     static void setWindowParameters(Orvane &o, int slot, int span, int historyAddress)
     {
@@ -418,6 +418,12 @@ struct OrvaneTestAccess
 
     // ---- Data exchange and history ----
     static int &pageReadEnd(Orvane &o) { return o.pageReadEnd; }
+    // The log write address device `i` reported last (its slot is made when missing).
+    static int &logWriteAddress(Orvane &o, int i)
+    {
+        o.deviceSlots.growTo(i + 1);
+        return o.deviceSlots[i].logWriteAddress;
+    }
     static int &pageReadStart(Orvane &o) { return o.pageReadStart; }
     static int &pageReadAddress(Orvane &o) { return o.pageReadAddress; }
     static bool &saveDataRunning(Orvane &o) { return o.saveDataRunning; }

@@ -88,6 +88,10 @@ private slots:
     void shownDeviceGetsCommandQueuedAsItsJobCloses_data();
     void shownDeviceGetsCommandQueuedAsItsJobCloses();
     void cycleCarriesCommandQueuedAsAJobCloses();
+    void commandAfterOpeningAnotherDeviceReachesIt_data();
+    void commandAfterOpeningAnotherDeviceReachesIt();
+    void changeLeftByAJobTheRefreshTimerEndsGoesOutAtOnce();
+    void outputWindowReadsTheDeviceWhenItOpens();
 };
 
 void TestCommandLatency::shownDeviceGetsCommandQueuedAsItsJobCloses_data()
@@ -147,6 +151,138 @@ void TestCommandLatency::cycleCarriesCommandQueuedAsAJobCloses()
         QVERIFY(!f.group.device(i)->commands().contains(expected));
     }
     QVERIFY(A::queue(o).isEmpty());
+}
+
+void TestCommandLatency::commandAfterOpeningAnotherDeviceReachesIt_data()
+{
+    QTest::addColumn<bool>("windowOpened");
+    QTest::addColumn<int>("command");
+    for (int command : { int(BeltOn), int(RegisterWrite) }) {
+        const char *name = command == BeltOn ? "action" : "register write";
+        // The shell's calls of a tap on B's row: the overview's selection, then the
+        // device window (announced, extra state asked for, refreshed), which ends A's job.
+        QTest::addRow("%s, device window opened while A's job ends", name) << true << command;
+        // Only the row's selection so far: A's job still waits for its answer, which
+        // comes after the command was given and is followed by A's extra-state request.
+        QTest::addRow("%s, row tapped while A's answer is still to come", name) << false << command;
+    }
+}
+
+// The cycle polls device A, which answers slowly; the user opens device B and gives a
+// command before A's job has ended. The command reaches B, once, and never A (neither
+// on A's open connection nor later); A's answer is stored as A's.
+void TestCommandLatency::commandAfterOpeningAnotherDeviceReachesIt()
+{
+    QFETCH(bool, windowOpened);
+    QFETCH(int, command);
+    Devices f;
+    QVERIFY(f.start(2));
+    Orvane &o = *f.o;
+    DeviceSimulator *a = f.group.device(0);
+    DeviceSimulator *b = f.group.device(1);
+    a->model().serial = 111;
+    b->model().serial = 222;
+    a->setSlowAnswerDelay(1500);
+    a->setFaultMode(DeviceSimulator::SlowAnswer);
+    const QByteArray expected = expectedBytes(Command(command));
+
+    A::cycleStart(o);
+    QTRY_VERIFY_WITH_TIMEOUT(a->commands().contains(kStateRequest), kBound);
+    QVERIFY(A::busy(o));
+
+    o.stopReadAllDevices(QStringLiteral("Pond 1"));
+    if (windowOpened) {
+        o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow);
+        o.resetReadDeviceExtraState();
+        o.refreshDeviceState();
+    }
+    give(o, Command(command));
+    QVERIFY(A::busy(o));   // A's job has not ended yet
+
+    QTRY_VERIFY_WITH_TIMEOUT(b->commands().contains(expected), kSoonBound);
+    // (A's request that its ended job left unanswered waits for A's next turn.)
+    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o) && !A::queueDevices(o).contains(1), kBound);
+    a->setFaultMode(DeviceSimulator::None);
+
+    QCOMPARE(b->commands().count(expected), 1);
+    QVERIFY(!a->commands().contains(expected));
+    if (!windowOpened) {
+        // A's answer arrived after B was chosen: it is A's, and A's follow-up went to A.
+        QCOMPARE(A::records(o)[0].sno, 111);
+        QVERIFY(a->commands().contains("$DeviceExtraState$$gs$$sc$"));
+        // A's connection closed after its last answer; nothing held it open for B's
+        // command until the watchdog ended it as a time-out.
+        QCOMPARE(A::records(o)[0].timeOutCounter, 0);
+    }
+    QVERIFY(A::records(o)[1].sno != 111);
+}
+
+// The refresh timer fires while device 1's job waits for a slow answer, with an action
+// for device 1 queued behind it: the timer ends that job, and the action goes out at
+// once with a job of device 1 (not after the pause between cycles); that job closes
+// the cycle.
+void TestCommandLatency::changeLeftByAJobTheRefreshTimerEndsGoesOutAtOnce()
+{
+    Devices f;
+    QVERIFY(f.start(2));
+    Orvane &o = *f.o;
+    DeviceSimulator *slow = f.group.device(1);
+    slow->setSlowAnswerDelay(3000);
+    slow->setFaultMode(DeviceSimulator::SlowAnswer);
+    const QByteArray expected = expectedBytes(BeltOn);
+
+    A::cycleStart(o);
+    QTRY_VERIFY_WITH_TIMEOUT(slow->commands().contains(kStateRequest), kBound);
+    QCOMPARE(A::cursor(o), 1);
+    give(o, BeltOn);
+    QCOMPARE(A::queueDevices(o).count(1), 2);   // behind the state request on the wire
+    slow->setFaultMode(DeviceSimulator::None);
+    A::cycleStart(o);   // the refresh timer fires: the running job is ended
+
+    QTRY_VERIFY_WITH_TIMEOUT(slow->commands().contains(expected), kSoonBound);
+    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o) && A::queue(o).isEmpty(), kBound);
+    o.refreshTimerStop();
+
+    QCOMPARE(slow->commands().count(expected), 1);
+    QCOMPARE(f.jobs, (QList<int>{ 0, 1, 1 }));
+    QCOMPARE(A::cursor(o), 0);   // the cycle was closed: the next one starts at the first
+    QVERIFY(!f.group.device(0)->commands().contains(expected));
+}
+
+// The output window opened from the device window shows the output as the device holds
+// it at that moment: the device is read at once and the output's parts follow, without
+// waiting for the next poll (the output window sets the poll interval to 90 s).
+void TestCommandLatency::outputWindowReadsTheDeviceWhenItOpens()
+{
+    Devices f;
+    QVERIFY(f.start(1));
+    Orvane &o = *f.o;
+    DeviceSimulator *sim = f.group.device(0);
+    sim->model().outputs[1].statisticsOnSeconds = 60;
+
+    // The device window's read.
+    o.stopReadAllDevices(QStringLiteral("Pond 0"));
+    o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow);
+    o.resetReadDeviceExtraState();
+    o.refreshDeviceState();
+    QTRY_VERIFY_WITH_TIMEOUT(sim->commands().contains("$DeviceExtraState$$gs$$sc$") && !A::busy(o), kBound);
+    QCOMPARE(A::records(o)[0].aktorStatistikEinschaltdauerText[1], QStringLiteral("00:01:00 h:m:s"));
+
+    // The output has run on since; the user opens output 2.
+    sim->model().outputs[1].statisticsOnSeconds = 3725;
+    QSignalSpy part9(&o, &Orvane::refreshAktorInfoWindowTeil9);
+    o.setSensorSteckplatzToRead(2);
+    o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_AktorInfoWindow);
+    o.startRefreshTimer(90000);
+    o.getAktorInfos();
+    QVERIFY(!part9.isEmpty());   // what the record holds, at once
+    QCOMPARE(part9.first().at(1).toString(), QStringLiteral("00:01:00 h:m:s"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!part9.isEmpty()
+                                 && part9.last().at(1).toString() == QLatin1String("01:02:05 h:m:s"),
+                             kSoonBound);
+    QCOMPARE(part9.last().at(3).toInt(), 1);
+    o.refreshTimerStop();
 }
 
 QTEST_MAIN(TestCommandLatency)

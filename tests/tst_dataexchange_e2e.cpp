@@ -87,7 +87,7 @@ void showSimulatedDevice(Orvane &o, const DeviceSimulator &sim)
     A::entries(o)[0].pin = QString::fromLatin1(sim.model().pin);
     A::records(o)[0].fw = sim.model().firmware;
     A::showDevice(o, 0);
-    A::pageReadEnd(o) = int(sim.model().logWriteAddress);
+    A::logWriteAddress(o, 0) = int(sim.model().logWriteAddress);
 }
 
 QString settingsFolder(Orvane &o)
@@ -205,7 +205,7 @@ void TstDataExchangeE2e::dataExportRequestsPagesAndWritesFile()
     A::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 3);
     A::records(o)[0].fw = 177;
-    A::pageReadEnd(o) = 0x100340;   // the write address of the last state reply
+    A::logWriteAddress(o, 0) = 0x100340;   // the write address of the last state reply
 
     SimDeviceModel m;
     m.firmware = 177;
@@ -267,7 +267,7 @@ void TstDataExchangeE2e::dataExportAcrossRingEnd()
     A::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
     A::records(o)[0].fw = 178;
-    A::pageReadEnd(o) = 0x10000;
+    A::logWriteAddress(o, 0) = 0x10000;
     SimDeviceModel m;
     m.firmware = 178;
     m.logRecordCount = 0;
@@ -296,7 +296,7 @@ void TstDataExchangeE2e::dataExportRepeatsPageWithoutReply()
     Orvane o;
     A::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
-    A::pageReadEnd(o) = 0x100000;
+    A::logWriteAddress(o, 0) = 0x100000;
     QTemporaryDir dir;
     QSignalSpy requests(&o, &Orvane::emit_PayloadToWorker);
     o.startReadDeviceData(QUrl::fromLocalFile(dir.filePath(QStringLiteral("d.csv"))).toString(), 2);
@@ -329,7 +329,7 @@ void TstDataExchangeE2e::cancelledExportEndsOnce()
     Orvane o;
     A::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
-    A::pageReadEnd(o) = 0x100000;
+    A::logWriteAddress(o, 0) = 0x100000;
     A::workerBusy(o) = true;   // no socket job of its own
     QTemporaryDir dir;
     const QString url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("x.csv"))).toString();
@@ -422,7 +422,7 @@ void TstDataExchangeE2e::exportFileReplacedOnlyAtTheEnd()
     A::records(o)[0].fw = 178;                  // 8 records a page
     SimDeviceModel m;                           // four days of records before 0x1A2340
     m.firmware = 178;
-    A::pageReadEnd(o) = int(m.logWriteAddress);
+    A::logWriteAddress(o, 0) = int(m.logWriteAddress);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("d.csv"));
     const QByteArray earlier("alt;\n");
@@ -472,7 +472,7 @@ void TstDataExchangeE2e::exportFileThatCannotBePutInPlaceIsReported()
     A::records(o)[0].fw = 178;
     SimDeviceModel m;
     m.firmware = 178;
-    A::pageReadEnd(o) = int(m.logWriteAddress);
+    A::logWriteAddress(o, 0) = int(m.logWriteAddress);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("weg")));
     const QString path = dir.filePath(QStringLiteral("weg/d.csv"));

@@ -58,6 +58,7 @@ enum class Disturbance {
     StartWhilePollCloses,   // the read-out starts as the poll before it closes its connection
     RefusedForAWhile,       // after the second page the device refuses connections for 3 s
     StartWhileStateOnWire,  // the read-out starts while a poll's state request awaits its answer
+    SilentForAWhile,        // the device leaves the third page unanswered (the job times out)
 };
 
 bool isExportRequest(Kind kind, const QByteArray &command)
@@ -83,6 +84,7 @@ QList<QByteArray> expectedRequests(Kind kind, const SimDeviceModel &m)
 struct Run
 {
     QByteArray file;
+    int notAnswered = 0;                // announcements of an undelivered command
     QList<QByteArray> exportRequests;   // the read-out's requests the device received
     QList<QByteArray> leftOver;         // the read-out's requests still queued after its end
     bool ended = false;
@@ -104,6 +106,13 @@ Run readOut(const SimDeviceModel &model, Kind kind, Disturbance disturbance)
                              || ((disturbance == Disturbance::CloseAfterSecondPage
                                   || disturbance == Disturbance::RefusedForAWhile) && asked == 2);
                          sim.setFaultMode(close ? DeviceSimulator::CloseAfterReply : DeviceSimulator::None);
+                         if (disturbance == Disturbance::SilentForAWhile) {
+                             if (asked == 3) {
+                                 sim.setFaultMode(DeviceSimulator::NoAnswer);
+                                 QTimer::singleShot(3000, &sim, [&sim]() { sim.setFaultMode(DeviceSimulator::None); });
+                             }
+                             return;
+                         }
                          if (disturbance == Disturbance::RefusedForAWhile && asked == 2) {
                              // Once the answer is out and the connection closed.
                              QTimer::singleShot(0, &sim, [&sim]() {
@@ -118,6 +127,8 @@ Run readOut(const SimDeviceModel &model, Kind kind, Disturbance disturbance)
     QTemporaryDir dir;
     const QString url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("export.csv"))).toString();
     QSignalSpy ok(&o, &Orvane::okReceived);
+    QSignalSpy notDelivered(&o, &Orvane::commandNotDelivered);
+    QSignalSpy refused(&o, &Orvane::inputRefused);
     const auto start = [&o, kind, url]() {
         if (kind == Kind::Data)
             o.startReadDeviceData(url, 1);
@@ -161,6 +172,7 @@ Run readOut(const SimDeviceModel &model, Kind kind, Disturbance disturbance)
         if (isExportRequest(kind, queued))
             run.leftOver << queued;
     run.file = readAll(dir.filePath(QStringLiteral("export.csv")));
+    run.notAnswered = int(notDelivered.size() + refused.size());
     for (const QByteArray &command : sim.commands())
         if (isExportRequest(kind, command))
             run.exportRequests << command;
@@ -191,8 +203,12 @@ private slots:
             QTest::addRow("%s, connections refused for a while", name) << kind << Disturbance::RefusedForAWhile;
             QTest::addRow("%s, started while a state request is answered", name)
                 << kind << Disturbance::StartWhileStateOnWire;
+            QTest::addRow("%s, a page left unanswered", name) << kind << Disturbance::SilentForAWhile;
         }
     }
+
+    void logReadOutRightAfterAHistoryReadOut();
+    void cancelledReadOutRestartedAtOnceKeepsItsFile();
 
     // The read-out ends soon, every page was asked for once and in order, and the file
     // is the file of an undisturbed read-out.
@@ -207,8 +223,19 @@ private slots:
         QVERIFY2(disturbed.ended, "the read-out stalled");
 
         QCOMPARE(calm.exportRequests, expectedRequests(kind, model));
-        QCOMPARE(disturbed.exportRequests, calm.exportRequests);
+        QList<QByteArray> asked = disturbed.exportRequests;
+        if (disturbance == Disturbance::SilentForAWhile) {
+            // The page left unanswered is asked for again, and only that one.
+            const int repeated = int(asked.indexOf(expectedRequests(kind, model).at(2)));
+            QVERIFY(repeated >= 0 && repeated + 1 < asked.size());
+            QCOMPARE(asked.at(repeated + 1), asked.at(repeated));
+            asked.removeAt(repeated + 1);
+        }
+        QCOMPARE(asked, calm.exportRequests);
         QCOMPARE(disturbed.leftOver, QList<QByteArray>());
+        // A page request whose job failed is no command of the user's: nothing is
+        // announced as not answered while the read-out goes on.
+        QCOMPARE(disturbed.notAnswered, 0);
         const QList<QByteArray> lines = disturbed.file.split('\n');
         if (kind == Kind::Data) {
             QCOMPARE(lines.size(), 1 + 36 * 32 + 1);
@@ -219,6 +246,84 @@ private slots:
         QCOMPARE(disturbed.file, calm.file);
     }
 };
+
+// The device window's poll reports the log's write address; an event history read-out
+// runs to its end, and a measurement log read-out started right after it reads the log
+// up to that address (the history's block count is no write address).
+void TestExportResume::logReadOutRightAfterAHistoryReadOut()
+{
+    const SimDeviceModel model = fixedModel();
+    DeviceSimulator sim(model);
+    QVERIFY(sim.start());
+    Orvane o;
+    A::showSimulatedDevice(o, sim);
+    o.refreshDeviceState();   // the poll that reports the write address
+    QTRY_VERIFY_WITH_TIMEOUT(sim.commands().contains("$DeviceState$$gs$$sc$") && !A::busy(o), kBound);
+    QTemporaryDir dir;
+    QSignalSpy ok(&o, &Orvane::okReceived);
+    QSignalSpy refused(&o, &Orvane::inputRefused);
+
+    o.startReadDeviceHistory(QUrl::fromLocalFile(dir.filePath(QStringLiteral("h.csv"))).toString(), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(!ok.isEmpty() && !A::busy(o), kBound);
+    ok.clear();
+    const qsizetype before = sim.commands().size();
+    o.startReadDeviceData(QUrl::fromLocalFile(dir.filePath(QStringLiteral("d.csv"))).toString(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!ok.isEmpty(), kSoonBound);
+    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o), kBound);
+
+    QCOMPARE(refused.size(), 0);
+    QList<QByteArray> pages;
+    for (const QByteArray &command : sim.commands().mid(before))
+        if (isExportRequest(Kind::Data, command))
+            pages << command;
+    QCOMPARE(pages, expectedRequests(Kind::Data, model));
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("d.csv"))).count('\n'), 1 + 36 * 32);
+}
+
+// The user cancels a measurement log read-out and at once starts another one into a
+// new file: the cancelled file keeps the rows read until the cancel (the rows of an
+// undisturbed read-out's first pages), and the new read-out reads every page.
+void TestExportResume::cancelledReadOutRestartedAtOnceKeepsItsFile()
+{
+    const SimDeviceModel model = fixedModel();
+    const Run calm = readOut(model, Kind::Data, Disturbance::None);
+    QVERIFY(calm.ended);
+
+    DeviceSimulator sim(model);
+    QVERIFY(sim.start());
+    Orvane o;
+    A::showSimulatedDevice(o, sim);
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("export.csv"));
+    const QString second = dir.filePath(QStringLiteral("again.csv"));
+    int asked = 0;
+    bool restarted = false;
+    QObject::connect(&sim, &DeviceSimulator::requestReceived, &o, [&](const QByteArray &request) {
+        if (restarted || !isExportRequest(Kind::Data, devsim::commandOf(request)) || ++asked < 3)
+            return;
+        restarted = true;
+        // The third page is asked for: the first two are in the file. The cancel
+        // button stops the read-out and goes back to the device window; the user
+        // starts the next read-out before the next second.
+        QTimer::singleShot(0, &o, [&o, second]() {
+            o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow);
+            o.stopReadDeviceData();
+            o.clearCmdBuffer();
+            o.startReadDeviceData(QUrl::fromLocalFile(second).toString(), 1);
+        });
+    });
+    QSignalSpy ok(&o, &Orvane::okReceived);
+    o.startReadDeviceData(QUrl::fromLocalFile(first).toString(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(restarted, kBound);
+    QTRY_VERIFY_WITH_TIMEOUT(!ok.isEmpty() && QFile::exists(second), kBound);
+    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o), kBound);
+
+    const QByteArray cancelled = readAll(first);
+    QVERIFY2(QFile::exists(first), "the cancelled read-out's file was dropped");
+    QVERIFY(cancelled.count('\n') >= 1 + 2 * 32);
+    QVERIFY(calm.file.startsWith(cancelled));
+    QCOMPARE(readAll(second), calm.file);
+}
 
 QTEST_MAIN(TestExportResume)
 #include "tst_exportresume.moc"

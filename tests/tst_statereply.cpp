@@ -763,7 +763,7 @@ void tst_StateReply::firmware75QueuesTheExtraStateRequestBehindTheAnsweredComman
              QList<QByteArray>({ "$DeviceState$$gs$$sc$", "$DeviceExtraState$$gs$$sc$" }));
     QCOMPARE(OrvaneTestAccess::queueDevices(o), QList<int>({ 1, 1 }));
     QVERIFY(!OrvaneTestAccess::waitForExtraState(o));
-    QCOMPARE(OrvaneTestAccess::pageReadEnd(o), 0x1a2340);
+    QCOMPARE(OrvaneTestAccess::logWriteAddress(o, 1), 0x1a2340);
 }
 
 void tst_StateReply::pendingNameWriteGoesOutFirstAndTheListIsSaved()

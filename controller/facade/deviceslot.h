@@ -86,6 +86,9 @@ struct DeviceSlot
     int useDynDns = 1;
     int deviceStatus = 0;
     int wlanStatus = 0;
+    // The write address of the device's measurement log from its last state reply;
+    // -1 before one reported it. A read-out takes its range from here.
+    int logWriteAddress = -1;
     ShownOverviewRow shownRow;
 };
 

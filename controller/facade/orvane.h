@@ -518,6 +518,9 @@ private:
     void startCycleJobAtCursor();
     void handleJobEnd();
     void handleJobTimeOut();
+    // The device the open connection talks to: the running job's device (-1 when it
+    // left the list), or the cursor while no job runs.
+    int connectionDevice() const;
     // The running export's current page or block once more: queued, and with a job of
     // its own when none runs (its request met a closing connection, or its job was
     // ended). Without `withJob` it is only queued: a failed job's retry, which waits
@@ -1072,6 +1075,11 @@ private:
     void refuseExport(const char *reason);
     // Ends the running export; a cancelled one keeps an earlier file of its name.
     void finishExport(bool cancelled);
+    // Ends the export's state and file (finishExport without the reports); true when
+    // the chosen file now holds what was written.
+    bool endExportFile(bool cancelled);
+    // An export still open when a new one starts ends as a cancelled one.
+    void endCancelledExport();
     void sendHistoryBlockRequest();
     // The export step after a reply (reply true) or a silent second: which page or
     // block the reply answers (-1: another command; the current address when that is

@@ -58,7 +58,7 @@ void Orvane::queueCommand(int device, const QByteArray &command)
     appendCommand(command, device);
     if (!scheduler.busy()) {
         readDevices();
-    } else if (device == cursor() && scheduler.isOnlyCommandFor(device) && !scheduler.requestOnWire()) {
+    } else if (device == connectionDevice() && scheduler.isOnlyCommandFor(device) && !scheduler.requestOnWire()) {
         // A job for this device runs with nothing in flight: its connection
         // was kept open after the last reply. Send on it now instead of
         // leaving the command until the watchdog ends the job as a time-out.
@@ -73,8 +73,11 @@ void Orvane::queueCommand(int device, const QByteArray &command)
 void Orvane::queueRegisterWrite(int device, int reg, quint32 value)
 {
     readDeviceExtraState = true;
-    // The reply of the screen's follow-up request comes on this connection.
-    keepSocket = true;
+    // The reply of the screen's follow-up request comes on this connection; not on
+    // the connection of another device's job that is still ending (held open for
+    // nothing, it would end as that device's time-out).
+    if (!scheduler.busy() || device == connectionDevice())
+        keepSocket = true;
     queueCommand(device, registerWrite(reg, value));
     refreshTimer.start(30000);
 }
@@ -91,7 +94,7 @@ void Orvane::queueImmediateRequest(int device, const QByteArray &command)
     // Only a command alone in the queue of its device may go out at once:
     // one ahead of it is in flight (or waits for the next job) and is
     // answered first; the dispatcher then sends this one after that reply.
-    if (scheduler.isOnlyCommandFor(device) && !scheduler.requestOnWire())
+    if (device == connectionDevice() && scheduler.isOnlyCommandFor(device) && !scheduler.requestOnWire())
         sendDataFromSocketBuffer();
 }
 

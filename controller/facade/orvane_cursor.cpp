@@ -29,6 +29,12 @@ void Orvane::stopReadAllDevices(QString ipAddress)
     // The screens pass the device name.
     selectedDeviceIndex = qMax(0, getIndexOfDeviceName(ipAddress));
     stopReadAll = true;
+    // The cursor moves to the opened device at once: every command given from now on
+    // is queued for it, also while the job of the device polled before still ends
+    // (that job's replies and end stay with its own device).
+    scheduler.setCursor(selectedDeviceIndex);
+    if (indexesDeviceRecord(selectedDeviceIndex))
+        useDynDns = deviceSlots.at(selectedDeviceIndex).useDynDns;
     // The user opened the device: it is tried at once again, also back in the cycle.
     scheduler.forgetFailures(selectedDeviceIndex);
 }

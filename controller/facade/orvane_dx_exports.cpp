@@ -78,11 +78,13 @@ void Orvane::startReadDeviceData(QString fileURL, int daysToRead)
         return refuseExport("count");
     if (cursor() < 0 || cursor() >= deviceSlots.size())
         return refuseExport("device");
-    if (!logpage::isRingAddress(pageReadEnd))
+    const int writeAddress = deviceSlots.at(cursor()).logWriteAddress;
+    if (!logpage::isRingAddress(writeAddress))
         return refuseExport("noWriteAddress");
     if (!setExportFile(fileURL))
         return refuseExport("file");
     const DeviceStruct device = deviceSlots.at(cursor()).record;
+    endCancelledExport();
     if (!exportFile.open(exportFolderPath + QLatin1Char('/') + exportFileName,
                          csvformat::logExportHeader(device.deviceType)))
         return refuseExport("unwritable");
@@ -90,7 +92,7 @@ void Orvane::startReadDeviceData(QString fileURL, int daysToRead)
 
     saveDataRunning = true;
     exportKind = DataWindow;
-    pageReadEnd = logpage::alignedEnd(pageReadEnd);
+    pageReadEnd = logpage::alignedEnd(writeAddress);
     pageReadStart = logpage::startAddress(pageReadEnd, daysToRead);
     pageReadAddress = pageReadStart;
     pageReadCounter = 0;
@@ -212,6 +214,7 @@ void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
         return refuseExport("device");
     if (!setExportFile(fileURL))
         return refuseExport("file");
+    endCancelledExport();
     if (!exportFile.open(exportFolderPath + QLatin1Char('/') + exportFileName,
                          QStringLiteral("Datum;Uhrzeit;Eintrag;")))
         return refuseExport("unwritable");
@@ -281,12 +284,28 @@ void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage)
         requestExportPageAgain();   // no job runs: nothing else would ask again
 }
 
-void Orvane::finishExport(bool cancelled)
+bool Orvane::endExportFile(bool cancelled)
 {
     exportKind = 0;
     saveDataRunning = false;
+    return exportFile.finish(cancelled ? ExportFile::End::Cancelled : ExportFile::End::Complete);
+}
+
+void Orvane::endCancelledExport()
+{
+    // A read-out cancelled a moment ago ends with the one-second tick; a new one
+    // started before that tick ends it here, as the tick would: its file keeps the
+    // rows read so far instead of being dropped for the new file.
+    if (exportKind == 0 && !exportFile.isOpen())
+        return;
+    qCDebug(lcExchange) << "Export abgebrochen";
+    endExportFile(true);
+}
+
+void Orvane::finishExport(bool cancelled)
+{
     // The file is complete before anyone hears of the end.
-    if (!exportFile.finish(cancelled ? ExportFile::End::Cancelled : ExportFile::End::Complete) && !cancelled) {
+    if (!endExportFile(cancelled) && !cancelled) {
         // The read lines could not be put in place (the folder went, the disk is full):
         // the user hears of it; an earlier file of the name stays as it was.
         qCDebug(lcExchange) << "Export: Datei nicht fertig geschrieben" << exportFileName;

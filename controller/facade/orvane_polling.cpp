@@ -22,6 +22,11 @@
 // - A write or action that is still queued for a device when its job ends (it came
 //   while the connection was closing) gets a job of that device at once: in
 //   single-device mode, and in the cycle before the cycle moves on.
+// - Opening a device moves the cursor to it at once, also while the job of the device
+//   polled before is still ending: commands given from then on are queued for the
+//   opened device. The ending job's replies, time-out and end are handled with the
+//   cursor on the job's own device, and only that device's commands go out on its
+//   connection.
 // - A failing device does not hold the cycle: a refused or cut connection fails at
 //   once, the device gets one retry at once with its other address, and after that it
 //   is tried at most once per cycle, backing off over cycles (PollScheduler).
@@ -114,10 +119,28 @@ void Orvane::handleWorkerEvent(WorkerEvent kind, const QByteArray &reply)
 
 void Orvane::runWorkerEvent(WorkerEvent kind, const QByteArray &reply)
 {
+    // The user may have opened another device while this job still runs: the cursor
+    // already points at that device (the commands given now are queued for it), but
+    // the job's replies, its time-out and its end belong to the job's own device.
+    const int userCursor = cursor();
+    const bool elsewhere = scheduler.busy() && scheduler.jobDeviceKnown() && scheduler.jobDevice() >= 0
+        && scheduler.jobDevice() != userCursor;
+    const int jobDevice = scheduler.jobDevice();
+    if (elsewhere)
+        scheduler.setCursor(jobDevice);
+
     switch (kind) {
     case WorkerEvent::Answer: dispatchReply(reply); break;
     case WorkerEvent::TimeOut: handleJobTimeOut(); break;
     case WorkerEvent::JobEnd: handleJobEnd(); break;
+    }
+
+    // Back to the device the user opened, unless the handler moved on itself (a job
+    // end that started the next job).
+    if (elsewhere && cursor() == jobDevice) {
+        scheduler.setCursor(userCursor);
+        if (indexesDeviceRecord(userCursor))
+            useDynDns = deviceSlots.at(userCursor).useDynDns;
     }
 }
 
@@ -309,9 +332,17 @@ void Orvane::handOverJob(const QByteArray &payload, const QString &pinBlock,
     refreshTimer.start();
 }
 
+int Orvane::connectionDevice() const
+{
+    if (scheduler.busy() && scheduler.jobDeviceKnown())
+        return scheduler.jobDevice();
+    return cursor();
+}
+
 void Orvane::sendDataFromSocketBuffer()
 {
-    const int queued = scheduler.firstCommandFor(cursor());
+    // Only a command of the device the open connection talks to goes out on it.
+    const int queued = scheduler.firstCommandFor(connectionDevice());
     if (queued < 0)
         return;
     refreshTimer.start();
@@ -363,6 +394,17 @@ void Orvane::handleJobEnd()
         return;
     case PollScheduler::State::EndingCycle:
         if (!stopReadAll && deviceSlots.savedCount() > 0) {
+            // A write or action queued for the device whose job the refresh timer ended
+            // goes out now, with a job of its own, instead of after the pause between
+            // cycles; that job's end closes the cycle.
+            if (indexesSavedDevice(cursor()) && deviceSlots.at(cursor()).entry.deviceIsActive == 1
+                && hasQueuedChange(cursor())) {
+                startCycleJobAtCursor();
+                if (scheduler.busy()) {
+                    scheduler.stopAtCycleEnd();
+                    return;
+                }
+            }
             scheduler.countCycle();
             scheduler.setCursor(deviceSlots.savedCount() - 1);
         }
@@ -601,7 +643,8 @@ void Orvane::setOrvaneWindow(int window)
         return w == OrvaneEnums::OrvaneQmlWindowEnum_SensorHistoryWindow
             || w == OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow;
     };
-    const bool askedForHistory = readsSensorHistory(orvaneWindow);
+    const int previous = orvaneWindow;
+    const bool askedForHistory = readsSensorHistory(previous);
     orvaneWindow = window;
     if (window == OrvaneEnums::OrvaneQmlWindowEnum_SensorHistoryWindow)
         sendSensorDataToHistoryList();
@@ -612,6 +655,15 @@ void Orvane::setOrvaneWindow(int window)
     // waiting (busy) for the next poll. A read that already asks for the history runs on.
     if (!askedForHistory && readsSensorHistory(window) && stopReadAll && scheduler.stopToReadAgain())
         emit killWorkerSocket();
+    // The output window opened from the device window shows the output as the device
+    // holds it now: the device is read at once (state and extra state, which carries the
+    // output's details; the screens are refreshed after the latter) instead of with the
+    // next poll. A read that runs already brings them.
+    if (window == OrvaneEnums::OrvaneQmlWindowEnum_AktorInfoWindow
+        && previous == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow && stopReadAll && !scheduler.busy()) {
+        readDeviceExtraState = true;
+        readDevices();
+    }
 }
 
 void Orvane::sendAppToBackground(QString text)

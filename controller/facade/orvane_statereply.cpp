@@ -33,11 +33,10 @@ void Orvane::ProcessDeviceStateMessage(QByteArray ReceivedMessage)
     DeviceStruct device = deviceSlots.at(i).record;
     const statereply::StateReplyResult result = statereply::applyStateReply(ReceivedMessage, device);
     recordTexts.shareRecordTexts(device);
-    // A read-out keeps the range it started with: the write address of a poll's reply
-    // that comes in while it runs would move its end (past the aligned end of the log,
-    // or, for the event history, far past its block count).
-    if (result.hasPageReadEnd && exportKind == 0)
-        pageReadEnd = int(result.pageReadEnd);
+    // The device's own log write address; a read-out copies it into its range when it
+    // starts, so a reply that comes in while one runs leaves that range alone.
+    if (result.hasPageReadEnd)
+        deviceSlots[i].logWriteAddress = int(result.pageReadEnd);
     setPerDeviceEntry(&DeviceSlot::deviceStatus, i, result.statusClass);
     deviceSlots[i].record = device;
 

@@ -49,8 +49,9 @@ public:
         // was refreshed); its end reads again in single-device mode and otherwise
         // goes on with the cycle.
         Stopping,
-        // The refresh timer fired while the job ran (the job is killed): its end
-        // closes the cycle, then goes on as after Stopping.
+        // The refresh timer fired while the job ran (the job is killed), or the job
+        // carries a change left over from such a job: its end closes the cycle, then
+        // goes on as after Stopping.
         EndingCycle,
         // The job was killed to reset the polling state; its end resets.
         Resetting,
@@ -77,7 +78,8 @@ public:
     // The job is to be killed and the device read again at its end. False when no
     // job runs (the caller reads at once).
     bool stopToReadAgain();
-    // As stopToReadAgain, and the job's end also closes the cycle.
+    // As stopToReadAgain, and the job's end also closes the cycle. (Without a kill it
+    // only marks the running job as the cycle's last.)
     bool stopAtCycleEnd();
     // The job is to be killed and the polling state reset at its end.
     bool stopToReset();
