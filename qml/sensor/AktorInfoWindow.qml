@@ -303,6 +303,8 @@ ShellScreen {
                     Layout.columnSpan: 2
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    // the question takes the height the buttons leave, whatever its length
+                    Layout.preferredHeight: 1
                     Layout.margins: 10
                     text: AppStyle.text(AppStyle.str_StundenzaehlerReset)
                     color: AppStyle.textColor
@@ -323,6 +325,7 @@ ShellScreen {
                         objectName: index === 0 ? "noButton" : "yesButton"
                         Layout.fillWidth: true
                         Layout.preferredHeight: popUpRect.width / 8
+                        Layout.minimumHeight: popUpRect.width / 8
                         radius: AppStyle.buttonBorderRadius
                         border.color: AppStyle.buttonColor
                         border.width: AppStyle.buttonBorderWidth

@@ -50,7 +50,9 @@ ShellScreen {
             orvaneLib.readSensorDataWindow()
         }
         mainWindow.setBusyIndicationMainRunning(true)
-        mainWindow.popUpAktiv = 0
+        // an editor open over this screen keeps its way back here
+        if (stackView.depth <= 1)
+            mainWindow.popUpAktiv = 0
     }
 
     function clearChart() {

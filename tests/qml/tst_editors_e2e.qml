@@ -305,10 +305,12 @@ TestCase {
     }
 
     function tapText(root, text) {
-        var it = Taps.itemWithText(root, text)
-        verify(it !== null, "nothing shown reads \"" + text + "\"")
-        verify(it.width >= Taps.fingerSize && it.height >= Taps.fingerSize,
-               "\"" + text + "\" is " + it.width + " x " + it.height + " px")
+        var it = null
+        tryVerify(function () { it = Taps.itemWithText(root, text); return it !== null }, 5000,
+                  "nothing shown reads \"" + text + "\"")
+        // (a popup just opened is laid out before it is drawn)
+        tryVerify(function () { return it.width >= Taps.fingerSize && it.height >= Taps.fingerSize }, 5000,
+                  "\"" + text + "\" is " + it.width + " x " + it.height + " px")
         mouseClick(it)
     }
 

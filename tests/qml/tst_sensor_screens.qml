@@ -107,10 +107,12 @@ TestCase {
     // Taps the shown item that reads `text` inside `root`, as a finger does: it must
     // have a size a finger can hit.
     function tapText(root, text) {
-        var it = Taps.itemWithText(root, text)
-        verify(it !== null, "nothing shown reads \"" + text + "\"")
-        verify(it.width >= Taps.fingerSize && it.height >= Taps.fingerSize,
-               "\"" + text + "\" is " + it.width + " x " + it.height + " px")
+        var it = null
+        tryVerify(function () { it = Taps.itemWithText(root, text); return it !== null }, 5000,
+                  "nothing shown reads \"" + text + "\"")
+        // (a popup just opened is laid out before it is drawn)
+        tryVerify(function () { return it.width >= Taps.fingerSize && it.height >= Taps.fingerSize }, 5000,
+                  "\"" + text + "\" is " + it.width + " x " + it.height + " px")
         mouseClick(it)
     }
 
@@ -354,14 +356,17 @@ TestCase {
         tryVerify(function () { return commandsLike("$DeviceState$").length > 0 }, 20000)
         endSpy.clear()
         tryVerify(function () { return endSpy.count > 0 }, 20000)
+        compare(shell.popUpAktiv, 2)
         mouseClick(shell.shellItems.backButton)
         tryVerify(function () {
             var s = shell.shellStack.currentItem
             return s !== screen && s.screenName === "SensorWindow.qml"
         }, 20000)
         var again = shell.shellStack.currentItem
-        tryVerify(function () { return rowIndex(again.model, label) > 0 && !shell.busyIndicationMainRunning }, 20000)
-        compare(again.model.get(rowIndex(again.model, label)).value, before)
+        tryVerify(function () {
+            var k = rowIndex(again.model, label)
+            return k > 0 && again.model.get(k).value === before
+        }, 20000, label + " shows " + before)
     }
 
     // After a save the rebuilt output window shows the row the editor was opened from,
@@ -369,7 +374,8 @@ TestCase {
     function test_outputListKeepsItsPlaceAfterASave() {
         var screen = openDevice(1, "AktorInfoWindow.qml")
         tryCompare(shell, "busyIndicationMainRunning", false, 20000)
-        var label = tr("str_Polaritaet")
+        var label = tr("str_AlarmEingang")
+        findChild(screen, "aktorInfoListView").positionViewAtEnd()
         tapOutputRow(screen, label)
         var view = findChild(screen, "aktorInfoListView")
         verify(view.contentY > 0)
