@@ -250,23 +250,32 @@ ShellScreen {
         }
     }
 
-    // why the last write or delete did not go through, under the table
-    Text {
-        objectName: "messageText"
-        y: popUpRect.y + popUpRect.height
-        x: 10
-        width: parent.width - 20
+    // why the last write or delete did not go through: a band at the foot of the
+    // table, over its last rows
+    Rectangle {
+        objectName: "messageBand"
+        y: Math.min(popUpRect.y + popUpRect.height, mainWindow.stackViewHeight) - height
+        width: parent.width
         height: kopfzeileRect.height
         visible: timerTablePopup.message !== ""
-        text: timerTablePopup.message
-        color: "red"
-        wrapMode: Text.WordWrap
-        font.family: AppStyle.Schriftart
-        font.pixelSize: Math.max(1, Math.floor(height * 0.35))
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 6
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
+        color: "black"
+        border.color: "red"
+        border.width: AppStyle.buttonBorderWidth
+
+        Text {
+            objectName: "messageText"
+            anchors.fill: parent
+            anchors.margins: 5
+            text: timerTablePopup.message
+            color: "red"
+            wrapMode: Text.WordWrap
+            font.family: AppStyle.Schriftart
+            font.pixelSize: Math.max(1, Math.floor(height * 0.4))
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 6
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
     }
 
     Popup {

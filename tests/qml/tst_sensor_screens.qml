@@ -279,6 +279,7 @@ TestCase {
         verify(!shell.busyIndicationMainRunning)
         verify(screen.resetPopup.opened)
         compare(commandsLike("$do$"), ["$do$22\r$pl$16777216\r$do$$sc$"])
+        shoot("output_hour_counter_refused")
 
         simHarness.setCannedReply(0, "", "")
         okSpy.clear()
@@ -313,6 +314,7 @@ TestCase {
         // word 4: 0, 1.2, 1.0, 1.0
         compare(commandsLike("$wrmm$"), ["$wrmm$00bc0a0a0a19$ws$$sc$", "$wrmm$00bf000c0a0a$ws$$sc$"])
         compare(screen.stackView.currentItem, table)
+        shoot("output_feeder_table_refused")
 
         simHarness.setCannedReply(0, "", "")
         simHarness.clearRequests(0)
@@ -420,8 +422,12 @@ TestCase {
         tryCompare(message, "visible", true, 20000)
         compare(message.text, tr("str_BefehlAbgelehnt"))
         verify(message.height >= Taps.fingerSize)
+        // inside the screen's part of the window, not under the shell's bottom bar
+        var band = findChild(table, "messageBand")
+        verify(band.y >= 0 && band.y + band.height <= shell.stackViewHeight, band.y + " + " + band.height)
         verify(!shell.busyIndicationMainRunning)
         compare(commandsLike("$wrmm$").length, 1)
+        shoot("output_timer_table_refused")
         simHarness.setCannedReply(0, "", "")
     }
 
