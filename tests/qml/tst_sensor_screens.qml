@@ -401,6 +401,40 @@ TestCase {
         }, 20000)
     }
 
+    // Back from an editor, the rebuilt sensor window shows the row the editor was opened
+    // from, not the top of its list.
+    function test_sensorListKeepsItsPlaceAfterAnEditor() {
+        readShownDevice()
+        var screen = openDevice(1, "SensorWindow.qml")
+        tryVerify(function () { return screen.model.count > 3 && !shell.busyIndicationMainRunning }, 20000)
+        var i = screen.model.count - 1
+        while (i > 0 && (screen.model.get(i).editor === "" || screen.model.get(i).mode < 0))
+            --i
+        verify(i > 0)
+        var label = screen.model.get(i).name
+        var view = findChild(screen, "sensorInfoListView")
+        view.positionViewAtEnd()
+        tryVerify(function () { return screen.model.get(i).itemclickable && view.itemAtIndex(i) !== null }, 20000)
+        verify(view.contentY > 0)
+        mouseClick(view.itemAtIndex(i))
+        compare(screen.stackView.depth, 2)
+        mouseClick(shell.shellItems.backButton)
+        tryVerify(function () {
+            var s = shell.shellStack.currentItem
+            return s !== screen && s.screenName === "SensorWindow.qml"
+        }, 20000)
+        var again = shell.shellStack.currentItem
+        var list = findChild(again, "sensorInfoListView")
+        tryVerify(function () {
+            var k = rowIndex(again.model, label)
+            if (k < 0)
+                return false
+            var item = list.itemAtIndex(k)
+            return item !== null && list.contentY > 0 && item.y >= list.contentY
+                    && item.y + item.height <= list.contentY + list.height + 1
+        }, 20000)
+    }
+
     // The device refuses a change of the timer table: the table says so at once.
     function test_timerTableRefusal() {
         var screen = openDevice(2, "AktorInfoWindow.qml")
