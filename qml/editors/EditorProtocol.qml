@@ -74,8 +74,12 @@ Item {
         failed = true
         shell.setBusyIndicationMainRunning(false)
         // the controller took the unsaved value into its record when it queued the
-        // write: the device's own value replaces it with the next state reply
-        if (code === "" || code === "deviceRefused" || code === "notAnswered")
+        // write: the device's own value replaces it with the next state reply. The
+        // device that refused has answered: it is read at once; one that did not
+        // answer is asked again behind whatever waits for it.
+        if (code === "deviceRefused")
+            controller.refreshDeviceState()
+        else if (code === "" || code === "notAnswered")
             controller.readrefreshDeviceWindow()
     }
 

@@ -354,10 +354,12 @@ TestCase {
         tryCompare(protocol, "failed", true, 20000)
         compare(protocol.failureText(), tr("str_BefehlAbgelehnt"))
         simHarness.setCannedReply(0, "", "")
-        // the device is read again
+        // the device is read again: the window beneath the editor shows its value
         tryVerify(function () { return commandsLike("$DeviceState$").length > 0 }, 20000)
-        endSpy.clear()
-        tryVerify(function () { return endSpy.count > 0 }, 20000)
+        tryVerify(function () {
+            var k = rowIndex(screen.model, label)
+            return k > 0 && screen.model.get(k).value === before && !shell.busyIndicationMainRunning
+        }, 30000, label + " beneath the editor shows " + before)
         compare(shell.popUpAktiv, 2)
         mouseClick(shell.shellItems.backButton)
         tryVerify(function () {
@@ -368,7 +370,7 @@ TestCase {
         tryVerify(function () {
             var k = rowIndex(again.model, label)
             return k > 0 && again.model.get(k).value === before
-        }, 20000, label + " shows " + before)
+        }, 30000, label + " shows " + before)
     }
 
     // After a save the rebuilt output window shows the row the editor was opened from,
