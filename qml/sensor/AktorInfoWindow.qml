@@ -154,7 +154,7 @@ ShellScreen {
                 aktorInfoModel.setProperty(i, "itemclickable", false)
         }
         function onOkReceived() {
-            if (mainWindow.popUpAktiv === 9 && resetStundenPopup.opened)
+            if (mainWindow.popUpAktiv === 9)
                 mainWindow.backButtonClicked()
         }
         function onSensorOutSensorIDSignal(sensorID) {
