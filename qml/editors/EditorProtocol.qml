@@ -1,12 +1,15 @@
 import QtQuick
-import "EditorText.js" as EditorText
+import "../shell/refusaltexts.js" as Refusals
 
 // What every editor does around a save: it announces itself, turns the busy
-// indication on when it saves, waits for the device's acceptance ("$OK$" arrives as
-// okReceived), waits 300 ms on the controller's delay timer and lets the shell rebuild
-// the screen that opened it. A save the device does not confirm within `answerTimeout`
-// ends the wait: the busy indication goes off, the buttons work again and `failed` tells
-// the editor to show it.
+// indication on when it saves, waits for the device's acceptance of that save ("$OK$"
+// or "$ROOK$" arrive as okReceived), waits 300 ms on the controller's delay timer and
+// lets the shell rebuild the screen that opened it. An acceptance while no save of the
+// editor waits is not its own and leaves it open. A save the device refuses ("$ER$"),
+// one the controller refuses or drops, and one the device does not confirm within
+// `answerTimeout` end the wait: the busy indication goes off, the buttons work again,
+// `failed` tells the editor to show why, and the device is read again so that the
+// opener shows the device's value, not the unsaved one.
 Item {
     id: protocol
 
@@ -59,10 +62,25 @@ Item {
     function failureText() {
         if (!failed)
             return ""
-        if (refusal === "")
-            return EditorText.statusText("noAnswer")
-        var text = EditorText.statusText(refusal)
-        return text !== "" ? text : EditorText.statusText("refused")
+        return Refusals.text(refusal === "" ? "noConfirmation" : refusal)
+    }
+
+    // The save ended without the device's acceptance (`code` "" when it was not
+    // confirmed in time).
+    function fail(code) {
+        answerGuard.stop()
+        refusal = code
+        saving = false
+        failed = true
+        shell.setBusyIndicationMainRunning(false)
+        // the controller took the unsaved value into its record when it queued the
+        // write: the device's own value replaces it with the next state reply. The
+        // device that refused has answered: it is read at once; one that did not
+        // answer is asked again behind whatever waits for it.
+        if (code === "deviceRefused")
+            controller.refreshDeviceState()
+        else if (code === "" || code === "notAnswered")
+            controller.readrefreshDeviceWindow()
     }
 
     function leave() {
@@ -75,11 +93,7 @@ Item {
     Timer {
         id: answerGuard
         interval: protocol.answerTimeout
-        onTriggered: {
-            protocol.saving = false
-            protocol.failed = true
-            protocol.shell.setBusyIndicationMainRunning(false)
-        }
+        onTriggered: protocol.fail("")
     }
 
     QtObject {
@@ -91,8 +105,9 @@ Item {
         target: protocol.controller
         enabled: protocol.live
         function onOkReceived() {
-            if (protocol.ignoreOk)
+            if (protocol.ignoreOk || !protocol.saving)
                 return
+            protocol.saving = false
             answerGuard.stop()
             protocol.failed = false
             protocol.accepted()
@@ -101,13 +116,13 @@ Item {
         }
         // The controller refused the text or number of a save: nothing went to the device.
         function onInputRefused(field, reason) {
-            if (!protocol.saving)
-                return
-            answerGuard.stop()
-            protocol.refusal = reason
-            protocol.saving = false
-            protocol.failed = true
-            protocol.shell.setBusyIndicationMainRunning(false)
+            if (protocol.saving)
+                protocol.fail(reason)
+        }
+        // The device answered the save with a refusal ("$ER$").
+        function onCommandRefused() {
+            if (protocol.saving)
+                protocol.fail("deviceRefused")
         }
         function onQmlDelayTimerTimeoutSignal() {
             if (!priv.returning)

@@ -41,9 +41,10 @@ function keysOf(row) {
 }
 
 // The editors' own status lines: their six-language tables are in AppStyle
-// (str_Editor...), looked up by these names.
+// (str_Editor...), looked up by these names. Why a save did not go through (the
+// device's or the controller's refusal, no answer) reads as every screen says it:
+// shell/refusaltexts.js.
 var status = {
-    noAnswer: "str_EditorNoAnswer",
     loading: "str_EditorLoading",
     noValue: "str_EditorNoValue",
     zeroTime: "str_EditorZeroTime",
@@ -52,9 +53,6 @@ var status = {
     serviceFormat: "str_EditorServiceFormat",
     empty: "str_EditorEmpty",
     taken: "str_EditorTaken",
-    refused: "str_EditorRefused",
-    // the device did not answer within the job: the write was dropped, not sent later
-    notAnswered: "str_EditorNoAnswer",
     notWritable: "str_EditorNotWritable"
 }
 

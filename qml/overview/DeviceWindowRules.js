@@ -1,5 +1,6 @@
 .pragma library
 .import OrvaneQmlEnums 1.0 as E
+.import "../shell/refusaltexts.js" as Refusals
 // Rules of the device window: which entries a device type lists, what each entry
 // carries, the firmware text, the output summary texts, the special-information
 // button, the enabling of the action bar and what a tapped entry opens.
@@ -49,11 +50,12 @@ var blank = " "
 // reached ("connectingFailed"), refused the PIN ("pinError") or refused a command
 // ("refused") or did not answer in time, so a command was dropped ("notDelivered");
 // "" shows no notice (a blank). `style` is AppStyle's text tables.
+// (a refused or dropped command reads as on every other screen)
 var noticeKeys = {
     connectingFailed: "str_VerbindungFehlgeschlagen",
     pinError: "str_PinFehler",
-    refused: "str_BefehlAbgelehnt",
-    notDelivered: "str_BefehlNichtZugestellt"
+    refused: Refusals.key("deviceRefused"),
+    notDelivered: Refusals.key("notDelivered")
 }
 
 function noticeText(kind, style, language) {

@@ -6,6 +6,7 @@ import "../AppStyle.js" as AppStyle
 import "../shell/screens.js" as Screens
 import "../shell"
 import "OutputRules.js" as Rules
+import "../shell/refusaltexts.js" as Refusals
 
 // The output window: the settings list of the current output, its editors, switching the
 // output on or off for a time and the hour-counter reset.
@@ -27,7 +28,8 @@ ShellScreen {
     property var texts: Rules.initialTexts()
     // the sensor type the controller named for a sensor output (-1 none yet)
     property int sensorOutId: -1
-    // a refused command, shown until the next record
+    // why the last command of this screen did not go through, shown until the user
+    // starts the next one
     property string failure: ""
 
     readonly property alias stackView: stackView
@@ -53,15 +55,34 @@ ShellScreen {
         }
         if (plan.remove > 0)
             aktorInfoModel.remove(rows.length, plan.remove)
+        if (priv.returnRow >= 0 && priv.returnRow < aktorInfoModel.count)
+            Qt.callLater(aktorInfoListView.positionViewAtIndex, priv.returnRow, ListView.Contain)
+        priv.returnRow = -1
         orvaneLib.startRefreshTimer(60000)
+    }
+
+    // A command of this screen (or of a screen on its stack) did not go through.
+    function commandFailed(code) {
+        failure = Refusals.text(code)
+        busyIndicatorAktorState = false
+        mainWindow.setBusyIndicationMainRunning(false)
+    }
+
+    // "Ja" in the hour-counter question: the device resets this output's counter; its
+    // acceptance closes the question, a refusal is said in it and it can be answered again.
+    function resetHourCounter() {
         failure = ""
+        orvaneLib.resetAktorStunden()
+        mainWindow.setBusyIndicationMainRunning(true)
     }
 
     function rowTapped(index) {
+        failure = ""
         var a = Rules.tapAction(aktorInfoModel.get(index), readOnly)
         switch (a.action) {
         case "editor":
             mainWindow.popUpAktiv = 1
+            mainWindow.editorRow = index
             mainWindow.radioButtonSetting = a.mode
             Screens.push(stackView, a.file, {}, StackView.Immediate)
             break
@@ -86,17 +107,27 @@ ShellScreen {
     }
 
     function switchOn() {
+        failure = ""
         mainWindow.popUpAktiv = 1
         mainWindow.radioButtonSetting = OrvaneEnums.RadioButtonSettingsEnum_ManuellEin
         Screens.push(stackView, "TimeEditorTumbler.qml", {}, StackView.Immediate)
     }
 
     function switchOff() {
+        failure = ""
         mainWindow.popUpAktiv = 9
         mainWindow.pausenzeitPausierenPopup.open()
     }
 
+    QtObject {
+        id: priv
+        // back from an editor: the row it was opened from, shown again once the rows are in
+        property int returnRow: -1
+    }
+
     Component.onCompleted: {
+        priv.returnRow = mainWindow.popUpAktiv === 1 ? mainWindow.editorRow : -1
+        mainWindow.editorRow = -1
         AppStyle.buttonBorderRadius = height / 80
         orvaneLib.startRefreshTimer(90000)
         orvaneLib.getAktorInfos()
@@ -129,10 +160,8 @@ ShellScreen {
         function onSensorOutSensorIDSignal(sensorID) {
             aktorInfoWindow.sensorOutId = sensorID
         }
-        function onInputRefused(field, reason) {
-            aktorInfoWindow.failure = AppStyle.text(AppStyle.str_BefehlAbgelehntGrund) + reason
-            mainWindow.setBusyIndicationMainRunning(false)
-        }
+        function onInputRefused(field, reason) { aktorInfoWindow.commandFailed(reason) }
+        function onCommandRefused() { aktorInfoWindow.commandFailed("deviceRefused") }
     }
 
     ListModel { id: aktorInfoModel }
@@ -262,6 +291,7 @@ ShellScreen {
             color: "black"
 
             GridLayout {
+                id: resetGrid
                 x: 10
                 width: popUpRect.width - 20
                 height: popUpRect.width / 3 - 10
@@ -273,6 +303,8 @@ ShellScreen {
                     Layout.columnSpan: 2
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    // the question takes the height the buttons leave, whatever its length
+                    Layout.preferredHeight: 1
                     Layout.margins: 10
                     text: AppStyle.text(AppStyle.str_StundenzaehlerReset)
                     color: AppStyle.textColor
@@ -292,7 +324,8 @@ ShellScreen {
                         required property int index
                         objectName: index === 0 ? "noButton" : "yesButton"
                         Layout.fillWidth: true
-                        Layout.fillHeight: true
+                        Layout.preferredHeight: popUpRect.width / 8
+                        Layout.minimumHeight: popUpRect.width / 8
                         radius: AppStyle.buttonBorderRadius
                         border.color: AppStyle.buttonColor
                         border.width: AppStyle.buttonBorderWidth
@@ -314,16 +347,34 @@ ShellScreen {
                             anchors.fill: parent
                             anchors.margins: -10
                             onClicked: {
-                                if (answer.index === 0) {
+                                if (answer.index === 0)
                                     mainWindow.backButtonClicked()
-                                } else {
-                                    orvaneLib.resetAktorStunden()
-                                    mainWindow.setBusyIndicationMainRunning(true)
-                                }
+                                else
+                                    aktorInfoWindow.resetHourCounter()
                             }
                         }
                     }
                 }
+            }
+
+            // why the reset did not go through; "Ja" asks again
+            Text {
+                objectName: "resetFailureText"
+                x: 10
+                anchors.top: resetGrid.bottom
+                anchors.topMargin: 10
+                width: popUpRect.width - 20
+                height: aktorInfoWindow.failure === "" ? 0 : mainWindow.sharedToolBarHeight
+                visible: aktorInfoWindow.failure !== ""
+                text: aktorInfoWindow.failure
+                color: "red"
+                wrapMode: Text.WordWrap
+                font.family: AppStyle.Schriftart
+                font.pixelSize: Math.max(1, Math.floor(mainWindow.sharedToolBarHeight / 3))
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 6
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
             }
         }
     }

@@ -4,10 +4,13 @@ import QtQuick.Layouts
 import "../AppStyle.js" as AppStyle
 import "../shell"
 import "TableRules.js" as Rules
+import "../shell/refusaltexts.js" as Refusals
 
 // The feeder's temperature correction table: 15 factors (2 °C to 30 °C), one byte each
 // in the output's four general-purpose registers. "Speichern" writes the words that
-// changed, one at a time, each after the device acknowledged the one before.
+// changed, one at a time, each after the device acknowledged the one before. A word
+// the device refuses, or one it does not answer, stops the save with a message; the
+// next "Speichern" writes the words the device has not taken yet.
 ShellScreen {
     id: feederKorrekturTableWindow
     screenName: "FeederKorrekturTabelle.qml"
@@ -16,9 +19,11 @@ ShellScreen {
     // save steps handed to the controller so far
     property int saveButtonClicked: 0
     property int tableInit: 0
-    // the device's words as loaded, the words of the running save, the words still to write
+    // the device's words (as loaded, then as acknowledged), the words of the running
+    // save, the word on its way and the words still to write
     property var loadedWords: [0, 0, 0, 0]
     property var packedWords: [0, 0, 0, 0]
+    property int current: -1
     property var pending: []
     property bool saving: false
     property string message: ""
@@ -42,6 +47,7 @@ ShellScreen {
     }
 
     function writeWord(w) {
+        current = w
         saveButtonClicked += 1
         mainWindow.setBusyIndicationMainRunning(true)
         var v = packedWords[w]
@@ -49,6 +55,25 @@ ShellScreen {
         else if (w === 1) orvaneLib.writeFeederTableReg2(v)
         else if (w === 2) orvaneLib.writeFeederTableReg3(v)
         else orvaneLib.writeFeederTableReg4(v)
+    }
+
+    // The device took the word on its way: it now holds the saved factors.
+    function wordAcknowledged() {
+        if (current < 0)
+            return
+        var words = loadedWords.slice()
+        words[current] = packedWords[current]
+        loadedWords = words
+        current = -1
+    }
+
+    // The word on its way did not go through: the save stops and says why.
+    function saveFailed(code) {
+        saving = false
+        current = -1
+        pending = []
+        message = Refusals.text(code)
+        mainWindow.setBusyIndicationMainRunning(false)
     }
 
     function finish() {
@@ -103,6 +128,7 @@ ShellScreen {
             var s = feederKorrekturTableWindow
             if (!s.saving)
                 return
+            s.wordAcknowledged()
             if (s.pending.length === 0) {
                 s.finish()
                 return
@@ -112,12 +138,12 @@ ShellScreen {
             s.writeWord(next)
         }
         function onInputRefused(what, reason) {
-            var s = feederKorrekturTableWindow
-            if (!s.saving)
-                return
-            s.saving = false
-            s.message = AppStyle.text(AppStyle.str_BefehlAbgelehntGrund) + reason
-            mainWindow.setBusyIndicationMainRunning(false)
+            if (feederKorrekturTableWindow.saving)
+                feederKorrekturTableWindow.saveFailed(reason)
+        }
+        function onCommandRefused() {
+            if (feederKorrekturTableWindow.saving)
+                feederKorrekturTableWindow.saveFailed("deviceRefused")
         }
     }
 
@@ -206,7 +232,7 @@ ShellScreen {
                         border.width: AppStyle.buttonBorderWidth
                         antialiasing: true
                         color: buttonArea.pressed ? AppStyle.buttonPressedColor
-                             : feederKorrekturTableWindow.saveButtonClicked > 0 ? "grey" : "transparent"
+                             : feederKorrekturTableWindow.saving ? "grey" : "transparent"
                         Text {
                             anchors.fill: parent
                             anchors.margins: 10

@@ -50,7 +50,9 @@ ShellScreen {
             orvaneLib.readSensorDataWindow()
         }
         mainWindow.setBusyIndicationMainRunning(true)
-        mainWindow.popUpAktiv = 0
+        // an editor open over this screen keeps its way back here
+        if (stackView.depth <= 1)
+            mainWindow.popUpAktiv = 0
     }
 
     function clearChart() {
@@ -60,17 +62,23 @@ ShellScreen {
         pointsDrawn = 0
     }
 
+    // The settings list from the current sensor record, written over in place (the list
+    // keeps its position), so that it always shows the device's values as last read.
     function buildList() {
         sensorKorrekturSteckplatz = Rules.correctionSlotText(mainWindow.sensor_Settings, AppStyle.language)
-        if (sensorInfoModel.count < 3) {
-            var rows = Rules.rows(mainWindow, mainWindow.fw, AppStyle.language)
-            for (var i = 0; i < rows.length; ++i) {
-                rows[i].itemclickable = false
+        var rows = Rules.rows(mainWindow, mainWindow.fw, AppStyle.language)
+        for (var i = 0; i < rows.length; ++i) {
+            rows[i].itemclickable = true
+            if (i < sensorInfoModel.count)
+                sensorInfoModel.set(i, rows[i])
+            else
                 sensorInfoModel.append(rows[i])
-            }
         }
-        for (var j = 0; j < sensorInfoModel.count; ++j)
-            sensorInfoModel.setProperty(j, "itemclickable", true)
+        if (sensorInfoModel.count > rows.length)
+            sensorInfoModel.remove(rows.length, sensorInfoModel.count - rows.length)
+        if (returnRow >= 0 && returnRow < sensorInfoModel.count)
+            Qt.callLater(sensorInfoListView.positionViewAtIndex, returnRow, ListView.Contain)
+        returnRow = -1
     }
 
     function rowTapped(index) {
@@ -78,6 +86,7 @@ ShellScreen {
         if (a.action !== "editor")
             return
         mainWindow.popUpAktiv = 2
+        mainWindow.editorRow = index
         mainWindow.radioButtonSetting = a.mode
         Screens.push(stackView, a.file, {}, StackView.Immediate)
     }
@@ -85,9 +94,13 @@ ShellScreen {
     // The selectors report their stored choice once the screen has announced itself, so
     // the controller already polls for this screen when the unit and span reach it.
     property bool selectorsLive: false
+    // back from an editor: the row it was opened from, shown again once the rows are in
+    property int returnRow: -1
     // The unit report already polls: the span is handed over first (without a poll of its
     // own), so that first request carries the chosen span and not the controller's 0.
     Component.onCompleted: {
+        returnRow = mainWindow.popUpAktiv === 2 ? mainWindow.editorRow : -1
+        mainWindow.editorRow = -1
         selectorsLive = true
         orvaneLib.sendReadSensorCmd(dauerComboBoxStyle.currentIndex + 1)
         einheitChanged(einheitComboBoxStyle.currentIndex)

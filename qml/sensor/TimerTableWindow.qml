@@ -5,6 +5,7 @@ import "../AppStyle.js" as AppStyle
 import "../shell"
 import "../editors"
 import "TableRules.js" as Rules
+import "../shell/refusaltexts.js" as Refusals
 
 // The timer table of the current output: its 16 entries, each edited with two time
 // pickers or cleared with its bin. Lives on the output window's stack.
@@ -16,6 +17,10 @@ ShellScreen {
     property var outputWindow: null
     // the entry that Save writes
     property int aktuellerIndex: 0
+    // a write or delete of this screen waits for the device's answer
+    property bool writing: false
+    // why the last write or delete did not go through ("" when it did)
+    property string message: ""
     readonly property bool portrait: width < height
     readonly property real kopfHoehe: portrait ? mainWindow.mainWindowHeight / 13 : mainWindow.mainWindowHeight / 7
     readonly property alias model: timerTabelepageModel
@@ -49,7 +54,25 @@ ShellScreen {
         timePickerPopUp.open()
     }
 
+    // A write or delete goes to the device; its answer decides what the screen says.
+    function beginWrite() {
+        message = ""
+        writing = true
+    }
+
+    function writeFailed(code) {
+        writing = false
+        message = Refusals.text(code)
+        setBusy(false)
+    }
+
+    function deleteEntry(entry) {
+        beginWrite()
+        orvaneLib.deleteTimerTableEntry(entry)
+    }
+
     function save() {
+        beginWrite()
         orvaneLib.writeTimerTableEntry(aktuellerIndex, myTimePickerEinschaltzeit.hour, myTimePickerEinschaltzeit.minute,
                                        myTimePickerDauer.hour, myTimePickerDauer.minute, myTimePickerDauer.second)
         timePickerPopUp.close()
@@ -75,7 +98,18 @@ ShellScreen {
                 timerTabelepageModel.set(p.index, row)
         }
         function onTimerTableReceived() { timerTablePopup.setBusy(false) }
-        function onOkReceived() { timerTablePopup.reread() }
+        function onOkReceived() {
+            timerTablePopup.writing = false
+            timerTablePopup.reread()
+        }
+        function onCommandRefused() {
+            if (timerTablePopup.writing)
+                timerTablePopup.writeFailed("deviceRefused")
+        }
+        function onInputRefused(field, reason) {
+            if (timerTablePopup.writing)
+                timerTablePopup.writeFailed(reason)
+        }
     }
     Connections {
         target: mainWindow
@@ -211,8 +245,36 @@ ShellScreen {
                 einschaltDauerMM: Number(model.einschaltdauermm)
                 einschaltDauerSS: Number(model.einschaltdauerss)
                 onAddEntryClicked: timerTablePopup.edit(index)
-                onDeleteEntryClicked: orvaneLib.deleteTimerTableEntry(eintragIndex)
+                onDeleteEntryClicked: timerTablePopup.deleteEntry(eintragIndex)
             }
+        }
+    }
+
+    // why the last write or delete did not go through: a band at the foot of the
+    // table, over its last rows
+    Rectangle {
+        objectName: "messageBand"
+        y: Math.min(popUpRect.y + popUpRect.height, mainWindow.stackViewHeight) - height
+        width: parent.width
+        height: kopfzeileRect.height
+        visible: timerTablePopup.message !== ""
+        color: "black"
+        border.color: "red"
+        border.width: AppStyle.buttonBorderWidth
+
+        Text {
+            objectName: "messageText"
+            anchors.fill: parent
+            anchors.margins: 5
+            text: timerTablePopup.message
+            color: "red"
+            wrapMode: Text.WordWrap
+            font.family: AppStyle.Schriftart
+            font.pixelSize: Math.max(1, Math.floor(height * 0.4))
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 6
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
         }
     }
 

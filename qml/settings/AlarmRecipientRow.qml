@@ -52,7 +52,7 @@ RowLayout {
         objectName: "field" + recipient.row.index
         Layout.fillHeight: true
         Layout.fillWidth: true
-        maximumLength: recipient.row.maxLength
+        maximumLength: Rules.fieldLength(recipient.row)
         placeholderText: recipient.row.placeholder
         inputMethodHints: recipient.row.kind === "email" ? Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                                                          : Qt.ImhNone

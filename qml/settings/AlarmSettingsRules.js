@@ -1,4 +1,5 @@
 .pragma library
+.import "../shell/refusaltexts.js" as Refusals
 // Rules of the alarm recipients screen: its nine rows, what the fields take, what a
 // save and a delete write, and how the buttons look.
 
@@ -34,6 +35,27 @@ var pushValidatorPattern = "[^$]*"
 
 function isEmail(text) {
     return emailPattern.test(text)
+}
+
+// The longest text an address field takes while typing or pasting: longer than the
+// device keeps, so that an address is never cut silently (a save refuses it instead).
+var emailFieldLength = 254
+
+// The limit of the field of `row`.
+function fieldLength(row) {
+    return row.kind === "email" ? emailFieldLength : row.maxLength
+}
+
+// Why a save of `text` in `row` is refused before anything is sent: "notAnAddress"
+// (an address that is not one), "tooLong" (more than the device keeps), "" none. An
+// empty address deletes the entry.
+function saveRefusal(row, text) {
+    var t = String(text)
+    if (row.kind !== "email" || t === "")
+        return t.length > row.maxLength ? "tooLong" : ""
+    if (t.length > row.maxLength)
+        return "tooLong"
+    return isEmail(t) ? "" : "notAnAddress"
 }
 
 // Whether a field of `kind` takes `text` as typed.
@@ -91,17 +113,23 @@ function buttonColor(readOnly, busy, pressed, pressedColor) {
     return busy ? "grey" : "transparent"
 }
 
-// The text key of a refusal the screen shows: a refused keystroke, the controller's
+// The text key of a notice the screen shows: a refused keystroke, an address that is
+// none or too long for the device ("%1" in its text is the longest), the controller's
 // refusal of a write (inputRefused) of an address or a push name, the device's
 // refusal of a command ("deviceRefused"), a command dropped because the device did
-// not answer ("notDelivered"), or a write or read left unanswered.
+// not answer ("notDelivered"), a write or read left unanswered, or a test the device
+// accepted ("testSent").
 function refusalKey(what) {
     if (what === "key")
         return "str_AlarmZeichenNichtErlaubt"
-    if (what === "deviceRefused")
-        return "str_BefehlAbgelehnt"
-    if (what === "notDelivered")
-        return "str_BefehlNichtZugestellt"
+    if (what === "notAnAddress")
+        return "str_AlarmKeineAdresse"
+    if (what === "tooLong")
+        return "str_AlarmAdresseZuLang"
+    if (what === "testSent")
+        return "str_AlarmTestGesendet"
+    if (what === "deviceRefused" || what === "notDelivered")
+        return Refusals.key(what)
     if (what === "noConfirmation")
         return "str_AlarmKeineBestaetigung"
     if (what === "noAnswer")

@@ -9,9 +9,12 @@ import "AlarmSettingsRules.js" as Rules
 // Whom the opened device alarms: three e-mail addresses and six push receivers, read
 // from the controller's record of the device when the screen opens, each written or
 // deleted with a button of its own, and the device's test mail and test push message.
-// Every write turns the shell's busy state on; it ends on the device's acceptance, on
-// the controller's refusal, on the device's next status refresh, or, when the device
-// has not confirmed by the time the shell's refresh timer runs out, with a notice.
+// An address that is none, or longer than the device keeps, is refused with a notice
+// and not sent. Every write turns the shell's busy state on; it ends on the device's
+// acceptance (a test says that it was accepted), on the controller's or the device's
+// refusal, on a command dropped because the device did not answer, on the device's next
+// status refresh, or, when the device has not confirmed by the time the shell's refresh
+// timer runs out, with a notice.
 ShellScreen {
     id: screen
     objectName: "deviceAlarmWindow"
@@ -55,6 +58,11 @@ ShellScreen {
 
     function saveRow(recipient) {
         recipient.field.selectAll()
+        var refusal = Rules.saveRefusal(recipient.row, recipient.text)
+        if (refusal !== "") {
+            showNotice(refusal, recipient.row.maxLength)
+            return
+        }
         write(recipient.row.index, Rules.saveText(recipient.row.kind, recipient.text, AppStyle.isNotApple))
     }
 
@@ -66,20 +74,31 @@ ShellScreen {
     function sendMobile6Name() { saveRow(mobileName6TextField) }
 
     function testMail() {
+        priv.testPending = true
         priv.writePending = true
         mainWindow.setBusyIndicationMainRunning(true)
         orvaneLib.on_TestMail_pushButton_clicked()
     }
 
     function testMobile() {
+        priv.testPending = true
         priv.writePending = true
         mainWindow.setBusyIndicationMainRunning(true)
         orvaneLib.on_TestMobile_pushButton_clicked()
     }
 
-    function showNotice(what) {
-        noticePopup.message = AppStyle.text(AppStyle[Rules.refusalKey(what)])
+    // `limit`: the longest address, for the notice of one that is too long
+    function showNotice(what, limit) {
+        noticePopup.message = AppStyle.text(AppStyle[Rules.refusalKey(what)]).replace("%1", String(limit))
         noticePopup.open()
+    }
+
+    // The write or test waiting for the device did not go through.
+    function writeFailed(what) {
+        priv.writePending = false
+        priv.testPending = false
+        mainWindow.setBusyIndicationMainRunning(false)
+        showNotice(what)
     }
 
     Component.onCompleted: {
@@ -92,6 +111,8 @@ ShellScreen {
         id: priv
         // a write or test sent and not yet confirmed
         property bool writePending: false
+        // of them a test mail or test push message
+        property bool testPending: false
         // a state read of the shell's refresh rule not yet answered by a status
         // refresh, now and before the latest refresh
         property bool refreshPending: false
@@ -128,15 +149,24 @@ ShellScreen {
             screen.mobile6Text = mobileName6
         }
         function onOkReceived() {
+            var tested = priv.testPending && priv.writePending
             priv.writePending = false
+            priv.testPending = false
             mainWindow.setBusyIndicationMainRunning(false)
+            if (tested)
+                screen.showNotice("testSent")
         }
         function onInputRefused(field, reason) {
-            if (!Rules.concernsScreen(field))
-                return
-            priv.writePending = false
-            mainWindow.setBusyIndicationMainRunning(false)
-            screen.showNotice("refused")
+            if (Rules.concernsScreen(field))
+                screen.writeFailed("refused")
+        }
+        function onCommandRefused() {
+            if (priv.writePending)
+                screen.writeFailed("deviceRefused")
+        }
+        function onCommandNotDelivered(devicename, kind) {
+            if (priv.writePending)
+                screen.writeFailed("notDelivered")
         }
         // the last signal of the device's status refresh (the shell's refresh rule
         // asks for it): the buttons come back unless a write still waits
@@ -153,11 +183,9 @@ ShellScreen {
             var what = Rules.timeoutNotice(priv.writePending, priv.refreshPendingBefore)
             if (what === "")
                 return
-            priv.writePending = false
             priv.refreshPending = false
             priv.refreshPendingBefore = false
-            mainWindow.setBusyIndicationMainRunning(false)
-            screen.showNotice(what)
+            screen.writeFailed(what)
         }
     }
 

@@ -68,9 +68,12 @@ ShellScreen {
         id: priv
         property bool noAnswer: false
 
+        // A refresh waits for the device; the busy refresh's ticks (every 30 s) ask
+        // again while it waits, but the wait counts from the first ask.
         function waitForDevice() {
             noAnswer = false
-            answerGuard.restart()
+            if (!answerGuard.running)
+                answerGuard.start()
         }
         function deviceAnswered() {
             answerGuard.stop()

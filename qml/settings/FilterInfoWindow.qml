@@ -72,9 +72,12 @@ ShellScreen {
         // the value texts of the last first signal of the pair
         property var texts1: null
 
+        // A refresh waits for the device; the busy refresh's ticks (every 30 s) ask
+        // again while it waits, but the wait counts from the first ask.
         function waitForDevice() {
             noAnswer = false
-            answerGuard.restart()
+            if (!answerGuard.running)
+                answerGuard.start()
         }
     }
 

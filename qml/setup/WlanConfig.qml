@@ -53,7 +53,12 @@ ShellScreen {
 
     function checkPasswordAuth(ssidText, passwordText, authTypIndex, dnsTypIndex) {
         take(ssidText, passwordText, authTypIndex, dnsTypIndex)
-        if (Rules.asksAuth(passwordText, authTypIndex)) {
+        var step = Rules.firstStep(ssidText, passwordText, authTypIndex)
+        if (step === "noName") {
+            showNotice("noName")
+            return
+        }
+        if (step === "auth") {
             checkAuthPopup.open()
             return
         }

@@ -27,9 +27,12 @@ function asksSpaces(ssid, password) {
     return String(ssid).indexOf(" ") >= 0 || String(password).indexOf(" ") >= 0
 }
 
-// The first step of a send: "auth" (the open-network question), "spaces" (the space
-// question) or "send".
+// The first step of a send: "noName" (no network name: nothing is sent or stored, the
+// form says why), "auth" (the open-network question), "spaces" (the space question)
+// or "send".
 function firstStep(ssid, password, authIndex) {
+    if (String(ssid).length === 0)
+        return "noName"
     if (asksAuth(password, authIndex))
         return "auth"
     return asksSpaces(ssid, password) ? "spaces" : "send"
@@ -46,7 +49,9 @@ var notices = {
     "emit_FalschesWlanNetzBeiKonfiguration": { key: "str_FalschesWlanNetz", setsOk: false },
     "emit_MobileDatenAusschalten": { key: "str_BitteMobileDatenAusschalten", setsOk: false },
     "emit_WlanNichtBereitIos": { key: "str_WlanNichtBereit", setsOk: false },
-    "emit_WlanKonfigurationGesendet": { key: "str_WLANEinstellungenGesendet", setsOk: true }
+    "emit_WlanKonfigurationGesendet": { key: "str_WLANEinstellungenGesendet", setsOk: true },
+    // the form's own notice: a send without a network name
+    "noName": { key: "str_WlanNameFehlt", setsOk: false }
 }
 
 function notice(signalName) {

@@ -598,7 +598,24 @@ var sensorEntries = [
     outputSubEntry("output_timer_table", "str_ZeigeTimerTable", {},
                    function(t, shell) { return t.model.count === 16 && !shell.busyIndicationMainRunning }),
     outputSubEntry("output_feeder_table", "str_TemperaturKorrekturWerte", { 161: 64 | 131072 },
-                   function(t, shell) { return t.tableInit === 1 })
+                   function(t, shell) { return t.tableInit === 1 }),
+    {
+        shot: "output_hour_counter_question",
+        // the output window's hour-counter row asks before the reset
+        open: function(shell, sim) { gearOpenDevice(shell, "Sim 1") },
+        ready: function(shell) {
+            var w = detailViaDeviceWindow(shell, 1, 8, "AktorInfoWindow.qml")
+            if (w === null)
+                return false
+            if (!w.resetPopup.opened) {
+                var i = detailRow(w.model, AppStyle.text(AppStyle.str_Stundenzaehler))
+                if (i >= 0 && !shell.busyIndicationMainRunning && w.model.get(i).itemclickable)
+                    w.rowTapped(i)
+                return false
+            }
+            return true
+        }
+    }
 ]
 
 entries.push.apply(entries, sensorEntries)

@@ -1,6 +1,8 @@
 import QtQuick
 import QtTest
 import OrvaneQmlEnums 1.0
+import "qrc:/AppStyle.js" as AppStyle
+import "taps.js" as Taps
 
 // The editors end to end in the real shell with the real controller and a simulated
 // device: opening loads the device's value, a save sends the exact command, "$OK$"
@@ -300,5 +302,67 @@ TestCase {
         shell.controller.clearCmdBuffer()
         simHarness.setFaultMode(0, "None")
         wait(1500)
+    }
+
+    function tapText(root, text) {
+        var it = null
+        tryVerify(function () { it = Taps.itemWithText(root, text); return it !== null }, 5000,
+                  "nothing shown reads \"" + text + "\"")
+        // (a popup just opened is laid out before it is drawn)
+        tryVerify(function () { return it.width >= Taps.fingerSize && it.height >= Taps.fingerSize }, 5000,
+                  "\"" + text + "\" is " + it.width + " x " + it.height + " px")
+        mouseClick(it)
+    }
+
+    // The device refuses the save ("$ER$"): the editor says so at once as a refusal (not
+    // as a save left unconfirmed), stays open and can save again; it reads the device
+    // again, so what the controller shows is the device's value.
+    function test_deviceRefusalShownAtOnce() {
+        var editor = open("EditorTumbler.qml", {
+            popUpAktiv: 5, aktuellesFenster: OrvaneEnums.AppWindow_DeviceInfoWindow,
+            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_AllgemeinAlarmErinnerung })
+        verify(editor.loaded)
+        var protocol = findChild(editor, "protocol")
+        compare(protocol.answerTimeout, 15000)
+        simHarness.setCannedReply(0, "$wrmm$0008", "$ER$")
+        findChild(editor, "valuePicker").setValue(90)
+        tapText(editor, AppStyle.text(AppStyle.str_Speichern))
+        verify(shell.busyIndicationMainRunning)
+        tryCompare(protocol, "failed", true, 20000)
+        compare(protocol.failureText(), AppStyle.text(AppStyle.str_BefehlAbgelehnt))
+        verify(Taps.itemWithText(editor, AppStyle.text(AppStyle.str_BefehlAbgelehnt)) !== null)
+        verify(!shell.busyIndicationMainRunning)
+        compare(shell.currentScreen, "EditorTumbler.qml")
+        verify(hasCommand("$wrmm$0008000e005a$ws$$sc$"))
+        // the device is read again after the refusal
+        tryVerify(function () { return hasCommand("$DeviceState$$gs$$sc$") }, 15000)
+
+        // saved again, accepted: the editor returns
+        simHarness.setCannedReply(0, "", "")
+        tapText(editor, AppStyle.text(AppStyle.str_Speichern))
+        waitForReturnTo("DeviceInfoWindow.qml")
+    }
+
+    // An acceptance of another command while the editor is open, unsaved, is not its
+    // own: the editor stays. "$ROOK$" (a read-only device's acceptance) returns it like
+    // "$OK$".
+    function test_onlyItsOwnAcceptanceReturns() {
+        var editor = open("EditorTumbler.qml", {
+            popUpAktiv: 5, aktuellesFenster: OrvaneEnums.AppWindow_DeviceInfoWindow,
+            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_AllgemeinAlarmErinnerung })
+        verify(editor.loaded)
+        okSpy.target = shell.controller
+        okSpy.clear()
+        // another screen's command, accepted by the device
+        shell.controller.resetAktorStunden()
+        tryVerify(function () { return okSpy.count > 0 }, 15000)
+        wait(1000)
+        compare(shell.currentScreen, "EditorTumbler.qml")
+        verify(shell.shellStack.currentItem === editor)
+
+        simHarness.setCannedReply(0, "$wrmm$0008", "$ROOK$")
+        tapText(editor, AppStyle.text(AppStyle.str_Speichern))
+        waitForReturnTo("DeviceInfoWindow.qml")
+        simHarness.setCannedReply(0, "", "")
     }
 }

@@ -120,7 +120,9 @@ TestCase {
             { tag: "trailing blank in the SSID", ssid: "Pond ", pw: "x", auth: 1, first: "spaces", afterYes: "spaces" },
             { tag: "trailing blank in the password", ssid: "Pond", pw: "x ", auth: 2, first: "spaces", afterYes: "spaces" },
             { tag: "a tab is no blank", ssid: "Po\tnd", pw: "x", auth: 2, first: "send", afterYes: "send" },
-            { tag: "empty SSID", ssid: "", pw: "", auth: 0, first: "send", afterYes: "send" }
+            { tag: "empty SSID", ssid: "", pw: "", auth: 0, first: "noName", afterYes: "send" },
+            { tag: "empty SSID, open with a password", ssid: "", pw: "secret", auth: 0, first: "noName", afterYes: "send" },
+            { tag: "a blank is a name", ssid: " ", pw: "x", auth: 2, first: "spaces", afterYes: "spaces" }
         ]
     }
 
@@ -147,7 +149,8 @@ TestCase {
             { tag: "wrong network", sig: "emit_FalschesWlanNetzBeiKonfiguration", key: "str_FalschesWlanNetz", ok: false },
             { tag: "mobile data", sig: "emit_MobileDatenAusschalten", key: "str_BitteMobileDatenAusschalten", ok: false },
             { tag: "not ready", sig: "emit_WlanNichtBereitIos", key: "str_WlanNichtBereit", ok: false },
-            { tag: "sent", sig: "emit_WlanKonfigurationGesendet", key: "str_WLANEinstellungenGesendet", ok: true }
+            { tag: "sent", sig: "emit_WlanKonfigurationGesendet", key: "str_WLANEinstellungenGesendet", ok: true },
+            { tag: "no network name", sig: "noName", key: "str_WlanNameFehlt", ok: false }
         ]
     }
 

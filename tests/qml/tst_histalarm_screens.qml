@@ -328,17 +328,46 @@ TestCase {
         var field = part("field3")
         typeInto(field, [".", "x", "@", "@", "y", ".", ".", "z"])
         compare(field.text, "x@y.z")
-        // 32 characters at most
+        // a longer text than the device keeps is not cut while typing (a save refuses it)
         field.text = ""
         const keys = new Array()
         for (var i = 0; i < 40; ++i)
             keys.push("q")
         typeInto(field, keys)
-        compare(field.text.length, 32)
-        // a value from the controller longer than the field is shown cut
-        var screen = shell.shellStack.currentItem
-        screen.email3Text = "abcdefghijklmnopqrstuvwxyz@example.org"
-        compare(field.text, "abcdefghijklmnopqrstuvwxyz@examp")
+        compare(field.text.length, 40)
+    }
+
+    // Only an address that looks like one, and that the device can keep whole (32
+    // characters), is sent; anything else is refused with a notice and nothing reaches
+    // the device.
+    function test_alarmAddressRefused_data() {
+        return [
+            { tag: "no @", keys: "abc", notice: "str_AlarmKeineAdresse" },
+            { tag: "ends after @", keys: "x@", notice: "str_AlarmKeineAdresse" },
+            { tag: "no host dot", keys: "a@b", notice: "str_AlarmKeineAdresse" },
+            // 54 characters
+            { tag: "longer than the device keeps", keys: "anna.maria.mustermann@teich-und-garten-haus.example.de",
+              notice: "str_AlarmAdresseZuLang" }
+        ]
+    }
+    function test_alarmAddressRefused(data) {
+        var screen = openAlarmScreen()
+        var field = part("field2")
+        simHarness.clearRequests(0)
+        field.text = ""
+        typeInto(field, data.keys.split(""))
+        compare(field.text, data.keys)
+        mouseClick(part("save2"))
+        tryCompare(screen.notice, "opened", true)
+        var expected = tr(data.notice).replace("%1", "32")
+        compare(findIn(screen.notice.contentItem, "noticeText").text, expected)
+        verify(expected.indexOf("%1") < 0)
+        compare(shell.busyIndicationMainRunning, false)
+        mouseClick(findIn(screen.notice.contentItem, "noticeOk"))
+        tryCompare(screen.notice, "visible", false)
+        compare(field.text, data.keys)
+        wait(300)
+        verify(!sentStartingWith("$emas$"))
     }
 
     function test_alarmPushDollarRefused() {
@@ -366,15 +395,15 @@ TestCase {
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
     }
 
-    // The controller refuses a text with "$" (put in from outside the field): a
-    // notice, the buttons come back, nothing reaches the device.
+    // A text with "$" (put in from outside the field) is no address: a notice, the
+    // buttons stay, nothing reaches the device.
     function test_alarmControllerRefusal() {
         var screen = openAlarmScreen()
         simHarness.clearRequests(0)
         screen.email1Text = "a$b@c.de"
         mouseClick(part("save1"))
         tryCompare(screen.notice, "opened", true)
-        compare(findIn(screen.notice.contentItem, "noticeText").text, tr("str_AlarmNichtGesendet"))
+        compare(findIn(screen.notice.contentItem, "noticeText").text, tr("str_AlarmKeineAdresse"))
         compare(shell.busyIndicationMainRunning, false)
         compare(part("save1").takesTaps, true)
         mouseClick(findIn(screen.notice.contentItem, "noticeOk"))
@@ -382,8 +411,8 @@ TestCase {
         verify(!sentStartingWith("$emas$"))
     }
 
-    // The device refuses the write: no confirmation. When the shell's refresh timer
-    // runs out the screen says so and the buttons come back.
+    // The device refuses the write ("$ER$"): the screen says so at once and the buttons
+    // come back.
     function test_alarmDeviceRefusal() {
         var screen = openAlarmScreen()
         simHarness.setCannedReply(0, "$emas$$e3$", "$ER$")
@@ -395,13 +424,9 @@ TestCase {
         compare(shell.busyIndicationMainRunning, true)
         compare(part("testMailButton").takesTaps, false)
         tryVerify(function () { return received("$emas$$e3$x@y.de$ws$$sc$") }, 30000)
-        wait(200)
+        tryCompare(screen.notice, "opened", true, 20000)
         compare(okSpy.count, 0)
-        // the refresh timer runs out (on a slow machine it may already have)
-        if (!screen.notice.opened)
-            controller.emit_refreshButtonClickSignal()
-        tryCompare(screen.notice, "opened", true)
-        compare(findIn(screen.notice.contentItem, "noticeText").text, tr("str_AlarmKeineBestaetigung"))
+        compare(findIn(screen.notice.contentItem, "noticeText").text, tr("str_BefehlAbgelehnt"))
         compare(shell.busyIndicationMainRunning, false)
         compare(part("testMailButton").takesTaps, true)
         compare(screen.email3Text, "x@y.de")
@@ -449,6 +474,11 @@ TestCase {
         tryVerify(function () {
             return simHarness.actions(0).indexOf(OrvaneEnums.WlanDoActionEnum_TestMailer + ":0") >= 0 }, 30000)
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        // the device's acceptance is said in words
+        tryCompare(screen.notice, "opened", true, 5000)
+        compare(findIn(screen.notice.contentItem, "noticeText").text, tr("str_AlarmTestGesendet"))
+        mouseClick(findIn(screen.notice.contentItem, "noticeOk"))
+        tryCompare(screen.notice, "visible", false)
 
         // read-only: every button grey and inert
         shell.readOnlyRequest = true

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
+import "taps.js" as Taps
 
 // The sensor and output screens end to end: the real shell, the real controller and a
 // simulated multi-purpose device ("Sim 1"), whose output 2 is a feeder on the timer table
@@ -78,6 +79,15 @@ TestCase {
         return simHarness.commands(0).filter(function (c) { return c.indexOf(prefix) === 0 })
     }
 
+    // One state read of the shown device ("Sim 1"), ended.
+    function readShownDevice() {
+        shell.deviceName = "Sim 1"
+        shell.controller.stopReadAllDevices("Sim 1")
+        endSpy.clear()
+        shell.controller.refreshDeviceState()
+        tryVerify(function () { return endSpy.count > 0 }, 20000)
+    }
+
     // The device window's way into a detail screen: the device shown, its slot chosen.
     function openDevice(slot, screen) {
         shell.deviceName = "Sim 1"
@@ -92,6 +102,32 @@ TestCase {
         if (screen === "AktorInfoWindow.qml")
             shell.controller.refreshDeviceState()
         return testShell.host(screen, {})
+    }
+
+    // Taps the shown item that reads `text` inside `root`, as a finger does: it must
+    // have a size a finger can hit.
+    function tapText(root, text) {
+        var it = null
+        tryVerify(function () { it = Taps.itemWithText(root, text); return it !== null }, 5000,
+                  "nothing shown reads \"" + text + "\"")
+        // (a popup just opened is laid out before it is drawn)
+        tryVerify(function () { return it.width >= Taps.fingerSize && it.height >= Taps.fingerSize }, 5000,
+                  "\"" + text + "\" is " + it.width + " x " + it.height + " px")
+        mouseClick(it)
+    }
+
+    // Taps the output window's row `label` once it takes taps.
+    function tapOutputRow(screen, label) {
+        tryVerify(function () {
+            var i = rowIndex(screen.model, label)
+            return i >= 0 && screen.model.get(i).itemclickable
+        }, 20000, label)
+        var view = findChild(screen, "aktorInfoListView")
+        var i = rowIndex(screen.model, label)
+        view.positionViewAtIndex(i, ListView.Contain)
+        var item = view.itemAtIndex(i)
+        verify(item !== null, label)
+        mouseClick(item)
     }
 
     function rowIndex(model, name) {
@@ -197,17 +233,238 @@ TestCase {
         compare(screen.model.get(screen.model.count - 1).name, tr("str_Auspegel"))
     }
 
+    // The hour-counter question as a user answers it: "Nein" closes it and sends
+    // nothing; "Ja" sends the reset action of this output (action 22, the output's
+    // slot, here output 2 = slot 1, in the top byte of the payload: 1 << 24 = 16777216)
+    // and the question closes on the device's answer.
     function test_hourCounterReset() {
-        var screen = openDevice(1, "AktorInfoWindow.qml")
-        tryVerify(function () { return rowIndex(screen.model, tr("str_Stundenzaehler")) >= 0 }, 20000)
-        simHarness.clearRequests(0)
-        screen.rowTapped(rowIndex(screen.model, tr("str_Stundenzaehler")))
+        var screen = openDevice(2, "AktorInfoWindow.qml")
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        tapOutputRow(screen, tr("str_Stundenzaehler"))
         compare(shell.popUpAktiv, 9)
-        verify(screen.resetPopup.opened)
-        shell.controller.resetAktorStunden()
-        tryVerify(function () { return okSpy.count > 0 }, 20000)
-        tryVerify(function () { return !screen.resetPopup.opened }, 5000)
+        tryCompare(screen.resetPopup, "opened", true)
+        simHarness.clearRequests(0)
+        tapText(screen.resetPopup.contentItem, tr("str_Nein"))
+        tryCompare(screen.resetPopup, "visible", false)
         compare(shell.popUpAktiv, 0)
+        wait(500)
+        compare(simHarness.actions(0), [])
+
+        okSpy.clear()
+        tapOutputRow(screen, tr("str_Stundenzaehler"))
+        tryCompare(screen.resetPopup, "opened", true)
+        tapText(screen.resetPopup.contentItem, tr("str_Ja"))
+        tryVerify(function () { return commandsLike("$do$").length > 0 }, 20000)
+        compare(commandsLike("$do$"), ["$do$22\r$pl$16777216\r$do$$sc$"])
+        compare(simHarness.actions(0), ["22:16777216"])
+        tryVerify(function () { return okSpy.count > 0 }, 20000)
+        tryCompare(screen.resetPopup, "visible", false, 5000)
+        compare(shell.popUpAktiv, 0)
+    }
+
+    // The device refuses the reset ("$ER$"): the question stays, says so at once and in
+    // words, the spinner stops, and "Ja" asks again.
+    function test_hourCounterResetRefused() {
+        var screen = openDevice(2, "AktorInfoWindow.qml")
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        simHarness.setCannedReply(0, "$do$", "$ER$")
+        tapOutputRow(screen, tr("str_Stundenzaehler"))
+        tryCompare(screen.resetPopup, "opened", true)
+        simHarness.clearRequests(0)
+        tapText(screen.resetPopup.contentItem, tr("str_Ja"))
+        var failure = findChild(screen.resetPopup.contentItem, "resetFailureText")
+        tryCompare(failure, "visible", true, 20000)
+        compare(failure.text, tr("str_BefehlAbgelehnt"))
+        verify(failure.height >= Taps.fingerSize)
+        verify(!shell.busyIndicationMainRunning)
+        verify(screen.resetPopup.opened)
+        compare(commandsLike("$do$"), ["$do$22\r$pl$16777216\r$do$$sc$"])
+        shoot("output_hour_counter_refused")
+
+        simHarness.setCannedReply(0, "", "")
+        okSpy.clear()
+        tapText(screen.resetPopup.contentItem, tr("str_Ja"))
+        tryVerify(function () { return okSpy.count > 0 }, 20000)
+        tryCompare(screen.resetPopup, "visible", false, 5000)
+        compare(commandsLike("$do$").length, 2)
+    }
+
+    // The device refuses a word of the feeder table: the table stops at once with words
+    // on the screen instead of waiting, and the next "Speichern" writes the words the
+    // device has not taken (here word 4; word 1 was taken).
+    function test_feederTableRefusedWord() {
+        simHarness.setRegister(0, 161, 64 | 131072)   // output 2: timer table and temperature correction
+        var screen = openDevice(2, "AktorInfoWindow.qml")
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        tapOutputRow(screen, tr("str_TemperaturKorrekturWerte"))
+        var table = screen.stackView.currentItem
+        compare(table.screenName, "FeederKorrekturTabelle.qml")
+        tryCompare(table, "tableInit", 1, 5000)
+        // word 4 is output 2's general-purpose register 4: 155 + 4 + 32 = 191 = 0xbf
+        simHarness.setCannedReply(0, "$wrmm$00bf", "$ER$")
+        simHarness.clearRequests(0)
+        table.field(0).text = "2.5"
+        table.field(14).text = "1.2"
+        tapText(table, "Speichern")
+        var message = findChild(table, "messageText")
+        tryCompare(message, "visible", true, 20000)
+        compare(message.text, tr("str_BefehlAbgelehnt"))
+        verify(!shell.busyIndicationMainRunning)
+        // word 1 (register 188 = 0xbc): 1.0, 1.0, 1.0 and 2.5 from the top byte down;
+        // word 4: 0, 1.2, 1.0, 1.0
+        compare(commandsLike("$wrmm$"), ["$wrmm$00bc0a0a0a19$ws$$sc$", "$wrmm$00bf000c0a0a$ws$$sc$"])
+        compare(screen.stackView.currentItem, table)
+        shoot("output_feeder_table_refused")
+
+        simHarness.setCannedReply(0, "", "")
+        simHarness.clearRequests(0)
+        tapText(table, "Speichern")
+        tryCompare(shell, "currentScreen", "AktorInfoWindow.qml", 20000)
+        tryVerify(function () { return shell.shellStack.currentItem !== screen }, 20000)
+        compare(commandsLike("$wrmm$"), ["$wrmm$00bf000c0a0a$ws$$sc$"])
+    }
+
+    // A sensor setting the device refuses ("$ER$"): its editor says so at once; back on
+    // the sensor window, the row shows the device's value, not the unsaved one.
+    function test_sensorSettingRefused() {
+        readShownDevice()
+        var screen = openDevice(1, "SensorWindow.qml")
+        tryVerify(function () { return screen.model.count > 3 && !shell.busyIndicationMainRunning }, 20000)
+        var label = tr("str_Hysterese")
+        tryVerify(function () {
+            var k = rowIndex(screen.model, label)
+            return k > 0 && screen.model.get(k).itemclickable
+        }, 20000)
+        var i = rowIndex(screen.model, label)
+        var before = screen.model.get(i).value
+        var view = findChild(screen, "sensorInfoListView")
+        view.positionViewAtIndex(i, ListView.Contain)
+        mouseClick(view.itemAtIndex(i))
+        var editor = screen.stackView.currentItem
+        compare(editor.screenName, "EditorTumbler.qml")
+        tryVerify(function () { return editor.loaded }, 5000)
+        var picker = findChild(editor, "valuePicker")
+        var old = picker.value
+        picker.setValue(old === picker.maxValue ? picker.minValue : picker.maxValue)
+        verify(picker.value !== old)
+        simHarness.setCannedReply(0, "$wrmm$", "$ER$")
+        simHarness.clearRequests(0)
+        tapText(editor, tr("str_Speichern"))
+        var protocol = findChild(editor, "protocol")
+        tryCompare(protocol, "failed", true, 20000)
+        compare(protocol.failureText(), tr("str_BefehlAbgelehnt"))
+        simHarness.setCannedReply(0, "", "")
+        // the device is read again: the window beneath the editor shows its value
+        tryVerify(function () { return commandsLike("$DeviceState$").length > 0 }, 20000)
+        tryVerify(function () {
+            var k = rowIndex(screen.model, label)
+            return k > 0 && screen.model.get(k).value === before && !shell.busyIndicationMainRunning
+        }, 30000, label + " beneath the editor shows " + before)
+        compare(shell.popUpAktiv, 2)
+        mouseClick(shell.shellItems.backButton)
+        tryVerify(function () {
+            var s = shell.shellStack.currentItem
+            return s !== screen && s.screenName === "SensorWindow.qml"
+        }, 20000)
+        var again = shell.shellStack.currentItem
+        tryVerify(function () {
+            var k = rowIndex(again.model, label)
+            return k > 0 && again.model.get(k).value === before
+        }, 30000, label + " shows " + before)
+    }
+
+    // After a save the rebuilt output window shows the row the editor was opened from,
+    // not the top of its list.
+    function test_outputListKeepsItsPlaceAfterASave() {
+        var screen = openDevice(1, "AktorInfoWindow.qml")
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        var label = tr("str_AlarmEingang")
+        findChild(screen, "aktorInfoListView").positionViewAtEnd()
+        tapOutputRow(screen, label)
+        var view = findChild(screen, "aktorInfoListView")
+        verify(view.contentY > 0)
+        var editor = screen.stackView.currentItem
+        compare(editor.screenName, "EinstellungenRadioButtons.qml")
+        tryVerify(function () { return editor.loaded }, 5000)
+        tapText(editor, tr("str_Speichern"))
+        tryVerify(function () {
+            var s = shell.shellStack.currentItem
+            return s !== screen && s.screenName === "AktorInfoWindow.qml"
+        }, 20000)
+        var again = shell.shellStack.currentItem
+        var list = findChild(again, "aktorInfoListView")
+        tryVerify(function () {
+            var i = rowIndex(again.model, label)
+            if (i < 0)
+                return false
+            var item = list.itemAtIndex(i)
+            return item !== null && list.contentY > 0 && item.y >= list.contentY
+                    && item.y + item.height <= list.contentY + list.height + 1
+        }, 20000)
+    }
+
+    // Back from an editor, the rebuilt sensor window shows the row the editor was opened
+    // from, not the top of its list.
+    function test_sensorListKeepsItsPlaceAfterAnEditor() {
+        readShownDevice()
+        var screen = openDevice(1, "SensorWindow.qml")
+        tryVerify(function () { return screen.model.count > 3 && !shell.busyIndicationMainRunning }, 20000)
+        var i = screen.model.count - 1
+        while (i > 0 && (screen.model.get(i).editor === "" || screen.model.get(i).mode < 0))
+            --i
+        verify(i > 0)
+        var label = screen.model.get(i).name
+        var view = findChild(screen, "sensorInfoListView")
+        view.positionViewAtEnd()
+        tryVerify(function () { return screen.model.get(i).itemclickable && view.itemAtIndex(i) !== null }, 20000)
+        verify(view.contentY > 0)
+        mouseClick(view.itemAtIndex(i))
+        compare(screen.stackView.depth, 2)
+        mouseClick(shell.shellItems.backButton)
+        tryVerify(function () {
+            var s = shell.shellStack.currentItem
+            return s !== screen && s.screenName === "SensorWindow.qml"
+        }, 20000)
+        var again = shell.shellStack.currentItem
+        var list = findChild(again, "sensorInfoListView")
+        tryVerify(function () {
+            var k = rowIndex(again.model, label)
+            if (k < 0)
+                return false
+            var item = list.itemAtIndex(k)
+            return item !== null && list.contentY > 0 && item.y >= list.contentY
+                    && item.y + item.height <= list.contentY + list.height + 1
+        }, 20000)
+    }
+
+    // The device refuses a change of the timer table: the table says so at once.
+    function test_timerTableRefusal() {
+        var screen = openDevice(2, "AktorInfoWindow.qml")
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        tapOutputRow(screen, tr("str_ZeigeTimerTable"))
+        var table = screen.stackView.currentItem
+        compare(table.screenName, "TimerTableWindow.qml")
+        tryCompare(table.model, "count", 16, 20000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        simHarness.setCannedReply(0, "$wrmm$", "$ER$")
+        simHarness.clearRequests(0)
+        var list = findChild(table, "timerList")
+        var row = list.itemAtIndex(1)
+        verify(row !== null)
+        var bin = findChild(row, "binButton")
+        verify(bin.width >= Taps.fingerSize && bin.height >= Taps.fingerSize)
+        mouseClick(bin)
+        var message = findChild(table, "messageText")
+        tryCompare(message, "visible", true, 20000)
+        compare(message.text, tr("str_BefehlAbgelehnt"))
+        verify(message.height >= Taps.fingerSize)
+        // inside the screen's part of the window, not under the shell's bottom bar
+        var band = findChild(table, "messageBand")
+        verify(band.y >= 0 && band.y + band.height <= shell.stackViewHeight, band.y + " + " + band.height)
+        verify(!shell.busyIndicationMainRunning)
+        compare(commandsLike("$wrmm$").length, 1)
+        shoot("output_timer_table_refused")
+        simHarness.setCannedReply(0, "", "")
     }
 
     function test_sensorWindowAsksForTheSpanAndDrawsThePoints() {
@@ -253,9 +510,16 @@ TestCase {
         var prefix = "sensor_lang" + data.language + "_"
         simHarness.setRegister(0, 161, 64 | 131072)   // output 2: timer table and temperature correction
 
+        // the device's state read once, as the device window has done before a user
+        // opens a sensor: the sensor window shows that sensor's record
+        readShownDevice()
         var sensor = openDevice(1, "SensorWindow.qml")
         tryVerify(function () { return sensor.plotShown && sensor.pointsDrawn > 10 && sensor.model.count > 3
                                        && !shell.busyIndicationMainRunning }, 20000)
+        compare(sensor.sensorId, OrvaneEnums.SensorIDEnum_O2PresensSensor)
+        compare(sensor.unitSelector.parent.opacity, 1)
+        verify(rowIndex(sensor.model, tr("str_SensorTyp")) >= 0)
+        verify(sensor.model.get(rowIndex(sensor.model, tr("str_SensorTyp"))).value.trim() !== "")
         shoot(prefix + "window")
 
         var history = openDevice(1, "SensorHistoryWindow.qml")
@@ -382,11 +646,9 @@ TestCase {
         compare(shell.aktuellesFenster, OrvaneEnums.AppWindow_SensorHistoryWindow)
         shell.controller.readDevices()
         tryVerify(function () { return screen.model.count > 10 }, 20000)
-        var full = screen.model.count
         // a fresh reply starts with record 0 and leaves no row of the earlier one
         shell.controller.addSensorDataToList("10:00:00", "01.01.25", "1", "2", "3", 1, 2, 3, 0)
         compare(screen.model.count, 1)
         compare(screen.model.get(0).Uhrzeit, "10:00:00")
-        verify(full > 1)
     }
 }

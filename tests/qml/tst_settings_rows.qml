@@ -62,7 +62,6 @@ Item {
             alarmUhrzeit: alarmzeit
             alarmDevice: alarmdevice
             alarmMessage: alarmmessage
-            onClicked: testCase.alarmTaps += 1
         }
     }
 
@@ -72,11 +71,9 @@ Item {
         when: windowShown
 
         property var taps: []
-        property int alarmTaps: 0
 
         function init() {
             taps = []
-            alarmTaps = 0
             settingsRows.clear()
             settingsRows.append({ name: " ", mitte: "Extras", value: " ", itemclickable: false })
             settingsRows.append({ name: "Eco|Mode", mitte: " ", value: "Enabled", itemclickable: false })
@@ -181,9 +178,6 @@ Item {
             // time box : message box is about 1 : 4
             verify(Math.abs(box.width / time.width - 4) < 0.6, box.width + " / " + time.width)
 
-            mouseClick(first)
-            mouseClick(second)
-            compare(alarmTaps, 0)
             // kept for a look at the rows as the app information screen will show them
             waitForRendering(alarmList, 5000)
             grabImage(root).save(screenshotDir + "/settings_rows.png")

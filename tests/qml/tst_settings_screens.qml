@@ -14,6 +14,8 @@ TestCase {
     when: windowShown
 
     TestShell { id: testShell }
+    SignalSpy { id: clearSpy; signalName: "clearListSignal" }
+    SignalSpy { id: tickSpy; signalName: "emit_refreshButtonClickSignal" }
 
     property var shell: null
     // simulator 0: multi-purpose controller ("Sim 1", read-only as "Nur lesen");
@@ -406,16 +408,29 @@ TestCase {
             { tag: "filter", file: "FilterInfoWindow.qml", device: "Filter", sim: 1, rows: 34 }
         ]
     }
+    // With the screen's real 45 s wait and the shell's real busy refresh, whose tick
+    // (30 s) asks the device again while the screen waits: the notice still comes 45 s
+    // after the tap, not never.
     function test_refreshWithoutAnswer(data) {
         showDevice(data.device, data.sim === 0 ? 180 : 160, data.sim)
         var screen = host(data.file)
         tryCompare(screen.rowModel, "count", data.rows, 5000)
-        screen.answerTimeout = 3000
+        compare(screen.answerTimeout, 45000)
         simHarness.setFaultMode(data.sim, "NoAnswer")
-        shell.refreshButtonClicked()
+        clearSpy.target = shell.controller
+        clearSpy.clear()
+        tickSpy.target = shell.controller
+        tickSpy.clear()
+        mouseClick(shell.shellItems.refreshButton)
+        compare(clearSpy.count, 1)
         compare(screen.rowModel.count, 0)
         verify(shell.busyIndicationMainRunning)
-        tryCompare(screen, "noAnswer", true, 15000)
+        // the busy refresh's tick asks again (and clears the list again) ...
+        tryVerify(function () { return tickSpy.count >= 1 && clearSpy.count >= 2 }, 40000)
+        verify(!screen.noAnswer)
+        // ... and the wait still ends 45 s after the tap, before a second tick
+        tryCompare(screen, "noAnswer", true, 25000)
+        compare(tickSpy.count, 1)
         verify(!shell.busyIndicationMainRunning)
         verify(findChild(screen, "noAnswerText").visible)
         compare(findChild(screen, "noAnswerText").text, AppStyle.str_SteuerungAntwortetNicht[1])

@@ -131,7 +131,11 @@ TestCase {
         "str_QuellmoorWlanKeinProfil", "str_QuellmoorWlanProfilAnzahl", "str_QuellmoorWlanNetzListe",
         "str_QuellmoorWlanKeineSuche",
         // a live recording that cannot write
-        "str_AufzeichnungSchreibfehler", "str_AufzeichnungOrdnerFehlt", "str_AufzeichnungSchreibtWieder"
+        "str_AufzeichnungSchreibfehler", "str_AufzeichnungOrdnerFehlt", "str_AufzeichnungSchreibtWieder",
+        // refused and undelivered commands, alarm recipients, Wi-Fi name
+        "str_MeldungAusserhalbBereich", "str_MeldungKeineZahl", "str_MeldungUnvollstaendig",
+        "str_MeldungZuGross", "str_MeldungNichtLesbar", "str_MeldungNichtSchreibbar",
+        "str_AlarmKeineAdresse", "str_AlarmAdresseZuLang", "str_AlarmTestGesendet", "str_WlanNameFehlt"
     ]
 
     // Tables in which a language shows the English text because the word is the same
@@ -160,7 +164,7 @@ TestCase {
     }
 
     function test_everyKeyHasSixTexts() {
-        compare(keys.length, 376)
+        compare(keys.length, 386)
         var seen = {}
         for (var i = 0; i < keys.length; ++i) {
             var key = keys[i]

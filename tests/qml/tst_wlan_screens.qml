@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
+import "taps.js" as Taps
 
 // The Wi-Fi configuration form, the saved profiles and the networks list in the real
 // shell with the real controller: the questions before sending, what is stored, the
@@ -120,6 +121,38 @@ TestCase {
         compare(stored("Password"), "secret")
         compare(storedInt("AuthMode"), 0)
         form.noticePopup.close()
+    }
+
+    // A send without a network name is refused with words; nothing is sent or stored
+    // (an open network with a password would ask its question first: it does not).
+    function test_2b_noNetworkName_data() {
+        return [
+            { tag: "WPA", auth: 2 },
+            { tag: "open, with a password", auth: 0 }
+        ]
+    }
+    function test_2b_noNetworkName(data) {
+        var form = openForm()
+        form.ssidField.text = ""
+        form.passwordField.text = "secret"
+        form.authCombo.currentIndex = data.auth
+        var send = Taps.itemWithText(form, tr("str_EinstellungenAnSteuerungUebertragen"))
+        verify(send !== null)
+        verify(send.width >= Taps.fingerSize && send.height >= Taps.fingerSize)
+        mouseClick(send)
+        tryCompare(form.noticePopup, "opened", true)
+        compare(form.hinweisTextText, tr("str_WlanNameFehlt"))
+        verify(!form.authPopup.opened)
+        compare(stored("SSID"), "")
+        compare(stored("Password"), "")
+        var names = []
+        var collect = function (ssid) { names.push(ssid) }
+        shell.controller.addWlanToList.connect(collect)
+        shell.controller.readWlanSettings()
+        shell.controller.addWlanToList.disconnect(collect)
+        compare(names, [])
+        form.noticePopup.close()
+        tryCompare(form.noticePopup, "visible", false)
     }
 
     function test_3_spaces_data() {

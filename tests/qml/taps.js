@@ -1,0 +1,40 @@
+.pragma library
+// Finding what a user taps: the item that shows a text, as drawn. A screen test taps
+// it with mouseClick, so a button of no size or one hidden under another item fails
+// there instead of passing a call of the screen's function.
+
+// Whether `item` and every item above it (up to `root`) are visible and not
+// transparent.
+function shown(item, root) {
+    for (var it = item; it !== null && it !== undefined; it = it.parent) {
+        if (it.visible === false || it.opacity === 0)
+            return false
+        if (it === root)
+            return true
+    }
+    return true
+}
+
+// The shown item in `root`'s tree whose text is `text` (the first found breadth
+// first), or null.
+function itemWithText(root, text) {
+    var todo = [root]
+    while (todo.length > 0) {
+        var it = todo.shift()
+        if (it === null || it === undefined)
+            continue
+        if (typeof it.text === "string" && it.text === text && shown(it, root))
+            return it
+        var kids = it.children
+        if (kids !== undefined)
+            for (var i = 0; i < kids.length; ++i)
+                todo.push(kids[i])
+        if (it.contentItem !== undefined && it.contentItem !== null && kids !== undefined
+                && Array.prototype.indexOf.call(kids, it.contentItem) < 0)
+            todo.push(it.contentItem)
+    }
+    return null
+}
+
+// The smallest size (in pixels) of something a finger is to hit.
+var fingerSize = 20
