@@ -98,6 +98,8 @@ ShellScreen {
 
     Component.onCompleted: {
         AppStyle.buttonBorderRadius = height / 80
+        // the device's name, also when a screen over it (the feeder table) titled itself
+        mainWindow.changeDeviceLabelText(mainWindow.deviceName, " ", " ")
         orvaneLib.startRefreshTimer(90000)
         orvaneLib.getAktorInfos()
         mainWindow.popUpAktiv = 0
