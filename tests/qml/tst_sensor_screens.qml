@@ -477,13 +477,19 @@ TestCase {
             mouseClick(box)
             tryCompare(box.popup, "opened", true, 5000)
             var list = box.popup.contentItem
-            tryVerify(function () { return list.count === 4 && list.highlightItem !== null }, 5000)
+            tryVerify(function () { return list.count === 4 && list.itemAtIndex(3) !== null }, 5000)
             var shown = round === 0 ? 1 : chosen[round - 1]
-            compare(list.currentIndex, shown)
-            var entry = list.itemAtIndex(shown)
-            verify(entry !== null)
-            tryCompare(list.highlightItem, "y", entry.y, 5000)
-            compare(entry.contentItem.text, box.displayText)
+            // the one marked entry is the one the box shows
+            for (var i = 0; i < 4; ++i)
+                compare(list.itemAtIndex(i).highlighted, i === shown, "entry " + i)
+            compare(list.itemAtIndex(shown).contentItem.text, box.displayText)
+            // every entry whole, all in one size
+            for (var j = 0; j < 4; ++j) {
+                var t = list.itemAtIndex(j).contentItem
+                verify(!t.truncated && t.fontInfo.pixelSize === box.contentItem.fontInfo.pixelSize, t.text)
+            }
+            if (round === 0)
+                shoot("sensor_span_list_open")
             // choose the next span by a tap on its entry
             var next = list.itemAtIndex(chosen[round])
             mouseClick(next)
