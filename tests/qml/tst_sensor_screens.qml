@@ -428,6 +428,7 @@ TestCase {
         tapListRow(findChild(table, "timerList"), 0)
         tryCompare(table.editPopup, "opened", true, 5000)
         compare(findChild(table.onTimePicker, "valueText").text, "07:30:00")
+        shoot("sensor_timer_table_pickers")
         compare(findChild(table.durationPicker, "valueText").text,
                 row.einschaltdauerhh + ":" + row.einschaltdauermm + ":" + row.einschaltdauerss)
 
