@@ -452,11 +452,13 @@ ShellScreen {
     }
 
     component FormPopup: Popup {
-        x: 5
+        // as wide as the form and kept at no distance from the window's edges: the
+        // bottom bar it covers shows no strip of a button beside or below it
+        x: 0
         y: 10
-        width: addDevice.width - 10
+        width: addDevice.width
         height: addDevice.height - mainWindow.sharedToolBarHeight - 10
-        margins: AppStyle.buttonBorderRadius / 2
+        margins: 0
         modal: true
         closePolicy: Popup.NoAutoClose
         background: Rectangle { color: "black" }

@@ -332,6 +332,17 @@ TestCase {
         mouseClick(part("addDeviceToAppButton"))
         var popup = part(data.popup)
         tryCompare(popup, "opened", true)
+        // the notice covers the bottom bar's buttons whole or not at all: no strip of a
+        // button's border beside it
+        var shown = popup.background.mapToItem(shell.contentItem, 0, 0)
+        var buttons = [shell.shellItems.homeButton, shell.shellItems.refreshButton]
+        for (var b = 0; b < buttons.length; ++b) {
+            var at = buttons[b].mapToItem(shell.contentItem, 0, 0)
+            var w = Math.max(0, Math.min(at.x + buttons[b].width, shown.x + popup.width) - Math.max(at.x, shown.x))
+            var h = Math.max(0, Math.min(at.y + buttons[b].height, shown.y + popup.height) - Math.max(at.y, shown.y))
+            verify(w * h === 0 || (w === buttons[b].width && h === buttons[b].height),
+                   "bar button " + b + " covered " + w + " x " + h)
+        }
         mouseClick(findItem(popup, function (it) { return it.objectName === "okButton" }))
         tryCompare(popup, "visible", false)
         var field = part(data.field)
