@@ -257,6 +257,9 @@ TestCase {
         tryVerify(function () { return sensor.plotShown && sensor.pointsDrawn > 10 && sensor.model.count > 3
                                        && !shell.busyIndicationMainRunning }, 20000)
         shoot(prefix + "window")
+        // the span box's text whole
+        var spanText = sensor.spanSelector.contentItem
+        verify(!spanText.truncated && spanText.contentWidth <= spanText.width, spanText.text)
 
         var history = openDevice(1, "SensorHistoryWindow.qml")
         tryVerify(function () { return history.model.count > 10 && !shell.busyIndicationMainRunning }, 20000)
