@@ -55,6 +55,7 @@ Item {
 
     component Cell: Rectangle {
         property alias text: label.text
+        readonly property alias label: label
         property alias horizontalAlignment: label.horizontalAlignment
         property real ceiling: 0
 
@@ -100,15 +101,21 @@ Item {
     }
 
     Cell {
+        objectName: "nameCell"
         x: tickBox.x + tickBox.width
         y: row.height * 0.25
-        width: row.width * 0.5
+        // with a refused PIN the name ends where "Pin Error" begins, so neither runs into
+        // the other
+        width: row.pinState > 0 ? Math.max(1, Math.min(row.width * 0.5, pinErrorText.x - x - 5))
+                                : row.width * 0.5
         height: row.height * 0.5
         ceiling: row.halfCeiling
         text: row.deviceName
     }
 
     Text {
+        id: pinErrorText
+        objectName: "pinErrorText"
         anchors.centerIn: parent
         text: "Pin Error"
         color: AppStyle.textColor

@@ -35,6 +35,17 @@ function extendedTitle(listName, overviewText) {
     return { title: name, listName: name }
 }
 
+// The title the shown screen takes back when a popup over it closes (the import popup
+// opened by a tap on the overview's title): an overview's own title rule, the list's
+// name on any other screen.
+function titleAfterPopup(screenName, listName, overviewText) {
+    if (screenName === "ExtendedDeviceOverview.qml")
+        return extendedTitle(listName, overviewText).title
+    if (screenName === "DeviceOverview.qml")
+        return overviewText
+    return listName === undefined || listName === null ? "" : String(listName)
+}
+
 // Row heights.
 function standardRowHeight(winWidth, winHeight) {
     return winHeight > winWidth ? winHeight / 10 : winHeight / 5.5

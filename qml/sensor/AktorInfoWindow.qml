@@ -129,6 +129,8 @@ ShellScreen {
         priv.returnRow = mainWindow.popUpAktiv === 1 ? mainWindow.editorRow : -1
         mainWindow.editorRow = -1
         AppStyle.buttonBorderRadius = height / 80
+        // the device's name, also when a screen over it (the feeder table) titled itself
+        mainWindow.changeDeviceLabelText(mainWindow.deviceName, " ", " ")
         orvaneLib.startRefreshTimer(90000)
         orvaneLib.getAktorInfos()
         mainWindow.popUpAktiv = 0

@@ -26,6 +26,8 @@ ShellScreen {
     readonly property alias chart: chartViewId
     readonly property alias valueSeries: lineSeriesValues1Id
     readonly property alias temperatureSeries: lineSeriesValuesTId
+    readonly property alias valueAxis: axisYId
+    readonly property alias temperatureAxis: axisYRightId
     readonly property alias model: sensorInfoModel
     readonly property alias spanSelector: dauerComboBoxStyle
     readonly property alias unitSelector: einheitComboBoxStyle
@@ -209,6 +211,10 @@ ShellScreen {
                     ValueAxis {
                         id: axisYId
                         titleText: " "
+                        // the unit: in the text colour, as large as the time axis's labels
+                        titleBrush: Qt.color(AppStyle.textColor)
+                        titleFont.family: AppStyle.Schriftart
+                        titleFont.pixelSize: Math.max(1, chartViewId.height * 0.04)
                         tickCount: 6
                         visible: false
                         labelsColor: AppStyle.buttonPressedColor
@@ -217,6 +223,10 @@ ShellScreen {
                     ValueAxis {
                         id: axisYRightId
                         titleText: " "
+                        // the unit: in the text colour, as large as the time axis's labels
+                        titleBrush: Qt.color(AppStyle.textColor)
+                        titleFont.family: AppStyle.Schriftart
+                        titleFont.pixelSize: Math.max(1, chartViewId.height * 0.04)
                         tickCount: 6
                         visible: false
                         labelsColor: "gold"

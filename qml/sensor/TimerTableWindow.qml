@@ -306,6 +306,8 @@ ShellScreen {
             }
             TimePicker {
                 id: myTimePickerEinschaltzeit
+                // a whole time at the start: the rings' own start is their top value (24, 60)
+                hour: 0; minute: 0; second: 0
                 Layout.columnSpan: 2; Layout.fillWidth: true; Layout.fillHeight: true
                 Layout.preferredWidth: 0.4 * pickerGrid.height; Layout.preferredHeight: 0.4 * pickerGrid.height
                 secondsEnabled: false
@@ -321,6 +323,8 @@ ShellScreen {
             }
             TimePicker {
                 id: myTimePickerDauer
+                // a whole time at the start: the rings' own start is their top value (24, 60)
+                hour: 0; minute: 0; second: 0
                 Layout.columnSpan: 2; Layout.fillWidth: true; Layout.fillHeight: true
                 Layout.preferredWidth: 0.4 * pickerGrid.height; Layout.preferredHeight: 0.4 * pickerGrid.height
             }

@@ -213,13 +213,15 @@ ShellScreen {
                     color: flushPauseArea.pressed ? AppStyle.buttonPressedColor : "transparent"
 
                     Text {
+                        objectName: "flushPauseText"
                         anchors.fill: parent
-                        anchors.margins: 5
+                        anchors.margins: 10
                         text: AppStyle.text(AppStyle.str_SpuelpausePausieren)
                         color: AppStyle.textColor
                         font.family: AppStyle.Schriftart
-                        font.pixelSize: Math.max(1, 0.8 * flushPauseButton.height)
+                        font.pixelSize: Math.max(1, 0.5 * flushPauseButton.height)
                         fontSizeMode: Text.Fit
+                        minimumPixelSize: 1
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }

@@ -105,7 +105,28 @@ ShellScreen {
             field.loading = false
         }
 
+        // The field a refusal is about: it gets the keyboard when the notice is closed.
+        property string refusedField: ""
+
+        function fieldItem(field) {
+            var items = { name: deviceNameField, address: ipAddressTextField, dyndns: dyndnsTextField,
+                          port: dyndnsPortTextField, pin: devicePinTextField }
+            return items.hasOwnProperty(field) ? items[field] : null
+        }
+
+        // A notice closed: the refused field takes the typing again, its text selected
+        // (typing replaces it, the cursor keys keep it).
+        function returnKeyboard() {
+            var item = fieldItem(refusedField)
+            refusedField = ""
+            if (item === null)
+                return
+            item.forceActiveFocus()
+            item.selectAll()
+        }
+
         function refuse(field, reason) {
+            refusedField = field
             var popup = Rules.refusalPopup({ field: field, reason: reason })
             if (popup === "address")
                 ipFehlerPopUp.open()
@@ -431,11 +452,13 @@ ShellScreen {
     }
 
     component FormPopup: Popup {
-        x: 5
+        // as wide as the form and kept at no distance from the window's edges: the
+        // bottom bar it covers shows no strip of a button beside or below it
+        x: 0
         y: 10
-        width: addDevice.width - 10
+        width: addDevice.width
         height: addDevice.height - mainWindow.sharedToolBarHeight - 10
-        margins: AppStyle.buttonBorderRadius / 2
+        margins: 0
         modal: true
         closePolicy: Popup.NoAutoClose
         background: Rectangle { color: "black" }
@@ -459,6 +482,8 @@ ShellScreen {
         id: messagePopup
 
         property string message: ""
+
+        onClosed: priv.returnKeyboard()
 
         GridLayout {
             id: messageGrid

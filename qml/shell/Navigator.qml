@@ -4,6 +4,7 @@ import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "screens.js" as Screens
 import "navigation.js" as Nav
+import "../overview/OverviewRules.js" as OverviewRules
 
 // The shell's navigation: showing, pushing and popping screens through the navigation
 // stack, applying a screen's announcement, and what back, refresh, home, the title and
@@ -125,7 +126,8 @@ QtObject {
             } else if (r.show !== "") {
                 navigator.showScreen(r.show)
             } else if (!navigator.shownAgain()) {
-                mainWindow.changeDeviceLabelText(mainWindow.shellItems.appSettings.listName, "", "")
+                mainWindow.changeDeviceLabelText(OverviewRules.titleAfterPopup(mainWindow.currentScreen,
+                    mainWindow.shellItems.appSettings.listName, AppStyle.text(AppStyle.str_Uebersicht)), "", "")
                 mainWindow.setBusyIndicationMainRunning(false)
             }
         },

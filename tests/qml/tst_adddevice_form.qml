@@ -164,7 +164,8 @@ TestCase {
             { tag: "port 60000", field: "dyndnsPortTextField", keys: "60000", text: "60000" },
             { tag: "port 70000 stays as typed", field: "dyndnsPortTextField", keys: "70000", text: "70000" },
             { tag: "port six digits", field: "dyndnsPortTextField", keys: "123456", text: "12345" },
-            { tag: "port letters", field: "dyndnsPortTextField", keys: "3x0-0", text: "300" },
+            { tag: "port letters stay as typed", field: "dyndnsPortTextField", keys: "37a02", text: "37a02" },
+            { tag: "port $ and a blank", field: "dyndnsPortTextField", keys: "3$0 0", text: "300" },
             { tag: "PIN four digits", field: "devicePinTextField", keys: "12345", text: "1234" },
             { tag: "PIN letters and $", field: "devicePinTextField", keys: "1a$2", text: "12" },
             { tag: "name with $", field: "deviceNameField", keys: "Po$nd 1", text: "Pond 1" },
@@ -285,20 +286,70 @@ TestCase {
         compare(shell.currentScreen, "AddDevice.qml")
     }
 
-    // A port typed above 65535 stays in the field and the save says why it is refused.
-    function test_typedPortOutOfRange() {
+    // A port typed above 65535 or with a letter stays in the field as typed and the save
+    // says why it is refused.
+    function test_typedPortRefusedOnSave_data() {
+        return [
+            { tag: "above 65535", keys: "70000", reason: "outOfRange" },
+            { tag: "a letter", keys: "37a02", reason: "notANumber" }
+        ]
+    }
+    function test_typedPortRefusedOnSave(data) {
         openAdd()
         form().name = "Pond"
         typeInto(part("ipAddressTextField"), "10.0.0.1")
-        typeInto(part("dyndnsPortTextField"), "70000")
-        compare(form().port, "70000")
+        typeInto(part("dyndnsPortTextField"), data.keys)
+        compare(form().port, data.keys)
         mouseClick(part("addDeviceToAppButton"))
         var popup = part("refusalPopUp")
         tryCompare(popup, "opened", true)
-        compare(popup.message, Rules.refusalText("port", "outOfRange", AppStyle, AppStyle.language))
+        compare(popup.message, Rules.refusalText("port", data.reason, AppStyle, AppStyle.language))
         compare(savedRows().order, [])
         mouseClick(findItem(popup, function (it) { return it.objectName === "okButton" }))
         tryCompare(popup, "visible", false)
+        shell.backButtonClicked()
+    }
+
+    // After a notice of the form is closed with its OK, the field it is about has the
+    // keyboard (it shows its text selected, as if it had): what is typed goes into it.
+    function test_fieldTakesTypingAfterTheNotice_data() {
+        return [
+            { tag: "untouched address", field: "ipAddressTextField", popup: "ipFehlerPopUp",
+              name: "Pond", address: "192.168.", port: "30000" },
+            { tag: "incomplete address", field: "ipAddressTextField", popup: "ipFehlerPopUp",
+              name: "Pond", address: "10.0.0", port: "30000" },
+            { tag: "no name", field: "deviceNameField", popup: "deviceNameFehlerPopUp",
+              name: "", address: "10.0.0.1", port: "30000" },
+            { tag: "port not a number", field: "dyndnsPortTextField", popup: "refusalPopUp",
+              name: "Pond", address: "10.0.0.1", port: "3o000" }
+        ]
+    }
+    function test_fieldTakesTypingAfterTheNotice(data) {
+        openAdd()
+        form().name = data.name
+        form().ipaddress = data.address
+        form().port = data.port
+        mouseClick(part("addDeviceToAppButton"))
+        var popup = part(data.popup)
+        tryCompare(popup, "opened", true)
+        // the notice covers the bottom bar's buttons whole or not at all: no strip of a
+        // button's border beside it
+        var shown = popup.background.mapToItem(shell.contentItem, 0, 0)
+        var buttons = [shell.shellItems.homeButton, shell.shellItems.refreshButton]
+        for (var b = 0; b < buttons.length; ++b) {
+            var at = buttons[b].mapToItem(shell.contentItem, 0, 0)
+            var w = Math.max(0, Math.min(at.x + buttons[b].width, shown.x + popup.width) - Math.max(at.x, shown.x))
+            var h = Math.max(0, Math.min(at.y + buttons[b].height, shown.y + popup.height) - Math.max(at.y, shown.y))
+            verify(w * h === 0 || (w === buttons[b].width && h === buttons[b].height),
+                   "bar button " + b + " covered " + w + " x " + h)
+        }
+        mouseClick(findItem(popup, function (it) { return it.objectName === "okButton" }))
+        tryCompare(popup, "visible", false)
+        var field = part(data.field)
+        tryVerify(function () { return field.activeFocus }, 5000, "the field has the keyboard")
+        keyClick("3")
+        compare(field.text, "3")
+        compare(savedRows().order, [])
         shell.backButtonClicked()
     }
 

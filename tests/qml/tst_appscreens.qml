@@ -291,4 +291,42 @@ TestCase {
         lib.setSettingValue("AppSetting", "WebHost", "www.orvane.example")
         lib.setSettingValue("AppSetting", "WikiHost", "wiki.orvane.example")
     }
+
+    // The language and layout drop-downs in every language: the shown text whole, the
+    // opened list's entries whole and in one size with it.
+    function test_dropDownsFitInEveryLanguage_data() {
+        var rows = []
+        for (var language = 0; language < AppStyle.languageCount; ++language)
+            rows.push({ tag: AppStyle.str_Sprache[language], language: language })
+        return rows
+    }
+    function test_dropDownsFitInEveryLanguage(data) {
+        lib.setSettingValue("AppSetting", "Sprache", data.language)
+        start()
+        compare(AppStyle.language, data.language)
+        var screen = openAppSettings()
+        var names = ["languageChoice", "layoutChoice"]
+        for (var n = 0; n < names.length; ++n) {
+            var combo = named(screen, names[n])
+            var shown = combo.contentItem
+            verify(!shown.truncated && shown.contentWidth <= shown.width, names[n] + ": " + shown.text)
+            mouseClick(combo)
+            tryCompare(combo.popup, "opened", true)
+            var list = combo.popup.contentItem
+            tryVerify(function () { return list.itemAtIndex(combo.count - 1) !== null })
+            for (var i = 0; i < combo.count; ++i) {
+                var t = list.itemAtIndex(i).contentItem
+                verify(!t.truncated, t.text)
+                compare(t.fontInfo.pixelSize, shown.fontInfo.pixelSize, t.text)
+                // the whole entry lies inside the opened list
+                var bottom = list.itemAtIndex(i).mapToItem(combo.popup.contentItem, 0, 0).y + list.itemAtIndex(i).height
+                verify(bottom <= combo.popup.height + 0.5, t.text + " ends at " + bottom)
+            }
+            if (n === 0 && (data.language === 0 || data.language === 2 || data.language === 3))
+                grabImage(shell.contentItem).save(screenshotDir + "/app_settings_language_list_lang" + data.language + ".png")
+            mouseClick(list.itemAtIndex(combo.currentIndex))
+            tryCompare(combo.popup, "visible", false)
+        }
+        lib.setSettingValue("AppSetting", "Sprache", 0)
+    }
 }

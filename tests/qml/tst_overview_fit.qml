@@ -128,5 +128,27 @@ Item {
             // the name shrinks from the half-height cells' ceiling
             compare(b.filter(function (t) { return t.font.pointSize === half.ceiling }).length, 1)
         }
+
+        // A refused PIN: "Pin Error" in the row's middle and the name beside it, neither
+        // running into the other; without it the name has its half of the row.
+        function test_pinErrorBesideTheName_data() {
+            return [
+                { tag: "short name", name: "WrongPin" },
+                { tag: "long name", name: "Teich hinter dem Haus mit dem neuen Filter" },
+                { tag: "one letter", name: "x" }
+            ]
+        }
+        function test_pinErrorBesideTheName(data) {
+            var r = createTemporaryObject(row, root, { deviceName: data.name, pinState: 1, wlanState: 0 })
+            var pin = findChild(r, "pinErrorText")
+            var cell = findChild(r, "nameCell")
+            compare(pin.opacity, 1)
+            compare(cell.label.text, data.name)
+            verify(cell.x + cell.label.contentWidth <= pin.x,
+                   data.name + " ends at " + (cell.x + cell.label.contentWidth) + ", Pin Error begins at " + pin.x)
+            verify(cell.label.contentWidth > 0)
+            r.pinState = 0
+            compare(cell.width, r.width * 0.5)
+        }
     }
 }

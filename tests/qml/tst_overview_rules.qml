@@ -316,6 +316,21 @@ TestCase {
         compare(Overview.extendedTitle("Teich Nord", "Übersicht"), { title: "Teich Nord", listName: "Teich Nord" })
     }
 
+    // The title a screen takes back when a popup over it closes.
+    function test_titleAfterPopup_data() {
+        return [
+            { tag: "extended, default list", screen: "ExtendedDeviceOverview.qml", list: "default", title: "Übersicht" },
+            { tag: "extended, named list", screen: "ExtendedDeviceOverview.qml", list: "Teich Nord", title: "Teich Nord" },
+            { tag: "extended, no list name", screen: "ExtendedDeviceOverview.qml", list: undefined, title: "Übersicht" },
+            { tag: "standard, default list", screen: "DeviceOverview.qml", list: "default", title: "Übersicht" },
+            { tag: "standard, named list", screen: "DeviceOverview.qml", list: "Teich Nord", title: "Übersicht" },
+            { tag: "another screen", screen: "AppInfo.qml", list: "Teich Nord", title: "Teich Nord" }
+        ]
+    }
+    function test_titleAfterPopup(data) {
+        compare(Overview.titleAfterPopup(data.screen, data.list, "Übersicht"), data.title)
+    }
+
     function test_statusIcon_data() {
         var d = "qrc:/png/icons_buttons/pngs/Icons_Buttons/"
         return [

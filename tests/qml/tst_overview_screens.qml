@@ -35,7 +35,15 @@ TestCase {
     // The language a test switched from, restored after it (-1: none switched).
     property int savedLanguage: -1
 
+    // The list name a test changed, restored after it (null: none changed).
+    property var savedListName: null
+
     function cleanup() {
+        if (savedListName !== null) {
+            shell.shellItems.appSettings.listName = savedListName.shown
+            shell.controller.setSettingValue("AppSetting", "Listname", savedListName.stored)
+            savedListName = null
+        }
         if (savedLanguage >= 0) {
             AppStyle.language = savedLanguage
             savedLanguage = -1
@@ -462,5 +470,39 @@ TestCase {
         compare([win.stopButtonOpacity, win.cleanButtonEnabled, win.intensiveCleanButtonEnabled,
                  win.rotateButtonEnabled, win.feederPauseButtonEnabled], [1, 0, 0, 0, 0])
         tryCompare(win, "pumpButtonEnabled", 1, 20000)
+    }
+
+    // Back from the list import popup, which a tap on the overview's title opens: the
+    // overview's own title again (the list "default" is shown by the overview's text).
+    function test_titleAfterBackFromTheImportPopup_data() {
+        return [
+            { tag: "standard, default list", ansicht: 0, list: "default", title: "str_Uebersicht" },
+            { tag: "standard, named list", ansicht: 0, list: "Teich", title: "str_Uebersicht" },
+            { tag: "extended, default list", ansicht: 1, list: "default", title: "str_Uebersicht" },
+            { tag: "extended, named list", ansicht: 1, list: "Teich", title: "" }
+        ]
+    }
+    function test_titleAfterBackFromTheImportPopup(data) {
+        shell = testShell.create(false)
+        verify(shell !== null)
+        var settings = shell.shellItems.appSettings
+        savedListName = { shown: settings.listName,
+                          stored: shell.controller.getSettingValueString("AppSetting", "Listname", "") }
+        settings.listName = data.list
+        AppStyle.ansicht = data.ansicht
+        shell.aktuellesFenster = OrvaneEnums.AppWindow_StartWindow
+        testShell.host(data.ansicht === 1 ? "ExtendedDeviceOverview.qml" : "DeviceOverview.qml")
+        var title = data.title === "" ? data.list : AppStyle.text(AppStyle[data.title])
+        compare(shell.devicesText, title)
+
+        var titleArea = shell.shellItems.titleArea
+        verify(titleArea.width > 10 && titleArea.height > 10)
+        mouseClick(titleArea)
+        var popup = shell.shellItems.importPopup
+        tryCompare(popup, "opened", true, 5000)
+        compare(shell.devicesText, "Import")
+        mouseClick(shell.shellItems.backButton)
+        tryCompare(popup, "visible", false, 5000)
+        compare(shell.devicesText, title)
     }
 }

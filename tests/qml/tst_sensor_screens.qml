@@ -521,6 +521,9 @@ TestCase {
         verify(rowIndex(sensor.model, tr("str_SensorTyp")) >= 0)
         verify(sensor.model.get(rowIndex(sensor.model, tr("str_SensorTyp"))).value.trim() !== "")
         shoot(prefix + "window")
+        // the span box's text whole
+        var spanText = sensor.spanSelector.contentItem
+        verify(!spanText.truncated && spanText.contentWidth <= spanText.width, spanText.text)
 
         var history = openDevice(1, "SensorHistoryWindow.qml")
         tryVerify(function () { return history.model.count > 10 && !shell.busyIndicationMainRunning }, 20000)
@@ -650,5 +653,133 @@ TestCase {
         shell.controller.addSensorDataToList("10:00:00", "01.01.25", "1", "2", "3", 1, 2, 3, 0)
         compare(screen.model.count, 1)
         compare(screen.model.get(0).Uhrzeit, "10:00:00")
+    }
+
+    // ---- taps as a user makes them ----
+
+    // Taps the row `index` of the list view `view` in its middle, once it is shown.
+    function tapListRow(view, index) {
+        view.positionViewAtIndex(index, ListView.Contain)
+        var item = view.itemAtIndex(index)
+        verify(item !== null && item.width > 10 && item.height > 10, "row " + index)
+        mouseClick(item)
+    }
+
+    // Taps the settings row with the text `label` of a detail screen's list.
+    function tapSettingsRow(screen, listName, label) {
+        var i = rowIndex(screen.model, label)
+        verify(i >= 0, label)
+        tapListRow(findChild(screen, listName), i)
+    }
+
+    // The output window's timer table, opened by a tap on its row, with its 16 entries.
+    function openTimerTableByTap() {
+        var output = openDevice(2, "AktorInfoWindow.qml")
+        tryVerify(function () { return rowIndex(output.model, tr("str_ZeigeTimerTable")) >= 0 }, 20000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        tapSettingsRow(output, "aktorInfoListView", tr("str_ZeigeTimerTable"))
+        var table = output.stackView.currentItem
+        compare(table.screenName, "TimerTableWindow.qml")
+        tryVerify(function () { return table.model.count === 16 && !shell.busyIndicationMainRunning }, 20000)
+        return table
+    }
+
+    // A tap on an entry opens the pickers on that entry's whole times: the on-time has no
+    // seconds ring, its text reads the seconds as 00; Save sends the entry back unchanged.
+    function test_timerTableEntryTappedShowsItsWholeTimes() {
+        var table = openTimerTableByTap()
+        var row = table.model.get(0)
+        compare([row.einschaltzeithh, row.einschaltzeitmm], ["07", "30"])
+        tapListRow(findChild(table, "timerList"), 0)
+        tryCompare(table.editPopup, "opened", true, 5000)
+        compare(findChild(table.onTimePicker, "valueText").text, "07:30:00")
+        shoot("sensor_timer_table_pickers")
+        compare(findChild(table.durationPicker, "valueText").text,
+                row.einschaltdauerhh + ":" + row.einschaltdauermm + ":" + row.einschaltdauerss)
+
+        // entry 0 of output 2: register 140 + 32 = 172 (0xac); bits 0-7 the minute,
+        // 8-13 the hour, 14-31 the duration in seconds
+        var seconds = Number(row.einschaltdauerhh) * 3600 + Number(row.einschaltdauermm) * 60
+                + Number(row.einschaltdauerss)
+        var word = seconds * 16384 + 7 * 256 + 30
+        var hex = ("0000000" + word.toString(16)).slice(-8)
+        simHarness.clearRequests(0)
+        var save = findChild(table.editPopup.contentItem, "saveButton")
+        verify(save !== null && save.width > 10 && save.height > 10)
+        mouseClick(save)
+        tryVerify(function () { return commandsLike("$wrmm$00ac").length > 0 }, 20000)
+        compare(commandsLike("$wrmm$00ac"), ["$wrmm$00ac" + hex + "$ws$$sc$"])
+    }
+
+    // Back from the feeder table: the output window is titled with the device again.
+    function test_outputWindowTitleAfterTheFeederTable() {
+        simHarness.setRegister(0, 161, 64 | 131072)   // output 2: timer table and temperature correction
+        var output = openDevice(2, "AktorInfoWindow.qml")
+        shell.changeDeviceLabelText("Sim 1", " ", " ")  // as the device window left it
+        tryVerify(function () { return rowIndex(output.model, tr("str_TemperaturKorrekturWerte")) >= 0 }, 20000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        tapSettingsRow(output, "aktorInfoListView", tr("str_TemperaturKorrekturWerte"))
+        var feeder = output.stackView.currentItem
+        compare(feeder.screenName, "FeederKorrekturTabelle.qml")
+        compare(shell.devicesText, "Korrekturwerte")
+        mouseClick(shell.shellItems.backButton)
+        tryVerify(function () {
+            var top = shell.shellStack.currentItem
+            return top && top !== output && top.screenName === "AktorInfoWindow.qml"
+        }, 20000)
+        compare(shell.devicesText, "Sim 1")
+    }
+
+    // The span box shows the stored span, and its list, opened by a tap, highlights that
+    // same entry; after a choice from the list the next opening highlights the choice.
+    function test_spanBoxListHighlightsTheShownSpan() {
+        shell.sensorReadDauer = 1
+        var screen = openDevice(1, "SensorWindow.qml")
+        tryVerify(function () { return screen.plotShown && !shell.busyIndicationMainRunning }, 20000)
+        var box = screen.spanSelector
+        compare(box.displayText, tr("str_EinTag"))
+        var chosen = [2, 3]
+        for (var round = 0; round < chosen.length; ++round) {
+            mouseClick(box)
+            tryCompare(box.popup, "opened", true, 5000)
+            var list = box.popup.contentItem
+            tryVerify(function () { return list.count === 4 && list.itemAtIndex(3) !== null }, 5000)
+            var shown = round === 0 ? 1 : chosen[round - 1]
+            // the one marked entry is the one the box shows
+            for (var i = 0; i < 4; ++i)
+                compare(list.itemAtIndex(i).highlighted, i === shown, "entry " + i)
+            compare(list.itemAtIndex(shown).contentItem.text, box.displayText)
+            // every entry whole, all in one size
+            for (var j = 0; j < 4; ++j) {
+                var t = list.itemAtIndex(j).contentItem
+                verify(!t.truncated && t.fontInfo.pixelSize === box.contentItem.fontInfo.pixelSize, t.text)
+            }
+            if (round === 0)
+                shoot("sensor_span_list_open")
+            // choose the next span by a tap on its entry
+            var next = list.itemAtIndex(chosen[round])
+            mouseClick(next)
+            tryCompare(box.popup, "visible", false, 5000)
+            compare(box.currentIndex, chosen[round])
+        }
+        compare(shell.sensorReadDauer, 3)
+    }
+
+    // The chart's axis titles (the units) read in the text colour, as large as the time
+    // axis's labels, on the chart's black.
+    function test_chartAxisTitlesAreReadable() {
+        var screen = openDevice(1, "SensorWindow.qml")
+        tryVerify(function () { return screen.plotShown && !shell.busyIndicationMainRunning }, 20000)
+        var labelSize = Math.max(1, screen.chart.height * 0.04)
+        verify(labelSize >= 10, "chart height " + screen.chart.height)
+        var white = "QColor(ARGB 1, 1, 1, 1),SolidPattern"
+        compare(AppStyle.textColor, "white")
+        var axes = [{ name: "value", axis: screen.valueAxis }, { name: "temperature", axis: screen.temperatureAxis }]
+        for (var i = 0; i < axes.length; ++i) {
+            var axis = axes[i].axis
+            compare(axis.titleFont.pixelSize, Math.floor(labelSize), axes[i].name)
+            verify(String(axis.titleBrush).indexOf(white) >= 0, axes[i].name + ": " + String(axis.titleBrush))
+        }
+        verify(screen.valueAxis.visible)
     }
 }

@@ -353,6 +353,16 @@ TestCase {
         showDevice("Filter", 160, filter)
         var screen = host("FilterInfoWindow.qml")
         tryCompare(screen.rowModel, "count", 34, 5000)
+        // the button's text keeps clear of its border in every language
+        var button = findChild(screen, "flushPauseButton")
+        var label = findChild(screen, "flushPauseText")
+        var shown = label.text
+        for (var language = 0; language < AppStyle.languageCount; ++language) {
+            label.text = AppStyle.str_SpuelpausePausieren[language]
+            verify(label.contentWidth + 2 * 10 <= button.width && label.contentHeight <= button.height,
+                   label.text + ": " + label.contentWidth + " in " + button.width)
+        }
+        label.text = shown
         mouseClick(findChild(screen, "flushPauseArea"))
         compare(shell.popUpAktiv, 3)
         compare(shell.radioButtonSetting, OrvaneEnums.RadioButtonSettingsEnum_SpuelpauseAusFuer)

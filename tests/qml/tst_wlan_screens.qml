@@ -323,4 +323,23 @@ TestCase {
         compare(form.hinweisTextText, tr(data.key))
         form.noticePopup.close()
     }
+
+    // The encryption list opened by a tap: its entries whole, in one size with the box.
+    function test_9_encryptionListFits() {
+        var form = openForm()
+        var combo = form.authCombo
+        mouseClick(combo)
+        tryCompare(combo.popup, "opened", true)
+        var list = combo.popup.contentItem
+        tryVerify(function () { return list.itemAtIndex(combo.count - 1) !== null })
+        for (var i = 0; i < combo.count; ++i) {
+            var t = list.itemAtIndex(i).contentItem
+            verify(!t.truncated, t.text)
+            compare(t.fontInfo.pixelSize, combo.contentItem.fontInfo.pixelSize, t.text)
+        }
+        grabImage(shell.contentItem).save(screenshotDir + "/wlan_form_encryption_list.png")
+        mouseClick(list.itemAtIndex(2))
+        tryCompare(combo.popup, "visible", false)
+        compare(combo.currentIndex, 2)
+    }
 }
