@@ -124,7 +124,12 @@ TestCase {
         "str_GeraetNichtGespeichert", "str_FormUnzulaessigeZeichen", "str_FormNameUnzulaessigeZeichen",
         "str_FormZuLang", "str_FormAusserhalbBereich", "str_FormKeineZahl", "str_FormLeer",
         "str_FormZuKurz", "str_FormUnvollstaendig", "str_FormZuGross", "str_FormNichtLesbar",
-        "str_FormAbgelehnt", "str_GeraetelisteVoll"
+        "str_FormAbgelehnt", "str_GeraetelisteVoll",
+        "str_EinstellungenImportFertig", "str_EinstellungenImportUnvollstaendig",
+        "str_EinstellungenGespeichertAls", "str_EinstellungenNamePunkte", "str_ListeGespeichertAls",
+        "str_ListeNichtGespeichert", "str_ListeErsetzenFrage", "str_ListeLeerenFrage",
+        "str_Ueberschreiben", "str_ListeZuVieleGeraete", "str_ListeDateiZuGross",
+        "str_ListeUngueltigerName", "str_ListeUngueltigerEintrag"
     ]
 
     // Tables in which a language shows the English text because the word is the same
