@@ -143,6 +143,11 @@ ShellScreen {
                                                                    importDropped, AppStyle.language))
     }
 
+    function endImportWhenWorkedOff() {
+        if (importRunning && Rules.importWorkedOff(okCount, entriesToWrite, importDropped))
+            endImport()
+    }
+
     function abortImport() {
         importRunning = false
         progressBar.visible = false
@@ -179,6 +184,7 @@ ShellScreen {
             progressBar.value = Rules.barValue(screen.okCount, screen.entriesToWrite)
             screen.progress = Rules.progressPercent(screen.okCount, screen.entriesToWrite)
             percentText.text = Rules.percentText(screen.progress)
+            screen.endImportWhenWorkedOff()
         }
         function onCmdBufferEmpty() {
             if (screen.importRunning) {
@@ -197,8 +203,10 @@ ShellScreen {
         }
         // A write the device never got (it stopped answering): dropped, never sent later.
         function onCommandNotDelivered(devicename, kind) {
-            if (screen.importRunning)
-                screen.importDropped += 1
+            if (!screen.importRunning)
+                return
+            screen.importDropped += 1
+            screen.endImportWhenWorkedOff()
         }
         function onInputRefused(field, reason) {
             var key = Rules.importRefusalKey(field, reason)

@@ -136,6 +136,13 @@ function importFinished(confirmed, queued, dropped) {
     return queued > 0 && dropped === 0 && confirmed >= queued
 }
 
+// Whether every write of an import has had its outcome: confirmed or dropped (a device
+// that cannot be reached keeps its queue holding the next read, so no end of the queue
+// is reported then).
+function importWorkedOff(confirmed, queued, dropped) {
+    return queued > 0 && confirmed + dropped >= queued
+}
+
 // The text of an ended import, in `language` of the style library `style`.
 function importResultText(style, confirmed, queued, dropped, language) {
     var done = importFinished(confirmed, queued, dropped)

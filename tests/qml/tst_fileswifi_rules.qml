@@ -99,25 +99,27 @@ TestCase {
     // How an import ended: done only when the device confirmed every write it was sent.
     function test_importResult_data() {
         return [
-            { tag: "all confirmed", confirmed: 111, queued: 111, dropped: 0, done: true,
+            { tag: "all confirmed", ended: true, confirmed: 111, queued: 111, dropped: 0, done: true,
               text: "Settings loaded: the device confirmed all 111 settings." },
-            { tag: "level zero points beyond", confirmed: 468, queued: 468, dropped: 0, done: true,
+            { tag: "level zero points beyond", ended: true, confirmed: 468, queued: 468, dropped: 0, done: true,
               text: "Settings loaded: the device confirmed all 468 settings." },
-            { tag: "stopped part-way", confirmed: 50, queued: 322, dropped: 272, done: false,
+            { tag: "stopped part-way", ended: true, confirmed: 50, queued: 322, dropped: 272, done: false,
               text: "Loading not completed: the device confirmed only 50 of 322 settings; the others were not written. Please check the connection and load again." },
-            { tag: "unreachable", confirmed: 0, queued: 111, dropped: 111, done: false,
+            { tag: "unreachable", ended: true, confirmed: 0, queued: 111, dropped: 111, done: false,
               text: "Loading not completed: the device confirmed only 0 of 111 settings; the others were not written. Please check the connection and load again." },
-            { tag: "answered, not confirmed", confirmed: 100, queued: 111, dropped: 0, done: false,
+            { tag: "answered, not confirmed", ended: false, confirmed: 100, queued: 111, dropped: 0, done: false,
               text: "Loading not completed: the device confirmed only 100 of 111 settings; the others were not written. Please check the connection and load again." },
-            { tag: "last one dropped", confirmed: 111, queued: 111, dropped: 1, done: false,
+            { tag: "last one dropped", ended: true, confirmed: 111, queued: 111, dropped: 1, done: false,
               text: "Loading not completed: the device confirmed only 111 of 111 settings; the others were not written. Please check the connection and load again." },
-            { tag: "nothing queued", confirmed: 0, queued: 0, dropped: 0, done: false,
+            { tag: "nothing queued", ended: false, confirmed: 0, queued: 0, dropped: 0, done: false,
               text: "Loading not completed: the device confirmed only 0 of 0 settings; the others were not written. Please check the connection and load again." }
         ]
     }
 
     function test_importResult(data) {
         compare(FileRules.importFinished(data.confirmed, data.queued, data.dropped), data.done)
+        // every write confirmed or dropped: the import has ended, whatever the queue holds
+        compare(FileRules.importWorkedOff(data.confirmed, data.queued, data.dropped), data.ended)
         compare(FileRules.importResultText(AppStyle, data.confirmed, data.queued, data.dropped, 1), data.text)
         // every language names both numbers
         for (var language = 0; language < 6; ++language) {

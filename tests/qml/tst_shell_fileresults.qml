@@ -34,6 +34,9 @@ TestCase {
                 return it
             for (var i = 0; i < it.children.length; ++i)
                 todo.push(it.children[i])
+            // the rows of a list view sit in its content item
+            if (it.contentItem !== undefined && it.contentItem !== null && it.contentItem.parent === it)
+                todo.push(it.contentItem)
         }
         return null
     }
@@ -47,7 +50,14 @@ TestCase {
             var p = it.mapToItem(null, it.width / 2, it.height / 2)
             return p.x > 0 && p.y > 0 && p.x < shell.width && p.y < shell.height
         }
-        return findItem(shell.overlay, test) || findItem(shell.contentItem, test)
+        // the window's root holds its content and, after it, the popups' layer
+        var root = shell.contentItem.parent
+        for (var i = root.children.length - 1; i >= 0; --i) {
+            var found = findItem(root.children[i], test)
+            if (found)
+                return found
+        }
+        return null
     }
 
     function tapText(text) {
@@ -98,6 +108,9 @@ TestCase {
         shell = testShell.create(startUp)
         verify(shell !== null)
         lib = shell.controller
+        // the start takes the language of the settings: English
+        lib.setSettingValue("AppSetting", "Sprache", 1)
+        AppStyle.language = 1
         if (startUp)
             tryCompare(shell.shellStack, "depth", 2)
         testShell.removeAllDevices()
@@ -135,7 +148,7 @@ TestCase {
         lib.stopReadAllDevices("Sim 1")
         lib.refreshDeviceState()
         tryVerify(function () { return simHarness.commands(0).length >= 2 }, 15000, "device read")
-        var folder = simHarness.documentsPath() + "/Orvane/Settings/default/"
+        var folder = simHarness.documentsPath() + "/Orvane/Settings/" + shell.shellItems.appSettings.listName + "/"
 
         var screen = openSettingsFileScreen()
         // the export: ".." names no file, and says so; a good name says where it went
@@ -209,6 +222,8 @@ TestCase {
         verify(before.indexOf("Sim 2") >= 0, before)
         lib.removeDeviceFromSettings("Sim 2")
         compare(testShell.savedDeviceNames(), ["Sim 1"])
+        var listName = shell.shellItems.appSettings.listName
+        verify(listName.toLowerCase() !== "casenames")
 
         // the export under the same name in capitals asks first; Abort keeps the file
         openAppSettings()
@@ -221,7 +236,7 @@ TestCase {
         tryCompare(shell.shellItems.exportPopup, "visible", false)
         compare(listBytes("casenames.ini"), before)
         verify(!simHarness.fileExists(listFolder + "CASENAMES.ini"))
-        compare(shell.shellItems.appSettings.listName, "default")
+        compare(shell.shellItems.appSettings.listName, listName)
 
         // asked again, Overwrite writes the current list over it, and nothing else stays
         mouseClick(shell.shellItems.backButton)
@@ -323,6 +338,7 @@ TestCase {
         startShell(true)
         testShell.addSimDevices(ports)
         verify(simHarness.writeFile(listFolder + "Other.ini", data.content))
+        var listName = shell.shellItems.appSettings.listName
         openAppSettings()
         tapText("Import")
         var popup = shell.shellItems.importPopup
@@ -331,7 +347,7 @@ TestCase {
         verify(shows(data.text), data.text)
         compare(popup.opened, true)
         compare(testShell.savedDeviceNames(), ["Sim 1"])
-        compare(shell.shellItems.appSettings.listName, "default")
+        compare(shell.shellItems.appSettings.listName, listName)
         verify(simHarness.removeFile(listFolder + "Other.ini"))
     }
 }

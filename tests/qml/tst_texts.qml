@@ -158,7 +158,7 @@ TestCase {
     }
 
     function test_everyKeyHasSixTexts() {
-        compare(keys.length, 363)
+        compare(keys.length, 376)
         var seen = {}
         for (var i = 0; i < keys.length; ++i) {
             var key = keys[i]
