@@ -281,6 +281,11 @@ void tst_ListFiles::failedExportKeepsTheOldFile()
     Orvane o;
     QVERIFY(o.exportListFile("Garden"));
     const QByteArray before = bytesOf(listFile("Garden.ini"));
+    // a folder where the file would go is no list file: nothing is written in it
+    QVERIFY(QDir().mkpath(listFile("Blocked.ini")));
+    QVERIFY(!o.exportListFile("Blocked"));
+    QVERIFY(QFileInfo(listFile("Blocked.ini")).isDir());
+    QVERIFY(QDir(listFile("Blocked.ini")).isEmpty());
     // a folder in which no new file can be made: the old file stays as it was
     QFile::setPermissions(listFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     if (QFileInfo(listFolder()).isWritable()) {
