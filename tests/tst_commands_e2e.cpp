@@ -72,6 +72,7 @@ private slots:
     void requestDuringWriteDoesNotResendTheWrite();
     void deviceNameWrittenWhileJobRuns();
     void pauseAllFeedersReachesEveryFeederDevice();
+    void listExportKeepsPollingEveryDevice();
 
 private:
     DeviceSimulator *sim = nullptr;
@@ -207,6 +208,29 @@ void TestCommandsE2E::pauseAllFeedersReachesEveryFeederDevice()
     QVERIFY2(names.contains(QStringLiteral("dev0")) && names.contains(QStringLiteral("dev2")),
              qPrintable(names.join(QLatin1Char(','))));
     QVERIFY(!names.contains(QStringLiteral("dev1")));
+    QVERIFY(!A::stopReadAll(*o));
+}
+
+void TestCommandsE2E::listExportKeepsPollingEveryDevice()
+{
+    DeviceSimulatorGroup group;
+    QVERIFY(group.start(3));
+    showDevice(*o, group.devices(), 0);
+    A::stopReadAll(*o) = false;   // the overview
+    o->resetDeviceState();
+    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o) && A::record(*o, 2).fw > 0, kWait);
+
+    // the list name popup's export, then the cycles go on as the refresh timer starts them
+    o->setSettingsListName(QStringLiteral("Garden"));
+    o->exportSetting(QStringLiteral("Garden"));
+    QVERIFY(o->exportListFile(QStringLiteral("Garden")));
+    for (DeviceSimulator *d : group.devices())
+        d->clearRequests();
+    auto polled = [](DeviceSimulator *d) { return d->commands().contains(StateRequest); };
+    o->refreshDeviceState();
+    // the rest of this cycle and the next one (half a minute later) reach every device
+    QTRY_VERIFY_WITH_TIMEOUT(polled(group.device(0)) && polled(group.device(1)) && polled(group.device(2)),
+                             4 * kWait);
     QVERIFY(!A::stopReadAll(*o));
 }
 

@@ -528,10 +528,12 @@ void tst_DeviceList::savesLeaveThePollingModeAlone()
     add(o, QStringLiteral("D"));
     QCOMPARE(A::stopReadAll(o), false);
 
-    // The explicit export switches to reading the first device only.
+    // The explicit export leaves the polling of every device as it was.
     o.exportSetting(QStringLiteral("Garden"));
-    QCOMPARE(A::stopReadAll(o), true);
-    QCOMPARE(A::selected(o), 0);
+    QCOMPARE(A::stopReadAll(o), false);
+    QVERIFY(o.exportListFile(QStringLiteral("Garden")));
+    QCOMPARE(A::stopReadAll(o), false);
+    QCOMPARE(A::selected(o), 2);
 }
 
 void tst_DeviceList::migratesTheOldFormat_data()

@@ -73,7 +73,8 @@ private slots:
     void startExportRunsWhileTheControllerLives();
     void startExportRunsOnceTheWindowIsShown();
     void exportThenImportGivesTheSameDevices();
-    void exportOverALongerListKeepsItsTail();
+    void exportOverALongerListReplacesIt();
+    void failedExportKeepsTheOldFile();
     void importOfAMissingFileChangesNothing();
     void damagedFileLeavesTheStoreAlone_data();
     void damagedFileLeavesTheStoreAlone();
@@ -246,21 +247,56 @@ void tst_ListFiles::exportThenImportGivesTheSameDevices()
     QVERIFY(sameDevices(A::devices(restarted), garden));
 }
 
-void tst_ListFiles::exportOverALongerListKeepsItsTail()
+void tst_ListFiles::exportOverALongerListReplacesIt()
 {
     storeDevices({ device("A"), device("B"), device("C"), device("D"), device("E") });
     {
         Orvane o;
         o.exportSetting("Garden");
+        QVERIFY(o.listFileExists("Garden"));
+        QVERIFY(o.listFileExists("GARDEN"));   // the same file, whatever the case
+        QVERIFY(!o.listFileExists("Pond"));
+        QVERIFY(!o.listFileExists(".."));
     }
     storeDevices({ device("A"), device("B"), device("C") });
     Orvane o;
-    o.exportSetting("Garden");
+    // A name that differs only in case writes the file that is there, as a whole.
+    QVERIFY(o.exportListFile("GARDEN"));
+    QVERIFY(!QFileInfo::exists(listFile("GARDEN.ini")));
     QSettings file(listFile("Garden.ini"), QSettings::IniFormat);
     QCOMPARE(file.value("DeviceSettingsArray/size").toInt(), 3);
-    QCOMPARE(file.value("DeviceSettingsArray/5/name").toString(), QStringLiteral("E"));
+    QVERIFY(!file.contains("DeviceSettingsArray/4/name"));
+    QVERIFY(!file.contains("DeviceSettingsArray/5/name"));
+    QVERIFY(!bytesOf(listFile("Garden.ini")).contains("name=E"));
+    QVERIFY(ownerOnly(listFile("Garden.ini")));
+    // nothing but the list files is left in the folder
+    QCOMPARE(QDir(listFolder()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList { "Default.ini", "Garden.ini" }));
     o.importSetting("Garden.ini");
     QCOMPARE(namesOf(A::devices(o)), (QStringList { "A", "B", "C" }));
+}
+
+void tst_ListFiles::failedExportKeepsTheOldFile()
+{
+    storeDevices({ device("A"), device("B") });
+    Orvane o;
+    QVERIFY(o.exportListFile("Garden"));
+    const QByteArray before = bytesOf(listFile("Garden.ini"));
+    // a folder where the file would go is no list file: nothing is written in it
+    QVERIFY(QDir().mkpath(listFile("Blocked.ini")));
+    QVERIFY(!o.exportListFile("Blocked"));
+    QVERIFY(QFileInfo(listFile("Blocked.ini")).isDir());
+    QVERIFY(QDir(listFile("Blocked.ini")).isEmpty());
+    // a folder in which no new file can be made: the old file stays as it was
+    QFile::setPermissions(listFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (QFileInfo(listFolder()).isWritable()) {
+        QFile::setPermissions(listFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QSKIP("the folder stays writable for this user (root)");
+    }
+    o.removeDeviceFromSettings("B");
+    QVERIFY(!o.exportListFile("Garden"));
+    QFile::setPermissions(listFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(bytesOf(listFile("Garden.ini")), before);
 }
 
 void tst_ListFiles::importOfAMissingFileChangesNothing()
@@ -415,6 +451,9 @@ void tst_ListFiles::newListKeepsTheApplicationSettings()
     A::stopReadAll(o) = false;
     QSignalSpy rows(&o, &Orvane::addDeviceToOverviewList);
 
+    // "Fresh" was a two-device list before: the new list replaces its file whole
+    o.exportSetting("Fresh");
+    QCOMPARE(devicesInFile("Fresh.ini").size(), 2);
     o.setSettingsListName("Fresh");
     o.createNewSetting("Fresh", ".ini");
 
@@ -434,6 +473,8 @@ void tst_ListFiles::newListKeepsTheApplicationSettings()
     QCOMPARE(file.value("AppSetting/Listname").toString(), QStringLiteral("Fresh"));
     QCOMPARE(file.value("DeviceSettingsArray/size").toString(), QStringLiteral("0"));
     QVERIFY(!fileText(listFile("Fresh.ini")).contains("1234"));   // no PIN of the old list
+    QVERIFY(!file.contains("DeviceSettingsArray/1/name"));
+    QVERIFY(!file.contains("DeviceSettingsArray/2/ipaddress"));
 
     // The new list is a list like any other: adding to it and importing it works.
     o.addDeviceToSettings("10.0.0.1", "New", "", "30000", "1", false, false, "");

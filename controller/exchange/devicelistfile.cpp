@@ -365,6 +365,29 @@ QString deviceListCountRefusal(const QString &path)
     return QString();
 }
 
+QString deviceListNamesRefusal(const QString &path)
+{
+    QSettings file(path, QSettings::IniFormat);
+    // The names as the file holds them (reading makes them unique with a suffix).
+    QStringList names;
+    const int count = qMin(file.beginReadArray(kArray), int(MaxDeviceListEntries));
+    for (int i = 0; i < count; ++i) {
+        file.setArrayIndex(i);
+        names.append(file.value(QStringLiteral("name")).toString());
+    }
+    file.endArray();
+    QList<DeviceConnEntry> legacy;
+    appendLegacyDevices(file, legacy, 2 * MaxDeviceListEntries);
+    for (const DeviceConnEntry &d : qAsConst(legacy))
+        names.append(d.name);
+    for (const QString &name : qAsConst(names)) {
+        const QString reason = inputcheck::deviceNameRefusal(name, inputcheck::MaxListedDeviceNameLength);
+        if (!reason.isEmpty())
+            return reason;
+    }
+    return QString();
+}
+
 QString deviceListEntriesRefusal(const QString &path)
 {
     QSettings file(path, QSettings::IniFormat);

@@ -114,6 +114,11 @@ QString deviceListCountRefusal(const QString &path);
 // device passes.
 QString deviceListEntriesRefusal(const QString &path);
 
+// The names part of deviceListEntriesRefusal: the reason code of the first device
+// name of the list file at `path` that inputcheck refuses, empty when every name
+// passes.
+QString deviceListNamesRefusal(const QString &path);
+
 // True when the files at `a` and `b` both open and hold the same bytes (neither
 // empty). Two settings files the settings library wrote from the same keys and
 // values are the same bytes.

@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -52,4 +56,33 @@ bool syncOwnerOnly(QSettings &settings)
     if (isFileBacked(settings))
         restrictToOwner(settings.fileName());
     return settings.status() == QSettings::NoError;
+}
+
+bool replaceOwnerOnlySettingsFile(const QString &path, const std::function<void(QSettings &)> &fill)
+{
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return false;
+    QDir().mkpath(target.absolutePath());
+    // The new file starts beside the old one (so the last step is a rename within one
+    // folder), owner-only from its creation, under a name no list reads.
+    QTemporaryFile fresh(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+                         + QStringLiteral(".XXXXXX.new"));
+    if (!fresh.open())
+        return false;
+    const QString freshPath = fresh.fileName();
+    fresh.close();
+    {
+        QSettings file(freshPath, QSettings::IniFormat);
+        fill(file);
+        if (!syncOwnerOnly(file))
+            return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(freshPath.toStdU16String()),
+                            std::filesystem::path(path.toStdU16String()), error);
+    if (error)
+        return false;
+    fresh.setAutoRemove(false);
+    return true;
 }

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QSettings;
 
 // True when `settings` lives in a file of its own (not in a registry).
@@ -28,5 +30,12 @@ void prepareOwnerOnlySettings(const QSettings &settings);
 // Writes pending changes of `settings` to its file and restricts the file to
 // its owner. True when the settings object reports no error.
 bool syncOwnerOnly(QSettings &settings);
+
+// Writes a settings file at `path` afresh: `fill` writes every key into a new
+// owner-only file beside it, which then takes the place of `path` in one step.
+// Keys that an older file at `path` held and `fill` does not write are gone; a
+// write that fails leaves the older file as it was. True when the new file is in
+// place.
+bool replaceOwnerOnlySettingsFile(const QString &path, const std::function<void(QSettings &)> &fill);
 
 #endif // ORVANE_OWNERFILE_H

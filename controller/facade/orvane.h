@@ -400,6 +400,14 @@ public slots:
     void setSavedDevicesToList();
     // Device-list files in the Documents folder.
     void exportSetting(QString SettingsName);
+    // The export of the list name popup with its result: the current list is written
+    // afresh into the list file of `SettingsName` (an existing file of that name, in any
+    // case, is replaced as a whole); the polling goes on as it was. False when the name
+    // is refused or the file cannot be written (an existing file then stays as it was).
+    bool exportListFile(QString SettingsName);
+    // True when the list folder holds a list file of `listName` (its name compared
+    // without regard to case, as the export and the new list find it).
+    bool listFileExists(QString listName);
     void createNewSetting(QString SettingsName, QString DateiEndung);
     void importSetting(QString SettingsName);
     void getSteuerungenFileList();
@@ -416,6 +424,13 @@ signals:
     void addDeviceToOverviewList(QVariantMap device, int fw_version, int index, int size);
     // A device was not added: the list already holds one device per device slot.
     void deviceListFull(int maxDevices);
+    // The list file `fileName` was not imported (the list stays as it was), before the
+    // inputRefused("deviceList", ...) that reports it: `kind` says why, "unreadable"
+    // (missing, a link, damaged or no device list), "tooLarge" (the file's size),
+    // "tooManyDevices" (more devices than a list holds), "deviceName" (a device name
+    // that cannot be kept) or "deviceEntry" (a PIN, port or address that cannot be sent);
+    // `maxDevices` is the most devices a list holds.
+    void listImportRefused(QString fileName, QString kind, int maxDevices);
 private:
     // Writes the whole OrvaneApp store into the list file of `listName`
     // without touching the polling mode. False (and a debug line) when the

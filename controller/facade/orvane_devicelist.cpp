@@ -385,8 +385,36 @@ bool Orvane::writeListFile(const QString &listName)
 
 void Orvane::exportSetting(QString SettingsName)
 {
-    writeListFile(SettingsName);
-    stopReadAllDevices(QStringLiteral("0"));
+    exportListFile(SettingsName);
+}
+
+bool Orvane::exportListFile(QString SettingsName)
+{
+    const QString path = deviceListFilePath(SettingsName);
+    if (path.isEmpty()) {
+        qCDebug(lcStore) << "List name refused, no list file written:" << SettingsName;
+        return false;
+    }
+    checkSettingsExist();
+    // The file gets the list as it is now and nothing else: devices of an older list
+    // under that name do not linger beyond the element count. The polling mode stays:
+    // every enabled device is read on as before.
+    flushStores();
+    SecretBox box(SecretBox::defaultKeyFile());
+    const QVariantMap values = listFileValues(*orvaneAppStore, box);
+    const bool written = replaceOwnerOnlySettingsFile(path, [&values](QSettings &file) {
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            file.setValue(it.key(), it.value());
+    });
+    if (!written)
+        qCDebug(lcStore) << "List file cannot be written:" << path;
+    return written;
+}
+
+bool Orvane::listFileExists(QString listName)
+{
+    const QString path = deviceListFilePath(listName);
+    return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
 void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
@@ -411,15 +439,14 @@ void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
     flushStores();
     deviceSlots.clearSavedEntries();
 
-    if (createOwnerOnlyFile(path)) {
-        QSettings file(path, QSettings::IniFormat);
+    // A file of that name (the shell asks before it replaces one) is written afresh:
+    // no device of the older list stays in it.
+    const bool written = replaceOwnerOnlySettingsFile(path, [this, &SettingsName](QSettings &file) {
         copyAllKeys(*orvaneAppStore, file);
         file.setValue(kAppGroup + QStringLiteral("/Listname"), SettingsName);
-        if (!syncOwnerOnly(file))
-            qCDebug(lcStore) << "List file cannot be written:" << path;
-    } else {
-        qCDebug(lcStore) << "List file cannot be created:" << path;
-    }
+    });
+    if (!written)
+        qCDebug(lcStore) << "List file cannot be written:" << path;
 
     resetDeviceState();
     setSavedDevicesToList();
@@ -438,21 +465,25 @@ void Orvane::importSetting(QString SettingsName)
     const QString path = safeChildPath(folder, SettingsName);
     if (!isRegularFileInside(folder, path)) {
         // missing, a link, a folder or a name that leads elsewhere
+        emit listImportRefused(SettingsName, QStringLiteral("unreadable"), MaxDeviceListEntries);
         refuseInput("importSetting", QStringLiteral("deviceList"), inputcheck::Unreadable);
         return;
     }
     const QString sizeRefusal = inputcheck::importFileRefusal(path, inputcheck::MaxListFileBytes);
     if (!sizeRefusal.isEmpty()) {
+        emit listImportRefused(SettingsName, sizeRefusal, MaxDeviceListEntries);
         refuseInput("importSetting", QStringLiteral("deviceList"), sizeRefusal);
         return;
     }
     const QString countRefusal = deviceListCountRefusal(path);
     if (!countRefusal.isEmpty()) {
+        emit listImportRefused(SettingsName, QStringLiteral("tooManyDevices"), MaxDeviceListEntries);
         refuseInput("importSetting", QStringLiteral("deviceList"), countRefusal);
         return;
     }
     if (!isReadableDeviceListFile(path)) {
         qCDebug(lcStore) << "List file is damaged or no device list; store left unchanged:" << SettingsName;
+        emit listImportRefused(SettingsName, QStringLiteral("unreadable"), MaxDeviceListEntries);
         emit inputRefused(QStringLiteral("deviceList"), inputcheck::Unreadable);
         return;
     }
@@ -460,6 +491,9 @@ void Orvane::importSetting(QString SettingsName)
     // they stand; one that cannot refuses the whole file.
     const QString entryRefusal = deviceListEntriesRefusal(path);
     if (!entryRefusal.isEmpty()) {
+        emit listImportRefused(SettingsName, deviceListNamesRefusal(path).isEmpty()
+                                                 ? QStringLiteral("deviceEntry") : QStringLiteral("deviceName"),
+                               MaxDeviceListEntries);
         refuseInput("importSetting", QStringLiteral("deviceList"), entryRefusal);
         return;
     }

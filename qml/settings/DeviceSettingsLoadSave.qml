@@ -35,6 +35,10 @@ ShellScreen {
     // true while importDeviceSetting runs, so a refusal it reports is the import's
     property bool importStarting: false
     property bool importRefused: false
+    // true from a started import until the device has worked off its writes (or the
+    // user left it); the writes it dropped because the device stopped answering
+    property bool importRunning: false
+    property int importDropped: 0
 
     readonly property alias exportPopup: exportPopup
     readonly property alias importPopup: importPopup
@@ -92,6 +96,8 @@ ShellScreen {
         }
         exportMessage = ""
         exportPopup.close()
+        mainWindow.shellPopups().showNotice(Rules.exportDoneText(AppStyle, nameField.text + dateiendung,
+                                                                 AppStyle.language))
     }
 
     function startImport(fileName) {
@@ -116,13 +122,34 @@ ShellScreen {
         // the writes the device will acknowledge: fewer than the type's count where the
         // file holds timer entries that are never sent, more with level sensors
         entriesToWrite = queued
+        importDropped = 0
+        importRunning = true
         progressBar.visible = true
         importBusy.running = true
         progressPopup.open()
         importPopup.close()
     }
 
+    // The device has worked off the import's writes: the progress closes and the result
+    // says whether every write was confirmed, or how far the import got.
+    function endImport() {
+        importRunning = false
+        importBusy.running = false
+        progressBar.value = 1.0
+        progressBar.visible = false
+        percentText.opacity = 0
+        progressPopup.close()
+        mainWindow.shellPopups().showNotice(Rules.importResultText(AppStyle, okCount, entriesToWrite,
+                                                                   importDropped, AppStyle.language))
+    }
+
+    function endImportWhenWorkedOff() {
+        if (importRunning && Rules.importWorkedOff(okCount, entriesToWrite, importDropped))
+            endImport()
+    }
+
     function abortImport() {
+        importRunning = false
         progressBar.visible = false
         importBusy.running = false
         orvaneLib.clearCmdBuffer()
@@ -157,8 +184,13 @@ ShellScreen {
             progressBar.value = Rules.barValue(screen.okCount, screen.entriesToWrite)
             screen.progress = Rules.progressPercent(screen.okCount, screen.entriesToWrite)
             percentText.text = Rules.percentText(screen.progress)
+            screen.endImportWhenWorkedOff()
         }
         function onCmdBufferEmpty() {
+            if (screen.importRunning) {
+                screen.endImport()
+                return
+            }
             importBusy.running = false
             progressBar.value = 1.0
             progressBar.visible = false
@@ -168,6 +200,13 @@ ShellScreen {
         function onTimerTableReceived() {
             exportBusy.running = false
             orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_DeviceOverviewLoadSave)
+        }
+        // A write the device never got (it stopped answering): dropped, never sent later.
+        function onCommandNotDelivered(devicename, kind) {
+            if (!screen.importRunning)
+                return
+            screen.importDropped += 1
+            screen.endImportWhenWorkedOff()
         }
         function onInputRefused(field, reason) {
             var key = Rules.importRefusalKey(field, reason)
@@ -182,6 +221,7 @@ ShellScreen {
         target: mainWindow
         enabled: screen.live
         function onCloseQMLPopUp() {
+            screen.importRunning = false
             exportPopup.close()
             importPopup.close()
             orvaneLib.clearCmdBuffer()

@@ -68,14 +68,15 @@ function percentText(percent) {
 // Characters no file name may hold here or on the systems the files travel to.
 var forbidden = "/\\:*?\"<>|"
 
-// Why an export name is refused: "" (none), "empty" (nothing but blanks) or "invalid"
-// (a character no file name may hold, a control character, or "." / "..").
+// Why an export name is refused: "" (none), "empty" (nothing but blanks), "dots" ("." or
+// "..", which name folders) or "invalid" (a character no file name may hold, a control
+// character).
 function nameRefusal(name) {
     var s = name === undefined || name === null ? "" : String(name)
     if (s.trim().length === 0)
         return "empty"
     if (s === "." || s === "..")
-        return "invalid"
+        return "dots"
     for (var i = 0; i < s.length; ++i) {
         var c = s.charAt(i)
         if (s.charCodeAt(i) < 0x20 || s.charCodeAt(i) === 0x7f || forbidden.indexOf(c) >= 0)
@@ -88,6 +89,7 @@ function nameRefusal(name) {
 function exportMessageKey(refusal) {
     switch (refusal) {
     case "empty": return "str_EinstellungenNameFehlt"
+    case "dots": return "str_EinstellungenNamePunkte"
     case "invalid": return "str_EinstellungenNameUngueltig"
     case "failed": return "str_EinstellungenExportFehlgeschlagen"
     default: return ""
@@ -125,4 +127,32 @@ function importFolder(writeablePath, listName, edition) {
     if (edition !== 1)
         return base + "Settings/"
     return base + "Settings/" + listName + "/"
+}
+
+// How an import ended, once the device has worked off its queue: `confirmed` writes
+// acknowledged of the `queued` ones, `dropped` writes that never reached the device (it
+// stopped answering). Done only when every queued write was acknowledged.
+function importFinished(confirmed, queued, dropped) {
+    return queued > 0 && dropped === 0 && confirmed >= queued
+}
+
+// Whether every write of an import has had its outcome: confirmed or dropped (a device
+// that cannot be reached keeps its queue holding the next read, so no end of the queue
+// is reported then).
+function importWorkedOff(confirmed, queued, dropped) {
+    return queued > 0 && confirmed + dropped >= queued
+}
+
+// The text of an ended import, in `language` of the style library `style`.
+function importResultText(style, confirmed, queued, dropped, language) {
+    var done = importFinished(confirmed, queued, dropped)
+    var key = done ? "str_EinstellungenImportFertig" : "str_EinstellungenImportUnvollstaendig"
+    var shown = Math.max(0, Math.min(confirmed, queued))
+    return style.text(style[key], language).replace("%1", String(done ? queued : shown))
+                                         .replace("%2", String(queued))
+}
+
+// The text of a written export file (`fileName` with its extension).
+function exportDoneText(style, fileName, language) {
+    return style.text(style.str_EinstellungenGespeichertAls, language).replace("%1", String(fileName))
 }

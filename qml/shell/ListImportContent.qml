@@ -85,11 +85,11 @@ Item {
         y: fileList.height
         x: 10
         width: content.popup.width - 20
-        height: mainWindow.sharedToolBarHeight
+        height: mainWindow.sharedToolBarHeight * 2
         text: content.popup.message
         color: "red"
         font.family: AppStyle.Schriftart
-        font.pixelSize: Math.max(1, height / 3)
+        font.pixelSize: Math.max(1, height / 6)
         fontSizeMode: Text.Fit
         minimumPixelSize: 1
         wrapMode: Text.WordWrap

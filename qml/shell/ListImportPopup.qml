@@ -40,17 +40,25 @@ Popup {
     }
 
     // Imports the list file `fileName`. A file that has vanished or that the controller
-    // refuses leaves the current list and its name as they are, and says so.
+    // refuses leaves the current list and its name as they are, and says why.
     function importList(fileName) {
         var refused = false
+        var kind = ""
+        var limit = 0
         var onRefused = function(field, reason) { refused = true }
+        var onListRefused = function(file, why, maxDevices) {
+            kind = why
+            limit = maxDevices
+        }
         orvaneLib.inputRefused.connect(onRefused)
+        orvaneLib.listImportRefused.connect(onListRefused)
         orvaneLib.stopReadAllDevices("0")
         orvaneLib.setStopReadAllDevices(false)
         orvaneLib.importSetting(fileName)
+        orvaneLib.listImportRefused.disconnect(onListRefused)
         orvaneLib.inputRefused.disconnect(onRefused)
         if (refused) {
-            message = AppStyle.text(AppStyle.str_ListeNichtLesbar)
+            message = Rules.withValue(AppStyle, Rules.importRefusalKey(kind), limit, AppStyle.language)
             folderReread()
             return
         }

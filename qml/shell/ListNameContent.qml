@@ -113,11 +113,11 @@ Item {
         x: 10
         y: grid.y + grid.height + AppStyle.buttonBorderRadius
         width: content.popup.width - 20
-        height: mainWindow.sharedToolBarHeight
+        height: mainWindow.sharedToolBarHeight * 2
         text: content.popup.message
         color: "red"
         font.family: AppStyle.Schriftart
-        font.pixelSize: Math.max(1, height / 3)
+        font.pixelSize: Math.max(1, height / 6)
         fontSizeMode: Text.Fit
         minimumPixelSize: 1
         wrapMode: Text.WordWrap

@@ -15,6 +15,9 @@ Popup {
     property string message: ""
     // the name field's text (kept when the popup closes)
     property string nameText: ""
+    // the name whose existing list file the user was asked about: OK once more with
+    // this name replaces that file; another name asks again
+    property string replaceAsked: ""
 
     // asks the content to select the name field's text
     signal selectName()
@@ -34,11 +37,23 @@ Popup {
     background: Rectangle { color: "black" }
     onAboutToShow: {
         message = ""
+        replaceAsked = ""
         promptText = AppStyle.text(AppStyle.str_BitteNamenVergebenEinstellungen)
         cancelText = AppStyle.text(AppStyle.str_Abbrechen)
         okText = AppStyle.text(AppStyle.str_Ok)
     }
-    onClosed: mainWindow.neueListeErstellen = 0
+    onClosed: {
+        mainWindow.neueListeErstellen = 0
+        replaceAsked = ""
+    }
+    // a changed name is a new question
+    onNameTextChanged: {
+        if (replaceAsked === "")
+            return
+        replaceAsked = ""
+        message = ""
+        okText = AppStyle.text(AppStyle.str_Ok)
+    }
 
     function accept() {
         selectName()
@@ -48,12 +63,30 @@ Popup {
             message = AppStyle.text(AppStyle[refusal])
             return false
         }
-        mainWindow.shellItems.appSettings.listName = t
+        var newList = mainWindow.neueListeErstellen === 1
+        var appSettings = mainWindow.shellItems.appSettings
+        // A list of that name is there: OK writes over it only when asked once more.
+        if (replaceAsked !== t
+                && Rules.asksBeforeReplacing(t, orvaneLib.listFileExists(t), newList, appSettings.listName)) {
+            replaceAsked = t
+            message = Rules.withValue(AppStyle, Rules.replaceQuestionKey(newList), t, AppStyle.language)
+            okText = AppStyle.text(AppStyle.str_Ueberschreiben)
+            return false
+        }
+        var previousName = appSettings.listName
+        appSettings.listName = t
         orvaneLib.setSettingsListName(t)
-        if (mainWindow.neueListeErstellen === 1)
+        if (newList) {
             orvaneLib.createNewSetting(t, ".ini")
-        else
-            orvaneLib.exportSetting(t)
+        } else if (!orvaneLib.exportListFile(t)) {
+            // nothing written: the current list keeps its name, the popup stays
+            appSettings.listName = previousName
+            orvaneLib.setSettingsListName(previousName)
+            replaceAsked = ""
+            okText = AppStyle.text(AppStyle.str_Ok)
+            message = AppStyle.text(AppStyle.str_ListeNichtGespeichert)
+            return false
+        }
         close()
         mainWindow.refreshButtonClicked()
         mainWindow.popUpAktiv = 0
@@ -61,6 +94,9 @@ Popup {
         mainWindow.showScreen("overview")
         if (importPopup)
             importPopup.close()
+        if (!newList)
+            mainWindow.shellPopups().showNotice(Rules.withValue(AppStyle, "str_ListeGespeichertAls", t,
+                                                                AppStyle.language))
         return true
     }
 

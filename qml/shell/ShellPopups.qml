@@ -69,6 +69,11 @@ Item {
         storeNoticePopup.show(StoreNotice.secretsText(AppStyle, kind, count, AppStyle.language))
     }
 
+    // A result the user reads and closes (an export or import that is done, or not).
+    function showNotice(text) {
+        storeNoticePopup.show(text)
+    }
+
     function deviceFileSkipped(deviceName, purpose, reason) {
         storeNoticePopup.show(StoreNotice.skippedText(AppStyle, purpose, deviceName, AppStyle.language))
     }

@@ -37,3 +37,36 @@ function fileNameProblem(name) {
     }
     return ""
 }
+
+// Whether OK must ask before it writes the list file of `name`: a file of that name
+// exists (`exists`, any case) and would be replaced. An export under the current list's
+// own name only brings that list's file up to date and does not ask.
+function asksBeforeReplacing(name, exists, newList, currentListName) {
+    if (!exists)
+        return false
+    if (newList)
+        return true
+    return String(name).toLowerCase() !== String(currentListName).toLowerCase()
+}
+
+// The text key of the question before a list file is replaced.
+function replaceQuestionKey(newList) {
+    return newList ? "str_ListeLeerenFrage" : "str_ListeErsetzenFrage"
+}
+
+// The text key of why a list file was not loaded, by the controller's kind of refusal
+// (listImportRefused); anything else reads as not readable.
+function importRefusalKey(kind) {
+    switch (kind) {
+    case "tooManyDevices": return "str_ListeZuVieleGeraete"
+    case "tooLarge": return "str_ListeDateiZuGross"
+    case "deviceName": return "str_ListeUngueltigerName"
+    case "deviceEntry": return "str_ListeUngueltigerEintrag"
+    default: return "str_ListeNichtLesbar"
+    }
+}
+
+// A text of the style library with "%1" replaced by `value`.
+function withValue(style, key, value, language) {
+    return style.text(style[key], language).replace("%1", String(value))
+}

@@ -360,6 +360,7 @@ var entries = [
             screen.exportClicked()
             screen.nameField.text = "autumn"
             screen.exportOk()
+            shell.shellItems.storeNoticePopup.close()
             screen.importClicked()
         },
         ready: function(shell) {
@@ -377,6 +378,7 @@ var entries = [
             screen.exportClicked()
             screen.nameField.text = "autumn"
             screen.exportOk()
+            shell.shellItems.storeNoticePopup.close()
             sim.setFaultMode(0, "NoAnswer")
             screen.importClicked()
             screen.startImport("autumn.orvaneZenta")
@@ -384,6 +386,27 @@ var entries = [
         ready: function(shell) {
             var screen = shell.shellStack.currentItem
             return screen.progressPopup !== undefined && screen.progressPopup.opened
+        }
+    },
+    {
+        shot: "settingsfile_import_incomplete",
+        // a device that refuses the connection: none of the writes reaches it
+        open: function(shell, sim) {
+            sim.setFaultMode(0, "None")
+            gearOpenDevice(shell, "Sim 1")
+            shell.appSettingsItemClicked(2)
+            var screen = shell.shellStack.currentItem
+            screen.exportClicked()
+            screen.nameField.text = "autumn"
+            screen.exportOk()
+            shell.shellItems.storeNoticePopup.close()
+            sim.setFaultMode(0, "Refused")
+            screen.importClicked()
+            screen.startImport("autumn.orvaneZenta")
+        },
+        ready: function(shell) {
+            var notice = shell.shellItems.storeNoticePopup
+            return notice.opened && notice.message !== ""
         }
     },
     {
@@ -625,6 +648,61 @@ entries.push.apply(entries, sensorEntries)
 var longestLanguages = [2, 3]
 longestLanguages.forEach(function(language) {
     sensorEntries.forEach(function(e) {
+        entries.push({ shot: e.shot + "_lang" + language, language: language, open: e.open, ready: e.ready })
+    })
+})
+
+// ---- results and questions of the file popups, in German, Vietnamese and French ----
+var fileResultEntries = [
+    {
+        shot: "settingsfile_export_done",
+        open: function(shell, sim) {
+            sim.setFaultMode(0, "None")
+            gearOpenDevice(shell, "Sim 1")
+            shell.appSettingsItemClicked(2)
+            var screen = shell.shellStack.currentItem
+            screen.exportClicked()
+            screen.nameField.text = "autumn"
+            screen.exportOk()
+        },
+        ready: function(shell) { return shell.shellItems.storeNoticePopup.opened }
+    },
+    {
+        shot: "app_list_replace_question",
+        // the app settings' Export button, OK with the name of another list's file
+        open: function(shell, sim) {
+            shell.controller.exportSetting("Koi pond")
+            shell.appSettingsPopup.open()
+            shell.appSettingsItemClicked(0)
+            shell.shellStack.currentItem.openListPopup("export")
+            var p = shell.shellItems.exportPopup
+            p.nameText = "Koi pond"
+            p.accept()
+        },
+        ready: function(shell) {
+            var p = shell.shellItems.exportPopup
+            return p.opened && p.replaceAsked !== ""
+        }
+    },
+    {
+        shot: "app_list_import_refused",
+        // a list file with a device name that cannot be kept
+        open: function(shell, sim) {
+            sim.writeFile(String(shell.writeable_path) + "Bad.ini",
+                          "[DeviceSettingsArray]\n1\\ipaddress=10.0.0.1\n1\\name=A/B\n1\\portnummer=30000\n"
+                          + "1\\pin=1\n1\\deviceIsActive=1\nsize=1\n")
+            shell.titleClicked()
+            shell.shellItems.importPopup.importList("Bad.ini")
+        },
+        ready: function(shell) {
+            var p = shell.shellItems.importPopup
+            return p.opened && p.message !== ""
+        }
+    }
+]
+var fileResultLanguages = [0, 2, 3]
+fileResultLanguages.forEach(function(language) {
+    fileResultEntries.forEach(function(e) {
         entries.push({ shot: e.shot + "_lang" + language, language: language, open: e.open, ready: e.ready })
     })
 })

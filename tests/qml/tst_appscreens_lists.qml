@@ -263,6 +263,11 @@ TestCase {
         tryCompare(namePopup, "visible", false)
         compare(testShell.savedDeviceNames(), ["Sim 1"])
         verify(simHarness.fileExists(folder + "Garden2.ini"))
+        // the export says where the list went; the user closes that first
+        var notice = shell.shellItems.storeNoticePopup
+        tryCompare(notice, "opened", true)
+        compare(notice.message, "Liste gespeichert als „Garden2“.")
+        notice.close()
         // and the new-list button with OK starts an empty list
         openFromSettings("importButton")
         popup = importPopup()

@@ -116,6 +116,44 @@ TestCase {
         compare(ListRules.listNameOf(data.file), data.name)
     }
 
+    // OK asks before it replaces a list file; the current list's own file is only brought
+    // up to date by an export.
+    function test_asksBeforeReplacing_data() {
+        return [
+            { tag: "no such file", name: "Pond", exists: false, newList: false, current: "default", asks: false },
+            { tag: "export over another list", name: "Pond", exists: true, newList: false, current: "default", asks: true },
+            { tag: "export in other case", name: "CASENAMES", exists: true, newList: false, current: "default", asks: true },
+            { tag: "export over the current list", name: "Pond", exists: true, newList: false, current: "Pond", asks: false },
+            { tag: "current list in other case", name: "POND", exists: true, newList: false, current: "Pond", asks: false },
+            { tag: "new list over a list", name: "Pond", exists: true, newList: true, current: "default", asks: true },
+            { tag: "new list over the current list", name: "Pond", exists: true, newList: true, current: "Pond", asks: true },
+            { tag: "new list, free name", name: "Lake", exists: false, newList: true, current: "Pond", asks: false }
+        ]
+    }
+
+    function test_asksBeforeReplacing(data) {
+        compare(ListRules.asksBeforeReplacing(data.name, data.exists, data.newList, data.current), data.asks)
+        compare(ListRules.replaceQuestionKey(data.newList), data.newList ? "str_ListeLeerenFrage" : "str_ListeErsetzenFrage")
+    }
+
+    function test_importRefusalKey_data() {
+        return [
+            { tag: "too many", kind: "tooManyDevices", key: "str_ListeZuVieleGeraete" },
+            { tag: "too large", kind: "tooLarge", key: "str_ListeDateiZuGross" },
+            { tag: "name", kind: "deviceName", key: "str_ListeUngueltigerName" },
+            { tag: "entry", kind: "deviceEntry", key: "str_ListeUngueltigerEintrag" },
+            { tag: "unreadable", kind: "unreadable", key: "str_ListeNichtLesbar" },
+            { tag: "unknown", kind: "", key: "str_ListeNichtLesbar" }
+        ]
+    }
+
+    function test_importRefusalKey(data) {
+        compare(ListRules.importRefusalKey(data.kind), data.key)
+        compare(AppStyle[data.key].length, 6)
+        compare(ListRules.withValue(AppStyle, "str_ListeZuVieleGeraete", 200, 1),
+                "This list holds more than 200 devices and was not loaded; the current list stays.")
+    }
+
     function test_nameRefusal_data() {
         return [
             { tag: "plain", name: "Garden", key: "" },

@@ -71,8 +71,9 @@ TestCase {
             { tag: "angle", name: "<a>", refusal: "invalid" },
             { tag: "pipe", name: "a|b", refusal: "invalid" },
             { tag: "newline", name: "a\nb", refusal: "invalid" },
-            { tag: "dot", name: ".", refusal: "invalid" },
-            { tag: "dot dot", name: "..", refusal: "invalid" }
+            { tag: "dot", name: ".", refusal: "dots" },
+            { tag: "dot dot", name: "..", refusal: "dots" },
+            { tag: "three dots", name: "...", refusal: "" }
         ]
     }
 
@@ -93,6 +94,40 @@ TestCase {
         compare(FileRules.importRefusalKey("name", "tooLong"), "")
         verify(AppStyle.str_EinstellungenDateiZuGross.length === 6)
         verify(AppStyle.str_EinstellungenImportAbgelehnt.length === 6)
+    }
+
+    // How an import ended: done only when the device confirmed every write it was sent.
+    function test_importResult_data() {
+        return [
+            { tag: "all confirmed", ended: true, confirmed: 111, queued: 111, dropped: 0, done: true,
+              text: "Settings loaded: the device confirmed all 111 settings." },
+            { tag: "level zero points beyond", ended: true, confirmed: 468, queued: 468, dropped: 0, done: true,
+              text: "Settings loaded: the device confirmed all 468 settings." },
+            { tag: "stopped part-way", ended: true, confirmed: 50, queued: 322, dropped: 272, done: false,
+              text: "Loading not completed: the device confirmed only 50 of 322 settings; the others were not written. Please check the connection and load again." },
+            { tag: "unreachable", ended: true, confirmed: 0, queued: 111, dropped: 111, done: false,
+              text: "Loading not completed: the device confirmed only 0 of 111 settings; the others were not written. Please check the connection and load again." },
+            { tag: "answered, not confirmed", ended: false, confirmed: 100, queued: 111, dropped: 0, done: false,
+              text: "Loading not completed: the device confirmed only 100 of 111 settings; the others were not written. Please check the connection and load again." },
+            { tag: "last one dropped", ended: true, confirmed: 111, queued: 111, dropped: 1, done: false,
+              text: "Loading not completed: the device confirmed only 111 of 111 settings; the others were not written. Please check the connection and load again." },
+            { tag: "nothing queued", ended: false, confirmed: 0, queued: 0, dropped: 0, done: false,
+              text: "Loading not completed: the device confirmed only 0 of 0 settings; the others were not written. Please check the connection and load again." }
+        ]
+    }
+
+    function test_importResult(data) {
+        compare(FileRules.importFinished(data.confirmed, data.queued, data.dropped), data.done)
+        // every write confirmed or dropped: the import has ended, whatever the queue holds
+        compare(FileRules.importWorkedOff(data.confirmed, data.queued, data.dropped), data.ended)
+        compare(FileRules.importResultText(AppStyle, data.confirmed, data.queued, data.dropped, 1), data.text)
+        // every language names both numbers
+        for (var language = 0; language < 6; ++language) {
+            var t = FileRules.importResultText(AppStyle, 50, 322, 272, language)
+            verify(t.indexOf("50") >= 0 && t.indexOf("322") >= 0 && t.indexOf("%") < 0, t)
+        }
+        compare(FileRules.exportDoneText(AppStyle, "bk.orvaneVimo", 1), "Settings saved as \"bk.orvaneVimo\".")
+        compare(FileRules.exportDoneText(AppStyle, "bk.orvaneVimo", 3), "Réglages enregistrés sous « bk.orvaneVimo ».")
     }
 
     function test_importFolder_data() {

@@ -107,7 +107,7 @@ TestCase {
             { tag: "empty", name: "", key: "str_EinstellungenNameFehlt" },
             { tag: "blanks", name: "   ", key: "str_EinstellungenNameFehlt" },
             { tag: "slash", name: "a/b", key: "str_EinstellungenNameUngueltig" },
-            { tag: "parent", name: "..", key: "str_EinstellungenNameUngueltig" },
+            { tag: "parent", name: "..", key: "str_EinstellungenNamePunkte" },
             { tag: "colon", name: "c:x", key: "str_EinstellungenNameUngueltig" }
         ]
     }
