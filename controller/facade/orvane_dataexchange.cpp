@@ -82,3 +82,31 @@ void Orvane::recordingTimerTimeout()
         file.write(csvformat::recordingLine(device, QDateTime::currentDateTime()).toUtf8() + '\n');
     }
 }
+
+QStringList Orvane::liveRecordingPaths() const
+{
+    QStringList paths;
+    if (!recordingTimer.isActive() || recordingFolder.isEmpty())
+        return paths;
+    const int count = qMin(deviceSlots.savedCount(), deviceSlots.size());
+    for (int i = 0; i < count; ++i) {
+        const DeviceConnEntry &entry = deviceSlots.at(i).entry;
+        if (entry.deviceIsActive == 0)
+            continue;
+        const QString path = safeChildPath(recordingFolder, entry.name + QStringLiteral(".csv"));
+        if (!path.isEmpty())
+            paths << path;
+    }
+    return paths;
+}
+
+QString Orvane::readoutFileState(QString fileURL)
+{
+    switch (exportpaths::saveTarget(exportpaths::localPathFromUrl(fileURL), liveRecordingPaths())) {
+    case exportpaths::SaveTarget::Free: return QStringLiteral("free");
+    case exportpaths::SaveTarget::Exists: return QStringLiteral("exists");
+    case exportpaths::SaveTarget::Recording: return QStringLiteral("recording");
+    case exportpaths::SaveTarget::Invalid: break;
+    }
+    return QStringLiteral("invalid");
+}

@@ -124,7 +124,10 @@ TestCase {
         "str_GeraetNichtGespeichert", "str_FormUnzulaessigeZeichen", "str_FormNameUnzulaessigeZeichen",
         "str_FormZuLang", "str_FormAusserhalbBereich", "str_FormKeineZahl", "str_FormLeer",
         "str_FormZuKurz", "str_FormUnvollstaendig", "str_FormZuGross", "str_FormNichtLesbar",
-        "str_FormAbgelehnt", "str_GeraetelisteVoll"
+        "str_FormAbgelehnt", "str_GeraetelisteVoll",
+        // the read-out's save dialog, choice and progress
+        "str_ReadoutHistoryZeile", "str_ReadoutSensorDataZeile", "str_ReadoutDateiErsetzen",
+        "str_ReadoutAufzeichnungsdatei", "str_AuslesenNichtGespeichert", "str_ReadoutKeineAntwort"
     ]
 
     // Tables in which a language shows the English text because the word is the same
@@ -153,7 +156,7 @@ TestCase {
     }
 
     function test_everyKeyHasSixTexts() {
-        compare(keys.length, 363)
+        compare(keys.length, 369)
         var seen = {}
         for (var i = 0; i < keys.length; ++i) {
             var key = keys[i]
