@@ -33,6 +33,9 @@ Item {
     readonly property alias replaceFileQuestion: replaceFileQuestion
     // true from the start of a data read-out until it has ended or was cancelled
     property bool readoutRunning: false
+    // true from a start the controller took until its end report (101), which follows
+    // the close of the progress popup
+    property bool readoutUnfinished: false
     // true while the start call runs (its refusal is shown by the start itself)
     property bool startingReadout: false
     // true while a running read-out has had no report for a while
@@ -148,7 +151,8 @@ Item {
     // The file the save dialog delivered: a name that is no file name is refused, an
     // existing file is only replaced when the user says so, and the live recording's
     // files are never replaced.
-    function readoutFileChosen(chosenUrl) {
+    function readoutFileChosen(chosen) {
+        var chosenUrl = ReadoutRules.asFileUrl(chosen)
         var name = ReadoutRules.fileNameOfUrl(chosenUrl)
         var refusal = ReadoutRules.fileNameRefusal(name)
         if (refusal !== "") {
@@ -203,6 +207,7 @@ Item {
             return
         }
         readoutRunning = true
+        readoutUnfinished = true
         deviceSilent = false
         saveDataProgressbarId.visible = true
         saveDataProgressbarId.value = 0
@@ -217,10 +222,12 @@ Item {
         target: orvaneLib
         function onInputRefused(field, reason) {
             if (field === "export" && !popups.startingReadout)
-                storeNoticePopup.show(AppStyle.text(AppStyle[ReadoutRules.refusalText(reason, popups.readoutRunning)]))
+                storeNoticePopup.show(AppStyle.text(AppStyle[ReadoutRules.refusalText(reason, popups.readoutUnfinished)]))
         }
         // Every report of the read-out shows that the device answers.
         function onRefreshSaveDataProgressbar(readAddress, restZeit) {
+            if (readAddress > 100)
+                popups.readoutUnfinished = false
             popups.deviceSilent = false
             if (popups.readoutRunning)
                 silenceTimer.restart()

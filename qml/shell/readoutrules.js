@@ -62,6 +62,16 @@ function fileNameOfUrl(url) {
     }
 }
 
+// The dialog's choice as a "file:" address: an address with a scheme as it is; the
+// address of a local path without its scheme (as the built-in dialog delivers it, in
+// address form: "%" and control characters still encoded) gets "file:".
+function asFileUrl(url) {
+    var s = String(url)
+    if (/^[A-Za-z][A-Za-z0-9+.-]+:/.test(s))
+        return s
+    return /^[A-Za-z]:\//.test(s) ? "file:///" + s : "file://" + s
+}
+
 // The address `url` with the file name of csvFileName(): ".csv" added to a name without
 // a suffix of its own, the folder part as it was.
 function withCsvSuffix(url) {

@@ -97,6 +97,24 @@ TestCase {
             { tag: "Windows drive", url: "file:///C:/Users/u/Desktop/Teich", name: "Teich", csv: "file:///C:/Users/u/Desktop/Teich.csv" }
         ]
     }
+    function test_asFileUrl_data() {
+        return [
+            { tag: "file address kept", url: "file:///d/Mai%201.csv", out: "file:///d/Mai%201.csv" },
+            { tag: "path address", url: "/tmp/x/Teich Mai", out: "file:///tmp/x/Teich Mai" },
+            { tag: "path address with encoded characters", url: "/d/a%0Ab%2350%25", out: "file:///d/a%0Ab%2350%25" },
+            { tag: "Windows path address", url: "C:/Users/u/Teich 1", out: "file:///C:/Users/u/Teich 1" }
+        ]
+    }
+    function test_asFileUrl(d) {
+        compare(Rules.asFileUrl(d.url), d.out)
+    }
+    // a line feed typed in the built-in dialog reaches the name check as a line feed
+    function test_controlCharacterReachesTheCheck() {
+        var name = Rules.fileNameOfUrl(Rules.asFileUrl("/d/a%0Ab"))
+        compare(name, "a\nb")
+        compare(Rules.fileNameRefusal(name), "str_DateiNameUngueltig")
+    }
+
     function test_savedFileUrl(d) {
         compare(Rules.fileNameOfUrl(d.url), d.name)
         compare(Rules.withCsvSuffix(d.url), d.csv)
