@@ -83,15 +83,19 @@ Item {
     // ---- recording and data read-out ----
 
     // The platform's folder and save dialogs. Both start in the user's Documents folder
-    // and then keep the folder last shown.
-    readonly property url documentsFolder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
+    // and then in the folder of their last accepted choice.
+    property url recordingStartFolder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
+    property url readoutStartFolder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
 
     // The recording's folder: accepted, the interval editor opens over the shown screen.
     FolderDialog {
         id: fileRecordingDialog
 
         modality: Qt.WindowModal
-        onAccepted: popups.recordingFolderAccepted(selectedFolder)
+        onAccepted: {
+            popups.recordingStartFolder = currentFolder
+            popups.recordingFolderAccepted(selectedFolder)
+        }
     }
     // The read-out's file. The shell asks itself before an existing file is replaced,
     // the same way on every platform.
@@ -102,8 +106,11 @@ Item {
         fileMode: FileDialog.SaveFile
         defaultSuffix: "csv"
         nameFilters: ["CSV (*.csv *.jpg)"]
-        options: FileDialog.DontConfirmOverwrite
-        onAccepted: popups.readoutFileChosen(selectedFile)
+        options: FileDialog.DontConfirmOverwrite // qmllint disable
+        onAccepted: {
+            popups.readoutStartFolder = currentFolder
+            popups.readoutFileChosen(selectedFile)
+        }
     }
     // An existing file chosen: yes replaces it at the read-out's end, no keeps it and
     // shows the save dialog again.
@@ -128,16 +135,16 @@ Item {
 
     function openRecordingFolderDialog() {
         fileRecordingDialog.title = AppStyle.text(AppStyle.str_DateiAuswaehlen)
-        if (String(fileRecordingDialog.currentFolder) === "")
-            fileRecordingDialog.currentFolder = documentsFolder
+        fileRecordingDialog.currentFolder = recordingStartFolder
         fileRecordingDialog.open()
     }
 
     function openReadoutSaveDialog() {
         fileDialog.title = AppStyle.text(AppStyle.str_DateiAuswaehlen)
-        if (String(fileDialog.currentFolder) === "")
-            fileDialog.currentFolder = documentsFolder
+        fileDialog.currentFolder = readoutStartFolder
         fileDialog.open()
+        // the built-in dialog takes up its own last folder when it opens
+        fileDialog.currentFolder = readoutStartFolder
     }
 
     function recordingFolderAccepted(folderUrl) {

@@ -104,6 +104,8 @@ TestCase {
         tryCompare(shell.shellItems.buttonDelayPopup, "visible", false)
         compare(dialog.fileMode, FileDialog.SaveFile)
         compare(dialog.defaultSuffix, "csv")
+        // the shell asks before replacing, the same way on every platform
+        verify(FileDialog.DontConfirmOverwrite > 0 && (dialog.options & FileDialog.DontConfirmOverwrite) !== 0)
         return dialog
     }
 
@@ -131,8 +133,8 @@ TestCase {
     // The visible label (a Text) of `root` whose text is `text`.
     function byText(root, text) {
         const todo = [root]
-        while (todo.length > 0) {
-            var item = todo.shift()
+        for (var k = 0; k < todo.length; ++k) {
+            var item = todo[k]
             if (item.text === text && item.font !== undefined && item.visible && item.width > 0 && item.height > 0)
                 return item
             for (var i = 0; i < item.children.length; ++i)
@@ -325,6 +327,8 @@ TestCase {
         for (var i = 0; i < names.length; ++i) {
             var dialog = holdReadout()
             compare(dialog.title, AppStyle.str_DateiAuswaehlen[3])
+            // it opens in Documents, later in the folder of the last choice
+            compare(String(dialog.currentFolder), "file://" + simHarness.documentsPath())
             saveAs(dialog, names[i])
             tryCompare(notice, "opened", true)
             compare(notice.message, names[i].trim() === "" ? AppStyle.str_DateiNameLeer[3] : AppStyle.str_DateiNameUngueltig[3])
@@ -521,6 +525,7 @@ TestCase {
         var dialog = shell.shellItems.fileRecordingDialog
         tryCompare(dialog, "visible", true)
         compare(dialog.title, AppStyle.text(AppStyle.str_DateiAuswaehlen))
+        compare(String(dialog.currentFolder), "file://" + simHarness.documentsPath())
         dialog.reject()
         tryCompare(dialog, "visible", false)
         compare(shell.recordingActive, 0)
