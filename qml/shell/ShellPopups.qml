@@ -172,7 +172,9 @@ Item {
             readoutFileAccepted(fileUrl)
         } else if (step.step === "ask") {
             replaceFileQuestion.fileUrl = fileUrl
-            replaceFileQuestion.ask(AppStyle.text(AppStyle[step.key]).replace("%1", ReadoutRules.fileNameOfUrl(fileUrl)))
+            var shown = ReadoutRules.fileNameOfUrl(fileUrl)
+            // (a function, so that "$" in a file name stays as it is)
+            replaceFileQuestion.ask(AppStyle.text(AppStyle[step.key]).replace("%1", function() { return shown }))
         } else {
             storeNoticePopup.show(AppStyle.text(AppStyle[step.key]))
         }

@@ -351,39 +351,40 @@ TestCase {
 
     // An existing file is replaced only after the user said yes: "no" keeps it byte for
     // byte and shows the save dialog again; "yes" goes on to the choice, and the
-    // finished read-out replaces the file. A name without a suffix gets ".csv".
+    // finished read-out replaces the file. A name without a suffix gets ".csv"; a "$" in
+    // it is shown as it is.
     function test_existingFileAskedBeforeReplacing() {
         showDevice()
         savedLanguage = AppStyle.language
         AppStyle.language = 0
         var old = "Datum;alt;\r\n\u00e4\u00f6\u00fc;1,5;\n"
-        verify(simHarness.writeFile(documents("Teich Mai.csv"), old))
+        verify(simHarness.writeFile(documents("Teich $& Mai.csv"), old))
         var dialog = holdReadout()
-        saveAs(dialog, "Teich Mai")
+        saveAs(dialog, "Teich $& Mai")
         var question = shell.shellItems.replaceFileQuestion
         tryCompare(question, "opened", true)
-        compare(part(question, "replaceQuestionText").text, "Die Datei „Teich Mai.csv“ gibt es bereits. Ersetzen?")
+        compare(part(question, "replaceQuestionText").text, "Die Datei „Teich $& Mai.csv“ gibt es bereits. Ersetzen?")
         verify(!shell.shellItems.auswahlDataHistoryPopup.visible)
         tapText(question.contentItem, "Nein")
         tryCompare(question, "visible", false)
         // "no": the file as it was, the save dialog again for another name
         tryCompare(dialog, "visible", true)
-        compare(simHarness.readFile(documents("Teich Mai.csv")), old)
+        compare(simHarness.readFile(documents("Teich $& Mai.csv")), old)
         dialog.reject()
         tryCompare(dialog, "visible", false)
         verify(!shell.shellItems.auswahlDataHistoryPopup.visible)
-        compare(simHarness.readFile(documents("Teich Mai.csv")), old)
+        compare(simHarness.readFile(documents("Teich $& Mai.csv")), old)
 
         // "yes": the choice follows and the read-out writes the file anew
         dialog = holdReadout()
-        saveAs(dialog, "Teich Mai")
+        saveAs(dialog, "Teich $& Mai")
         tryCompare(question, "opened", true)
         tapText(question.contentItem, "Ja")
         var status = chooseAndStart(true, 10)
-        compare(shell.dateiUrl.toString(), "file://" + documents("Teich Mai.csv"))
+        compare(decodeURIComponent(shell.dateiUrl.toString()), "file://" + documents("Teich $& Mai.csv"))
         tryVerify(function() { return percents().indexOf(101) >= 0 }, 60000)
         tryCompare(status, "visible", false)
-        compare(simHarness.readFile(documents("Teich Mai.csv")).split("\n")[0], "Datum;Uhrzeit;Eintrag;")
+        compare(simHarness.readFile(documents("Teich $& Mai.csv")).split("\n")[0], "Datum;Uhrzeit;Eintrag;")
         // a new name goes on without a question
         dialog = holdReadout()
         saveAs(dialog, "neu")
