@@ -38,7 +38,7 @@ Item {
                 text: content.tr(modelData, content.lang)
                 color: AppStyle.textColor
                 font.family: AppStyle.Schriftart
-                font.pixelSize: Math.max(1, mainWindow.height / 40)
+                font.pixelSize: Math.max(1, mainWindow.height / 46)
                 fontSizeMode: Text.Fit
                 minimumPixelSize: 1
                 wrapMode: Text.WordWrap
