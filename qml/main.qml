@@ -232,7 +232,7 @@ ApplicationWindow {
             "buttonDelayPopup", "readoutStatusPopup", "storeNoticePopup", "moduleUpdateInfoPopup",
             "storagePermissionPopup", "importPopup", "exportPopup", "fileRecordingDialog", "fileDialog",
             "saveDataProgressbarId", "readoutFortschrittText", "readoutStatusfortschrittText",
-            "auswahlDataHistoryPopup", "tageValuePickerPopup"
+            "auswahlDataHistoryPopup", "tageValuePickerPopup", "replaceFileQuestion"
         ]
         popupNames.forEach(function(name) {
             Object.defineProperty(items, name, {
@@ -299,7 +299,7 @@ ApplicationWindow {
     function recordingClicked() {
         if (recordingActive === 0) {
             radioButtonSetting = OrvaneEnums.RadioButtonSettingsEnum_Nothing
-            shellPopups().fileRecordingDialog.open()
+            shellPopups().openRecordingFolderDialog()
         } else {
             recordingActive = 0
             orvaneLib.stopRecording()

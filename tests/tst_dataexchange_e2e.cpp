@@ -185,6 +185,7 @@ private slots:
     void recordingOnAFullDiskKeepsWholeLines();
     void recordingIntoAFileThatCannotGrow();
     void recordingFolderThatVanishes();
+    void readoutFileStateAndTheRecordingsFiles();
 
     void nightlyBackupOncePerDay();
     void settingsExportAndImportStayInTheirFolder();
@@ -696,6 +697,61 @@ void TstDataExchangeE2e::recordingWritesOneFilePerEnabledDevice()
     QVERIFY(readAll(folder + QStringLiteral("/Aus.csv")).startsWith("Date;Time;Sensor 1;Unit;"));
     o.stopRecording();
     QVERIFY(!A::recordingTimer(o)->isActive());
+}
+
+// What the save dialog hears of a chosen file: new, there already, written by the
+// running recording (also through a linked folder), or no file at all; a read-out into
+// the recording's file is refused and leaves it as it was.
+void TstDataExchangeE2e::readoutFileStateAndTheRecordingsFiles()
+{
+    Orvane o;
+    A::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 5);
+    addDevice(o, QStringLiteral("Aus"), 5, 0);
+    A::workerBusy(o) = true;
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("rec/ordner.csv")));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("rec")), dir.filePath(QStringLiteral("link"))));
+    {
+        QFile old(dir.filePath(QStringLiteral("rec/alt.csv")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("alt\n");
+    }
+    const auto url = [&dir](const char *relative) {
+        return QUrl::fromLocalFile(dir.filePath(QLatin1String(relative))).toString();
+    };
+    struct Case { const char *file; const char *before; const char *during; };
+    const Case cases[] = {
+        {"rec/Teich.csv", "free", "recording"},
+        {"link/Teich.csv", "free", "recording"},
+        {"rec/Aus.csv", "free", "free"},          // a disabled device is not recorded
+        {"rec/alt.csv", "exists", "exists"},
+        {"rec/neu.csv", "free", "free"},
+        {"rec/ordner.csv", "invalid", "invalid"},
+        {"rec/fehlt/a.csv", "invalid", "invalid"},
+    };
+    for (const Case &c : cases)
+        QCOMPARE(o.readoutFileState(url(c.file)), QLatin1String(c.before));
+    QCOMPARE(o.readoutFileState(QString()), QStringLiteral("invalid"));
+    QCOMPARE(o.readoutFileState(QStringLiteral("http://127.0.0.1/a.csv")), QStringLiteral("invalid"));
+
+    o.startRecording(url("rec"), 60);
+    QVERIFY(A::recordingTimer(o)->isActive());
+    for (const Case &c : cases)
+        QCOMPARE(o.readoutFileState(url(c.file)), QLatin1String(c.during));
+
+    const QByteArray recorded = readAll(dir.filePath(QStringLiteral("rec/Teich.csv")));
+    QVERIFY(!recorded.isEmpty());
+    QSignalSpy refused(&o, &Orvane::inputRefused);
+    o.startReadDeviceHistory(url("link/Teich.csv"), 10);
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(refused.first(), (QVariantList{QStringLiteral("export"), QStringLiteral("file")}));
+    QVERIFY(!A::saveDataRunning(o));
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("rec/Teich.csv"))), recorded);
+
+    // stopped: the file is an earlier file like any other
+    o.stopRecording();
+    QCOMPARE(o.readoutFileState(url("rec/Teich.csv")), QStringLiteral("exists"));
 }
 
 void TstDataExchangeE2e::recordingRefusesZeroInterval()

@@ -1,7 +1,11 @@
 #include "exportpaths.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QUrl>
+
+#include "safepath.h"
 
 namespace exportpaths {
 
@@ -24,6 +28,40 @@ bool createWithHeader(const QString &path, const QString &header)
     if (!header.isEmpty())
         file.write(header.toUtf8() + '\n');
     return file.commit();
+}
+
+namespace {
+// The same file, also when one of the paths reaches it through a linked folder.
+bool sameFile(const QString &a, const QString &b)
+{
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity cs = Qt::CaseSensitive;
+#endif
+    if (QDir::cleanPath(a).compare(QDir::cleanPath(b), cs) == 0)
+        return true;
+    const QString ca = QFileInfo(QFileInfo(a).absolutePath()).canonicalFilePath();
+    const QString cb = QFileInfo(QFileInfo(b).absolutePath()).canonicalFilePath();
+    return !ca.isEmpty() && ca.compare(cb, cs) == 0
+        && QFileInfo(a).fileName().compare(QFileInfo(b).fileName(), cs) == 0;
+}
+} // namespace
+
+SaveTarget saveTarget(const QString &path, const QStringList &recordingPaths)
+{
+    if (path.isEmpty())
+        return SaveTarget::Invalid;
+    const QFileInfo file(path);
+    if (!file.absoluteDir().exists())
+        return SaveTarget::Invalid;
+    const QString child = safeChildPath(file.absolutePath(), file.fileName());
+    if (child.isEmpty() || QFileInfo(child).isDir())
+        return SaveTarget::Invalid;
+    for (const QString &recording : recordingPaths)
+        if (sameFile(child, recording))
+            return SaveTarget::Recording;
+    return QFileInfo::exists(child) ? SaveTarget::Exists : SaveTarget::Free;
 }
 
 } // namespace exportpaths

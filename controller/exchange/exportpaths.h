@@ -6,6 +6,7 @@
 // turned into paths inside their folder by safeChildPath() (safepath.h).
 
 #include <QString>
+#include <QStringList>
 
 namespace exportpaths {
 
@@ -19,6 +20,18 @@ QString localPathFromUrl(const QString &url);
 // place and renamed, so a failure never leaves a half-written file in place of an
 // earlier one.
 bool createWithHeader(const QString &path, const QString &header);
+
+// What saving an export into the file at `path` would do.
+enum class SaveTarget {
+    Free,       // a new file
+    Exists,     // an earlier file of the name would be replaced
+    Recording,  // a running live recording writes that file: both would spoil it
+    Invalid     // no file name inside an existing folder (or a folder of that name)
+};
+
+// The target of `path` (a local path) while the live recording writes the files
+// `recordingPaths` (empty while none runs).
+SaveTarget saveTarget(const QString &path, const QStringList &recordingPaths);
 
 } // namespace exportpaths
 

@@ -1048,6 +1048,10 @@ public slots:
     // Exports of the measurement log and the event history (orvane_dx_exports.cpp).
     void startReadDeviceData(QString fileURL, int daysToRead);
     void startReadDeviceHistory(QString fileURL, int entriesToRead);
+    // What saving a read-out into the file of `fileURL` would do, for the save dialog:
+    // "free", "exists" (an earlier file would be replaced), "recording" (the running
+    // live recording writes it) or "invalid" (no file inside an existing folder).
+    QString readoutFileState(QString fileURL);
     // Wi-Fi provisioning (orvane_dx_provisioning.cpp).
     void on_pConnectToNetwork_pushButton_clicked(QString SSID, QString PASSWORD, int AUTHMODE, int DNSMODE);
     void on_startWifiConfiguration(QString SSID, QString PASSWORD, int AUTHMODE, int DNSMODE, int index);
@@ -1111,6 +1115,8 @@ private:
     // Counts the lines a tick could not write and tells the screens when writing
     // stops or starts working again.
     void noteRecordingTick(int written, int lost, const QString &reason);
+    // The files the running live recording writes (empty while none runs).
+    QStringList liveRecordingPaths() const;
     // One Wi-Fi provisioning run at a time; its HTTP client lives for the run only.
     bool provisioningRunning = false;
     QNetworkAccessManager *provisioningClient = nullptr;

@@ -131,3 +131,30 @@ void Orvane::noteRecordingTick(int written, int lost, const QString &reason)
         emit recordingWriteResumed(linesLost);
     }
 }
+
+QStringList Orvane::liveRecordingPaths() const
+{
+    QStringList paths;
+    if (!recordingTimer.isActive() || recordingFolder.isEmpty())
+        return paths;
+    const int count = qMin(deviceSlots.savedCount(), deviceSlots.size());
+    for (int i = 0; i < count; ++i) {
+        if (deviceSlots.at(i).entry.deviceIsActive == 0)
+            continue;
+        const QString path = recordingFilePath(i);
+        if (!path.isEmpty())
+            paths << path;
+    }
+    return paths;
+}
+
+QString Orvane::readoutFileState(QString fileURL)
+{
+    switch (exportpaths::saveTarget(exportpaths::localPathFromUrl(fileURL), liveRecordingPaths())) {
+    case exportpaths::SaveTarget::Free: return QStringLiteral("free");
+    case exportpaths::SaveTarget::Exists: return QStringLiteral("exists");
+    case exportpaths::SaveTarget::Recording: return QStringLiteral("recording");
+    case exportpaths::SaveTarget::Invalid: break;
+    }
+    return QStringLiteral("invalid");
+}

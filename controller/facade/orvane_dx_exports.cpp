@@ -46,6 +46,9 @@ bool Orvane::setExportFile(const QString &fileURL)
     if (file.filePath().isEmpty() || !file.absoluteDir().exists()
         || safeChildPath(file.absolutePath(), file.fileName()).isEmpty())
         return false;
+    // A file the live recording writes is never replaced by a read-out.
+    if (exportpaths::saveTarget(file.filePath(), liveRecordingPaths()) == exportpaths::SaveTarget::Recording)
+        return false;
     exportFolderPath = file.absolutePath();
     exportFileName = file.fileName();
     return true;

@@ -39,7 +39,7 @@ QtObject {
             if (a.busy)
                 mainWindow.setBusyIndicationMainRunning(true)
         } else if (a.open === "readout") {
-            mainWindow.shellItems.fileDialog.open()
+            mainWindow.shellPopups().openReadoutSaveDialog()
             mainWindow.shellItems.buttonDelayPopup.close()
             mainWindow.delayButtonBorder = AppStyle.buttonBorderWidth
         } else if (a.open === "pause") {

@@ -16,6 +16,7 @@ Item {
     property int lang: AppStyle.language
 
     property var popup
+    property var popups
     property var progress
     property var percent
     property var remaining
@@ -73,29 +74,35 @@ Item {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 1
     }
-    Button {
+    // The device has not answered for a while: said above the remaining time, while the
+    // controller keeps asking and the cancel button stays the way out.
+    Text {
+        objectName: "readoutNoAnswerText"
+        x: 10
+        width: content.width - 20
+        height: content.textPixelSize * 3.2
+        y: readoutStatusfortschrittText.y - height
+        visible: content.popups.deviceSilent
+        text: content.tr(AppStyle.str_ReadoutKeineAntwort, content.lang)
+        color: AppStyle.textColor
+        font.family: AppStyle.Schriftart
+        font.pixelSize: content.textPixelSize
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 1
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    // As big as the other buttons of the shell's popups.
+    ChoiceButton {
         id: readoutCancelButton
 
         objectName: "readoutCancelButton"
         y: content.height * 0.9
         width: content.width
         height: content.height / 10
-        contentItem: Text {
-            text: content.tr(AppStyle.str_Abbrechen, content.lang)
-            color: AppStyle.textColor
-            font.family: AppStyle.Schriftart
-            font.pointSize: AppStyle.OverviewItemSmallPointSize
-            fontSizeMode: Text.Fit
-            minimumPointSize: 1
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-        background: Rectangle {
-            radius: AppStyle.buttonBorderRadius
-            border.color: AppStyle.buttonColor
-            border.width: AppStyle.buttonBorderWidth
-            color: readoutCancelButton.pressed ? AppStyle.buttonPressedColor : "transparent"
-        }
+        textScale: 0.4
+        text: content.tr(AppStyle.str_Abbrechen, content.lang)
         onClicked: content.popup.stopReadout()
     }
 

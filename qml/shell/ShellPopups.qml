@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
+import Qt.labs.platform as Platform
 import OrvaneQmlEnums 1.0
 import "../controls"
 import "../AppStyle.js" as AppStyle
@@ -28,10 +30,16 @@ Item {
     readonly property alias storeNoticePopup: storeNoticePopup
     readonly property alias auswahlDataHistoryPopup: auswahlDataHistoryPopup
     readonly property alias tageValuePickerPopup: tageValuePickerPopup
+    readonly property alias replaceFileQuestion: replaceFileQuestion
     // true from the start of a data read-out until it has ended or was cancelled
     property bool readoutRunning: false
+    // true from a start the controller took until its end report (101), which follows
+    // the close of the progress popup
+    property bool readoutUnfinished: false
     // true while the start call runs (its refusal is shown by the start itself)
     property bool startingReadout: false
+    // true while a running read-out has had no report for a while
+    property bool deviceSilent: false
 
     Popup {
         id: buttonDelayPopup
@@ -88,18 +96,69 @@ Item {
     }
     // ---- recording and data read-out ----
 
+    // The platform's folder and save dialogs. Both start in the user's Documents folder
+    // and then in the folder of their last accepted choice.
+    property url recordingStartFolder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
+    property url readoutStartFolder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
+
     // The recording's folder: accepted, the interval editor opens over the shown screen.
-    FolderChoicePopup {
+    FolderDialog {
         id: fileRecordingDialog
 
-        onAccepted: function(folderUrl, fileUrl) { popups.recordingFolderAccepted(folderUrl) }
+        modality: Qt.WindowModal
+        onAccepted: {
+            popups.recordingStartFolder = currentFolder
+            popups.recordingFolderAccepted(selectedFolder)
+        }
     }
-    // The read-out's file: accepted, the choice of what to read follows.
-    FolderChoicePopup {
+    // The read-out's file. The shell asks itself before an existing file is replaced,
+    // the same way on every platform.
+    FileDialog {
         id: fileDialog
 
-        askName: true
-        onAccepted: function(folderUrl, fileUrl) { popups.readoutFileAccepted(fileUrl) }
+        modality: Qt.WindowModal
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "csv"
+        nameFilters: ["CSV (*.csv *.jpg)"]
+        options: FileDialog.DontConfirmOverwrite // qmllint disable
+        onAccepted: {
+            popups.readoutStartFolder = currentFolder
+            popups.readoutFileChosen(selectedFile)
+        }
+    }
+    // An existing file chosen: yes replaces it at the read-out's end, no keeps it and
+    // shows the save dialog again.
+    ReplaceFileQuestion {
+        id: replaceFileQuestion
+
+        property url fileUrl
+
+        onAccepted: popups.readoutFileAccepted(fileUrl)
+        onDeclined: popups.openReadoutSaveDialog()
+    }
+    // Back and home leave the dialogs (where the platform lets a tap reach the bars).
+    Connections {
+        target: mainWindow
+        function onCloseQMLPopUp() {
+            if (fileRecordingDialog.visible)
+                fileRecordingDialog.reject()
+            if (fileDialog.visible)
+                fileDialog.reject()
+        }
+    }
+
+    function openRecordingFolderDialog() {
+        fileRecordingDialog.title = AppStyle.text(AppStyle.str_DateiAuswaehlen)
+        fileRecordingDialog.currentFolder = recordingStartFolder
+        fileRecordingDialog.open()
+    }
+
+    function openReadoutSaveDialog() {
+        fileDialog.title = AppStyle.text(AppStyle.str_DateiAuswaehlen)
+        fileDialog.currentFolder = readoutStartFolder
+        fileDialog.open()
+        // the built-in dialog takes up its own last folder when it opens
+        fileDialog.currentFolder = readoutStartFolder
     }
 
     function recordingFolderAccepted(folderUrl) {
@@ -108,6 +167,31 @@ Item {
         mainWindow.popUpAktiv = ReadoutRules.intervalEditorBackCode
         mainWindow.radioButtonSetting = ReadoutRules.intervalEditorMode
         mainWindow.pushOnTop("TimeEditorTumbler.qml")
+    }
+
+    // The file the save dialog delivered: a name that is no file name is refused, an
+    // existing file is only replaced when the user says so, and the live recording's
+    // files are never replaced.
+    function readoutFileChosen(chosen) {
+        var chosenUrl = ReadoutRules.asFileUrl(chosen)
+        var name = ReadoutRules.fileNameOfUrl(chosenUrl)
+        var refusal = ReadoutRules.fileNameRefusal(name)
+        if (refusal !== "") {
+            storeNoticePopup.show(AppStyle.text(AppStyle[refusal]))
+            return
+        }
+        var fileUrl = ReadoutRules.withCsvSuffix(chosenUrl)
+        var step = ReadoutRules.saveStep(orvaneLib.readoutFileState(String(fileUrl)))
+        if (step.step === "start") {
+            readoutFileAccepted(fileUrl)
+        } else if (step.step === "ask") {
+            replaceFileQuestion.fileUrl = fileUrl
+            var shown = ReadoutRules.fileNameOfUrl(fileUrl)
+            // (a function, so that "$" in a file name stays as it is)
+            replaceFileQuestion.ask(AppStyle.text(AppStyle[step.key]).replace("%1", function() { return shown }))
+        } else {
+            storeNoticePopup.show(AppStyle.text(AppStyle[step.key]))
+        }
     }
 
     function readoutFileAccepted(fileUrl) {
@@ -142,28 +226,50 @@ Item {
         startingReadout = false
         tageValuePickerPopup.close()
         if (refusal !== "") {
-            storeNoticePopup.show(AppStyle.text(AppStyle[ReadoutRules.refusalText(refusal)]))
+            storeNoticePopup.show(AppStyle.text(AppStyle[ReadoutRules.refusalText(refusal, false)]))
             return
         }
         readoutRunning = true
+        readoutUnfinished = true
+        deviceSilent = false
         saveDataProgressbarId.visible = true
         saveDataProgressbarId.value = 0
         readoutFortschrittText.text = "0 %"
         readoutStatusfortschrittText.text = " "
         readoutStatusPopup.open()
+        silenceTimer.restart()
     }
 
-    // The progress popup's cancel: the device window is announced (the controller ends
-    // the running socket job), the read-out asks for no further page, the queue empties.
     // A read-out whose file could not be put in place at its end says so.
     Connections {
         target: orvaneLib
         function onInputRefused(field, reason) {
             if (field === "export" && !popups.startingReadout)
-                storeNoticePopup.show(AppStyle.text(AppStyle[ReadoutRules.refusalText(reason)]))
+                storeNoticePopup.show(AppStyle.text(AppStyle[ReadoutRules.refusalText(reason, popups.readoutUnfinished)]))
+        }
+        // Every report of the read-out shows that the device answers.
+        function onRefreshSaveDataProgressbar(readAddress, restZeit) {
+            if (readAddress > 100)
+                popups.readoutUnfinished = false
+            popups.deviceSilent = false
+            if (popups.readoutRunning)
+                silenceTimer.restart()
+        }
+    }
+    // No report for a while: the progress popup says that the device does not answer
+    // (the controller keeps asking; the cancel button ends the read-out).
+    Timer {
+        id: silenceTimer
+
+        interval: ReadoutRules.silenceMs
+        onTriggered: {
+            if (popups.readoutRunning && readoutStatusPopup.opened)
+                popups.deviceSilent = true
         }
     }
 
+    // The progress popup's cancel: the device window is announced (the controller ends
+    // the running socket job), the read-out asks for no further page, the queue empties.
     function cancelReadout() {
         orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_ZentaWindow)
         orvaneLib.stopReadDeviceData()
@@ -181,7 +287,9 @@ Item {
         width: mainWindow.width
         height: mainWindow.height
         modal: true
-        closePolicy: Popup.NoAutoClose
+        focus: true
+        // the desktop's back key leaves the choice as its own back button does
+        closePolicy: Popup.CloseOnEscape
         padding: 0
         background: Rectangle { color: "black" }
 
@@ -265,7 +373,11 @@ Item {
         // Back and home cancel a running read-out. Without one they touch neither the
         // controller's window nor its command queue (which may hold another screen's
         // writes).
-        onClosed: popups.readoutRunning = false
+        onClosed: {
+            popups.readoutRunning = false
+            popups.deviceSilent = false
+            silenceTimer.stop()
+        }
         Connections {
             target: mainWindow
             function onCloseQMLPopUp() {
@@ -278,7 +390,7 @@ Item {
             popup: readoutStatusPopup
             content: Qt.resolvedUrl("ReadoutPopupContent.qml")
             properties: ({
-                "popup": readoutStatusPopup, "progress": saveDataProgressbarId,
+                "popup": readoutStatusPopup, "popups": popups, "progress": saveDataProgressbarId,
                 "percent": readoutFortschrittText, "remaining": readoutStatusfortschrittText,
                 "controller": orvaneLib
             })

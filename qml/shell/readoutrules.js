@@ -2,8 +2,8 @@
 .import OrvaneQmlEnums 1.0 as E
 .import "listrules.js" as Names
 // Rules of the recording and read-out dialogs: the count picker's range per choice,
-// the count handed to the controller, the save name and the folder choice, and when
-// the progress popup's figures are shown again.
+// the count handed to the controller, the save name and what follows the save dialog,
+// and when the progress popup's figures are shown again.
 
 // The choice buttons' and the unit's texts are the device's own words, the same in
 // every language.
@@ -50,28 +50,49 @@ function csvFileName(name) {
     return (dot <= 0 || dot === s.length - 1) ? s + ".csv" : s
 }
 
-// The file address inside folder `folderUrl` (a "file:" address without a closing "/").
-function fileUrl(folderUrl, fileName) {
-    var f = String(folderUrl)
-    return (f.charAt(f.length - 1) === "/" ? f : f + "/") + encodeURIComponent(fileName)
+// The file name at the end of the address `url` the save dialog delivered, decoded
+// ("" when there is none).
+function fileNameOfUrl(url) {
+    var s = String(url)
+    var name = s.substring(s.lastIndexOf("/") + 1)
+    try {
+        return decodeURIComponent(name)
+    } catch (e) {
+        return name
+    }
 }
 
-// The folder one up from `folderUrl`, never above `rootUrl`.
-function folderUp(folderUrl, rootUrl) {
-    var f = String(folderUrl).replace(/\/+$/, "")
-    var root = String(rootUrl).replace(/\/+$/, "")
-    if (f === root || f.indexOf(root + "/") !== 0)
-        return root
-    return f.substring(0, f.lastIndexOf("/"))
+// The dialog's choice as a "file:" address: an address with a scheme as it is; the
+// address of a local path without its scheme (as the built-in dialog delivers it, in
+// address form: "%" and control characters still encoded) gets "file:".
+function asFileUrl(url) {
+    var s = String(url)
+    if (/^[A-Za-z][A-Za-z0-9+.-]+:/.test(s))
+        return s
+    return /^[A-Za-z]:\//.test(s) ? "file:///" + s : "file://" + s
 }
 
-// The folder shown as a path below the root's own name ("Documents/Logs").
-function folderLabel(folderUrl, rootUrl) {
-    var f = String(folderUrl).replace(/\/+$/, "")
-    var root = String(rootUrl).replace(/\/+$/, "")
-    var base = root.substring(root.lastIndexOf("/") + 1)
-    var rest = f.indexOf(root + "/") === 0 ? f.substring(root.length) : ""
-    return decodeURIComponent(base + rest)
+// The address `url` with the file name of csvFileName(): ".csv" added to a name without
+// a suffix of its own, the folder part as it was.
+function withCsvSuffix(url) {
+    var s = String(url)
+    var name = fileNameOfUrl(s)
+    var file = csvFileName(name)
+    if (file === name)
+        return s
+    return s.substring(0, s.lastIndexOf("/") + 1) + encodeURIComponent(file)
+}
+
+// What follows the save dialog for the controller's state of the chosen file
+// (readoutFileState): "start" the choice of what to read, "ask" whether an existing
+// file is replaced, or "refuse" with the text key that says why.
+function saveStep(state) {
+    switch (state) {
+    case "free": return { step: "start", key: "" }
+    case "exists": return { step: "ask", key: "str_ReadoutDateiErsetzen" }
+    case "recording": return { step: "refuse", key: "str_ReadoutAufzeichnungsdatei" }
+    default: return { step: "refuse", key: "str_AuslesenAbgelehnt" }
+    }
 }
 
 // Whether a progress report is shown now: the first one, the end (100 and more), a new
@@ -84,14 +105,23 @@ function progressDue(last, percent, nowMs) {
     return percent !== last.percent || nowMs - last.at >= redrawInterval
 }
 
-// What the read-out's start does after the controller refused it: the text key shown.
-function refusalText(reason) {
+// The text key shown for the controller's refusal `reason` of a read-out: at its start
+// (`running` false) nothing was read; a running read-out whose file could not be put
+// in place at its end read its pages but saved nothing.
+function refusalText(reason, running) {
+    if (running && (reason === "file" || reason === "unwritable"))
+        return "str_AuslesenNichtGespeichert"
     if (reason === "noWriteAddress")
         return "str_AuslesenKeineDaten"
     if (reason === "file" || reason === "unwritable")
         return "str_AuslesenAbgelehnt"
     return "str_AuslesenNichtGestartet"
 }
+
+// How long a running read-out may go without a report before the progress popup says
+// that the device does not answer (the controller's page time-out and re-ask take a
+// few seconds).
+var silenceMs = 10000
 
 // The editor mode and back code of the recording interval editor.
 var intervalEditorMode = E.OrvaneEnums.RadioButtonSettingsEnum_RecordingTimeTumbler

@@ -67,19 +67,44 @@ var entries = [
         shot: "shell_recording_folder",
         // the recording button of the bottom bar
         open: function(shell, sim) { shell.recordingClicked() },
-        ready: function(shell) { return shell.shellItems.fileRecordingDialog.opened }
+        ready: function(shell) { return shell.shellItems.fileRecordingDialog.visible }
     },
     {
         shot: "shell_readout_save",
-        // the save dialog after the read-out hold, a name typed
+        // the save dialog after the read-out hold
+        open: function(shell, sim) { shell.shellPopups().openReadoutSaveDialog() },
+        ready: function(shell) { return shell.shellItems.fileDialog.visible }
+    },
+    {
+        shot: "shell_readout_replace",
+        // an existing file chosen in the save dialog
         open: function(shell, sim) {
-            shell.shellItems.fileDialog.open()
-            shell.shellItems.fileDialog.fileName = "Teich Mai"
+            var name = "Teich Mai.csv"
+            sim.writeFile(sim.documentsPath() + "/" + name, "alt\n")
+            shell.shellPopups().readoutFileChosen("file://" + sim.documentsPath() + "/" + name)
         },
-        ready: function(shell) { return shell.shellItems.fileDialog.opened }
+        ready: function(shell) { return shell.shellItems.replaceFileQuestion.opened }
     },
     {
         shot: "shell_readout_choice",
+        open: function(shell, sim) { shell.shellItems.auswahlDataHistoryPopup.open() },
+        ready: function(shell) { return shell.shellItems.auswahlDataHistoryPopup.opened }
+    },
+    {
+        shot: "shell_readout_choice_de",
+        language: 0,
+        open: function(shell, sim) { shell.shellItems.auswahlDataHistoryPopup.open() },
+        ready: function(shell) { return shell.shellItems.auswahlDataHistoryPopup.opened }
+    },
+    {
+        shot: "shell_readout_choice_fr",
+        language: 3,
+        open: function(shell, sim) { shell.shellItems.auswahlDataHistoryPopup.open() },
+        ready: function(shell) { return shell.shellItems.auswahlDataHistoryPopup.opened }
+    },
+    {
+        shot: "shell_readout_choice_vi",
+        language: 2,
         open: function(shell, sim) { shell.shellItems.auswahlDataHistoryPopup.open() },
         ready: function(shell) { return shell.shellItems.auswahlDataHistoryPopup.opened }
     },
@@ -97,6 +122,48 @@ var entries = [
             shell.shellItems.readoutFortschrittText.text = "42 %"
             shell.shellItems.readoutStatusfortschrittText.text = AppStyle.text(AppStyle.str_VerbleibendeZeit) + "00:03:12"
             shell.shellItems.readoutStatusPopup.open()
+        },
+        ready: function(shell) { return shell.shellItems.readoutStatusPopup.opened }
+    },
+    {
+        shot: "shell_readout_no_answer_de",
+        // a read-out whose device does not answer
+        language: 0,
+        open: function(shell, sim) {
+            shell.shellItems.saveDataProgressbarId.visible = true
+            shell.shellItems.saveDataProgressbarId.value = 0
+            shell.shellItems.readoutFortschrittText.text = "0 %"
+            shell.shellItems.readoutStatusfortschrittText.text = " "
+            shell.shellItems.readoutStatusPopup.open()
+            shell.shellItems.shellPopups.deviceSilent = true
+        },
+        ready: function(shell) { return shell.shellItems.readoutStatusPopup.opened }
+    },
+    {
+        shot: "shell_readout_no_answer_fr",
+        // a read-out whose device does not answer
+        language: 3,
+        open: function(shell, sim) {
+            shell.shellItems.saveDataProgressbarId.visible = true
+            shell.shellItems.saveDataProgressbarId.value = 0
+            shell.shellItems.readoutFortschrittText.text = "0 %"
+            shell.shellItems.readoutStatusfortschrittText.text = " "
+            shell.shellItems.readoutStatusPopup.open()
+            shell.shellItems.shellPopups.deviceSilent = true
+        },
+        ready: function(shell) { return shell.shellItems.readoutStatusPopup.opened }
+    },
+    {
+        shot: "shell_readout_no_answer_vi",
+        // a read-out whose device does not answer
+        language: 2,
+        open: function(shell, sim) {
+            shell.shellItems.saveDataProgressbarId.visible = true
+            shell.shellItems.saveDataProgressbarId.value = 0
+            shell.shellItems.readoutFortschrittText.text = "0 %"
+            shell.shellItems.readoutStatusfortschrittText.text = " "
+            shell.shellItems.readoutStatusPopup.open()
+            shell.shellItems.shellPopups.deviceSilent = true
         },
         ready: function(shell) { return shell.shellItems.readoutStatusPopup.opened }
     },

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Dialogs
 import QtTest
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
@@ -89,30 +90,77 @@ TestCase {
         return win
     }
 
-    // The completed hold of the device window's read-out button.
+    // The device window's read-out button held until the save dialog opens.
     function holdReadout() {
-        shell.holdPressed(shell.downloadButtonEnum)
-        shell.controller.stopButtonDelayTimer()
-        shell.delayButtonBorder = 39
-        shell.aquacultureButton()
+        var button = findChild(shell.shellStack.currentItem, "downloadButton")
+        verify(button !== null && button.visible && button.width >= 20 && button.height >= 20,
+               "the read-out button can be held")
+        // usable once the device window has read the device
+        tryVerify(function() { return button.usable }, 30000, "the read-out button is usable")
+        mousePress(button, button.width / 2, button.height / 2)
         var dialog = shell.shellItems.fileDialog
-        tryCompare(dialog, "opened", true)
+        tryCompare(dialog, "visible", true, 10000)
+        mouseRelease(button, button.width / 2, button.height / 2)
+        tryCompare(shell.shellItems.buttonDelayPopup, "visible", false)
+        compare(dialog.fileMode, FileDialog.SaveFile)
+        compare(dialog.defaultSuffix, "csv")
+        // the shell asks before replacing, the same way on every platform
+        verify(FileDialog.DontConfirmOverwrite > 0 && (dialog.options & FileDialog.DontConfirmOverwrite) !== 0)
         return dialog
     }
 
-    // Save name `name` typed and accepted, "Sensor Data" (false) or "History" (true)
-    // chosen, `count` set on the picker and the read-out started.
-    function startReadout(name, history, count) {
-        var dialog = holdReadout()
-        var field = part(dialog, "fileNameField")
+    // The save dialog accepted with the file name `name` typed in its name field, in
+    // Documents or its subfolder `folder`. (Names with control characters cannot be
+    // typed by keys: they are put into the field as a paste would.)
+    function saveAs(dialog, name, folder) {
+        dialog.currentFolder = "file://" + simHarness.documentsPath() + (folder ? "/" + folder : "")
+        var field = findChild(shell.contentItem.parent, "fileNameTextField")
+        verify(field !== null && field.visible, "the dialog's name field")
         field.forceActiveFocus()
         field.selectAll()
         keyClick(Qt.Key_Delete)
-        for (var c = 0; c < name.length; ++c)
-            keyClick(name.charAt(c))
-        compare(dialog.fileName, name)
-        click(part(dialog, "choiceAcceptButton"))
+        if (/^[A-Za-z0-9 ._-]*$/.test(name)) {
+            for (var c = 0; c < name.length; ++c)
+                keyClick(name.charAt(c))
+        } else {
+            field.text = name
+        }
+        compare(field.text, name)
+        dialog.accept()
         tryCompare(dialog, "visible", false)
+    }
+
+    // The visible label (a Text) of `root` whose text is `text`.
+    function byText(root, text) {
+        const todo = [root]
+        for (var k = 0; k < todo.length; ++k) {
+            var item = todo[k]
+            if (item.text === text && item.font !== undefined && item.visible && item.width > 0 && item.height > 0)
+                return item
+            for (var i = 0; i < item.children.length; ++i)
+                todo.push(item.children[i])
+        }
+        return null
+    }
+
+    // A button of `root` found by its label, with a size a finger can hit, tapped.
+    function tapText(root, text) {
+        var found = byText(root, text)
+        verify(found !== null, "a visible \"" + text + "\"")
+        var button = found.parent
+        verify(button.width >= 40 && button.height >= 20, text + " can be hit")
+        click(button)
+    }
+
+    // Save name `name` chosen in the save dialog, "Sensor Data" (false) or "History"
+    // (true) chosen, `count` set on the picker and the read-out started.
+    function startReadout(name, history, count, folder) {
+        var dialog = holdReadout()
+        saveAs(dialog, name, folder)
+        return chooseAndStart(history, count)
+    }
+
+    function chooseAndStart(history, count) {
         var choice = shell.shellItems.auswahlDataHistoryPopup
         tryCompare(choice, "opened", true)
         click(part(choice, history ? "readoutHistoryButton" : "readoutSensorDataButton"))
@@ -211,7 +259,12 @@ TestCase {
     function test_cancelEndsThePageRequests() {
         showDevice(8 * 1152)
         verify(simHarness.writeFile(documents("alt.csv"), "kept\n"))
-        var status = startReadout("alt", false, 7)
+        var dialog = holdReadout()
+        saveAs(dialog, "alt.csv")
+        var question = shell.shellItems.replaceFileQuestion
+        tryCompare(question, "opened", true)
+        tapText(question.contentItem, AppStyle.text(AppStyle.str_Ja))
+        var status = chooseAndStart(false, 7)
         tryVerify(function() { return pageAddresses().length >= 20 }, 60000)
         // The device stops answering: the page asked for last stays unanswered, so no
         // request is on its way when the button is pressed.
@@ -261,51 +314,94 @@ TestCase {
         tryCompare(status, "visible", false)
     }
 
-    // A name that would leave the chosen folder is refused in the current language and
-    // nothing is accepted; the dialog's cancel leaves the device window as it was.
+    // A name the platform's dialog lets through that is no file name is refused in the
+    // current language and nothing is accepted; the dialog's cancel leaves the device
+    // window as it was.
     function test_saveNameRefused() {
         showDevice()
         savedLanguage = AppStyle.language
         AppStyle.language = 3
-        var dialog = holdReadout()
         var before = shell.dateiUrl
-        var names = ["../weg", "a/b", "a\\b", "   "]
+        var names = ["a\nb", "   ", "x\u0085y"]
+        var notice = shell.shellItems.storeNoticePopup
         for (var i = 0; i < names.length; ++i) {
-            dialog.fileName = names[i]
-            click(part(dialog, "choiceAcceptButton"))
-            verify(dialog.opened)
-            var refusal = part(dialog, "fileNameRefusal")
-            verify(refusal.visible)
-            compare(refusal.text, names[i].trim() === "" ? AppStyle.str_DateiNameLeer[3] : AppStyle.str_DateiNameUngueltig[3])
+            var dialog = holdReadout()
+            compare(dialog.title, AppStyle.str_DateiAuswaehlen[3])
+            // it opens in Documents, later in the folder of the last choice
+            compare(String(dialog.currentFolder), "file://" + simHarness.documentsPath())
+            saveAs(dialog, names[i])
+            tryCompare(notice, "opened", true)
+            compare(notice.message, names[i].trim() === "" ? AppStyle.str_DateiNameLeer[3] : AppStyle.str_DateiNameUngueltig[3])
+            verify(!shell.shellItems.auswahlDataHistoryPopup.visible)
+            notice.close()
         }
         compare(shell.dateiUrl, before)
-        compare(part(dialog, "choiceCancelButton").text, "Annuler")
-        click(part(dialog, "choiceCancelButton"))
+        // rejected: nothing follows
+        dialog = holdReadout()
+        dialog.reject()
         tryCompare(dialog, "visible", false)
-        // a language chosen meanwhile shows at the next opening
-        AppStyle.language = 1
-        dialog.open()
-        tryCompare(dialog, "opened", true)
-        compare(part(dialog, "choiceCancelButton").text, "Abort")
-        compare(part(dialog, "choiceAcceptButton").text, "Save")
-        click(part(dialog, "choiceCancelButton"))
+        wait(0)
+        verify(!shell.shellItems.auswahlDataHistoryPopup.visible)
+        verify(!shell.shellItems.replaceFileQuestion.visible)
+        compare(shell.currentScreen, "ZentaWindow.qml")
+        compare(shell.dateiUrl, before)
+        compare(simHarness.fileNames(simHarness.documentsPath()).filter(function(n) {
+            return n.indexOf("\n") >= 0 || n.trim() === ".csv" || n.indexOf("\u0085") >= 0 }), [])
+    }
+
+    // An existing file is replaced only after the user said yes: "no" keeps it byte for
+    // byte and shows the save dialog again; "yes" goes on to the choice, and the
+    // finished read-out replaces the file. A name without a suffix gets ".csv"; a "$" in
+    // it is shown as it is.
+    function test_existingFileAskedBeforeReplacing() {
+        showDevice()
+        savedLanguage = AppStyle.language
+        AppStyle.language = 0
+        var old = "Datum;alt;\r\n\u00e4\u00f6\u00fc;1,5;\n"
+        verify(simHarness.writeFile(documents("Teich $& Mai.csv"), old))
+        var dialog = holdReadout()
+        saveAs(dialog, "Teich $& Mai")
+        var question = shell.shellItems.replaceFileQuestion
+        tryCompare(question, "opened", true)
+        compare(part(question, "replaceQuestionText").text, "Die Datei „Teich $& Mai.csv“ gibt es bereits. Ersetzen?")
+        verify(!shell.shellItems.auswahlDataHistoryPopup.visible)
+        tapText(question.contentItem, "Nein")
+        tryCompare(question, "visible", false)
+        // "no": the file as it was, the save dialog again for another name
+        tryCompare(dialog, "visible", true)
+        compare(simHarness.readFile(documents("Teich $& Mai.csv")), old)
+        dialog.reject()
         tryCompare(dialog, "visible", false)
         verify(!shell.shellItems.auswahlDataHistoryPopup.visible)
-        compare(shell.currentScreen, "ZentaWindow.qml")
-        compare(simHarness.fileNames(simHarness.documentsPath()).filter(function(n) { return n.indexOf("weg") >= 0 }), [])
+        compare(simHarness.readFile(documents("Teich $& Mai.csv")), old)
+
+        // "yes": the choice follows and the read-out writes the file anew
+        dialog = holdReadout()
+        saveAs(dialog, "Teich $& Mai")
+        tryCompare(question, "opened", true)
+        tapText(question.contentItem, "Ja")
+        var status = chooseAndStart(true, 10)
+        compare(decodeURIComponent(shell.dateiUrl.toString()), "file://" + documents("Teich $& Mai.csv"))
+        tryVerify(function() { return percents().indexOf(101) >= 0 }, 60000)
+        tryCompare(status, "visible", false)
+        compare(simHarness.readFile(documents("Teich $& Mai.csv")).split("\n")[0], "Datum;Uhrzeit;Eintrag;")
+        // a new name goes on without a question
+        dialog = holdReadout()
+        saveAs(dialog, "neu")
+        tryCompare(shell.shellItems.auswahlDataHistoryPopup, "opened", true)
+        verify(!question.visible)
+        compare(shell.dateiUrl.toString(), "file://" + documents("neu.csv"))
     }
 
     // A folder that vanished after it was chosen: the controller refuses the start, the
     // user reads why in the current language, no progress shows and no page is asked for.
     function test_refusedStartIsShown() {
         showDevice()
-        verify(simHarness.makeFolder(documents("Weg")))
+        verify(simHarness.makeFolder(documents("WegStart")))
         var dialog = holdReadout()
-        dialog.enterFolder("Weg")
-        dialog.fileName = "daten"
-        click(part(dialog, "choiceAcceptButton"))
+        saveAs(dialog, "daten", "WegStart")
         tryCompare(shell.shellItems.auswahlDataHistoryPopup, "opened", true)
-        verify(simHarness.renameFile(documents("Weg"), documents("Weg2")))
+        verify(simHarness.renameFile(documents("WegStart"), documents("WegStart2")))
         click(part(shell.shellItems.auswahlDataHistoryPopup, "readoutSensorDataButton"))
         var pickerPopup = shell.shellItems.tageValuePickerPopup
         tryCompare(pickerPopup, "opened", true)
@@ -317,7 +413,86 @@ TestCase {
         tryCompare(shell.shellItems.readoutStatusPopup, "visible", false)
         verify(!shell.shellItems.shellPopups.readoutRunning)
         compare(pageAddresses(), [])
-        compare(simHarness.fileNames(documents("Weg2")), [])
+        compare(simHarness.fileNames(documents("WegStart2")), [])
+    }
+
+    // The folder goes away while the pages are read: at the end the file cannot be put
+    // in place, and the user reads that the read-out was not saved (not that it did not
+    // start).
+    function test_fileLostAtTheEndIsSaid() {
+        showDevice(3 * 1152)
+        verify(simHarness.makeFolder(documents("WegEnde")))
+        var status = startReadout("daten", false, 2, "WegEnde")
+        tryVerify(function() { return pageAddresses().length >= 5 }, 60000)
+        simHarness.setFaultMode(0, "NoAnswer")
+        var before = pageAddresses().length
+        tryVerify(function() { return pageAddresses().length > before }, 30000)
+        verify(simHarness.renameFile(documents("WegEnde"), documents("WegEnde2")))
+        simHarness.setFaultMode(0, "None")
+        tryVerify(function() { return percents().indexOf(101) >= 0 }, 120000, "the read-out ends")
+        var notice = shell.shellItems.storeNoticePopup
+        tryCompare(notice, "opened", true)
+        compare(notice.message, AppStyle.text(AppStyle.str_AuslesenNichtGespeichert))
+        tryCompare(status, "visible", false)
+        verify(simHarness.fileNames(documents("WegEnde2")).indexOf("daten.csv") < 0)
+    }
+
+    // A device that stops answering before the first page: the progress popup says so
+    // in the current language while the controller keeps asking, the figures stay at
+    // 0 %, and the cancel button (as big as the shell's other buttons) ends it. A device
+    // that answers again takes the words away.
+    function test_silentDeviceIsSaid() {
+        showDevice(3 * 1152)
+        savedLanguage = AppStyle.language
+        AppStyle.language = 3
+        simHarness.setFaultMode(0, "NoAnswer")
+        var status = startReadout("stumm", false, 2)
+        var said = part(status, "readoutNoAnswerText")
+        verify(!said.visible)
+        tryVerify(function() { return said.visible }, 60000, "the silence is said")
+        compare(said.text, AppStyle.str_ReadoutKeineAntwort[3])
+        compare(part(status, "readoutFortschrittText").text, "0 %")
+        verify(status.opened)
+        simHarness.setFaultMode(0, "None")
+        tryVerify(function() { return !said.visible }, 60000, "the answers take the words away")
+        simHarness.setFaultMode(0, "NoAnswer")
+        tryVerify(function() { return said.visible }, 60000)
+        // the cancel's label is drawn at least as big as the shell notice's "OK"
+        var label = byText(status.contentItem, "Annuler")
+        verify(label !== null)
+        verify(label.contentHeight >= shell.height / 30 * 0.9, "label height " + label.contentHeight)
+        tapText(status.contentItem, "Annuler")
+        tryCompare(status, "visible", false)
+        verify(!shell.shellItems.shellPopups.deviceSilent)
+        compare(shell.currentScreen, "ZentaWindow.qml")
+    }
+
+    // The choice says in one line what each button reads, and has a way back without a
+    // choice: its own button in the bottom bar's place, and the back key.
+    function test_choiceWayBack() {
+        showDevice()
+        savedLanguage = AppStyle.language
+        AppStyle.language = 2
+        var choice = shell.shellItems.auswahlDataHistoryPopup
+        var dialog = holdReadout()
+        saveAs(dialog, "zurueck")
+        tryCompare(choice, "opened", true)
+        verify(byText(choice.contentItem, AppStyle.str_ReadoutHistoryZeile[2]) !== null)
+        verify(byText(choice.contentItem, AppStyle.str_ReadoutSensorDataZeile[2]) !== null)
+        tapText(choice.contentItem, AppStyle.str_Abbrechen[2])
+        tryCompare(choice, "visible", false)
+        verify(!shell.shellItems.tageValuePickerPopup.visible)
+        compare(shell.currentScreen, "ZentaWindow.qml")
+
+        dialog = holdReadout()
+        saveAs(dialog, "zurueck")
+        tryCompare(choice, "opened", true)
+        keyClick(Qt.Key_Escape)
+        tryCompare(choice, "visible", false)
+        verify(!shell.shellItems.tageValuePickerPopup.visible)
+        verify(!simHarness.fileExists(documents("zurueck.csv")))
+        compare(pageAddresses(), [])
+        compare(historyRequests(), [])
     }
 
     // Back over a popup while no read-out runs neither empties the command queue nor
@@ -346,11 +521,22 @@ TestCase {
         verify(simHarness.makeFolder(documents("Aufnahmen")))
         var button = shell.shellItems.recordingButton
 
-        // cancelled in the editor
+        // the folder dialog rejected: nothing changes
         click(button)
         var dialog = shell.shellItems.fileRecordingDialog
-        tryCompare(dialog, "opened", true)
-        click(part(dialog, "choiceAcceptButton"))
+        tryCompare(dialog, "visible", true)
+        compare(dialog.title, AppStyle.text(AppStyle.str_DateiAuswaehlen))
+        compare(String(dialog.currentFolder), "file://" + simHarness.documentsPath())
+        dialog.reject()
+        tryCompare(dialog, "visible", false)
+        compare(shell.recordingActive, 0)
+        compare(shell.currentScreen, "DeviceOverview.qml")
+
+        // cancelled in the editor
+        click(button)
+        tryCompare(dialog, "visible", true)
+        dialog.selectedFolder = "file://" + simHarness.documentsPath()
+        dialog.accept()
         tryCompare(shell, "currentScreen", "TimeEditorTumbler.qml")
         compare(shell.popUpAktiv, 8)
         compare(shell.recordingActive, 1)
@@ -361,20 +547,9 @@ TestCase {
 
         // started in a subfolder
         click(button)
-        tryCompare(dialog, "opened", true)
-        var list = part(dialog, "folderList")
-        var index = -1
-        tryVerify(function() {
-            for (var i = 0; i < list.count; ++i)
-                if (list.model.get(i, "fileName") === "Aufnahmen")
-                    index = i
-            return index >= 0
-        }, 10000, "the subfolder is listed")
-        list.positionViewAtIndex(index, ListView.Beginning)
-        tryVerify(function() { return list.itemAtIndex(index) !== null })
-        click(list.itemAtIndex(index))
-        tryVerify(function() { return dialog.folder.toString().indexOf("/Aufnahmen") > 0 })
-        click(part(dialog, "choiceAcceptButton"))
+        tryCompare(dialog, "visible", true)
+        dialog.selectedFolder = "file://" + documents("Aufnahmen")
+        dialog.accept()
         tryCompare(shell, "currentScreen", "TimeEditorTumbler.qml")
         compare(shell.recordingFolderUrl.toString(), "file://" + documents("Aufnahmen"))
         click(findChild(shell.shellStack.currentItem, "saveButton"))
@@ -394,5 +569,51 @@ TestCase {
         click(button)
         compare(shell.recordingActive, 0)
         compare(simHarness.readFile(file).split("\n").length, lines.length)
+    }
+
+    // A read-out never replaces a file the running recording writes: the save dialog's
+    // choice of it is refused with a word, the file keeps its lines, nothing is read.
+    function test_recordingFileNotReplaced() {
+        showDevice()
+        verify(simHarness.makeFolder(documents("Aufnahmen")))
+        // the recording started on the overview, then the device window again
+        click(shell.shellItems.backButton)
+        tryCompare(shell, "currentScreen", "DeviceOverview.qml")
+        click(shell.shellItems.recordingButton)
+        var folderDialog = shell.shellItems.fileRecordingDialog
+        tryCompare(folderDialog, "visible", true)
+        folderDialog.selectedFolder = "file://" + documents("Aufnahmen")
+        folderDialog.accept()
+        tryCompare(shell, "currentScreen", "TimeEditorTumbler.qml")
+        click(findChild(shell.shellStack.currentItem, "saveButton"))
+        tryCompare(shell, "currentScreen", "DeviceOverview.qml")
+        var file = documents("Aufnahmen/Sim 1.csv")
+        tryVerify(function() { return simHarness.fileExists(file) }, 10000)
+        var overview = shell.shellStack.currentItem
+        var list = overview.overviewList
+        tryVerify(function() { return list.itemAtIndex(0) !== null })
+        var row = list.itemAtIndex(0)
+        mouseClick(row, row.width / 2, row.height * 0.4)
+        tryVerify(function() { return shell.currentScreen === "ZentaWindow.qml" }, 5000)
+        tryCompare(shell.shellStack.currentItem.entryModel, "count", 18, 20000)
+        var recorded = simHarness.readFile(file)
+
+        var dialog = holdReadout()
+        saveAs(dialog, "Sim 1.csv", "Aufnahmen")
+        var notice = shell.shellItems.storeNoticePopup
+        tryCompare(notice, "opened", true)
+        compare(notice.message, AppStyle.text(AppStyle.str_ReadoutAufzeichnungsdatei))
+        verify(!shell.shellItems.replaceFileQuestion.visible)
+        verify(!shell.shellItems.auswahlDataHistoryPopup.visible)
+        verify(simHarness.readFile(file).indexOf(recorded) === 0)
+        // the controller refuses it as well
+        var refused = []
+        var onRefused = function(field, reason) { refused.push(field + ":" + reason) }
+        shell.controller.inputRefused.connect(onRefused)
+        shell.controller.startReadDeviceHistory("file://" + file, 10)
+        shell.controller.inputRefused.disconnect(onRefused)
+        compare(refused, ["export:file"])
+        verify(simHarness.readFile(file).indexOf(recorded) === 0)
+        compare(historyRequests(), [])
     }
 }

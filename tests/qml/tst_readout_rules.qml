@@ -6,7 +6,7 @@ import "qrc:/AppStyle.js" as AppStyle
 
 // The rules of the recording and read-out dialogs as tables: the count picker's range
 // and the count handed over, the save name's checks and the file address inside the
-// chosen folder, the folder steps, and when a progress report is drawn.
+// chosen folder, what follows the save dialog, and when a progress report is drawn.
 TestCase {
     name: "ReadoutRules"
 
@@ -83,34 +83,60 @@ TestCase {
         compare(Rules.csvFileName(d.name), d.file)
     }
 
-    function test_fileUrl_data() {
+    // The save dialog delivers an address; the name checked is its last part, decoded.
+    function test_savedFileUrl_data() {
         return [
-            { tag: "plain", folder: "file:///home/u/Documents", name: "a.csv", url: "file:///home/u/Documents/a.csv" },
-            { tag: "folder with slash", folder: "file:///home/u/Documents/", name: "a.csv", url: "file:///home/u/Documents/a.csv" },
-            { tag: "blank encoded", folder: "file:///d", name: "Mai 1.csv", url: "file:///d/Mai%201.csv" },
-            { tag: "hash stays in the name", folder: "file:///d", name: "a#b.csv", url: "file:///d/a%23b.csv" },
-            { tag: "question mark stays in the name", folder: "file:///d", name: "a?b.csv", url: "file:///d/a%3Fb.csv" }
+            { tag: "plain", url: "file:///home/u/Documents/a.csv", name: "a.csv", csv: "file:///home/u/Documents/a.csv" },
+            { tag: "blank as the dialog shows it", url: "file:///d/Teich Mai", name: "Teich Mai", csv: "file:///d/Teich%20Mai.csv" },
+            { tag: "blank encoded", url: "file:///d/Mai%201.csv", name: "Mai 1.csv", csv: "file:///d/Mai%201.csv" },
+            { tag: "percent sign stays in the name", url: "file:///d/50%25", name: "50%", csv: "file:///d/50%25.csv" },
+            { tag: "hash stays in the name", url: "file:///d/a%23b", name: "a#b", csv: "file:///d/a%23b.csv" },
+            { tag: "other suffix kept", url: "file:///d/a.txt", name: "a.txt", csv: "file:///d/a.txt" },
+            { tag: "broken escape taken as it is", url: "file:///d/a%zz", name: "a%zz", csv: "file:///d/a%25zz.csv" },
+            { tag: "no name", url: "file:///d/", name: "", csv: "file:///d/.csv" },
+            { tag: "Windows drive", url: "file:///C:/Users/u/Desktop/Teich", name: "Teich", csv: "file:///C:/Users/u/Desktop/Teich.csv" }
         ]
     }
-    function test_fileUrl(d) {
-        compare(Rules.fileUrl(d.folder, d.name), d.url)
+    function test_asFileUrl_data() {
+        return [
+            { tag: "file address kept", url: "file:///d/Mai%201.csv", out: "file:///d/Mai%201.csv" },
+            { tag: "path address", url: "/tmp/x/Teich Mai", out: "file:///tmp/x/Teich Mai" },
+            { tag: "path address with encoded characters", url: "/d/a%0Ab%2350%25", out: "file:///d/a%0Ab%2350%25" },
+            { tag: "Windows path address", url: "C:/Users/u/Teich 1", out: "file:///C:/Users/u/Teich 1" }
+        ]
+    }
+    function test_asFileUrl(d) {
+        compare(Rules.asFileUrl(d.url), d.out)
+    }
+    // a line feed typed in the built-in dialog reaches the name check as a line feed
+    function test_controlCharacterReachesTheCheck() {
+        var name = Rules.fileNameOfUrl(Rules.asFileUrl("/d/a%0Ab"))
+        compare(name, "a\nb")
+        compare(Rules.fileNameRefusal(name), "str_DateiNameUngueltig")
     }
 
-    function test_folderSteps_data() {
-        var root = "file:///home/u/Documents"
+    function test_savedFileUrl(d) {
+        compare(Rules.fileNameOfUrl(d.url), d.name)
+        compare(Rules.withCsvSuffix(d.url), d.csv)
+    }
+
+    // What follows the save dialog: only a new file goes on at once; an existing one is
+    // asked about; the recording's file and an unusable place are refused with a text.
+    function test_saveStep_data() {
         return [
-            { tag: "up from a subfolder", folder: root + "/Logs/2026", up: root + "/Logs", label: "Documents/Logs/2026" },
-            { tag: "up to the root", folder: root + "/Logs", up: root, label: "Documents/Logs" },
-            { tag: "never above the root", folder: root, up: root, label: "Documents" },
-            { tag: "outside the root goes back to it", folder: "file:///etc", up: root, label: "Documents" },
-            { tag: "a sibling that shares the prefix", folder: root + "X/a", up: root, label: "Documents" },
-            { tag: "encoded name shown plain", folder: root + "/Mai%201", up: root, label: "Documents/Mai 1" }
+            { tag: "new file", state: "free", step: "start", key: "" },
+            { tag: "existing file", state: "exists", step: "ask", key: "str_ReadoutDateiErsetzen" },
+            { tag: "the recording's file", state: "recording", step: "refuse", key: "str_ReadoutAufzeichnungsdatei" },
+            { tag: "no file there", state: "invalid", step: "refuse", key: "str_AuslesenAbgelehnt" },
+            { tag: "unknown state", state: "", step: "refuse", key: "str_AuslesenAbgelehnt" }
         ]
     }
-    function test_folderSteps(d) {
-        var root = "file:///home/u/Documents"
-        compare(Rules.folderUp(d.folder, root), d.up)
-        compare(Rules.folderLabel(d.folder, root), d.label)
+    function test_saveStep(d) {
+        var r = Rules.saveStep(d.state)
+        compare(r.step, d.step)
+        compare(r.key, d.key)
+        if (d.key !== "")
+            compare(AppStyle[d.key].length, 6)
     }
 
     function test_progressDue_data() {
@@ -131,15 +157,16 @@ TestCase {
 
     function test_refusalTexts_data() {
         return [
-            { tag: "no write address", reason: "noWriteAddress", key: "str_AuslesenKeineDaten" },
-            { tag: "file", reason: "file", key: "str_AuslesenAbgelehnt" },
-            { tag: "unwritable", reason: "unwritable", key: "str_AuslesenAbgelehnt" },
-            { tag: "no device", reason: "device", key: "str_AuslesenNichtGestartet" },
-            { tag: "count", reason: "count", key: "str_AuslesenNichtGestartet" }
+            { tag: "no write address", reason: "noWriteAddress", running: false, key: "str_AuslesenKeineDaten" },
+            { tag: "file", reason: "file", running: false, key: "str_AuslesenAbgelehnt" },
+            { tag: "unwritable", reason: "unwritable", running: false, key: "str_AuslesenAbgelehnt" },
+            { tag: "no device", reason: "device", running: false, key: "str_AuslesenNichtGestartet" },
+            { tag: "count", reason: "count", running: false, key: "str_AuslesenNichtGestartet" },
+            { tag: "file not put in place at the end", reason: "unwritable", running: true, key: "str_AuslesenNichtGespeichert" }
         ]
     }
     function test_refusalTexts(d) {
-        compare(Rules.refusalText(d.reason), d.key)
+        compare(Rules.refusalText(d.reason, d.running), d.key)
         compare(AppStyle[d.key].length, 6)
     }
 

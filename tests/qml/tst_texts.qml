@@ -140,7 +140,10 @@ TestCase {
         "str_EinstellungenGespeichertAls", "str_EinstellungenNamePunkte", "str_ListeGespeichertAls",
         "str_ListeNichtGespeichert", "str_ListeErsetzenFrage", "str_ListeLeerenFrage",
         "str_Ueberschreiben", "str_ListeZuVieleGeraete", "str_ListeDateiZuGross",
-        "str_ListeUngueltigerName", "str_ListeUngueltigerEintrag"
+        "str_ListeUngueltigerName", "str_ListeUngueltigerEintrag",
+        // the read-out's save dialog, choice and progress
+        "str_ReadoutHistoryZeile", "str_ReadoutSensorDataZeile", "str_ReadoutDateiErsetzen",
+        "str_ReadoutAufzeichnungsdatei", "str_AuslesenNichtGespeichert", "str_ReadoutKeineAntwort"
     ]
 
     // Tables in which a language shows the English text because the word is the same
@@ -169,7 +172,7 @@ TestCase {
     }
 
     function test_everyKeyHasSixTexts() {
-        compare(keys.length, 399)
+        compare(keys.length, 405)
         var seen = {}
         for (var i = 0; i < keys.length; ++i) {
             var key = keys[i]
