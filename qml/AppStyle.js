@@ -556,3 +556,6 @@ var str_AuslesenNichtGestartet = ["Auslesen nicht gestartet.", "Read-out not sta
 // ---- filter line: alarm recipients and history ----
 var str_QuellmoorMailHinweis = ["E-Mail Adresse hier eingeben", "Enter e-mail address here", "Nhập địa chỉ e-mail tại đây", "Saisir l'adresse e-mail ici", "E-posta adresini buraya girin", "Voer hier het e-mailadres in"];
 var str_QuellmoorMobilHinweis = ["Name für Gerät hier eingeben", "Enter device name here", "Nhập tên thiết bị tại đây", "Saisir le nom de l'appareil ici", "Cihaz adını buraya girin", "Voer hier de apparaatnaam in"];
+
+// ---- filter line: a start filter that is not in the device list ("%1" is its name) ----
+var str_QuellmoorFilterUnbekannt = ["Filter \"%1\" nicht gefunden", "Filter \"%1\" not found", "Không tìm thấy bộ lọc \"%1\"", "Filtre \"%1\" introuvable", "\"%1\" filtresi bulunamadı", "Filter \"%1\" niet gevonden"];

@@ -6,6 +6,7 @@
 //            the filter line's window `mainWindow`; the device list holds "Sim 1", a
 //            simulated drum filter, and "Sim 2", one with a temperature sensor)
 //   ready    optional function(shell) that is true once the screen shows what it should
+//   language optional language (AppStyle's index) the walk sets for the entry
 // Before each entry the walk returns to the main menu with nothing open.
 
 function top(shell) {
@@ -157,6 +158,17 @@ var entries = [
         ready: function(shell) { return shell.currentScreen === "InfoWindow.qml" }
     },
     {
+        // an opened filter that does not answer yet: the busy state over its status
+        shot: "quellmoor_filter_loading",
+        open: function(shell, sim) {
+            sim.setFaultMode(0, "NoAnswer")
+            openFilter(shell)
+        },
+        ready: function(shell) {
+            return shell.currentScreen === "QuellmoorFilterControl.qml" && shell.busyIndicationMainRunning
+        }
+    },
+    {
         // the page comes with the controller's next poll, started here at once
         shot: "quellmoor_history",
         open: function(shell, sim) {
@@ -181,3 +193,19 @@ var entries = [
         }
     }
 ]
+
+// The main menu naming a start filter that is not in the device list, in German and in
+// the two languages with the longest texts, Vietnamese (2) and French (3).
+var noticeLanguages = [0, 2, 3]
+noticeLanguages.forEach(function(language) {
+    entries.push({
+        shot: "quellmoor_unknown_start_filter_lang" + language,
+        language: language,
+        open: function(shell, sim) {
+            shell.startFilterName = "Teich am Gartenhaus"
+            shell.openStartFilter()
+            shell.startFilterName = ""
+        },
+        ready: function(shell) { return shell.hauptmenuZeileText.indexOf("Teich am Gartenhaus") >= 0 }
+    })
+})

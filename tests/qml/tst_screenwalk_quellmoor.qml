@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import "qrc:/AppStyle.js" as AppStyle
 import "screenwalk_quellmoor.js" as Walk
 
 // Walks every screen of the filter line's shell ("qrc:/quellmoor/mainQuellmoor.qml",
@@ -36,6 +37,7 @@ TestCase {
     // The main menu with nothing open.
     function goHome() {
         simHarness.setCannedReply(0, "", "")
+        simHarness.setFaultMode(0, "None")
         shell.closeQMLPopUp()
         shell.popUpAktiv = 0
         shell.setBusyIndicationMainRunning(false)
@@ -68,10 +70,14 @@ TestCase {
     function test_walk(data) {
         var e = Walk.entries[data.index]
         goHome()
+        var walkLanguage = AppStyle.language
+        if (e.language !== undefined)
+            AppStyle.language = e.language
         e.open(shell, simHarness)
         tryVerify(function() { return !shell.shellStack.busy }, 5000)
         if (e.ready)
             tryVerify(function() { return e.ready(shell) }, 30000, e.shot + " ready")
         shoot(e.shot)
+        AppStyle.language = walkLanguage
     }
 }

@@ -124,7 +124,9 @@ TestCase {
         "str_GeraetNichtGespeichert", "str_FormUnzulaessigeZeichen", "str_FormNameUnzulaessigeZeichen",
         "str_FormZuLang", "str_FormAusserhalbBereich", "str_FormKeineZahl", "str_FormLeer",
         "str_FormZuKurz", "str_FormUnvollstaendig", "str_FormZuGross", "str_FormNichtLesbar",
-        "str_FormAbgelehnt", "str_GeraetelisteVoll"
+        "str_FormAbgelehnt", "str_GeraetelisteVoll",
+        // the filter line's start
+        "str_QuellmoorFilterUnbekannt"
     ]
 
     // Tables in which a language shows the English text because the word is the same
@@ -153,7 +155,7 @@ TestCase {
     }
 
     function test_everyKeyHasSixTexts() {
-        compare(keys.length, 363)
+        compare(keys.length, 364)
         var seen = {}
         for (var i = 0; i < keys.length; ++i) {
             var key = keys[i]
