@@ -259,13 +259,11 @@ var doubleTapMinDistance = 16
 // Whether a press is the second tap of a double tap whose first tap replaced the shown
 // screen: it is taken by the shell and reaches nothing on the new screen. `press` and
 // `last` (the press before it, null for none) are { x, y, t } (window pixels,
-// milliseconds); `changedAt` is when the shown screen was last replaced (null: never).
-// The time counts from the replacement, not from the first tap: a screen that takes
-// long to build holds the second tap back until it is there.
+// milliseconds); `changedAt` is when the shown screen was replaced after `last` (null:
+// not since). The time counts from the replacement, not from the first tap: a screen
+// that takes long to build holds the second tap back until it is there.
 function swallowsPress(press, last, changedAt, interval, distance) {
     if (last === null || last === undefined || changedAt === null || changedAt === undefined)
-        return false
-    if (changedAt < last.t)
         return false
     var dt = press.t - changedAt
     if (dt < 0 || dt > interval)

@@ -298,7 +298,7 @@ ApplicationWindow {
         // the opened filter has not answered since it was opened
         property bool awaitingAnswer: false
         // the last press on the window ({ x, y, t }) and when the shown screen was
-        // last replaced (ms)
+        // replaced after it (ms; null: not since)
         property var lastPress: null
         property var changedAt: null
     }
@@ -569,6 +569,7 @@ ApplicationWindow {
             mouse.accepted = Rules.swallowsPress(press, priv.lastPress, priv.changedAt,
                                                  Qt.styleHints.mouseDoubleClickInterval, distance)
             priv.lastPress = press
+            priv.changedAt = null
         }
     }
 

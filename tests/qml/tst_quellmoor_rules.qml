@@ -237,9 +237,9 @@ TestCase {
             verify(Shell.unknownStartFilterText(AppStyle, l, "Teich Nord").indexOf("Teich Nord") >= 0, "language " + l)
     }
 
-    // press and last: { x, y, t }; changed: when the screen was replaced. A press is
-    // taken only as the second tap of a double tap (near the first, within the interval
-    // after the replacement) once the screen was replaced after the first tap.
+    // press and last: { x, y, t }; changed: when the screen was replaced after the last
+    // press (null: not since). A press is taken only as the second tap of a double tap:
+    // near the first, within the interval after the replacement.
     function test_swallowsPress_data() {
         var last = { x: 100, y: 200, t: 1000 }
         return [
@@ -250,8 +250,8 @@ TestCase {
             // the new screen took long to build: the tap waiting meanwhile is still the second one
             { tag: "slow screen", press: { x: 100, y: 200, t: 2100 }, last: last, changed: 2000, out: true },
             { tag: "elsewhere", press: { x: 300, y: 200, t: 1100 }, last: last, changed: 1050, out: false },
-            { tag: "screen not replaced since", press: { x: 100, y: 200, t: 1100 }, last: last, changed: 900, out: false },
-            { tag: "never replaced", press: { x: 100, y: 200, t: 1100 }, last: last, changed: null, out: false },
+            { tag: "replaced in the same millisecond", press: { x: 100, y: 200, t: 1100 }, last: last, changed: 1000, out: true },
+            { tag: "not replaced since", press: { x: 100, y: 200, t: 1100 }, last: last, changed: null, out: false },
             { tag: "first press ever", press: { x: 100, y: 200, t: 1100 }, last: null, changed: 1050, out: false },
             { tag: "clock went back", press: { x: 100, y: 200, t: 1040 }, last: last, changed: 1050, out: false }
         ]

@@ -48,6 +48,8 @@ TestCase {
         verify(screen !== null)
         compare(shell.currentScreen, "QuellmoorFilterControl.qml")
         compare(shell.aktuellesFenster, 20)
+        // the filter is read as it opens: its answer ends the busy state
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
         return screen
     }
 
