@@ -301,12 +301,18 @@ ApplicationWindow {
         // replaced after it (ms; null: not since)
         property var lastPress: null
         property var changedAt: null
+        // the platform's double-tap interval (ms) and distance (pixels)
+        readonly property int doubleTapInterval: styleHints.mouseDoubleClickInterval
+        readonly property real doubleTapDistance: Math.max(styleHints.mouseDoubleClickDistance || 0,
+                                                           styleHints.touchDoubleTapDistance || 0,
+                                                           Rules.doubleTapMinDistance)
+        readonly property var styleHints: Qt.styleHints
     }
 
     Timer {
         id: settleTimer
 
-        interval: Qt.styleHints.mouseDoubleClickInterval
+        interval: priv.doubleTapInterval
     }
 
     // A device that never answers does not leave the spinner running: after this long
@@ -564,10 +570,8 @@ ApplicationWindow {
         acceptedButtons: Qt.AllButtons
         onPressed: function(mouse) {
             var press = { x: mouse.x, y: mouse.y, t: Date.now() }
-            var distance = Math.max(Qt.styleHints.mouseDoubleClickDistance || 0, Qt.styleHints.touchDoubleTapDistance || 0,
-                                    Rules.doubleTapMinDistance)
-            mouse.accepted = Rules.swallowsPress(press, priv.lastPress, priv.changedAt,
-                                                 Qt.styleHints.mouseDoubleClickInterval, distance)
+            mouse.accepted = Rules.swallowsPress(press, priv.lastPress, priv.changedAt, priv.doubleTapInterval,
+                                                 priv.doubleTapDistance)
             priv.lastPress = press
             priv.changedAt = null
         }
