@@ -96,6 +96,13 @@ ApplicationWindow {
     // The screen is created (and asks the controller for its data) inside this call: the
     // data sent meanwhile are the controller's stored ones, not an answer of the filter.
     function pushFile(file) {
+        // leaving the filter before its first answer ends the wait of its opening (the
+        // next screen asks for what it needs and shows its own busy state)
+        if (priv.awaitingAnswer) {
+            priv.awaitingAnswer = false
+            if (busyIndicationMainRunning)
+                setBusyIndicationMainRunning(false)
+        }
         priv.showing = true
         var item = Screens.push(stackView, file, {}, StackView.Immediate)
         priv.showing = false

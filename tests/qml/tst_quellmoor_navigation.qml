@@ -255,6 +255,19 @@ TestCase {
         compare(deviceActions(), [])
     }
 
+    // Leaving a filter that has not answered yet ends its opening's busy state: the next
+    // screen does not inherit a spinner that would end in a no-answer note.
+    function test_leavingBeforeTheFirstAnswerEndsTheWait() {
+        verify(simHarness.setFaultMode(0, "NoAnswer"))
+        walk(toStatus)
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml")
+        verify(shell.busyIndicationMainRunning)
+        tap("Filter\nInfo")
+        tryCompare(shell, "currentScreen", "QuellmoorHistory.qml")
+        compare(shell.busyIndicationMainRunning, false)
+        compare(shell.hauptmenuZeileText, "Sim 1")
+    }
+
     function test_startFilterIsReadAtOnce() {
         testShell.destroyShell()
         shell = testShell.create(true, { startFilterName: "Sim 1" })
