@@ -19,9 +19,12 @@ import "../controls"
 // table: shown-screen value and the controller's window; the tool-bar items of the
 // default shell do not exist here and are ignored), setBusyIndicationMainRunning(state),
 // changeDeviceLabelText(text[, trennstring, name]) (the title lines),
-// addDeviceButtonClicked(ipaddress), backButtonClicked(), refreshButtonClicked(),
-// openFilter(name, ipaddress, deviceType) (makes a saved device the opened one and shows
-// its filter status) and logoStripHeight (height of the screens' logo strip).
+// addDeviceButtonClicked(ipaddress) (hands the address to the add-filter form as
+// addFilterAddress), backButtonClicked(), refreshButtonClicked(),
+// openFilter(name, ipaddress, deviceType) (makes a saved device the opened one, shows its
+// filter status and reads it at once, busy until it answers) and logoStripHeight (height
+// of the screens' logo strip). Each screen's title lines are set when it announces
+// itself (screenTitleRows of the rules).
 ApplicationWindow {
     id: mainWindow
 
