@@ -98,6 +98,9 @@ function back(popUpAktiv, fenster) {
         return backRule(10, { show: S.main, title: mainMenuTitle, homeButton: 0, backButton: 0 })
     if (oneOf(fenster, [W.WlanHistory, W.WlanNetworks]))
         return backRule(11, { show: S.wlanConfig, homeButton: 0, backButton: 1 })
+    var fromAlarmParameter = backFromAlarmParameter(popUpAktiv, fenster)
+    if (fromAlarmParameter !== null)
+        return fromAlarmParameter
     return backRule(0, {})
 }
 
@@ -190,4 +193,80 @@ var titles = {
     "QuellmoorFilterAlarmParameter.qml": M.alarmParameter,
     "QuellmoorSensorWindow.qml": M.sensors,
     "QuellmoorWlanConfig.qml": M.wlan
+}
+
+// ---- back from the alarm parameters, titles, opening a filter, double taps ----
+
+// Back on the alarm parameters (no editor over them) leads to the filter details, the
+// screen they were opened from; without it that screen had no way out.
+function backFromAlarmParameter(popUpAktiv, fenster) {
+    if (popUpAktiv === 0 && fenster === W.FilterAlarmParameter)
+        return backRule(12, { show: S.filterDetails, backButton: 1, window: W.FilterDetails })
+    return null
+}
+
+// The title each screen sets when it is shown: its first line, and what the second one
+// shows: "filter" the opened filter's name, "blank" nothing, "keep" what it showed.
+var screenTitleRows = {
+    "QuellmoorMainWindow.qml": { title: mainMenuTitle, subtitle: "keep" },
+    "QuellmoorFilterOverview.qml": { title: M.filterOverview, subtitle: "blank" },
+    "QuellmoorAddFilter.qml": { title: M.addFilter, subtitle: "blank" },
+    "QuellmoorFilterControl.qml": { title: "Filter", subtitle: "filter" },
+    "QuellmoorFilterControlButtons.qml": { title: M.filterControl, subtitle: "filter" },
+    "QuellmoorFilterDetailsWindow.qml": { title: M.details, subtitle: "filter" },
+    "QuellmoorFilterAlarmParameter.qml": { title: M.alarmParameter, subtitle: "filter" },
+    "QuellmoorSensorWindow.qml": { title: M.sensors, subtitle: "filter" },
+    "QuellmoorHistory.qml": { title: M.history, subtitle: "filter" },
+    "QuellmoorAlarmSettings.qml": { title: "Alarm Einstellungen", subtitle: "filter" },
+    "QuellmoorWlanConfig.qml": { title: M.wlan, subtitle: "blank" },
+    "WlanHistoryWindow.qml": { title: M.savedProfiles, subtitle: "blank" },
+    "WlanNetworksWindow.qml": { title: M.networks, subtitle: "blank" },
+    "InfoWindow.qml": { title: M.appInfo, subtitle: "blank" }
+}
+
+// The title lines of a shown screen: { title, subtitle } (subtitle null: left as it
+// is), or null for a screen that sets none.
+function screenTitle(file, filterName) {
+    var row = screenTitleRows[file]
+    if (row === undefined)
+        return null
+    var sub = null
+    if (row.subtitle === "filter")
+        sub = String(filterName === undefined ? "" : filterName).trim() === "" ? blankSubtitle : String(filterName)
+    else if (row.subtitle === "blank")
+        sub = blankSubtitle
+    return { title: row.title, subtitle: sub }
+}
+
+// The second title line once the opened filter has answered: the no-answer note goes
+// (the shown screen's own line comes back); any other line stays.
+function subtitleAfterAnswer(subtitle, file, filterName) {
+    if (subtitle !== noAnswerText)
+        return subtitle
+    var t = screenTitle(file, filterName)
+    return t === null || t.subtitle === null ? blankSubtitle : t.subtitle
+}
+
+// The second title line when the filter named at start is not a saved device.
+function unknownStartFilterText(style, language, name) {
+    return style.text(style.str_QuellmoorFilterUnbekannt, language).replace("%1", function() { return String(name) })
+}
+
+// The least distance (pixels) by which the two taps of a finger's double tap may lie
+// apart; the platform's own double-click distance counts where it is larger.
+var doubleTapMinDistance = 16
+
+// Whether a press is the second tap of a double tap whose first tap replaced the shown
+// screen: it is taken by the shell and reaches nothing on the new screen. `press` and
+// `last` (the press before it, null for none) are { x, y, t } (window pixels,
+// milliseconds); `changedAt` is when the shown screen was replaced after `last` (null:
+// not since). The time counts from the replacement, not from the first tap: a screen
+// that takes long to build holds the second tap back until it is there.
+function swallowsPress(press, last, changedAt, interval, distance) {
+    if (last === null || last === undefined || changedAt === null || changedAt === undefined)
+        return false
+    var dt = press.t - changedAt
+    if (dt < 0 || dt > interval)
+        return false
+    return Math.abs(press.x - last.x) <= distance && Math.abs(press.y - last.y) <= distance
 }

@@ -19,9 +19,12 @@ import "../controls"
 // table: shown-screen value and the controller's window; the tool-bar items of the
 // default shell do not exist here and are ignored), setBusyIndicationMainRunning(state),
 // changeDeviceLabelText(text[, trennstring, name]) (the title lines),
-// addDeviceButtonClicked(ipaddress), backButtonClicked(), refreshButtonClicked(),
-// openFilter(name, ipaddress, deviceType) (makes a saved device the opened one and shows
-// its filter status) and logoStripHeight (height of the screens' logo strip).
+// addDeviceButtonClicked(ipaddress) (hands the address to the add-filter form as
+// addFilterAddress), backButtonClicked(), refreshButtonClicked(),
+// openFilter(name, ipaddress, deviceType) (makes a saved device the opened one, shows its
+// filter status and reads it at once, busy until it answers) and logoStripHeight (height
+// of the screens' logo strip). Each screen's title lines are set when it announces
+// itself (screenTitleRows of the rules).
 ApplicationWindow {
     id: mainWindow
 
@@ -52,7 +55,11 @@ ApplicationWindow {
     property bool busyIndicationMainRunning: false
 
     // ---- the opened filter ----
+    // address of the opened filter; its status screen takes the data sent for it
     property var deviceIpAddress: "0.0.0.0"
+    // what the filter overview hands to the add-filter form (kept apart from the
+    // opened filter's address, which the form must not change)
+    property var addFilterAddress: ""
     property string deviceName: ""
     property int deviceTypeEnum: OrvaneEnums.DeviceTypeEnum_FilterCtrlV1
     property int fw: 0
@@ -80,14 +87,31 @@ ApplicationWindow {
     // A saved filter the start opens at once ("--filter NAME"); empty: the main menu.
     property string startFilterName: ""
     property bool firstFrameShown: false
+    // true for a double-tap interval after the shown screen was replaced: the second tap
+    // of a double tap in that time reaches nothing on the new screen
+    readonly property bool screenSettling: settleTimer.running
 
     signal closeQMLPopUp()
     signal refreshButtonClickedSignal()
 
     // ---- navigation ----
 
+    // The screen is created (and asks the controller for its data) inside this call: the
+    // data sent meanwhile are the controller's stored ones, not an answer of the filter.
     function pushFile(file) {
-        return Screens.push(stackView, file, {}, StackView.Immediate)
+        // leaving the filter before its first answer ends the wait of its opening (the
+        // next screen asks for what it needs and shows its own busy state)
+        if (priv.awaitingAnswer) {
+            priv.awaitingAnswer = false
+            if (busyIndicationMainRunning)
+                setBusyIndicationMainRunning(false)
+        }
+        priv.showing = true
+        var item = Screens.push(stackView, file, {}, StackView.Immediate)
+        priv.showing = false
+        priv.changedAt = Date.now()
+        settleTimer.restart()
+        return item
     }
 
     // Replaces the shown screen (and anything stacked on it) by a new one.
@@ -119,6 +143,13 @@ ApplicationWindow {
         }
         if (a.qmlWindow >= 0)
             orvaneLib.setOrvaneWindow(a.qmlWindow)
+        // every screen shows its own title, whatever the screen before showed
+        var t = Rules.screenTitle(Screens.fileName(name), deviceName)
+        if (t !== null) {
+            hauptmenueName = t.title
+            if (t.subtitle !== null)
+                hauptmenuZeileText = t.subtitle
+        }
     }
 
     function setBusyIndicationMainRunning(state) {
@@ -142,7 +173,7 @@ ApplicationWindow {
     }
 
     function addDeviceButtonClicked(ipaddress) {
-        deviceIpAddress = ipaddress
+        addFilterAddress = ipaddress
         pushOnTop(Rules.S.addFilter)
     }
 
@@ -150,7 +181,6 @@ ApplicationWindow {
     // device window do: the controller reads it alone and pushes its data to the
     // screens; its filter status is shown.
     function openFilter(name, ipaddress, deviceType) {
-        var switching = filterIsSet === 1 && filterAuswahlName !== name
         deviceName = name
         deviceIpAddress = ipaddress
         deviceTypeEnum = deviceType
@@ -159,15 +189,27 @@ ApplicationWindow {
         filterAuswahlName = name
         deviceNameButtonText = name
         orvaneLib.stopReadAllDevices(name)
-        // Another filter was open: read the new one at once. This ends the job still
-        // open to the filter shown before, which would otherwise hold back this
-        // filter's commands until a refresh.
-        if (switching)
-            orvaneLib.refreshDeviceState()
         backButtonOpacity = 1
         homeButtonOpacity = 1
         changeDeviceLabelText("Filter", " ", name)
         showScreen(Rules.S.filterControl)
+        // Read the filter at once, not with the next poll, and show busy until it
+        // answers. This also ends a job still open to a filter shown before, which would
+        // otherwise hold back this filter's commands.
+        priv.awaitingAnswer = true
+        setBusyIndicationMainRunning(true)
+        orvaneLib.refreshDeviceState()
+    }
+
+    // The opened filter answered: the busy state of its opening ends and a no-answer
+    // note in the title goes.
+    function filterAnswered() {
+        if (priv.awaitingAnswer) {
+            priv.awaitingAnswer = false
+            if (busyIndicationMainRunning)
+                setBusyIndicationMainRunning(false)
+        }
+        hauptmenuZeileText = Rules.subtitleAfterAnswer(hauptmenuZeileText, currentScreen, deviceName)
     }
 
     function backButtonClicked() {
@@ -237,6 +279,7 @@ ApplicationWindow {
         orvaneLib.addDeviceToOverviewList.disconnect(collect)
         if (found === null) {
             console.log("start filter not in the device list")
+            hauptmenuZeileText = Rules.unknownStartFilterText(AppStyle, AppStyle.language, startFilterName)
             return
         }
         openFilter(found["devicename"], found["ipaddress"], found["devicetypeenum"])
@@ -255,6 +298,31 @@ ApplicationWindow {
 
     Orvane {
         id: orvaneLib
+    }
+
+    QtObject {
+        id: priv
+
+        // a screen is being created (its data requests answer from stored data)
+        property bool showing: false
+        // the opened filter has not answered since it was opened
+        property bool awaitingAnswer: false
+        // the last press on the window ({ x, y, t }) and when the shown screen was
+        // replaced after it (ms; null: not since)
+        property var lastPress: null
+        property var changedAt: null
+        // the platform's double-tap interval (ms) and distance (pixels)
+        readonly property int doubleTapInterval: styleHints.mouseDoubleClickInterval
+        readonly property real doubleTapDistance: Math.max(styleHints.mouseDoubleClickDistance || 0,
+                                                           styleHints.touchDoubleTapDistance || 0,
+                                                           Rules.doubleTapMinDistance)
+        readonly property var styleHints: Qt.styleHints
+    }
+
+    Timer {
+        id: settleTimer
+
+        interval: priv.doubleTapInterval
     }
 
     // A device that never answers does not leave the spinner running: after this long
@@ -285,6 +353,10 @@ ApplicationWindow {
             mainWindow.fw = fwVersion
             mainWindow.deviceTypeEnum = devicetype
             mainWindow.deviceIsQuellmoorType = Rules.quellmoorType(devicetype)
+            // sent while the filter is read alone: outside a screen's creation, that is
+            // its answer
+            if (!priv.showing)
+                mainWindow.filterAnswered()
         }
     }
 
@@ -381,6 +453,7 @@ ApplicationWindow {
                     anchors.top: parent.top
                     height: parent.height * 0.55
                     text: Rules.mainMenuTitle
+                    textFormat: Text.PlainText
                     color: AppStyle.textColor
                     font.family: AppStyle.Schriftart
                     font.bold: true
@@ -400,6 +473,7 @@ ApplicationWindow {
                     anchors.topMargin: 4
                     anchors.bottom: parent.bottom
                     text: Rules.blankSubtitle
+                    textFormat: Text.PlainText
                     color: AppStyle.textColor
                     font.family: AppStyle.Schriftart
                     font.pixelSize: 1.25 * mainWindow.fontpixelsizetext
@@ -493,6 +567,24 @@ ApplicationWindow {
         height: 5
         radius: 6
         color: "white"
+    }
+
+    // Takes the second tap of a double tap whose first tap replaced the shown screen, so
+    // it reaches no control of the new screen (the jet pump under "Filter Control", a
+    // test message under the alarm settings). Every other press passes through.
+    MouseArea {
+        id: doubleTapGuard
+
+        anchors.fill: parent
+        z: 1000
+        acceptedButtons: Qt.AllButtons
+        onPressed: function(mouse) {
+            var press = { x: mouse.x, y: mouse.y, t: Date.now() }
+            mouse.accepted = Rules.swallowsPress(press, priv.lastPress, priv.changedAt, priv.doubleTapInterval,
+                                                 priv.doubleTapDistance)
+            priv.lastPress = press
+            priv.changedAt = null
+        }
     }
 
     CustomBusyIndicatorStyle {

@@ -188,6 +188,17 @@ var entries = [
         ready: function(shell) { return shell.currentScreen === "InfoWindow.qml" }
     },
     {
+        // an opened filter that does not answer yet: the busy state over its status
+        shot: "quellmoor_filter_loading",
+        open: function(shell, sim) {
+            sim.setFaultMode(0, "NoAnswer")
+            openFilter(shell)
+        },
+        ready: function(shell) {
+            return shell.currentScreen === "QuellmoorFilterControl.qml" && shell.busyIndicationMainRunning
+        }
+    },
+    {
         // the page comes with the controller's next poll, started here at once
         shot: "quellmoor_history",
         open: function(shell, sim) {
@@ -212,6 +223,22 @@ var entries = [
         }
     }
 ]
+
+// The main menu naming a start filter that is not in the device list, in German and in
+// the two languages with the longest texts, Vietnamese (2) and French (3).
+var noticeLanguages = [0, 2, 3]
+noticeLanguages.forEach(function(language) {
+    entries.push({
+        shot: "quellmoor_unknown_start_filter_lang" + language,
+        language: language,
+        open: function(shell, sim) {
+            shell.startFilterName = "Teich am Gartenhaus"
+            shell.openStartFilter()
+            shell.startFilterName = ""
+        },
+        ready: function(shell) { return shell.hauptmenuZeileText.indexOf("Teich am Gartenhaus") >= 0 }
+    })
+})
 
 // The set-up screens once more in the two languages with the longest texts, Vietnamese
 // (2) and French (3), beside German: a refused add form, the Wi-Fi page, the alarm

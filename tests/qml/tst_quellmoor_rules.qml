@@ -60,7 +60,10 @@ TestCase {
             { tag: "wlan networks", code: 0, win: wlanNet, rule: 11, show: "QuellmoorWlanConfig.qml", back: 1, home: 0, title: null, subtitle: null, close: false },
             { tag: "start", code: 0, win: start_, rule: 0, show: "", back: -1, home: -1, title: null, subtitle: null, close: false },
             { tag: "main menu", code: 0, win: qMain, rule: 0, show: "", back: -1, home: -1, title: null, subtitle: null, close: false },
-            { tag: "alarm parameters own value", code: 0, win: qAlarmParam, rule: 0, show: "", back: -1, home: -1, title: null, subtitle: null, close: false },
+            // back on the alarm parameters leads to the filter details they were opened from
+            { tag: "alarm parameters", code: 0, win: qAlarmParam, rule: 12, show: "QuellmoorFilterDetailsWindow.qml", back: 1, home: -1, title: null, subtitle: null, close: false },
+            { tag: "editor over alarm parameters wins", code: 3, win: qAlarmParam, rule: 2, show: "QuellmoorFilterAlarmParameter.qml", back: -1, home: -1, title: null, subtitle: null, close: false },
+            { tag: "popup over alarm parameters wins", code: 4, win: qAlarmParam, rule: 1, show: "", back: 0, home: -1, title: "Hauptmenü", subtitle: " ", close: true },
             { tag: "internal menu", code: 0, win: qIntern, rule: 0, show: "", back: -1, home: -1, title: null, subtitle: null, close: false },
             { tag: "output window", code: 0, win: qAktor, rule: 0, show: "", back: -1, home: -1, title: null, subtitle: null, close: false },
             { tag: "code 1 falls through", code: 1, win: qButtons, rule: 4, show: "QuellmoorFilterControl.qml", back: 1, home: -1, title: null, subtitle: null, close: false }
@@ -82,6 +85,7 @@ TestCase {
         // rows 6 set the shown-screen value to the details screen before replacing
         compare(Shell.back(0, qSensor).window, qDetails)
         compare(Shell.back(0, qInfoWin).window, qDetails)
+        compare(Shell.back(0, qAlarmParam).window, qDetails)
         compare(Shell.back(0, qHistory).window, -1)
     }
 
@@ -153,16 +157,108 @@ TestCase {
     }
 
     function test_everyDocumentTheRulesShowIsInTheTree() {
-        // the shell pushes nothing the screens table cannot find (the alarm recipients
-        // and history screens are another engineer's and may come later)
-        var later = ["QuellmoorHistory.qml", "QuellmoorAlarmSettings.qml"]
+        // the shell pushes nothing the screens table cannot find
         for (var k in Shell.S) {
             var f = Shell.S[k]
             verify(Screens.resourcePath(f) !== "", f + " has a folder")
-            if (later.indexOf(f) < 0)
-                verify(Screens.exists(f), f + " exists")
+            verify(Screens.exists(f), f + " exists")
         }
         verify(Screens.exists("mainQuellmoor.qml"))
+        // and every screen with a title row exists
+        for (var t in Shell.screenTitleRows)
+            verify(Screens.exists(t), t + " exists")
+    }
+
+    // Back from every screen a user reaches leads to another screen; only the main menu
+    // (and the start before it) has no way further back.
+    function test_everyScreenHasAWayBack() {
+        var screens = [qControl, qButtons, qDetails, qInfoWin, qAlarmParam, qSensor, qHistory, qWlan,
+                       qAlarm, qInfo, qOverview, qAdd, qAppSet, appInfo, wlanHist, wlanNet]
+        for (var i = 0; i < screens.length; ++i) {
+            var r = Shell.back(0, screens[i])
+            verify(r.rule > 0 && r.show !== "", "back from " + screens[i])
+        }
+    }
+
+    // title: first line; subtitle: second line (null: left as it is)
+    function test_screenTitle_data() {
+        return [
+            { tag: "main menu keeps its second line", file: "QuellmoorMainWindow.qml", title: "Hauptmenü", subtitle: null },
+            { tag: "filter status", file: "QuellmoorFilterControl.qml", title: "Filter", subtitle: "Teich 1" },
+            { tag: "filter buttons", file: "QuellmoorFilterControlButtons.qml", title: "Filter Control", subtitle: "Teich 1" },
+            { tag: "details", file: "QuellmoorFilterDetailsWindow.qml", title: "Filter Details", subtitle: "Teich 1" },
+            { tag: "alarm parameters", file: "QuellmoorFilterAlarmParameter.qml", title: "Alarm Parameter", subtitle: "Teich 1" },
+            { tag: "sensors", file: "QuellmoorSensorWindow.qml", title: "Sensoren", subtitle: "Teich 1" },
+            { tag: "history", file: "QuellmoorHistory.qml", title: "Historie", subtitle: "Teich 1" },
+            { tag: "alarm recipients", file: "QuellmoorAlarmSettings.qml", title: "Alarm Einstellungen", subtitle: "Teich 1" },
+            { tag: "overview", file: "QuellmoorFilterOverview.qml", title: "Filter Übersicht", subtitle: " " },
+            { tag: "add filter", file: "QuellmoorAddFilter.qml", title: "Filter hinzufügen", subtitle: " " },
+            { tag: "wlan", file: "QuellmoorWlanConfig.qml", title: "WLAN Einstellungen", subtitle: " " },
+            { tag: "wlan profiles", file: "WlanHistoryWindow.qml", title: "Gespeicherte WLAN Profile", subtitle: " " },
+            { tag: "wlan networks", file: "WlanNetworksWindow.qml", title: "WLAN Netzwerke", subtitle: " " },
+            { tag: "app info", file: "InfoWindow.qml", title: "App Info", subtitle: " " }
+        ]
+    }
+
+    function test_screenTitle(data) {
+        var t = Shell.screenTitle(data.file, "Teich 1")
+        compare(t.title, data.title)
+        compare(t.subtitle, data.subtitle)
+    }
+
+    function test_screenTitleEdges() {
+        compare(Shell.screenTitle("SomethingElse.qml", "Teich 1"), null)
+        // no filter opened yet: the second line stays blank, never "undefined"
+        compare(Shell.screenTitle("QuellmoorFilterControl.qml", "").subtitle, " ")
+        compare(Shell.screenTitle("QuellmoorFilterControl.qml", undefined).subtitle, " ")
+    }
+
+    function test_subtitleAfterAnswer_data() {
+        return [
+            { tag: "note on the status", sub: "Keine Antwort vom Filter", file: "QuellmoorFilterControl.qml", out: "Teich 1" },
+            { tag: "note on the details", sub: "Keine Antwort vom Filter", file: "QuellmoorFilterDetailsWindow.qml", out: "Teich 1" },
+            { tag: "note on the main menu", sub: "Keine Antwort vom Filter", file: "QuellmoorMainWindow.qml", out: " " },
+            { tag: "note on an unknown screen", sub: "Keine Antwort vom Filter", file: "Other.qml", out: " " },
+            { tag: "other line stays", sub: "Teich 2", file: "QuellmoorFilterControl.qml", out: "Teich 2" },
+            { tag: "blank stays", sub: " ", file: "QuellmoorFilterOverview.qml", out: " " }
+        ]
+    }
+
+    function test_subtitleAfterAnswer(data) {
+        compare(Shell.subtitleAfterAnswer(data.sub, data.file, "Teich 1"), data.out)
+    }
+
+    function test_unknownStartFilterText() {
+        compare(Shell.unknownStartFilterText(AppStyle, 0, "Teich Nord"), "Filter \"Teich Nord\" nicht gefunden")
+        compare(Shell.unknownStartFilterText(AppStyle, 1, "Teich Nord"), "Filter \"Teich Nord\" not found")
+        // a name with the placeholder in it is not expanded again
+        compare(Shell.unknownStartFilterText(AppStyle, 1, "%1"), "Filter \"%1\" not found")
+        for (var l = 0; l < 6; ++l)
+            verify(Shell.unknownStartFilterText(AppStyle, l, "Teich Nord").indexOf("Teich Nord") >= 0, "language " + l)
+    }
+
+    // press and last: { x, y, t }; changed: when the screen was replaced after the last
+    // press (null: not since). A press is taken only as the second tap of a double tap:
+    // near the first, within the interval after the replacement.
+    function test_swallowsPress_data() {
+        var last = { x: 100, y: 200, t: 1000 }
+        return [
+            { tag: "second tap on the new screen", press: { x: 100, y: 200, t: 1200 }, last: last, changed: 1050, out: true },
+            { tag: "a few pixels off", press: { x: 104, y: 197, t: 1200 }, last: last, changed: 1050, out: true },
+            { tag: "at the interval's end", press: { x: 100, y: 200, t: 1450 }, last: last, changed: 1050, out: true },
+            { tag: "after the interval", press: { x: 100, y: 200, t: 1451 }, last: last, changed: 1050, out: false },
+            // the new screen took long to build: the tap waiting meanwhile is still the second one
+            { tag: "slow screen", press: { x: 100, y: 200, t: 2100 }, last: last, changed: 2000, out: true },
+            { tag: "elsewhere", press: { x: 300, y: 200, t: 1100 }, last: last, changed: 1050, out: false },
+            { tag: "replaced in the same millisecond", press: { x: 100, y: 200, t: 1100 }, last: last, changed: 1000, out: true },
+            { tag: "not replaced since", press: { x: 100, y: 200, t: 1100 }, last: last, changed: null, out: false },
+            { tag: "first press ever", press: { x: 100, y: 200, t: 1100 }, last: null, changed: 1050, out: false },
+            { tag: "clock went back", press: { x: 100, y: 200, t: 1040 }, last: last, changed: 1050, out: false }
+        ]
+    }
+
+    function test_swallowsPress(data) {
+        compare(Shell.swallowsPress(data.press, data.last, data.changed, 400, 16), data.out)
     }
 
     // ---- filter status ----

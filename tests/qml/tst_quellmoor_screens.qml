@@ -14,6 +14,9 @@ TestCase {
 
     QuellmoorTestShell { id: testShell }
 
+    // the end of the controller's socket jobs (every poll job ends with it)
+    SignalSpy { id: jobEnds; signalName: "cmdBufferEmpty" }
+
     property var shell: null
 
     // the device action command of a code and payload, as the device receives it
@@ -36,6 +39,8 @@ TestCase {
         compare(ports.length, 1)
         testShell.removeAllDevices()
         testShell.addSimDevices(ports)
+        jobEnds.target = shell.controller
+        jobEnds.clear()
     }
 
     function cleanup() {
@@ -48,6 +53,8 @@ TestCase {
         verify(screen !== null)
         compare(shell.currentScreen, "QuellmoorFilterControl.qml")
         compare(shell.aktuellesFenster, 20)
+        // the filter is read as it opens: its answer ends the busy state
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
         return screen
     }
 
@@ -395,6 +402,8 @@ TestCase {
 
     function test_popupBackOnlyClosesAndRefreshDoesNothingMore() {
         openStatus()
+        // the read of the opening has ended (its extra request included)
+        tryVerify(function() { return jobEnds.count > 0 }, 30000, "opening read ended")
         shell.popUpAktiv = 4
         var closed = 0
         var refreshed = 0
@@ -414,7 +423,7 @@ TestCase {
         shell.closeQMLPopUp.disconnect(onClose)
         shell.refreshButtonClickedSignal.disconnect(onRefresh)
         wait(500)
-        compare(simHarness.commands(0).length, 0)
+        compare(simHarness.commands(0).length, 0, JSON.stringify(simHarness.commands(0)))
     }
 
     function test_busyNeverInTheMainMenu() {

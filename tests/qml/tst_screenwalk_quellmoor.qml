@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
-import "screenwalk_quellmoor.js" as Walk
 import "qrc:/AppStyle.js" as AppStyle
+import "screenwalk_quellmoor.js" as Walk
 
 // Walks every screen of the filter line's shell ("qrc:/quellmoor/mainQuellmoor.qml",
 // real controller, a simulated drum filter in the device list) and keeps a screenshot of
@@ -40,6 +40,7 @@ TestCase {
     // The main menu with nothing open.
     function goHome() {
         simHarness.setCannedReply(0, "", "")
+        simHarness.setFaultMode(0, "None")
         shell.closeQMLPopUp()
         shell.popUpAktiv = 0
         shell.setBusyIndicationMainRunning(false)

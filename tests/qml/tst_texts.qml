@@ -143,7 +143,9 @@ TestCase {
         "str_ListeUngueltigerName", "str_ListeUngueltigerEintrag",
         // the read-out's save dialog, choice and progress
         "str_ReadoutHistoryZeile", "str_ReadoutSensorDataZeile", "str_ReadoutDateiErsetzen",
-        "str_ReadoutAufzeichnungsdatei", "str_AuslesenNichtGespeichert", "str_ReadoutKeineAntwort"
+        "str_ReadoutAufzeichnungsdatei", "str_AuslesenNichtGespeichert", "str_ReadoutKeineAntwort",
+        // the filter line's start
+        "str_QuellmoorFilterUnbekannt"
     ]
 
     // Tables in which a language shows the English text because the word is the same
@@ -172,7 +174,7 @@ TestCase {
     }
 
     function test_everyKeyHasSixTexts() {
-        compare(keys.length, 405)
+        compare(keys.length, 406)
         var seen = {}
         for (var i = 0; i < keys.length; ++i) {
             var key = keys[i]
