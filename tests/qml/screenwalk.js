@@ -1,5 +1,6 @@
 .pragma library
 .import "qrc:/AppStyle.js" as AppStyle
+.import "taps.js" as Taps
 // The screen walk's table: every screen and popup the walk opens in the real shell, in
 // order, with the name of its screenshot. Each engineer adds the entries of their own
 // screens. An entry:
@@ -857,21 +858,7 @@ function outputSubEntry(shot, key, registers, done) {
 
 // The first item below `root` with the object name, or null.
 function findNamed(root, name) {
-    var todo = [root]
-    while (todo.length > 0) {
-        var it = todo.shift()
-        if (!it)
-            continue
-        if (it.objectName === name)
-            return it
-        var kids = it.children
-        if (kids !== undefined)
-            for (var i = 0; i < kids.length; ++i)
-                todo.push(kids[i])
-        if (it.contentItem !== undefined && it.contentItem !== null && it.contentItem !== it)
-            todo.push(it.contentItem)
-    }
-    return null
+    return Taps.findNamed(root, name)
 }
 
 // Taps the device window's entry of `entryType` (3 filter, 4 device information) once
@@ -949,21 +936,7 @@ function gearOpenForm(shell, name, edit) {
 
 // A part of the open device form by its object name.
 function gearFormPart(shell, name) {
-    var todo = [shell.shellStack.currentItem]
-    while (todo.length > 0) {
-        var it = todo.shift()
-        if (!it)
-            continue
-        if (it.objectName === name)
-            return it
-        var kids = it.data !== undefined ? it.data : it.children
-        if (kids !== undefined)
-            for (var i = 0; i < kids.length; ++i)
-                todo.push(kids[i])
-        if (it.contentItem !== undefined && it.contentItem !== null && it.contentItem !== it)
-            todo.push(it.contentItem)
-    }
-    return { opened: false }
+    return Taps.findNamed(shell.shellStack.currentItem, name) || { opened: false }
 }
 
 // ---- helpers of the overview entries ----

@@ -1,4 +1,5 @@
 .pragma library
+.import "taps.js" as Taps
 // The filter line's screen walk table: every screen of the filter line's shell, opened
 // the way a user gets there, with the name of its screenshot. An entry:
 //   shot     file name of the screenshot (without ".png"), unique
@@ -16,21 +17,7 @@ function top(shell) {
 
 // The first item under `root` (itself included) with this object name, or null.
 function findNamed(root, name) {
-    var todo = [root]
-    while (todo.length > 0) {
-        var it = todo.shift()
-        if (!it)
-            continue
-        if (it.objectName === name)
-            return it
-        var kids = it.data !== undefined ? it.data : it.children
-        if (kids !== undefined)
-            for (var i = 0; i < kids.length; ++i)
-                todo.push(kids[i])
-        if (it.contentItem !== undefined && it.contentItem !== null && it.contentItem !== it)
-            todo.push(it.contentItem)
-    }
-    return null
+    return Taps.findNamed(root, name)
 }
 
 // Types `text` into the field `name` of the shown screen, as the user does.

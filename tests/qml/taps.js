@@ -38,3 +38,23 @@ function itemWithText(root, text) {
 
 // The smallest size (in pixels) of something a finger is to hit.
 var fingerSize = 20
+
+// The first object below `root` (itself included, non-visual children and a control's
+// content item too) with this object name, or null.
+function findNamed(root, name) {
+    var todo = [root]
+    while (todo.length > 0) {
+        var it = todo.shift()
+        if (!it)
+            continue
+        if (it.objectName === name)
+            return it
+        var kids = it.data !== undefined ? it.data : it.children
+        if (kids !== undefined)
+            for (var i = 0; i < kids.length; ++i)
+                todo.push(kids[i])
+        if (it.contentItem !== undefined && it.contentItem !== null && it.contentItem !== it)
+            todo.push(it.contentItem)
+    }
+    return null
+}
