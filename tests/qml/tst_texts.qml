@@ -135,7 +135,8 @@ TestCase {
         // refused and undelivered commands, alarm recipients, Wi-Fi name
         "str_MeldungAusserhalbBereich", "str_MeldungKeineZahl", "str_MeldungUnvollstaendig",
         "str_MeldungZuGross", "str_MeldungNichtLesbar", "str_MeldungNichtSchreibbar",
-        "str_AlarmKeineAdresse", "str_AlarmAdresseZuLang", "str_AlarmTestGesendet", "str_WlanNameFehlt"
+        "str_AlarmKeineAdresse", "str_AlarmAdresseZuLang", "str_AlarmTestGesendet", "str_WlanNameFehlt",
+        "str_WlanPasswortHinweis", "str_QuellmoorKeinFilterGespeichert", "str_QuellmoorKeinFilter"
     ]
 
     // Tables in which a language shows the English text because the word is the same
@@ -164,7 +165,7 @@ TestCase {
     }
 
     function test_everyKeyHasSixTexts() {
-        compare(keys.length, 386)
+        compare(keys.length, 389)
         var seen = {}
         for (var i = 0; i < keys.length; ++i) {
             var key = keys[i]
