@@ -56,9 +56,14 @@ TextField {
     // the hint changes with the language, and the field's width is known only once the
     // layout has placed it
     // (fitted after the change: the field's implicit width follows the hint's font)
-    onPlaceholderTextChanged: if (fitsHint) Qt.callLater(field.fitHint)
-    onWidthChanged: if (fitsHint) Qt.callLater(field.fitHint)
+    onPlaceholderTextChanged: if (fitsHint) hintFit.restart()
+    onWidthChanged: if (fitsHint) hintFit.restart()
 
+    Timer {
+        id: hintFit
+        interval: 0
+        onTriggered: field.fitHint()
+    }
     FontMetrics {
         id: lineMetrics
         font: field.font

@@ -339,6 +339,7 @@ TestCase {
         tryVerify(function () { return shownText(data.noFilter) !== null }, 30000, "shown: " + data.noFilter)
         compare(screen().rows.count, 0)
         verify(shownText(data.none) === null)
+        grabImage(shell.contentItem).save(screenshotDir + "/quellmoor_filter_overview_nofilter_lang" + data.language + ".png")
     }
 
     // ---- Wi-Fi page ----
