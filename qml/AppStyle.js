@@ -610,3 +610,8 @@ var str_ReadoutKeineAntwort = ["Die Steuerung antwortet nicht. Es wird weiter ge
 
 // ---- filter line: a start filter that is not in the device list ("%1" is its name) ----
 var str_QuellmoorFilterUnbekannt = ["Filter \"%1\" nicht gefunden", "Filter \"%1\" not found", "Không tìm thấy bộ lọc \"%1\"", "Filtre \"%1\" introuvable", "\"%1\" filtresi bulunamadı", "Filter \"%1\" niet gevonden"];
+
+// ---- Follow-ups of the shells: Wi-Fi password hint, filter overview's empty list ----
+var str_WlanPasswortHinweis = ["Passwort hier eingeben", "Enter password name here", "Nhập mật khẩu tại đây", "Saisir le mot de passe ici", "Şifreyi buraya girin", "Wachtwoord hier invoeren"];
+var str_QuellmoorKeinFilterGespeichert = ["Noch kein Filter gespeichert", "No filter saved yet", "Chưa lưu bộ lọc nào", "Aucun filtre enregistré", "Henüz kayıtlı filtre yok", "Nog geen filter opgeslagen"];
+var str_QuellmoorKeinFilter = ["Keine Filter unter den gespeicherten Geräten", "No filter among the saved devices", "Không có bộ lọc nào trong các thiết bị đã lưu", "Aucun filtre parmi les appareils enregistrés", "Kayıtlı cihazlar arasında filtre yok", "Geen filter bij de opgeslagen apparaten"];

@@ -9,11 +9,15 @@ TextField {
     id: field
 
     property real fontsize: 1
+    // An empty field fits its font to the hint (placeholder), so the hint shows whole;
+    // the typed text is fitted again as soon as there is one.
+    property bool fitsHint: false
 
     // The fitting measures the text with metrics that follow the font at once (the
     // field's own layout, its displayText included, follows only later).
     function measured() {
-        textMetrics.text = echoMode === TextInput.Normal ? text
+        textMetrics.text = fitsHint && text === "" ? placeholderText
+                         : echoMode === TextInput.Normal ? text
                          : echoMode === TextInput.NoEcho ? ""
                          : Array(text.length + 1).join(passwordCharacter)
         return {
@@ -24,6 +28,11 @@ TextField {
             get width() { return field.width },
             get height() { return field.height }
         }
+    }
+
+    function fitHint() {
+        if (text === "")
+            FontFit.fit(measured(), field.height)
     }
 
     color: "black"
@@ -44,7 +53,17 @@ TextField {
 
     Component.onCompleted: FontFit.fit(measured(), field.parent ? field.parent.height : field.height)
     onTextChanged: FontFit.fit(measured(), field.height)
+    // the hint changes with the language, and the field's width is known only once the
+    // layout has placed it
+    // (fitted after the change: the field's implicit width follows the hint's font)
+    onPlaceholderTextChanged: if (fitsHint) hintFit.restart()
+    onWidthChanged: if (fitsHint) hintFit.restart()
 
+    Timer {
+        id: hintFit
+        interval: 0
+        onTriggered: field.fitHint()
+    }
     FontMetrics {
         id: lineMetrics
         font: field.font

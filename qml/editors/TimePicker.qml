@@ -56,6 +56,8 @@ Rectangle {
                 minimumValue: 0
                 maximumValue: 60
                 topValueMax: true
+                // a whole time until a value is set: the ring's own start is its top value
+                value: 0
                 unit: 1
             }
             CircularSlider {
@@ -66,6 +68,8 @@ Rectangle {
                 minimumValue: 0
                 maximumValue: 60
                 topValueMax: true
+                // a whole time until a value is set: the ring's own start is its top value
+                value: 0
                 unit: 0
             }
             CircularSlider {
@@ -76,6 +80,8 @@ Rectangle {
                 minimumValue: 0
                 maximumValue: 24
                 topValueMax: true
+                // a whole time until a value is set: the ring's own start is its top value
+                value: 0
                 unit: 0
             }
         }

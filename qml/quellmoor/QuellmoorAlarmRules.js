@@ -19,7 +19,8 @@ var rows = [
 var testMailLabel = Alarm.testMailLabel
 var testMobileLabel = Alarm.testMobileLabel
 
-// The fields have no length limit (the field's own largest length stands in for none).
+// The fields take any length while typing (the field's own largest length stands in
+// for none); a save refuses an address longer than the device keeps.
 var noLimit = Number.POSITIVE_INFINITY
 var fieldMaximumLength = 32767
 
@@ -29,12 +30,26 @@ function saveText(row, text, isNotApple) {
     return Alarm.saveText(row.kind, text, isNotApple)
 }
 
+// Why a save of `text` in `row` is refused before anything is sent ("" none): an
+// address is checked as on the device screens ("notAnAddress" for one that is none,
+// "tooLong" for one longer than the device keeps, an empty one deletes the entry); a
+// push name goes out as typed.
+function saveRefusal(row, text) {
+    return row.kind === "email" ? Alarm.saveRefusal(Alarm.rows[row.index - 1], text) : ""
+}
+
+// The longest address the device keeps, for the notice of one that is too long.
+function addressLimit(row) {
+    return Alarm.rows[row.index - 1].maxLength
+}
+
 // Whether typing `typed` over the selection [start, end) of `text` is refused.
 function refusesKey(row, text, start, end, typed) {
     return Alarm.refusesKey(row.kind, text, start, end, typed, noLimit)
 }
 
-// The text key of a notice: "key" a refused keystroke, "refused" the controller
+// The text key of a notice: "key" a refused keystroke, "notAnAddress" and "tooLong"
+// an address refused before sending (see saveRefusal), "refused" the controller
 // refused the text, "deviceRefused" the device answered with a refusal,
 // "notDelivered" the device did not answer, so the command was dropped, "noAnswer"
 // a read of the device's data after a refresh went unanswered.

@@ -11,7 +11,8 @@ import "QuellmoorAlarmRules.js" as Rules
 // push message. The fields show the controller's record of the device and are filled
 // again at every push of the device's data. The buttons are always active: each press
 // queues one command. A command the controller or the device refuses, or one dropped
-// because the device did not answer, is reported in a notice; a character a field does
+// because the device did not answer, is reported in a notice, and so is an address that
+// is none or longer than the device keeps (nothing is sent); a character a field does
 // not take is refused quietly, and the field says why below its text.
 ShellScreen {
     id: screen
@@ -41,6 +42,11 @@ ShellScreen {
 
     function saveRow(recipient) {
         recipient.field.selectAll()
+        var refusal = Rules.saveRefusal(recipient.row, recipient.text)
+        if (refusal !== "") {
+            showNotice(refusal, Rules.addressLimit(recipient.row))
+            return
+        }
         write(recipient.row.index, Rules.saveText(recipient.row, recipient.text, AppStyle.isNotApple))
     }
 
@@ -61,8 +67,9 @@ ShellScreen {
         orvaneLib.on_TestMobile_pushButton_clicked()
     }
 
-    function showNotice(what) {
-        noticePopup.message = AppStyle.text(AppStyle[Rules.noticeKey(what)])
+    // `limit`: the longest address, for the notice of one that is too long
+    function showNotice(what, limit) {
+        noticePopup.message = AppStyle.text(AppStyle[Rules.noticeKey(what)]).replace("%1", String(limit))
         noticePopup.open()
     }
 

@@ -39,6 +39,7 @@ ShellScreen {
 
     // One overview record of the controller's slot `slot` of `size` saved devices.
     function takeRecord(device, slot, size) {
+        priv.savedCount = size
         const shownSlots = new Array(0)
         for (var i = 0; i < filterModel.count; ++i)
             shownSlots.push(filterModel.get(i).slot)
@@ -79,6 +80,8 @@ ShellScreen {
         // the saved entry is asked for its port
         property bool asking: false
         property string port: ""
+        // devices in the saved list, filters or not
+        property int savedCount: 0
     }
 
     ListModel {
@@ -103,6 +106,7 @@ ShellScreen {
         }
         function onRefreshDeviceOverviewList() {
             filterModel.clear()
+            priv.savedCount = 0
             orvaneLib.setSavedDevicesToList()
         }
     }
@@ -182,9 +186,13 @@ ShellScreen {
     }
 
     Text {
+        objectName: "emptyText"
         anchors.centerIn: filterList
+        width: Math.max(0, filterList.width - 40)
         visible: filterModel.count === 0
-        text: Rules.M.noFilters
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        text: AppStyle.text(AppStyle[FilterRules.emptyListKey(priv.savedCount)])
         color: AppStyle.textColor
         font.family: AppStyle.Schriftart
         font.pixelSize: screen.windowHeight / 40

@@ -196,6 +196,12 @@ function listsDevice(deviceType) {
     return t === E.OrvaneEnums.DeviceTypeEnum_Error || filterTypes.indexOf(t) >= 0
 }
 
+// The text key of the overview without a row: nothing saved yet, or saved devices
+// none of which is a filter (`savedCount` devices in the list).
+function emptyListKey(savedCount) {
+    return savedCount > 0 ? "str_QuellmoorKeinFilter" : "str_QuellmoorKeinFilterGespeichert"
+}
+
 // The serial text with which the controller's overview record says that a device
 // could not be reached.
 var connectingFailedText = "Connecting failed..."

@@ -262,7 +262,8 @@ ShellScreen {
                         Layout.fillHeight: true
                         Layout.preferredWidth: 3
                         Layout.preferredHeight: screen.zeilenhoehe
-                        placeholderText: "Enter password name here"
+                        placeholderText: AppStyle.text(AppStyle.str_WlanPasswortHinweis)
+                        fitsHint: true
                         echoMode: TextInput.Password
                         maximumLength: Rules.maxLength
                         text: orvaneLib.getSettingValueString("WLAN", "Password")

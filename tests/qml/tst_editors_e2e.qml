@@ -160,6 +160,25 @@ TestCase {
         waitForReturnTo("DeviceInfoWindow.qml")
     }
 
+    // The time editor shows a whole time from its first frame on: never a ring's top
+    // value (24 hours, 60 minutes or seconds), and the device's time once it is there.
+    function test_timeEditorShowsOnlyWholeTimes() {
+        simHarness.setRegister(0, 9, 9 * 256 + 40)              // daily test alarm 09:40
+        pollShownDevice()
+        var editor = open("TimeEditorTumbler.qml", {
+            popUpAktiv: 5, aktuellesFenster: OrvaneEnums.AppWindow_DeviceInfoWindow,
+            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_AllgemeinAlarmTaglTestUhrzeit })
+        var shownText = findChild(editor, "valueText")
+        verify(shownText !== null)
+        var parts = shownText.text.split(":").map(Number)
+        compare(parts.length, 3)
+        verify(parts[0] < 24 && parts[1] < 60 && parts[2] < 60, "shown at once: " + shownText.text)
+        tryCompare(editor, "loaded", true, 15000)
+        compare(shownText.text, "09:40:00")
+        tapText(editor, AppStyle.text(AppStyle.str_Abbrechen))
+        waitForReturnTo("DeviceInfoWindow.qml")
+    }
+
     function test_outputNameEditor() {
         var editor = open("TextEditor.qml", {
             popUpAktiv: 1, aktuellesFenster: OrvaneEnums.AppWindow_AktorInfoWindow,

@@ -133,10 +133,14 @@ TestCase {
 
     // ---- ring time picker ----
 
+    // Before a value is set the picker shows a whole time, never its rings' top values
+    // ("24:60:60" is no time of day).
     function test_unsetPicker() {
         var t = createTemporaryObject(timePickerComponent, host.contentItem)
         waitForRendering(t)
-        compare(t.valueString, "24:60:60")
+        compare(t.valueString, "00:00:00")
+        compare(findChild(t, "valueText").text, "00:00:00")
+        compare([t.hour, t.minute, t.second], [0, 0, 0])
     }
 
     function ringPoint(ring, fraction) {
@@ -191,6 +195,7 @@ TestCase {
     function test_disabledHoursPassToMinutes() {
         var t = createTemporaryObject(timePickerComponent, host.contentItem)
         waitForRendering(t)
+        t.hour = 5
         t.hoursEnabled = false
         t.minute = 0
         var hours = findChild(t, "hoursRing")
@@ -198,7 +203,8 @@ TestCase {
         mousePress(hours, p.x, p.y)
         mouseMove(hours, p.x + 1, p.y)
         mouseRelease(hours, p.x + 1, p.y)
-        compare(t.hour, 24)
+        // the hours stay as they were
+        compare(t.hour, 5)
         compare(t.minute, 0)
     }
 }

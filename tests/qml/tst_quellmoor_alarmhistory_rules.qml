@@ -49,6 +49,28 @@ TestCase {
 
     // Typing: the e-mail fields take what can still become an address, the push
     // field everything but "$"; no field has a length limit.
+    // An address is refused before sending when it is none or longer than the device
+    // keeps (32 characters); empty deletes; a push name goes out as typed.
+    function test_saveRefusal_data() {
+        return [
+            { tag: "address", row: 0, text: "teich@example.org", refusal: "" },
+            { tag: "empty deletes", row: 1, text: "", refusal: "" },
+            { tag: "no @", row: 1, text: "abc", refusal: "notAnAddress" },
+            { tag: "ends after @", row: 2, text: "x@", refusal: "notAnAddress" },
+            { tag: "no host dot", row: 0, text: "a@b", refusal: "notAnAddress" },
+            { tag: "dollar", row: 0, text: "a$b@c.de", refusal: "notAnAddress" },
+            // 32 characters: kept whole
+            { tag: "32 characters", row: 0, text: "abcdefghijklmnopqrstuvwxyz@ab.de", refusal: "" },
+            { tag: "33 characters", row: 0, text: "abcdefghijklmnopqrstuvwxyz1@ab.de", refusal: "tooLong" },
+            { tag: "long push name", row: 3, text: "Handy von Marie-Luise im Gartenhaus am Teich", refusal: "" }
+        ]
+    }
+    function test_saveRefusal(d) {
+        compare(Alarm.saveRefusal(Alarm.rows[d.row], d.text), d.refusal)
+        if (d.row < 3)
+            compare(Alarm.addressLimit(Alarm.rows[d.row]), 32)
+    }
+
     function test_refusesKey_data() {
         var longText = "abcdefghijklmnopqrstuvwxyz0123456789@example"
         return [

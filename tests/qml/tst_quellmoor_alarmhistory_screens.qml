@@ -390,10 +390,10 @@ TestCase {
         compare(part("why2").text, "This character is not allowed here.")
         verify(part("why2").visible)
         verify(!part("why1").visible)
-        // a text the controller refuses never reaches the device
+        // a text with "$" is no address: refused before it reaches the controller
         screen.email1Text = "a$b@c.de"
         mouseClick(part("save1"))
-        closeNotice(screen, "str_AlarmNichtGesendet")
+        closeNotice(screen, "str_AlarmKeineAdresse")
         verify(!sentStartingWith("$emas$"))
         // the device refuses the write
         simHarness.setCannedReply(0, "$emas$$e1$", "$ER$")
@@ -402,6 +402,45 @@ TestCase {
         tryVerify(function () { return received("$emas$$e1$x@y.de$ws$$sc$") }, 30000)
         closeNotice(screen, "str_BefehlAbgelehnt")
         compare(part("save1").takesTaps, true)
+    }
+
+    // An address that is none, or longer than the device keeps, is refused when saved:
+    // a notice in the shown language, the field keeps the text, nothing reaches the
+    // device. Typed as the user types it, saved with the row's own button.
+    function test_alarmAddressRefused_data() {
+        return [
+            { tag: "no @", keys: "abc", notice: "str_AlarmKeineAdresse", language: 0 },
+            { tag: "ends after @", keys: "x@", notice: "str_AlarmKeineAdresse", language: 3 },
+            { tag: "no host dot", keys: "a@b", notice: "str_AlarmKeineAdresse", language: 2 },
+            // 54 characters; the device keeps 32
+            { tag: "longer than the device keeps", keys: "anna.maria.mustermann@teich-und-garten-haus.example.de",
+              notice: "str_AlarmAdresseZuLang", language: 1 }
+        ]
+    }
+    function test_alarmAddressRefused(data) {
+        AppStyle.language = data.language
+        var screen = openAlarm()
+        simHarness.clearRequests(0)
+        screen.email2Text = ""
+        typeInto(part("field2"), data.keys.split(""))
+        compare(screen.email2Text, data.keys)
+        var save = part("save2")
+        verify(save.width >= 20 && save.height >= 20, "save button " + save.width + "x" + save.height)
+        mouseClick(save)
+        tryCompare(screen.notice, "opened", true, 30000)
+        var expected = AppStyle[data.notice][data.language].replace("%1", "32")
+        verify(expected.indexOf("%1") < 0)
+        compare(findIn(screen.notice.contentItem, "noticeText").text, expected)
+        mouseClick(findIn(screen.notice.contentItem, "noticeOk"))
+        tryCompare(screen.notice, "visible", false)
+        compare(screen.email2Text, data.keys)
+        // a valid address in the same field still goes out, so the device is listening
+        screen.email2Text = "a@b.de"
+        mouseClick(part("save2"))
+        tryVerify(function () { return received("$emas$$e2$a@b.de$ws$$sc$") }, 30000, "valid address written")
+        var writes = simHarness.commands(0).filter(function (c) { return c.indexOf("$emas$") === 0 })
+        compare(writes, ["$emas$$e2$a@b.de$ws$$sc$"])
+        compare(screen.notice.opened, false)
     }
 
     // A long push name stays at the size of the screen's other texts; the field shows

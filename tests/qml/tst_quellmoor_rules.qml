@@ -412,6 +412,18 @@ TestCase {
         compare(Filter.listsDevice(data.type), data.listed)
     }
 
+    function test_overviewEmptyListKey_data() {
+        return [
+            { tag: "nothing saved", saved: 0, key: "str_QuellmoorKeinFilterGespeichert" },
+            { tag: "one device, no filter", saved: 1, key: "str_QuellmoorKeinFilter" },
+            { tag: "many devices, no filter", saved: 200, key: "str_QuellmoorKeinFilter" }
+        ]
+    }
+
+    function test_overviewEmptyListKey(data) {
+        compare(Filter.emptyListKey(data.saved), data.key)
+    }
+
     // devicewlanstatus: 1 answered, 2 answered before and read now, 0 not reached
     // (or not asked yet), -1 being asked for the first time
     function test_reachState_data() {

@@ -301,6 +301,47 @@ TestCase {
         tryVerify(function () { return shownText(silent) !== null }, 30000, "shown: " + silent)
     }
 
+    // The empty overview says why it is empty, in the shown language: nothing saved yet,
+    // or saved devices none of which is a filter.
+    function test_overviewEmptyText_data() {
+        return [
+            { tag: "German", language: 0, none: "Noch kein Filter gespeichert",
+              noFilter: "Keine Filter unter den gespeicherten Geräten" },
+            { tag: "English", language: 1, none: "No filter saved yet", noFilter: "No filter among the saved devices" },
+            { tag: "Vietnamese", language: 2, none: "Chưa lưu bộ lọc nào",
+              noFilter: "Không có bộ lọc nào trong các thiết bị đã lưu" },
+            { tag: "French", language: 3, none: "Aucun filtre enregistré",
+              noFilter: "Aucun filtre parmi les appareils enregistrés" },
+            { tag: "Turkish", language: 4, none: "Henüz kayıtlı filtre yok",
+              noFilter: "Kayıtlı cihazlar arasında filtre yok" },
+            { tag: "Dutch", language: 5, none: "Nog geen filter opgeslagen",
+              noFilter: "Geen filter bij de opgeslagen apparaten" }
+        ]
+    }
+    function test_overviewEmptyText(data) {
+        testShell.removeAllDevices()
+        AppStyle.language = data.language
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml")
+        tryVerify(function () { return shownText(data.none) !== null }, 30000, "shown: " + data.none)
+        compare(screen().rows.count, 0)
+
+        // only a multi-purpose controller saved: once it has said what it is, "no filter"
+        var multi = simHarness.start(1, "1234", 5)
+        compare(multi.length, 1)
+        shell.controller.addDeviceToSettings("127.0.0.1", "Mehrzweck", "", String(multi[0]), "1234",
+                                             false, false, "")
+        shell.backButtonClicked()
+        tryCompare(shell, "currentScreen", "QuellmoorMainWindow.qml")
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml")
+        mouseClick(shell.shellItems.homeButton)
+        tryVerify(function () { return shownText(data.noFilter) !== null }, 30000, "shown: " + data.noFilter)
+        compare(screen().rows.count, 0)
+        verify(shownText(data.none) === null)
+        grabImage(shell.contentItem).save(screenshotDir + "/quellmoor_filter_overview_nofilter_lang" + data.language + ".png")
+    }
+
     // ---- Wi-Fi page ----
 
     function test_wlanPageSaysWhatEachListIs() {

@@ -145,7 +145,8 @@ TestCase {
         "str_ReadoutHistoryZeile", "str_ReadoutSensorDataZeile", "str_ReadoutDateiErsetzen",
         "str_ReadoutAufzeichnungsdatei", "str_AuslesenNichtGespeichert", "str_ReadoutKeineAntwort",
         // the filter line's start
-        "str_QuellmoorFilterUnbekannt"
+        "str_QuellmoorFilterUnbekannt",
+        "str_WlanPasswortHinweis", "str_QuellmoorKeinFilterGespeichert", "str_QuellmoorKeinFilter"
     ]
 
     // Tables in which a language shows the English text because the word is the same
@@ -174,7 +175,7 @@ TestCase {
     }
 
     function test_everyKeyHasSixTexts() {
-        compare(keys.length, 406)
+        compare(keys.length, 409)
         var seen = {}
         for (var i = 0; i < keys.length; ++i) {
             var key = keys[i]

@@ -342,4 +342,28 @@ TestCase {
         tryCompare(combo.popup, "visible", false)
         compare(combo.currentIndex, 2)
     }
+    // The empty password field's hint, in every language: the shown hint is the
+    // language's text, whole (not elided), inside the field.
+    function test_10_passwordHintWhole() {
+        var expected = ["Passwort hier eingeben", "Enter password name here", "Nhập mật khẩu tại đây",
+                        "Saisir le mot de passe ici", "Şifreyi buraya girin", "Wachtwoord hier invoeren"]
+        for (var l = 0; l < 6; ++l) {
+            AppStyle.language = l
+            var form = openForm()
+            var field = form.passwordField
+            compare(field.text, "")
+            var hint = null
+            for (var i = 0; i < field.children.length; ++i)
+                if (field.children[i].text === field.placeholderText && field.children[i].truncated !== undefined)
+                    hint = field.children[i]
+            verify(hint !== null, "hint of language " + l)
+            compare(hint.text, expected[l])
+            tryVerify(function () { return hint.visible && hint.width > 0 })
+            verify(!hint.truncated, "hint cut in language " + l + ": " + hint.contentWidth + " > " + hint.width)
+            verify(hint.contentWidth <= hint.width, "language " + l)
+            verify(hint.font.pixelSize >= 8, "language " + l + ": " + hint.font.pixelSize + " px")
+            grabImage(shell.contentItem).save(screenshotDir + "/wlan_form_empty_" + l + ".png")
+        }
+        AppStyle.language = 0
+    }
 }
