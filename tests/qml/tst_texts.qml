@@ -190,6 +190,21 @@ TestCase {
         }
     }
 
+    // Every table the style library holds, whether or not the list above names it: a
+    // new text can never escape the six-language check.
+    function test_everyTableOfTheStyleHasSixTexts() {
+        var names = Object.keys(AppStyle).filter(function(name) { return name.indexOf("str_") === 0 })
+        verify(names.length >= keys.length, "the style library's tables could not be listed")
+        for (var i = 0; i < names.length; ++i) {
+            var t = table(names[i])
+            verify(Array.isArray(t), names[i] + " is no table")
+            compare(t.length, languageCount, names[i] + " has " + t.length + " texts")
+            for (var l = 0; l < languageCount; ++l)
+                verify(typeof t[l] === "string" && t[l].length > 0,
+                       names[i] + " has no " + languageNames[l] + " text")
+        }
+    }
+
     function test_fixedText_data() {
         return [
             { tag: "str_EsWirdGPSBenoetigt/0", key: "str_EsWirdGPSBenoetigt", language: 0, text: "Es wird GPS benötigt" },
