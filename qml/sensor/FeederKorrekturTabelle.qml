@@ -159,7 +159,8 @@ ShellScreen {
         Rectangle {
             id: gridRectId
             width: parent.width
-            height: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight
+            // the message line takes its room from the table, not from its last row
+            height: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight - messageLine.height
             color: "black"
 
             GridLayout {
@@ -187,6 +188,7 @@ ShellScreen {
         }
 
         Text {
+            id: messageLine
             objectName: "messageText"
             anchors.bottom: toolBar.top
             width: parent.width

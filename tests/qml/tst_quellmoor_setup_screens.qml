@@ -61,6 +61,9 @@ TestCase {
 
     // Taps what shows `text`, as a finger does: it must be big enough to hit.
     function tap(text) {
+        // a user looks at a new screen before tapping it (a tap right after a screen
+        // change, where the last one was, counts as the second half of a double tap)
+        tryVerify(function() { return shell.screenSettling !== true }, 5000)
         var item = shownText(text)
         verify(item !== null, "shown: " + JSON.stringify(text))
         verify(item.width >= 20 && item.height >= 10, text + " is " + item.width + " x " + item.height)

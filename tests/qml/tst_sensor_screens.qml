@@ -309,6 +309,10 @@ TestCase {
         var message = findChild(table, "messageText")
         tryCompare(message, "visible", true, 20000)
         compare(message.text, tr("str_BefehlAbgelehnt"))
+        // the message line covers no field of the table
+        var last = table.field(14)
+        verify(last.mapToItem(table, 0, last.height).y <= message.mapToItem(table, 0, 0).y,
+               "the message covers the last row")
         verify(!shell.busyIndicationMainRunning)
         // word 1 (register 188 = 0xbc): 1.0, 1.0, 1.0 and 2.5 from the top byte down;
         // word 4: 0, 1.2, 1.0, 1.0
@@ -328,8 +332,14 @@ TestCase {
     // the sensor window, the row shows the device's value, not the unsaved one.
     function test_sensorSettingRefused() {
         readShownDevice()
-        var screen = openDevice(1, "SensorWindow.qml")
-        tryVerify(function () { return screen.model.count > 3 && !shell.busyIndicationMainRunning }, 20000)
+        openDevice(1, "SensorWindow.qml")
+        // (the shell may build the window once more when the device's first reply comes)
+        var screen = null
+        tryVerify(function () {
+            screen = shell.shellStack.currentItem
+            return screen && screen.screenName === "SensorWindow.qml" && screen.model
+                && screen.model.count > 3 && !shell.busyIndicationMainRunning
+        }, 20000)
         var label = tr("str_Hysterese")
         tryVerify(function () {
             var k = rowIndex(screen.model, label)
@@ -366,11 +376,15 @@ TestCase {
             var s = shell.shellStack.currentItem
             return s !== screen && s.screenName === "SensorWindow.qml"
         }, 20000)
-        var again = shell.shellStack.currentItem
+        // The rebuilt window reads the device; a read that meets the connection as it
+        // closes waits for the next poll (30 s): the bound covers that.
         tryVerify(function () {
+            var again = shell.shellStack.currentItem
+            if (!again || again.screenName !== "SensorWindow.qml" || !again.model)
+                return false
             var k = rowIndex(again.model, label)
             return k > 0 && again.model.get(k).value === before
-        }, 30000, label + " shows " + before)
+        }, 80000, label + " shows " + before)
     }
 
     // After a save the rebuilt output window shows the row the editor was opened from,
