@@ -365,10 +365,10 @@ QString deviceListCountRefusal(const QString &path)
     return QString();
 }
 
-QString deviceListNamesRefusal(const QString &path)
+// The names of the device array as the file holds them, before reading makes them
+// unique with a suffix.
+static QStringList arrayNamesAsWritten(QSettings &file)
 {
-    QSettings file(path, QSettings::IniFormat);
-    // The names as the file holds them (reading makes them unique with a suffix).
     QStringList names;
     const int count = qMin(file.beginReadArray(kArray), int(MaxDeviceListEntries));
     for (int i = 0; i < count; ++i) {
@@ -376,6 +376,14 @@ QString deviceListNamesRefusal(const QString &path)
         names.append(file.value(QStringLiteral("name")).toString());
     }
     file.endArray();
+    return names;
+}
+
+QString deviceListNamesRefusal(const QString &path)
+{
+    QSettings file(path, QSettings::IniFormat);
+    // The names as the file holds them (reading makes them unique with a suffix).
+    QStringList names = arrayNamesAsWritten(file);
     QList<DeviceConnEntry> legacy;
     appendLegacyDevices(file, legacy, 2 * MaxDeviceListEntries);
     for (const DeviceConnEntry &d : qAsConst(legacy))
@@ -393,13 +401,7 @@ QString deviceListEntriesRefusal(const QString &path)
     QSettings file(path, QSettings::IniFormat);
     QList<DeviceConnEntry> devices = readDeviceArray(file, MaxDeviceListEntries);
     // The names as the file holds them (reading makes them unique with a suffix).
-    QStringList names;
-    const int count = qMin(file.beginReadArray(kArray), int(MaxDeviceListEntries));
-    for (int i = 0; i < count; ++i) {
-        file.setArrayIndex(i);
-        names.append(file.value(QStringLiteral("name")).toString());
-    }
-    file.endArray();
+    QStringList names = arrayNamesAsWritten(file);
     const int arrayDevices = int(devices.size());
     appendLegacyDevices(file, devices, 2 * MaxDeviceListEntries);
     for (int i = arrayDevices; i < devices.size(); ++i)
