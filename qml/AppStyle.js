@@ -64,13 +64,20 @@ function validAnsicht(value) {
     return Number(value) === 1 ? 1 : 0
 }
 
-// The text of a table in the current language, or in `inLanguage` when given (a
-// language that is not 0 to 5 gives German); a table that does not exist gives "".
-function text(table, inLanguage) {
-    if (!table || table.length === undefined)
-        return ""
+// The screens' one text lookup: the text of a table in the current language, or in
+// `inLanguage` when given. Every text of every screen goes through it, with one
+// fallback: a language that is not 0 to 5, or that the table has no text for, reads
+// German; a table that is not there reads as `name`, the key the caller looked it up
+// by, so that a missing text shows as its key instead of a blank ("" when no name is
+// given).
+function text(table, inLanguage, name) {
+    var missing = name === undefined || name === null ? "" : String(name)
+    if (!Array.isArray(table))
+        return missing
     var t = table[validLanguage(inLanguage === undefined ? language : inLanguage)]
-    return t === undefined ? "" : t
+    if (typeof t !== "string")
+        t = table[0]
+    return typeof t === "string" ? t : missing
 }
 
 // Where the ray from the centre along (vX, vY) meets the circle. A zero vector has no
@@ -471,7 +478,6 @@ var str_AlarmAktorLaufzeit = ["Alarm Aktor Laufzeit", "Alarm actuator runtime", 
 var str_AppUpdateStorageInfo = ["Lieber Nutzer,\naufgrund neuer Richtlinien von Google können vorhandene Listen sowie gespeicherte Backups nicht mehr nutzbar sein. Sollten Sie nach dem App Update diese Daten nicht mehr finden, bitte befolgen Sie die Anweisungen in den Release Notes. Wir bitten um Entschuldigung für die Unannehmlichkeiten.\nIhr Team von Orvane", "Dear User,\ndue to new guidelines from Google, existing lists as well as saved backups may no longer be usable. If you cannot find this data after the app update, please follow the instructions in the release notes. We apologize for the inconvenience.\nYour team from Orvane", "Người dùng thân mến,\ndo các quy định mới của Google, các danh sách hiện có cũng như các bản sao lưu đã lưu có thể không còn sử dụng được. Nếu bạn không tìm thấy dữ liệu này sau khi cập nhật ứng dụng, vui lòng làm theo hướng dẫn trong ghi chú phát hành. Chúng tôi xin lỗi vì sự bất tiện này.\nĐội ngũ Orvane của bạn", "Cher utilisateur,\nen raison de nouvelles directives de Google, les listes existantes ainsi que les sauvegardes enregistrées peuvent ne plus être utilisables. Si vous ne retrouvez pas ces données après la mise à jour de l'app, veuillez suivre les instructions des notes de version. Nous vous prions de nous excuser pour ce désagrément.\nVotre équipe Orvane", "Sevgili kullanıcı,\nGoogle'ın yeni yönergeleri nedeniyle mevcut listeler ve kayıtlı yedekler artık kullanılamayabilir. Uygulama güncellemesinden sonra bu verileri bulamazsanız, lütfen sürüm notlarındaki talimatları izleyin. Verdiğimiz rahatsızlıktan dolayı özür dileriz.\nOrvane ekibiniz", "Beste gebruiker,\ndoor nieuwe richtlijnen van Google zijn bestaande lijsten en opgeslagen back-ups mogelijk niet meer bruikbaar. Als u deze gegevens na de app-update niet meer vindt, volg dan de instructies in de release notes. Onze excuses voor het ongemak.\nUw Orvane-team"];
 
 // ---- sensor and output screens ----
-var str_BefehlAbgelehntGrund = ["Befehl abgelehnt: ", "Command refused: ", "Lệnh bị từ chối: ", "Commande refusée : ", "Komut reddedildi: ", "Opdracht geweigerd: "];
 var str_FaktorZuGross = ["Faktor über 25.5 – nicht gespeichert: ", "Factor above 25.5 – not saved: ", "Hệ số lớn hơn 25.5 – chưa lưu: ", "Facteur supérieur à 25.5 – non enregistré : ", "Faktör 25.5'ten büyük – kaydedilmedi: ", "Factor boven 25.5 – niet opgeslagen: "];
 var str_KeineAenderung = ["Keine Änderung", "No change", "Không có thay đổi", "Aucune modification", "Değişiklik yok", "Geen wijziging"];
 // ---- device window: why the device window has no fresh data ----
