@@ -621,3 +621,30 @@ var str_QuellmoorFilterUnbekannt = ["Filter \"%1\" nicht gefunden", "Filter \"%1
 var str_WlanPasswortHinweis = ["Passwort hier eingeben", "Enter password name here", "Nhập mật khẩu tại đây", "Saisir le mot de passe ici", "Şifreyi buraya girin", "Wachtwoord hier invoeren"];
 var str_QuellmoorKeinFilterGespeichert = ["Noch kein Filter gespeichert", "No filter saved yet", "Chưa lưu bộ lọc nào", "Aucun filtre enregistré", "Henüz kayıtlı filtre yok", "Nog geen filter opgeslagen"];
 var str_QuellmoorKeinFilter = ["Keine Filter unter den gespeicherten Geräten", "No filter among the saved devices", "Không có bộ lọc nào trong các thiết bị đã lưu", "Aucun filtre parmi les appareils enregistrés", "Kayıtlı cihazlar arasında filtre yok", "Geen filter bij de opgeslagen apparaten"];
+
+// ---- filter line: the shell's and the line's own screens' fixed texts ----
+// The filter line shows these in German whatever the app's language
+// (QuellmoorShellRules.js looks them up in German).
+var str_QuellmoorHauptmenue = ["Hauptmenü", "Main menu", "Menu chính", "Menu principal", "Ana menü", "Hoofdmenu"];
+var str_QuellmoorFilterAuswahl = ["Filter Auswahl", "Filter selection", "Chọn bộ lọc", "Choix du filtre", "Filtre seçimi", "Filterkeuze"];
+var str_QuellmoorKeineAntwort = ["Keine Antwort vom Filter", "No answer from the filter", "Bộ lọc không phản hồi", "Pas de réponse du filtre", "Filtreden yanıt yok", "Geen antwoord van het filter"];
+var str_QuellmoorFilterUebersicht = ["Filter Übersicht", "Filter overview", "Tổng quan bộ lọc", "Aperçu des filtres", "Filtre genel bakışı", "Filteroverzicht"];
+var str_QuellmoorFilterControl = ["Filter Control", "Filter control", "Điều khiển bộ lọc", "Commande du filtre", "Filtre kontrolü", "Filterbediening"];
+var str_QuellmoorWlanEinstellungen = ["WLAN Einstellungen", "Wi-Fi settings", "Cài đặt Wi-Fi", "Réglages Wi-Fi", "Wi-Fi ayarları", "Wifi-instellingen"];
+var str_QuellmoorAppInfo = ["App Info", "App info", "Thông tin ứng dụng", "Infos sur l'appli", "Uygulama bilgisi", "App-info"];
+var str_QuellmoorFilterHinzufuegen = ["Filter hinzufügen", "Add filter", "Thêm bộ lọc", "Ajouter un filtre", "Filtre ekle", "Filter toevoegen"];
+var str_QuellmoorFilterDetails = ["Filter Details", "Filter details", "Chi tiết bộ lọc", "Détails du filtre", "Filtre ayrıntıları", "Filterdetails"];
+var str_QuellmoorHistorie = ["Historie", "History", "Lịch sử", "Historique", "Geçmiş", "Geschiedenis"];
+var str_QuellmoorSensoren = ["Sensoren", "Sensors", "Cảm biến", "Capteurs", "Sensörler", "Sensoren"];
+var str_QuellmoorAlarmParameter = ["Alarm Parameter", "Alarm parameters", "Thông số cảnh báo", "Paramètres d'alarme", "Alarm parametreleri", "Alarmparameters"];
+var str_QuellmoorSeriennummer = ["Seriennummer", "Serial number", "Số sê-ri", "Numéro de série", "Seri numarası", "Serienummer"];
+var str_QuellmoorFirmware = ["Firmware", "Firmware", "Phần mềm thiết bị", "Micrologiciel", "Donanım yazılımı", "Firmware"];
+var str_QuellmoorBetriebsstunden = ["Betriebsstunden", "Operating hours", "Giờ vận hành", "Heures de fonctionnement", "Çalışma saatleri", "Bedrijfsuren"];
+var str_QuellmoorReinigungenGesamt = ["Reinigungen gesamt", "Cleanings in total", "Tổng số lần làm sạch", "Nettoyages au total", "Toplam temizleme", "Reinigingen totaal"];
+var str_QuellmoorReinigungen24h = ["Reinigungen 24 h", "Cleanings 24 h", "Làm sạch 24 giờ", "Nettoyages 24 h", "Temizleme 24 sa", "Reinigingen 24 u"];
+var str_QuellmoorAlarmErhoehteReinigungen = ["Alarm erhöhte Reinigungen", "Alarm raised cleanings", "Cảnh báo làm sạch tăng cao", "Alarme nettoyages élevés", "Artan temizleme alarmı", "Alarm verhoogde reinigingen"];
+var str_QuellmoorAlarmNiedrigeReinigungen = ["Alarm niedrige Reinigungen", "Alarm low cleanings", "Cảnh báo làm sạch thấp", "Alarme nettoyages faibles", "Düşük temizleme alarmı", "Alarm lage reinigingen"];
+var str_QuellmoorNotausPegel = ["Notaus Pegel", "Emergency stop level", "Mức dừng khẩn cấp", "Niveau d'arrêt d'urgence", "Acil durdurma seviyesi", "Noodstopniveau"];
+var str_QuellmoorWlanProfile = ["Gespeicherte WLAN Profile", "Saved Wi-Fi profiles", "Hồ sơ Wi-Fi đã lưu", "Profils Wi-Fi enregistrés", "Kayıtlı Wi-Fi profilleri", "Opgeslagen wifi-profielen"];
+var str_QuellmoorWlanNetzwerke = ["WLAN Netzwerke", "Wi-Fi networks", "Mạng Wi-Fi", "Réseaux Wi-Fi", "Wi-Fi ağları", "Wifi-netwerken"];
+var str_QuellmoorWlanHinweis = ["WLAN Profile für die Filtersteuerung", "Wi-Fi profiles for the filter controller", "Hồ sơ Wi-Fi cho bộ điều khiển lọc", "Profils Wi-Fi pour la commande du filtre", "Filtre kontrolörü için Wi-Fi profilleri", "Wifi-profielen voor de filterbesturing"];

@@ -56,7 +56,7 @@ TestCase {
     function test_everyTableOfTheStyleHasSixTexts() {
         var names = tableNames()
         // the tables the screens had when the list was last counted: none may go
-        verify(names.length >= 457, "only " + names.length + " tables")
+        verify(names.length >= 480, "only " + names.length + " tables")
         for (var i = 0; i < names.length; ++i) {
             var t = table(names[i])
             verify(Array.isArray(t), names[i] + " is no table")
