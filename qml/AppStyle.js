@@ -64,13 +64,20 @@ function validAnsicht(value) {
     return Number(value) === 1 ? 1 : 0
 }
 
-// The text of a table in the current language, or in `inLanguage` when given (a
-// language that is not 0 to 5 gives German); a table that does not exist gives "".
-function text(table, inLanguage) {
-    if (!table || table.length === undefined)
-        return ""
+// The screens' one text lookup: the text of a table in the current language, or in
+// `inLanguage` when given. Every text of every screen goes through it, with one
+// fallback: a language that is not 0 to 5, or that the table has no text for, reads
+// German; a table that is not there reads as `name`, the key the caller looked it up
+// by, so that a missing text shows as its key instead of a blank ("" when no name is
+// given).
+function text(table, inLanguage, name) {
+    var missing = name === undefined || name === null ? "" : String(name)
+    if (!Array.isArray(table))
+        return missing
     var t = table[validLanguage(inLanguage === undefined ? language : inLanguage)]
-    return t === undefined ? "" : t
+    if (typeof t !== "string")
+        t = table[0]
+    return typeof t === "string" ? t : missing
 }
 
 // Where the ray from the centre along (vX, vY) meets the circle. A zero vector has no
@@ -471,7 +478,6 @@ var str_AlarmAktorLaufzeit = ["Alarm Aktor Laufzeit", "Alarm actuator runtime", 
 var str_AppUpdateStorageInfo = ["Lieber Nutzer,\naufgrund neuer Richtlinien von Google können vorhandene Listen sowie gespeicherte Backups nicht mehr nutzbar sein. Sollten Sie nach dem App Update diese Daten nicht mehr finden, bitte befolgen Sie die Anweisungen in den Release Notes. Wir bitten um Entschuldigung für die Unannehmlichkeiten.\nIhr Team von Orvane", "Dear User,\ndue to new guidelines from Google, existing lists as well as saved backups may no longer be usable. If you cannot find this data after the app update, please follow the instructions in the release notes. We apologize for the inconvenience.\nYour team from Orvane", "Người dùng thân mến,\ndo các quy định mới của Google, các danh sách hiện có cũng như các bản sao lưu đã lưu có thể không còn sử dụng được. Nếu bạn không tìm thấy dữ liệu này sau khi cập nhật ứng dụng, vui lòng làm theo hướng dẫn trong ghi chú phát hành. Chúng tôi xin lỗi vì sự bất tiện này.\nĐội ngũ Orvane của bạn", "Cher utilisateur,\nen raison de nouvelles directives de Google, les listes existantes ainsi que les sauvegardes enregistrées peuvent ne plus être utilisables. Si vous ne retrouvez pas ces données après la mise à jour de l'app, veuillez suivre les instructions des notes de version. Nous vous prions de nous excuser pour ce désagrément.\nVotre équipe Orvane", "Sevgili kullanıcı,\nGoogle'ın yeni yönergeleri nedeniyle mevcut listeler ve kayıtlı yedekler artık kullanılamayabilir. Uygulama güncellemesinden sonra bu verileri bulamazsanız, lütfen sürüm notlarındaki talimatları izleyin. Verdiğimiz rahatsızlıktan dolayı özür dileriz.\nOrvane ekibiniz", "Beste gebruiker,\ndoor nieuwe richtlijnen van Google zijn bestaande lijsten en opgeslagen back-ups mogelijk niet meer bruikbaar. Als u deze gegevens na de app-update niet meer vindt, volg dan de instructies in de release notes. Onze excuses voor het ongemak.\nUw Orvane-team"];
 
 // ---- sensor and output screens ----
-var str_BefehlAbgelehntGrund = ["Befehl abgelehnt: ", "Command refused: ", "Lệnh bị từ chối: ", "Commande refusée : ", "Komut reddedildi: ", "Opdracht geweigerd: "];
 var str_FaktorZuGross = ["Faktor über 25.5 – nicht gespeichert: ", "Factor above 25.5 – not saved: ", "Hệ số lớn hơn 25.5 – chưa lưu: ", "Facteur supérieur à 25.5 – non enregistré : ", "Faktör 25.5'ten büyük – kaydedilmedi: ", "Factor boven 25.5 – niet opgeslagen: "];
 var str_KeineAenderung = ["Keine Änderung", "No change", "Không có thay đổi", "Aucune modification", "Değişiklik yok", "Geen wijziging"];
 // ---- device window: why the device window has no fresh data ----
@@ -615,3 +621,30 @@ var str_QuellmoorFilterUnbekannt = ["Filter \"%1\" nicht gefunden", "Filter \"%1
 var str_WlanPasswortHinweis = ["Passwort hier eingeben", "Enter password name here", "Nhập mật khẩu tại đây", "Saisir le mot de passe ici", "Şifreyi buraya girin", "Wachtwoord hier invoeren"];
 var str_QuellmoorKeinFilterGespeichert = ["Noch kein Filter gespeichert", "No filter saved yet", "Chưa lưu bộ lọc nào", "Aucun filtre enregistré", "Henüz kayıtlı filtre yok", "Nog geen filter opgeslagen"];
 var str_QuellmoorKeinFilter = ["Keine Filter unter den gespeicherten Geräten", "No filter among the saved devices", "Không có bộ lọc nào trong các thiết bị đã lưu", "Aucun filtre parmi les appareils enregistrés", "Kayıtlı cihazlar arasında filtre yok", "Geen filter bij de opgeslagen apparaten"];
+
+// ---- filter line: the shell's and the line's own screens' fixed texts ----
+// The filter line shows these in German whatever the app's language
+// (QuellmoorShellRules.js looks them up in German).
+var str_QuellmoorHauptmenue = ["Hauptmenü", "Main menu", "Menu chính", "Menu principal", "Ana menü", "Hoofdmenu"];
+var str_QuellmoorFilterAuswahl = ["Filter Auswahl", "Filter selection", "Chọn bộ lọc", "Choix du filtre", "Filtre seçimi", "Filterkeuze"];
+var str_QuellmoorKeineAntwort = ["Keine Antwort vom Filter", "No answer from the filter", "Bộ lọc không phản hồi", "Pas de réponse du filtre", "Filtreden yanıt yok", "Geen antwoord van het filter"];
+var str_QuellmoorFilterUebersicht = ["Filter Übersicht", "Filter overview", "Tổng quan bộ lọc", "Aperçu des filtres", "Filtre genel bakışı", "Filteroverzicht"];
+var str_QuellmoorFilterControl = ["Filter Control", "Filter control", "Điều khiển bộ lọc", "Commande du filtre", "Filtre kontrolü", "Filterbediening"];
+var str_QuellmoorWlanEinstellungen = ["WLAN Einstellungen", "Wi-Fi settings", "Cài đặt Wi-Fi", "Réglages Wi-Fi", "Wi-Fi ayarları", "Wifi-instellingen"];
+var str_QuellmoorAppInfo = ["App Info", "App info", "Thông tin ứng dụng", "Infos sur l'appli", "Uygulama bilgisi", "App-info"];
+var str_QuellmoorFilterHinzufuegen = ["Filter hinzufügen", "Add filter", "Thêm bộ lọc", "Ajouter un filtre", "Filtre ekle", "Filter toevoegen"];
+var str_QuellmoorFilterDetails = ["Filter Details", "Filter details", "Chi tiết bộ lọc", "Détails du filtre", "Filtre ayrıntıları", "Filterdetails"];
+var str_QuellmoorHistorie = ["Historie", "History", "Lịch sử", "Historique", "Geçmiş", "Geschiedenis"];
+var str_QuellmoorSensoren = ["Sensoren", "Sensors", "Cảm biến", "Capteurs", "Sensörler", "Sensoren"];
+var str_QuellmoorAlarmParameter = ["Alarm Parameter", "Alarm parameters", "Thông số cảnh báo", "Paramètres d'alarme", "Alarm parametreleri", "Alarmparameters"];
+var str_QuellmoorSeriennummer = ["Seriennummer", "Serial number", "Số sê-ri", "Numéro de série", "Seri numarası", "Serienummer"];
+var str_QuellmoorFirmware = ["Firmware", "Firmware", "Phần mềm thiết bị", "Micrologiciel", "Donanım yazılımı", "Firmware"];
+var str_QuellmoorBetriebsstunden = ["Betriebsstunden", "Operating hours", "Giờ vận hành", "Heures de fonctionnement", "Çalışma saatleri", "Bedrijfsuren"];
+var str_QuellmoorReinigungenGesamt = ["Reinigungen gesamt", "Cleanings in total", "Tổng số lần làm sạch", "Nettoyages au total", "Toplam temizleme", "Reinigingen totaal"];
+var str_QuellmoorReinigungen24h = ["Reinigungen 24 h", "Cleanings 24 h", "Làm sạch 24 giờ", "Nettoyages 24 h", "Temizleme 24 sa", "Reinigingen 24 u"];
+var str_QuellmoorAlarmErhoehteReinigungen = ["Alarm erhöhte Reinigungen", "Alarm raised cleanings", "Cảnh báo làm sạch tăng cao", "Alarme nettoyages élevés", "Artan temizleme alarmı", "Alarm verhoogde reinigingen"];
+var str_QuellmoorAlarmNiedrigeReinigungen = ["Alarm niedrige Reinigungen", "Alarm low cleanings", "Cảnh báo làm sạch thấp", "Alarme nettoyages faibles", "Düşük temizleme alarmı", "Alarm lage reinigingen"];
+var str_QuellmoorNotausPegel = ["Notaus Pegel", "Emergency stop level", "Mức dừng khẩn cấp", "Niveau d'arrêt d'urgence", "Acil durdurma seviyesi", "Noodstopniveau"];
+var str_QuellmoorWlanProfile = ["Gespeicherte WLAN Profile", "Saved Wi-Fi profiles", "Hồ sơ Wi-Fi đã lưu", "Profils Wi-Fi enregistrés", "Kayıtlı Wi-Fi profilleri", "Opgeslagen wifi-profielen"];
+var str_QuellmoorWlanNetzwerke = ["WLAN Netzwerke", "Wi-Fi networks", "Mạng Wi-Fi", "Réseaux Wi-Fi", "Wi-Fi ağları", "Wifi-netwerken"];
+var str_QuellmoorWlanHinweis = ["WLAN Profile für die Filtersteuerung", "Wi-Fi profiles for the filter controller", "Hồ sơ Wi-Fi cho bộ điều khiển lọc", "Profils Wi-Fi pour la commande du filtre", "Filtre kontrolörü için Wi-Fi profilleri", "Wifi-profielen voor de filterbesturing"];

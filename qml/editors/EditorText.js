@@ -2,17 +2,12 @@
 .import "../AppStyle.js" as AppStyle
 
 // Texts of the editors: a row or title names a text table of AppStyle by its key
-// (without the "str_" prefix) or carries a literal text. A key whose table is not
-// there yields the key itself, so a screen never shows "undefined".
+// (without the "str_" prefix) or carries a literal text. A key reads through the
+// style's one lookup in the current language; a key whose table is not there reads as
+// the key itself, so a screen never shows "undefined".
 
 function tr(key) {
-    var table = AppStyle["str_" + key]
-    if (table === undefined || table === null)
-        return key
-    var text = AppStyle.text(table)
-    if (text === "")
-        text = table[1]
-    return text === undefined ? key : text
+    return AppStyle.text(AppStyle["str_" + key], undefined, key)
 }
 
 // A label: { key: "Deaktiviert" }, { text: "PWM" } or

@@ -142,7 +142,7 @@ ShellScreen {
             Layout.columnSpan: 2
             Layout.fillWidth: true
             Layout.preferredHeight: screen.windowHeight / 14
-            text: Rules.M.save
+            text: Rules.lineTexts.save
             onClicked: screen.save()
         }
     }

@@ -18,10 +18,10 @@ ShellScreen {
     Component.onCompleted: {
         mainWindow.changeDeviceLabelText(Rules.titles[screenName], " ", screen.openedName)
         mainWindow.backButtonOpacity = 1
-        valueRows.setRow(0, Rules.M.maintenance, Rules.M.noValue)
-        valueRows.setRow(1, Rules.M.raisedCleanings, Rules.M.noValue)
-        valueRows.setRow(2, Rules.M.lowCleanings, Rules.M.noValue)
-        valueRows.setRow(3, Rules.M.emergencyLevel, Rules.M.noValue)
+        valueRows.setRow(0, Rules.lineTexts.maintenance, Rules.noValue)
+        valueRows.setRow(1, Rules.lineTexts.raisedCleanings, Rules.noValue)
+        valueRows.setRow(2, Rules.lineTexts.lowCleanings, Rules.noValue)
+        valueRows.setRow(3, Rules.lineTexts.emergencyLevel, Rules.noValue)
         orvaneLib.emit_refreshFilterScreenData(screen.openedName)
     }
 
@@ -31,10 +31,10 @@ ShellScreen {
 
         function onRefreshFilterInfoWindow2(motorSpeed, spuelpegel, zwangspuelpegel, notauspegel, trockenlaufGepumpt,
                                            wartungsIntervall, erhoehteReinigungen, niedrigeReinigungen, ecodauer) {
-            valueRows.setRow(0, Rules.M.maintenance, wartungsIntervall + " x 1000")
-            valueRows.setRow(1, Rules.M.raisedCleanings, erhoehteReinigungen + " min")
-            valueRows.setRow(2, Rules.M.lowCleanings, niedrigeReinigungen + " min")
-            valueRows.setRow(3, Rules.M.emergencyLevel, notauspegel + " cm")
+            valueRows.setRow(0, Rules.lineTexts.maintenance, wartungsIntervall + " x 1000")
+            valueRows.setRow(1, Rules.lineTexts.raisedCleanings, erhoehteReinigungen + " min")
+            valueRows.setRow(2, Rules.lineTexts.lowCleanings, niedrigeReinigungen + " min")
+            valueRows.setRow(3, Rules.lineTexts.emergencyLevel, notauspegel + " cm")
         }
     }
 

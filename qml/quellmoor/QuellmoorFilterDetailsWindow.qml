@@ -33,11 +33,11 @@ ShellScreen {
     Component.onCompleted: {
         mainWindow.changeDeviceLabelText(Rules.titles[screenName], " ", screen.openedName)
         mainWindow.backButtonOpacity = 1
-        valueRows.setRow(0, Rules.M.serial, Rules.M.noValue)
-        valueRows.setRow(1, Rules.M.firmware, Rules.M.noValue)
-        valueRows.setRow(2, Rules.M.operatingHours, Rules.M.noValue)
-        valueRows.setRow(3, Rules.M.cleaningsTotal, Rules.M.noValue)
-        valueRows.setRow(4, Rules.M.cleanings24h, Rules.M.noValue)
+        valueRows.setRow(0, Rules.lineTexts.serial, Rules.noValue)
+        valueRows.setRow(1, Rules.lineTexts.firmware, Rules.noValue)
+        valueRows.setRow(2, Rules.lineTexts.operatingHours, Rules.noValue)
+        valueRows.setRow(3, Rules.lineTexts.cleaningsTotal, Rules.noValue)
+        valueRows.setRow(4, Rules.lineTexts.cleanings24h, Rules.noValue)
         orvaneLib.emit_refreshFilterScreenData(screen.openedName)
     }
 
@@ -46,17 +46,17 @@ ShellScreen {
         enabled: screen.live
 
         function onRefreshDeviceInfoEinzelnStatus_1(sno, fwVersion, devicetype, kvtStatus, kvtHwStatus) {
-            valueRows.setRow(0, Rules.M.serial, sno)
-            valueRows.setRow(1, Rules.M.firmware, (fwVersion / 100).toFixed(2))
+            valueRows.setRow(0, Rules.lineTexts.serial, sno)
+            valueRows.setRow(1, Rules.lineTexts.firmware, (fwVersion / 100).toFixed(2))
             screen.dataArrived()
         }
         function onRefreshDeviceInfoEinzelnFilterStatus_2(timestamp, betriebsstunden, reinigungenGesamt,
                                                          reinigungenSeitWartung, wartungsDatum) {
-            valueRows.setRow(2, Rules.M.operatingHours, betriebsstunden)
-            valueRows.setRow(3, Rules.M.cleaningsTotal, reinigungenGesamt)
+            valueRows.setRow(2, Rules.lineTexts.operatingHours, betriebsstunden)
+            valueRows.setRow(3, Rules.lineTexts.cleaningsTotal, reinigungenGesamt)
         }
         function onRefreshDeviceInfoEinzelnFilterStats(in24h, in168h, dry24h, dry168h, deviceState, settings1, settings2) {
-            valueRows.setRow(4, Rules.M.cleanings24h, in24h)
+            valueRows.setRow(4, Rules.lineTexts.cleanings24h, in24h)
         }
     }
 
@@ -82,21 +82,21 @@ ShellScreen {
             id: historyButton
             Layout.fillWidth: true
             Layout.preferredHeight: screen.windowHeight / 15
-            text: Rules.M.history
+            text: Rules.lineTexts.history
             onClicked: screen.openHistory()
         }
         QuellmoorMenuButton {
             id: sensorButton
             Layout.fillWidth: true
             Layout.preferredHeight: screen.windowHeight / 15
-            text: Rules.M.sensors
+            text: Rules.lineTexts.sensors
             onClicked: mainWindow.showScreen(Rules.S.sensor)
         }
         QuellmoorMenuButton {
             id: alarmButton
             Layout.fillWidth: true
             Layout.preferredHeight: screen.windowHeight / 15
-            text: Rules.M.alarmParameter
+            text: Rules.lineTexts.alarmParameter
             onClicked: mainWindow.showScreen(Rules.S.filterAlarmParameter)
         }
     }

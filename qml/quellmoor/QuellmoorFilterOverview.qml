@@ -206,7 +206,7 @@ ShellScreen {
         anchors.bottom: parent.bottom
         anchors.margins: 20
         height: screen.windowHeight / 14
-        text: Rules.M.addFilter
+        text: Rules.lineTexts.addFilter
         onClicked: mainWindow.addDeviceButtonClicked(" ")
     }
 }

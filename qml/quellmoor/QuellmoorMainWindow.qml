@@ -32,7 +32,7 @@ ShellScreen {
     }
     function openInfo() {
         mainWindow.backButtonOpacity = 1
-        mainWindow.changeDeviceLabelText(Rules.M.appInfo, " ", " ")
+        mainWindow.changeDeviceLabelText(Rules.lineTexts.appInfo, " ", " ")
         mainWindow.showScreen(Rules.S.info)
     }
 
@@ -57,7 +57,7 @@ ShellScreen {
             id: overviewButton
             Layout.fillWidth: true
             Layout.fillHeight: true
-            text: Rules.M.filterOverview
+            text: Rules.lineTexts.filterOverview
             onClicked: screen.openOverview()
         }
         QuellmoorMenuButton {
@@ -65,7 +65,7 @@ ShellScreen {
             Layout.fillWidth: true
             Layout.fillHeight: true
             // the last chosen filter, or "Filter Auswahl" while none is chosen
-            text: screen.filterChosen ? Rules.M.filterControl + "\n" + screen.chosenFilter : screen.chosenFilter
+            text: screen.filterChosen ? Rules.lineTexts.filterControl + "\n" + screen.chosenFilter : screen.chosenFilter
             opacity: screen.filterChosen ? 1 : 0.4
             enabled: screen.filterChosen
             onClicked: screen.openChosenFilter()
@@ -74,14 +74,14 @@ ShellScreen {
             id: wlanButton
             Layout.fillWidth: true
             Layout.fillHeight: true
-            text: Rules.M.wlan
+            text: Rules.lineTexts.wlan
             onClicked: screen.openWlan()
         }
         QuellmoorMenuButton {
             id: infoButton
             Layout.fillWidth: true
             Layout.fillHeight: true
-            text: Rules.M.appInfo
+            text: Rules.lineTexts.appInfo
             onClicked: screen.openInfo()
         }
     }

@@ -18,14 +18,14 @@ ShellScreen {
 
     function label(slot) {
         var n = names[slot]
-        return n !== undefined && String(n).trim() !== "" ? String(n).trim() : Rules.M.sensor + " " + (slot + 1)
+        return n !== undefined && String(n).trim() !== "" ? String(n).trim() : Rules.lineTexts.sensor + " " + (slot + 1)
     }
 
     Component.onCompleted: {
         mainWindow.changeDeviceLabelText(Rules.titles[screenName], " ", screen.openedName)
         mainWindow.backButtonOpacity = 1
         for (var s = 0; s < slots; ++s)
-            valueRows.setRow(s, label(s), Rules.M.noValue)
+            valueRows.setRow(s, label(s), Rules.noValue)
         orvaneLib.emit_refreshFilterScreenData(screen.openedName)
     }
 
@@ -44,7 +44,7 @@ ShellScreen {
         function onRefreshSensorInfoListEinzelnWerte(v1, v2, vt, slot) {
             if (slot < 0 || slot >= screen.slots)
                 return
-            valueRows.setRow(slot, screen.label(slot), String(v1).trim() === "" ? Rules.M.noValue : v1)
+            valueRows.setRow(slot, screen.label(slot), String(v1).trim() === "" ? Rules.noValue : v1)
         }
     }
 

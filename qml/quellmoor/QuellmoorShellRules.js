@@ -5,6 +5,7 @@
 // mainQuellmoor.qml does exactly that and nothing else.
 
 .import OrvaneQmlEnums 1.0 as E
+.import "../AppStyle.js" as AppStyle
 
 var W = {
     StartWindow: E.OrvaneEnums.AppWindow_StartWindow,
@@ -28,12 +29,20 @@ var W = {
     AppSettings: E.OrvaneEnums.AppWindow_ZAVURidad_AppSettings
 }
 
-// The shell's fixed texts (the filter line's shell is German only).
+// The filter line's shell and its own screens show their fixed texts in German,
+// whatever language the app is set to: they read the style's tables in this language.
+var lineLanguage = 0
+
+function lineText(key) {
+    return AppStyle.text(AppStyle[key], lineLanguage, key)
+}
+
+// The shell's fixed texts; the window title is the product's name.
 var windowTitle = "Quellmoor® ZAVURidad App"
-var mainMenuTitle = "Hauptmenü"
+var mainMenuTitle = lineText("str_QuellmoorHauptmenue")
 var blankSubtitle = " "
-var filterSelectionText = "Filter Auswahl"
-var noAnswerText = "Keine Antwort vom Filter"
+var filterSelectionText = lineText("str_QuellmoorFilterAuswahl")
+var noAnswerText = lineText("str_QuellmoorKeineAntwort")
 // How long the busy state may last without an answer from the device.
 var busyLimitMs = 45000
 
@@ -147,52 +156,55 @@ function platform(os) {
     return { isMobileApp: 0, isNotApple: 1 }
 }
 
-// The filter line's own screens' fixed texts.
-var M = {
-    filterOverview: "Filter Übersicht",
-    filterControl: "Filter Control",
-    wlan: "WLAN Einstellungen",
-    appInfo: "App Info",
-    addFilter: "Filter hinzufügen",
-    noFilters: "Noch kein Filter gespeichert",
-    name: "Name",
-    address: "IP Adresse",
-    port: "Port",
-    pin: "PIN",
-    save: "Speichern",
-    saveRefused: "Nicht gespeichert: Name oder Adresse ungültig",
-    nameTaken: "Nicht gespeichert: Name schon vergeben",
-    nameMissing: "Nicht gespeichert: Name fehlt",
-    listFull: "Nicht gespeichert: Geräteliste voll",
-    details: "Filter Details",
-    history: "Historie",
-    sensors: "Sensoren",
-    alarmParameter: "Alarm Parameter",
-    serial: "Seriennummer",
-    firmware: "Firmware",
-    operatingHours: "Betriebsstunden",
-    cleaningsTotal: "Reinigungen gesamt",
-    cleanings24h: "Reinigungen 24 h",
-    maintenance: "Wartungsintervall",
-    raisedCleanings: "Alarm erhöhte Reinigungen",
-    lowCleanings: "Alarm niedrige Reinigungen",
-    emergencyLevel: "Notaus Pegel",
-    sensor: "Sensor",
-    savedProfiles: "Gespeicherte WLAN Profile",
-    networks: "WLAN Netzwerke",
-    wlanHint: "WLAN Profile für die Filtersteuerung",
-    noValue: "--"
+// The filter line's own screens' fixed texts: the style table each one reads.
+var lineKeys = {
+    filterOverview: "str_QuellmoorFilterUebersicht",
+    filterControl: "str_QuellmoorFilterControl",
+    wlan: "str_QuellmoorWlanEinstellungen",
+    appInfo: "str_QuellmoorAppInfo",
+    addFilter: "str_QuellmoorFilterHinzufuegen",
+    save: "str_Speichern",
+    details: "str_QuellmoorFilterDetails",
+    history: "str_QuellmoorHistorie",
+    sensors: "str_QuellmoorSensoren",
+    alarmParameter: "str_QuellmoorAlarmParameter",
+    alarmSettings: "str_AlarmEinstellungen",
+    filter: "str_Filter",
+    serial: "str_QuellmoorSeriennummer",
+    firmware: "str_QuellmoorFirmware",
+    operatingHours: "str_QuellmoorBetriebsstunden",
+    cleaningsTotal: "str_QuellmoorReinigungenGesamt",
+    cleanings24h: "str_QuellmoorReinigungen24h",
+    maintenance: "str_Wartungsintervall",
+    raisedCleanings: "str_QuellmoorAlarmErhoehteReinigungen",
+    lowCleanings: "str_QuellmoorAlarmNiedrigeReinigungen",
+    emergencyLevel: "str_QuellmoorNotausPegel",
+    sensor: "str_Sensor",
+    savedProfiles: "str_QuellmoorWlanProfile",
+    networks: "str_QuellmoorWlanNetzwerke",
+    wlanHint: "str_QuellmoorWlanHinweis"
 }
+
+// Those texts as the screens show them (German, see lineLanguage).
+var lineTexts = (function () {
+    var t = {}
+    for (var name in lineKeys)
+        t[name] = lineText(lineKeys[name])
+    return t
+})()
+
+// What a value row shows until the filter has answered.
+var noValue = "--"
 
 // The first title line each of the line's screens sets.
 var titles = {
     "QuellmoorMainWindow.qml": mainMenuTitle,
-    "QuellmoorFilterOverview.qml": M.filterOverview,
-    "QuellmoorAddFilter.qml": M.addFilter,
-    "QuellmoorFilterDetailsWindow.qml": M.details,
-    "QuellmoorFilterAlarmParameter.qml": M.alarmParameter,
-    "QuellmoorSensorWindow.qml": M.sensors,
-    "QuellmoorWlanConfig.qml": M.wlan
+    "QuellmoorFilterOverview.qml": lineTexts.filterOverview,
+    "QuellmoorAddFilter.qml": lineTexts.addFilter,
+    "QuellmoorFilterDetailsWindow.qml": lineTexts.details,
+    "QuellmoorFilterAlarmParameter.qml": lineTexts.alarmParameter,
+    "QuellmoorSensorWindow.qml": lineTexts.sensors,
+    "QuellmoorWlanConfig.qml": lineTexts.wlan
 }
 
 // ---- back from the alarm parameters, titles, opening a filter, double taps ----
@@ -209,19 +221,19 @@ function backFromAlarmParameter(popUpAktiv, fenster) {
 // shows: "filter" the opened filter's name, "blank" nothing, "keep" what it showed.
 var screenTitleRows = {
     "QuellmoorMainWindow.qml": { title: mainMenuTitle, subtitle: "keep" },
-    "QuellmoorFilterOverview.qml": { title: M.filterOverview, subtitle: "blank" },
-    "QuellmoorAddFilter.qml": { title: M.addFilter, subtitle: "blank" },
-    "QuellmoorFilterControl.qml": { title: "Filter", subtitle: "filter" },
-    "QuellmoorFilterControlButtons.qml": { title: M.filterControl, subtitle: "filter" },
-    "QuellmoorFilterDetailsWindow.qml": { title: M.details, subtitle: "filter" },
-    "QuellmoorFilterAlarmParameter.qml": { title: M.alarmParameter, subtitle: "filter" },
-    "QuellmoorSensorWindow.qml": { title: M.sensors, subtitle: "filter" },
-    "QuellmoorHistory.qml": { title: M.history, subtitle: "filter" },
-    "QuellmoorAlarmSettings.qml": { title: "Alarm Einstellungen", subtitle: "filter" },
-    "QuellmoorWlanConfig.qml": { title: M.wlan, subtitle: "blank" },
-    "WlanHistoryWindow.qml": { title: M.savedProfiles, subtitle: "blank" },
-    "WlanNetworksWindow.qml": { title: M.networks, subtitle: "blank" },
-    "InfoWindow.qml": { title: M.appInfo, subtitle: "blank" }
+    "QuellmoorFilterOverview.qml": { title: lineTexts.filterOverview, subtitle: "blank" },
+    "QuellmoorAddFilter.qml": { title: lineTexts.addFilter, subtitle: "blank" },
+    "QuellmoorFilterControl.qml": { title: lineTexts.filter, subtitle: "filter" },
+    "QuellmoorFilterControlButtons.qml": { title: lineTexts.filterControl, subtitle: "filter" },
+    "QuellmoorFilterDetailsWindow.qml": { title: lineTexts.details, subtitle: "filter" },
+    "QuellmoorFilterAlarmParameter.qml": { title: lineTexts.alarmParameter, subtitle: "filter" },
+    "QuellmoorSensorWindow.qml": { title: lineTexts.sensors, subtitle: "filter" },
+    "QuellmoorHistory.qml": { title: lineTexts.history, subtitle: "filter" },
+    "QuellmoorAlarmSettings.qml": { title: lineTexts.alarmSettings, subtitle: "filter" },
+    "QuellmoorWlanConfig.qml": { title: lineTexts.wlan, subtitle: "blank" },
+    "WlanHistoryWindow.qml": { title: lineTexts.savedProfiles, subtitle: "blank" },
+    "WlanNetworksWindow.qml": { title: lineTexts.networks, subtitle: "blank" },
+    "InfoWindow.qml": { title: lineTexts.appInfo, subtitle: "blank" }
 }
 
 // The title lines of a shown screen: { title, subtitle } (subtitle null: left as it

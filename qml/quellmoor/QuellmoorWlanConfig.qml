@@ -67,7 +67,7 @@ ShellScreen {
 
         Text {
             Layout.fillWidth: true
-            text: Rules.M.wlanHint
+            text: Rules.lineTexts.wlanHint
             color: AppStyle.textColor
             font.family: AppStyle.Schriftart
             font.pixelSize: screen.windowHeight / 36
@@ -82,7 +82,7 @@ ShellScreen {
             id: profilesButton
             Layout.fillWidth: true
             Layout.preferredHeight: screen.windowHeight / 12
-            text: Rules.M.savedProfiles
+            text: Rules.lineTexts.savedProfiles
             onClicked: mainWindow.showScreen("WlanHistoryWindow.qml")
         }
         ListInfo {
@@ -93,7 +93,7 @@ ShellScreen {
             id: networksButton
             Layout.fillWidth: true
             Layout.preferredHeight: screen.windowHeight / 12
-            text: Rules.M.networks
+            text: Rules.lineTexts.networks
             onClicked: mainWindow.showScreen("WlanNetworksWindow.qml")
         }
         Item { Layout.fillHeight: true }

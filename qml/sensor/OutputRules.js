@@ -6,7 +6,6 @@
 // Every row carries what a tap on it opens ("mode", "editor"), so a tap never depends on
 // the row's label matching some other row's label in the current language.
 .import "../AppStyle.js" as AppStyle
-.import "../shell/dispatchlists.js" as Lists
 .import OrvaneQmlEnums 1.0 as E
 
 var O = E.OrvaneEnums
@@ -21,10 +20,9 @@ var Numeric = "EditorTumbler.qml"
 var Time = "TimeEditorTumbler.qml"
 var Text = "TextEditor.qml"
 
-// The text of a style table's key in a language, through the tree's one lookup (English
-// when the table lacks the language).
+// The text of a style table's key in a language, through the style's one lookup.
 function tr(key, lang) {
-    return Lists.partText(AppStyle, key, lang)
+    return AppStyle.text(AppStyle[key], lang, key)
 }
 
 function has(word, flag) {

@@ -18,7 +18,7 @@ function partText(style, part, language) {
     return Menus.partText(style, part, language)
 }
 
-// The label that an entry shows in the given language; undefined when a key is missing.
+// The label that an entry shows in the given language.
 function labelText(style, entry, language) {
     return Menus.labelText(style, entry, language)
 }
@@ -39,8 +39,6 @@ function duplicates(style, entries, language) {
     var found = []
     for (var i = 0; i < entries.length; ++i) {
         var text = labelText(style, entries[i], language)
-        if (text === undefined)
-            continue
         if (Object.prototype.hasOwnProperty.call(seen, text))
             found.push({ text: text, first: seen[text], second: i })
         else

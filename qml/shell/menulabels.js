@@ -7,28 +7,22 @@
 // An entry is a text key of AppStyle ("str_Modus"), a fixed text ("Name"), or a list of
 // such parts joined into one label (["Temp. ", "str_Dauer"]). A part is a text key when
 // it starts with "str_". `style` is the AppStyle library (or a small stand-in table).
+// A key reads through the style library's one lookup with its one fallback (German,
+// then the key itself).
+.import "../AppStyle.js" as AppStyle
 
 function partText(style, part, language) {
-    if (typeof part === "string" && part.indexOf("str_") === 0) {
-        var table = style[part]
-        if (table === undefined)
-            return undefined
-        var text = table[language]
-        return text === undefined ? table[1] : text
-    }
+    if (typeof part === "string" && part.indexOf("str_") === 0)
+        return AppStyle.text(style[part], language, part)
     return part
 }
 
-// The label that an entry shows in the given language; undefined when a key is missing.
+// The label that an entry shows in the given language.
 function labelText(style, entry, language) {
     if (Array.isArray(entry)) {
         var s = ""
-        for (var i = 0; i < entry.length; ++i) {
-            var t = partText(style, entry[i], language)
-            if (t === undefined)
-                return undefined
-            s += t
-        }
+        for (var i = 0; i < entry.length; ++i)
+            s += partText(style, entry[i], language)
         return s
     }
     return partText(style, entry, language)

@@ -228,6 +228,42 @@ TestCase {
         compare(Shell.subtitleAfterAnswer(data.sub, data.file, "Teich 1"), data.out)
     }
 
+    // The line's fixed texts come from the style's tables and stay German whatever
+    // language the app is set to.
+    function test_lineTextsAreGermanInEveryLanguage() {
+        var german = {
+            filterOverview: "Filter Übersicht", filterControl: "Filter Control",
+            wlan: "WLAN Einstellungen", appInfo: "App Info", addFilter: "Filter hinzufügen",
+            save: "Speichern", details: "Filter Details", history: "Historie", sensors: "Sensoren",
+            alarmParameter: "Alarm Parameter", alarmSettings: "Alarm Einstellungen", filter: "Filter",
+            serial: "Seriennummer", firmware: "Firmware", operatingHours: "Betriebsstunden",
+            cleaningsTotal: "Reinigungen gesamt", cleanings24h: "Reinigungen 24 h",
+            maintenance: "Wartungsintervall", raisedCleanings: "Alarm erhöhte Reinigungen",
+            lowCleanings: "Alarm niedrige Reinigungen", emergencyLevel: "Notaus Pegel",
+            sensor: "Sensor", savedProfiles: "Gespeicherte WLAN Profile", networks: "WLAN Netzwerke",
+            wlanHint: "WLAN Profile für die Filtersteuerung"
+        }
+        compare(Object.keys(Shell.lineKeys).sort(), Object.keys(german).sort())
+        compare(Shell.mainMenuTitle, "Hauptmenü")
+        compare(Shell.filterSelectionText, "Filter Auswahl")
+        compare(Shell.noAnswerText, "Keine Antwort vom Filter")
+        compare(Shell.noValue, "--")
+        var saved = AppStyle.language
+        try {
+            for (var l = 0; l < 6; ++l) {
+                AppStyle.language = l
+                for (var name in german) {
+                    verify(Array.isArray(AppStyle[Shell.lineKeys[name]]), Shell.lineKeys[name] + " is a table")
+                    compare(Shell.lineText(Shell.lineKeys[name]), german[name], name + " in language " + l)
+                    compare(Shell.lineTexts[name], german[name], name)
+                }
+                compare(Shell.lineText("str_QuellmoorHauptmenue"), "Hauptmenü")
+            }
+        } finally {
+            AppStyle.language = saved
+        }
+    }
+
     function test_unknownStartFilterText() {
         compare(Shell.unknownStartFilterText(AppStyle, 0, "Teich Nord"), "Filter \"Teich Nord\" nicht gefunden")
         compare(Shell.unknownStartFilterText(AppStyle, 1, "Teich Nord"), "Filter \"Teich Nord\" not found")

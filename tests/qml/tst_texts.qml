@@ -5,6 +5,8 @@ import "qrc:/shell/dispatchlists.js" as Dispatch
 import "qrc:/editors/OptionRules.js" as OptionRules
 import "qrc:/editors/EditorText.js" as EditorText
 import "qrc:/shell/gear/gearrules.js" as Gear
+import "qrc:/sensor/SensorRules.js" as SensorRules
+import "qrc:/sensor/OutputRules.js" as OutputRules
 
 // The six-language text tables: every key with its six texts, the texts that are fixed
 // word for word, and the lists whose rows are told apart by their label, walked in every
@@ -14,140 +16,6 @@ TestCase {
 
     readonly property int languageCount: 6
     readonly property var languageNames: ["German", "English", "Vietnamese", "French", "Turkish", "Dutch"]
-
-    // All text tables, in the order the library declares them.
-    readonly property var keys: [
-        "str_EsWirdGPSBenoetigt", "str_Aus", "str_NameInSteuerungSpeichern", "str_IpAdresse",
-        "str_ErklaerungIP", "str_Nein", "str_Ja", "str_Ok", "str_IpFehlerDialog",
-        "str_BitteNamenVergebenSteuerung", "str_SSIDoderPasswort", "str_FalschesWlanNetz",
-        "str_WlanNichtBereit", "str_BitteMobileDatenAusschalten", "str_Uebersicht", "str_Sprache",
-        "str_Teich", "str_Vorkammer", "str_Filter", "str_Sonstige", "str_Nachfuellsensor",
-        "str_ReinigungenIn24h", "str_ReinigungenIn7d", "str_TrockenlaufschutzIn24h",
-        "str_LetzteReinigung", "str_Uhrzeit", "str_Sensor", "str_Ausgang", "str_Steckdose",
-        "str_Passwort", "str_Verschluesselung", "str_EinstellungenAnSteuerungUebertragen",
-        "str_GespeicherteWLANNetze", "str_VerfuegbareWLANNetze", "str_Aktualisieren",
-        "str_ErklaerungPort", "str_SteuerungHinzufuegen", "str_SteuerungEntfernen",
-        "str_SensorTyp", "str_SensorWert", "str_UntereAlarmschwelle", "str_ObereAlarmschwelle",
-        "str_Hysterese", "str_AlarmDelay", "str_UntereAlarmschwelleTemperatur",
-        "str_ObereAlarmschwelleTemperatur", "str_HystereseTemperatur", "str_Wartungsintervall",
-        "str_ErhoehteReinigungen", "str_AlarmBeiMehrAls10ReinigungenIn",
-        "str_BenachrichtigungAlle", "str_AlarmFunktion", "str_AlarmEinstellungen",
-        "str_Steckplatz", "str_SteckplatzName", "str_Steuerungsname", "str_DauerAn",
-        "str_FilterPumpe", "str_FilterMotor", "str_UVCLampe", "str_Futterautomat",
-        "str_Zeitregelung", "str_Kreislaufpumpe", "str_SensorGeregelt", "str_Temperatur",
-        "str_GeraeteTemperatur", "str_TemperaturAussen", "str_Leitfaehigkeit", "str_Wasserstand",
-        "str_IntervallModus", "str_Zeitschaltuhr", "str_Kopplung", "str_MultiIntervall",
-        "str_Phase", "str_Startzeit", "str_Stopzeit", "str_Tageslicht", "str_TaeglicheAenderung",
-        "str_AusWennAus", "str_AusWennAn", "str_AnWennAn", "str_AnWennAus", "str_BeiAlarmEin",
-        "str_BeiAlarmAus", "str_Aktiviert", "str_Deaktiviert", "str_ZeitregelungAn",
-        "str_AusgangAn", "str_AusgangAus", "str_AnSeit", "str_SensorRegelungAn",
-        "str_SensorRegelung", "str_KelbinRegelung", "str_DeltaTMax", "str_DauerMittelung",
-        "str_GemittelteTemperatur", "str_AusgangPausiert", "str_Pause", "str_PauseNoch",
-        "str_PausenzeitAktiv", "str_Restzeit", "str_NaechsteEinschaltzeit",
-        "str_AusserhalbRegelungszeit", "str_AusgangManuellDeakt", "str_TrockenlaufschutzAn",
-        "str_LetzteEinschaltzeit", "str_Ausschaltdauer", "str_Einschaltdauer", "str_Einschaltzeit",
-        "str_Einstellungen", "str_FilterBetriebsmodus", "str_Funktion", "str_ExtraFunktion",
-        "str_Extras", "str_KeineExtraFunktion", "str_MinO2Abschaltung",
-        "str_MinLuftdruckAbschaltung", "str_TemperaturAbschaltung", "str_TaeglFuttermenge",
-        "str_TaeglSteigerungsrate", "str_TemperaturKorrektur", "str_LichtStimulation",
-        "str_Regelungsstartzeit", "str_Regelungsendzeit", "str_AusgangKopplung",
-        "str_AusgangEinschalten", "str_AusgangAusschalten", "str_FutterautomatenPausieren",
-        "str_AusgangEinschaltenFuer", "str_AusgangAusschaltenPausieren", "str_AlarmPausierenFuer",
-        "str_MitSteckplatz", "str_AktorKopplung", "str_AlarmKopplung", "str_AlarmAusgang",
-        "str_Regelungsparameter", "str_RegelungMit", "str_EinschaltenBei", "str_AusschaltenBei",
-        "str_Pausenzeit", "str_PausenzeitModus", "str_PausenzeitBeiSystemstrt", "str_MaxDauer",
-        "str_Fuetterungsbeginn", "str_Fuetterungsende", "str_EinstellungenFuetterung",
-        "str_EinstellungenSensorRegelung", "str_StatusAusgang", "str_Status", "str_MinO2Wert",
-        "str_MinLuftdruck", "str_MinTemperatur", "str_MaxTemperatur", "str_Futtermenge",
-        "str_Kalibration5Sec", "str_Kalibration10Sec", "str_Kalibration", "str_Steigerungsrate",
-        "str_Modus", "str_Fuetterungspause", "str_Fuetterungsdauer",
-        "str_TemperaturKorrekturWerte", "str_EinstellungenZeitregelung", "str_ModusZeitregelung",
-        "str_IntervallPeriode", "str_Intervall", "str_ZeigeTimerTable", "str_Dauer",
-        "str_Vorlaufzeit", "str_Nachlaufzeit", "str_EinstellungenAusgang", "str_Polaritaet",
-        "str_Ausgangsstaerke", "str_Anlaufdauer", "str_Speichern", "str_Abbrechen",
-        "str_Reinigungsparameter", "str_Reinigungsdauer", "str_VorReinigungsdauer",
-        "str_NachReinigungsdauer", "str_Spuelpause", "str_Zwangsreinigung",
-        "str_ZwangsreinigungAlarm", "str_AlarmBeiZwangsreinigung",
-        "str_KeinAlarmBeiZwangsreinigung", "str_AlarmWennWartungsintervallErreicht",
-        "str_KeinAlarmWennWartungsintervallErreicht",
-        "str_AlarmBeiErhoehtemReinigungsintervalWartungsintervallErreicht",
-        "str_KeinAlarmBeiErhoehtemReinigungsintervalWartungsintervallErreicht",
-        "str_ZyklusIntensivreinigung", "str_DauerIntensivreinigung",
-        "str_GeschwindigkeitIntensivreinigung", "str_MotorGeschwindigkeit",
-        "str_MotorFrequenzumrichter", "str_Spuelwasserstand", "str_Wasserstaende",
-        "str_ZwangsreinigungBei", "str_Trockenlaufschutz", "str_Ueberlaufschutz",
-        "str_TrockenlaufschutzAnAus", "str_TrockenlaufschutzGepumpt", "str_WLANNetzauswahl",
-        "str_WLANAuswahl", "str_WLANEinstellungen", "str_WLANEinstellungenGesendet",
-        "str_GeraetHinzufuegen", "str_SauerstoffAs", "str_SauerstoffMgl", "str_CO2mgl",
-        "str_DruckmBar", "str_Feuchtigkeit", "str_pH", "str_Redox", "str_TemperaturGradC",
-        "str_WasserstandCm", "str_KelbinGradC", "str_LeitfaehigkeitUScm",
-        "str_LeitfaehigkeitKorrektur", "str_Korrekturwert", "str_FestwertKorrektur",
-        "str_SensorKorrektur", "str_CO2Berechnung", "str_Alkalinitaet", "str_MitSensorAn",
-        "str_PegelsensorFilter", "str_PegelsensorTeich", "str_Pegelsensor",
-        "str_SensorAnSteckplatz1", "str_SensorAnSteckplatz2", "str_SensorAnSteckplatz3",
-        "str_SensorAnSteckplatz4", "str_SensorAnSteckplatz5", "str_SensorAnSteckplatz6",
-        "str_MitAusgang1Koppeln", "str_MitAusgang2Koppeln", "str_MitAusgang3Koppeln",
-        "str_MitAusgang4Koppeln", "str_MitAusgang5Koppeln", "str_MitAusgang6Koppeln",
-        "str_MitSteckdose1Koppeln", "str_MitSteckdose2Koppeln", "str_MitSteckdose3Koppeln",
-        "str_SchwerkraftSystem", "str_GepumptesSystem", "str_Automatikbertrieb", "str_Zeitbetrieb",
-        "str_Winterbetrieb", "str_DynamicMode", "str_DynamicModeAn", "str_DynamichModeAus",
-        "str_EcoMode", "str_EcoModeAn", "str_EcoModeAus", "str_DeckelschalterTF",
-        "str_DeckelschalterEBF", "str_DeckelschalterAktiviert", "str_DeckelschalterDeaktiviert",
-        "str_TrockenlaufschutzAus", "str_TrockenlaufschutzGepumptAn",
-        "str_TrockenlaufschutzGepumptAus", "str_Stundenzaehler", "str_StundenzaehlerReset",
-        "str_AutoZeit", "str_AlarmErinnerung", "str_AlarmKeineFuetterung", "str_AchtStunden",
-        "str_Tage", "str_EinTag", "str_EineWoche", "str_EinMonat", "str_Kalibrationsdatum",
-        "str_VerbleibendeZeit", "str_DateiAuswaehlen", "str_GeraeteExportieren",
-        "str_GeraeteImportieren", "str_Exportieren", "str_Importieren",
-        "str_BitteNamenVergebenEinstellungen", "str_AppEinstellungen", "str_Alarmierung",
-        "str_AlarmEinheit", "str_VerbindungsEinstellungen", "str_EinstellungenLadenSpeichern",
-        "str_AuslesenStarten", "str_ModuleUpdateInfo", "str_FwUpdateInfo", "str_PauseAktiv",
-        "str_SensorFehler", "str_TasteHalten", "str_Aufzeichnungsintervall",
-        "str_AufzeichnenStarten", "str_LangePausieren", "str_NormalPausieren",
-        "str_Datenschutzbestimmungen", "str_TageStundenzaehler", "str_AppUpdateVerfuegbar",
-        "str_Download", "str_ReleaseNotes", "str_SpuelpausePausieren", "str_WirdPausiert",
-        "str_NeueListe", "str_Sensorweitergabe", "str_MinSensorWert", "str_MaxSensorWert",
-        "str_Einheitssignal", "str_Auspegel", "str_AlarmEingang", "str_ErinnerungSensorReinigen",
-        "str_ErinnerungSensorIntervall", "str_Einheit", "str_AuthFrage", "str_DauerEcoMode",
-        "str_AlarmBeiwenigerAls10ReinigungenIn", "str_NiedrigeReinigungen",
-        "str_AlarmBeiNiedrigenReinigungsintervalWartungsintervallErreicht",
-        "str_KeinAlarmBeiNiedrigenReinigungsintervalWartungsintervallErreicht",
-        "str_Rinnenspuelung", "str_Maxpegel", "str_TaglTestAlarm", "str_DisplayBacklight",
-        "str_UhrzeitTestAlarm", "str_IntervallDauer", "str_TemporaererAlarm", "str_Aktivieren",
-        "str_SollwertRegelung", "str_Sollwert", "str_BeiSensorFehler", "str_Umrechnung",
-        "str_Faktor", "str_Statistik", "str_Menge", "str_AlarmSensorFreezing",
-        "str_AlarmAbbruchSensorRegelung", "str_Mon", "str_Tue", "str_Wed", "str_Thu", "str_Fri",
-        "str_Sat", "str_Sun", "str_Modus24VOut", "str_BeiFehler", "str_VerhaltenBeiAlarm",
-        "str_KoppelnMit", "str_BeiJedemAlarm", "str_ToleranzRichtung", "str_Ignorieren",
-        "str_BerechtigungErteilen", "str_AlarmAktorLaufzeit", "str_AppUpdateStorageInfo",
-        // the device form's refusals
-        "str_GeraetNichtGespeichert", "str_FormUnzulaessigeZeichen", "str_FormNameUnzulaessigeZeichen",
-        "str_FormZuLang", "str_FormAusserhalbBereich", "str_FormKeineZahl", "str_FormLeer",
-        "str_FormZuKurz", "str_FormUnvollstaendig", "str_FormZuGross", "str_FormNichtLesbar",
-        "str_FormAbgelehnt", "str_GeraetelisteVoll",
-        // the filter line's add form, filter overview and Wi-Fi page
-        "str_QuellmoorUngueltig", "str_QuellmoorFilterAntwortet", "str_QuellmoorFilterAntwortetNicht",
-        "str_QuellmoorFilterWirdAbgefragt", "str_QuellmoorFilterAus", "str_QuellmoorWlanProfilListe",
-        "str_QuellmoorWlanKeinProfil", "str_QuellmoorWlanProfilAnzahl", "str_QuellmoorWlanNetzListe",
-        "str_QuellmoorWlanKeineSuche",
-        // a live recording that cannot write
-        "str_AufzeichnungSchreibfehler", "str_AufzeichnungOrdnerFehlt", "str_AufzeichnungSchreibtWieder",
-        // refused and undelivered commands, alarm recipients, Wi-Fi name
-        "str_MeldungAusserhalbBereich", "str_MeldungKeineZahl", "str_MeldungUnvollstaendig",
-        "str_MeldungZuGross", "str_MeldungNichtLesbar", "str_MeldungNichtSchreibbar",
-        "str_AlarmKeineAdresse", "str_AlarmAdresseZuLang", "str_AlarmTestGesendet", "str_WlanNameFehlt",
-        "str_EinstellungenImportFertig", "str_EinstellungenImportUnvollstaendig",
-        "str_EinstellungenGespeichertAls", "str_EinstellungenNamePunkte", "str_ListeGespeichertAls",
-        "str_ListeNichtGespeichert", "str_ListeErsetzenFrage", "str_ListeLeerenFrage",
-        "str_Ueberschreiben", "str_ListeZuVieleGeraete", "str_ListeDateiZuGross",
-        "str_ListeUngueltigerName", "str_ListeUngueltigerEintrag",
-        // the read-out's save dialog, choice and progress
-        "str_ReadoutHistoryZeile", "str_ReadoutSensorDataZeile", "str_ReadoutDateiErsetzen",
-        "str_ReadoutAufzeichnungsdatei", "str_AuslesenNichtGespeichert", "str_ReadoutKeineAntwort",
-        // the filter line's start
-        "str_QuellmoorFilterUnbekannt",
-        "str_WlanPasswortHinweis", "str_QuellmoorKeinFilterGespeichert", "str_QuellmoorKeinFilter"
-    ]
 
     // Tables in which a language shows the English text because the word is the same
     // there (units, product words, "Status" in Dutch, ...): key -> those languages.
@@ -167,34 +35,28 @@ TestCase {
         str_KelbinGradC: [2, 3, 4, 5],
         str_Sollwert: [5],
         str_Umrechnung: [3],
-        str_Faktor: [5]
+        str_Faktor: [5],
+        // the device's own words on the read-out choice and the picker's page unit
+        str_ReadoutHistory: [2, 3, 4, 5],
+        str_ReadoutSensorData: [2, 3, 4, 5],
+        str_ReadoutSeiten: [2, 3, 4, 5],
+        str_QuellmoorFirmware: [5]
     })
 
     function table(key) {
         return AppStyle[key]
     }
 
-    function test_everyKeyHasSixTexts() {
-        compare(keys.length, 409)
-        var seen = {}
-        for (var i = 0; i < keys.length; ++i) {
-            var key = keys[i]
-            verify(!seen[key], "key listed twice: " + key)
-            seen[key] = true
-            var t = table(key)
-            verify(Array.isArray(t), key + " is missing")
-            compare(t.length, languageCount, key + " has " + t.length + " texts")
-            for (var l = 0; l < languageCount; ++l)
-                verify(typeof t[l] === "string" && t[l].length > 0,
-                       key + " has no " + languageNames[l] + " text")
-        }
+    // Every table the style library holds (its "str_" members, listed from the library
+    // itself, so that a new text can never escape the check) has six texts.
+    function tableNames() {
+        return Object.keys(AppStyle).filter(function(name) { return name.indexOf("str_") === 0 })
     }
 
-    // Every table the style library holds, whether or not the list above names it: a
-    // new text can never escape the six-language check.
     function test_everyTableOfTheStyleHasSixTexts() {
-        var names = Object.keys(AppStyle).filter(function(name) { return name.indexOf("str_") === 0 })
-        verify(names.length >= keys.length, "the style library's tables could not be listed")
+        var names = tableNames()
+        // the tables the screens had when the list was last counted: none may go
+        verify(names.length >= 480, "only " + names.length + " tables")
         for (var i = 0; i < names.length; ++i) {
             var t = table(names[i])
             verify(Array.isArray(t), names[i] + " is no table")
@@ -202,6 +64,59 @@ TestCase {
             for (var l = 0; l < languageCount; ++l)
                 verify(typeof t[l] === "string" && t[l].length > 0,
                        names[i] + " has no " + languageNames[l] + " text")
+        }
+    }
+
+    // One lookup, one fallback: the text in the asked language; German for a language
+    // that is not 0 to 5 or that the table lacks; the key itself for a table that is not
+    // there (so that it shows on the screen), "" when there is not even a key.
+    function test_oneLookupOneFallback_data() {
+        var full = ["de", "en", "vi", "fr", "tr", "nl"]
+        var partial = ["Nur", "Only"]
+        return [
+            { tag: "the asked language", table: full, language: 3, out: "fr" },
+            { tag: "the last language", table: full, language: 5, out: "nl" },
+            { tag: "a language past the last", table: full, language: 6, out: "de" },
+            { tag: "a negative language", table: full, language: -1, out: "de" },
+            { tag: "a fractional language", table: full, language: 1.5, out: "de" },
+            { tag: "a language that is no number", table: full, language: "x", out: "de" },
+            { tag: "a language the table lacks", table: partial, language: 4, out: "Nur" },
+            { tag: "a German text that is no text", table: [7, "en"], language: 0, key: "k", out: "k" },
+            { tag: "no table, its key", table: undefined, language: 1, key: "str_Missing", out: "str_Missing" },
+            { tag: "no table, no key", table: undefined, language: 1, out: "" },
+            { tag: "an empty table", table: [], language: 2, key: "str_Empty", out: "str_Empty" },
+            { tag: "a string instead of a table", table: "Hallo", language: 0, key: "k", out: "k" }
+        ]
+    }
+
+    function test_oneLookupOneFallback(data) {
+        compare(AppStyle.text(data.table, data.language, data.key), data.out)
+    }
+
+    // The lookups of the label lists, the sensor and output rules and the editors are
+    // forwards of the one lookup: for a present key, a missing one and a language out of
+    // range they all read the same.
+    function test_everyLookupForwardsToTheOne() {
+        var saved = AppStyle.language
+        try {
+            for (var l = -1; l <= languageCount; ++l) {
+                var expected = AppStyle.str_Aus[l >= 0 && l < languageCount ? l : 0]
+                compare(AppStyle.text(AppStyle.str_Aus, l), expected, "style " + l)
+                compare(Dispatch.labelText(AppStyle, "str_Aus", l), expected, "label lists " + l)
+                compare(SensorRules.tr("str_Aus", l), expected, "sensor rules " + l)
+                compare(OutputRules.tr("str_Aus", l), expected, "output rules " + l)
+                AppStyle.language = l
+                compare(EditorText.tr("Aus"), expected, "editors " + l)
+                compare(AppStyle.text(AppStyle.str_Aus), expected, "current language " + l)
+                compare(Dispatch.labelText(AppStyle, "str_GibtEsNicht", l), "str_GibtEsNicht")
+                compare(SensorRules.tr("str_GibtEsNicht", l), "str_GibtEsNicht")
+                compare(OutputRules.tr("str_GibtEsNicht", l), "str_GibtEsNicht")
+                // the editors name their tables without the prefix and show that name
+                compare(EditorText.tr("GibtEsNicht"), "GibtEsNicht")
+                compare(EditorText.label({ keys: ["Aus", "GibtEsNicht"], sep: "/" }), expected + "/GibtEsNicht")
+            }
+        } finally {
+            AppStyle.language = saved
         }
     }
 
@@ -755,12 +670,13 @@ TestCase {
     // Every language has its own text, except where the word is the same as in English.
     function test_translationsAreTheirOwn() {
         var wrong = []
-        for (var i = 0; i < keys.length; ++i) {
-            var t = table(keys[i])
-            var allowed = sameAsEnglish[keys[i]] || []
+        var names = tableNames()
+        for (var i = 0; i < names.length; ++i) {
+            var t = table(names[i])
+            var allowed = sameAsEnglish[names[i]] || []
             for (var l = 2; l < languageCount; ++l) {
                 if (t[l] === t[1] && allowed.indexOf(l) < 0)
-                    wrong.push(keys[i] + " in " + languageNames[l] + ": " + JSON.stringify(t[l]))
+                    wrong.push(names[i] + " in " + languageNames[l] + ": " + JSON.stringify(t[l]))
             }
         }
         compare(wrong, [])
@@ -814,10 +730,11 @@ TestCase {
         compare(Dispatch.labelText(style, "str_A", 1), "Mode")
         compare(Dispatch.labelText(style, "Name", 3), "Name")
         compare(Dispatch.labelText(style, ["Temp. ", "str_A", " °C "], 0), "Temp. Modus °C ")
-        compare(Dispatch.labelText(style, "str_Missing", 0), undefined)
-        compare(Dispatch.labelText(style, ["x", "str_Missing"], 0), undefined)
-        // a language a short table lacks shows its English text
-        compare(Dispatch.labelText(style, "str_C", 4), "Only")
+        // the style's one fallback: a missing key shows as itself, a language a short
+        // table lacks as its German text
+        compare(Dispatch.labelText(style, "str_Missing", 0), "str_Missing")
+        compare(Dispatch.labelText(style, ["x", "str_Missing"], 0), "xstr_Missing")
+        compare(Dispatch.labelText(style, "str_C", 4), "Nur")
         // the first equal label wins
         compare(Dispatch.firstMatch(style, ["str_B", "str_A"], "Mod", 4), 0)
         compare(Dispatch.firstMatch(style, ["str_B", "str_A"], "Mode", 1), 1)
@@ -834,7 +751,7 @@ TestCase {
         var used = Dispatch.keysUsed()
         verify(used.length > 100)
         for (var i = 0; i < used.length; ++i)
-            verify(keys.indexOf(used[i]) >= 0, used[i] + " is not a text table")
+            verify(Array.isArray(table(used[i])), used[i] + " is not a text table")
     }
 
     // The option-list editor shows the rows of the lists walked above, not copies of its
