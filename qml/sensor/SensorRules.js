@@ -8,6 +8,7 @@
 .import "../AppStyle.js" as AppStyle
 .import "../shell/dispatchlists.js" as Lists
 .import OrvaneQmlEnums 1.0 as E
+.import "../shell/backcodes.js" as BackCode
 
 var O = E.OrvaneEnums
 
@@ -189,7 +190,7 @@ function valueAxisRange(unitIndex, sensorId, v1min, v1max, v2min, v2max) {
 // What the span change asks of the controller: re-read right after an editor saved,
 // else send the span and poll.
 function spanRequest(popUpAktiv, refreshDaten) {
-    return (popUpAktiv === 2 && refreshDaten !== 0) ? "readNow" : "sendSpan"
+    return (popUpAktiv === BackCode.sensorEditor && refreshDaten !== 0) ? "readNow" : "sendSpan"
 }
 
 // Where a record of a sensor-history reply goes in a table of `count` rows:
