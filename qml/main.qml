@@ -436,7 +436,7 @@ ApplicationWindow {
             shellPopups().recordingWriteResumed(linesLost)
         }
         function onEmit_openStorageAccessPopUpSignal() {
-            shellPopups().storagePermissionPopup.open()
+            shellPopups().openStoragePermission()
             popUpAktiv = BackCode.popup
         }
         function onAppVersionChecked(windowsVersion, macVersion, newer) {

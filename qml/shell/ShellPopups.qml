@@ -48,6 +48,11 @@ Item {
         moduleUpdateInfoPopup.open()
     }
 
+    // The storage-permission request (the controller asks for it).
+    function openStoragePermission() {
+        storagePermissionPopup.open()
+    }
+
     // The device-list popups: "import" (the list to load) or "export" (the new list's name).
     function openList(which) {
         if (which === "export")
