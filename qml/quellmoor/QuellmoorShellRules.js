@@ -4,8 +4,8 @@
 // the shell's fixed texts. Each rule gives its number and what the shell carries out;
 // mainQuellmoor.qml does exactly that and nothing else.
 
-.import OrvaneQmlEnums 1.0 as E
 .import "../shell/backcodes.js" as BackCode
+.import OrvaneQmlEnums 1.0 as E
 
 var W = {
     StartWindow: E.OrvaneEnums.AppWindow_StartWindow,
