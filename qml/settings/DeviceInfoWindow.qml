@@ -6,9 +6,9 @@ import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "../shell"
 import "../shell/screens.js" as Screens
+import "../shell/backcodes.js" as BackCode
 import "DeviceSettingsRules.js" as Rules
 import "SettingsList.js" as List
-import "../shell/backcodes.js" as BackCode
 
 // The general settings of the shown device (display language, automatic time, alarm
 // reminders, daily test alarm and, on newer firmware, further alarm and display

@@ -6,9 +6,9 @@ import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "../shell"
 import "../shell/screens.js" as Screens
+import "../shell/backcodes.js" as BackCode
 import "FilterSettingsRules.js" as Rules
 import "SettingsList.js" as List
-import "../shell/backcodes.js" as BackCode
 
 // The drum-filter settings of the shown device: filter system and mode, the extra
 // functions, the cleaning parameters, the water levels, the filter alarms and their
