@@ -12,6 +12,7 @@ import "shell/versionrules.js" as VersionRules
 import "controls"
 import "shell"
 import "shell/gear"
+import "shell/backcodes.js" as BackCode
 
 // The application's one window and its wiring: the state every screen shares (read and
 // written as mainWindow.x), the top bar, the content area with the navigation stack, the
@@ -35,7 +36,7 @@ ApplicationWindow {
     // ---- shared screen state ----
     property int aktuellesFenster: OrvaneEnums.AppWindow_MainWindow
     property int letztesFenster: OrvaneEnums.AppWindow_MainWindow
-    property int popUpAktiv: 0
+    property int popUpAktiv: BackCode.none
     property int radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_Nothing
     property int refreshDaten: 0
     // the settings row of the output or sensor screen whose editor is open: the screen
@@ -385,6 +386,9 @@ ApplicationWindow {
 
     Navigator {
         id: navigator
+
+        stack: stackView
+        shell: mainWindow
     }
 
     HoldControl {
@@ -432,8 +436,8 @@ ApplicationWindow {
             shellPopups().recordingWriteResumed(linesLost)
         }
         function onEmit_openStorageAccessPopUpSignal() {
-            shellPopups().storagePermissionPopup.open()
-            popUpAktiv = 4
+            shellPopups().openStoragePermission()
+            popUpAktiv = BackCode.popup
         }
         function onAppVersionChecked(windowsVersion, macVersion, newer) {
             var r = VersionRules.afterCheck(windowsVersion, macVersion, newer)

@@ -6,6 +6,7 @@ import "../AppStyle.js" as AppStyle
 import "EditorText.js" as EditorText
 import "TimeRules.js" as Rules
 import "../shell"
+import "../shell/backcodes.js" as BackCode
 
 // The time editor: hours, minutes and seconds on the ring picker for a time of day or a
 // duration of the device, a timed device action, or the interval of a recording. The mode
@@ -137,7 +138,7 @@ ShellScreen {
         live: editor.live
         objectName: "protocol"
         windowValue: OrvaneEnums.OrvaneQmlWindowEnum_TimeEditorTumbler
-        ignoreOk: mainWindow.popUpAktiv === 8
+        ignoreOk: mainWindow.popUpAktiv === BackCode.recordingIntervalEditor
         onSavingChanged: if (!saving) editor.saveButtonClicked = 0
     }
 

@@ -7,6 +7,7 @@ import "../shell/screens.js" as Screens
 import "DeviceWindowRules.js" as Rules
 import "../shell/readoutrules.js" as ReadoutRules
 import "../shell"
+import "../shell/backcodes.js" as BackCode
 
 // The device window: the shown device's information, filter state and statistics,
 // sensor slots and outputs in one list, rebuilt in place at three points of every
@@ -166,22 +167,20 @@ ShellScreen {
     }
 
     function refreshProgress(readAddress, restZeit) {
-        var p = Rules.progressStep(mainWindow.shellItems.readoutStatusPopup.visible, readAddress, restZeit,
+        var p = Rules.progressStep(mainWindow.shellPopups().readoutProgressShown(), readAddress, restZeit,
                                    AppStyle.text(AppStyle.str_VerbleibendeZeit))
         if (p.open) {
-            mainWindow.shellItems.readoutStatusPopup.open()
+            mainWindow.shellPopups().openReadoutProgress()
             priv.lastShownProgress = null
         } else if (ReadoutRules.progressDue(priv.lastShownProgress, readAddress, Date.now())) {
             // a fast read-out reports many pages a second: the figures are redrawn
             // when the percent changes and a few times a second otherwise
             priv.lastShownProgress = { percent: readAddress, at: Date.now() }
-            mainWindow.shellItems.saveDataProgressbarId.value = p.value
-            mainWindow.shellItems.readoutFortschrittText.text = p.percentText
-            mainWindow.shellItems.readoutStatusfortschrittText.text = p.restText
+            mainWindow.shellPopups().showReadoutProgress(p.value, p.percentText, p.restText)
         }
         if (p.close) {
             orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_ZentaWindow)
-            mainWindow.shellItems.readoutStatusPopup.close()
+            mainWindow.shellPopups().closeReadoutProgress()
         }
     }
 
@@ -192,7 +191,7 @@ ShellScreen {
     // the bars and the controller's window come from the screens table (ShellScreen)
     Component.onCompleted: {
         mainWindow.changeDeviceLabelText(mainWindow.deviceName, " ", " ")
-        mainWindow.popUpAktiv = 0
+        mainWindow.popUpAktiv = BackCode.none
         applyFlags(Rules.initialFlags(shownType))
         orvaneLib.refrehsDeviceOverview()
         if (mainWindow.letztesFenster === OrvaneEnums.AppWindow_MainWindow) {
@@ -376,7 +375,7 @@ ShellScreen {
         // and the notice says the command was refused, not that connecting failed.
         function onCommandRefused() {
             if (stackView.depth > 1 || mainWindow.aktuellesFenster !== OrvaneEnums.AppWindow_ZentaWindow
-                    || mainWindow.shellItems.readoutStatusPopup.visible)
+                    || mainWindow.shellPopups().readoutProgressShown())
                 return
             priv.answered()
             zentaWindow.showNotice("refused")
@@ -400,7 +399,7 @@ ShellScreen {
             // Only the window's own reads of the device state count: not those of a
             // detail screen on top of it, nor the pages of a data read-out.
             if (stackView.depth > 1 || mainWindow.aktuellesFenster !== OrvaneEnums.AppWindow_ZentaWindow
-                    || mainWindow.shellItems.readoutStatusPopup.visible)
+                    || mainWindow.shellPopups().readoutProgressShown())
                 priv.jobAnswered = true
             if (priv.jobAnswered)
                 return

@@ -4,6 +4,7 @@
 // the shell's fixed texts. Each rule gives its number and what the shell carries out;
 // mainQuellmoor.qml does exactly that and nothing else.
 
+.import "../shell/backcodes.js" as BackCode
 .import OrvaneQmlEnums 1.0 as E
 .import "../AppStyle.js" as AppStyle
 
@@ -83,9 +84,9 @@ function backRule(n, fields) {
 }
 
 function back(popUpAktiv, fenster) {
-    if (popUpAktiv === 4)
+    if (popUpAktiv === BackCode.popup)
         return backRule(1, { backButton: 0, title: mainMenuTitle, subtitle: blankSubtitle, closePopups: true })
-    if (popUpAktiv === 3)
+    if (popUpAktiv === BackCode.filterEditor)
         return backRule(2, { show: S.filterAlarmParameter })
     if (fenster === W.FilterControl)
         return backRule(3, { show: S.main, backButton: 0, title: mainMenuTitle, subtitle: blankSubtitle })
@@ -120,7 +121,7 @@ function back(popUpAktiv, fenster) {
 //   reread        announce the device window, busy on, clearListSlot, refreshDeviceState
 //   rereadExtra   resetReadDeviceExtraState, clearListSlot, refreshDeviceState
 function refresh(popUpAktiv, fenster) {
-    if (popUpAktiv === 4)
+    if (popUpAktiv === BackCode.popup)
         return { rule: 1, action: "none", show: "" }
     if (oneOf(fenster, [W.Main, W.FilterOverview]))
         return { rule: 2, action: "resetDevices", show: "" }
@@ -212,7 +213,7 @@ var titles = {
 // Back on the alarm parameters (no editor over them) leads to the filter details, the
 // screen they were opened from; without it that screen had no way out.
 function backFromAlarmParameter(popUpAktiv, fenster) {
-    if (popUpAktiv === 0 && fenster === W.FilterAlarmParameter)
+    if (popUpAktiv === BackCode.none && fenster === W.FilterAlarmParameter)
         return backRule(12, { show: S.filterDetails, backButton: 1, window: W.FilterDetails })
     return null
 }

@@ -4,9 +4,9 @@ import QtQuick.Window
 import OrvaneQmlEnums 1.0
 import orvane.lib 1.0
 import "../AppStyle.js" as AppStyle
-import "../shell/screens.js" as Screens
 import "QuellmoorShellRules.js" as Rules
 import "../controls"
+import "../shell"
 
 // The filter line's shell, loaded instead of the default shell when the application is
 // started with "--shell quellmoor": a logo box, a headline bar (refresh on the left, a
@@ -94,63 +94,15 @@ ApplicationWindow {
     signal closeQMLPopUp()
     signal refreshButtonClickedSignal()
 
-    // ---- navigation ----
-
-    // The screen is created (and asks the controller for its data) inside this call: the
-    // data sent meanwhile are the controller's stored ones, not an answer of the filter.
-    function pushFile(file) {
-        // leaving the filter before its first answer ends the wait of its opening (the
-        // next screen asks for what it needs and shows its own busy state)
-        if (priv.awaitingAnswer) {
-            priv.awaitingAnswer = false
-            if (busyIndicationMainRunning)
-                setBusyIndicationMainRunning(false)
-        }
-        priv.showing = true
-        var item = Screens.push(stackView, file, {}, StackView.Immediate)
-        priv.showing = false
-        priv.changedAt = Date.now()
-        settleTimer.restart()
-        return item
-    }
+    // ---- navigation (shell/Navigator.qml) ----
 
     // Replaces the shown screen (and anything stacked on it) by a new one.
-    function showScreen(name) {
-        var file = Screens.fileName(name)
-        stackView.pop(null, StackView.Immediate)
-        shownScreens = [file]
-        currentScreen = file
-        pushFile(file)
-    }
-
+    function showScreen(name) { navigator.showScreen(name) }
     // Pushes a screen over the shown one, which stays beneath it.
-    function pushOnTop(name) {
-        var file = Screens.fileName(name)
-        var list = shownScreens.slice()
-        list.push(file)
-        shownScreens = list
-        currentScreen = file
-        pushFile(file)
-    }
-
+    function pushOnTop(name) { navigator.pushOnTop(name) }
     // The screen's line of the screens table: its shown-screen value and the window it
-    // announces to the controller.
-    function announceScreen(name) {
-        var a = Screens.announcement(name)
-        if (a.window >= 0) {
-            letztesFenster = aktuellesFenster
-            aktuellesFenster = a.window
-        }
-        if (a.qmlWindow >= 0)
-            orvaneLib.setOrvaneWindow(a.qmlWindow)
-        // every screen shows its own title, whatever the screen before showed
-        var t = Rules.screenTitle(Screens.fileName(name), deviceName)
-        if (t !== null) {
-            hauptmenueName = t.title
-            if (t.subtitle !== null)
-                hauptmenuZeileText = t.subtitle
-        }
-    }
+    // announces to the controller; then its title lines (onAnnounced below).
+    function announceScreen(name) { navigator.announceScreen(name) }
 
     function setBusyIndicationMainRunning(state) {
         var wasBusy = busyIndicationMainRunning
@@ -298,6 +250,43 @@ ApplicationWindow {
 
     Orvane {
         id: orvaneLib
+    }
+
+    Navigator {
+        id: navigator
+
+        stack: stackView
+        shell: mainWindow
+        // the filter line's shell has neither the default tool bar nor its bottom bar
+        toolBar: false
+
+        // The screen is created (and asks the controller for its data) inside the push:
+        // the data sent meanwhile are the controller's stored ones, not an answer of the
+        // filter.
+        onPushing: {
+            // leaving the filter before its first answer ends the wait of its opening (the
+            // next screen asks for what it needs and shows its own busy state)
+            if (priv.awaitingAnswer) {
+                priv.awaitingAnswer = false
+                if (mainWindow.busyIndicationMainRunning)
+                    mainWindow.setBusyIndicationMainRunning(false)
+            }
+            priv.showing = true
+        }
+        onPushed: {
+            priv.showing = false
+            priv.changedAt = Date.now()
+            settleTimer.restart()
+        }
+        // every screen shows its own title, whatever the screen before showed
+        onAnnounced: function(file, again) {
+            var t = Rules.screenTitle(file, mainWindow.deviceName)
+            if (t !== null) {
+                mainWindow.hauptmenueName = t.title
+                if (t.subtitle !== null)
+                    mainWindow.hauptmenuZeileText = t.subtitle
+            }
+        }
     }
 
     QtObject {

@@ -7,6 +7,7 @@ import "../shell/screens.js" as Screens
 import "../shell"
 import "OutputRules.js" as Rules
 import "../shell/refusaltexts.js" as Refusals
+import "../shell/backcodes.js" as BackCode
 
 // The output window: the settings list of the current output, its editors, switching the
 // output on or off for a time and the hour-counter reset.
@@ -81,13 +82,13 @@ ShellScreen {
         var a = Rules.tapAction(aktorInfoModel.get(index), readOnly)
         switch (a.action) {
         case "editor":
-            mainWindow.popUpAktiv = 1
+            mainWindow.popUpAktiv = BackCode.outputEditor
             mainWindow.editorRow = index
             mainWindow.radioButtonSetting = a.mode
             Screens.push(stackView, a.file, {}, StackView.Immediate)
             break
         case "timer":
-            mainWindow.popUpAktiv = 1
+            mainWindow.popUpAktiv = BackCode.outputEditor
             Screens.push(stackView, a.file, { "outputWindow": aktorInfoWindow }, StackView.Immediate)
             break
         case "feeder":
@@ -98,7 +99,7 @@ ShellScreen {
             mainWindow.settingsButtonOpacity = 0
             mainWindow.infoButtonOpacity = 0
             mainWindow.refreshButtonOpacity = 0
-            mainWindow.popUpAktiv = 9
+            mainWindow.popUpAktiv = BackCode.outputPopup
             resetStundenPopup.open()
             break
         default:
@@ -108,14 +109,14 @@ ShellScreen {
 
     function switchOn() {
         failure = ""
-        mainWindow.popUpAktiv = 1
+        mainWindow.popUpAktiv = BackCode.outputEditor
         mainWindow.radioButtonSetting = OrvaneEnums.RadioButtonSettingsEnum_ManuellEin
         Screens.push(stackView, "TimeEditorTumbler.qml", {}, StackView.Immediate)
     }
 
     function switchOff() {
         failure = ""
-        mainWindow.popUpAktiv = 9
+        mainWindow.popUpAktiv = BackCode.outputPopup
         mainWindow.pausenzeitPausierenPopup.open()
     }
 
@@ -126,14 +127,14 @@ ShellScreen {
     }
 
     Component.onCompleted: {
-        priv.returnRow = mainWindow.popUpAktiv === 1 ? mainWindow.editorRow : -1
+        priv.returnRow = mainWindow.popUpAktiv === BackCode.outputEditor ? mainWindow.editorRow : -1
         mainWindow.editorRow = -1
         AppStyle.buttonBorderRadius = height / 80
         // the device's name, also when a screen over it (the feeder table) titled itself
         mainWindow.changeDeviceLabelText(mainWindow.deviceName, " ", " ")
         orvaneLib.startRefreshTimer(90000)
         orvaneLib.getAktorInfos()
-        mainWindow.popUpAktiv = 0
+        mainWindow.popUpAktiv = BackCode.none
         if (mainWindow.refreshDaten === 1)
             mainWindow.refreshButtonClicked()
         mainWindow.refreshDaten = 0
@@ -156,7 +157,7 @@ ShellScreen {
                 aktorInfoModel.setProperty(i, "itemclickable", false)
         }
         function onOkReceived() {
-            if (mainWindow.popUpAktiv === 9)
+            if (mainWindow.popUpAktiv === BackCode.outputPopup)
                 mainWindow.backButtonClicked()
         }
         function onSensorOutSensorIDSignal(sensorID) {

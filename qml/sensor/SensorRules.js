@@ -7,6 +7,7 @@
 // the row's label matching another row's label in the current language.
 .import "../AppStyle.js" as AppStyle
 .import OrvaneQmlEnums 1.0 as E
+.import "../shell/backcodes.js" as BackCode
 
 var O = E.OrvaneEnums
 
@@ -187,7 +188,7 @@ function valueAxisRange(unitIndex, sensorId, v1min, v1max, v2min, v2max) {
 // What the span change asks of the controller: re-read right after an editor saved,
 // else send the span and poll.
 function spanRequest(popUpAktiv, refreshDaten) {
-    return (popUpAktiv === 2 && refreshDaten !== 0) ? "readNow" : "sendSpan"
+    return (popUpAktiv === BackCode.sensorEditor && refreshDaten !== 0) ? "readNow" : "sendSpan"
 }
 
 // Where a record of a sensor-history reply goes in a table of `count` rows:

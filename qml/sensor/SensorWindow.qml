@@ -8,6 +8,7 @@ import "../shell/screens.js" as Screens
 import "../shell"
 import "../controls"
 import "SensorRules.js" as Rules
+import "../shell/backcodes.js" as BackCode
 
 // The sensor window: the chart of the values the device recorded for the current sensor
 // slot over the chosen span, the unit and span selectors and the sensor's settings list.
@@ -54,7 +55,7 @@ ShellScreen {
         mainWindow.setBusyIndicationMainRunning(true)
         // an editor open over this screen keeps its way back here
         if (stackView.depth <= 1)
-            mainWindow.popUpAktiv = 0
+            mainWindow.popUpAktiv = BackCode.none
     }
 
     function clearChart() {
@@ -87,7 +88,7 @@ ShellScreen {
         var a = Rules.tapAction(sensorInfoModel.get(index), readOnly)
         if (a.action !== "editor")
             return
-        mainWindow.popUpAktiv = 2
+        mainWindow.popUpAktiv = BackCode.sensorEditor
         mainWindow.editorRow = index
         mainWindow.radioButtonSetting = a.mode
         Screens.push(stackView, a.file, {}, StackView.Immediate)
@@ -101,7 +102,7 @@ ShellScreen {
     // The unit report already polls: the span is handed over first (without a poll of its
     // own), so that first request carries the chosen span and not the controller's 0.
     Component.onCompleted: {
-        returnRow = mainWindow.popUpAktiv === 2 ? mainWindow.editorRow : -1
+        returnRow = mainWindow.popUpAktiv === BackCode.sensorEditor ? mainWindow.editorRow : -1
         mainWindow.editorRow = -1
         selectorsLive = true
         orvaneLib.sendReadSensorCmd(dauerComboBoxStyle.currentIndex + 1)

@@ -6,6 +6,7 @@ import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "../shell"
 import "../shell/screens.js" as Screens
+import "../shell/backcodes.js" as BackCode
 import "DeviceSettingsRules.js" as Rules
 import "SettingsList.js" as List
 
@@ -36,7 +37,7 @@ ShellScreen {
         var target = Rules.tapTarget(AppStyle, AppStyle.language, row.name)
         if (target === null)
             return
-        mainWindow.popUpAktiv = 5
+        mainWindow.popUpAktiv = BackCode.deviceSettingsEditor
         mainWindow.radioButtonSetting = target.mode
         Screens.push(stackView, target.editor, {}, StackView.Immediate)
     }
@@ -46,7 +47,7 @@ ShellScreen {
             return
         stackView.pop(null, StackView.Immediate)
         mainWindow.radioButtonSetting = Rules.alarmPause.mode
-        mainWindow.popUpAktiv = 7
+        mainWindow.popUpAktiv = BackCode.alarmPauseEditor
         Screens.push(stackView, Rules.alarmPause.editor, {}, StackView.Immediate)
     }
 
@@ -55,13 +56,13 @@ ShellScreen {
 
     Component.onCompleted: {
         AppStyle.buttonBorderRadius = Math.max(1, screen.height) / 80
-        if (mainWindow.popUpAktiv === 5) {
+        if (mainWindow.popUpAktiv === BackCode.deviceSettingsEditor) {
             // back from a row's editor: read the device again
             mainWindow.refreshButtonClicked()
         } else {
             orvaneLib.getDeviceSettings()
         }
-        mainWindow.popUpAktiv = 0
+        mainWindow.popUpAktiv = BackCode.none
     }
 
     QtObject {

@@ -10,6 +10,7 @@ import "../AppStyle.js" as AppStyle
 import "../shell"
 import "../controls"
 import "SettingsFileRules.js" as Rules
+import "../shell/backcodes.js" as BackCode
 
 // Saves all settings of the shown device to a settings file of the current device
 // list's folder and loads such a file into the device, counting the device's
@@ -57,7 +58,7 @@ ShellScreen {
         mainWindow.settingsButtonOpacity = 0
         mainWindow.infoButtonOpacity = 0
         mainWindow.refreshButtonOpacity = 0
-        mainWindow.popUpAktiv = 4
+        mainWindow.popUpAktiv = BackCode.popup
     }
 
     function importClicked() {

@@ -6,6 +6,7 @@ import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "../shell"
 import "../shell/screens.js" as Screens
+import "../shell/backcodes.js" as BackCode
 import "FilterSettingsRules.js" as Rules
 import "SettingsList.js" as List
 
@@ -40,7 +41,7 @@ ShellScreen {
         if (target === null)
             return
         stackView.pop(null, StackView.Immediate)
-        mainWindow.popUpAktiv = 3
+        mainWindow.popUpAktiv = BackCode.filterEditor
         mainWindow.radioButtonSetting = target.mode
         Screens.push(stackView, target.editor, {}, StackView.Immediate)
     }
@@ -49,7 +50,7 @@ ShellScreen {
     function flushPauseTapped() {
         stackView.pop(null, StackView.Immediate)
         mainWindow.radioButtonSetting = Rules.flushPause.mode
-        mainWindow.popUpAktiv = 3
+        mainWindow.popUpAktiv = BackCode.filterEditor
         Screens.push(stackView, Rules.flushPause.editor, {}, StackView.Immediate)
     }
 
@@ -59,11 +60,11 @@ ShellScreen {
     Component.onCompleted: {
         AppStyle.buttonBorderRadius = Math.max(1, screen.height) / 80
         orvaneLib.getFilterInfos()
-        if (mainWindow.popUpAktiv === 3) {
+        if (mainWindow.popUpAktiv === BackCode.filterEditor) {
             // back from an editor: the cached values show, the device is read again
             orvaneLib.readrefreshDeviceWindow()
         }
-        mainWindow.popUpAktiv = 0
+        mainWindow.popUpAktiv = BackCode.none
     }
 
     QtObject {

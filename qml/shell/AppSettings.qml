@@ -65,7 +65,7 @@ ShellScreen {
         }
         mainWindow.changeDeviceLabelText(b.title, "", "")
         mainWindow.popUpAktiv = b.popUpAktiv
-        mainWindow.shellItems[b.popup].open()
+        mainWindow.shellPopups().openList(which)
     }
 
     Rectangle {

@@ -2,6 +2,7 @@
 // Rules of the app settings screen: the entries of its two choices and what a choice
 // changes. The screen only carries out what these functions return.
 .import "../AppStyle.js" as AppStyle
+.import "backcodes.js" as BackCode
 
 // The language choice, in the order of the language index; the same in every language.
 var languageEntries = ["Deutsch", "English", "Vietnamese", "French", "Dil", "Taal"]
@@ -32,10 +33,10 @@ function layoutChange(current, selected) {
 }
 
 // What the import and export buttons do before their popup opens: the title, the
-// popup (a member of the shell's shellItems) and the bar items they hide.
+// popup (its name among the shell's shellItems), the back code and the bar items they hide.
 var listButtons = {
-    "import": { title: "Import", popup: "importPopup", popUpAktiv: 4,
+    "import": { title: "Import", popup: "importPopup", popUpAktiv: BackCode.popup,
                 hide: ["settings", "info", "refresh"] },
-    "export": { title: "Export", popup: "exportPopup", popUpAktiv: 4,
+    "export": { title: "Export", popup: "exportPopup", popUpAktiv: BackCode.popup,
                 hide: ["settings", "info", "refresh", "feeders"] }
 }

@@ -13,13 +13,13 @@ QtObject {
     // which counts as a release: a button that its own action disabled while held never
     // sees its release).
     function holdPressed(button) {
-        mainWindow.shellItems.buttonDelayPopup.open()
+        mainWindow.shellPopups().openHoldProgress()
         mainWindow.activeButton = button
         orvaneLib.startButtonDelayTimer()
     }
 
     function holdReleased() {
-        mainWindow.shellItems.buttonDelayPopup.close()
+        mainWindow.shellPopups().closeHoldProgress()
         orvaneLib.stopButtonDelayTimer()
         if (Hold.releaseStopsRotation(mainWindow.activeButton, mainWindow.delayButtonBorder))
             orvaneLib.on_Rotate_pushButton_clicked("00:00")
@@ -40,7 +40,7 @@ QtObject {
                 mainWindow.setBusyIndicationMainRunning(true)
         } else if (a.open === "readout") {
             mainWindow.shellPopups().openReadoutSaveDialog()
-            mainWindow.shellItems.buttonDelayPopup.close()
+            mainWindow.shellPopups().closeHoldProgress()
             mainWindow.delayButtonBorder = AppStyle.buttonBorderWidth
         } else if (a.open === "pause") {
             mainWindow.pausenzeitPausierenPopup.open()

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import "../controls"
 import "../AppStyle.js" as AppStyle
 import "listrules.js" as Rules
+import "backcodes.js" as BackCode
 
 // The list files of the list folder: a tap makes one the current list, the button at
 // the foot starts a new list (through the name popup `namePopup`). The list, its folder
@@ -67,7 +68,7 @@ Popup {
         orvaneLib.setSettingsListName(name)
         orvaneLib.startReadAllDevices()
         mainWindow.refreshButtonClicked()
-        mainWindow.popUpAktiv = 0
+        mainWindow.popUpAktiv = BackCode.none
         mainWindow.setBusyIndicationMainRunning(false)
         mainWindow.showScreen("overview")
         close()

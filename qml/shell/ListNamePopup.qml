@@ -3,6 +3,7 @@ import QtQuick.Controls
 import "../AppStyle.js" as AppStyle
 import "../controls"
 import "listrules.js" as Rules
+import "backcodes.js" as BackCode
 
 // Asks for a list name: saves the current list under it (export) or, in new-list mode
 // (the shell's neueListeErstellen, set by the import popup's new-list button), starts a
@@ -89,7 +90,7 @@ Popup {
         }
         close()
         mainWindow.refreshButtonClicked()
-        mainWindow.popUpAktiv = 0
+        mainWindow.popUpAktiv = BackCode.none
         mainWindow.setBusyIndicationMainRunning(false)
         mainWindow.showScreen("overview")
         if (importPopup)

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import "../AppStyle.js" as AppStyle
 import "../controls"
+import "backcodes.js" as BackCode
 
 // Stands in for a dialog of the shell that this build does not have yet: it says so
 // and closes on back and home like the shell's other popups.
@@ -15,7 +16,7 @@ Popup {
             - mainWindow.height / 400
     closePolicy: Popup.CloseOnEscape
     background: Rectangle { color: "black" }
-    onOpened: mainWindow.popUpAktiv = 4
+    onOpened: mainWindow.popUpAktiv = BackCode.popup
 
     LazyContent {
         popup: placeholder

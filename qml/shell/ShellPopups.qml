@@ -31,6 +31,56 @@ Item {
     readonly property alias auswahlDataHistoryPopup: auswahlDataHistoryPopup
     readonly property alias tageValuePickerPopup: tageValuePickerPopup
     readonly property alias replaceFileQuestion: replaceFileQuestion
+    // ---- what the screens and the bars open and show (shellItems keeps the popups
+    // themselves for the tests) ----
+
+    // The hold-to-confirm progress, from the press to the release or the action.
+    function openHoldProgress() {
+        buttonDelayPopup.open()
+    }
+
+    function closeHoldProgress() {
+        buttonDelayPopup.close()
+    }
+
+    // The special-information notice of the top bar.
+    function openUpdateNotice() {
+        moduleUpdateInfoPopup.open()
+    }
+
+    // The storage-permission request (the controller asks for it).
+    function openStoragePermission() {
+        storagePermissionPopup.open()
+    }
+
+    // The device-list popups: "import" (the list to load) or "export" (the new list's name).
+    function openList(which) {
+        if (which === "export")
+            exportPopup.open()
+        else
+            importPopup.open()
+    }
+
+    // The data read-out's progress, driven by the device window.
+    function readoutProgressShown() {
+        return readoutStatusPopup.visible
+    }
+
+    function openReadoutProgress() {
+        readoutStatusPopup.open()
+    }
+
+    function closeReadoutProgress() {
+        readoutStatusPopup.close()
+    }
+
+    // The progress bar's value (0 to 100) and its two lines: the percent and the time left.
+    function showReadoutProgress(value, percentText, restText) {
+        saveDataProgressbarId.value = value
+        readoutFortschrittText.text = percentText
+        readoutStatusfortschrittText.text = restText
+    }
+
     // true from the start of a data read-out until it has ended or was cancelled
     property bool readoutRunning: false
     // true from a start the controller took until its end report (101), which follows

@@ -89,7 +89,7 @@ Rectangle {
             icon: (mainWindow.infoPopText === 3 || mainWindow.infoPopText === 4)
                   ? "qrc:/png/icons_buttons/pngs/Icons_Buttons/Zustand_Warnung_rot.png"
                   : "qrc:/png/icons_buttons/pngs/Icons_Buttons/Zustand_Warnung_gelb.png"
-            onClicked: mainWindow.shellItems.moduleUpdateInfoPopup.open()
+            onClicked: mainWindow.shellPopups().openUpdateNotice()
         }
 
         BarButton {

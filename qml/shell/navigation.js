@@ -6,6 +6,7 @@
 // shell carries out the rest of the rule.
 
 .import OrvaneQmlEnums 1.0 as E
+.import "backcodes.js" as BackCode
 
 // appWindows values, read from the controller's enum OrvaneEnums.appWindows.
 var W = {
@@ -50,22 +51,22 @@ function rule(n, action, show, extra) {
 //   toBackground       the application goes to the background
 // Rule 3 (the feeder table) comes before the popup codes 3 to 10.
 function back(popUpAktiv, aktuellesFenster) {
-    if (popUpAktiv === 1) return rule(1, "show", "AktorInfoWindow.qml")
-    if (popUpAktiv === 2) return rule(2, "show", "SensorWindow.qml")
+    if (popUpAktiv === BackCode.outputEditor) return rule(1, "show", "AktorInfoWindow.qml")
+    if (popUpAktiv === BackCode.sensorEditor) return rule(2, "show", "SensorWindow.qml")
     if (aktuellesFenster === W.AktorFeederKorrekturWindow) return rule(3, "show", "AktorInfoWindow.qml")
-    if (popUpAktiv === 3) return rule(4, "show", "FilterInfoWindow.qml")
-    if (popUpAktiv === 5) return rule(5, "show", "DeviceInfoWindow.qml")
-    if (popUpAktiv === 4) {
+    if (popUpAktiv === BackCode.filterEditor) return rule(4, "show", "FilterInfoWindow.qml")
+    if (popUpAktiv === BackCode.deviceSettingsEditor) return rule(5, "show", "DeviceInfoWindow.qml")
+    if (popUpAktiv === BackCode.popup) {
         if (aktuellesFenster === W.AppSettings) return rule(6, "closePopup", "AppSettings.qml")
         if (aktuellesFenster === W.ZentaWindow || aktuellesFenster === W.DeviceLoadSaveSettingWindow)
             return rule(6, "closePopup", "ZentaWindow.qml")
         return rule(6, "closePopup")
     }
-    if (popUpAktiv === 6) return rule(7, "show", "ZentaWindow.qml")
-    if (popUpAktiv === 7) return rule(8, "show", "DeviceInfoWindow.qml")
-    if (popUpAktiv === 8) return rule(9, "popTop")
-    if (popUpAktiv === 9) return rule(10, "closeOutputPopup")
-    if (popUpAktiv === 10) return rule(11, "endAllFeedersPause", "overview")
+    if (popUpAktiv === BackCode.deviceWindowEditor) return rule(7, "show", "ZentaWindow.qml")
+    if (popUpAktiv === BackCode.alarmPauseEditor) return rule(8, "show", "DeviceInfoWindow.qml")
+    if (popUpAktiv === BackCode.recordingIntervalEditor) return rule(9, "popTop")
+    if (popUpAktiv === BackCode.outputPopup) return rule(10, "closeOutputPopup")
+    if (popUpAktiv === BackCode.allFeedersPause) return rule(11, "endAllFeedersPause", "overview")
     switch (aktuellesFenster) {
     case W.ZentaWindow:
         return rule(12, "leave", "overview")
@@ -99,7 +100,9 @@ function backClearsQueue(aktuellesFenster) {
 //   reread        the shown device is read again: busy on, `qmlWindow` announced
 //   rereadExtra   the shown device's extra state is read again
 function refresh(popUpAktiv, aktuellesFenster) {
-    if (popUpAktiv === 4 || popUpAktiv === 1 || popUpAktiv === 2) return rule(1, "none")
+    if (popUpAktiv === BackCode.popup || popUpAktiv === BackCode.outputEditor
+            || popUpAktiv === BackCode.sensorEditor)
+        return rule(1, "none")
     switch (aktuellesFenster) {
     case W.MainWindow: return rule(2, "pollAll")
     case W.AppInfos: return rule(3, "show", "InfoWindow.qml")

@@ -1,6 +1,7 @@
 .pragma library
 .import OrvaneQmlEnums 1.0 as E
 .import "listrules.js" as Names
+.import "backcodes.js" as BackCode
 // Rules of the recording and read-out dialogs: the count picker's range per choice,
 // the count handed to the controller, the save name and what follows the save dialog,
 // and when the progress popup's figures are shown again.
@@ -125,4 +126,4 @@ var silenceMs = 10000
 
 // The editor mode and back code of the recording interval editor.
 var intervalEditorMode = E.OrvaneEnums.RadioButtonSettingsEnum_RecordingTimeTumbler
-var intervalEditorBackCode = 8
+var intervalEditorBackCode = BackCode.recordingIntervalEditor

@@ -211,6 +211,12 @@ TestCase {
         compare(p[p.length - 1], 101)
         for (var k = 1; k < p.length; ++k)
             verify(p[k] >= p[k - 1], "the progress only grows")
+        // the device window drew the report of 100 % into the popup: a full bar, the
+        // percent and the remaining time below it
+        compare(part(status, "saveDataProgressbar").value, 100)
+        compare(part(status, "readoutFortschrittText").text, "100 %")
+        var rest = part(status, "readoutStatusfortschrittText").text
+        compare(rest.substring(0, "Verbleibende Zeit ca. ".length), "Verbleibende Zeit ca. ")
 
         // The write address 0x1A2340 rounded down to 0x1A2000 ends the range; seven days
         // of 0x12000 bytes before it start it at 0x124000; 512 bytes a page.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "qrc:/shell/navigation.js" as Nav
+import "qrc:/shell/backcodes.js" as BackCode
 import "qrc:/shell/hold.js" as Hold
 import "qrc:/shell/screens.js" as Screens
 import "qrc:/AppStyle.js" as AppStyle
@@ -87,6 +88,28 @@ TestCase {
         compare(r.rule, data.rule)
         compare(r.show, data.show)
         compare(r.action, backAction[data.rule])
+    }
+
+    // The back codes by name. Their numbers are fixed: the screens store them in the
+    // shell's popUpAktiv and both shells' back rules compare them.
+    function test_backCodes_data() {
+        return [
+            { tag: "none", code: 0 },
+            { tag: "outputEditor", code: 1 },
+            { tag: "sensorEditor", code: 2 },
+            { tag: "filterEditor", code: 3 },
+            { tag: "popup", code: 4 },
+            { tag: "deviceSettingsEditor", code: 5 },
+            { tag: "deviceWindowEditor", code: 6 },
+            { tag: "alarmPauseEditor", code: 7 },
+            { tag: "recordingIntervalEditor", code: 8 },
+            { tag: "outputPopup", code: 9 },
+            { tag: "allFeedersPause", code: 10 }
+        ]
+    }
+
+    function test_backCodes(data) {
+        compare(BackCode[data.tag], data.code)
     }
 
     function test_backClearsQueue() {

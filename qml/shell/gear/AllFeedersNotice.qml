@@ -3,6 +3,7 @@ import QtQuick.Controls
 import "gearrules.js" as Gear
 import "../../AppStyle.js" as AppStyle
 import "../../controls"
+import "../backcodes.js" as BackCode
 
 // Shown while the controller pauses the feeders of one device after another: it names
 // the device being paused and closes when the controller reports the end of the run.
@@ -25,7 +26,7 @@ Popup {
         }
 
         function finish() {
-            mainWindow.popUpAktiv = 0
+            mainWindow.popUpAktiv = BackCode.none
             mainWindow.refreshButtonOpacity = 1
             notice.close()
         }
@@ -47,7 +48,7 @@ Popup {
     onOpened: {
         mainWindow.setBusyIndicationMainRunning(false)
         mainWindow.showScreen("overview")
-        mainWindow.popUpAktiv = 10
+        mainWindow.popUpAktiv = BackCode.allFeedersPause
     }
 
     LazyContent {
@@ -85,7 +86,7 @@ Popup {
     Connections {
         target: mainWindow
         function onCloseQMLPopUp() {
-            if (notice.visible || mainWindow.popUpAktiv === 10)
+            if (notice.visible || mainWindow.popUpAktiv === BackCode.allFeedersPause)
                 priv.finish()
         }
     }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import OrvaneQmlEnums 1.0
 import "gearrules.js" as Gear
 import "../../AppStyle.js" as AppStyle
+import "../backcodes.js" as BackCode
 
 // The shell's gear menu and feeder pause popups. The shell declares one GearMenu and
 // reaches through it the three popups and the two row actions:
@@ -29,7 +30,7 @@ Item {
 
     // The action of a gear menu row, in the order of its record (see gearrules.js).
     function itemClicked(index) {
-        mainWindow.popUpAktiv = 0
+        mainWindow.popUpAktiv = BackCode.none
         var a = Gear.gearAction(onOverview(), serviceBuild(), index)
         if (a !== null)
             run(a)
@@ -93,7 +94,7 @@ Item {
             mainWindow.alleFeederAusButtonOpacity = 0
             mainWindow.settingsButtonOpacity = 0
             fill(Gear.gearRows(gear.onOverview(), gear.serviceBuild()))
-            mainWindow.popUpAktiv = 4
+            mainWindow.popUpAktiv = BackCode.popup
         }
         onRowClicked: function (rbindex) { mainWindow.appSettingsItemClicked(rbindex) }
     }
@@ -103,7 +104,7 @@ Item {
 
         onAboutToShow: {
             fill(Gear.pauseRows)
-            mainWindow.popUpAktiv = 4
+            mainWindow.popUpAktiv = BackCode.popup
         }
         onRowClicked: function (rbindex) { mainWindow.pausenzeitPausierenItemClicked(rbindex) }
         onClosed: {

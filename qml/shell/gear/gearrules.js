@@ -1,5 +1,6 @@
 .pragma library
 .import "../menulabels.js" as Labels
+.import "../backcodes.js" as BackCode
 // Rows and actions of the gear menu and of the pause-length popup.
 //
 // The menus show different rows on the device overview and on every other screen.
@@ -36,7 +37,7 @@ var overviewActions = [
 ]
 
 function serviceEditor(mode) {
-    return { popUpAktiv: 6, radioButtonSetting: mode, onTop: "TextEditor.qml", service: true }
+    return { popUpAktiv: BackCode.deviceWindowEditor, radioButtonSetting: mode, onTop: "TextEditor.qml", service: true }
 }
 
 var deviceActions = [
@@ -89,10 +90,11 @@ var pauseEditors = ["EditorTumbler.qml", "TimeEditorTumbler.qml"]
 // the overview and of the output screen.
 function pauseFlow(screen, overviewWindow, outputWindow) {
     if (screen === outputWindow)
-        return { popUpAktiv: 1, radioButtonSetting: "RadioButtonSettingsEnum_ManuellAus" }
+        return { popUpAktiv: BackCode.outputEditor, radioButtonSetting: "RadioButtonSettingsEnum_ManuellAus" }
     if (screen === overviewWindow)
-        return { popUpAktiv: 10, radioButtonSetting: "RadioButtonSettingsEnum_AlleFeederAusFuer" }
-    return { popUpAktiv: 6, radioButtonSetting: "RadioButtonSettingsEnum_FeederAusFuer" }
+        return { popUpAktiv: BackCode.allFeedersPause,
+                 radioButtonSetting: "RadioButtonSettingsEnum_AlleFeederAusFuer" }
+    return { popUpAktiv: BackCode.deviceWindowEditor, radioButtonSetting: "RadioButtonSettingsEnum_FeederAusFuer" }
 }
 
 function pauseEditor(index) {
