@@ -326,8 +326,6 @@ struct OrvaneTestAccess
     // Short enough that a test of failing devices does not wait seconds per failure,
     // long enough for the simulator on a loaded machine (it answers in microseconds).
     static void fastWatchdog(Orvane &o) { setWatchdog(o, 500, 1000); }
-    // How long the version check waits for the version file.
-    static int &versionCheckTimeout(Orvane &o) { return o.versionCheckTimeoutMs; }
     static bool &keepSocket(Orvane &o) { return o.keepSocket; }
     static bool &readDeviceExtraState(Orvane &o) { return o.readDeviceExtraState; }
     static bool &waitForExtraState(Orvane &o) { return o.readDeviceExtraState; }
@@ -486,13 +484,10 @@ struct OrvaneTestAccess
     static QString &listName(Orvane &o) { return o.settingsListName; }
     static QString &settingsListName(Orvane &o) { return o.settingsListName; }
     static QString &firebaseId(Orvane &o) { return o.firebaseId; }
-    static QString &wlanPassword(Orvane &o) { return o.wlanPassword; }
-    static QString &connectedWlanName(Orvane &o) { return o.connectedWlanName; }
-    static QList<WlanEntry> &wlanProfiles(Orvane &o) { return o.wlanSettingsList; }
+    static const WlanProfileStore &wlanStore(Orvane &o) { return o.wlanStore(); }
     static QList<AlarmEntry> &alarms(Orvane &o) { return o.alarmHistoryList; }
     static QStringList &fileList(Orvane &o) { return o.steuerungenFileList; }
     static void readDeviceSettingLists(Orvane &o) { o.readDeviceSettingLists(); }
     static void setDeviceSettingLists(Orvane &o) { o.setDeviceSettingLists(); }
-    static void readWlanLists(Orvane &o) { o.readWlanLists(); }
     static void writeAppSettings(Orvane &o) { o.writeAppSettings(); }
 };

@@ -1267,7 +1267,7 @@ void TstDataExchangeE2e::provisioningStepsWithoutDeviceNetwork()
     o.on_startWifiConfiguration(QString(), QString(), 0, 0, 1);
     QCOMPARE(hotspot.size(), 1);
     // On the device's access point the second step sends.
-    A::connectedWlanName(o) = QStringLiteral("Quellmoor Filter");
+    o.handleConnectedWlanName(QStringLiteral("Quellmoor Filter"));
     o.on_startWifiConfiguration(QString(), QString(), 0, 0, 1);
     QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 15000);
     QVERIFY(page.requests.at(0).contains("SSID=Teich&PWD=pw&IP="));

@@ -292,9 +292,8 @@ private slots:
         QCOMPARE(namesOf(A::devices(o)), QStringList { "Koi" });
         QCOMPARE(A::alarms(o).size(), 1);
         QCOMPARE(A::alarms(o).at(0).alarmart, QStringLiteral("Stromausfall"));
-        A::readWlanLists(o);
-        QCOMPARE(A::wlanProfiles(o).size(), 1);
-        QCOMPARE(A::wlanProfiles(o).at(0).ssid, QStringLiteral("Garden"));
+        QCOMPARE(storedWlanProfiles().size(), 1);
+        QCOMPARE(storedWlanProfiles().at(0).ssid, QStringLiteral("Garden"));
 
         QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
         QCOMPARE(store.value(QStringLiteral("DeviceSettingsArray/size")).toInt(), 1);
@@ -329,14 +328,12 @@ private slots:
         QCOMPARE(A::devices(o).size(), 200);
         QCOMPARE(A::devices(o).last().name, QStringLiteral("D199"));
         QCOMPARE(A::alarms(o).size(), 101);
-        A::readWlanLists(o);
-        QCOMPARE(A::wlanProfiles(o).size(), 100);
+        QCOMPARE(storedWlanProfiles().size(), 100);
         // A full profile list takes no further profile; a known one still changes.
         o.saveWlanSettings(QStringLiteral("new"), QStringLiteral("pw"), 2, 0);
         o.saveWlanSettings(QStringLiteral("5"), QStringLiteral("pw5"), 1, 0);
-        A::readWlanLists(o);
-        QCOMPARE(A::wlanProfiles(o).size(), 100);
-        QCOMPARE(A::wlanProfiles(o).at(5).password, QStringLiteral("pw5"));
+        QCOMPARE(storedWlanProfiles().size(), 100);
+        QCOMPARE(storedWlanProfiles().at(5).password, QStringLiteral("pw5"));
     }
 
     // ---- device settings files ---------------------------------------------------------
@@ -994,15 +991,13 @@ private slots:
 
         Orvane o;
         QCOMPARE(o.getSettingValueString(QStringLiteral("WLAN"), QStringLiteral("Password")), secret);
-        A::readWlanLists(o);
-        QCOMPARE(A::wlanProfiles(o).at(0).password, secret);
+        QCOMPARE(storedWlanProfiles().at(0).password, secret);
         o.saveWlanSettings(QStringLiteral("Pond"), QStringLiteral("other"), 2, 0);
         QSettings settings(QStringLiteral("Orvane"), QStringLiteral("AppSettings"));
         const QString resealed = settings.value(QStringLiteral("WlanSettingsArray/1/password")).toString();
         QVERIFY2(resealed.startsWith(QLatin1String("sbx:")), qPrintable(resealed));
         QVERIFY(!fileText(settings.fileName()).contains(QLatin1String("enc:")));
-        A::readWlanLists(o);
-        QCOMPARE(A::wlanProfiles(o).at(0).password, secret);
+        QCOMPARE(storedWlanProfiles().at(0).password, secret);
     }
 
     // A sealed Wi-Fi password that does not open (key file lost, value tampered) is
@@ -1031,14 +1026,12 @@ private slots:
         settings.sync();
         QCOMPARE(settings.value(QStringLiteral("WlanSettingsArray/1/password")).toString(), gardenSealed);
         QCOMPARE(settings.value(QStringLiteral("WlanSettingsArray/2/password")).toString(), pondTampered);
-        A::readWlanLists(o);
-        QCOMPARE(A::wlanProfiles(o).at(0).password, QString());
-        QCOMPARE(A::wlanProfiles(o).at(2).password, QStringLiteral("cafe-pass"));
+        QCOMPARE(storedWlanProfiles().at(0).password, QString());
+        QCOMPARE(storedWlanProfiles().at(2).password, QStringLiteral("cafe-pass"));
 
         // A new password typed for the profile replaces the value that did not open.
         o.saveWlanSettings(QStringLiteral("Pond"), QStringLiteral("new-pond"), 2, 0);
-        A::readWlanLists(o);
-        QCOMPARE(A::wlanProfiles(o).at(1).password, QStringLiteral("new-pond"));
+        QCOMPARE(storedWlanProfiles().at(1).password, QStringLiteral("new-pond"));
         QCOMPARE(settings.value(QStringLiteral("WlanSettingsArray/1/password")).toString(), gardenSealed);
     }
 

@@ -214,7 +214,7 @@ void tst_Settings::wifiPasswordsAreSealedAndReadBack()
     QCOMPARE(o.getSettingValueInt(QStringLiteral("WLAN"), QStringLiteral("AuthMode")), 2);
 
     // The unused mirror of the provisioning values is sealed as well.
-    A::wlanPassword(o) = secret;
+    o.on_pConnectToNetwork_pushButton_clicked(QStringLiteral("Pond"), secret, 2, 0);
     A::writeAppSettings(o);
     QVERIFY(!fileText(storeFile(QStringLiteral("AppSettings"))).contains(secret));
 

@@ -18,6 +18,7 @@
 #include "orvanetestaccess.h"
 #include "secretbox.h"
 #include "testlog.h"
+#include "wlanprofilestore.h"
 
 namespace storetest {
 
@@ -77,6 +78,15 @@ inline DeviceConnEntry device(const QString &name, int active = 1, const QString
 }
 
 inline QStringList namesOf(const QList<DeviceConnEntry> &devices) { return deviceNames(devices); }
+
+// The Wi-Fi profiles as the AppSettings store holds them, passwords opened.
+inline QList<WlanEntry> storedWlanProfiles()
+{
+    QSettings store(QStringLiteral("Orvane"), QStringLiteral("AppSettings"));
+    WlanProfileStore profiles;
+    profiles.read(store);
+    return profiles.profiles();
+}
 
 // Collects every debug line while it lives.
 using DebugCapture = TestLog::Capture;

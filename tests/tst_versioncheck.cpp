@@ -5,14 +5,19 @@
 
 #include "localhttpserver.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
 #include "testlog.h"
+#include "versioncheck.h"
 #include "versionfile.h"
 
 namespace {
 const QString kGroup = QStringLiteral("AppSetting");
 const QString kOwnVersion = QStringLiteral("02.92");
+
+QUrl serverFile(const LocalHttpServer &server)
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/downloads/Qwerm/AppVer.txt").arg(server.port()));
 }
+} // namespace
 
 class tst_VersionCheck : public QObject
 {
@@ -223,19 +228,19 @@ void tst_VersionCheck::silentServerTimesOut()
     LocalHttpServer server;
     QVERIFY(server.start());
     server.setSilent(true);
-    Orvane o;
-    OrvaneTestAccess::versionCheckTimeout(o) = 300;
-    o.setSettingValue(kGroup, QStringLiteral("VersionHost"), QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
-    QSignalSpy done(&o, &Orvane::appVersionChecked);
-    o.startVersionCheck(QStringLiteral("windows"), kOwnVersion);
+    VersionCheck check;
+    check.setTimeoutMs(300);
+    QSignalSpy done(&check, &VersionCheck::finished);
+    QVERIFY(check.start(serverFile(server), QStringLiteral("windows"), kOwnVersion));
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
     QCOMPARE(done.at(0), (QVariantList{0, 0, false}));
     QCOMPARE(server.requestLines().size(), 1);
+    QVERIFY(!check.running());
 
     // a new check after the end runs again
     server.setSilent(false);
     server.setBody("WinVersion 2.93");
-    o.startVersionCheck(QStringLiteral("windows"), kOwnVersion);
+    QVERIFY(check.start(serverFile(server), QStringLiteral("windows"), kOwnVersion));
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 20000);
     QCOMPARE(done.at(1), (QVariantList{293, 0, true}));
 }
@@ -247,11 +252,10 @@ void tst_VersionCheck::tricklingServerTimesOut()
     // a newer version whose file never ends in time: one byte every 100 ms
     server.setBody("WinVersion 2.93\n" + QByteArray(200, 'x'));
     server.setTrickle(true);
-    Orvane o;
-    OrvaneTestAccess::versionCheckTimeout(o) = 500;
-    o.setSettingValue(kGroup, QStringLiteral("VersionHost"), QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
-    QSignalSpy done(&o, &Orvane::appVersionChecked);
-    o.startVersionCheck(QStringLiteral("windows"), kOwnVersion);
+    VersionCheck check;
+    check.setTimeoutMs(500);
+    QSignalSpy done(&check, &VersionCheck::finished);
+    QVERIFY(check.start(serverFile(server), QStringLiteral("windows"), kOwnVersion));
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
     QCOMPARE(done.at(0), (QVariantList{0, 0, false}));
 }
@@ -261,13 +265,12 @@ void tst_VersionCheck::secondCallWhileRunning()
     LocalHttpServer server;
     QVERIFY(server.start());
     server.setSilent(true);
-    Orvane o;
-    OrvaneTestAccess::versionCheckTimeout(o) = 1000;
-    o.setSettingValue(kGroup, QStringLiteral("VersionHost"), QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
-    QSignalSpy done(&o, &Orvane::appVersionChecked);
-    o.startVersionCheck(QStringLiteral("windows"), kOwnVersion);
+    VersionCheck check;
+    check.setTimeoutMs(1000);
+    QSignalSpy done(&check, &VersionCheck::finished);
+    QVERIFY(check.start(serverFile(server), QStringLiteral("windows"), kOwnVersion));
     QTRY_COMPARE_WITH_TIMEOUT(server.requestLines().size(), 1, 20000);
-    o.startVersionCheck(QStringLiteral("windows"), kOwnVersion);
+    QVERIFY(!check.start(serverFile(server), QStringLiteral("windows"), kOwnVersion));
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
     QTest::qWait(200);
     QCOMPARE(done.count(), 1);

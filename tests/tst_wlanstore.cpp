@@ -78,9 +78,8 @@ void tst_WlanStore::saveUpdatesInPlaceOrAppends()
     o.saveWlanSettings("Garden", "", 0, 0);
     QScopedPointer<QSettings> store(appSettings());
     QCOMPARE(store->beginReadArray("WlanSettingsArray"), 3);
-    A::readWlanLists(o);
-    QCOMPARE(A::wlanProfiles(o).at(1).password, QString());
-    QCOMPARE(A::wlanProfiles(o).at(1).authindex, 0);
+    QCOMPARE(storedWlanProfiles().at(1).password, QString());
+    QCOMPARE(storedWlanProfiles().at(1).authindex, 0);
 }
 
 void tst_WlanStore::lastUsedGroupHoldsTheLastSave()
@@ -101,20 +100,17 @@ void tst_WlanStore::removal()
     o.saveWlanSettings("pond", "b-secret", 2, 0);
 
     o.removeWlanSettingFromList("Lake");   // unknown: the list is written unchanged
-    A::readWlanLists(o);
-    QCOMPARE(A::wlanProfiles(o).size(), 2);
+    QCOMPARE(storedWlanProfiles().size(), 2);
 
     o.removeWlanSettingFromList("Pond");
-    A::readWlanLists(o);
-    QCOMPARE(A::wlanProfiles(o).size(), 1);
-    QCOMPARE(A::wlanProfiles(o).at(0).ssid, QStringLiteral("pond"));
+    QCOMPARE(storedWlanProfiles().size(), 1);
+    QCOMPARE(storedWlanProfiles().at(0).ssid, QStringLiteral("pond"));
 
     o.removeWlanSettingFromList("pond");
     QScopedPointer<QSettings> store(appSettings());
     QCOMPARE(store->value("WlanSettingsArray/size").toInt(), 0);
     QVERIFY(!store->contains("WlanSettingsArray/1/password"));   // nothing left behind
-    A::readWlanLists(o);
-    QVERIFY(A::wlanProfiles(o).isEmpty());
+    QVERIFY(storedWlanProfiles().isEmpty());
 }
 
 void tst_WlanStore::removalBeforeAnyLoadKeepsTheOthers()
@@ -125,12 +121,11 @@ void tst_WlanStore::removalBeforeAnyLoadKeepsTheOthers()
         o.saveWlanSettings("Garden", "b-secret", 2, 0);
     }
     Orvane o;   // the profile list is not loaded at start
-    QVERIFY(A::wlanProfiles(o).isEmpty());
+    QVERIFY(A::wlanStore(o).profiles().isEmpty());
     o.removeWlanSettingFromList("Pond");
-    A::readWlanLists(o);
-    QCOMPARE(A::wlanProfiles(o).size(), 1);
-    QCOMPARE(A::wlanProfiles(o).at(0).ssid, QStringLiteral("Garden"));
-    QCOMPARE(A::wlanProfiles(o).at(0).password, QStringLiteral("b-secret"));
+    QCOMPARE(storedWlanProfiles().size(), 1);
+    QCOMPARE(storedWlanProfiles().at(0).ssid, QStringLiteral("Garden"));
+    QCOMPARE(storedWlanProfiles().at(0).password, QStringLiteral("b-secret"));
 }
 
 void tst_WlanStore::rowTexts_data()
@@ -210,9 +205,8 @@ void tst_WlanStore::legacyPlainPasswordsReadAndGetSealed()
     const QString text = fileText(store->fileName());
     QVERIFY(!text.contains("old-plain"));
     QVERIFY(!text.contains("new-secret"));
-    A::readWlanLists(o);
-    QCOMPARE(A::wlanProfiles(o).at(0).password, QStringLiteral("old-plain"));
-    QCOMPARE(A::wlanProfiles(o).at(1).password, QStringLiteral("new-secret"));
+    QCOMPARE(storedWlanProfiles().at(0).password, QStringLiteral("old-plain"));
+    QCOMPARE(storedWlanProfiles().at(1).password, QStringLiteral("new-secret"));
 }
 
 void tst_WlanStore::secretBox()

@@ -33,10 +33,11 @@
 
 class QThread;
 class QSettings;
-class QNetworkAccessManager;
-class QNetworkRequest;
 class QNetworkReply;
 class TcpWorker;
+class ProvisioningClient;
+class VersionCheck;
+class WlanProfileStore;
 
 class Orvane : public QObject
 {
@@ -196,10 +197,6 @@ private:
     QByteArray pendingFeederCmd;
     bool connectionState = false;
     bool saveDataRunning = false;
-    QString wlanPassword;
-    QString wlanSsid;
-    int wlanAuthMode = 0;
-    int wlanDnsSetting = 0;
     int selectedDeviceIndex = 0;
     int useDynDns = 0;
 
@@ -221,13 +218,11 @@ private:
     DeviceSlotList deviceSlots;
     // the texts the records of many devices hold alike, kept once
     TextPool recordTexts;
-    QList<WlanEntry> wlanSettingsList;
     QList<AlarmEntry> alarmHistoryList;
 
     bool stopReadAll = false;
     QString firebaseId;
     QString settingsListName;
-    QString connectedWlanName;
     bool appInactive = false;
     bool readAgainAfterReply = false;
     bool feederPausePending = false;
@@ -240,10 +235,7 @@ private:
     int pageReadStart = 0;
     int pageReadEnd = 0;
 
-    // Wi-Fi scan lists and the export, recording and list-file names.
-    QStringList wlanScanSsidList;
-    QStringList wlanScanBssidList;
-    QStringList wlanScanLevelList;
+    // The export, recording and list-file names.
     QString exportFileName;
     QString recordingFolder;
     QStringList recordingFileNames;
@@ -486,12 +478,9 @@ signals:
         int authtypeindex, int dnstypeindex);
     void clearSsidToComboBox();
 private:
-    // Most profiles the list keeps (far more than anyone saves by hand).
-    static constexpr int MaxWlanProfiles = 100;
-    // Networks reported by a platform Wi-Fi scanner, in first-report order.
-    QStringList scanSsidList;
-    QStringList scanSignalList;
-    QStringList scanCapabilityList;
+    // The saved profiles and the scanned networks, made at their first use.
+    WlanProfileStore &wlanStore();
+    WlanProfileStore *wlanProfileStore = nullptr;
     // <<< wlanstore
 
     // ======================================================================
@@ -1117,10 +1106,9 @@ private:
     void noteRecordingTick(int written, int lost, const QString &reason);
     // The files the running live recording writes (empty while none runs).
     QStringList liveRecordingPaths() const;
-    // One Wi-Fi provisioning run at a time; its HTTP client lives for the run only.
-    bool provisioningRunning = false;
-    QNetworkAccessManager *provisioningClient = nullptr;
-    void endProvisioning(bool sent);
+    // The Wi-Fi provisioning with the values the user chose, made at its first use.
+    ProvisioningClient &provisioner();
+    ProvisioningClient *provisioningClient = nullptr;
     // <<< dataexchange
 
     // ======================================================================
@@ -1141,14 +1129,9 @@ signals:
     // answer in time, a reply too large) and whether the platform's version is newer.
     void appVersionChecked(int windowsVersion, int macVersion, bool newer);
 private:
-    void finishVersionCheck(bool read);
-    QNetworkAccessManager *versionClient = nullptr;
-    QNetworkReply *versionReply = nullptr;
-    QByteArray versionFileBytes;
-    QString versionPlatform;
-    QString versionOwn;
-    // How long the check waits for the whole file (and at most between two parts of it).
-    int versionCheckTimeoutMs = 10000;
+    // The check, made at its first use.
+    VersionCheck &versionChecker();
+    VersionCheck *versionCheck = nullptr;
     // <<< versioncheck
 
     // ======================================================================

@@ -64,9 +64,6 @@ Orvane::Orvane(QObject *parent)
     // Nothing listens yet: values that do not open are reported from the first
     // reading the screens ask for.
     reportedUnopenedSecrets.clear();
-    wlanScanSsidList.clear();
-    wlanScanBssidList.clear();
-    wlanScanLevelList.clear();
 
     // 10. The device slots.
     recreateDeviceSlots();

@@ -5,6 +5,7 @@
 #include <QDebug>
 
 #include "wlanchoice.h"
+#include "wlanprofilestore.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ int acknowledgedWrites(const PollScheduler &scheduler, int device)
 bool Orvane::useSavedWlanProfile(QString ssid)
 {
     readWlanLists();
-    const auto saved = wlanchoice::savedProfile(wlanSettingsList, ssid);
+    const auto saved = wlanchoice::savedProfile(wlanStore().profiles(), ssid);
     if (!saved) {
         qCDebug(lcStore) << "Wi-Fi profile to use is not saved";
         return false;
@@ -38,7 +39,7 @@ bool Orvane::useSavedWlanProfile(QString ssid)
 void Orvane::useScannedWlanNetwork(QString ssid, int authtype)
 {
     readWlanLists();
-    const WlanEntry chosen = wlanchoice::networkChoice(wlanSettingsList, ssid, authtype);
+    const WlanEntry chosen = wlanchoice::networkChoice(wlanStore().profiles(), ssid, authtype);
     saveWlanSettings(chosen.ssid, chosen.password, chosen.authindex, chosen.dhcpindex);
 }
 

@@ -12,6 +12,7 @@
 
 #include "devicelistfile.h"
 #include "ownerfile.h"
+#include "provisioningclient.h"
 #include "secretbox.h"
 
 namespace {
@@ -182,11 +183,12 @@ void Orvane::handleAppStorageState(int isGranted)
 void Orvane::writeAppSettings()
 {
     checkSettingsExist();
+    const provisioning::Profile &wifi = provisioner().profile();
     appSettingsStore->beginGroup(kWlanGroup);
-    appSettingsStore->setValue(QStringLiteral("ssid"), wlanSsid);
-    appSettingsStore->setValue(QStringLiteral("password"), sealSecret(wlanPassword));
-    appSettingsStore->setValue(QStringLiteral("dnssetting"), wlanDnsSetting);
-    appSettingsStore->setValue(QStringLiteral("authmode"), wlanAuthMode);
+    appSettingsStore->setValue(QStringLiteral("ssid"), wifi.ssid);
+    appSettingsStore->setValue(QStringLiteral("password"), sealSecret(wifi.password));
+    appSettingsStore->setValue(QStringLiteral("dnssetting"), wifi.dnsSetting);
+    appSettingsStore->setValue(QStringLiteral("authmode"), wifi.authMode);
     appSettingsStore->endGroup();
     flushStores();
 }
