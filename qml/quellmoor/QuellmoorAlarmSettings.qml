@@ -242,42 +242,12 @@ ShellScreen {
     }
 
     // A notice of the screen: covers it and closes with its own button.
-    Popup {
+    AlarmNotice {
         id: noticePopup
-        objectName: "noticePopup"
-        property string message: ""
         width: screen.width
         height: screen.height
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        background: Rectangle { color: "black"; border.color: AppStyle.buttonColor; border.width: AppStyle.buttonBorderWidth }
-
-        Text {
-            objectName: "noticeText"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: noticeOk.top
-            anchors.margins: 20
-            text: noticePopup.message
-            color: AppStyle.textColor
-            wrapMode: Text.WordWrap
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.family: AppStyle.Schriftart
-            font.pixelSize: layout.pixelSize
-        }
-        AlarmButton {
-            id: noticeOk
-            objectName: "noticeOk"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 20
-            width: parent.width / 3
-            height: layout.bandHeight
-            text: AppStyle.text(AppStyle.str_Ok)
-            onClicked: noticePopup.close()
-        }
+        textPixelSize: layout.pixelSize
+        okHeight: layout.bandHeight
     }
 
     // One recipient: label, field, save and delete button, and below them, after a
