@@ -229,38 +229,11 @@ ShellScreen {
         }
     }
 
-    component FrameButton: Rectangle {
-        id: frame
-        property alias text: label.text
-        property alias pressed: area.pressed
+    component FrameButton: FramedButton {
         property bool inert: false
-        property color idleColor: "transparent"
-        property real textSize: height / 3
-        signal clicked()
-        radius: AppStyle.buttonBorderRadius
-        border.color: AppStyle.buttonColor
-        border.width: AppStyle.buttonBorderWidth
-        color: area.pressed && !inert ? AppStyle.buttonPressedColor : idleColor
-        Text {
-            id: label
-            anchors.fill: parent
-            anchors.margins: 4
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 1
-            font.pixelSize: Math.max(1, frame.textSize)
-            font.family: AppStyle.Schriftart
-            color: AppStyle.textColor
-        }
-        MouseArea {
-            id: area
-            anchors.fill: parent
-            anchors.margins: -10
-            enabled: !frame.inert
-            onClicked: frame.clicked()
-        }
+        active: !inert
+        textSize: height / 3
+        wrapMode: Text.WordWrap
     }
 
     Rectangle {

@@ -214,39 +214,10 @@ ShellScreen {
         }
     }
 
-    component FormButton: Rectangle {
-        id: button
-
+    component FormButton: FramedButton {
         property string label: ""
-        property bool active: true
-        signal clicked()
-
-        color: touch.pressed ? AppStyle.buttonPressedColor : "transparent"
-        radius: AppStyle.buttonBorderRadius
-        border.color: AppStyle.buttonColor
-        border.width: AppStyle.buttonBorderWidth
-
-        Text {
-            anchors.fill: parent
-            anchors.margins: 10
-            text: button.label
-            color: AppStyle.textColor
-            font.family: AppStyle.Schriftart
-            font.pixelSize: Math.max(1, button.height / 2)
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 1
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-
-        MouseArea {
-            id: touch
-
-            anchors.fill: parent
-            anchors.margins: -10
-            enabled: button.active
-            onClicked: button.clicked()
-        }
+        text: label
+        textMargin: 10
     }
 
     StackView {

@@ -123,35 +123,8 @@ ShellScreen {
         function onEmit_WlanKonfigurationGesendet() { screen.showNotice("emit_WlanKonfigurationGesendet") }
     }
 
-    component FrameButton: Rectangle {
-        id: frame
-        property alias text: label.text
-        property real textSize: height * 0.9
-        property bool active: true
-        signal clicked()
-        radius: AppStyle.buttonBorderRadius
-        border.color: AppStyle.buttonColor
-        border.width: AppStyle.buttonBorderWidth
-        color: area.pressed ? AppStyle.buttonPressedColor : "transparent"
-        Text {
-            id: label
-            anchors.fill: parent
-            anchors.margins: 4
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 1
-            font.pixelSize: Math.max(1, frame.textSize)
-            font.family: AppStyle.Schriftart
-            color: AppStyle.textColor
-        }
-        MouseArea {
-            id: area
-            anchors.fill: parent
-            anchors.margins: -10
-            enabled: frame.active
-            onClicked: frame.clicked()
-        }
+    component FrameButton: FramedButton {
+        textSize: height * 0.9
     }
 
     component CellLabel: Text {
