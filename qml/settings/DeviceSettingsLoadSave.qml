@@ -278,15 +278,12 @@ ShellScreen {
     }
 
     // ---- export popup ----
-    Popup {
+    ScreenPopup {
         id: exportPopup
         y: 5
         x: 1
         width: screen.width - 2
         height: mainWindow.height - screen.logoHeight - screen.barHeight - 10
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        background: Rectangle { color: "black" }
         onOpened: exportBusy.running = false
 
         Item {
@@ -422,15 +419,12 @@ ShellScreen {
     }
 
     // ---- import popup: the settings files ----
-    Popup {
+    ScreenPopup {
         id: importPopup
         y: 5
         x: 1
         width: screen.width - 2
         height: mainWindow.height - screen.logoHeight - screen.barHeight - 10
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        background: Rectangle { color: "black" }
 
         Item {
             id: importContent
@@ -493,15 +487,12 @@ ShellScreen {
     }
 
     // ---- import progress popup ----
-    Popup {
+    ScreenPopup {
         id: progressPopup
         y: 5
         x: 1
         width: screen.width - 2
         height: mainWindow.height - screen.logoHeight - screen.barHeight - 10
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        background: Rectangle { color: "black" }
 
         Item {
             anchors.fill: parent

@@ -422,7 +422,7 @@ ShellScreen {
         }
     }
 
-    component FormPopup: Popup {
+    component FormPopup: ScreenPopup {
         // as wide as the form and kept at no distance from the window's edges: the
         // bottom bar it covers shows no strip of a button beside or below it
         x: 0
@@ -430,9 +430,6 @@ ShellScreen {
         width: addDevice.width
         height: addDevice.height - mainWindow.sharedToolBarHeight - 10
         margins: 0
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        background: Rectangle { color: "black" }
     }
 
     component PopupText: Text {

@@ -331,13 +331,10 @@ ShellScreen {
     }
 
     // ---- the open-network question ----
-    Popup {
+    ScreenPopup {
         id: checkAuthPopup
         width: screen.width
         height: mainWindow.height - screen.logoHeight - screen.barHeight
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        background: Rectangle { color: "black" }
 
         Rectangle {
             anchors.fill: parent
@@ -373,13 +370,10 @@ ShellScreen {
     }
 
     // ---- the space question ----
-    Popup {
+    ScreenPopup {
         id: leerzeichenPopup
         width: screen.width
         height: mainWindow.height - screen.logoHeight - screen.barHeight
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        background: Rectangle { color: "black" }
 
         Rectangle {
             anchors.fill: parent
@@ -414,13 +408,10 @@ ShellScreen {
     }
 
     // ---- the controller's notice ----
-    Popup {
+    ScreenPopup {
         id: falschesWlanNetzPopup
         width: screen.width
         height: mainWindow.height - screen.logoHeight - screen.barHeight
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        background: Rectangle { color: "black" }
 
         Rectangle {
             anchors.fill: parent
