@@ -25,7 +25,7 @@ Rectangle {
     border.width: AppStyle.buttonBorderWidth
     color: area.pressed ? AppStyle.buttonPressedColor : idleColor
 
-    Text {
+    FitText {
         id: label
 
         anchors.fill: parent
@@ -33,13 +33,7 @@ Rectangle {
         anchors.rightMargin: frame.textMargin
         anchors.topMargin: frame.textVerticalMargin
         anchors.bottomMargin: frame.textVerticalMargin
-        color: AppStyle.textColor
-        font.family: AppStyle.Schriftart
         font.pixelSize: Math.max(1, frame.textSize)
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 1
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
     }
 
     MouseArea {

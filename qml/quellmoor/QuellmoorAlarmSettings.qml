@@ -5,6 +5,7 @@ import "../AppStyle.js" as AppStyle
 import "../settings"
 import "../shell"
 import "QuellmoorAlarmRules.js" as Rules
+import "../controls"
 
 // Whom the opened filter alarms: three e-mail addresses and one push receiver, each
 // written or deleted with a button of its own, and the device's test mail and test
@@ -399,17 +400,12 @@ ShellScreen {
         border.color: AppStyle.buttonPressedColor
         border.width: AppStyle.buttonBorderWidth
 
-        Text {
+        FitText {
             anchors.fill: parent
             anchors.margins: 2
             text: testButton.text
-            color: AppStyle.textColor
-            font.family: AppStyle.Schriftart
             font.pixelSize: layout.pixelSize
-            fontSizeMode: Text.Fit
             minimumPixelSize: 6
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
         }
         MouseArea {
             id: tap

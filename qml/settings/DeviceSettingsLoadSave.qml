@@ -345,7 +345,7 @@ ShellScreen {
                             background: Item {}
                             onTextChanged: screen.exportMessage = ""
                         }
-                        Text {
+                        FitText {
                             Layout.fillWidth: true
                             Layout.fillHeight: true
                     Layout.preferredHeight: exportGrid.rowHeight
@@ -354,11 +354,7 @@ ShellScreen {
                             text: screen.dateiendung
                             color: "black"
                             horizontalAlignment: Text.AlignLeft
-                            verticalAlignment: Text.AlignVCenter
-                            fontSizeMode: Text.Fit
-                            minimumPixelSize: 1
                             font.pixelSize: Math.max(1, nameBox.height * 0.7)
-                            font.family: AppStyle.Schriftart
                         }
                     }
                 }
@@ -388,7 +384,7 @@ ShellScreen {
                     onClicked: screen.exportOk()
                 }
             }
-            Text {
+            FitText {
                 id: exportMessageText
                 objectName: "exportMessage"
                 anchors.top: exportGrid.bottom
@@ -399,13 +395,8 @@ ShellScreen {
                 height: parent.height / 5
                 visible: screen.exportMessage !== ""
                 text: screen.exportMessage
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap
-                fontSizeMode: Text.Fit
-                minimumPixelSize: 1
                 font.pixelSize: Math.max(1, mainWindow.height / 30)
-                font.family: AppStyle.Schriftart
                 color: "#FF6060"
             }
             CustomBusyIndicatorStyle {
@@ -430,20 +421,15 @@ ShellScreen {
             id: importContent
             anchors.fill: parent
 
-            Text {
+            FitText {
                 id: importMessageText
                 objectName: "importMessage"
                 visible: screen.importMessage !== ""
                 width: parent.width
                 height: visible ? importPopup.height / 6 : 0
                 text: screen.importMessage
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap
-                fontSizeMode: Text.Fit
-                minimumPixelSize: 1
                 font.pixelSize: Math.max(1, mainWindow.height / 30)
-                font.family: AppStyle.Schriftart
                 color: "#FF6060"
             }
             ListView {
@@ -464,17 +450,12 @@ ShellScreen {
                     border.color: AppStyle.buttonColor
                     border.width: AppStyle.buttonBorderWidth
                     color: rowArea.pressed ? AppStyle.buttonPressedColor : "transparent"
-                    Text {
+                    FitText {
                         anchors.fill: parent
                         anchors.margins: 10
                         text: fileRow.fileName
                         horizontalAlignment: Text.AlignLeft
-                        verticalAlignment: Text.AlignVCenter
-                        fontSizeMode: Text.Fit
-                        minimumPixelSize: 1
                         font.pixelSize: Math.max(1, fileRow.height * 0.9)
-                        font.family: AppStyle.Schriftart
-                        color: AppStyle.textColor
                     }
                     MouseArea {
                         id: rowArea

@@ -4,6 +4,7 @@ import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "../shell/screens.js" as Screens
 import "FilterSettingsRules.js" as Rules
+import "../controls"
 
 // The drum-filter settings of the shown device: filter system and mode, the extra
 // functions, the cleaning parameters, the water levels, the filter alarms and their
@@ -103,18 +104,12 @@ SettingsListScreen {
             border.width: AppStyle.buttonBorderWidth
             color: flushPauseArea.pressed ? AppStyle.buttonPressedColor : "transparent"
 
-            Text {
+            FitText {
                 objectName: "flushPauseText"
                 anchors.fill: parent
                 anchors.margins: 10
                 text: AppStyle.text(AppStyle.str_SpuelpausePausieren)
-                color: AppStyle.textColor
-                font.family: AppStyle.Schriftart
                 font.pixelSize: Math.max(1, 0.5 * flushPauseButton.height)
-                fontSizeMode: Text.Fit
-                minimumPixelSize: 1
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
             }
 
             MouseArea {

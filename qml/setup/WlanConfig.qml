@@ -127,15 +127,10 @@ ShellScreen {
         textSize: height * 0.9
     }
 
-    component CellLabel: Text {
+    component CellLabel: FitText {
         property real share: 0.9
         horizontalAlignment: Text.AlignLeft
-        verticalAlignment: Text.AlignVCenter
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 1
         font.pixelSize: Math.max(1, height * share)
-        font.family: AppStyle.Schriftart
-        color: AppStyle.textColor
     }
 
     component PopupText: Text {
