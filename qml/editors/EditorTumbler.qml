@@ -6,6 +6,7 @@ import "../AppStyle.js" as AppStyle
 import "EditorText.js" as EditorText
 import "NumericRules.js" as Rules
 import "../shell"
+import "../controls"
 
 // The numeric editor: one digit picker for a numeric device setting (thresholds, switch
 // points, levels, filter parameters, reminder intervals) or the length of a timed action.
@@ -205,18 +206,13 @@ ShellScreen {
             anchors.margins: 10
             spacing: 10
 
-            Text {
+            FitText {
                 Layout.fillWidth: true
                 Layout.preferredHeight: editor.width * 0.075
                 Layout.margins: 5
                 text: editor.ueberschrift
-                color: AppStyle.textColor
-                font.family: AppStyle.Schriftart
                 font.pixelSize: Math.max(1, height * 0.9)
-                fontSizeMode: Text.Fit
                 minimumPixelSize: 6
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
             }
             ValuePicker {
                 id: picker

@@ -1,6 +1,7 @@
 import QtQuick
 import "../AppStyle.js" as AppStyle
 import "DigitRules.js" as Digits
+import "../controls"
 
 // One digit of the digit picker: a bar filled from the bottom up to the digit (0 empty,
 // 9 full). Pressing and dragging picks the digit under the pointer, kept within
@@ -31,18 +32,14 @@ Rectangle {
         color: AppStyle.buttonPressedColor
     }
 
-    Text {
+    FitText {
         anchors.centerIn: parent
         width: parent.width
         height: parent.width
         text: slider.value
         color: "black"
-        font.family: AppStyle.Schriftart
         font.pixelSize: Math.max(1, slider.width * 0.75)
-        fontSizeMode: Text.Fit
         minimumPixelSize: 4
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
     }
 
     MouseArea {

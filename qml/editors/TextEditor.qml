@@ -116,18 +116,13 @@ ShellScreen {
             anchors.margins: 10
             spacing: 10
 
-            Text {
+            FitText {
                 Layout.fillWidth: true
                 Layout.preferredHeight: panel.rowHeight - 10
                 Layout.margins: 5
                 text: editor.def === null ? "" : EditorText.label(editor.def.title)
-                color: AppStyle.textColor
-                font.family: AppStyle.Schriftart
                 font.pixelSize: Math.max(1, height * 0.8)
-                fontSizeMode: Text.Fit
                 minimumPixelSize: 6
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
             }
             Rectangle {
                 Layout.fillWidth: true

@@ -7,6 +7,7 @@ import "EditorText.js" as EditorText
 import "TimeRules.js" as Rules
 import "../shell"
 import "../shell/backcodes.js" as BackCode
+import "../controls"
 
 // The time editor: hours, minutes and seconds on the ring picker for a time of day or a
 // duration of the device, a timed device action, or the interval of a recording. The mode
@@ -178,19 +179,14 @@ ShellScreen {
             anchors.margins: 10
             spacing: 10
 
-            Text {
+            FitText {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredHeight: editor.width * 0.075
                 Layout.margins: 5
                 text: editor.ueberschrift
-                color: AppStyle.textColor
-                font.family: AppStyle.Schriftart
                 font.pixelSize: Math.max(1, height * 0.8)
-                fontSizeMode: Text.Fit
                 minimumPixelSize: 6
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
             }
             TimePicker {
                 id: timePicker

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import "../AppStyle.js" as AppStyle
 import "TimeRules.js" as Rules
+import "../controls"
 
 // The time dial: three concentric rings (hours outside, minutes, seconds inside) and
 // the value as "hh:mm:ss" above them.
@@ -28,18 +29,13 @@ Rectangle {
         anchors.margins: 10
         spacing: 5
 
-        Text {
+        FitText {
             objectName: "valueText"
             Layout.fillWidth: true
             Layout.preferredHeight: picker.height * 0.09
             text: picker.valueString
-            color: AppStyle.textColor
-            font.family: AppStyle.Schriftart
             font.pixelSize: Math.max(1, picker.height * 0.075)
-            fontSizeMode: Text.Fit
             minimumPixelSize: 6
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
         }
         Rectangle {
             id: dial

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import "../AppStyle.js" as AppStyle
 import "DigitRules.js" as Digits
+import "../controls"
 
 // The digit picker: a whole number in the smallest unit between minValue and maxValue,
 // set digit by digit on up to five digit sliders with a sign slider in front of them
@@ -87,18 +88,14 @@ Rectangle {
         anchors.margins: 10
         spacing: 5
 
-        Text {
+        FitText {
             objectName: "valueLine"
             Layout.fillWidth: true
             Layout.preferredHeight: picker.width * 0.12
             text: Digits.format(picker.value, picker.nachkommastellen) + picker.einheit
             color: AppStyle.buttonPressedColor
-            font.family: AppStyle.Schriftart
             font.pixelSize: Math.max(1, picker.width * 0.1)
-            fontSizeMode: Text.Fit
             minimumPixelSize: 6
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
         }
 
         Row {
@@ -171,29 +168,21 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             Layout.preferredHeight: picker.width * 0.07
-            Text {
+            FitText {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 text: "Min.: " + Digits.format(picker.minValue, picker.nachkommastellen) + picker.einheit
-                color: AppStyle.textColor
-                font.family: AppStyle.Schriftart
                 font.pixelSize: Math.max(1, picker.width * 0.05)
-                fontSizeMode: Text.Fit
                 minimumPixelSize: 4
                 horizontalAlignment: Text.AlignLeft
-                verticalAlignment: Text.AlignVCenter
             }
-            Text {
+            FitText {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 text: "Max.: " + Digits.format(picker.maxValue, picker.nachkommastellen) + picker.einheit
-                color: AppStyle.textColor
-                font.family: AppStyle.Schriftart
                 font.pixelSize: Math.max(1, picker.width * 0.05)
-                fontSizeMode: Text.Fit
                 minimumPixelSize: 4
                 horizontalAlignment: Text.AlignRight
-                verticalAlignment: Text.AlignVCenter
             }
         }
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import "../AppStyle.js" as AppStyle
 import "DigitRules.js" as Digits
+import "../controls"
 
 // The sign of the digit picker: the upper half stands for +, the lower half for -.
 Rectangle {
@@ -22,33 +23,25 @@ Rectangle {
         radius: slider.radius
         color: AppStyle.buttonPressedColor
     }
-    Text {
+    FitText {
         x: 0
         y: 0
         width: parent.width
         height: parent.height / 2
         text: "+"
         color: "black"
-        font.family: AppStyle.Schriftart
         font.pixelSize: Math.max(1, slider.width * 0.8)
-        fontSizeMode: Text.Fit
         minimumPixelSize: 4
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
     }
-    Text {
+    FitText {
         x: 0
         y: parent.height / 2
         width: parent.width
         height: parent.height / 2
         text: "-"
         color: "black"
-        font.family: AppStyle.Schriftart
         font.pixelSize: Math.max(1, slider.width * 0.8)
-        fontSizeMode: Text.Fit
         minimumPixelSize: 4
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
     }
 
     MouseArea {

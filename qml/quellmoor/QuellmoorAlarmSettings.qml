@@ -5,6 +5,7 @@ import "../AppStyle.js" as AppStyle
 import "../settings"
 import "../shell"
 import "QuellmoorAlarmRules.js" as Rules
+import "../controls"
 
 // Whom the opened filter alarms: three e-mail addresses and one push receiver, each
 // written or deleted with a button of its own, and the device's test mail and test
@@ -242,42 +243,12 @@ ShellScreen {
     }
 
     // A notice of the screen: covers it and closes with its own button.
-    Popup {
+    AlarmNotice {
         id: noticePopup
-        objectName: "noticePopup"
-        property string message: ""
         width: screen.width
         height: screen.height
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        background: Rectangle { color: "black"; border.color: AppStyle.buttonColor; border.width: AppStyle.buttonBorderWidth }
-
-        Text {
-            objectName: "noticeText"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: noticeOk.top
-            anchors.margins: 20
-            text: noticePopup.message
-            color: AppStyle.textColor
-            wrapMode: Text.WordWrap
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.family: AppStyle.Schriftart
-            font.pixelSize: layout.pixelSize
-        }
-        AlarmButton {
-            id: noticeOk
-            objectName: "noticeOk"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 20
-            width: parent.width / 3
-            height: layout.bandHeight
-            text: AppStyle.text(AppStyle.str_Ok)
-            onClicked: noticePopup.close()
-        }
+        textPixelSize: layout.pixelSize
+        okHeight: layout.bandHeight
     }
 
     // One recipient: label, field, save and delete button, and below them, after a
@@ -429,17 +400,12 @@ ShellScreen {
         border.color: AppStyle.buttonPressedColor
         border.width: AppStyle.buttonBorderWidth
 
-        Text {
+        FitText {
             anchors.fill: parent
             anchors.margins: 2
             text: testButton.text
-            color: AppStyle.textColor
-            font.family: AppStyle.Schriftart
             font.pixelSize: layout.pixelSize
-            fontSizeMode: Text.Fit
             minimumPixelSize: 6
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
         }
         MouseArea {
             id: tap

@@ -8,6 +8,7 @@ import "../shell"
 import "OutputRules.js" as Rules
 import "../shell/refusaltexts.js" as Refusals
 import "../shell/backcodes.js" as BackCode
+import "../controls"
 
 // The output window: the settings list of the current output, its editors, switching the
 // output on or off for a time and the hour-counter reset.
@@ -200,7 +201,7 @@ ShellScreen {
                 }
             }
 
-            Text {
+            FitText {
                 objectName: "failureText"
                 anchors.bottom: toolBar.top
                 width: parent.width
@@ -208,12 +209,8 @@ ShellScreen {
                 visible: aktorInfoWindow.failure !== ""
                 text: aktorInfoWindow.failure
                 color: "red"
-                font.family: AppStyle.Schriftart
                 font.pixelSize: Math.max(1, Math.floor(height * 0.6))
-                fontSizeMode: Text.Fit
                 minimumPixelSize: 6
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
             }
 
             Rectangle {
@@ -251,17 +248,12 @@ ShellScreen {
                             color: aktorInfoWindow.readOnly ? "grey" : area.pressed ? AppStyle.buttonPressedColor : "transparent"
                             opacity: shown ? 1 : 0
                             Behavior on opacity { enabled: button.index === 0; NumberAnimation {} }
-                            Text {
+                            FitText {
                                 anchors.fill: parent
                                 anchors.margins: 5
                                 text: AppStyle.text(AppStyle[button.modelData.key])
-                                color: AppStyle.textColor
-                                font.family: AppStyle.Schriftart
                                 font.pixelSize: Math.max(1, Math.floor(button.height * 0.9))
-                                fontSizeMode: Text.Fit
                                 minimumPixelSize: 4
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
                             }
                             MouseArea {
                                 id: area
@@ -333,17 +325,12 @@ ShellScreen {
                         border.color: AppStyle.buttonColor
                         border.width: AppStyle.buttonBorderWidth
                         color: answerArea.pressed ? AppStyle.buttonPressedColor : "transparent"
-                        Text {
+                        FitText {
                             anchors.fill: parent
                             anchors.margins: 5
                             text: AppStyle.text(AppStyle[answer.modelData])
-                            color: AppStyle.textColor
-                            font.family: AppStyle.Schriftart
                             font.pixelSize: Math.max(1, Math.floor(answer.height * 0.6))
-                            fontSizeMode: Text.Fit
                             minimumPixelSize: 4
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
                         }
                         MouseArea {
                             id: answerArea
@@ -361,7 +348,7 @@ ShellScreen {
             }
 
             // why the reset did not go through; "Ja" asks again
-            Text {
+            FitText {
                 objectName: "resetFailureText"
                 x: 10
                 anchors.top: resetGrid.bottom
@@ -372,12 +359,8 @@ ShellScreen {
                 text: aktorInfoWindow.failure
                 color: "red"
                 wrapMode: Text.WordWrap
-                font.family: AppStyle.Schriftart
                 font.pixelSize: Math.max(1, Math.floor(mainWindow.sharedToolBarHeight / 3))
-                fontSizeMode: Text.Fit
                 minimumPixelSize: 6
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
             }
         }
     }

@@ -5,6 +5,7 @@ import "../AppStyle.js" as AppStyle
 import "../shell"
 import "TableRules.js" as Rules
 import "../shell/refusaltexts.js" as Refusals
+import "../controls"
 
 // The feeder's temperature correction table: 15 factors (2 °C to 30 °C), one byte each
 // in the output's four general-purpose registers. "Speichern" writes the words that
@@ -187,7 +188,7 @@ ShellScreen {
             }
         }
 
-        Text {
+        FitText {
             id: messageLine
             objectName: "messageText"
             anchors.bottom: toolBar.top
@@ -196,12 +197,8 @@ ShellScreen {
             visible: feederKorrekturTableWindow.message !== ""
             text: feederKorrekturTableWindow.message
             color: "red"
-            font.family: AppStyle.Schriftart
             font.pixelSize: Math.max(1, height * 0.6)
-            fontSizeMode: Text.Fit
             minimumPixelSize: 4
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
         }
 
         Rectangle {
@@ -235,17 +232,12 @@ ShellScreen {
                         antialiasing: true
                         color: buttonArea.pressed ? AppStyle.buttonPressedColor
                              : feederKorrekturTableWindow.saving ? "grey" : "transparent"
-                        Text {
+                        FitText {
                             anchors.fill: parent
                             anchors.margins: 10
                             text: tableButton.modelData
-                            color: AppStyle.textColor
-                            font.family: AppStyle.Schriftart
                             font.pixelSize: Math.max(1, tableButton.height * 0.5)
-                            fontSizeMode: Text.Fit
                             minimumPixelSize: 4
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
                         }
                         MouseArea {
                             id: buttonArea

@@ -1,5 +1,6 @@
 import QtQuick
 import "../AppStyle.js" as AppStyle
+import "../controls"
 
 // One row of a settings list: label on the left, a section title centred (header rows),
 // the value on the right, a separator along the top edge. A tap is passed on only while
@@ -36,34 +37,26 @@ Item {
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
     }
-    Text {
+    FitText {
         x: 10
         y: 2
         width: row.width - 20
         height: row.height - 2
         text: row.settingMitte
         color: AppStyle.buttonPressedColor
-        font.family: AppStyle.Schriftart
         font.pixelSize: Math.max(1, Math.floor(height * 0.65))
-        fontSizeMode: Text.Fit
         minimumPixelSize: 6
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
     }
-    Text {
+    FitText {
         x: row.width * 0.58 + 4
         y: 2
         width: row.width * 0.42 - 14
         height: row.height - 2
         text: row.settingValue
-        color: AppStyle.textColor
-        font.family: AppStyle.Schriftart
         font.pixelSize: Math.max(1, Math.floor(height * 0.6))
-        fontSizeMode: Text.Fit
         minimumPixelSize: 6
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignRight
-        verticalAlignment: Text.AlignVCenter
     }
     MouseArea {
         anchors.fill: parent

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import "../AppStyle.js" as AppStyle
 import "TableRules.js" as Rules
+import "../controls"
 
 // One entry of the timer table: bin button, on-time, duration. A tap outside the bin
 // edits the entry, the bin clears it.
@@ -70,36 +71,26 @@ Item {
                 onClicked: row.deleteEntryClicked()
             }
         }
-        Text {
+        FitText {
             objectName: "onTimeText"
             Layout.fillWidth: true
             Layout.minimumHeight: row.widthButtons
             text: Rules.onTimeText(row.einschaltZeitHH, row.einschaltZeitMM)
-            color: AppStyle.textColor
-            font.family: AppStyle.Schriftart
             font.pixelSize: Math.max(1, layout.height * 0.7)
-            fontSizeMode: Text.Fit
             minimumPixelSize: 4
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
         }
         Item {
             Layout.fillWidth: true
             Layout.minimumWidth: 0.005 * (row.width - 2 * row.widthButtons)
             Layout.minimumHeight: row.widthButtons
         }
-        Text {
+        FitText {
             objectName: "durationText"
             Layout.fillWidth: true
             Layout.minimumHeight: row.widthButtons
             text: Rules.durationText(row.einschaltDauerHH, row.einschaltDauerMM, row.einschaltDauerSS)
-            color: AppStyle.textColor
-            font.family: AppStyle.Schriftart
             font.pixelSize: Math.max(1, layout.height * 0.7)
-            fontSizeMode: Text.Fit
             minimumPixelSize: 4
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
         }
     }
 }

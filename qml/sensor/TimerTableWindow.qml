@@ -6,6 +6,7 @@ import "../shell"
 import "../editors"
 import "TableRules.js" as Rules
 import "../shell/refusaltexts.js" as Refusals
+import "../controls"
 
 // The timer table of the current output: its 16 entries, each edited with two time
 // pickers or cleared with its bin. Lives on the output window's stack.
@@ -262,19 +263,15 @@ ShellScreen {
         border.color: "red"
         border.width: AppStyle.buttonBorderWidth
 
-        Text {
+        FitText {
             objectName: "messageText"
             anchors.fill: parent
             anchors.margins: 5
             text: timerTablePopup.message
             color: "red"
             wrapMode: Text.WordWrap
-            font.family: AppStyle.Schriftart
             font.pixelSize: Math.max(1, Math.floor(height * 0.4))
-            fontSizeMode: Text.Fit
             minimumPixelSize: 6
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
         }
     }
 

@@ -32,18 +32,13 @@ Rectangle {
         visible: button.text === ""
         file: button.icon
     }
-    Text {
+    FitText {
         anchors.fill: parent
         anchors.margins: 2
         visible: button.text !== ""
         text: button.text
-        color: AppStyle.textColor
-        font.family: AppStyle.Schriftart
         font.pixelSize: Math.max(1, Math.floor(button.height / 2))
-        fontSizeMode: Text.Fit
         minimumPixelSize: 6
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
     }
     MouseArea {
         id: tap

@@ -34,18 +34,13 @@ RowLayout {
         busy: recipient.busy
         onClicked: recipient.deleteClicked()
     }
-    Text {
+    FitText {
         id: label
         Layout.fillHeight: true
         Layout.preferredWidth: recipient.labelWidth
         text: recipient.row.label
-        color: AppStyle.textColor
-        font.family: AppStyle.Schriftart
         font.pixelSize: recipient.labelPixelSize
-        fontSizeMode: Text.Fit
         minimumPixelSize: 6
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
     }
     CustomTextField {
         id: field

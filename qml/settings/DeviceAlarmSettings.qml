@@ -400,42 +400,11 @@ ShellScreen {
     }
 
     // A notice of the screen: covers the content area and closes with its own button.
-    Popup {
+    AlarmNotice {
         id: noticePopup
-        objectName: "noticePopup"
-        property string message: ""
-        y: 0
         width: screen.width
         height: screen.areaHeight
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        background: Rectangle { color: "black"; border.color: AppStyle.buttonColor; border.width: AppStyle.buttonBorderWidth }
-
-        Text {
-            objectName: "noticeText"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: noticeOk.top
-            anchors.margins: 20
-            text: noticePopup.message
-            color: AppStyle.textColor
-            wrapMode: Text.WordWrap
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.family: AppStyle.Schriftart
-            font.pixelSize: Math.max(1, Math.floor(mainWindow.mainWindowHeight / 30))
-        }
-        AlarmButton {
-            id: noticeOk
-            objectName: "noticeOk"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 20
-            width: parent.width / 3
-            height: screen.barHeight * 0.8
-            text: AppStyle.text(AppStyle.str_Ok)
-            onClicked: noticePopup.close()
-        }
+        textPixelSize: Math.max(1, Math.floor(mainWindow.mainWindowHeight / 30))
+        okHeight: screen.barHeight * 0.8
     }
 }

@@ -230,38 +230,11 @@ ShellScreen {
         }
     }
 
-    component FrameButton: Rectangle {
-        id: frame
-        property alias text: label.text
-        property alias pressed: area.pressed
+    component FrameButton: FramedButton {
         property bool inert: false
-        property color idleColor: "transparent"
-        property real textSize: height / 3
-        signal clicked()
-        radius: AppStyle.buttonBorderRadius
-        border.color: AppStyle.buttonColor
-        border.width: AppStyle.buttonBorderWidth
-        color: area.pressed && !inert ? AppStyle.buttonPressedColor : idleColor
-        Text {
-            id: label
-            anchors.fill: parent
-            anchors.margins: 4
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 1
-            font.pixelSize: Math.max(1, frame.textSize)
-            font.family: AppStyle.Schriftart
-            color: AppStyle.textColor
-        }
-        MouseArea {
-            id: area
-            anchors.fill: parent
-            anchors.margins: -10
-            enabled: !frame.inert
-            onClicked: frame.clicked()
-        }
+        active: !inert
+        textSize: height / 3
+        wrapMode: Text.WordWrap
     }
 
     Rectangle {
@@ -306,15 +279,12 @@ ShellScreen {
     }
 
     // ---- export popup ----
-    Popup {
+    ScreenPopup {
         id: exportPopup
         y: 5
         x: 1
         width: screen.width - 2
         height: mainWindow.height - screen.logoHeight - screen.barHeight - 10
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        background: Rectangle { color: "black" }
         onOpened: exportBusy.running = false
 
         Item {
@@ -376,7 +346,7 @@ ShellScreen {
                             background: Item {}
                             onTextChanged: screen.exportMessage = ""
                         }
-                        Text {
+                        FitText {
                             Layout.fillWidth: true
                             Layout.fillHeight: true
                     Layout.preferredHeight: exportGrid.rowHeight
@@ -385,11 +355,7 @@ ShellScreen {
                             text: screen.dateiendung
                             color: "black"
                             horizontalAlignment: Text.AlignLeft
-                            verticalAlignment: Text.AlignVCenter
-                            fontSizeMode: Text.Fit
-                            minimumPixelSize: 1
                             font.pixelSize: Math.max(1, nameBox.height * 0.7)
-                            font.family: AppStyle.Schriftart
                         }
                     }
                 }
@@ -419,7 +385,7 @@ ShellScreen {
                     onClicked: screen.exportOk()
                 }
             }
-            Text {
+            FitText {
                 id: exportMessageText
                 objectName: "exportMessage"
                 anchors.top: exportGrid.bottom
@@ -430,13 +396,8 @@ ShellScreen {
                 height: parent.height / 5
                 visible: screen.exportMessage !== ""
                 text: screen.exportMessage
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap
-                fontSizeMode: Text.Fit
-                minimumPixelSize: 1
                 font.pixelSize: Math.max(1, mainWindow.height / 30)
-                font.family: AppStyle.Schriftart
                 color: "#FF6060"
             }
             CustomBusyIndicatorStyle {
@@ -450,34 +411,26 @@ ShellScreen {
     }
 
     // ---- import popup: the settings files ----
-    Popup {
+    ScreenPopup {
         id: importPopup
         y: 5
         x: 1
         width: screen.width - 2
         height: mainWindow.height - screen.logoHeight - screen.barHeight - 10
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        background: Rectangle { color: "black" }
 
         Item {
             id: importContent
             anchors.fill: parent
 
-            Text {
+            FitText {
                 id: importMessageText
                 objectName: "importMessage"
                 visible: screen.importMessage !== ""
                 width: parent.width
                 height: visible ? importPopup.height / 6 : 0
                 text: screen.importMessage
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap
-                fontSizeMode: Text.Fit
-                minimumPixelSize: 1
                 font.pixelSize: Math.max(1, mainWindow.height / 30)
-                font.family: AppStyle.Schriftart
                 color: "#FF6060"
             }
             ListView {
@@ -498,17 +451,12 @@ ShellScreen {
                     border.color: AppStyle.buttonColor
                     border.width: AppStyle.buttonBorderWidth
                     color: rowArea.pressed ? AppStyle.buttonPressedColor : "transparent"
-                    Text {
+                    FitText {
                         anchors.fill: parent
                         anchors.margins: 10
                         text: fileRow.fileName
                         horizontalAlignment: Text.AlignLeft
-                        verticalAlignment: Text.AlignVCenter
-                        fontSizeMode: Text.Fit
-                        minimumPixelSize: 1
                         font.pixelSize: Math.max(1, fileRow.height * 0.9)
-                        font.family: AppStyle.Schriftart
-                        color: AppStyle.textColor
                     }
                     MouseArea {
                         id: rowArea
@@ -521,15 +469,12 @@ ShellScreen {
     }
 
     // ---- import progress popup ----
-    Popup {
+    ScreenPopup {
         id: progressPopup
         y: 5
         x: 1
         width: screen.width - 2
         height: mainWindow.height - screen.logoHeight - screen.barHeight - 10
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        background: Rectangle { color: "black" }
 
         Item {
             anchors.fill: parent

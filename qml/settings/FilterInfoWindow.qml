@@ -1,61 +1,48 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
-import "../shell"
 import "../shell/screens.js" as Screens
 import "../shell/backcodes.js" as BackCode
 import "FilterSettingsRules.js" as Rules
-import "SettingsList.js" as List
+import "../controls"
 
 // The drum-filter settings of the shown device: filter system and mode, the extra
 // functions, the cleaning parameters, the water levels, the filter alarms and their
 // thresholds. The list is built once and written over in place on every poll. A row
 // opens its editor in this screen's own stack view; the button at the bottom switches
 // the cleaning pause off for a number of minutes.
-ShellScreen {
+SettingsListScreen {
     id: screen
-
-    // shell state this screen uses
-    readonly property int firmware: mainWindow.fw
-    readonly property bool readOnly: mainWindow.readOnlyRequest
 
     // filter settings word 1 of the last filter signal; the numeric editor reads it
     property int settings1_int: 0
 
-    // the rows and the notice, for the tests
-    readonly property ListModel rowModel: filterInfoModel
-    readonly property bool noAnswer: priv.noAnswer
-    // how long a refresh waits for the device before the screen gives up
-    property int answerTimeout: 45000
-
     function rowTapped(index) {
-        if (screen.readOnly || index < 0 || index >= filterInfoModel.count)
-            return
-        var row = filterInfoModel.get(index)
-        if (!row.itemclickable)
+        var row = screen.tappableRow(index)
+        if (row === null)
             return
         var target = Rules.tapTarget(AppStyle, AppStyle.language, row.name)
         if (target === null)
             return
-        stackView.pop(null, StackView.Immediate)
+        screen.editorStack.pop(null, StackView.Immediate)
         mainWindow.popUpAktiv = BackCode.filterEditor
         mainWindow.radioButtonSetting = target.mode
-        Screens.push(stackView, target.editor, {}, StackView.Immediate)
+        Screens.push(screen.editorStack, target.editor, {}, StackView.Immediate)
     }
 
     // Also on a read-only device.
     function flushPauseTapped() {
-        stackView.pop(null, StackView.Immediate)
+        screen.editorStack.pop(null, StackView.Immediate)
         mainWindow.radioButtonSetting = Rules.flushPause.mode
         mainWindow.popUpAktiv = BackCode.filterEditor
-        Screens.push(stackView, Rules.flushPause.editor, {}, StackView.Immediate)
+        Screens.push(screen.editorStack, Rules.flushPause.editor, {}, StackView.Immediate)
     }
 
     screenName: "FilterInfoWindow.qml"
-    width: mainWindow.width
+    listHeight: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight
+    bottomBarY: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight - AppStyle.buttonBorderWidth
+    onRowClicked: function(index) { screen.rowTapped(index) }
 
     Component.onCompleted: {
         AppStyle.buttonBorderRadius = Math.max(1, screen.height) / 80
@@ -69,32 +56,8 @@ ShellScreen {
 
     QtObject {
         id: priv
-        property bool noAnswer: false
         // the value texts of the last first signal of the pair
         property var texts1: null
-
-        // A refresh waits for the device; the busy refresh's ticks (every 30 s) ask
-        // again while it waits, but the wait counts from the first ask.
-        function waitForDevice() {
-            noAnswer = false
-            if (!answerGuard.running)
-                answerGuard.start()
-        }
-    }
-
-    ListModel { id: filterInfoModel }
-
-    // The device read after a refresh ends here at the latest: the busy indication goes
-    // off and the screen says that the device did not answer.
-    Timer {
-        id: answerGuard
-        interval: screen.answerTimeout
-        onTriggered: {
-            if (!screen.live)
-                return
-            priv.noAnswer = true
-            mainWindow.setBusyIndicationMainRunning(false)
-        }
     }
 
     Connections {
@@ -118,124 +81,45 @@ ShellScreen {
                                             Filter_Alarm_NiedrigeReinigungen, Filter_Ecodauer) {
             if (priv.texts1 === null)
                 return
-            answerGuard.stop()
-            priv.noAnswer = false
+            screen.deviceAnswered()
             mainWindow.setBusyIndicationMainRunning(false)
             var texts = Rules.merge(priv.texts1,
                                     Rules.texts2([Motorgeschwindigkeit, Spuelpegel, Zwangspuelpegel, Notauspegel,
                                                   TrockenlaufpegelGepumpt, Filter_Alarm_WartungsIntervall,
                                                   Filter_Alarm_ErhoehteReinigungen,
                                                   Filter_Alarm_NiedrigeReinigungen, Filter_Ecodauer]))
-            List.writeOver(filterInfoModel, Rules.rows(AppStyle, AppStyle.language, screen.firmware,
-                                                       screen.settings1_int, texts))
-            List.setClickable(filterInfoModel, true)
-        }
-        function onStartReadingSignal() {
-            List.setClickable(filterInfoModel, false)
-        }
-        function onClearListSignal() {
-            filterInfoModel.clear()
-            mainWindow.setBusyIndicationMainRunning(true)
-            priv.waitForDevice()
+            screen.showRows(Rules.rows(AppStyle, AppStyle.language, screen.firmware, screen.settings1_int, texts))
         }
     }
 
-    Rectangle {
-        width: screen.width
-        height: Math.max(screen.height, mainWindow.stackViewHeight)
-        color: "black"
-    }
+    // the flush-pause button
+    bottomBar: Item {
+        Rectangle {
+            id: flushPauseButton
 
-    StackView {
-        id: stackView
+            objectName: "flushPauseButton"
+            anchors.fill: parent
+            anchors.margins: AppStyle.buttonBorderWidth
+            radius: AppStyle.buttonBorderRadius
+            border.color: AppStyle.buttonColor
+            border.width: AppStyle.buttonBorderWidth
+            color: flushPauseArea.pressed ? AppStyle.buttonPressedColor : "transparent"
 
-        anchors.fill: parent
-        initialItem: Item {
-            width: stackView.width
-            height: mainWindow.stackViewHeight
-
-            ListView {
-                id: filterInfoList
-
-                objectName: "settingsList"
-                width: parent.width
-                height: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                spacing: 4
-                model: filterInfoModel
-                delegate: FilterInfoDelegate {
-                    required property int index
-                    required property string name
-                    required property string mitte
-                    required property string value
-                    required property bool itemclickable
-
-                    settingName: name
-                    settingMitte: mitte
-                    settingValue: value
-                    itemClickable: itemclickable
-                    onClicked: screen.rowTapped(index)
-                }
+            FitText {
+                objectName: "flushPauseText"
+                anchors.fill: parent
+                anchors.margins: 10
+                text: AppStyle.text(AppStyle.str_SpuelpausePausieren)
+                font.pixelSize: Math.max(1, 0.5 * flushPauseButton.height)
             }
 
-            Text {
-                objectName: "noAnswerText"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: mainWindow.sharedToolBarHeight
-                width: parent.width - 30
-                height: mainWindow.sharedToolBarHeight
-                visible: priv.noAnswer
-                text: AppStyle.text(AppStyle.str_SteuerungAntwortetNicht)
-                color: AppStyle.textColor
-                font.family: AppStyle.Schriftart
-                font.pixelSize: Math.max(1, 0.5 * height)
-                fontSizeMode: Text.Fit
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
+            MouseArea {
+                id: flushPauseArea
 
-            Item {
-                id: bottomBar
-
-                y: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight - AppStyle.buttonBorderWidth
-                width: parent.width
-                height: mainWindow.sharedToolBarHeight
-
-                Rectangle {
-                    id: flushPauseButton
-
-                    objectName: "flushPauseButton"
-                    anchors.fill: parent
-                    anchors.margins: AppStyle.buttonBorderWidth
-                    radius: AppStyle.buttonBorderRadius
-                    border.color: AppStyle.buttonColor
-                    border.width: AppStyle.buttonBorderWidth
-                    color: flushPauseArea.pressed ? AppStyle.buttonPressedColor : "transparent"
-
-                    Text {
-                        objectName: "flushPauseText"
-                        anchors.fill: parent
-                        anchors.margins: 10
-                        text: AppStyle.text(AppStyle.str_SpuelpausePausieren)
-                        color: AppStyle.textColor
-                        font.family: AppStyle.Schriftart
-                        font.pixelSize: Math.max(1, 0.5 * flushPauseButton.height)
-                        fontSizeMode: Text.Fit
-                        minimumPixelSize: 1
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-
-                    MouseArea {
-                        id: flushPauseArea
-
-                        objectName: "flushPauseArea"
-                        anchors.fill: parent
-                        anchors.margins: -10
-                        onClicked: screen.flushPauseTapped()
-                    }
-                }
+                objectName: "flushPauseArea"
+                anchors.fill: parent
+                anchors.margins: -10
+                onClicked: screen.flushPauseTapped()
             }
         }
     }

@@ -214,39 +214,10 @@ ShellScreen {
         }
     }
 
-    component FormButton: Rectangle {
-        id: button
-
+    component FormButton: FramedButton {
         property string label: ""
-        property bool active: true
-        signal clicked()
-
-        color: touch.pressed ? AppStyle.buttonPressedColor : "transparent"
-        radius: AppStyle.buttonBorderRadius
-        border.color: AppStyle.buttonColor
-        border.width: AppStyle.buttonBorderWidth
-
-        Text {
-            anchors.fill: parent
-            anchors.margins: 10
-            text: button.label
-            color: AppStyle.textColor
-            font.family: AppStyle.Schriftart
-            font.pixelSize: Math.max(1, button.height / 2)
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 1
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-
-        MouseArea {
-            id: touch
-
-            anchors.fill: parent
-            anchors.margins: -10
-            enabled: button.active
-            onClicked: button.clicked()
-        }
+        text: label
+        textMargin: 10
     }
 
     StackView {
@@ -451,7 +422,7 @@ ShellScreen {
         }
     }
 
-    component FormPopup: Popup {
+    component FormPopup: ScreenPopup {
         // as wide as the form and kept at no distance from the window's edges: the
         // bottom bar it covers shows no strip of a button beside or below it
         x: 0
@@ -459,9 +430,6 @@ ShellScreen {
         width: addDevice.width
         height: addDevice.height - mainWindow.sharedToolBarHeight - 10
         margins: 0
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        background: Rectangle { color: "black" }
     }
 
     component PopupText: Text {

@@ -123,46 +123,14 @@ ShellScreen {
         function onEmit_WlanKonfigurationGesendet() { screen.showNotice("emit_WlanKonfigurationGesendet") }
     }
 
-    component FrameButton: Rectangle {
-        id: frame
-        property alias text: label.text
-        property real textSize: height * 0.9
-        property bool active: true
-        signal clicked()
-        radius: AppStyle.buttonBorderRadius
-        border.color: AppStyle.buttonColor
-        border.width: AppStyle.buttonBorderWidth
-        color: area.pressed ? AppStyle.buttonPressedColor : "transparent"
-        Text {
-            id: label
-            anchors.fill: parent
-            anchors.margins: 4
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 1
-            font.pixelSize: Math.max(1, frame.textSize)
-            font.family: AppStyle.Schriftart
-            color: AppStyle.textColor
-        }
-        MouseArea {
-            id: area
-            anchors.fill: parent
-            anchors.margins: -10
-            enabled: frame.active
-            onClicked: frame.clicked()
-        }
+    component FrameButton: FramedButton {
+        textSize: height * 0.9
     }
 
-    component CellLabel: Text {
+    component CellLabel: FitText {
         property real share: 0.9
         horizontalAlignment: Text.AlignLeft
-        verticalAlignment: Text.AlignVCenter
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 1
         font.pixelSize: Math.max(1, height * share)
-        font.family: AppStyle.Schriftart
-        color: AppStyle.textColor
     }
 
     component PopupText: Text {
@@ -358,13 +326,10 @@ ShellScreen {
     }
 
     // ---- the open-network question ----
-    Popup {
+    ScreenPopup {
         id: checkAuthPopup
         width: screen.width
         height: mainWindow.height - screen.logoHeight - screen.barHeight
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        background: Rectangle { color: "black" }
 
         Rectangle {
             anchors.fill: parent
@@ -400,13 +365,10 @@ ShellScreen {
     }
 
     // ---- the space question ----
-    Popup {
+    ScreenPopup {
         id: leerzeichenPopup
         width: screen.width
         height: mainWindow.height - screen.logoHeight - screen.barHeight
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        background: Rectangle { color: "black" }
 
         Rectangle {
             anchors.fill: parent
@@ -441,13 +403,10 @@ ShellScreen {
     }
 
     // ---- the controller's notice ----
-    Popup {
+    ScreenPopup {
         id: falschesWlanNetzPopup
         width: screen.width
         height: mainWindow.height - screen.logoHeight - screen.barHeight
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        background: Rectangle { color: "black" }
 
         Rectangle {
             anchors.fill: parent

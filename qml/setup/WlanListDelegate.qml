@@ -2,6 +2,7 @@ import QtQuick
 import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "WlanRules.js" as Rules
+import "../controls"
 
 // One row of the Wi-Fi lists: the network name on the left, authentication and DHCP
 // texts on the right and, on the saved-profiles screen only, a delete button. The row
@@ -46,47 +47,32 @@ Item {
         x: 0.03 * row.width
         width: 0.4 * row.width
         height: row.height
-        Text {
+        FitText {
             id: ssidText
             anchors.fill: parent
             anchors.margins: 5
             horizontalAlignment: Text.AlignLeft
-            verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WrapAnywhere
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 1
             font.pixelSize: Math.max(1, 0.5 * row.height)
-            font.family: AppStyle.Schriftart
-            color: AppStyle.textColor
         }
     }
-    Text {
+    FitText {
         id: authText
         x: 0.5 * row.width
         y: 0
         width: 0.4 * row.width
         height: 0.5 * row.textHeight
         horizontalAlignment: Text.AlignLeft
-        verticalAlignment: Text.AlignVCenter
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 1
         font.pixelSize: Math.max(1, 0.9 * height)
-        font.family: AppStyle.Schriftart
-        color: AppStyle.textColor
     }
-    Text {
+    FitText {
         id: dnsText
         x: 0.5 * row.width
         y: 0.5 * row.textHeight
         width: 0.4 * row.width
         height: 0.5 * row.textHeight
         horizontalAlignment: Text.AlignLeft
-        verticalAlignment: Text.AlignVCenter
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 1
         font.pixelSize: Math.max(1, 0.9 * height)
-        font.family: AppStyle.Schriftart
-        color: AppStyle.textColor
     }
     Rectangle {
         id: deleteButton

@@ -5,6 +5,7 @@ import QtQuick.Controls
 import "../AppStyle.js" as AppStyle
 import "../shell"
 import "WlanRules.js" as Rules
+import "../controls"
 
 // The Wi-Fi networks a platform scan reports; a tap takes the network's name over into a
 // new Wi-Fi form. Where there is no scanner (the desktop) the list stays empty and says
@@ -89,20 +90,14 @@ ShellScreen {
                         onClicked: screen.choose(index)
                     }
                 }
-                Text {
+                FitText {
                     id: emptyText
                     anchors.fill: wlanList
                     anchors.margins: 20
                     visible: wlanModel.count === 0
                     text: AppStyle.text(AppStyle.str_KeineWlanNetzeGefunden)
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.WordWrap
-                    fontSizeMode: Text.Fit
-                    minimumPixelSize: 1
                     font.pixelSize: Math.max(1, mainWindow.height / 30)
-                    font.family: AppStyle.Schriftart
-                    color: AppStyle.textColor
                 }
                 Rectangle {
                     y: wlanList.height
@@ -120,19 +115,13 @@ ShellScreen {
                         Item {
                             width: barColumn.width
                             height: barColumn.cell
-                            Text {
+                            FitText {
                                 id: gpsText
                                 anchors.fill: parent
                                 anchors.margins: 10
                                 visible: AppStyle.isMobileApp === 1
                                 text: AppStyle.text(AppStyle.str_EsWirdGPSBenoetigt)
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                fontSizeMode: Text.Fit
-                                minimumPixelSize: 1
                                 font.pixelSize: Math.max(1, barColumn.cell / 2)
-                                font.family: AppStyle.Schriftart
-                                color: AppStyle.textColor
                             }
                         }
                         Rectangle {
@@ -143,17 +132,11 @@ ShellScreen {
                             border.color: AppStyle.buttonColor
                             border.width: AppStyle.buttonBorderWidth
                             color: refreshArea.pressed ? AppStyle.buttonPressedColor : "transparent"
-                            Text {
+                            FitText {
                                 anchors.fill: parent
                                 anchors.margins: 10
                                 text: AppStyle.text(AppStyle.str_Aktualisieren)
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                fontSizeMode: Text.Fit
-                                minimumPixelSize: 1
                                 font.pixelSize: Math.max(1, refreshButton.height / 2)
-                                font.family: AppStyle.Schriftart
-                                color: AppStyle.textColor
                             }
                             MouseArea {
                                 id: refreshArea

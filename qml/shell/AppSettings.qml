@@ -153,18 +153,12 @@ ShellScreen {
                     border.width: AppStyle.buttonBorderWidth
                     color: press.pressed ? AppStyle.buttonPressedColor : "transparent"
 
-                    Text {
+                    FitText {
                         anchors.fill: parent
                         anchors.margins: AppStyle.buttonBorderRadius
                         text: listButton.modelData.text
-                        color: AppStyle.textColor
-                        font.family: AppStyle.Schriftart
                         font.pixelSize: Math.max(1, screen.windowHeight / 25)
-                        fontSizeMode: Text.Fit
-                        minimumPixelSize: 1
                         wrapMode: Text.WordWrap
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
                     }
 
                     MouseArea {

@@ -1,5 +1,6 @@
 import QtQuick
 import "../AppStyle.js" as AppStyle
+import "../controls"
 
 // A button of the recording and read-out dialogs: the shell's button border, filled
 // while pressed, its text shrinking to fit; the press area reaches 10 pixels beyond it.
@@ -22,18 +23,13 @@ Rectangle {
     color: press.pressed ? AppStyle.buttonPressedColor : "transparent"
     opacity: enabled ? 1 : 0.4
 
-    Text {
+    FitText {
         anchors.fill: parent
         anchors.margins: button.textMargin
         text: button.text
-        color: AppStyle.textColor
-        font.family: AppStyle.Schriftart
         font.pixelSize: Math.max(1, button.height * button.textScale)
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 1
         elide: button.alignLeft ? Text.ElideMiddle : Text.ElideNone
         horizontalAlignment: button.alignLeft ? Text.AlignLeft : Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
     }
     MouseArea {
         id: press

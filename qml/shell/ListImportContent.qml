@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Qt.labs.folderlistmodel
 import "../AppStyle.js" as AppStyle
+import "../controls"
 
 // Content of the list import popup (ListImportPopup.qml): the list files of the list
 // folder, the refusal under them and the new-list button. Built when the popup first
@@ -77,7 +78,7 @@ Item {
         }
     }
 
-    Text {
+    FitText {
         id: refusal
 
         objectName: "listRefusal"
@@ -88,13 +89,8 @@ Item {
         height: mainWindow.sharedToolBarHeight * 2
         text: content.popup.message
         color: "red"
-        font.family: AppStyle.Schriftart
         font.pixelSize: Math.max(1, height / 6)
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 1
         wrapMode: Text.WordWrap
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
     }
 
     Rectangle {
@@ -109,17 +105,11 @@ Item {
         border.width: AppStyle.buttonBorderWidth
         color: newPress.pressed ? AppStyle.buttonPressedColor : "transparent"
 
-        Text {
+        FitText {
             anchors.fill: parent
             anchors.margins: 10
             text: content.popup.newListText
-            color: AppStyle.textColor
-            font.family: AppStyle.Schriftart
             font.pixelSize: Math.max(1, parent.height * 0.6)
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 1
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
         }
         MouseArea {
             id: newPress

@@ -35,17 +35,11 @@ Item {
         border.width: AppStyle.buttonBorderWidth
         color: press.pressed ? AppStyle.buttonPressedColor : "transparent"
 
-        Text {
+        FitText {
             anchors.fill: parent
             anchors.margins: 5
             text: button.label
-            color: AppStyle.textColor
-            font.family: AppStyle.Schriftart
             font.pixelSize: Math.max(1, button.height * 0.6)
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 1
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
         }
         MouseArea {
             id: press
@@ -107,7 +101,7 @@ Item {
         }
     }
 
-    Text {
+    FitText {
         objectName: "nameRefusal"
         visible: content.popup.message !== ""
         x: 10
@@ -116,12 +110,7 @@ Item {
         height: mainWindow.sharedToolBarHeight * 2
         text: content.popup.message
         color: "red"
-        font.family: AppStyle.Schriftart
         font.pixelSize: Math.max(1, height / 6)
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 1
         wrapMode: Text.WordWrap
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import "../AppStyle.js" as AppStyle
+import "../controls"
 
 // Content of the read-out's choice: event history or stored sensor data, side by side
 // in one strip above the bottom bar, each with a line on what it reads, and the way
@@ -30,19 +31,14 @@ Item {
         Repeater {
             model: [AppStyle.str_ReadoutHistoryZeile, AppStyle.str_ReadoutSensorDataZeile]
 
-            Text {
+            FitText {
                 required property var modelData
 
                 width: content.buttonWidth
                 height: content.stripHeight
                 text: content.tr(modelData, content.lang)
-                color: AppStyle.textColor
-                font.family: AppStyle.Schriftart
                 font.pixelSize: Math.max(1, mainWindow.height / 46)
-                fontSizeMode: Text.Fit
-                minimumPixelSize: 1
                 wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignBottom
             }
         }

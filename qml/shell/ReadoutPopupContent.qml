@@ -76,7 +76,7 @@ Item {
     }
     // The device has not answered for a while: said above the remaining time, while the
     // controller keeps asking and the cancel button stays the way out.
-    Text {
+    FitText {
         objectName: "readoutNoAnswerText"
         x: 10
         width: content.width - 20
@@ -84,14 +84,8 @@ Item {
         y: readoutStatusfortschrittText.y - height
         visible: content.popups.deviceSilent
         text: content.tr(AppStyle.str_ReadoutKeineAntwort, content.lang)
-        color: AppStyle.textColor
-        font.family: AppStyle.Schriftart
         font.pixelSize: content.textPixelSize
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 1
         wrapMode: Text.WordWrap
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
     }
     // As big as the other buttons of the shell's popups.
     ChoiceButton {

@@ -1,5 +1,6 @@
 import QtQuick
 import "../AppStyle.js" as AppStyle
+import "../controls"
 
 // Content of the storage-permission popup: the notice about lists and backups of
 // earlier versions over the whole width, and below it the Ignore button on the left and
@@ -59,18 +60,12 @@ Item {
                     border.width: AppStyle.buttonBorderWidth
                     color: press.pressed ? AppStyle.buttonPressedColor : "transparent"
 
-                    Text {
+                    FitText {
                         anchors.fill: parent
                         anchors.margins: 10
                         text: button.modelData.act === "ignore" ? content.popup.ignoreText : content.popup.grantText
-                        color: AppStyle.textColor
-                        font.family: AppStyle.Schriftart
                         font.pixelSize: Math.max(1, parent.height * 0.3)
-                        fontSizeMode: Text.Fit
-                        minimumPixelSize: 1
                         wrapMode: Text.WordWrap
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
                     }
                     MouseArea {
                         id: press

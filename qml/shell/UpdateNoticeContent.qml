@@ -1,6 +1,7 @@
 import QtQuick
 import "../AppStyle.js" as AppStyle
 import "versionrules.js" as Rules
+import "../controls"
 
 // Content of the special-information notice: the text of the popup's notice code, the
 // download button (new application version only) and the OK button.
@@ -47,17 +48,11 @@ Item {
 
         Behavior on opacity { NumberAnimation { duration: 200 } }
 
-        Text {
+        FitText {
             anchors.fill: parent
             anchors.margins: 10
             text: content.popup.downloadText
-            color: AppStyle.textColor
-            font.family: AppStyle.Schriftart
             font.pixelSize: Math.max(1, parent.height * 0.5)
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 1
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
         }
         MouseArea {
             id: downloadPress
@@ -80,17 +75,11 @@ Item {
         border.width: AppStyle.buttonBorderWidth
         color: okPress.pressed ? AppStyle.buttonPressedColor : "transparent"
 
-        Text {
+        FitText {
             anchors.fill: parent
             anchors.margins: 10
             text: content.popup.okText
-            color: AppStyle.textColor
-            font.family: AppStyle.Schriftart
             font.pixelSize: Math.max(1, parent.height * 0.5)
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 1
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
         }
         MouseArea {
             id: okPress

@@ -1,0 +1,156 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import "../AppStyle.js" as AppStyle
+import "../shell"
+import "SettingsList.js" as List
+
+// A settings list of the shown device, as the general and the filter settings show it:
+// the rows are written over in place, a row tapped opens its editor in the screen's own
+// stack view (`editorStack`), one button lies under the list (`bottomBar`, drawn at
+// `bottomBarY` in the tool bar's height), and a refresh the device does not answer within
+// `answerTimeout` ends the busy indication with a notice over the list.
+ShellScreen {
+    id: screen
+
+    // shell state this screen uses
+    readonly property int firmware: mainWindow.fw
+    readonly property bool readOnly: mainWindow.readOnlyRequest
+
+    // the rows and the notice, for the tests
+    readonly property ListModel rowModel: rows
+    readonly property bool noAnswer: priv.noAnswer
+    // how long a refresh waits for the device before the screen gives up
+    property int answerTimeout: 45000
+
+    readonly property StackView editorStack: stackView
+    property real listHeight: mainWindow.stackViewHeight
+    property real bottomBarY: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight
+    property Component bottomBar: null
+
+    signal rowClicked(int index)
+
+    // The row at `index` when a tap on it may open an editor, else null.
+    function tappableRow(index) {
+        if (screen.readOnly || index < 0 || index >= rows.count)
+            return null
+        var row = rows.get(index)
+        return row.itemclickable ? row : null
+    }
+
+    // A refresh waits for the device; the busy refresh's ticks (every 30 s) ask again
+    // while it waits, but the wait counts from the first ask.
+    function waitForDevice() {
+        priv.noAnswer = false
+        if (!answerGuard.running)
+            answerGuard.start()
+    }
+    function deviceAnswered() {
+        answerGuard.stop()
+        priv.noAnswer = false
+    }
+
+    function showRows(list) {
+        List.writeOver(rows, list)
+        List.setClickable(rows, true)
+    }
+
+    width: mainWindow.width
+
+    QtObject {
+        id: priv
+        property bool noAnswer: false
+    }
+
+    ListModel { id: rows }
+
+    // The device read after a refresh ends here at the latest: the busy indication goes
+    // off and the screen says that the device did not answer.
+    Timer {
+        id: answerGuard
+        interval: screen.answerTimeout
+        onTriggered: {
+            if (!screen.live)
+                return
+            priv.noAnswer = true
+            mainWindow.setBusyIndicationMainRunning(false)
+        }
+    }
+
+    Connections {
+        target: orvaneLib
+        enabled: screen.live
+
+        function onStartReadingSignal() {
+            List.setClickable(rows, false)
+        }
+        function onClearListSignal() {
+            rows.clear()
+            mainWindow.setBusyIndicationMainRunning(true)
+            screen.waitForDevice()
+        }
+    }
+
+    Rectangle {
+        width: screen.width
+        height: Math.max(screen.height, mainWindow.stackViewHeight)
+        color: "black"
+    }
+
+    StackView {
+        id: stackView
+
+        anchors.fill: parent
+        initialItem: Item {
+            width: stackView.width
+            height: mainWindow.stackViewHeight
+
+            ListView {
+                objectName: "settingsList"
+                width: parent.width
+                height: screen.listHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                spacing: 4
+                model: rows
+                delegate: FilterInfoDelegate {
+                    required property int index
+                    required property string name
+                    required property string mitte
+                    required property string value
+                    required property bool itemclickable
+
+                    settingName: name
+                    settingMitte: mitte
+                    settingValue: value
+                    itemClickable: itemclickable
+                    onClicked: screen.rowClicked(index)
+                }
+            }
+
+            Text {
+                objectName: "noAnswerText"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: mainWindow.sharedToolBarHeight
+                width: parent.width - 30
+                height: mainWindow.sharedToolBarHeight
+                visible: priv.noAnswer
+                text: AppStyle.text(AppStyle.str_SteuerungAntwortetNicht)
+                color: AppStyle.textColor
+                font.family: AppStyle.Schriftart
+                font.pixelSize: Math.max(1, 0.5 * height)
+                fontSizeMode: Text.Fit
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+
+            Loader {
+                y: screen.bottomBarY
+                width: parent.width
+                height: mainWindow.sharedToolBarHeight
+                sourceComponent: screen.bottomBar
+            }
+        }
+    }
+}
