@@ -489,10 +489,9 @@ struct OrvaneTestAccess
     static QString &wlanPassword(Orvane &o) { return o.wlanPassword; }
     static QString &connectedWlanName(Orvane &o) { return o.connectedWlanName; }
     static QList<WlanEntry> &wlanProfiles(Orvane &o) { return o.wlanSettingsList; }
-    static QList<AlarmEntry> &alarms(Orvane &o) { return o.alarmHistoryList; }
-    static QStringList &fileList(Orvane &o) { return o.steuerungenFileList; }
+    static AlarmLog &alarmLog(Orvane &o) { return *o.alarmLog; }
+    static DeviceListStore &listStore(Orvane &o) { return *o.listStore; }
     static void readDeviceSettingLists(Orvane &o) { o.readDeviceSettingLists(); }
-    static void setDeviceSettingLists(Orvane &o) { o.setDeviceSettingLists(); }
     static void readWlanLists(Orvane &o) { o.readWlanLists(); }
     static void writeAppSettings(Orvane &o) { o.writeAppSettings(); }
 };
