@@ -71,6 +71,10 @@ private slots:
         QFile::remove(SecretBox::defaultKeyFile());
     }
 
+    void entryRefusal_data();
+    void entryRefusal();
+    void renameRefusal_data();
+    void renameRefusal();
     void savedPinsAreSealedAndReadBack();
     void unchangedListIsNotWrittenAgain();
     void pinInTheClearIsSealedAtTheNextSave();
@@ -88,6 +92,93 @@ private:
 
     QTemporaryDir m_dir;
 };
+
+void tst_DeviceListStore::entryRefusal_data()
+{
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("dynDns");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("keptName");   // the stored name of a device being edited
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("reason");
+
+    const QString name23(23, QLatin1Char('K'));
+    const QString name24(24, QLatin1Char('K'));
+    QTest::newRow("a sound device") << "1234" << "30000" << "192.168.1.40" << "koi.example.net" << "Koi" << "" << "" << "";
+    QTest::newRow("no PIN, no DynDNS host") << "" << "65535" << "10.0.0.1" << "" << "Koi" << "" << "" << "";
+    QTest::newRow("PIN with $") << "12$4" << "30000" << "10.0.0.1" << "" << "Koi" << "" << "pin" << "invalidCharacters";
+    QTest::newRow("PIN with a line feed") << "12\n34" << "30000" << "10.0.0.1" << "" << "Koi" << "" << "pin" << "invalidCharacters";
+    QTest::newRow("PIN of 33 characters") << QString(33, QLatin1Char('1')) << "30000" << "10.0.0.1" << "" << "Koi" << ""
+                                          << "pin" << "tooLong";
+    QTest::newRow("empty port") << "1234" << "" << "10.0.0.1" << "" << "Koi" << "" << "port" << "incomplete";
+    QTest::newRow("port that wraps around") << "1234" << "131071" << "10.0.0.1" << "" << "Koi" << "" << "port" << "outOfRange";
+    QTest::newRow("port not a number") << "1234" << "30 000" << "10.0.0.1" << "" << "Koi" << "" << "port" << "notANumber";
+    QTest::newRow("address with a blank") << "1234" << "30000" << "10.0.0.1 x" << "" << "Koi" << "" << "address" << "invalidCharacters";
+    QTest::newRow("DynDNS host with $") << "1234" << "30000" << "10.0.0.1" << "koi$.net" << "Koi" << "" << "address"
+                                        << "invalidCharacters";
+    QTest::newRow("no name") << "1234" << "30000" << "10.0.0.1" << "" << "" << "" << "name" << "empty";
+    QTest::newRow("name with a slash") << "1234" << "30000" << "10.0.0.1" << "" << "Koi/2" << "" << "name" << "invalidCharacters";
+    QTest::newRow("name of 23 characters") << "1234" << "30000" << "10.0.0.1" << "" << name23 << "" << "" << "";
+    QTest::newRow("name of 24 characters") << "1234" << "30000" << "10.0.0.1" << "" << name24 << "" << "name" << "tooLong";
+    QTest::newRow("an edit keeps a longer stored name") << "1234" << "30000" << "10.0.0.1" << "" << name23 + "_1"
+                                                        << name23 + "_1" << "" << "";
+    QTest::newRow("an edit to another long name") << "1234" << "30000" << "10.0.0.1" << "" << name24 << name23 + "_1"
+                                                  << "name" << "tooLong";
+    // The first refused value is the one reported.
+    QTest::newRow("PIN before port") << "12$4" << "" << "10.0.0.1" << "" << "" << "" << "pin" << "invalidCharacters";
+    QTest::newRow("port before name") << "1234" << "0" << "10.0.0.1" << "" << "" << "" << "port" << "outOfRange";
+}
+
+void tst_DeviceListStore::entryRefusal()
+{
+    QFETCH(QString, pin);
+    QFETCH(QString, port);
+    QFETCH(QString, address);
+    QFETCH(QString, dynDns);
+    QFETCH(QString, name);
+    QFETCH(QString, keptName);
+    QFETCH(QString, field);
+    QFETCH(QString, reason);
+
+    DeviceConnEntry entry;
+    entry.pin = pin;
+    entry.port = port;
+    entry.ipaddress = address;
+    entry.dyndnsAddress = dynDns;
+    entry.name = name;
+    const EntryRefusal refusal = DeviceListStore::entryRefusal(entry, keptName);
+    QCOMPARE(refusal.field, field);
+    QCOMPARE(refusal.reason, reason);
+    QCOMPARE(refusal.refused(), !reason.isEmpty());
+}
+
+void tst_DeviceListStore::renameRefusal_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<QString>("reason");
+
+    // The list: Koi, Teich, and a name a suffix made longer than the form takes.
+    QTest::newRow("a free name") << 0 << "Carp" << "";
+    QTest::newRow("its own name") << 1 << "Teich" << "";
+    QTest::newRow("another case of a taken name") << 0 << "teich" << "";
+    QTest::newRow("another device's name") << 0 << "Teich" << "taken";
+    QTest::newRow("empty") << 0 << "" << "empty";
+    QTest::newRow("with a slash") << 0 << "x/y" << "invalidCharacters";
+    QTest::newRow("too long") << 0 << QString(24, QLatin1Char('n')) << "tooLong";
+    QTest::newRow("its own long name") << 2 << QString(23, QLatin1Char('K')) + "_1" << "";
+}
+
+void tst_DeviceListStore::renameRefusal()
+{
+    QFETCH(int, index);
+    QFETCH(QString, newName);
+    QFETCH(QString, reason);
+    const QStringList names { "Koi", "Teich", QString(23, QLatin1Char('K')) + "_1" };
+    QCOMPARE(DeviceListStore::renameRefusal(names, index, newName), reason);
+}
 
 void tst_DeviceListStore::savedPinsAreSealedAndReadBack()
 {

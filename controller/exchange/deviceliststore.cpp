@@ -25,6 +25,46 @@ DeviceListStore::DeviceListStore(int maxDevices)
 }
 
 // ---------------------------------------------------------------------------
+// What the list takes
+
+EntryRefusal DeviceListStore::entryRefusal(const DeviceConnEntry &entry, const QString &keptName)
+{
+    using namespace inputcheck;
+    const EntryRefusal checks[] = {
+        { QStringLiteral("pin"), pinRefusal(entry.pin) },
+        { QStringLiteral("port"), portRefusal(entry.port) },
+        { QStringLiteral("address"), addressRefusal(entry.ipaddress) },
+        { QStringLiteral("address"), addressRefusal(entry.dyndnsAddress) },
+        { QStringLiteral("name"), entry.name.isEmpty() ? QStringLiteral("empty") : QString() },
+        { QStringLiteral("name"), entry.name == keptName ? QString() : deviceNameRefusal(entry.name) },
+    };
+    for (const EntryRefusal &check : checks) {
+        if (check.refused())
+            return check;
+    }
+    return EntryRefusal();
+}
+
+QString DeviceListStore::renameRefusal(const QStringList &names, int index, const QString &newName)
+{
+    // The list is keyed by the name: two devices of one name would make the later one
+    // unreachable by name until the next reload renamed it.
+    if (newName.isEmpty())
+        return QStringLiteral("empty");
+    if (newName != names.value(index)) {
+        const QString reason = inputcheck::deviceNameRefusal(newName);
+        if (!reason.isEmpty())
+            return reason;
+    }
+    QStringList others = names;
+    if (index >= 0 && index < others.size())
+        others.removeAt(index);
+    if (others.contains(newName))
+        return QStringLiteral("taken");
+    return QString();
+}
+
+// ---------------------------------------------------------------------------
 // The list in the application's store
 
 QList<DeviceConnEntry> DeviceListStore::read(QSettings &store, int *unopenedPins)

@@ -37,11 +37,36 @@ struct ListImportCheck
     bool accepted() const { return kind.isEmpty(); }
 };
 
+// A value of a device that cannot be saved: the field code ("pin", "port", "address",
+// "name") and the reason code of Orvane::inputRefused.
+struct EntryRefusal
+{
+    QString field;
+    QString reason;
+
+    bool refused() const { return !reason.isEmpty(); }
+};
+
 class DeviceListStore
 {
 public:
     // `maxDevices`: most devices the application's store keeps (one per device slot).
     explicit DeviceListStore(int maxDevices);
+
+    // ---- What the list takes ----
+
+    // The first value of a device from the device form (`entry` with its name as
+    // typed) that cannot be saved, in the order PIN, port, address, DynDNS host,
+    // name. The PIN goes into every request's PIN block and the port must not wrap
+    // around to another device's port; a device without a name has no key in the
+    // list and no file name. `keptName`, the stored name of a device being edited,
+    // passes the name check as it is (a suffix may have made it longer).
+    static EntryRefusal entryRefusal(const DeviceConnEntry &entry, const QString &keptName = QString());
+
+    // Why the saved device `index` of `names` cannot be renamed to `newName`: "empty",
+    // a name refusal (its own name passes as it is), or "taken" by another device
+    // (names compare case-sensitively). Empty when it can.
+    static QString renameRefusal(const QStringList &names, int index, const QString &newName);
 
     // ---- The list in the application's store ----
 

@@ -15,7 +15,6 @@
 
 #include "devicelistfile.h"
 #include "deviceliststore.h"
-#include "inputcheck.h"
 #include "overviewrow.h"
 
 namespace {
@@ -108,36 +107,22 @@ void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString 
     QString dyndnsport, QString devicePin, bool nameSchreiben, bool changeDeviceSettings,
     QString alterName)
 {
-    // The PIN goes into every request's PIN block and the port must not wrap
-    // around to another device's port: both are refused before anything is saved.
-    using namespace inputcheck;
-    const struct { const char *field; QString reason; } checks[] = {
-        { "pin", pinRefusal(devicePin) },
-        { "port", portRefusal(dyndnsport) },
-        { "address", addressRefusal(ipAddress) },
-        { "address", addressRefusal(dyndnsaddress) },
-        // A device without a name has no key in the list and no file name.
-        { "name", deviceName.isEmpty() ? QStringLiteral("empty") : QString() },
-        // An edit may keep the stored name (a suffix may have made it longer).
-        { "name", changeDeviceSettings && deviceName == alterName ? QString()
-                                                                 : inputcheck::deviceNameRefusal(deviceName) },
-    };
-    for (const auto &check : checks) {
-        if (!check.reason.isEmpty()) {
-            refuseInput("addDeviceToSettings", QLatin1String(check.field), check.reason);
-            return;
-        }
-    }
-
-    readDeviceSettingLists();
-
     DeviceConnEntry entry;
     entry.ipaddress = ipAddress;
     entry.port = dyndnsport;
     entry.dyndnsAddress = dyndnsaddress;
     entry.pin = devicePin;
+    entry.name = deviceName;
     entry.deviceIsActive = 1;
     entry.saveDeviceName = nameSchreiben;
+    // Refused before anything is saved.
+    const EntryRefusal refusal = DeviceListStore::entryRefusal(entry, changeDeviceSettings ? alterName : QString());
+    if (refusal.refused()) {
+        refuseInput("addDeviceToSettings", refusal.field, refusal.reason);
+        return;
+    }
+
+    readDeviceSettingLists();
 
     if (!changeDeviceSettings) {
         if (deviceSlots.savedCount() >= DeviceSlotCount) {
@@ -174,23 +159,9 @@ void Orvane::changeDeviceName(QString ipAddress, QString deviceNameAlt, QString 
     const int index = getIndexOfDeviceName(deviceNameAlt);
     if (index < 0)
         return;
-    // The list is keyed by the name: two devices of one name would make the later one
-    // unreachable by name until the next reload renamed it.
-    if (deviceName.isEmpty()) {
-        refuseInput("changeDeviceName", QStringLiteral("name"), QStringLiteral("empty"));
-        return;
-    }
-    if (deviceName != deviceNameAlt) {
-        const QString reason = inputcheck::deviceNameRefusal(deviceName);
-        if (!reason.isEmpty()) {
-            refuseInput("changeDeviceName", QStringLiteral("name"), reason);
-            return;
-        }
-    }
-    QStringList others = deviceNames(deviceSlots.savedEntries());
-    others.removeAt(index);
-    if (others.contains(deviceName)) {
-        refuseInput("changeDeviceName", QStringLiteral("name"), QStringLiteral("taken"));
+    const QString reason = DeviceListStore::renameRefusal(deviceNames(deviceSlots.savedEntries()), index, deviceName);
+    if (!reason.isEmpty()) {
+        refuseInput("changeDeviceName", QStringLiteral("name"), reason);
         return;
     }
     deviceSlots.entry(index).name = deviceName;
