@@ -1,5 +1,7 @@
 // Saved device list ("DeviceSettingsArray" of the OrvaneApp store) and the
-// device-list files in the Documents folder.
+// device-list files in the Documents folder: the slots, which keep the device
+// slots, the cursor and the overview in step with the list. Reading and writing
+// the store and the files is DeviceListStore's (deviceliststore.h).
 //
 // Polling mode: saving the list after a change (add, edit, rename, remove,
 // enable, disable, move, a name written after a state reply) mirrors it into the
