@@ -485,9 +485,8 @@ struct OrvaneTestAccess
     static QString &settingsListName(Orvane &o) { return o.settingsListName; }
     static QString &firebaseId(Orvane &o) { return o.firebaseId; }
     static const WlanProfileStore &wlanStore(Orvane &o) { return o.wlanStore(); }
-    static QList<AlarmEntry> &alarms(Orvane &o) { return o.alarmHistoryList; }
-    static QStringList &fileList(Orvane &o) { return o.steuerungenFileList; }
+    static AlarmLog &alarmLog(Orvane &o) { return *o.alarmLog; }
+    static DeviceListStore &listStore(Orvane &o) { return *o.listStore; }
     static void readDeviceSettingLists(Orvane &o) { o.readDeviceSettingLists(); }
-    static void setDeviceSettingLists(Orvane &o) { o.setDeviceSettingLists(); }
     static void writeAppSettings(Orvane &o) { o.writeAppSettings(); }
 };

@@ -517,7 +517,7 @@ void tst_DeviceList::savesLeaveThePollingModeAlone()
     o.enableDisableDevice(QStringLiteral("B"));
     o.changeDeviceName(QString(), QStringLiteral("C"), QStringLiteral("Carp"));
     o.sortiereHoch(QStringLiteral("B"));
-    A::setDeviceSettingLists(o);   // as after a name was written to a device
+    o.setSettingList(QStringLiteral("DeviceIsActiveList"));   // a save as after a name was written to a device
     QCOMPARE(A::stopReadAll(o), false);
     QCOMPARE(A::selected(o), 2);
 

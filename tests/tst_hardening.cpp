@@ -7,6 +7,7 @@
 #include <sodium.h>
 #include <QtTest>
 
+#include "alarmlog.h"
 #include "devicesim.h"
 #include "inputcheck.h"
 #include "loopbackdevice.h"
@@ -290,8 +291,8 @@ private slots:
 
         Orvane o;   // reads the device list and the alarm log, and saves the list
         QCOMPARE(namesOf(A::devices(o)), QStringList { "Koi" });
-        QCOMPARE(A::alarms(o).size(), 1);
-        QCOMPARE(A::alarms(o).at(0).alarmart, QStringLiteral("Stromausfall"));
+        QCOMPARE(A::alarmLog(o).entries().size(), 1);
+        QCOMPARE(A::alarmLog(o).entries().at(0).alarmart, QStringLiteral("Stromausfall"));
         QCOMPARE(storedWlanProfiles().size(), 1);
         QCOMPARE(storedWlanProfiles().at(0).ssid, QStringLiteral("Garden"));
 
@@ -327,7 +328,7 @@ private slots:
         Orvane o;
         QCOMPARE(A::devices(o).size(), 200);
         QCOMPARE(A::devices(o).last().name, QStringLiteral("D199"));
-        QCOMPARE(A::alarms(o).size(), 101);
+        QCOMPARE(A::alarmLog(o).entries().size(), 101);
         QCOMPARE(storedWlanProfiles().size(), 100);
         // A full profile list takes no further profile; a known one still changes.
         o.saveWlanSettings(QStringLiteral("new"), QStringLiteral("pw"), 2, 0);

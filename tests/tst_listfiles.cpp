@@ -2,6 +2,7 @@
 // folder scan, and the names that must never leave the list folder.
 #include <QtTest>
 
+#include "deviceliststore.h"
 #include "safepath.h"
 #include "tst_storefixture.h"
 #include "testlog.h"
@@ -486,12 +487,6 @@ void tst_ListFiles::folderScan()
 {
     Orvane o;   // a fresh start writes Default.ini
     QDir(listFolder()).removeRecursively();
-    A::fileList(o) = QStringList { "kept" };
-    DebugCapture debug;
-    o.getSteuerungenFileList();
-    QCOMPARE(A::fileList(o), QStringList { "kept" });
-    QVERIFY(debug.all().contains("Speicherort nicht vorhanden"));
-
     writeFile(listFile("a.ini"), "x");
     writeFile(listFile("B.INI"), "x");
     writeFile(listFile("c.txt"), "x");
@@ -499,9 +494,18 @@ void tst_ListFiles::folderScan()
     writeFile(listFile(".hidden.ini"), "x");
     QDir().mkpath(listFile("d.ini"));
     o.getSteuerungenFileList();
-    QStringList found = A::fileList(o);
+    QStringList found = A::listStore(o).listFiles();
     found.sort();
     QCOMPARE(found, (QStringList { "B.INI", "a.ini" }));
+
+    // Without the folder the names of the last scan stay.
+    QDir(listFolder()).removeRecursively();
+    DebugCapture debug;
+    o.getSteuerungenFileList();
+    found = A::listStore(o).listFiles();
+    found.sort();
+    QCOMPARE(found, (QStringList { "B.INI", "a.ini" }));
+    QVERIFY(debug.all().contains("Speicherort nicht vorhanden"));
 }
 
 QTEST_GUILESS_MAIN(tst_ListFiles)

@@ -21,7 +21,7 @@
 #include <QVariantMap>
 
 #include <functional>
-#include <optional>
+#include <memory>
 
 #include "deviceslot.h"
 #include "exportfile.h"
@@ -38,6 +38,8 @@ class TcpWorker;
 class ProvisioningClient;
 class VersionCheck;
 class WlanProfileStore;
+class AlarmLog;
+class DeviceListStore;
 
 class Orvane : public QObject
 {
@@ -218,7 +220,6 @@ private:
     DeviceSlotList deviceSlots;
     // the texts the records of many devices hold alike, kept once
     TextPool recordTexts;
-    QList<AlarmEntry> alarmHistoryList;
 
     bool stopReadAll = false;
     QString firebaseId;
@@ -243,7 +244,6 @@ private:
     // and how many lines it has lost since.
     bool recordingFailing = false;
     int recordingLinesLost = 0;
-    QStringList steuerungenFileList;
 
     QSettings *orvaneAppStore = nullptr;
     QSettings *appSettingsStore = nullptr;
@@ -347,10 +347,6 @@ private:
     // left for repair (the settings library reports the error only once).
     bool orvaneAppStoreDamaged = false;
     bool appSettingsStoreDamaged = false;
-    // The device list the store's "DeviceSettingsArray" is known to hold exactly (as
-    // read or as last written in this run), so a save of the same list writes nothing;
-    // empty while unknown.
-    std::optional<QList<DeviceConnEntry>> storeListKnown;
     // The start's export of the list into its list file waits until the first frame
     // is on screen (it opens every PIN): the shell says when (windowShown), else it
     // runs a while after the start, at the latest when the controller ends.
@@ -424,6 +420,8 @@ signals:
     // `maxDevices` is the most devices a list holds.
     void listImportRefused(QString fileName, QString kind, int maxDevices);
 private:
+    // The list in the OrvaneApp store and the list files.
+    std::unique_ptr<DeviceListStore> listStore;
     // Writes the whole OrvaneApp store into the list file of `listName`
     // without touching the polling mode. False (and a debug line) when the
     // name is refused or the file cannot be written.
@@ -450,7 +448,7 @@ public slots:
 signals:
     void sendAlarmHistoryEntry(QString uhrzeit, QString device, QString message);
 private:
-    static constexpr int MaxAlarmEntries = 101;
+    std::unique_ptr<AlarmLog> alarmLog;
     // <<< alarmlog
 
     // ======================================================================

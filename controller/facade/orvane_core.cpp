@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include "alarmlog.h"
+#include "deviceliststore.h"
 #include "tcpworker.h"
 
 Orvane *Orvane::s_instance = nullptr;
@@ -57,6 +59,8 @@ Orvane::Orvane(QObject *parent)
     orvaneWindow = 0;
 
     // 9. Stored lists.
+    alarmLog = std::make_unique<AlarmLog>();
+    listStore = std::make_unique<DeviceListStore>(DeviceSlotCount);
     checkSettingsExist();
     readDeviceSettingLists();
     readAlarmHistory();

@@ -1,5 +1,7 @@
 // Saved device list ("DeviceSettingsArray" of the OrvaneApp store) and the
-// device-list files in the Documents folder.
+// device-list files in the Documents folder: the slots, which keep the device
+// slots, the cursor and the overview in step with the list. Reading and writing
+// the store and the files is DeviceListStore's (deviceliststore.h).
 //
 // Polling mode: saving the list after a change (add, edit, rename, remove,
 // enable, disable, move, a name written after a state reply) mirrors it into the
@@ -10,22 +12,14 @@
 #include "orvanelog.h"
 
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
 
 #include "devicelistfile.h"
-#include "inputcheck.h"
+#include "deviceliststore.h"
 #include "overviewrow.h"
-#include "ownerfile.h"
-#include "safepath.h"
-#include "secretbox.h"
 
 namespace {
-const QString kAppGroup = QStringLiteral("AppSetting");
-const QString kArray = QStringLiteral("DeviceSettingsArray");
-const QString kLegacyGroup = QStringLiteral("DEVICES");
 // The start's list export runs once the shell has shown its first frame (windowShown),
 // or this long after the controller is made when no shell says so: after the first
 // frame, which it would otherwise delay.
@@ -42,25 +36,14 @@ void Orvane::readDeviceSettingLists()
     if (orvaneAppStoreDamaged) {
         qCDebug(lcStore) << "Device list store cannot be read; the list stays empty";
     } else {
-        int skipped = 0;
-        bool exact = false;
         int unopened = 0;
-        // PINs are kept sealed in the store; one in the clear is sealed at the next save.
-        SecretBox box(SecretBox::defaultKeyFile());
-        deviceSlots.setSavedEntries(
-            readDeviceArray(*orvaneAppStore, DeviceSlotCount, &skipped, &exact, &box, &unopened));
+        deviceSlots.setSavedEntries(listStore->read(*orvaneAppStore, &unopened));
         reportUnopenedSecrets(QStringLiteral("pin"), unopened);
-        if (exact)
-            storeListKnown = deviceSlots.savedEntries();
-        else
-            storeListKnown.reset();
-        if (skipped > 0)
-            qCDebug(lcStore) << "Device list holds more devices than device slots; left out:" << skipped;
     }
 
     // "Default.ini" in any case ("default.ini", the file of a fresh installation's
     // list name, included): one list name, one file.
-    if (!QFileInfo(deviceListFilePath(QStringLiteral("Default"))).isFile())
+    if (!DeviceListStore::listFileExists(QStringLiteral("Default")))
         writeListFile(QStringLiteral("Default"));
 }
 
@@ -71,16 +54,7 @@ void Orvane::setDeviceSettingLists()
         qCDebug(lcStore) << "Device list store cannot be read; the list is not saved";
         return;
     }
-    // The list as the store already holds it is not written again (every start saves it).
-    const QList<DeviceConnEntry> entries = deviceSlots.savedEntries();
-    if (!storeListKnown || *storeListKnown != entries) {
-        orvaneAppStore->remove(kArray);
-        SecretBox box(SecretBox::defaultKeyFile());
-        writeDeviceArray(*orvaneAppStore, entries, &box);
-        if (entries.isEmpty())
-            orvaneAppStore->setValue(kArray + QStringLiteral("/size"), 0);
-        storeListKnown = entries;
-    }
+    listStore->save(*orvaneAppStore, deviceSlots.savedEntries());
     flushStores();
     if (deferListExport) {
         if (!listExportPending) {
@@ -114,15 +88,9 @@ void Orvane::readMigrateSettings()
         qCDebug(lcStore) << "Device list store cannot be read; nothing migrated";
         return;
     }
-    bool legacyFound = false;
     QList<DeviceConnEntry> saved = deviceSlots.savedEntries();
-    const int migrated = appendLegacyDevices(*orvaneAppStore, saved, DeviceSlotCount, &legacyFound);
+    listStore->migrateLegacy(*orvaneAppStore, saved);
     deviceSlots.setSavedEntries(saved);
-    if (legacyFound) {
-        qCDebug(lcStore) << "Devices taken over from the old list:" << migrated;
-        clearLegacyDevices(*orvaneAppStore);
-        flushStores();
-    }
     deferListExport = true;
     setDeviceSettingLists();
     deferListExport = false;
@@ -141,36 +109,22 @@ void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString 
     QString dyndnsport, QString devicePin, bool nameSchreiben, bool changeDeviceSettings,
     QString alterName)
 {
-    // The PIN goes into every request's PIN block and the port must not wrap
-    // around to another device's port: both are refused before anything is saved.
-    using namespace inputcheck;
-    const struct { const char *field; QString reason; } checks[] = {
-        { "pin", pinRefusal(devicePin) },
-        { "port", portRefusal(dyndnsport) },
-        { "address", addressRefusal(ipAddress) },
-        { "address", addressRefusal(dyndnsaddress) },
-        // A device without a name has no key in the list and no file name.
-        { "name", deviceName.isEmpty() ? QStringLiteral("empty") : QString() },
-        // An edit may keep the stored name (a suffix may have made it longer).
-        { "name", changeDeviceSettings && deviceName == alterName ? QString()
-                                                                 : inputcheck::deviceNameRefusal(deviceName) },
-    };
-    for (const auto &check : checks) {
-        if (!check.reason.isEmpty()) {
-            refuseInput("addDeviceToSettings", QLatin1String(check.field), check.reason);
-            return;
-        }
-    }
-
-    readDeviceSettingLists();
-
     DeviceConnEntry entry;
     entry.ipaddress = ipAddress;
     entry.port = dyndnsport;
     entry.dyndnsAddress = dyndnsaddress;
     entry.pin = devicePin;
+    entry.name = deviceName;
     entry.deviceIsActive = 1;
     entry.saveDeviceName = nameSchreiben;
+    // Refused before anything is saved.
+    const EntryRefusal refusal = DeviceListStore::entryRefusal(entry, changeDeviceSettings ? alterName : QString());
+    if (refusal.refused()) {
+        refuseInput("addDeviceToSettings", refusal.field, refusal.reason);
+        return;
+    }
+
+    readDeviceSettingLists();
 
     if (!changeDeviceSettings) {
         if (deviceSlots.savedCount() >= DeviceSlotCount) {
@@ -207,23 +161,9 @@ void Orvane::changeDeviceName(QString ipAddress, QString deviceNameAlt, QString 
     const int index = getIndexOfDeviceName(deviceNameAlt);
     if (index < 0)
         return;
-    // The list is keyed by the name: two devices of one name would make the later one
-    // unreachable by name until the next reload renamed it.
-    if (deviceName.isEmpty()) {
-        refuseInput("changeDeviceName", QStringLiteral("name"), QStringLiteral("empty"));
-        return;
-    }
-    if (deviceName != deviceNameAlt) {
-        const QString reason = inputcheck::deviceNameRefusal(deviceName);
-        if (!reason.isEmpty()) {
-            refuseInput("changeDeviceName", QStringLiteral("name"), reason);
-            return;
-        }
-    }
-    QStringList others = deviceNames(deviceSlots.savedEntries());
-    others.removeAt(index);
-    if (others.contains(deviceName)) {
-        refuseInput("changeDeviceName", QStringLiteral("name"), QStringLiteral("taken"));
+    const QString reason = DeviceListStore::renameRefusal(deviceNames(deviceSlots.savedEntries()), index, deviceName);
+    if (!reason.isEmpty()) {
+        refuseInput("changeDeviceName", QStringLiteral("name"), reason);
         return;
     }
     deviceSlots.entry(index).name = deviceName;
@@ -354,33 +294,8 @@ void Orvane::setSavedDevicesToList()
 
 bool Orvane::writeListFile(const QString &listName)
 {
-    const QString path = deviceListFilePath(listName);
-    if (path.isEmpty()) {
-        qCDebug(lcStore) << "List name refused, no list file written:" << listName;
-        return false;
-    }
     checkSettingsExist();
-    if (!createOwnerOnlyFile(path)) {
-        qCDebug(lcStore) << "List file cannot be created:" << path;
-        return false;
-    }
-    // The list file is an exchange file that other installations read: it holds the
-    // PINs as they were typed, while the store keeps them sealed. A list file that
-    // already holds the store is not written again (every start exports the list);
-    // its owner-only mode is kept all the same.
-    flushStores();
-    SecretBox box(SecretBox::defaultKeyFile());
-    const QVariantMap values = listFileValues(*orvaneAppStore, box);
-    QSettings file(path, QSettings::IniFormat);
-    if (file.status() != QSettings::NoError || !holdsAllValues(values, file)) {
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            file.setValue(it.key(), it.value());
-    }
-    if (!syncOwnerOnly(file)) {
-        qCDebug(lcStore) << "List file cannot be written:" << path;
-        return false;
-    }
-    return true;
+    return listStore->writeListFile(*orvaneAppStore, listName);
 }
 
 void Orvane::exportSetting(QString SettingsName)
@@ -390,31 +305,14 @@ void Orvane::exportSetting(QString SettingsName)
 
 bool Orvane::exportListFile(QString SettingsName)
 {
-    const QString path = deviceListFilePath(SettingsName);
-    if (path.isEmpty()) {
-        qCDebug(lcStore) << "List name refused, no list file written:" << SettingsName;
-        return false;
-    }
+    // The polling mode stays: every enabled device is read on as before.
     checkSettingsExist();
-    // The file gets the list as it is now and nothing else: devices of an older list
-    // under that name do not linger beyond the element count. The polling mode stays:
-    // every enabled device is read on as before.
-    flushStores();
-    SecretBox box(SecretBox::defaultKeyFile());
-    const QVariantMap values = listFileValues(*orvaneAppStore, box);
-    const bool written = replaceOwnerOnlySettingsFile(path, [&values](QSettings &file) {
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            file.setValue(it.key(), it.value());
-    });
-    if (!written)
-        qCDebug(lcStore) << "List file cannot be written:" << path;
-    return written;
+    return listStore->exportListFile(*orvaneAppStore, SettingsName);
 }
 
 bool Orvane::listFileExists(QString listName)
 {
-    const QString path = deviceListFilePath(listName);
-    return !path.isEmpty() && QFileInfo(path).isFile();
+    return DeviceListStore::listFileExists(listName);
 }
 
 void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
@@ -430,23 +328,8 @@ void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
         qCDebug(lcStore) << "Device list store cannot be read; no new list created";
         return;
     }
-    // A new list starts without devices; the application's own settings stay.
-    storeListKnown.reset();
-    orvaneAppStore->remove(kArray);
-    orvaneAppStore->remove(kLegacyGroup);
-    orvaneAppStore->setValue(kArray + QStringLiteral("/size"), 0);
-    orvaneAppStore->setValue(kAppGroup + QStringLiteral("/Listname"), settingsListName);
-    flushStores();
     deviceSlots.clearSavedEntries();
-
-    // A file of that name (the shell asks before it replaces one) is written afresh:
-    // no device of the older list stays in it.
-    const bool written = replaceOwnerOnlySettingsFile(path, [this, &SettingsName](QSettings &file) {
-        copyAllKeys(*orvaneAppStore, file);
-        file.setValue(kAppGroup + QStringLiteral("/Listname"), SettingsName);
-    });
-    if (!written)
-        qCDebug(lcStore) << "List file cannot be written:" << path;
+    listStore->startNewList(*orvaneAppStore, path, settingsListName, SettingsName);
 
     resetDeviceState();
     setSavedDevicesToList();
@@ -461,72 +344,19 @@ void Orvane::recreateDeviceSlots()
 
 void Orvane::importSetting(QString SettingsName)
 {
-    const QString folder = deviceListFolder();
-    const QString path = safeChildPath(folder, SettingsName);
-    if (!isRegularFileInside(folder, path)) {
-        // missing, a link, a folder or a name that leads elsewhere
-        emit listImportRefused(SettingsName, QStringLiteral("unreadable"), MaxDeviceListEntries);
-        refuseInput("importSetting", QStringLiteral("deviceList"), inputcheck::Unreadable);
+    const ListImportCheck check = DeviceListStore::checkImport(SettingsName);
+    if (!check.accepted()) {
+        emit listImportRefused(SettingsName, check.kind, MaxDeviceListEntries);
+        if (check.damaged)
+            emit inputRefused(QStringLiteral("deviceList"), check.reason);
+        else
+            refuseInput("importSetting", QStringLiteral("deviceList"), check.reason);
         return;
     }
-    const QString sizeRefusal = inputcheck::importFileRefusal(path, inputcheck::MaxListFileBytes);
-    if (!sizeRefusal.isEmpty()) {
-        emit listImportRefused(SettingsName, sizeRefusal, MaxDeviceListEntries);
-        refuseInput("importSetting", QStringLiteral("deviceList"), sizeRefusal);
-        return;
-    }
-    const QString countRefusal = deviceListCountRefusal(path);
-    if (!countRefusal.isEmpty()) {
-        emit listImportRefused(SettingsName, QStringLiteral("tooManyDevices"), MaxDeviceListEntries);
-        refuseInput("importSetting", QStringLiteral("deviceList"), countRefusal);
-        return;
-    }
-    if (!isReadableDeviceListFile(path)) {
-        qCDebug(lcStore) << "List file is damaged or no device list; store left unchanged:" << SettingsName;
-        emit listImportRefused(SettingsName, QStringLiteral("unreadable"), MaxDeviceListEntries);
-        emit inputRefused(QStringLiteral("deviceList"), inputcheck::Unreadable);
-        return;
-    }
-    // Every device of the file must have a PIN and a port that can be sent as
-    // they stand; one that cannot refuses the whole file.
-    const QString entryRefusal = deviceListEntriesRefusal(path);
-    if (!entryRefusal.isEmpty()) {
-        emit listImportRefused(SettingsName, deviceListNamesRefusal(path).isEmpty()
-                                                 ? QStringLiteral("deviceEntry") : QStringLiteral("deviceName"),
-                               MaxDeviceListEntries);
-        refuseInput("importSetting", QStringLiteral("deviceList"), entryRefusal);
-        return;
-    }
-    QSettings file(path, QSettings::IniFormat);
     checkSettingsExist();
     recreateDeviceSlots();
     qCDebug(lcStore) << "Settings exist";
-
-    // The file brings the device list and nothing else: the devices of its array and
-    // the lists of the old group. Every other key of the store (the application's own
-    // settings, the provisioning host and key, whatever a later version keeps there)
-    // stays as it is, and every other key of the file stays out.
-    // The devices go in as read and checked: elements beyond the element count and
-    // keys an element does not use stay out of the store.
-    // The file's PINs stand in the clear; the store gets them sealed.
-    const QList<DeviceConnEntry> devices = readDeviceArray(file, MaxDeviceListEntries);
-    const QVariantMap legacy = legacyListValues(file);
-    const int ignored = foreignListKeyCount(file);
-    if (ignored > 0)
-        qCDebug(lcStore) << "List import: keys of the file that are not the device list, left out:" << ignored;
-    storeListKnown.reset();
-    // A store that could not be read holds nothing to keep.
-    if (orvaneAppStoreDamaged)
-        orvaneAppStore->clear();
-    orvaneAppStore->remove(kArray);
-    orvaneAppStore->remove(kLegacyGroup);
-    SecretBox box(SecretBox::defaultKeyFile());
-    writeDeviceArray(*orvaneAppStore, devices, &box);
-    if (devices.isEmpty())
-        orvaneAppStore->setValue(kArray + QStringLiteral("/size"), 0);
-    for (auto it = legacy.cbegin(); it != legacy.cend(); ++it)
-        orvaneAppStore->setValue(it.key(), it.value());
-    flushStores();
+    listStore->importList(*orvaneAppStore, check.path, orvaneAppStoreDamaged);
     // A store that could not be read was emptied and now holds the imported list.
     orvaneAppStoreDamaged = false;
 
@@ -536,21 +366,7 @@ void Orvane::importSetting(QString SettingsName)
 
 void Orvane::getSteuerungenFileList()
 {
-    const QDir folder(deviceListFolder());
-    if (!folder.exists()) {
-        qCDebug(lcStore) << "Speicherort nicht vorhanden";
-        return;
-    }
-    // The files named "*.ini" in any case ("*.INI" too), as a name filter would find
-    // them; compared by hand, so a start needs no pattern matching.
-    steuerungenFileList.clear();
-    const QStringList files = folder.entryList(QDir::Files, QDir::Unsorted);
-    for (const QString &name : files) {
-        if (name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
-            steuerungenFileList.append(name);
-    }
-    for (const QString &name : qAsConst(steuerungenFileList))
-        qCDebug(lcStore) << "Level " << name;
+    listStore->scanListFolder();
 }
 
 void Orvane::retagQueuedCommands(int from, int to)
