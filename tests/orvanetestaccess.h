@@ -16,9 +16,11 @@
 
 #include "commandfixture.h"
 #include "devicesim.h"
+#include "liverecording.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
 #include "overviewrow.h"
+#include "readoutjob.h"
 #include "records.h"
 #include "tcpworker.h"
 
@@ -403,7 +405,7 @@ struct OrvaneTestAccess
     static QTimer *qmlRefreshTimer(Orvane &o) { return &o.qmlRefreshTimer; }
     static QTimer *qmlDelayTimer(Orvane &o) { return &o.qmlDelayTimer; }
     static QTimer *buttonDelayTimer(Orvane &o) { return &o.buttonDelayTimer; }
-    static QTimer *recordingTimer(Orvane &o) { return &o.recordingTimer; }
+    static LiveRecording &recording(Orvane &o) { return *o.recording; }
     static int refreshInterval(Orvane &o) { return o.refreshTimer.interval(); }
     static void tick(Orvane &o) { o.oneSecondTimerTimeout(); }
     // Only the steps a test makes: no polling cycle, no one-second tick of its own.
@@ -417,23 +419,26 @@ struct OrvaneTestAccess
     static QDate &today(Orvane &o) { return o.stateReplyToday; }
 
     // ---- Data exchange and history ----
-    static int &pageReadEnd(Orvane &o) { return o.pageReadEnd; }
+    static ReadoutJob &readout(Orvane &o) { return *o.readout; }
     // The log write address device `i` reported last (its slot is made when missing).
     static int &logWriteAddress(Orvane &o, int i)
     {
         o.deviceSlots.growTo(i + 1);
         return o.deviceSlots[i].logWriteAddress;
     }
-    static int &pageReadStart(Orvane &o) { return o.pageReadStart; }
-    static int &pageReadAddress(Orvane &o) { return o.pageReadAddress; }
     static bool &saveDataRunning(Orvane &o) { return o.saveDataRunning; }
     static void setExport(Orvane &o, bool running, int start, int address, int end)
     {
         o.saveDataRunning = running;
-        o.exportKind = running ? o.orvaneWindow : 0;   // the export of the window shown
-        o.pageReadStart = start;
-        o.pageReadAddress = address;
-        o.pageReadEnd = end;
+        // The export of the window shown.
+        ReadoutJob &job = *o.readout;
+        job.jobKind = !running ? ReadoutJob::Kind::None
+            : o.orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData ? ReadoutJob::Kind::Log
+            : o.orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_HistorySaveToFile       ? ReadoutJob::Kind::History
+                                                                                         : ReadoutJob::Kind::None;
+        job.rangeStart = start;
+        job.cursor = address;
+        job.rangeEnd = end;
     }
     static QList<float> &historyValue1(Orvane &o) { return o.sensorHistoryValue1; }
     static void processData(Orvane &o, const QByteArray &m) { o.ProcessSaveDataMessage(m); }
