@@ -16,11 +16,9 @@
 
 #include "commandfixture.h"
 #include "devicesim.h"
-#include "liverecording.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
 #include "overviewrow.h"
-#include "readoutjob.h"
 #include "records.h"
 #include "tcpworker.h"
 
@@ -419,6 +417,7 @@ struct OrvaneTestAccess
     static QDate &today(Orvane &o) { return o.stateReplyToday; }
 
     // ---- Data exchange and history ----
+    // The read-out and the live recording (their tests include their headers).
     static ReadoutJob &readout(Orvane &o) { return *o.readout; }
     // The log write address device `i` reported last (its slot is made when missing).
     static int &logWriteAddress(Orvane &o, int i)
@@ -427,19 +426,10 @@ struct OrvaneTestAccess
         return o.deviceSlots[i].logWriteAddress;
     }
     static bool &saveDataRunning(Orvane &o) { return o.saveDataRunning; }
-    static void setExport(Orvane &o, bool running, int start, int address, int end)
-    {
-        o.saveDataRunning = running;
-        // The export of the window shown.
-        ReadoutJob &job = *o.readout;
-        job.jobKind = !running ? ReadoutJob::Kind::None
-            : o.orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData ? ReadoutJob::Kind::Log
-            : o.orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_HistorySaveToFile       ? ReadoutJob::Kind::History
-                                                                                         : ReadoutJob::Kind::None;
-        job.rangeStart = start;
-        job.cursor = address;
-        job.rangeEnd = end;
-    }
+    // A read-out of the window shown, part-way through its range (running false: none
+    // runs). Defined in the one test that uses it, so that this header does without
+    // the job's.
+    static void setExport(Orvane &o, bool running, int start, int address, int end);
     static QList<float> &historyValue1(Orvane &o) { return o.sensorHistoryValue1; }
     static void processData(Orvane &o, const QByteArray &m) { o.ProcessSaveDataMessage(m); }
     static void processHistory(Orvane &o, const QByteArray &m) { o.ProcessSaveHistoryMessage(m); }

@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "liverecording.h"
 #include "orvane.h"
 #include "orvanetestaccess.h"
 #include "testlog.h"

@@ -20,8 +20,10 @@
 #include <sys/resource.h>
 
 #include "devicesim.h"
+#include "liverecording.h"
 #include "orvane.h"
 #include "orvanetestaccess.h"
+#include "readoutjob.h"
 #include "recordingfile.h"
 #include "testlog.h"
 

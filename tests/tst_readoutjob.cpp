@@ -80,7 +80,7 @@ private slots:
         QTest::newRow("log, folder missing") << true << 1 << true << ring << "gone/a.csv" << "file";
         QTest::newRow("log, the recording's file") << true << 1 << true << ring << "Teich.csv" << "file";
         QTest::newRow("history, no entries") << false << 0 << true << 0 << "a.csv" << "count";
-        QTest::newRow("history, too many") << false << ReadoutJob::MaxHistoryEntries + 1 << true << 0 << "a.csv"
+        QTest::newRow("history, too many") << false << ReadoutJob::MaxHistoryBlocks + 1 << true << 0 << "a.csv"
                                            << "count";
         QTest::newRow("history, no device") << false << 1 << false << 0 << "a.csv" << "device";
         QTest::newRow("history, the recording's file") << false << 1 << true << 0 << "Teich.csv" << "file";

@@ -45,10 +45,10 @@ const char *ReadoutJob::prepareLog(const QString &fileURL, const QStringList &re
     return nullptr;
 }
 
-const char *ReadoutJob::prepareHistory(const QString &fileURL, const QStringList &recordingPaths, int entries,
+const char *ReadoutJob::prepareHistory(const QString &fileURL, const QStringList &recordingPaths, int blocks,
                                        bool deviceKnown)
 {
-    if (entries < 1 || entries > MaxHistoryEntries)
+    if (blocks < 1 || blocks > MaxHistoryBlocks)
         return "count";
     if (!deviceKnown)
         return "device";
@@ -78,11 +78,11 @@ bool ReadoutJob::beginLog(int days, int writeAddress, int deviceType)
     return true;
 }
 
-bool ReadoutJob::beginHistory(int entries)
+bool ReadoutJob::beginHistory(int blocks)
 {
     if (!open(Kind::History, QStringLiteral("Datum;Uhrzeit;Eintrag;"), 0))
         return false;
-    rangeEnd = entries;
+    rangeEnd = blocks;
     return true;
 }
 

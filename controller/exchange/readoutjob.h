@@ -33,9 +33,9 @@ public:
     enum class Kind { None, Log, History };
     Kind kind() const { return jobKind; }
 
-    // The most a read-out asks for: days of the log, entries of the history.
+    // The most a read-out asks for: days of the log, blocks of the history.
     static constexpr int MaxLogDays = logpage::MaxDays;
-    static constexpr int MaxHistoryEntries = 100000;
+    static constexpr int MaxHistoryBlocks = 100000;
 
     // A read-out starts in two steps, with the end of one still open between them
     // (endCancelled): prepare checks what the user asked for and chooses the file,
@@ -49,13 +49,13 @@ public:
     // inside an existing folder, or one the live recording writes: `recordingPaths`).
     const char *prepareLog(const QString &fileURL, const QStringList &recordingPaths, int days, bool deviceKnown,
                            int writeAddress);
-    // As prepareLog for the first `entries` blocks of the event history.
-    const char *prepareHistory(const QString &fileURL, const QStringList &recordingPaths, int entries,
+    // As prepareLog for the first `blocks` blocks of the event history.
+    const char *prepareHistory(const QString &fileURL, const QStringList &recordingPaths, int blocks,
                                bool deviceKnown);
     // Opens the chosen file with its header and starts the range (the arguments of
     // prepareLog again); false when the file cannot be written (nothing runs then).
     bool beginLog(int days, int writeAddress, int deviceType);
-    bool beginHistory(int entries);
+    bool beginHistory(int blocks);
     // A read-out still open (one whose end was not reached yet) ends as cancelled;
     // true when there was one.
     bool endCancelled();
@@ -97,7 +97,7 @@ public:
     int address() const { return cursor; }
     int end() const { return rangeEnd; }
     int pagesRead() const { return pages; }
-    // The name of the chosen file (for the log).
+    // The name of the chosen file.
     const QString &fileName() const { return chosenName; }
 
 private:
