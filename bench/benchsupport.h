@@ -23,6 +23,7 @@
 #include "orvane.h"
 #include "loopbackdevice.h"
 #include "processmemory.h"
+#include "readoutjob.h"
 #include "records.h"
 
 namespace benchsupport {
@@ -177,7 +178,7 @@ struct OrvaneTestAccess
         o.selectedDeviceIndex = index;
         o.scheduler.setCursor(index);
     }
-    static int pagesRead(Orvane &o) { return o.pageReadCounter; }
+    static int pagesRead(Orvane &o) { return o.readout->pagesRead(); }
     // The log write address device 0 reported last (-1 before it did).
     static int writeAddress(Orvane &o) { return o.deviceSlots.size() > 0 ? o.deviceSlots.at(0).logWriteAddress : -1; }
     static int timeOuts(Orvane &o)

@@ -401,7 +401,7 @@ struct OrvaneTestAccess
     static QTimer *qmlRefreshTimer(Orvane &o) { return &o.qmlRefreshTimer; }
     static QTimer *qmlDelayTimer(Orvane &o) { return &o.qmlDelayTimer; }
     static QTimer *buttonDelayTimer(Orvane &o) { return &o.buttonDelayTimer; }
-    static QTimer *recordingTimer(Orvane &o) { return &o.recordingTimer; }
+    static LiveRecording &recording(Orvane &o) { return *o.recording; }
     static int refreshInterval(Orvane &o) { return o.refreshTimer.interval(); }
     static void tick(Orvane &o) { o.oneSecondTimerTimeout(); }
     // Only the steps a test makes: no polling cycle, no one-second tick of its own.
@@ -415,24 +415,19 @@ struct OrvaneTestAccess
     static QDate &today(Orvane &o) { return o.stateReplyToday; }
 
     // ---- Data exchange and history ----
-    static int &pageReadEnd(Orvane &o) { return o.pageReadEnd; }
+    // The read-out and the live recording (their tests include their headers).
+    static ReadoutJob &readout(Orvane &o) { return *o.readout; }
     // The log write address device `i` reported last (its slot is made when missing).
     static int &logWriteAddress(Orvane &o, int i)
     {
         o.deviceSlots.growTo(i + 1);
         return o.deviceSlots[i].logWriteAddress;
     }
-    static int &pageReadStart(Orvane &o) { return o.pageReadStart; }
-    static int &pageReadAddress(Orvane &o) { return o.pageReadAddress; }
     static bool &saveDataRunning(Orvane &o) { return o.saveDataRunning; }
-    static void setExport(Orvane &o, bool running, int start, int address, int end)
-    {
-        o.saveDataRunning = running;
-        o.exportKind = running ? o.orvaneWindow : 0;   // the export of the window shown
-        o.pageReadStart = start;
-        o.pageReadAddress = address;
-        o.pageReadEnd = end;
-    }
+    // A read-out of the window shown, part-way through its range (running false: none
+    // runs). Defined in the one test that uses it, so that this header does without
+    // the job's.
+    static void setExport(Orvane &o, bool running, int start, int address, int end);
     static QList<float> &historyValue1(Orvane &o) { return o.sensorHistoryValue1; }
     static void processData(Orvane &o, const QByteArray &m) { o.ProcessSaveDataMessage(m); }
     static void processHistory(Orvane &o, const QByteArray &m) { o.ProcessSaveHistoryMessage(m); }

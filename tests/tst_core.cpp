@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "liverecording.h"
 #include "orvane.h"
 #include "orvanetestaccess.h"
 #include "testlog.h"
@@ -44,7 +45,7 @@ private slots:
         QCOMPARE(OrvaneTestAccess::qmlRefreshTimer(o)->interval(), 5000);
         QVERIFY(!OrvaneTestAccess::qmlDelayTimer(o)->isActive());
         QVERIFY(!OrvaneTestAccess::buttonDelayTimer(o)->isActive());
-        QVERIFY(!OrvaneTestAccess::recordingTimer(o)->isActive());
+        QVERIFY(!OrvaneTestAccess::recording(o).timer().isActive());
 
         QVERIFY(OrvaneTestAccess::workerThread(o)->isRunning());
         QVERIFY(!OrvaneTestAccess::workerBusy(o));

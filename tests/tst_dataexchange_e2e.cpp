@@ -20,8 +20,10 @@
 #include <sys/resource.h>
 
 #include "devicesim.h"
+#include "liverecording.h"
 #include "orvane.h"
 #include "orvanetestaccess.h"
+#include "readoutjob.h"
 #include "recordingfile.h"
 #include "testlog.h"
 
@@ -225,12 +227,12 @@ void TstDataExchangeE2e::dataExportRequestsPagesAndWritesFile()
     o.startReadDeviceData(QUrl::fromLocalFile(path).toString(), 2);
     QCOMPARE(A::window(o), 22);
     QVERIFY(A::saveDataRunning(o));
-    QCOMPARE(A::pageReadEnd(o), 0x100000);
-    QCOMPARE(A::pageReadStart(o), 0x100000 - 2 * 0x12000);
+    QCOMPARE(A::readout(o).end(), 0x100000);
+    QCOMPARE(A::readout(o).start(), 0x100000 - 2 * 0x12000);
     // The first page goes out as a queued device action.
     QCOMPARE(A::cmdBuffer(o), QList<QByteArray>{"$do$12\r$pl$" + QByteArray::number(0xDC000) + "\r$do$$sc$"});
 
-    QList<int> asked{A::pageReadStart(o)};
+    QList<int> asked{A::readout(o).start()};
     for (int guard = 0; guard < 200 && ok.isEmpty(); ++guard) {
         A::processData(o, devsim::buildLogPageReply(m, asked.last()));
         if (ok.isEmpty())
@@ -277,7 +279,7 @@ void TstDataExchangeE2e::dataExportAcrossRingEnd()
     QSignalSpy ok(&o, &Orvane::okReceived);
     o.startReadDeviceData(QUrl::fromLocalFile(dir.filePath(QStringLiteral("d.csv"))).toString(), 2);
     const int start = 0x10000 - 0x24000 + 0x800000;
-    QCOMPARE(A::pageReadStart(o), start);
+    QCOMPARE(A::readout(o).start(), start);
     QList<int> asked{start};
     for (int guard = 0; guard < 500 && ok.isEmpty(); ++guard) {
         A::processData(o, devsim::buildLogPageReply(m, asked.last()));
@@ -289,7 +291,7 @@ void TstDataExchangeE2e::dataExportAcrossRingEnd()
         expected << (start + k * 0x400) % 0x800000;
     QCOMPARE(asked, expected);
     QVERIFY(asked.contains(0));
-    QCOMPARE(A::pageReadAddress(o), 0x10000);
+    QCOMPARE(A::readout(o).address(), 0x10000);
 }
 
 void TstDataExchangeE2e::dataExportRepeatsPageWithoutReply()
@@ -301,7 +303,7 @@ void TstDataExchangeE2e::dataExportRepeatsPageWithoutReply()
     QTemporaryDir dir;
     QSignalSpy requests(&o, &Orvane::emit_PayloadToWorker);
     o.startReadDeviceData(QUrl::fromLocalFile(dir.filePath(QStringLiteral("d.csv"))).toString(), 2);
-    const QByteArray first = "$do$12\r$pl$" + QByteArray::number(A::pageReadStart(o)) + "\r$do$$sc$";
+    const QByteArray first = "$do$12\r$pl$" + QByteArray::number(A::readout(o).start()) + "\r$do$$sc$";
     A::tick(o);                        // a silent second: the request is still owed its answer
     QCOMPARE(requests.size(), 0);
     A::processData(o, "$ER$");         // an error reply to the page request
@@ -346,7 +348,7 @@ void TstDataExchangeE2e::cancelledExportEndsOnce()
     // The shell's cancel button announces the device window, then stops the read-out.
     if (windowLeftFirst)
         A::window(o) = OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow;
-    A::pageReadStart(o) = -1;
+    A::readout(o).cancel();
     A::tick(o);
     QVERIFY(!A::saveDataRunning(o));
     QCOMPARE(progress.size(), 1);
@@ -436,7 +438,7 @@ void TstDataExchangeE2e::exportFileReplacedOnlyAtTheEnd()
     QSignalSpy ok(&o, &Orvane::okReceived);
     o.startReadDeviceData(QUrl::fromLocalFile(path).toString(), 2);
     QVERIFY(A::saveDataRunning(o));
-    A::processData(o, devsim::buildLogPageReply(m, A::pageReadStart(o)));
+    A::processData(o, devsim::buildLogPageReply(m, A::readout(o).start()));
     QCOMPARE(requests.size(), 1);
     // two pages in: the chosen file is not touched yet
     QCOMPARE(readAll(path), earlierFile ? earlier : QByteArray());
@@ -482,7 +484,7 @@ void TstDataExchangeE2e::exportFileThatCannotBePutInPlaceIsReported()
     QSignalSpy refused(&o, &Orvane::inputRefused);
     o.startReadDeviceData(QUrl::fromLocalFile(path).toString(), 2);
     QVERIFY(A::saveDataRunning(o));
-    A::processData(o, devsim::buildLogPageReply(m, A::pageReadStart(o)));
+    A::processData(o, devsim::buildLogPageReply(m, A::readout(o).start()));
     QVERIFY(QDir(dir.filePath(QStringLiteral("weg"))).removeRecursively());
     for (int guard = 0; guard < 400 && ok.isEmpty(); ++guard)
         A::processData(o, devsim::buildLogPageReply(m, pageAddressOf(requests.last().first().toByteArray())));
@@ -672,8 +674,8 @@ void TstDataExchangeE2e::recordingWritesOneFilePerEnabledDevice()
 
     QSignalSpy skipped(&o, &Orvane::deviceFileSkipped);
     o.startRecording(url, 60);
-    QVERIFY(A::recordingTimer(o)->isActive());
-    QCOMPARE(A::recordingTimer(o)->interval(), 60000);
+    QVERIFY(A::recording(o).timer().isActive());
+    QCOMPARE(A::recording(o).timer().interval(), 60000);
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("Teich.csv")});
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());   // nothing beside the folder
     // The device whose name makes no file name is reported once, at the start.
@@ -696,7 +698,7 @@ void TstDataExchangeE2e::recordingWritesOneFilePerEnabledDevice()
     o.recordingTimerTimeout();
     QVERIFY(readAll(folder + QStringLiteral("/Aus.csv")).startsWith("Date;Time;Sensor 1;Unit;"));
     o.stopRecording();
-    QVERIFY(!A::recordingTimer(o)->isActive());
+    QVERIFY(!A::recording(o).timer().isActive());
 }
 
 // What the save dialog hears of a chosen file: new, there already, written by the
@@ -736,7 +738,7 @@ void TstDataExchangeE2e::readoutFileStateAndTheRecordingsFiles()
     QCOMPARE(o.readoutFileState(QStringLiteral("http://127.0.0.1/a.csv")), QStringLiteral("invalid"));
 
     o.startRecording(url("rec"), 60);
-    QVERIFY(A::recordingTimer(o)->isActive());
+    QVERIFY(A::recording(o).timer().isActive());
     for (const Case &c : cases)
         QCOMPARE(o.readoutFileState(url(c.file)), QLatin1String(c.during));
 
@@ -762,11 +764,11 @@ void TstDataExchangeE2e::recordingRefusesZeroInterval()
     QTemporaryDir dir;
     const QString url = QUrl::fromLocalFile(dir.path()).toString();
     o.startRecording(url, 0);
-    QVERIFY(!A::recordingTimer(o)->isActive());
+    QVERIFY(!A::recording(o).timer().isActive());
     o.startRecording(url, -5);
-    QVERIFY(!A::recordingTimer(o)->isActive());
+    QVERIFY(!A::recording(o).timer().isActive());
     o.startRecording(QUrl::fromLocalFile(dir.filePath(QStringLiteral("fehlt"))).toString(), 10);
-    QVERIFY(!A::recordingTimer(o)->isActive());
+    QVERIFY(!A::recording(o).timer().isActive());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
 
@@ -799,7 +801,7 @@ void startTemperatureRecording(Orvane &o, const QStringList &names, const QStrin
     }
     A::appLanguage(o) = 0;
     o.startRecording(QUrl::fromLocalFile(folder).toString(), 3600);
-    QVERIFY(A::recordingTimer(o)->isActive());
+    QVERIFY(A::recording(o).timer().isActive());
 }
 
 // A disk that fills up for a while: every write stops inside the "°" of a line. No cut

@@ -10,9 +10,23 @@
 #include "devicesim.h"
 #include "orvane.h"
 #include "orvanetestaccess.h"
+#include "readoutjob.h"
 #include "testlog.h"
 
 using A = OrvaneTestAccess;
+
+void OrvaneTestAccess::setExport(Orvane &o, bool running, int start, int address, int end)
+{
+    o.saveDataRunning = running;
+    ReadoutJob &job = *o.readout;
+    job.jobKind = !running ? ReadoutJob::Kind::None
+        : o.orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData ? ReadoutJob::Kind::Log
+        : o.orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_HistorySaveToFile       ? ReadoutJob::Kind::History
+                                                                                     : ReadoutJob::Kind::None;
+    job.rangeStart = start;
+    job.cursor = address;
+    job.rangeEnd = end;
+}
 
 Q_DECLARE_METATYPE(QList<int>)
 

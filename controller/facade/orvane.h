@@ -24,7 +24,6 @@
 #include <memory>
 
 #include "deviceslot.h"
-#include "exportfile.h"
 #include "orvaneenums.h"
 #include "overviewrow.h"
 #include "pollscheduler.h"
@@ -40,6 +39,8 @@ class VersionCheck;
 class WlanProfileStore;
 class AlarmLog;
 class DeviceListStore;
+class ReadoutJob;
+class LiveRecording;
 
 class Orvane : public QObject
 {
@@ -191,7 +192,6 @@ private:
     QTimer oneSecondTimer { this };
     QTimer buttonDelayTimer { this };
     QTimer qmlRefreshTimer { this };
-    QTimer recordingTimer { this };
     QTimer qmlDelayTimer { this };
     QElapsedTimer elapsedTimer;
     QString notificationText;
@@ -231,19 +231,7 @@ private:
     int sensorReadDauer = 0;
     int sensorReadEinheit = 0;
     int historyAddress = 0;
-    int pageReadAddress = 0;
-    int pageReadCounter = 0;
-    int pageReadStart = 0;
-    int pageReadEnd = 0;
 
-    // The export, recording and list-file names.
-    QString exportFileName;
-    QString recordingFolder;
-    QStringList recordingFileNames;
-    // A recording that cannot write: since when it was reported (recordingWriteFailed)
-    // and how many lines it has lost since.
-    bool recordingFailing = false;
-    int recordingLinesLost = 0;
 
     QSettings *orvaneAppStore = nullptr;
     QSettings *appSettingsStore = nullptr;
@@ -1029,7 +1017,7 @@ public slots:
     // that is missing or was refused, nothing sent).
     int importDeviceSettingFile(QString SettingsName);
     void autoDeviceSettingBackup();
-    // Live recording (orvane_dx_recording.cpp).
+    // Live recording (orvane_dataexchange.cpp).
     void startRecording(QString folderURL, int timerIntervall);
     void recordingTimerTimeout();
     // Exports of the measurement log and the event history (orvane_dx_exports.cpp).
@@ -1061,11 +1049,10 @@ signals:
     // The mobile platform's Wi-Fi is not ready yet; never emitted on the desktop.
     void emit_WlanNichtBereitIos();
 private:
-    // Which export runs: 0 none, else the window value it runs in (22 data, 16 history).
-    int exportKind = 0;
-    QString exportFolderPath;
-    // The running export's CSV file, open from its start to its end.
-    ExportFile exportFile;
+    // The running read-out of the log or the history into its CSV file (orvane_dx_exports.cpp).
+    std::unique_ptr<ReadoutJob> readout;
+    // The live recording (orvane_dataexchange.cpp).
+    std::unique_ptr<LiveRecording> recording;
     // Settings export of one device slot, whatever the polling cursor says.
     bool exportSettingsOfDevice(int deviceIndex, const QString &settingsName, const QString &extension);
     QString deviceSettingsFolder() const;
@@ -1073,9 +1060,6 @@ private:
     void runNightlyBackup(const QDateTime &now);
     // The clock the nightly backup reads at every one-second tick.
     std::function<QDateTime()> backupClock = []() { return QDateTime::currentDateTime(); };
-    // Chooses the export file from a file URL; false (and nothing set) when unusable.
-    bool setExportFile(const QString &fileURL);
-    bool appendExportLines(const QStringList &lines);
     // Refuses an export's start through inputRefused ("export", reason code: "count",
     // "device", "noWriteAddress", "file", "unwritable") and reports its end.
     void refuseExport(const char *reason);
@@ -1086,22 +1070,15 @@ private:
     bool endExportFile(bool cancelled);
     // An export still open when a new one starts ends as a cancelled one.
     void endCancelledExport();
-    void sendHistoryBlockRequest();
     // The export step after a reply (reply true) or a silent second: which page or
     // block the reply answers (-1: another command; the current address when that is
     // not known), consuming the request on the wire.
     int answeredExportAddress(bool reply, int (*addressOf)(const QByteArray &));
-    // The export has read its last page or block (or was cancelled).
-    bool exportPagesComplete() const;
     // Writes the export's request for the current address on the open connection.
     void requestExportAddress(const QByteArray &request);
-    bool recordingFileReady(const QString &path);
-    // The file of the saved device `index` in the recording folder, or an empty text
-    // when its name makes no file name there.
-    QString recordingFilePath(int index) const;
-    // Counts the lines a tick could not write and tells the screens when writing
-    // stops or starts working again.
-    void noteRecordingTick(int written, int lost, const QString &reason);
+    // The export's step after a reply or a silent second has been taken: ends a
+    // complete export, or asks for the current page or block (again).
+    void continueExport(bool reply, bool askAgain);
     // The files the running live recording writes (empty while none runs).
     QStringList liveRecordingPaths() const;
     // The Wi-Fi provisioning with the values the user chose, made at its first use.

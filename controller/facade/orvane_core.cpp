@@ -10,12 +10,16 @@
 
 #include "alarmlog.h"
 #include "deviceliststore.h"
+#include "liverecording.h"
+#include "readoutjob.h"
 #include "tcpworker.h"
 
 Orvane *Orvane::s_instance = nullptr;
 
 Orvane::Orvane(QObject *parent)
     : QObject(parent)
+    , readout(std::make_unique<ReadoutJob>())
+    , recording(std::make_unique<LiveRecording>())
 {
     // 1. Members start zeroed by their initialisers.
     s_instance = this;
@@ -79,7 +83,6 @@ Orvane::Orvane(QObject *parent)
     sensorReadDauer = 0;
     sensorReadEinheit = 0;
     historyAddress = 0;
-    pageReadAddress = 0;
     readAgainAfterReply = false;
 
     // 12.
@@ -111,7 +114,7 @@ Orvane::Orvane(QObject *parent)
 
     connect(&buttonDelayTimer, &QTimer::timeout, this, &Orvane::buttonDelayTimerTimeout);
 
-    connect(&recordingTimer, &QTimer::timeout, this, &Orvane::recordingTimerTimeout);
+    connect(&recording->timer(), &QTimer::timeout, this, &Orvane::recordingTimerTimeout);
 
     // 15.
     getSteuerungenFileList();
@@ -185,13 +188,7 @@ void Orvane::qmlDelayTimerTimeout()
     emit qmlDelayTimerTimeoutSignal();
 }
 
-void Orvane::stopRecording()
-{
-    recordingTimer.stop();
-    // A stopped recording has no outage left to end.
-    recordingFailing = false;
-    recordingLinesLost = 0;
-}
+void Orvane::stopRecording() { recording->stop(); }
 
 void Orvane::clearListSlot() { emit clearListSignal(); }
 

@@ -2,6 +2,7 @@
 #include "orvane.h"
 #include "orvanelog.h"
 #include "historyparse.h"
+#include "readoutjob.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -154,7 +155,7 @@ void Orvane::resetReadDeviceExtraState()
     readDeviceExtraState = true;
 }
 
-void Orvane::stopReadDeviceData() { pageReadStart = -1; }
+void Orvane::stopReadDeviceData() { readout->cancel(); }
 
 void Orvane::onSocketStop()
 {

@@ -1,58 +1,24 @@
-// CSV exports of the device's measurement log (window 22) and event history
+// CSV read-outs of the device's measurement log (window 22) and event history
 // (window 16): the start, one step per device reply or silent second, and the end.
+// The read-out's own state is the ReadoutJob's; this is its side towards the device
+// and the screens.
 #include "orvane.h"
 #include "orvanelog.h"
 
 #include <QDebug>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTimer>
 
-#include "csvformat.h"
 #include "devicecommands.h"
-#include "eventtexts.h"
-#include "exportfile.h"
-#include "exportpaths.h"
-#include "historyexport.h"
-#include "logpage.h"
-#include "replyroute.h"
-#include "safepath.h"
+#include "readoutjob.h"
 
 namespace {
 constexpr int DataWindow = OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData;
 constexpr int HistoryWindow = OrvaneEnums::OrvaneQmlWindowEnum_HistorySaveToFile;
-constexpr int MaxHistoryBlocks = 100000;
 const QString kEndText = QStringLiteral(" ");
-
-using DeviceCommands::historyRequest;
-using DeviceCommands::logPageRequest;
-
-// The local clock of the running data export: the zone's offset is looked up once per
-// hour of records, not once per record (the controller lives on the GUI thread).
-logpage::LocalClock &exportClock()
-{
-    static logpage::LocalClock clock;
-    return clock;
-}
 
 // The one-second tick hands the processors a message of one blank.
 bool isTick(const QByteArray &message) { return message.trimmed().isEmpty(); }
 } // namespace
-
-bool Orvane::setExportFile(const QString &fileURL)
-{
-    const QFileInfo file(exportpaths::localPathFromUrl(fileURL));
-    if (file.filePath().isEmpty() || !file.absoluteDir().exists()
-        || safeChildPath(file.absolutePath(), file.fileName()).isEmpty())
-        return false;
-    // A file the live recording writes is never replaced by a read-out.
-    if (exportpaths::saveTarget(file.filePath(), liveRecordingPaths()) == exportpaths::SaveTarget::Recording)
-        return false;
-    exportFolderPath = file.absolutePath();
-    exportFileName = file.fileName();
-    return true;
-}
 
 void Orvane::refuseExport(const char *reason)
 {
@@ -64,44 +30,20 @@ void Orvane::refuseExport(const char *reason)
     QTimer::singleShot(0, this, [this]() { emit refreshSaveDataProgressbar(101, kEndText); });
 }
 
-bool Orvane::appendExportLines(const QStringList &lines)
-{
-    if (lines.isEmpty())
-        return true;
-    if (!exportFile.append(lines)) {
-        qCDebug(lcExchange) << "Export: Datei nicht geschrieben" << exportFileName;
-        return false;
-    }
-    return true;
-}
-
 void Orvane::startReadDeviceData(QString fileURL, int daysToRead)
 {
-    if (daysToRead < 1 || daysToRead > logpage::MaxDays)
-        return refuseExport("count");
-    if (cursor() < 0 || cursor() >= deviceSlots.size())
-        return refuseExport("device");
-    const int writeAddress = deviceSlots.at(cursor()).logWriteAddress;
-    if (!logpage::isRingAddress(writeAddress))
-        return refuseExport("noWriteAddress");
-    if (!setExportFile(fileURL))
-        return refuseExport("file");
-    const DeviceStruct device = deviceSlots.at(cursor()).record;
+    const bool onDevice = cursor() >= 0 && cursor() < deviceSlots.size();
+    const int writeAddress = onDevice ? deviceSlots.at(cursor()).logWriteAddress : -1;
+    if (const char *refusal = readout->prepareLog(fileURL, liveRecordingPaths(), daysToRead, onDevice, writeAddress))
+        return refuseExport(refusal);
     endCancelledExport();
-    if (!exportFile.open(exportFolderPath + QLatin1Char('/') + exportFileName,
-                         csvformat::logExportHeader(device.deviceType)))
+    if (!readout->beginLog(daysToRead, writeAddress, deviceSlots.at(cursor()).record->deviceType))
         return refuseExport("unwritable");
     orvaneWindow = DataWindow;
 
     saveDataRunning = true;
-    exportKind = DataWindow;
-    pageReadEnd = logpage::alignedEnd(writeAddress);
-    pageReadStart = logpage::startAddress(pageReadEnd, daysToRead);
-    pageReadAddress = pageReadStart;
-    pageReadCounter = 0;
-    exportClock() = logpage::LocalClock();
     oneSecondTimer.start(1000);
-    SendSocketActionCmd(OrvaneEnums::WlanDoActionEnum_GetSensorDataPage, pageReadStart);
+    SendSocketActionCmd(OrvaneEnums::WlanDoActionEnum_GetSensorDataPage, readout->start());
 }
 
 int Orvane::answeredExportAddress(bool reply, int (*addressOf)(const QByteArray &))
@@ -110,7 +52,7 @@ int Orvane::answeredExportAddress(bool reply, int (*addressOf)(const QByteArray 
         return -1;
     // Without a request on record (a processor called directly) the reply counts as
     // the answer for the current address.
-    const int address = scheduler.requestOnWire() ? addressOf(scheduler.payloadOnWire()) : pageReadAddress;
+    const int address = scheduler.requestOnWire() ? addressOf(scheduler.payloadOnWire()) : readout->address();
     scheduler.clearOnWire();
     return address;
 }
@@ -127,35 +69,26 @@ void Orvane::requestExportAddress(const QByteArray &request)
     refreshTimer.start(60000);
 }
 
-bool Orvane::exportPagesComplete() const
-{
-    if (exportKind == DataWindow)
-        return logpage::isComplete(pageReadAddress, pageReadStart, pageReadEnd);
-    return pageReadStart < 0
-        || (pageReadAddress >= pageReadEnd * historyexport::EntriesPerBlock && pageReadEnd > pageReadStart);
-}
-
 void Orvane::requestExportPageAgain(bool withJob)
 {
     // Only while an export still reads pages: a finished or cancelled export asks for
     // nothing more.
-    if (!saveDataRunning || exportKind == 0 || exportPagesComplete())
+    if (!saveDataRunning || readout->kind() == ReadoutJob::Kind::None || readout->complete())
         return;
     const int device = commandDevice("requestExportPageAgain");
     if (device < 0)
         return;
     refreshTimer.start(2000);
     // Queued once only: a second copy would be a second request for the same page.
-    const QByteArray request =
-        exportKind == DataWindow ? logPageRequest(pageReadAddress) : historyRequest(pageReadAddress);
+    const QByteArray request = readout->request();
     if (scheduler.indexOfCommand(device, request) < 0) {
         if (!withJob) {
             appendCommand(request, device);
             return;
         }
         // Like a command the user gives: with no job running it gets one at once.
-        if (exportKind == DataWindow)
-            queueAction(device, OrvaneEnums::WlanDoActionEnum_GetSensorDataPage, pageReadAddress);
+        if (readout->kind() == ReadoutJob::Kind::Log)
+            queueAction(device, OrvaneEnums::WlanDoActionEnum_GetSensorDataPage, readout->address());
         else
             queueCommand(device, request);
     } else if (withJob && !scheduler.busy()) {
@@ -164,10 +97,22 @@ void Orvane::requestExportPageAgain(bool withJob)
     }
 }
 
+void Orvane::continueExport(bool reply, bool askAgain)
+{
+    if (readout->complete()) {
+        finishExport(readout->cancelled());
+        return;
+    }
+    if (askAgain)
+        requestExportAddress(readout->request());
+    else if (!reply && !scheduler.busy())
+        requestExportPageAgain();   // no job runs: nothing else would ask again
+}
+
 void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
 {
     oneSecondTimer.start(1000);
-    if (exportKind != DataWindow)
+    if (readout->kind() != ReadoutJob::Kind::Log)
         return;   // no export runs (or it has ended): nothing to repeat
     const bool reply = !isTick(ReceivedMessage);
     const int answered = answeredExportAddress(reply, DeviceCommands::logPageAddressOf);
@@ -179,57 +124,25 @@ void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
     const auto firmware = onDevice ? deviceSlots.at(cursor()).record->fw : DeviceStruct().fw;
     const auto airPressure =
         onDevice ? deviceSlots.at(cursor()).record->sensorValue1[6] : DeviceStruct().sensorValue1[6];
-
-    // A page reply carries its records after "SP"; an acknowledgement without them
-    // (a command queued before the export) is no page and must not move the cursor.
-    const bool pageReply = (ReceivedMessage.contains("$OK$") || ReceivedMessage.contains("$ROOK$"))
-        && ReceivedMessage.contains("SP");
-    if (pageReply && answered != pageReadAddress) {
-        qCDebug(lcExchange) << "Export: page reply for address" << answered << "dropped, expected" << pageReadAddress;
-    } else if (pageReply) {
-        const logpage::PageResult page =
-            logpage::decodePage(logpage::pageData(ReceivedMessage), firmware, QDateTime::currentSecsSinceEpoch(),
-                                sensorReadEinheit, airPressure, exportClock());
-        appendExportLines(page.lines);
-        pageReadAddress = logpage::advance(pageReadAddress, page.emptyRun ? 2 : 1, firmware);
-        ++pageReadCounter;
-        if (pageReadStart >= 0) {
-            const logpage::Progress p = logpage::progress(pageReadAddress, pageReadStart, pageReadEnd, firmware);
-            emit refreshSaveDataProgressbar(p.percent, p.remaining);
-        }
-    }
-    if (exportPagesComplete()) {
-        finishExport(pageReadStart < 0);
-        return;
-    }
-    if (askAgain)
-        requestExportAddress(logPageRequest(pageReadAddress));
-    else if (!reply && !scheduler.busy())
-        requestExportPageAgain();   // no job runs: nothing else would ask again
+    const ReadoutJob::Step step = readout->takeLogPage(ReceivedMessage, answered, firmware, sensorReadEinheit,
+                                                       airPressure, QDateTime::currentSecsSinceEpoch());
+    if (step.progress)
+        emit refreshSaveDataProgressbar(step.percent, step.remaining);
+    continueExport(reply, askAgain);
 }
 
 void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
 {
-    if (entriesToRead < 1 || entriesToRead > MaxHistoryBlocks)
-        return refuseExport("count");
-    if (cursor() < 0 || cursor() >= deviceSlots.size()
-        || cursor() >= deviceSlots.savedCount())
-        return refuseExport("device");
-    if (!setExportFile(fileURL))
-        return refuseExport("file");
+    const bool onDevice = cursor() >= 0 && cursor() < deviceSlots.size() && cursor() < deviceSlots.savedCount();
+    if (const char *refusal = readout->prepareHistory(fileURL, liveRecordingPaths(), entriesToRead, onDevice))
+        return refuseExport(refusal);
     endCancelledExport();
-    if (!exportFile.open(exportFolderPath + QLatin1Char('/') + exportFileName,
-                         QStringLiteral("Datum;Uhrzeit;Eintrag;")))
+    if (!readout->beginHistory(entriesToRead))
         return refuseExport("unwritable");
     orvaneWindow = HistoryWindow;
 
-    pageReadEnd = entriesToRead;
     saveDataRunning = true;
-    exportKind = HistoryWindow;
-    pageReadAddress = 0;
-    pageReadStart = 0;
-    pageReadCounter = 0;
-    currentPayload = historyRequest(0);
+    currentPayload = readout->request();
     appendCommand(currentPayload, cursor());
     emit startReadingSignal();
     oneSecondTimer.start(1000);
@@ -243,66 +156,30 @@ void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
 void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage)
 {
     oneSecondTimer.start(1000);
-    if (exportKind != HistoryWindow)
+    if (readout->kind() != ReadoutJob::Kind::History)
         return;
     const bool reply = !isTick(ReceivedMessage);
     const int answered = answeredExportAddress(reply, DeviceCommands::historyEntryOf);
     const bool askAgain = reply ? answered >= 0 : !scheduler.requestOnWire() && scheduler.busy();
-    const bool ended = ReplyRoute::isEnded(ReceivedMessage);
-    if (ended && ReceivedMessage.contains("$hy$") && answered != pageReadAddress) {
-        qCDebug(lcExchange) << "Export: history block for entry" << answered << "dropped, expected" << pageReadAddress;
-    } else if (ended && ReceivedMessage.contains("$hy$")) {
-        const DeviceStruct device = (cursor() >= 0 && cursor() < deviceSlots.size())
-            ? deviceSlots.at(cursor()).record.get()
-            : DeviceStruct();
-        QStringList lines;
-        int previousHour = -1;
-        for (const historyexport::Entry &entry : historyexport::parseBlock(ReceivedMessage)) {
-            const int code = entry.code;
-            const QString table = (code >= historyexport::FirstEventCode && code <= historyexport::LastEventCode)
-                ? EventTexts::tableText(code, appLanguage)
-                : QString();
-            lines << historyexport::entryLine(entry, historyexport::entryText(entry, appLanguage, device, table));
-            const int hour = logpage::unpackTime(entry.packedTime).hour;
-            if (previousHour >= 0 && hour > previousHour)
-                qCDebug(lcExchange) << "Eintrag alt " << hour << previousHour;
-            previousHour = hour;
-        }
-        appendExportLines(lines);
-        if (pageReadAddress < pageReadEnd * historyexport::EntriesPerBlock)
-            pageReadAddress += historyexport::EntriesPerBlock;
-        ++pageReadCounter;
-        if (pageReadStart >= 0) {
-            const historyexport::Progress p = historyexport::progress(pageReadAddress, pageReadEnd);
-            emit refreshSaveDataProgressbar(p.percent, p.remaining);
-        }
-    }
-    if (exportPagesComplete()) {
-        finishExport(pageReadStart < 0);
-        return;
-    }
-    if (askAgain)
-        requestExportAddress(historyRequest(pageReadAddress));
-    else if (!reply && !scheduler.busy())
-        requestExportPageAgain();   // no job runs: nothing else would ask again
+    static const DeviceStruct noDevice;
+    const DeviceStruct &device =
+        (cursor() >= 0 && cursor() < deviceSlots.size()) ? deviceSlots.at(cursor()).record.get() : noDevice;
+    const ReadoutJob::Step step = readout->takeHistoryBlock(ReceivedMessage, answered, appLanguage, device);
+    if (step.progress)
+        emit refreshSaveDataProgressbar(step.percent, step.remaining);
+    continueExport(reply, askAgain);
 }
 
 bool Orvane::endExportFile(bool cancelled)
 {
-    exportKind = 0;
     saveDataRunning = false;
-    return exportFile.finish(cancelled ? ExportFile::End::Cancelled : ExportFile::End::Complete);
+    return readout->end(cancelled);
 }
 
 void Orvane::endCancelledExport()
 {
-    // A read-out cancelled a moment ago ends with the one-second tick; a new one
-    // started before that tick ends it here, as the tick would: its file keeps the
-    // rows read so far instead of being dropped for the new file.
-    if (exportKind == 0 && !exportFile.isOpen())
-        return;
-    qCDebug(lcExchange) << "Export abgebrochen";
-    endExportFile(true);
+    if (readout->endCancelled())
+        saveDataRunning = false;
 }
 
 void Orvane::finishExport(bool cancelled)
@@ -311,7 +188,7 @@ void Orvane::finishExport(bool cancelled)
     if (!endExportFile(cancelled) && !cancelled) {
         // The read lines could not be put in place (the folder went, the disk is full):
         // the user hears of it; an earlier file of the name stays as it was.
-        qCDebug(lcExchange) << "Export: Datei nicht fertig geschrieben" << exportFileName;
+        qCDebug(lcExchange) << "Export: Datei nicht fertig geschrieben" << readout->fileName();
         emit inputRefused(QStringLiteral("export"), QStringLiteral("unwritable"));
     }
     emit refreshSaveDataProgressbar(101, kEndText);
@@ -322,13 +199,14 @@ void Orvane::finishExport(bool cancelled)
 
 void Orvane::oneSecondTimerTimeout()
 {
-    if (orvaneWindow == DataWindow && exportKind == DataWindow) {
+    const ReadoutJob::Kind kind = readout->kind();
+    if (orvaneWindow == DataWindow && kind == ReadoutJob::Kind::Log) {
         ProcessSaveDataMessage(QByteArray(" "));
         qCDebug(lcExchange) << "refreshTimerTimeout from Save Data";
-    } else if (orvaneWindow == HistoryWindow && exportKind == HistoryWindow) {
+    } else if (orvaneWindow == HistoryWindow && kind == ReadoutJob::Kind::History) {
         ProcessSaveHistoryMessage(QByteArray(" "));
         qCDebug(lcExchange) << "refreshTimerTimeout from Save Data";
-    } else if (exportKind != 0) {
+    } else if (kind != ReadoutJob::Kind::None) {
         // The screens left the export (the cancel button announces the device window
         // first): end it here, once.
         qCDebug(lcExchange) << "Export abgebrochen";
