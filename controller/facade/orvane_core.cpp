@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "registerwriter.h"
 #include "tcpworker.h"
 
 Orvane *Orvane::s_instance = nullptr;
@@ -17,6 +18,7 @@ Orvane::Orvane(QObject *parent)
 {
     // 1. Members start zeroed by their initialisers.
     s_instance = this;
+    makeRegisterWriter();
 
     // 2. (The Wi-Fi provisioning builds its own HTTP client when it runs.)
 
