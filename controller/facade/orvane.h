@@ -38,6 +38,7 @@ class QNetworkAccessManager;
 class QNetworkRequest;
 class QNetworkReply;
 class RegisterWriter;
+class SettingsImport;
 class TcpWorker;
 
 class Orvane : public QObject
@@ -269,8 +270,6 @@ private:
     QList<float> sensorHistoryValue1;
     QList<float> sensorHistoryValue2;
     QList<float> sensorHistoryValueT;
-
-    QDateTime lastBackupTime;
 
     bool readDeviceExtraState = false;
     bool keepSocket = false;
@@ -1069,8 +1068,8 @@ private:
     QString deviceSettingsFolder() const;
     // The nightly backup at the given clock time.
     void runNightlyBackup(const QDateTime &now);
-    // The clock the nightly backup reads at every one-second tick.
-    std::function<QDateTime()> backupClock = []() { return QDateTime::currentDateTime(); };
+    // Reading, checking and writing settings files; the nightly backup's day and clock.
+    std::unique_ptr<SettingsImport> settingsImport;
     // Chooses the export file from a file URL; false (and nothing set) when unusable.
     bool setExportFile(const QString &fileURL);
     bool appendExportLines(const QStringList &lines);

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "registerwriter.h"
+#include "settingsimport.h"
 #include "tcpworker.h"
 
 Orvane *Orvane::s_instance = nullptr;
@@ -19,6 +20,7 @@ Orvane::Orvane(QObject *parent)
     // 1. Members start zeroed by their initialisers.
     s_instance = this;
     makeRegisterWriter();
+    settingsImport = std::make_unique<SettingsImport>();
 
     // 2. (The Wi-Fi provisioning builds its own HTTP client when it runs.)
 
