@@ -20,7 +20,6 @@
 #include <QVariant>
 #include <QVariantMap>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
