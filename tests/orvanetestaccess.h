@@ -20,6 +20,7 @@
 #include "orvane.h"
 #include "overviewrow.h"
 #include "records.h"
+#include "settingsimport.h"
 #include "tcpworker.h"
 
 struct OrvaneTestAccess
@@ -411,7 +412,7 @@ struct OrvaneTestAccess
         o.oneSecondTimer.stop();
     }
     // The clock the nightly backup reads at every one-second tick.
-    static void setClock(Orvane &o, const QDateTime *now) { o.backupClock = [now]() { return *now; }; }
+    static void setClock(Orvane &o, const QDateTime *now) { o.settingsImport->clock = [now]() { return *now; }; }
     static QDate &today(Orvane &o) { return o.stateReplyToday; }
 
     // ---- Data exchange and history ----

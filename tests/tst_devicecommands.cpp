@@ -36,6 +36,8 @@ private slots:
     void outputRegisters();
     void timeRegisters_data();
     void timeRegisters();
+    void registerTable_data();
+    void registerTable();
     void displayTexts_data();
     void displayTexts();
     void regulationTexts_data();
@@ -353,6 +355,71 @@ void TestDeviceCommands::timeRegisters()
     QFETCH(uint, expectedValue);
     QCOMPARE(reg, expectedReg);
     QCOMPARE(value, expectedValue);
+}
+
+// The register map as the device documents it: every named number of the table,
+// and the first and last register or area each family reaches.
+void TestDeviceCommands::registerTable_data()
+{
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<int>("documented");
+
+    QTest::newRow("alarm reminders") << int(AlarmIntervalle) << 8;
+    QTest::newRow("daily test alarm") << int(AlarmTestUhrzeit) << 9;
+    QTest::newRow("controller settings word") << int(KvtSettings) << 16;
+    QTest::newRow("filter settings word") << int(FilterSettings) << 64;
+    QTest::newRow("cleaning durations") << int(FilterReinigung) << 66;
+    QTest::newRow("flush pause, forced flush") << int(FilterSpuelintervalle) << 67;
+    QTest::newRow("intensive cleaning") << int(FilterIntensiv) << 68;
+    QTest::newRow("motor speed, eco, gutter") << int(FilterMotor) << 69;
+    QTest::newRow("zero points pre-chamber, filter") << int(FilterNullpunkte) << 70;
+    QTest::newRow("zero point pond") << int(FilterNullpunktTeich) << 71;
+    QTest::newRow("levels") << int(FilterPegel) << 73;
+    QTest::newRow("low cleaning count alarm") << int(FilterNiedrigeReinigungen) << 74;
+    QTest::newRow("maintenance, raised cleanings") << int(FilterWartung) << 78;
+
+    QTest::newRow("hysteresis, slots 0 and 1") << sensorRegister(SensorHysterese, 1) << 29;
+    QTest::newRow("hysteresis, slots 4 and 5") << sensorRegister(SensorHysterese, 5) << 31;
+    QTest::newRow("thresholds, slot 0") << sensorRegister(SensorSchwellen, 0) << 32;
+    QTest::newRow("thresholds, slot 5") << sensorRegister(SensorSchwellen, 5) << 37;
+    QTest::newRow("offsets, slot 0") << sensorRegister(SensorOffsets, 0) << 38;
+    QTest::newRow("settings word, slot 5") << sensorRegister(SensorSettingsWord, 5) << 49;
+    QTest::newRow("temperature thresholds, slot 1") << sensorRegister(SensorTempSchwellen, 1) << 51;
+    QTest::newRow("temperature hysteresis, slots 2 and 3")
+        << sensorRegister(SensorTempHysterese, 2) << 57;
+    QTest::newRow("alarm delay, slot 3") << sensorRegister(SensorAlarmDelay, 3) << 60;
+    QTest::newRow("alarm delay, last") << sensorRegister(SensorAlarmDelay, 5) << 61;
+
+    QTest::newRow("output 0 settings word 1") << outputRegister(0, OutSettings1) << 128;
+    QTest::newRow("output 2 start/stop") << outputRegister(2, OutStartStop) << 194;
+    QTest::newRow("output 0 pause/duration") << outputRegister(0, OutRegelungPauseDauer) << 131;
+    QTest::newRow("output 0 switch points") << outputRegister(0, OutRegelungEinAus) << 132;
+    QTest::newRow("output 0 interval") << outputRegister(0, OutIntervallPauseDauer) << 133;
+    QTest::newRow("output 0 statistics") << outputRegister(0, OutStatistik) << 134;
+    QTest::newRow("output 0 run-on") << outputRegister(0, OutVorlaufNachlauf) << 135;
+    QTest::newRow("output 0 signal, ramp, level") << outputRegister(0, OutSignalRampeAuspegel) << 136;
+    QTest::newRow("output 0 calibration") << outputRegister(0, OutKalipunkte) << 137;
+    QTest::newRow("output 0 second switch points") << outputRegister(0, OutRegelungEinAus2) << 138;
+    QTest::newRow("output 0 alarm delay, coupling") << outputRegister(0, OutAlarmDelayKopplung) << 139;
+    QTest::newRow("output 0 timer entry 0") << outputRegister(0, OutTimerTable) << 140;
+    QTest::newRow("output 0 general-purpose 1") << outputRegister(0, OutGPReg1) << 156;
+    QTest::newRow("output 8 general-purpose 4") << outputRegister(8, OutGPReg4) << 415;
+    QTest::newRow("output 0 settings word 3") << outputSettings3Register(0) << 1032;
+    QTest::newRow("multi-phase start/stop, first") << multiStartStopRegister(0, 0) << 960;
+    QTest::newRow("multi-phase start/stop, last") << multiStartStopRegister(8, 3) << 995;
+    QTest::newRow("multi-phase pause/duration, first") << multiPauseDauerRegister(0, 0) << 996;
+
+    QTest::newRow("sensor name 0") << sensorNameAddress(0) << 98;
+    QTest::newRow("sensor name 5") << sensorNameAddress(5) << 108;
+    QTest::newRow("output name 0") << outputNameAddress(0) << 110;
+    QTest::newRow("output name 8") << outputNameAddress(8) << 126;
+}
+
+void TestDeviceCommands::registerTable()
+{
+    QFETCH(int, reg);
+    QFETCH(int, documented);
+    QCOMPARE(reg, documented);
 }
 
 void TestDeviceCommands::displayTexts_data()

@@ -33,6 +33,8 @@
 class QThread;
 class QSettings;
 class QNetworkReply;
+class RegisterWriter;
+class SettingsImport;
 class TcpWorker;
 class ProvisioningClient;
 class VersionCheck;
@@ -247,8 +249,6 @@ private:
     QList<float> sensorHistoryValue1;
     QList<float> sensorHistoryValue2;
     QList<float> sensorHistoryValueT;
-
-    QDateTime lastBackupTime;
 
     bool readDeviceExtraState = false;
     bool keepSocket = false;
@@ -664,9 +664,6 @@ public slots:
     void writeAktorMultiPauseSekundenDauer(int pausenzeit, int regelungsdauer, int phase);
 
 private:
-    using SensorField = int (DeviceStruct::*)[DeviceStruct::SensorSlots];
-    using OutputWord = quint32 (DeviceStruct::*)[DeviceStruct::OutputSlots];
-
     // The device a command is meant for: the cursor when it indexes a saved
     // device and its record, otherwise -1 (and a debug line naming `what`).
     int commandDevice(const char *what) const;
@@ -679,30 +676,16 @@ private:
     // A writer's first step: device, slot (slotCount 0: none) and a copy of the
     // device's record. False when there is nothing to write to.
     bool beginWrite(const char *what, int slotCount, int &device, int &slot, DeviceStruct &record);
-    // The writer pattern: copy the record of the device being written, let
-    // change(record, slot) update it and name the register to write (a
-    // DeviceCommands::RegisterWrite built from the record), store the record
-    // back and queue one write of the whole register. Returns the device
-    // written, or -1 when nothing was sent. Defined in orvane_writers.cpp.
-    template <class Change>
-    int writeSetting(const char *what, int slotCount, Change change);
-    // Stores a sensor or output name (store(record, slot, name)) and writes its
-    // 8-byte area at areaBase + 2 * slot.
-    template <class Store>
-    void writeName(const char *what, const QString &name, int slotCount, int areaBase, Store store);
     // Appends a command for `device` and starts a socket job when none runs.
     void queueCommand(int device, const QByteArray &command);
     void queueRegisterWrite(int device, int reg, quint32 value);
     void queueAreaWrite(int device, int address, const QByteArray &payload);
     void queueImmediateRequest(int device, const QByteArray &command);
 
-    int writeControllerField(const char *what, int DeviceStruct::*field, int value, int reg);
-    void writeSensorField(const char *what, SensorField field, int value, int family,
-                          bool rereadExtraState);
-    void writeOutputWord(const char *what, OutputWord field, int value, int offset);
-    void writeIntervallPauseDauer(const char *what, int pause, int dauer, bool pauseInSeconds);
-    void writeMultiPauseDauer(const char *what, int pause, int dauer, int phase, bool pauseInSeconds);
-    void writeTimerTableRegister(const char *what, int entry, quint32 value);
+    // The setting writers behind the write slots, with their port to the records
+    // and the queue (made by the constructor, orvane_writers.cpp).
+    std::unique_ptr<RegisterWriter> registerWriter;
+    void makeRegisterWriter();
     // <<< commands
 
     // ======================================================================
@@ -1058,8 +1041,8 @@ private:
     QString deviceSettingsFolder() const;
     // The nightly backup at the given clock time.
     void runNightlyBackup(const QDateTime &now);
-    // The clock the nightly backup reads at every one-second tick.
-    std::function<QDateTime()> backupClock = []() { return QDateTime::currentDateTime(); };
+    // Reading, checking and writing settings files; the nightly backup's day and clock.
+    std::unique_ptr<SettingsImport> settingsImport;
     // Refuses an export's start through inputRefused ("export", reason code: "count",
     // "device", "noWriteAddress", "file", "unwritable") and reports its end.
     void refuseExport(const char *reason);

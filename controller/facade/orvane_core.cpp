@@ -12,6 +12,8 @@
 #include "deviceliststore.h"
 #include "liverecording.h"
 #include "readoutjob.h"
+#include "registerwriter.h"
+#include "settingsimport.h"
 #include "tcpworker.h"
 
 Orvane *Orvane::s_instance = nullptr;
@@ -23,6 +25,8 @@ Orvane::Orvane(QObject *parent)
 {
     // 1. Members start zeroed by their initialisers.
     s_instance = this;
+    makeRegisterWriter();
+    settingsImport = std::make_unique<SettingsImport>();
 
     // 2. (The Wi-Fi provisioning builds its own HTTP client when it runs.)
 

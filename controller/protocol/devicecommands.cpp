@@ -194,11 +194,19 @@ int sensorRegister(SensorRegister family, int slot)
     }
 }
 
-int outputRegister(int slot, int offset) { return 128 + 32 * slot + offset; }
-int outputSettings3Register(int slot) { return 1032 + slot; }
+int outputRegister(int slot, int offset) { return OutputBlockBase + OutputBlockSize * slot + offset; }
+int outputSettings3Register(int slot) { return OutputSettings3Base + slot; }
 int timerTableRegister(int slot, int entry) { return outputRegister(slot, OutTimerTable + entry); }
-int multiStartStopRegister(int slot, int phase) { return 960 + 4 * slot + phase; }
-int multiPauseDauerRegister(int slot, int phase) { return 996 + 4 * slot + phase; }
+int multiStartStopRegister(int slot, int phase)
+{
+    return MultiStartStopBase + MultiPhasesPerOutput * slot + phase;
+}
+int multiPauseDauerRegister(int slot, int phase)
+{
+    return MultiPauseDauerBase + MultiPhasesPerOutput * slot + phase;
+}
+int sensorNameAddress(int slot) { return SensorNameArea + NameAreaStep * slot; }
+int outputNameAddress(int slot) { return OutputNameArea + NameAreaStep * slot; }
 
 // ---- register values --------------------------------------------------------
 
@@ -215,8 +223,19 @@ quint32 timerTableValue(int einhh, int einmm, int dauerhh, int dauermm, int daue
 bool isControllerRegister(int reg)
 {
     switch (reg) {
-    case 8: case 9: case 16: case 64: case 66: case 67: case 68: case 69: case 70: case 71:
-    case 73: case 74: case 78:
+    case AlarmIntervalle:
+    case AlarmTestUhrzeit:
+    case KvtSettings:
+    case FilterSettings:
+    case FilterReinigung:
+    case FilterSpuelintervalle:
+    case FilterIntensiv:
+    case FilterMotor:
+    case FilterNullpunkte:
+    case FilterNullpunktTeich:
+    case FilterPegel:
+    case FilterNiedrigeReinigungen:
+    case FilterWartung:
         return true;
     default:
         return false;
@@ -226,23 +245,23 @@ bool isControllerRegister(int reg)
 quint32 controllerRegisterValue(const DeviceStruct &d, int reg)
 {
     switch (reg) {
-    case 8:
+    case AlarmIntervalle:
         return halves(d.alarmIntervall, d.alarmIntervallSensorReinigen);
-    case 9:
+    case AlarmTestUhrzeit:
         return quint32(d.alarmTestUhrzeit);
-    case 16:
+    case KvtSettings:
         return d.kvtSettings1;
-    case 64:
+    case FilterSettings:
         return quint32(d.filterSettings1);
-    case 66:
+    case FilterReinigung:
         return low16(d.reinigungsdauer) | (low8(d.vorreinigungsdauer) << 16)
             | (low8(d.nachreinigungsdauer) << 24);
-    case 67:
+    case FilterSpuelintervalle:
         return halves(d.reinigungsintervall, d.zwangsreinigung);
-    case 68:
+    case FilterIntensiv:
         return low8(d.intensivreinigung) | (low8(d.intensivreinigungDauer) << 8)
             | (low8(d.intensivreinigungSpeed) << 16);
-    case 69: {
+    case FilterMotor: {
         quint32 value = low8(d.motorgeschwindigkeit);
         if (d.fw >= 125)
             value |= low8(d.ecodauer) << 8;
@@ -250,16 +269,16 @@ quint32 controllerRegisterValue(const DeviceStruct &d, int reg)
             value |= low8(d.rinnenSpIntervall) << 16;
         return value;
     }
-    case 70:
+    case FilterNullpunkte:
         return halves(d.nullpunktVorkammer, d.nullpunktFilter);
-    case 71:
+    case FilterNullpunktTeich:
         return low16(d.nullpunktTeich);
-    case 73:
+    case FilterPegel:
         return low8(d.spuelpegel) | (low8(d.zwangspuelpegel) << 8) | (low8(d.notauspegel) << 16)
             | (low8(d.trockenlaufpegelGepumpt) << 24);
-    case 74:
+    case FilterNiedrigeReinigungen:
         return quint32(d.alarmNiedrigeReinigungen);
-    case 78:
+    case FilterWartung:
         return low8(d.alarmWartungsIntervall) | (quint32(d.alarmErhoehteReinigungen) << 16);
     default:
         return 0;

@@ -18,6 +18,7 @@
 #include <QtGlobal>
 
 #include "records.h"
+#include "registers.h"
 #include "valuetexts.h"
 
 namespace DeviceCommands {
@@ -26,7 +27,7 @@ namespace DeviceCommands {
 constexpr int SensorSlotCount = 6;        // registers and names exist for 0..5
 constexpr int OutputSlotCount = 9;        // 0..8
 constexpr int TimerTableEntryCount = 16;  // 0..15
-constexpr int MultiPhaseCount = 4;        // 0..3
+constexpr int MultiPhaseCount = DeviceRegisters::MultiPhasesPerOutput;  // 0..3
 constexpr int NameAreaSize = 8;           // bytes of one name in the memory map
 
 inline bool isSensorSlot(int slot) { return slot >= 0 && slot < SensorSlotCount; }
@@ -93,45 +94,18 @@ QString changeKindName(Change change);
 qint32 slotPayload(int slot, int value);
 
 // ---- register numbers -------------------------------------------------------
-// Sensor register families, named by their first register. The paired
-// families hold two slots per register (even slot low half, odd slot high half).
-enum SensorRegister : int {
-    SensorHysterese = 29,        // paired
-    SensorSchwellen = 32,        // low lower threshold, high upper threshold
-    SensorOffsets = 38,          // low offset 2, high offset 1
-    SensorSettingsWord = 44,
-    SensorTempSchwellen = 50,    // low lower, high upper temperature threshold
-    SensorTempHysterese = 56,    // paired
-    SensorAlarmDelay = 59        // paired
-};
+// The numbers themselves are the table of registers.h.
+using namespace DeviceRegisters;
 int sensorRegister(SensorRegister family, int slot);
-
-// Output block: 128 + 32 * slot + offset (offsets 0..11 settings, 12..27 timer
-// table, 28..31 general-purpose registers); settings word 3 at 1032 + slot.
-enum OutputRegister : int {
-    OutSettings1 = 0,
-    OutSettings2 = 1,
-    OutStartStop = 2,
-    OutRegelungPauseDauer = 3,
-    OutRegelungEinAus = 4,
-    OutIntervallPauseDauer = 5,
-    OutStatistik = 6,
-    OutVorlaufNachlauf = 7,
-    OutSignalRampeAuspegel = 8,
-    OutKalipunkte = 9,
-    OutRegelungEinAus2 = 10,
-    OutAlarmDelayKopplung = 11,
-    OutTimerTable = 12,
-    OutGPReg1 = 28,
-    OutGPReg2 = 29,
-    OutGPReg3 = 30,
-    OutGPReg4 = 31
-};
+// Output block: OutputBlockBase + OutputBlockSize * slot + offset.
 int outputRegister(int slot, int offset);
 int outputSettings3Register(int slot);
 int timerTableRegister(int slot, int entry);
 int multiStartStopRegister(int slot, int phase);
 int multiPauseDauerRegister(int slot, int phase);
+// The 8-byte name area of a sensor or output slot.
+int sensorNameAddress(int slot);
+int outputNameAddress(int slot);
 
 // ---- register values from the record ------------------------------------------
 // One register write: the register and the whole 32-bit value.
