@@ -16,6 +16,7 @@
 #include "exportpaths.h"
 #include "historyexport.h"
 #include "logpage.h"
+#include "logpagecsv.h"
 #include "replyroute.h"
 #include "safepath.h"
 
