@@ -8,6 +8,7 @@
 #include <QDateTime>
 
 #include "logpage.h"
+#include "logpagecsv.h"
 
 ORVANE_FUZZ_INIT
 

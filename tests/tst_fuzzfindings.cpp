@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "logpage.h"
+#include "logpagecsv.h"
 #include "orvane.h"
 #include "orvanetestaccess.h"
 #include "records.h"

@@ -5,6 +5,7 @@
 
 #include "historyexport.h"
 #include "logpage.h"
+#include "logpagecsv.h"
 #include "records.h"
 
 namespace {

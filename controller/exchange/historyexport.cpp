@@ -1,7 +1,7 @@
 #include "historyexport.h"
 
 #include "csvformat.h"
-#include "logpage.h"
+#include "logpagecsv.h"
 #include "records.h"
 
 namespace historyexport {

@@ -2,15 +2,13 @@
 #define ORVANE_LOGPAGE_H
 
 // The device's measurement log as the data export reads it: a ring of 8 MiB of
-// 64-byte records, read page by page with action 12. This file decodes one page
-// reply into CSV lines (with the rules by which a record counts as empty) and holds
-// the arithmetic of the export range: start address, cursor steps around the ring,
-// progress and the end test.
+// 64-byte records, read page by page with action 12. This file holds the layout of
+// the pages and records, the packed times and their local times, and the arithmetic
+// of the export range: start address, cursor steps around the ring and the end test.
+// The CSV lines of a page and the progress shown are in logpagecsv.h.
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
@@ -36,8 +34,6 @@ using PackedTime = HistoryParse::PackedTime;
 using HistoryParse::unpackTime;
 // Local date and time of the fields; invalid when they form no valid date and time.
 QDateTime localDateTime(const PackedTime &time);
-// "dd.MM.yy;hh:mm:ss" from the fields themselves (at least two digits each).
-QString dateTimeColumns(const PackedTime &time);
 
 // Little-endian 32-bit word at `offset`; 0 when the bytes are not all there.
 quint32 readLe32(const QByteArray &data, int offset);
@@ -63,19 +59,6 @@ private:
     qint64 hourOffset = 0;    // its offset from UTC in seconds
 };
 
-struct PageResult
-{
-    QStringList lines;         // one data line per written record, without line end
-    bool emptyRun = false;     // three empty records in a row ended the page early
-};
-
-// Decodes the page data of one reply. `now` is the current time (seconds since the
-// epoch); `o2Unit` and `airPressure` choose and feed the oxygen columns.
-PageResult decodePage(const QByteArray &data, int firmware, qint64 now, int o2Unit, int airPressure);
-// The same with the local times of a clock kept across the pages of one read-out.
-PageResult decodePage(const QByteArray &data, int firmware, qint64 now, int o2Unit, int airPressure,
-                      LocalClock &clock);
-
 // ---- export range ----
 
 // True for an address inside the ring (0 .. RingSize - 1). The write address comes
@@ -90,13 +73,6 @@ int startAddress(int end, int days);
 int advance(int cursor, int steps, int firmware);
 // The range is done: cancelled (start < 0) or the cursor has reached the end.
 bool isComplete(int cursor, int start, int end);
-
-struct Progress
-{
-    int percent = 0;
-    QString remaining;   // "hh:mm:ss"
-};
-Progress progress(int cursor, int start, int end, int firmware);
 
 } // namespace logpage
 
