@@ -9,6 +9,7 @@
 #include "eventtexts.h"
 #include "exportpaths.h"
 #include "historyexport.h"
+#include "logpagecsv.h"
 #include "orvanelog.h"
 #include "records.h"
 #include "replyroute.h"
