@@ -139,11 +139,11 @@ void TimerTable_app(benchmark::State &state)
 {
     for (auto _ : state) {
         // As the controller does: parse, then decode every entry into its times.
-        const QList<HistoryParse::TimerTableLine> lines = HistoryParse::parseTimerTable(timerTableReply());
+        const QList<historyparse::TimerTableLine> lines = historyparse::parseTimerTable(timerTableReply());
         int sum = 0;
-        for (const HistoryParse::TimerTableLine &line : lines) {
-            const HistoryParse::TimerEntry e = HistoryParse::decodeTimerWord(line.word);
-            sum += HistoryParse::timeOrNull(e.hour, e.minute, 0).minute() + e.duration;
+        for (const historyparse::TimerTableLine &line : lines) {
+            const historyparse::TimerEntry e = historyparse::decodeTimerWord(line.word);
+            sum += historyparse::timeOrNull(e.hour, e.minute, 0).minute() + e.duration;
         }
         benchmark::DoNotOptimize(sum);
     }
@@ -159,7 +159,7 @@ void TimerTable_baseline(benchmark::State &state)
 void EventHistory_app(benchmark::State &state)
 {
     for (auto _ : state) {
-        const auto entries = HistoryParse::parsePackedHistory(eventHistoryReply());
+        const auto entries = historyparse::parsePackedHistory(eventHistoryReply());
         benchmark::DoNotOptimize(entries.size());
     }
     state.SetBytesProcessed(state.iterations() * eventHistoryReply().size());
@@ -175,8 +175,8 @@ void SensorHistory_app(benchmark::State &state)
 {
     for (auto _ : state) {
         float sum = 0;
-        for (const QByteArray &bytes : HistoryParse::splitSensorHistory(sensorHistoryReply())) {
-            const HistoryParse::SensorRecord r = HistoryParse::decodeSensorRecord(bytes, false);
+        for (const QByteArray &bytes : historyparse::splitSensorHistory(sensorHistoryReply())) {
+            const historyparse::SensorRecord r = historyparse::decodeSensorRecord(bytes, false);
             sum += r.accepted ? r.value1 + r.value2 + r.valueT : 0;
         }
         benchmark::DoNotOptimize(sum);

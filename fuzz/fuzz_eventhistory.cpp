@@ -6,7 +6,7 @@
 #include "historyparse.h"
 #include "records.h"
 
-using namespace HistoryParse;
+using namespace historyparse;
 
 ORVANE_FUZZ_INIT
 
@@ -22,13 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         __builtin_trap();
     for (const PackedEvent &e : packed) {
         packedTimeText(e.time);
-        EventTexts::eventText(e.code, language, e.payload, device);
+        eventtexts::eventText(e.code, language, e.payload, device);
     }
 
     const QList<MarkerEvent> marker = parseMarkerHistory(reply, &log);
     if (marker.size() > MaxMarkerRows)
         __builtin_trap();
     for (const MarkerEvent &e : marker)
-        EventTexts::markerEventText(e.code, language, e.payload);
+        eventtexts::markerEventText(e.code, language, e.payload);
     return 0;
 }

@@ -4,7 +4,7 @@
 
 #include "replyframing.h"
 
-using namespace ReplyFraming;
+using namespace replyframing;
 
 ORVANE_FUZZ_INIT
 

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         __builtin_trap();
     for (const historyexport::Entry &e : entries) {
         const QString text =
-            historyexport::entryText(e, language, device, EventTexts::tableText(e.code, language));
+            historyexport::entryText(e, language, device, eventtexts::tableText(e.code, language));
         historyexport::entryLine(e, text);
     }
     historyexport::progress(int(entries.size()), 1 + int(size % 50));

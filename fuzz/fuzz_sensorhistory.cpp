@@ -6,7 +6,7 @@
 
 #include "historyparse.h"
 
-using namespace HistoryParse;
+using namespace historyparse;
 
 ORVANE_FUZZ_INIT
 

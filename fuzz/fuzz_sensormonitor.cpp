@@ -7,6 +7,6 @@ ORVANE_FUZZ_INIT
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    HistoryParse::sensorMonitorLog(fuzzcommon::bytes(data, size));
+    historyparse::sensorMonitorLog(fuzzcommon::bytes(data, size));
     return 0;
 }

@@ -33,6 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         sensortext::statusText(record.sensorStatus[slot]);
         sensortext::sensorTypeName(record.sensorFunktion[slot], int(size & 1));
     }
-    DetailTexts::filterTemperatureText(record);
+    detailtexts::filterTemperatureText(record);
     return 0;
 }

@@ -5,7 +5,7 @@
 #include "historyparse.h"
 #include "sensortext.h"
 
-using namespace HistoryParse;
+using namespace historyparse;
 
 ORVANE_FUZZ_INIT
 

@@ -21,11 +21,11 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray file = fuzzcommon::bytes(data, size);
-    const VersionFile::Versions v = VersionFile::read(file);
+    const versionfile::Versions v = versionfile::read(file);
     if (!plausible(v.windows) || !plausible(v.mac))
         __builtin_trap();
     for (const char *platform : {"windows", "osx", "linux"}) {
-        const bool newer = VersionFile::updateAvailable(QString::fromLatin1(platform), v, QStringLiteral("02.92"));
+        const bool newer = versionfile::updateAvailable(QString::fromLatin1(platform), v, QStringLiteral("02.92"));
         if (newer && QLatin1String(platform) == QLatin1String("linux"))
             __builtin_trap();
     }

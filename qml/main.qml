@@ -6,13 +6,13 @@ import Qt.labs.platform as Platform
 import OrvaneQmlEnums 1.0
 import orvane.lib 1.0
 import "AppStyle.js" as AppStyle
-import "shell/navigation.js" as Nav
-import "shell/hold.js" as Hold
-import "shell/versionrules.js" as VersionRules
+import "shell/NavigationRules.js" as Nav
+import "shell/HoldRules.js" as Hold
+import "shell/VersionRules.js" as VersionRules
 import "controls"
 import "shell"
 import "shell/gear"
-import "shell/backcodes.js" as BackCode
+import "shell/BackCodes.js" as BackCode
 
 // The application's one window and its wiring: the state every screen shares (read and
 // written as mainWindow.x), the top bar, the content area with the navigation stack, the

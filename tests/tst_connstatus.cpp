@@ -87,8 +87,8 @@ private slots:
         QFETCH(int, status);
 
         const DeviceStruct record = answered ? answeredRecord() : DeviceStruct();
-        const ConnStatusRow::Row row =
-            ConnStatusRow::build(entry(QStringLiteral("192.168.1.20"), dynDns), dynChosen, &record, status);
+        const connstatusrow::Row row =
+            connstatusrow::build(entry(QStringLiteral("192.168.1.20"), dynDns), dynChosen, &record, status);
         const QVariantMap &m = row.device;
 
         QTEST(m.value("serialnumber").toString(), "serial");
@@ -132,8 +132,8 @@ private slots:
                                      "Monitor|Ruska", "Aquaculture Zenta", "Aquaculture Lumba",
                                      "Orvane|Tako", " " };
         for (int type = 0; type < models.size(); ++type)
-            QCOMPARE(ConnStatusRow::modelText(type), models.at(type));
-        QCOMPARE(ConnStatusRow::modelText(-1), QStringLiteral(" "));
+            QCOMPARE(connstatusrow::modelText(type), models.at(type));
+        QCOMPARE(connstatusrow::modelText(-1), QStringLiteral(" "));
     }
 
     // The controller slot: one row for a saved device, nothing for an index outside the

@@ -12,7 +12,7 @@
 #include "signalrecorder.h"
 #include "testlog.h"
 
-using namespace DetailTexts;
+using namespace detailtexts;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "devicecommands.h"
 #include "orvaneenums.h"
 
-using namespace DeviceCommands;
+using namespace devicecommands;
 using namespace disptext;
 
 

@@ -15,9 +15,9 @@
 #include "testlog.h"
 
 using A = OrvaneTestAccess;
-using ReplyRoute::Route;
+using replyroute::Route;
 
-Q_DECLARE_METATYPE(ReplyRoute::Route)
+Q_DECLARE_METATYPE(replyroute::Route)
 
 namespace {
 const int kBound = 20000;
@@ -102,7 +102,7 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(int, window);
         QFETCH(Route, route);
-        QCOMPARE(ReplyRoute::routeReply(reply, window), route);
+        QCOMPARE(replyroute::routeReply(reply, window), route);
     }
 
     // Two queued writes go out on one connection, one after the other reply; the queue

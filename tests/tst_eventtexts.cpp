@@ -5,7 +5,7 @@
 #include "eventtexts.h"
 #include "records.h"
 
-using namespace EventTexts;
+using namespace eventtexts;
 
 class TestEventTexts : public QObject
 {

@@ -4,11 +4,11 @@
 
 #include "replyframing.h"
 
-using ReplyFraming::Cut;
-using ReplyFraming::Status;
+using replyframing::Cut;
+using replyframing::Status;
 
-Q_DECLARE_METATYPE(ReplyFraming::Cut)
-Q_DECLARE_METATYPE(ReplyFraming::Status)
+Q_DECLARE_METATYPE(replyframing::Cut)
+Q_DECLARE_METATYPE(replyframing::Status)
 
 namespace {
 // A log page as the data export receives it: "SP", 2048 bytes of records, "$OK$".
@@ -89,7 +89,7 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(QByteArray, rest);
 
-        const ReplyFraming::Frame frame = ReplyFraming::takeReply(buffer, cut);
+        const replyframing::Frame frame = replyframing::takeReply(buffer, cut);
         QCOMPARE(frame.status, status);
         QCOMPARE(frame.answer, answer);
         QCOMPARE(frame.rest, rest);
@@ -99,19 +99,19 @@ private slots:
     // ends; a terminator inside the cap still completes the reply.
     void capOnTheBuffer()
     {
-        QVERIFY(ReplyFraming::MaxReplyBytes >= 100 * logPageReply().size());
+        QVERIFY(replyframing::MaxReplyBytes >= 100 * logPageReply().size());
 
         const QByteArray endless(64, 'x');
-        QCOMPARE(ReplyFraming::takeReply(endless, Cut::AtLastTerminator, 64).status,
+        QCOMPARE(replyframing::takeReply(endless, Cut::AtLastTerminator, 64).status,
                  Status::NeedMore);
-        QCOMPARE(ReplyFraming::takeReply(endless + 'x', Cut::AtLastTerminator, 64).status,
+        QCOMPARE(replyframing::takeReply(endless + 'x', Cut::AtLastTerminator, 64).status,
                  Status::Overflow);
 
         const QByteArray late = QByteArray(70, 'x') + "$End$";
-        QCOMPARE(ReplyFraming::takeReply(late, Cut::AtLastTerminator, 64).status, Status::Overflow);
+        QCOMPARE(replyframing::takeReply(late, Cut::AtLastTerminator, 64).status, Status::Overflow);
 
         const QByteArray early = QByteArray("$OK$") + QByteArray(200, 'x');
-        const ReplyFraming::Frame frame = ReplyFraming::takeReply(early, Cut::AtLastTerminator, 64);
+        const replyframing::Frame frame = replyframing::takeReply(early, Cut::AtLastTerminator, 64);
         QCOMPARE(frame.status, Status::Complete);
         QCOMPARE(frame.answer, QByteArray("$OK$"));
         QCOMPARE(frame.rest.size(), 200);

@@ -714,41 +714,41 @@ private slots:
         QTest::addColumn<int>("route");
         const QByteArray head = "$DeviceState$0|4711\r58|";
         QTest::newRow("e-mail holding $OK$") << head + "a$OK$b\r$End$" << head + "a$OK$b\r$End$"
-            << int(ReplyRoute::Route::DeviceState);
+            << int(replyroute::Route::DeviceState);
         QTest::newRow("push name holding $PinError$") << head + "p1:$PinError$\r$End$"
-            << head + "p1:$PinError$\r$End$" << int(ReplyRoute::Route::DeviceState);
+            << head + "p1:$PinError$\r$End$" << int(replyroute::Route::DeviceState);
         QTest::newRow("name holding $End$, cut after it") << head + "ab$End$" << QByteArray()
-            << int(ReplyRoute::Route::None);
+            << int(replyroute::Route::None);
         QTest::newRow("name holding $End$, whole") << head + "ab$End$c\r5b|1\r$End$"
-            << head + "ab$End$c\r5b|1\r$End$" << int(ReplyRoute::Route::DeviceState);
+            << head + "ab$End$c\r5b|1\r$End$" << int(replyroute::Route::DeviceState);
         QTest::newRow("name that is $Ero$") << head + "$Ero$\r$End$" << head + "$Ero$\r$End$"
-            << int(ReplyRoute::Route::DeviceState);
+            << int(replyroute::Route::DeviceState);
         QTest::newRow("read-only state") << head + "1\r$Ero$" << head + "1\r$Ero$"
-            << int(ReplyRoute::Route::DeviceStateReadOnly);
+            << int(replyroute::Route::DeviceStateReadOnly);
         QTest::newRow("empty state") << QByteArray("$DeviceState$$End$") << QByteArray("$DeviceState$$End$")
-            << int(ReplyRoute::Route::DeviceState);
+            << int(replyroute::Route::DeviceState);
         QTest::newRow("sensor history entry holding $End$") << QByteArray("$SeHi$S12$End$7890;S")
-            << QByteArray() << int(ReplyRoute::Route::None);
+            << QByteArray() << int(replyroute::Route::None);
         QTest::newRow("event history") << QByteArray("$hy$H1234$OK$;H$End$")
-            << QByteArray("$hy$H1234$OK$;H$End$") << int(ReplyRoute::Route::EventHistory);
+            << QByteArray("$hy$H1234$OK$;H$End$") << int(replyroute::Route::EventHistory);
         QTest::newRow("plain acknowledgement") << QByteArray("$OK$") << QByteArray("$OK$")
-            << int(ReplyRoute::Route::Acknowledged);
+            << int(replyroute::Route::Acknowledged);
         QTest::newRow("PIN error") << QByteArray("$PinError$") << QByteArray("$PinError$")
-            << int(ReplyRoute::Route::PinError);
+            << int(replyroute::Route::PinError);
     }
     void tokensInsideDataAreData()
     {
         QFETCH(QByteArray, buffer);
         QFETCH(QByteArray, answer);
         QFETCH(int, route);
-        for (const auto cut : { ReplyFraming::Cut::AtLastTerminator, ReplyFraming::Cut::AtFirstTerminator }) {
-            const ReplyFraming::Frame frame = ReplyFraming::takeReply(buffer, cut);
+        for (const auto cut : { replyframing::Cut::AtLastTerminator, replyframing::Cut::AtFirstTerminator }) {
+            const replyframing::Frame frame = replyframing::takeReply(buffer, cut);
             QCOMPARE(frame.answer, answer);
-            QCOMPARE(frame.status, answer.isEmpty() ? ReplyFraming::Status::NeedMore
-                                                    : ReplyFraming::Status::Complete);
+            QCOMPARE(frame.status, answer.isEmpty() ? replyframing::Status::NeedMore
+                                                    : replyframing::Status::Complete);
         }
         if (!answer.isEmpty())
-            QCOMPARE(int(ReplyRoute::routeReply(answer, 21)), route);
+            QCOMPARE(int(replyroute::routeReply(answer, 21)), route);
     }
 
     // End to end: a device whose e-mail holds "$OK$", whose push name holds

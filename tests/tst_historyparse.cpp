@@ -11,7 +11,7 @@
 #include "signalrecorder.h"
 #include "testlog.h"
 
-using namespace HistoryParse;
+using namespace historyparse;
 
 namespace {
 
@@ -257,7 +257,7 @@ void TestHistoryParse::sensorMonitorLog()
 {
     QFETCH(QByteArray, reply);
     QFETCH(QStringList, log);
-    QCOMPARE(HistoryParse::sensorMonitorLog(reply), log);
+    QCOMPARE(historyparse::sensorMonitorLog(reply), log);
 }
 
 void TestHistoryParse::sensorMonitorReadsAtMost180Lines()
@@ -265,7 +265,7 @@ void TestHistoryParse::sensorMonitorReadsAtMost180Lines()
     QByteArray reply = "$Finsentinel$";
     for (int i = 0; i < 200; ++i)
         reply += "1|" + QByteArray::number(i) + '\r';
-    const QStringList log = HistoryParse::sensorMonitorLog(reply + "$End$");
+    const QStringList log = historyparse::sensorMonitorLog(reply + "$End$");
     QCOMPARE(log.size(), 180);
     QCOMPARE(log.last(), QStringLiteral("Firmware: 179"));
 }

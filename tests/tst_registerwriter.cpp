@@ -40,7 +40,7 @@ struct Controller
             ++stores;
         };
         p.writeRegister = [this](int d, int reg, quint32 value) {
-            queued << "register " + QByteArray::number(d) + ' ' + DeviceCommands::registerWrite(reg, value);
+            queued << "register " + QByteArray::number(d) + ' ' + devicecommands::registerWrite(reg, value);
         };
         p.write = [this](int d, const QByteArray &c) { queued << "write " + QByteArray::number(d) + ' ' + c; };
         p.followUp = [this](int d, const QByteArray &c) {

@@ -449,7 +449,7 @@ void tst_StateReply::nameWriteIsPlainText()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, command);
-    QCOMPARE(DeviceCommands::deviceNameWriteCommand(name), command);
+    QCOMPARE(devicecommands::deviceNameWriteCommand(name), command);
 }
 
 // ---------------------------------------------------------------------------

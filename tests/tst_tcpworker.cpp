@@ -288,7 +288,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(device.received.endsWith("\r\n"), kBound);
 
         const QByteArray chunk(64 * 1024, 'x');
-        for (int sent = 0; sent <= 2 * ReplyFraming::MaxReplyBytes && device.clientOpen();
+        for (int sent = 0; sent <= 2 * replyframing::MaxReplyBytes && device.clientOpen();
              sent += chunk.size()) {
             device.send(chunk);
             QTest::qWait(5);

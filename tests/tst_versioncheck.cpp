@@ -78,7 +78,7 @@ void tst_VersionCheck::readFile()
     QFETCH(QByteArray, file);
     QFETCH(int, windows);
     QFETCH(int, mac);
-    const VersionFile::Versions v = VersionFile::read(file);
+    const versionfile::Versions v = versionfile::read(file);
     QCOMPARE(v.windows.has_value() ? *v.windows : -1, windows);
     QCOMPARE(v.mac.has_value() ? *v.mac : -1, mac);
 }
@@ -109,7 +109,7 @@ void tst_VersionCheck::updateAvailable()
     QFETCH(QString, platform);
     QFETCH(QByteArray, file);
     QFETCH(bool, newer);
-    QCOMPARE(VersionFile::updateAvailable(platform, VersionFile::read(file), kOwnVersion), newer);
+    QCOMPARE(versionfile::updateAvailable(platform, versionfile::read(file), kOwnVersion), newer);
 }
 
 void tst_VersionCheck::serverUrl_data()
@@ -138,8 +138,8 @@ void tst_VersionCheck::serverUrl()
 {
     QFETCH(QString, setting);
     QFETCH(QString, url);
-    QCOMPARE(VersionFile::serverUrl(setting, QLatin1String(VersionFile::DefaultVersionHost),
-                                    QLatin1String(VersionFile::FilePath))
+    QCOMPARE(versionfile::serverUrl(setting, QLatin1String(versionfile::DefaultVersionHost),
+                                    QLatin1String(versionfile::FilePath))
                  .toString(),
              url);
 }
@@ -179,10 +179,10 @@ void tst_VersionCheck::checkAgainstServer_data()
     QTest::newRow("error page") << "windows" << QByteArray("<html>Not Found</html>") << 404 << 0 << 0 << false;
     QTest::newRow("error page with marker") << "windows" << QByteArray("WinVersion 2.93") << 500 << 293 << 0 << true;
     QByteArray huge("WinVersion 2.93\n");
-    huge += QByteArray(VersionFile::MaxFileBytes, 'x');
+    huge += QByteArray(versionfile::MaxFileBytes, 'x');
     QTest::newRow("too large") << "windows" << huge << 200 << 0 << 0 << false;
     QByteArray justFits("WinVersion 2.93\n");
-    justFits += QByteArray(VersionFile::MaxFileBytes - justFits.size(), 'x');
+    justFits += QByteArray(versionfile::MaxFileBytes - justFits.size(), 'x');
     QTest::newRow("largest read") << "windows" << justFits << 200 << 293 << 0 << true;
 }
 

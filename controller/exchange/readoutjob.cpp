@@ -114,7 +114,7 @@ bool ReadoutJob::complete() const
 
 QByteArray ReadoutJob::request() const
 {
-    return jobKind == Kind::Log ? DeviceCommands::logPageRequest(cursor) : DeviceCommands::historyRequest(cursor);
+    return jobKind == Kind::Log ? devicecommands::logPageRequest(cursor) : devicecommands::historyRequest(cursor);
 }
 
 bool ReadoutJob::appendLines(const QStringList &lines)
@@ -160,7 +160,7 @@ ReadoutJob::Step ReadoutJob::takeHistoryBlock(const QByteArray &message, int ans
                                               const DeviceStruct &device)
 {
     Step step;
-    if (!ReplyRoute::isEnded(message) || !message.contains("$hy$"))
+    if (!replyroute::isEnded(message) || !message.contains("$hy$"))
         return step;
     if (answered != cursor) {
         qCDebug(lcExchange) << "Export: history block for entry" << answered << "dropped, expected" << cursor;
@@ -171,7 +171,7 @@ ReadoutJob::Step ReadoutJob::takeHistoryBlock(const QByteArray &message, int ans
     for (const historyexport::Entry &entry : historyexport::parseBlock(message)) {
         const int code = entry.code;
         const QString table = (code >= historyexport::FirstEventCode && code <= historyexport::LastEventCode)
-            ? EventTexts::tableText(code, language)
+            ? eventtexts::tableText(code, language)
             : QString();
         lines << historyexport::entryLine(entry, historyexport::entryText(entry, language, device, table));
         const int hour = logpage::unpackTime(entry.packedTime).hour;

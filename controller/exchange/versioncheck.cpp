@@ -34,8 +34,8 @@ bool VersionCheck::start(const QUrl &url, const QString &platformName, const QSt
     connect(current, &QNetworkReply::readyRead, this, [this, current]() {
         if (current != reply)
             return;
-        fileBytes += current->read(VersionFile::MaxFileBytes + 1 - fileBytes.size());
-        if (fileBytes.size() > VersionFile::MaxFileBytes) {
+        fileBytes += current->read(versionfile::MaxFileBytes + 1 - fileBytes.size());
+        if (fileBytes.size() > versionfile::MaxFileBytes) {
             qCDebug(lcCore) << "Version file too large";
             finish(false);
         }
@@ -44,11 +44,11 @@ bool VersionCheck::start(const QUrl &url, const QString &platformName, const QSt
         if (current != reply)
             return;
         // the body is read whatever the HTTP status; a failed request leaves it empty
-        if (current->isOpen() && fileBytes.size() <= VersionFile::MaxFileBytes)
-            fileBytes += current->read(VersionFile::MaxFileBytes + 1 - fileBytes.size());
+        if (current->isOpen() && fileBytes.size() <= versionfile::MaxFileBytes)
+            fileBytes += current->read(versionfile::MaxFileBytes + 1 - fileBytes.size());
         if (current->error() != QNetworkReply::NoError)
             qCDebug(lcCore) << "Version check:" << current->errorString();
-        finish(fileBytes.size() <= VersionFile::MaxFileBytes);
+        finish(fileBytes.size() <= versionfile::MaxFileBytes);
     });
     return true;
 }
@@ -57,17 +57,17 @@ void VersionCheck::finish(bool read)
 {
     QNetworkReply *ended = reply;
     reply = nullptr;
-    VersionFile::Versions versions;
+    versionfile::Versions versions;
     if (read)
-        versions = VersionFile::read(fileBytes);
+        versions = versionfile::read(fileBytes);
     fileBytes.clear();
     if (ended) {
         ended->disconnect(this);
         ended->abort();
         ended->deleteLater();
     }
-    const bool newer = VersionFile::updateAvailable(platform, versions, ownVersion);
+    const bool newer = versionfile::updateAvailable(platform, versions, ownVersion);
     if (newer)
-        qCDebug(lcCore) << "PopUP auf " << *VersionFile::versionFor(platform, versions);
+        qCDebug(lcCore) << "PopUP auf " << *versionfile::versionFor(platform, versions);
     emit finished(versions.windows.value_or(0), versions.mac.value_or(0), newer);
 }

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-namespace VersionFile {
+namespace versionfile {
 
 std::optional<int> versionNumber(const QString &text)
 {
@@ -109,4 +109,4 @@ QUrl downloadUrl(const QString &platform, const QString &hostSetting)
     return {};
 }
 
-} // namespace VersionFile
+} // namespace versionfile

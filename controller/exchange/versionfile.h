@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace VersionFile {
+namespace versionfile {
 
 // Path of the version file and of the installers on the download server.
 inline constexpr char FilePath[] = "/downloads/Qwerm/AppVer.txt";
@@ -59,4 +59,4 @@ QUrl serverUrl(const QString &hostSetting, const QString &fallbackHost, const QS
 // without an installer.
 QUrl downloadUrl(const QString &platform, const QString &hostSetting);
 
-} // namespace VersionFile
+} // namespace versionfile

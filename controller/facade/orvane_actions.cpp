@@ -8,7 +8,7 @@
 
 #include "devicecommands.h"
 
-using namespace DeviceCommands;
+using namespace devicecommands;
 using E = OrvaneEnums;
 
 void Orvane::queueAction(int device, int code, qint32 payload)

@@ -9,7 +9,7 @@
 
 #include "devicecommands.h"
 
-using namespace DeviceCommands;
+using namespace devicecommands;
 
 namespace {
 // The register numbers the command form can carry (at least 4 hex digits).

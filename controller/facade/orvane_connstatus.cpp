@@ -10,7 +10,7 @@ void Orvane::updateDeviceOverview_ConnectionStatus(int elementNumber, int status
         return;
     const DeviceStruct *record =
         elementNumber < deviceSlots.size() ? &deviceSlots.at(elementNumber).record.get() : nullptr;
-    const ConnStatusRow::Row row = ConnStatusRow::build(deviceSlots.at(elementNumber).entry,
+    const connstatusrow::Row row = connstatusrow::build(deviceSlots.at(elementNumber).entry,
                                                         deviceSlots.at(elementNumber).useDynDns != 0,
                                                         record, status);
     forgetShownOverviewRow(elementNumber);

@@ -128,7 +128,7 @@ void Orvane::sendReadHistoryCmd(int Address)
     // is; one that answers with marker text sends at most 50 and is asked for half
     // the address, so the screen's steps of 100 neither skip nor repeat events.
     const bool wideAddresses = cursor() >= 0 && cursor() < deviceSlots.size()
-        && HistoryParse::historyRepliesPacked(deviceSlots.at(cursor()).record->fw);
+        && historyparse::historyRepliesPacked(deviceSlots.at(cursor()).record->fw);
     historyAddress = wideAddresses ? Address : Address / 2;
 }
 

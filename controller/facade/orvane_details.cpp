@@ -9,7 +9,7 @@
 #include "detailtexts.h"
 #include "sensortext.h"
 
-using namespace DetailTexts;
+using namespace detailtexts;
 
 namespace {
 

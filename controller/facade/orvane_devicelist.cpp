@@ -5,8 +5,8 @@
 //
 // Polling mode: saving the list after a change (add, edit, rename, remove,
 // enable, disable, move, a name written after a state reply) mirrors it into the
-// current list file and leaves the polling mode alone. Only the explicit export
-// and the creation of a new list switch to single-device reading of the first
+// current list file and leaves the polling mode alone; so does the explicit export.
+// Only the creation of a new list switches to single-device reading of the first
 // device, as the list popups of the shell expect.
 #include "orvane.h"
 #include "orvanelog.h"

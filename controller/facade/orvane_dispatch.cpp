@@ -8,7 +8,7 @@
 
 #include "replyroute.h"
 
-using ReplyRoute::Route;
+using replyroute::Route;
 
 void Orvane::ProcessReceivedMessage(QByteArray ReceivedMessage)
 {
@@ -54,7 +54,7 @@ void Orvane::dispatchReply(const QByteArray &reply)
     // The device answers (also with a PIN error): it is polled in every cycle again.
     scheduler.noteDeviceAnswered(device);
 
-    const Route route = ReplyRoute::routeReply(reply, orvaneWindow);
+    const Route route = replyroute::routeReply(reply, orvaneWindow);
     switch (route) {
     case Route::PinError:
         if (indexesDeviceRecord(device)) {

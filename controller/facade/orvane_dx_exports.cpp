@@ -115,7 +115,7 @@ void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
     if (readout->kind() != ReadoutJob::Kind::Log)
         return;   // no export runs (or it has ended): nothing to repeat
     const bool reply = !isTick(ReceivedMessage);
-    const int answered = answeredExportAddress(reply, DeviceCommands::logPageAddressOf);
+    const int answered = answeredExportAddress(reply, devicecommands::logPageAddressOf);
     // A reply to another command (one queued before the export) or a silent second
     // while the page request is still owed asks for nothing.
     const bool askAgain = reply ? answered >= 0 : !scheduler.requestOnWire() && scheduler.busy();
@@ -149,7 +149,7 @@ void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
     if (scheduler.busy())
         return;   // the request goes out on the running job's connection
     const DeviceConnEntry &entry = deviceSlots.at(cursor()).entry;
-    handOverJob(currentPayload, DeviceCommands::pinBlock(entry.pin), getIPAddressToRead(),
+    handOverJob(currentPayload, devicecommands::pinBlock(entry.pin), getIPAddressToRead(),
                 entry.port.toInt());
 }
 
@@ -159,7 +159,7 @@ void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage)
     if (readout->kind() != ReadoutJob::Kind::History)
         return;
     const bool reply = !isTick(ReceivedMessage);
-    const int answered = answeredExportAddress(reply, DeviceCommands::historyEntryOf);
+    const int answered = answeredExportAddress(reply, devicecommands::historyEntryOf);
     const bool askAgain = reply ? answered >= 0 : !scheduler.requestOnWire() && scheduler.busy();
     static const DeviceStruct noDevice;
     const DeviceStruct &device =

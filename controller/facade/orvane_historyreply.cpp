@@ -13,7 +13,7 @@
 #include "historyparse.h"
 #include "sensortext.h"
 
-using namespace HistoryParse;
+using namespace historyparse;
 
 namespace {
 
@@ -108,14 +108,14 @@ void Orvane::ProcessHistoryDataMessage(QByteArray ReceivedMessage)
             qCDebug(lcReplies).noquote() << line;
         for (int n = 0; n < entries.size(); ++n)
             emitRow(packedTimeText(entries.at(n).time),
-                EventTexts::eventText(entries.at(n).code, appLanguage, entries.at(n).payload, device), n);
+                eventtexts::eventText(entries.at(n).code, appLanguage, entries.at(n).payload, device), n);
     } else {
         const QList<MarkerEvent> entries = parseMarkerHistory(ReceivedMessage, &log);
         for (const QString &line : std::as_const(log))
             qCDebug(lcReplies).noquote() << line;
         for (int n = 0; n < entries.size(); ++n)
             emitRow(entries.at(n).timeText,
-                EventTexts::markerEventText(entries.at(n).code, appLanguage, entries.at(n).payload), n);
+                eventtexts::markerEventText(entries.at(n).code, appLanguage, entries.at(n).payload), n);
     }
 }
 

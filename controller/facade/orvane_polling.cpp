@@ -40,7 +40,7 @@
 #include "inputcheck.h"
 #include "tcpworker.h"
 
-using DeviceCommands::historyRequest;
+using devicecommands::historyRequest;
 
 // ---------------------------------------------------------------------------
 // Small helpers
@@ -246,7 +246,7 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
 
     if (!indexesDeviceRecord(cursor())) {
         // More saved devices than device slots: no record to fill, read register 0 only.
-        currentPayload = DeviceCommands::registerZeroProbe();
+        currentPayload = devicecommands::registerZeroProbe();
         appendCommand(currentPayload, cursor());
     } else if (queued >= 0) {
         updateDeviceOverview_ConnectionStatus(cursor(), 0);
@@ -254,17 +254,17 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
         currentPayload = scheduler.commands().at(queued).bytes;  // stays queued until its reply
     } else if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorHistoryWindow
                || orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow) {
-        currentPayload = DeviceCommands::sensorHistoryRequest(sensorSteckplatzToRead, sensorReadDauer);
+        currentPayload = devicecommands::sensorHistoryRequest(sensorSteckplatzToRead, sensorReadDauer);
         refreshTimer.start(30000);
         appendCommand(currentPayload, cursor());
     } else if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_History) {
         currentPayload = historyRequest(historyAddress);
         appendCommand(currentPayload, cursor());
     } else if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_AktorInfoWindowReadTimerTable) {
-        currentPayload = DeviceCommands::timerTableRequest();
+        currentPayload = devicecommands::timerTableRequest();
         appendCommand(currentPayload, cursor());
     } else if (!feederPausePending) {
-        currentPayload = DeviceCommands::stateRequest();
+        currentPayload = devicecommands::stateRequest();
         appendCommand(currentPayload, cursor());
         if (deviceSlots.at(cursor()).record->reachCount == 0)
             updateDeviceOverview_ConnectionStatus(cursor(), 0);
@@ -307,7 +307,7 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
         pin.clear();
         port = 0;
     }
-    const QString pinBlock = DeviceCommands::pinBlock(pin);
+    const QString pinBlock = devicecommands::pinBlock(pin);
 
     if (!scheduler.busy())
         handOverJob(currentPayload, pinBlock, address, port);
@@ -426,7 +426,7 @@ void Orvane::handleJobEnd()
         // The killed job's follow-up read (the extra-state request its state reply
         // queued) does not go out on its own: the new read asks for the state first
         // and then for the extra state again.
-        const QByteArray followUp = DeviceCommands::extraStateRequest();
+        const QByteArray followUp = devicecommands::extraStateRequest();
         for (int i = scheduler.indexOfCommand(cursor(), followUp); i >= 0;
              i = scheduler.indexOfCommand(cursor(), followUp))
             scheduler.removeCommandAt(i);
@@ -545,7 +545,7 @@ void Orvane::onWorkerSocketTimeout()
 bool Orvane::hasQueuedChange(int device) const
 {
     for (const PollScheduler::Command &command : scheduler.commands())
-        if (command.device == device && DeviceCommands::changeOf(command.bytes) != DeviceCommands::Change::None)
+        if (command.device == device && devicecommands::changeOf(command.bytes) != devicecommands::Change::None)
             return true;
     return false;
 }
@@ -556,16 +556,16 @@ void Orvane::dropUndeliveredChanges(int device)
     bool dropped = false;
     for (int i = 0; i < scheduler.queueSize();) {
         const PollScheduler::Command &command = scheduler.commands().at(i);
-        const DeviceCommands::Change change = DeviceCommands::changeOf(command.bytes);
-        if (command.device != device || change == DeviceCommands::Change::None) {
+        const devicecommands::Change change = devicecommands::changeOf(command.bytes);
+        if (command.device != device || change == devicecommands::Change::None) {
             ++i;
             continue;
         }
         qCDebug(lcPolling) << "Device" << device << "did not answer: queued"
-                           << DeviceCommands::changeKindName(change) << "dropped, not sent later";
+                           << devicecommands::changeKindName(change) << "dropped, not sent later";
         scheduler.removeCommandAt(i);
         dropped = true;
-        emit commandNotDelivered(name, DeviceCommands::changeKindName(change));
+        emit commandNotDelivered(name, devicecommands::changeKindName(change));
     }
     if (!dropped)
         return;

@@ -53,12 +53,12 @@ void Orvane::ProcessDeviceStateMessage(QByteArray ReceivedMessage)
         entry.saveDeviceName = false;
         deviceSlots[i].entry = entry;
         setDeviceSettingLists();
-        appendCommand(DeviceCommands::deviceNameWriteCommand(entry.name), i);
+        appendCommand(devicecommands::deviceNameWriteCommand(entry.name), i);
     }
 
     // The dispatcher sends the queued request after this reply's command is removed.
     if (next.requestExtraState) {
-        appendCommand(DeviceCommands::extraStateRequest(), i);
+        appendCommand(devicecommands::extraStateRequest(), i);
         readDeviceExtraState = false;
     }
 }

@@ -24,16 +24,16 @@ void Orvane::startVersionCheck(QString platform, QString ownVersion)
 {
     if (versionChecker().running())
         return;
-    const QUrl url = VersionFile::serverUrl(
-        getSettingValueString(kSettingGroup, kVersionHostKey, QLatin1String(VersionFile::DefaultVersionHost)),
-        QLatin1String(VersionFile::DefaultVersionHost), QLatin1String(VersionFile::FilePath));
+    const QUrl url = versionfile::serverUrl(
+        getSettingValueString(kSettingGroup, kVersionHostKey, QLatin1String(versionfile::DefaultVersionHost)),
+        QLatin1String(versionfile::DefaultVersionHost), QLatin1String(versionfile::FilePath));
     versionChecker().start(url, platform, ownVersion);
 }
 
 QString Orvane::appDownloadAddress(QString platform)
 {
-    return VersionFile::downloadUrl(platform,
+    return versionfile::downloadUrl(platform,
                                     getSettingValueString(kSettingGroup, kDownloadHostKey,
-                                                          QLatin1String(VersionFile::DefaultDownloadHost)))
+                                                          QLatin1String(versionfile::DefaultDownloadHost)))
         .toString();
 }

@@ -2,7 +2,7 @@
 
 #include "orvaneenums.h"
 
-namespace DeviceCommands {
+namespace devicecommands {
 
 namespace {
 
@@ -420,4 +420,4 @@ QString changeKindName(Change change)
     return QString();
 }
 
-} // namespace DeviceCommands
+} // namespace devicecommands

@@ -21,13 +21,13 @@
 #include "registers.h"
 #include "valuetexts.h"
 
-namespace DeviceCommands {
+namespace devicecommands {
 
 // ---- slots of a device ----------------------------------------------------
 constexpr int SensorSlotCount = 6;        // registers and names exist for 0..5
 constexpr int OutputSlotCount = 9;        // 0..8
 constexpr int TimerTableEntryCount = 16;  // 0..15
-constexpr int MultiPhaseCount = DeviceRegisters::MultiPhasesPerOutput;  // 0..3
+constexpr int MultiPhaseCount = deviceregisters::MultiPhasesPerOutput;  // 0..3
 constexpr int NameAreaSize = 8;           // bytes of one name in the memory map
 
 inline bool isSensorSlot(int slot) { return slot >= 0 && slot < SensorSlotCount; }
@@ -95,7 +95,7 @@ qint32 slotPayload(int slot, int value);
 
 // ---- register numbers -------------------------------------------------------
 // The numbers themselves are the table of registers.h.
-using namespace DeviceRegisters;
+using namespace deviceregisters;
 int sensorRegister(SensorRegister family, int slot);
 // Output block: OutputBlockBase + OutputBlockSize * slot + offset.
 int outputRegister(int slot, int offset);
@@ -143,6 +143,6 @@ quint32 timerTableValue(int einhh, int einmm, int dauerhh, int dauermm, int daue
 using disptext::PauseSecondsFlag;
 using disptext::FirstFirmwareWithPauseSeconds;
 
-} // namespace DeviceCommands
+} // namespace devicecommands
 
 #endif // ORVANE_DEVICECOMMANDS_H

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace HistoryParse {
+namespace historyparse {
 
 namespace {
 
@@ -531,4 +531,4 @@ PlotValues plotValues(const ChartPoint &point, const SensorChartAxes &axes, int 
     return v;
 }
 
-} // namespace HistoryParse
+} // namespace historyparse

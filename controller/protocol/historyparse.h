@@ -23,7 +23,7 @@
 #include <QTime>
 #include <QtGlobal>
 
-namespace HistoryParse {
+namespace historyparse {
 
 // ---------------------------------------------------------------------------
 // Timer table
@@ -217,6 +217,6 @@ struct PlotValues
 PlotValues plotValues(const ChartPoint &point, const SensorChartAxes &axes, int function,
                       int sensorID, int unit);
 
-} // namespace HistoryParse
+} // namespace historyparse
 
 #endif // ORVANE_HISTORYPARSE_H

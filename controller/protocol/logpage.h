@@ -30,8 +30,8 @@ int recordsPerPage(int firmware);
 
 // Packed time of log records and history entries: bits 0-4 year - 2000, 6-9 month,
 // 10-14 day, 15-20 second, 21-26 minute, 27-31 hour.
-using PackedTime = HistoryParse::PackedTime;
-using HistoryParse::unpackTime;
+using PackedTime = historyparse::PackedTime;
+using historyparse::unpackTime;
 // Local date and time of the fields; invalid when they form no valid date and time.
 QDateTime localDateTime(const PackedTime &time);
 

@@ -14,7 +14,7 @@
 //   1032 + output        third output settings word
 //   areas 98, 110        sensor and output names, 8 bytes, 2 addresses apart
 
-namespace DeviceRegisters {
+namespace deviceregisters {
 
 // ---- controller, alarm and filter registers ------------------------------------
 constexpr int AlarmIntervalle = 8;          // low: alarm reminder, high: sensor cleaning reminder
@@ -79,6 +79,6 @@ constexpr int SensorNameArea = 98;          // + 2 * sensor slot
 constexpr int OutputNameArea = 110;         // + 2 * output slot
 constexpr int NameAreaStep = 2;
 
-} // namespace DeviceRegisters
+} // namespace deviceregisters
 
 #endif // ORVANE_REGISTERS_H

@@ -11,7 +11,7 @@
 #include "orvanelog.h"
 #include "valuetexts.h"
 
-using namespace DeviceCommands;
+using namespace devicecommands;
 using namespace disptext;
 
 RegisterWriter::RegisterWriter(Port port) : port(std::move(port)) {}
@@ -517,7 +517,7 @@ void RegisterWriter::timerTableRegister(const char *what, int entry, quint32 val
         qCDebug(lcCommands) << what << ": entry" << entry << "outside 0 to 15 - nothing sent";
         return;
     }
-    port.write(device, registerWrite(DeviceCommands::timerTableRegister(slot, entry), value));
+    port.write(device, registerWrite(devicecommands::timerTableRegister(slot, entry), value));
 }
 
 void RegisterWriter::timerTableEntry(int entry, int einhh, int einmm, int dauerhh, int dauermm, int dauerss)

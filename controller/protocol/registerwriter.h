@@ -126,9 +126,9 @@ private:
     // record back and queue one write of the whole register. Returns the device
     // written, or -1 when nothing was sent.
     int writeSetting(const char *what, int slotCount,
-                     const std::function<DeviceCommands::RegisterWrite(DeviceStruct &, int)> &change);
+                     const std::function<devicecommands::RegisterWrite(DeviceStruct &, int)> &change);
     int controllerField(const char *what, int DeviceStruct::*field, int value, int reg);
-    void sensorField(const char *what, SensorField field, int value, DeviceCommands::SensorRegister family,
+    void sensorField(const char *what, SensorField field, int value, devicecommands::SensorRegister family,
                      bool rereadExtraState);
     void outputWord(const char *what, OutputWord field, int value, int offset);
     // Stores a sensor or output name (store(record, slot, name)) and writes its

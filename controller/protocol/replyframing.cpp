@@ -1,6 +1,6 @@
 #include "replyframing.h"
 
-namespace ReplyFraming {
+namespace replyframing {
 
 const QList<QByteArray> &terminators()
 {
@@ -98,4 +98,4 @@ Frame takeReply(const QByteArray &buffer, Cut cut, int maxBytes)
     return frame;
 }
 
-} // namespace ReplyFraming
+} // namespace replyframing

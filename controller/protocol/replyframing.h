@@ -8,7 +8,7 @@
 // lines (some replies carry packed binary records) and ends the reply with one of the
 // terminator tokens; there is no length field. The socket worker accumulates what it
 // receives and asks takeReply() whether a whole reply is there yet.
-namespace ReplyFraming {
+namespace replyframing {
 
 // The terminator tokens, in the order they are searched.
 const QList<QByteArray> &terminators();
@@ -51,6 +51,6 @@ Frame takeReply(const QByteArray &buffer, Cut cut, int maxBytes = MaxReplyBytes)
 // rule above); takeReply() passes over one that cannot.
 bool terminatorCanStand(const QByteArray &buffer, qsizetype at);
 
-} // namespace ReplyFraming
+} // namespace replyframing
 
 #endif // REPLYFRAMING_H

@@ -2,7 +2,7 @@
 
 #include "orvaneenums.h"
 
-namespace ReplyRoute {
+namespace replyroute {
 
 namespace {
 
@@ -67,4 +67,4 @@ Route routeReply(const QByteArray &reply, int orvaneWindow)
     return Route::None;
 }
 
-} // namespace ReplyRoute
+} // namespace replyroute

@@ -5,7 +5,7 @@
 
 // Which handler a complete device reply goes to, decided by its first token and its
 // terminator and, in the two export screens, by the screen that is open.
-namespace ReplyRoute {
+namespace replyroute {
 
 enum class Route {
     PinError,             // "$PinError$": the device refused the PIN
@@ -29,6 +29,6 @@ bool isEnded(const QByteArray &reply);
 // The first matching case wins; see the order in the implementation.
 Route routeReply(const QByteArray &reply, int orvaneWindow);
 
-} // namespace ReplyRoute
+} // namespace replyroute
 
 #endif // REPLYROUTE_H

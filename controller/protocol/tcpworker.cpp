@@ -199,16 +199,16 @@ void TcpWorker::onSocketMessageReceived()
             rxBuffer.clear();
             return;
         }
-        const ReplyFraming::Frame frame = ReplyFraming::takeReply(
-            rxBuffer, awaitedAnswers > 1 ? ReplyFraming::Cut::AtFirstTerminator
-                                         : ReplyFraming::Cut::AtLastTerminator);
+        const replyframing::Frame frame = replyframing::takeReply(
+            rxBuffer, awaitedAnswers > 1 ? replyframing::Cut::AtFirstTerminator
+                                         : replyframing::Cut::AtLastTerminator);
         switch (frame.status) {
-        case ReplyFraming::Status::NeedMore:
+        case replyframing::Status::NeedMore:
             return;
-        case ReplyFraming::Status::Overflow:
+        case replyframing::Status::Overflow:
             failJobAtWatchdog("reply without terminator exceeds the receive buffer, giving up");
             return;
-        case ReplyFraming::Status::Complete:
+        case replyframing::Status::Complete:
             rxBuffer = frame.rest;
             --awaitedAnswers;
             answerTimer.restart();   // the next answer's deadline runs from here

@@ -24,7 +24,7 @@ class QTimer;
 // - a job that gets no answer ends as a time-out: a refused connect and a connection
 //   lost (cut or reset) while an answer is awaited are reported at once; a connect
 //   that neither succeeds nor fails, a device that connects and says nothing, and a
-//   receive buffer that outgrows ReplyFraming::MaxReplyBytes without a terminator
+//   receive buffer that outgrows replyframing::MaxReplyBytes without a terminator
 //   (closed and freed at once) are reported by the watchdog, the job's idle time-out
 //   after the last activity. The controller spaces its own retries (it does not try
 //   a failed device again and again);

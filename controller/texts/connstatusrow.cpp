@@ -2,7 +2,7 @@
 
 #include "valuetexts.h"
 
-namespace ConnStatusRow {
+namespace connstatusrow {
 
 namespace {
 const QString kFailed = QStringLiteral("Connecting failed...");
@@ -76,4 +76,4 @@ Row build(const DeviceConnEntry &entry, bool dynDnsChosen, const DeviceStruct *r
     return result;
 }
 
-} // namespace ConnStatusRow
+} // namespace connstatusrow

@@ -10,7 +10,7 @@
 // failed: it shows the contacted host, "Connecting failed..." or, for a device that has
 // answered before, its serial number with a busy state. It carries no lamp keys, so a
 // row replaced by it keeps its output lamps.
-namespace ConnStatusRow {
+namespace connstatusrow {
 
 struct Row {
     QVariantMap device;  // the overview record
@@ -29,6 +29,6 @@ QString connectionText(const DeviceConnEntry &entry, bool dynDnsChosen);
 // Model text of the connection row by device type.
 QString modelText(int deviceType);
 
-} // namespace ConnStatusRow
+} // namespace connstatusrow
 
 #endif // CONNSTATUSROW_H

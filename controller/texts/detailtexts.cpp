@@ -4,7 +4,7 @@
 #include "orvaneenums.h"
 #include "records.h"
 
-namespace DetailTexts {
+namespace detailtexts {
 
 namespace {
 
@@ -60,4 +60,4 @@ QString filterTemperatureText(const DeviceStruct &device)
     return QStringLiteral("--");
 }
 
-} // namespace DetailTexts
+} // namespace detailtexts

@@ -8,7 +8,7 @@
 
 struct DeviceStruct;
 
-namespace DetailTexts {
+namespace detailtexts {
 
 // Peripheral status bits of the three level sensors.
 constexpr unsigned PrechamberLevelBit = 0x1;
@@ -31,6 +31,6 @@ QString dryRun168hText(int count);
 // sensor slot of a multi-purpose controller (" " when there is none), "--" else.
 QString filterTemperatureText(const DeviceStruct &device);
 
-} // namespace DetailTexts
+} // namespace detailtexts
 
 #endif // ORVANE_DETAILTEXTS_H

@@ -3,7 +3,7 @@
 
 #include "records.h"
 
-namespace EventTexts {
+namespace eventtexts {
 
 const char *const historyEventTextEn[CodeCount] = {
     " ", // 0
@@ -325,4 +325,4 @@ QString markerEventText(int code, int language, int payload)
     return text;
 }
 
-} // namespace EventTexts
+} // namespace eventtexts

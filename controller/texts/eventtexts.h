@@ -22,7 +22,7 @@
 
 struct DeviceStruct;
 
-namespace EventTexts {
+namespace eventtexts {
 
 constexpr int CodeCount = 105;   // codes 0..104
 
@@ -54,6 +54,6 @@ QString markerEventText(int code, int language, int payload);
 QString outputWord(int language);
 QString plugWord(int language);
 
-} // namespace EventTexts
+} // namespace eventtexts
 
 #endif // ORVANE_EVENTTEXTS_H

@@ -313,7 +313,7 @@ QVariantMap savedDeviceRow(const DeviceConnEntry &entry, const DeviceStruct *rec
     row.set(DeviceIsActive, entry.deviceIsActive);
     row.set(SerialNumber, serial ? QString::number(*serial) : kBlank);
     row.set(FirmwareText, record ? disptext::firmwareText(record->fw) : kBlank);
-    row.set(TypeText, record ? ConnStatusRow::modelText(record->deviceType) : kBlank);
+    row.set(TypeText, record ? connstatusrow::modelText(record->deviceType) : kBlank);
     row.set(TypeEnum, record ? record->deviceType : 0);
     row.set(WlanStatus, record && record->reachCount != 0 ? 1 : 0);
     row.set(Page, QStringLiteral("FilterControl.qml"));

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import "../AppStyle.js" as AppStyle
-import "fontfit.js" as FontFit
+import "FontFit.js" as FontFit
 
 // Single-line text field that fits its font to its size when it is created and on every
 // change of its text (not on a resize).

@@ -1,5 +1,5 @@
 import QtQuick
-import "../shell/refusaltexts.js" as Refusals
+import "../shell/RefusalTexts.js" as Refusals
 
 // What every editor does around a save: it announces itself, turns the busy
 // indication on when it saves, waits for the device's acceptance of that save ("$OK$"

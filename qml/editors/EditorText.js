@@ -38,7 +38,7 @@ function keysOf(row) {
 // The editors' own status lines: their six-language tables are in AppStyle
 // (str_Editor...), looked up by these names. Why a save did not go through (the
 // device's or the controller's refusal, no answer) reads as every screen says it:
-// shell/refusaltexts.js.
+// shell/RefusalTexts.js.
 var status = {
     loading: "str_EditorLoading",
     noValue: "str_EditorNoValue",

@@ -1,9 +1,9 @@
 .pragma library
 .import "EditorModes.js" as Modes
-.import "../shell/dispatchlists.js" as Labels
+.import "../shell/DispatchLists.js" as Labels
 
 // Rules of the option-list editor: for every mode the label list its rows come from
-// (a list of shell/dispatchlists.js, the lists the text tests walk), the settings word it
+// (a list of shell/DispatchLists.js, the lists the text tests walk), the settings word it
 // edits, how the marked rows follow from the word, how the new word is built and
 // which controller slot writes it. The editor keeps up to 15 marks; mark k belongs
 // to row k and may be set for a row that the list does not show.
@@ -413,7 +413,7 @@ function rows(m, ctx) {
     return labelsOf(m, ctx).map(rowOf)
 }
 
-// The name of the label list (in shell/dispatchlists.js) whose entries the rows show,
+// The name of the label list (in shell/DispatchLists.js) whose entries the rows show,
 // or "" for an unknown mode.
 function listName(m, ctx) {
     var d = mode(m)

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "../controls"
-import "../controls/fontfit.js" as FontFit
+import "../controls/FontFit.js" as FontFit
 import "EditorText.js" as EditorText
 import "TextRules.js" as Rules
 import "../shell"

@@ -6,7 +6,7 @@ import "../AppStyle.js" as AppStyle
 import "EditorText.js" as EditorText
 import "TimeRules.js" as Rules
 import "../shell"
-import "../shell/backcodes.js" as BackCode
+import "../shell/BackCodes.js" as BackCode
 import "../controls"
 
 // The time editor: hours, minutes and seconds on the ring picker for a time of day or a

@@ -1,6 +1,6 @@
 .pragma library
 .import OrvaneQmlEnums 1.0 as E
-.import "../shell/refusaltexts.js" as Refusals
+.import "../shell/RefusalTexts.js" as Refusals
 // Rules of the device window: which entries a device type lists, what each entry
 // carries, the firmware text, the output summary texts, the special-information
 // button, the enabling of the action bar and what a tapped entry opens.

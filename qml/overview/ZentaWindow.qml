@@ -3,11 +3,11 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
-import "../shell/screens.js" as Screens
+import "../shell/Screens.js" as Screens
 import "DeviceWindowRules.js" as Rules
-import "../shell/readoutrules.js" as ReadoutRules
+import "../shell/ReadoutRules.js" as ReadoutRules
 import "../shell"
-import "../shell/backcodes.js" as BackCode
+import "../shell/BackCodes.js" as BackCode
 
 // The device window: the shown device's information, filter state and statistics,
 // sensor slots and outputs in one list, rebuilt in place at three points of every

@@ -7,7 +7,7 @@
 // page's words), whose texts come from AppStyle's tables in the shown language.
 
 .import OrvaneQmlEnums 1.0 as E
-.import "../setup/adddevicerules.js" as DeviceForm
+.import "../setup/AddDeviceRules.js" as DeviceForm
 
 var T = {
     // status screen

@@ -4,7 +4,7 @@
 // the shell's fixed texts. Each rule gives its number and what the shell carries out;
 // mainQuellmoor.qml does exactly that and nothing else.
 
-.import "../shell/backcodes.js" as BackCode
+.import "../shell/BackCodes.js" as BackCode
 .import OrvaneQmlEnums 1.0 as E
 .import "../AppStyle.js" as AppStyle
 

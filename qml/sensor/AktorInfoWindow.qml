@@ -3,11 +3,11 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
-import "../shell/screens.js" as Screens
+import "../shell/Screens.js" as Screens
 import "../shell"
 import "OutputRules.js" as Rules
-import "../shell/refusaltexts.js" as Refusals
-import "../shell/backcodes.js" as BackCode
+import "../shell/RefusalTexts.js" as Refusals
+import "../shell/BackCodes.js" as BackCode
 import "../controls"
 
 // The output window: the settings list of the current output, its editors, switching the

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import "../AppStyle.js" as AppStyle
 import "../shell"
 import "TableRules.js" as Rules
-import "../shell/refusaltexts.js" as Refusals
+import "../shell/RefusalTexts.js" as Refusals
 import "../controls"
 
 // The feeder's temperature correction table: 15 factors (2 °C to 30 °C), one byte each

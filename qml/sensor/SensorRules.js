@@ -7,7 +7,7 @@
 // the row's label matching another row's label in the current language.
 .import "../AppStyle.js" as AppStyle
 .import OrvaneQmlEnums 1.0 as E
-.import "../shell/backcodes.js" as BackCode
+.import "../shell/BackCodes.js" as BackCode
 
 var O = E.OrvaneEnums
 

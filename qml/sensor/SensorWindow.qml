@@ -4,11 +4,11 @@ import QtCharts
 import OrvaneQmlEnums 1.0
 import orvane.views 1.0
 import "../AppStyle.js" as AppStyle
-import "../shell/screens.js" as Screens
+import "../shell/Screens.js" as Screens
 import "../shell"
 import "../controls"
 import "SensorRules.js" as Rules
-import "../shell/backcodes.js" as BackCode
+import "../shell/BackCodes.js" as BackCode
 
 // The sensor window: the chart of the values the device recorded for the current sensor
 // slot over the chosen span, the unit and span selectors and the sensor's settings list.

@@ -5,7 +5,7 @@ import "../AppStyle.js" as AppStyle
 import "../shell"
 import "../editors"
 import "TableRules.js" as Rules
-import "../shell/refusaltexts.js" as Refusals
+import "../shell/RefusalTexts.js" as Refusals
 import "../controls"
 
 // The timer table of the current output: its 16 entries, each edited with two time

@@ -1,5 +1,5 @@
 .pragma library
-.import "../shell/refusaltexts.js" as Refusals
+.import "../shell/RefusalTexts.js" as Refusals
 // Rules of the alarm recipients screen: its nine rows, what the fields take, what a
 // save and a delete write, and how the buttons look.
 

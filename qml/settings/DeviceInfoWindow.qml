@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
-import "../shell/screens.js" as Screens
-import "../shell/backcodes.js" as BackCode
+import "../shell/Screens.js" as Screens
+import "../shell/BackCodes.js" as BackCode
 import "DeviceSettingsRules.js" as Rules
 
 // The general settings of the shown device (display language, automatic time, alarm

@@ -10,7 +10,7 @@ import "../AppStyle.js" as AppStyle
 import "../shell"
 import "../controls"
 import "SettingsFileRules.js" as Rules
-import "../shell/backcodes.js" as BackCode
+import "../shell/BackCodes.js" as BackCode
 
 // Saves all settings of the shown device to a settings file of the current device
 // list's folder and loads such a file into the device, counting the device's

@@ -4,7 +4,7 @@
 // opens. The functions take the style library (its text tables) and the language index
 // as arguments, so the table tests can run them in every language.
 .import OrvaneQmlEnums 1.0 as E
-.import "../shell/dispatchlists.js" as Dispatch
+.import "../shell/DispatchLists.js" as Dispatch
 .import "SettingsList.js" as List
 
 var K = E.OrvaneEnums

@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "../controls"
-import "../controls/fontfit.js" as FontFit
-import "adddevicerules.js" as Rules
+import "../controls/FontFit.js" as FontFit
+import "AddDeviceRules.js" as Rules
 import "../shell"
 
 // The device connection form: adds a device to the saved list, changes the connection

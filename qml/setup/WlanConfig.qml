@@ -5,7 +5,7 @@ import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "../shell"
 import "../controls"
-import "../shell/screens.js" as Screens
+import "../shell/Screens.js" as Screens
 import "WlanRules.js" as Rules
 
 // The Wi-Fi configuration form: SSID, password, authentication and DHCP of the network a

@@ -2,7 +2,7 @@
 // Rules of the app settings screen: the entries of its two choices and what a choice
 // changes. The screen only carries out what these functions return.
 .import "../AppStyle.js" as AppStyle
-.import "backcodes.js" as BackCode
+.import "BackCodes.js" as BackCode
 
 // The language choice, in the order of the language index; the same in every language.
 var languageEntries = ["Deutsch", "English", "Vietnamese", "French", "Dil", "Taal"]

@@ -1,10 +1,10 @@
 import QtQuick
 import "../AppStyle.js" as AppStyle
-import "hold.js" as Hold
+import "HoldRules.js" as Hold
 
 // The hold-to-confirm protocol of every hold button (the device window's actions and
 // the bottom bar's pause of all feeders): press, the button-delay timer's ticks, the
-// action once the hold completes, release. Its rules are in hold.js; the window
+// action once the hold completes, release. Its rules are in HoldRules.js; the window
 // (mainWindow) keeps the state and calls these by the same names.
 QtObject {
     id: holdControl

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import "../AppStyle.js" as AppStyle
-import "hold.js" as Hold
+import "HoldRules.js" as Hold
 
 // Content of the shell's hold-to-confirm popup: the hold's progress (the hold counter
 // `delayButtonBorder` of the shell over 40) and the request to keep the button pressed.

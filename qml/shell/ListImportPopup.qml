@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import "../controls"
 import "../AppStyle.js" as AppStyle
-import "listrules.js" as Rules
-import "backcodes.js" as BackCode
+import "ListRules.js" as Rules
+import "BackCodes.js" as BackCode
 
 // The list files of the list folder: a tap makes one the current list, the button at
 // the foot starts a new list (through the name popup `namePopup`). The list, its folder

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import "../AppStyle.js" as AppStyle
 import "../controls"
-import "listrules.js" as Rules
-import "backcodes.js" as BackCode
+import "ListRules.js" as Rules
+import "BackCodes.js" as BackCode
 
 // Asks for a list name: saves the current list under it (export) or, in new-list mode
 // (the shell's neueListeErstellen, set by the import popup's new-list button), starts a

@@ -2,15 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
-import "screens.js" as Screens
-import "navigation.js" as Nav
+import "Screens.js" as Screens
+import "NavigationRules.js" as Nav
 import "../overview/OverviewRules.js" as OverviewRules
-import "backcodes.js" as BackCode
+import "BackCodes.js" as BackCode
 
 // The shells' navigation: showing, pushing and popping screens through the shell's
 // navigation stack and applying a screen's announcement, for both shells; and what
 // back, refresh, home, the title and info do in the default shell (their rules are named
-// actions of navigation.js; the filter line's shell carries out its own rules). The
+// actions of NavigationRules.js; the filter line's shell carries out its own rules). The
 // shell keeps the state (aktuellesFenster, popUpAktiv, currentScreen, shownScreens, ...)
 // and calls these by the same names.
 QtObject {
@@ -115,7 +115,7 @@ QtObject {
 
     // ---- the default shell's buttons ----
 
-    // What refresh does, by the named action of its rule (see navigation.js).
+    // What refresh does, by the named action of its rule (see NavigationRules.js).
     readonly property var refreshActions: ({
         "none": function(r) {},
         "pollAll": function(r) {
@@ -146,7 +146,7 @@ QtObject {
         navigator.refreshActions[r.action](r)
     }
 
-    // What back does, by the named action of its rule (see navigation.js).
+    // What back does, by the named action of its rule (see NavigationRules.js).
     readonly property var backActions: ({
         "show": function(r) { navigator.showScreen(r.show) },
         "closePopup": function(r) {

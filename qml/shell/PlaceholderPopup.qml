@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import "../AppStyle.js" as AppStyle
 import "../controls"
-import "backcodes.js" as BackCode
+import "BackCodes.js" as BackCode
 
 // Stands in for a dialog of the shell that this build does not have yet: it says so
 // and closes on back and home like the shell's other popups.

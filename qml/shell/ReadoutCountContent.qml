@@ -1,7 +1,7 @@
 import QtQuick
 import "../AppStyle.js" as AppStyle
 import "../editors"
-import "readoutrules.js" as Rules
+import "ReadoutRules.js" as Rules
 
 // Content of the read-out's count picker: pages of the event history or days of stored
 // data, in the range of the choice, and the start button.

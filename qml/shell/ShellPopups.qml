@@ -5,8 +5,8 @@ import Qt.labs.platform as Platform
 import OrvaneQmlEnums 1.0
 import "../controls"
 import "../AppStyle.js" as AppStyle
-import "storenotice.js" as StoreNotice
-import "readoutrules.js" as ReadoutRules
+import "StoreNotice.js" as StoreNotice
+import "ReadoutRules.js" as ReadoutRules
 
 // The shell's own popups: the hold-to-confirm progress, the data read-out's progress
 // (with the figures the device window sets on it) and the placeholders of the dialogs

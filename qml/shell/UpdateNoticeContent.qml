@@ -1,6 +1,6 @@
 import QtQuick
 import "../AppStyle.js" as AppStyle
-import "versionrules.js" as Rules
+import "VersionRules.js" as Rules
 import "../controls"
 
 // Content of the special-information notice: the text of the popup's notice code, the

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import "../controls"
 import "../AppStyle.js" as AppStyle
-import "versionrules.js" as Rules
+import "VersionRules.js" as Rules
 
 // The special-information notice over the whole window: the text of the shell's
 // notice code (`mainWindow.infoPopText`), for a new application version with a

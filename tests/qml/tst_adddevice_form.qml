@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtTest
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
-import "qrc:/setup/adddevicerules.js" as Rules
-import "qrc:/shell/screens.js" as Screens
+import "qrc:/setup/AddDeviceRules.js" as Rules
+import "qrc:/shell/Screens.js" as Screens
 
 // The device connection form in the real shell with the real controller: typing
 // through its fields, both modes, its popups, and saves and removals against the

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/setup/adddevicerules.js" as Rules
+import "qrc:/setup/AddDeviceRules.js" as Rules
 import "qrc:/AppStyle.js" as AppStyle
 
 // The device connection form's rules: save checks (addresses, names), texts of a

@@ -3,7 +3,7 @@ import QtTest
 import "qrc:/AppStyle.js" as AppStyle
 import "qrc:/shell/AppSettingsRules.js" as SettingsRules
 import "qrc:/shell/InfoWindowRules.js" as InfoRules
-import "qrc:/shell/listrules.js" as ListRules
+import "qrc:/shell/ListRules.js" as ListRules
 
 // Rules of the app settings and app information screens and the device-list popups.
 TestCase {

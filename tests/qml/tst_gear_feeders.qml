@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
-import "qrc:/shell/screens.js" as Screens
+import "qrc:/shell/Screens.js" as Screens
 
 // The pause of all feeders from end to end, in the real shell with the real controller
 // and two simulated devices that each have a feeder on output 2: the pause-length

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/shell/gear/gearrules.js" as Gear
+import "qrc:/shell/gear/GearRules.js" as Gear
 
 // The gear menu's rows and actions per screen and the pause-length popup's flows,
 // as tables.

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import "qrc:/quellmoor/QuellmoorShellRules.js" as Shell
 import "qrc:/quellmoor/QuellmoorFilterRules.js" as Filter
-import "qrc:/shell/screens.js" as Screens
+import "qrc:/shell/Screens.js" as Screens
 import "qrc:/AppStyle.js" as AppStyle
 
 // The filter line's rules as tables: the shell's back and refresh rules by overlay code

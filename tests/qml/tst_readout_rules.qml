@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import OrvaneQmlEnums 1.0
-import "qrc:/shell/readoutrules.js" as Rules
+import "qrc:/shell/ReadoutRules.js" as Rules
 import "qrc:/AppStyle.js" as AppStyle
 
 // The rules of the recording and read-out dialogs as tables: the count picker's range

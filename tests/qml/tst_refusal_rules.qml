@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/shell/refusaltexts.js" as Refusals
+import "qrc:/shell/RefusalTexts.js" as Refusals
 import "qrc:/AppStyle.js" as AppStyle
 
 // The one table from a refusal or undelivered-command code to the words a screen shows:

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
-import "qrc:/shell/dispatchlists.js" as Dispatch
+import "qrc:/shell/DispatchLists.js" as Dispatch
 import "qrc:/settings/DeviceSettingsRules.js" as DeviceRules
 import "qrc:/settings/FilterSettingsRules.js" as FilterRules
 import "qrc:/settings/SettingsList.js" as List

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import "qrc:/AppStyle.js" as AppStyle
-import "qrc:/shell/screens.js" as Screens
+import "qrc:/shell/Screens.js" as Screens
 
 // The real shell window: start-up, layout, back and refresh as tables (back code and
 // shown screen to the screen pushed), home, the busy rule and the copy handlers. Every

@@ -1,11 +1,11 @@
 import QtQuick
 import QtTest
-import "qrc:/shell/navigation.js" as Nav
-import "qrc:/shell/backcodes.js" as BackCode
-import "qrc:/shell/hold.js" as Hold
-import "qrc:/shell/screens.js" as Screens
+import "qrc:/shell/NavigationRules.js" as Nav
+import "qrc:/shell/BackCodes.js" as BackCode
+import "qrc:/shell/HoldRules.js" as Hold
+import "qrc:/shell/Screens.js" as Screens
 import "qrc:/AppStyle.js" as AppStyle
-import "qrc:/controls/fontfit.js" as FontFit
+import "qrc:/controls/FontFit.js" as FontFit
 
 // The shell's rule libraries as tables: back, refresh, info, title tap and home by back
 // code and shown screen; the hold counter; the screens table; the style library's

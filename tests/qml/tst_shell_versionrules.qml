@@ -1,8 +1,8 @@
 import QtQuick
 import QtTest
 import "qrc:/AppStyle.js" as AppStyle
-import "qrc:/shell/versionrules.js" as Rules
-import "qrc:/shell/navigation.js" as Nav
+import "qrc:/shell/VersionRules.js" as Rules
+import "qrc:/shell/NavigationRules.js" as Nav
 
 // Rules of the version check and of the special-information notice.
 TestCase {

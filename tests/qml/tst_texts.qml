@@ -1,10 +1,10 @@
 import QtQuick
 import QtTest
 import "qrc:/AppStyle.js" as AppStyle
-import "qrc:/shell/dispatchlists.js" as Dispatch
+import "qrc:/shell/DispatchLists.js" as Dispatch
 import "qrc:/editors/OptionRules.js" as OptionRules
 import "qrc:/editors/EditorText.js" as EditorText
-import "qrc:/shell/gear/gearrules.js" as Gear
+import "qrc:/shell/gear/GearRules.js" as Gear
 import "qrc:/sensor/SensorRules.js" as SensorRules
 import "qrc:/sensor/OutputRules.js" as OutputRules
 

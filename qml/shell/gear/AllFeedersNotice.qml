@@ -1,9 +1,9 @@
 import QtQuick
 import QtQuick.Controls
-import "gearrules.js" as Gear
+import "GearRules.js" as Gear
 import "../../AppStyle.js" as AppStyle
 import "../../controls"
-import "../backcodes.js" as BackCode
+import "../BackCodes.js" as BackCode
 
 // Shown while the controller pauses the feeders of one device after another: it names
 // the device being paused and closes when the controller reports the end of the run.

@@ -1,9 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import OrvaneQmlEnums 1.0
-import "gearrules.js" as Gear
+import "GearRules.js" as Gear
 import "../../AppStyle.js" as AppStyle
-import "../backcodes.js" as BackCode
+import "../BackCodes.js" as BackCode
 
 // The shell's gear menu and feeder pause popups. The shell declares one GearMenu and
 // reaches through it the three popups and the two row actions:
@@ -28,7 +28,7 @@ Item {
         return AppStyle.isPembaApp === 1
     }
 
-    // The action of a gear menu row, in the order of its record (see gearrules.js).
+    // The action of a gear menu row, in the order of its record (see GearRules.js).
     function itemClicked(index) {
         mainWindow.popUpAktiv = BackCode.none
         var a = Gear.gearAction(onOverview(), serviceBuild(), index)

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import "gearrules.js" as Gear
+import "GearRules.js" as Gear
 import "../../AppStyle.js" as AppStyle
 import "../../controls"
 

@@ -1,6 +1,6 @@
 .pragma library
 // The back codes: the values of the shell's `popUpAktiv`. A screen sets one before it
-// opens an editor or a popup; the back and refresh rules (navigation.js, and the filter
+// opens an editor or a popup; the back and refresh rules (NavigationRules.js, and the filter
 // line's QuellmoorShellRules.js) read it to know what lies over the shown screen and
 // where back leads. The rebuilt screen, the back rule or the home button sets it back
 // to `none`. The numbers are fixed: the shells and the tests compare them.

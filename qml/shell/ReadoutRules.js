@@ -1,7 +1,7 @@
 .pragma library
 .import OrvaneQmlEnums 1.0 as E
-.import "listrules.js" as Names
-.import "backcodes.js" as BackCode
+.import "ListRules.js" as Names
+.import "BackCodes.js" as BackCode
 // Rules of the recording and read-out dialogs: the count picker's range per choice,
 // the count handed to the controller, the save name and what follows the save dialog,
 // and when the progress popup's figures are shown again.

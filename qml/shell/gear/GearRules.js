@@ -1,11 +1,11 @@
 .pragma library
-.import "../menulabels.js" as Labels
-.import "../backcodes.js" as BackCode
+.import "../MenuLabels.js" as Labels
+.import "../BackCodes.js" as BackCode
 // Rows and actions of the gear menu and of the pause-length popup.
 //
 // The menus show different rows on the device overview and on every other screen.
 // A row is {rbindex, entry}: its position and its entry in the menu's label list of
-// shell/menulabels.js (taken into the lists the text tests walk); service rows carry fixed texts,
+// shell/MenuLabels.js (taken into the lists the text tests walk); service rows carry fixed texts,
 // the same in every language. An action is a plain record that the
 // popup carries out in this order:
 //   deleteDeviceButtonOpacity, backToZentaWindow, popUpAktiv, radioButtonSetting  (shell state)

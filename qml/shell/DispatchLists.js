@@ -1,5 +1,5 @@
 .pragma library
-.import "menulabels.js" as Menus
+.import "MenuLabels.js" as Menus
 // The labels of every list whose rows the screens tell apart by their text: the settings
 // lists (a tapped row opens the editor whose label equals the row's label in the current
 // language), the option lists of the option-list editor, the gear menu, the pause-length
@@ -12,7 +12,7 @@
 // A part is a text key when it starts with "str_"; every other part is taken as it is.
 //
 // The functions take the style library as an argument, so that the tests may pass a
-// small table instead; how an entry reads is menulabels.js's rule.
+// small table instead; how an entry reads is MenuLabels.js's rule.
 
 function partText(style, part, language) {
     return Menus.partText(style, part, language)
@@ -249,7 +249,7 @@ var optionSensorOutNone = [" "]
 
 // ---- shell menus and the device window ----
 
-// (the gear menu's and the pause-length popup's lists are in menulabels.js, which the
+// (the gear menu's and the pause-length popup's lists are in MenuLabels.js, which the
 // shell loads at its start without the lists above)
 var gearMenuOverview = Menus.gearMenuOverview
 var gearMenuDevice = Menus.gearMenuDevice

@@ -6,7 +6,7 @@
 // shell carries out the rest of the rule.
 
 .import OrvaneQmlEnums 1.0 as E
-.import "backcodes.js" as BackCode
+.import "BackCodes.js" as BackCode
 
 // appWindows values, read from the controller's enum OrvaneEnums.appWindows.
 var W = {

@@ -1,6 +1,6 @@
 .pragma library
 // The label lists of the shell's menus (the gear menu and the pause-length popup) and
-// how an entry of any label list reads. dispatchlists.js takes these lists into the
+// how an entry of any label list reads. DispatchLists.js takes these lists into the
 // lists the text tests walk; the gear menu's rules take them from here, so that the
 // shell's start loads only this small file and not every label list.
 //

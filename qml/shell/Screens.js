@@ -53,29 +53,6 @@ var folders = {
     "QuellmoorAlarmSettings.qml": "quellmoor"
 }
 
-// The shown-screen value (appWindows) of each top-level screen, which the screen sets
-// when it is created; the editors and the timer table keep the value of their opener.
-var windows = {
-    "DeviceOverview.qml": E.OrvaneEnums.AppWindow_MainWindow,
-    "ExtendedDeviceOverview.qml": E.OrvaneEnums.AppWindow_MainWindow,
-    "WlanConfig.qml": E.OrvaneEnums.AppWindow_WlanKonfig,
-    "WlanHistoryWindow.qml": E.OrvaneEnums.AppWindow_WlanHistory,
-    "WlanNetworksWindow.qml": E.OrvaneEnums.AppWindow_WlanNetworks,
-    "AppSettings.qml": E.OrvaneEnums.AppWindow_AppSettings,
-    "InfoWindow.qml": E.OrvaneEnums.AppWindow_AppInfos,
-    "AddDevice.qml": E.OrvaneEnums.AppWindow_AddNewDeviceWindow,
-    "ZentaWindow.qml": E.OrvaneEnums.AppWindow_ZentaWindow,
-    "History.qml": E.OrvaneEnums.AppWindow_HistoryWindow,
-    "DeviceAlarmSettings.qml": E.OrvaneEnums.AppWindow_DeviceAlarmSettingWindow,
-    "DeviceSettingsLoadSave.qml": E.OrvaneEnums.AppWindow_DeviceLoadSaveSettingWindow,
-    "SensorWindow.qml": E.OrvaneEnums.AppWindow_SensorWindow,
-    "SensorHistoryWindow.qml": E.OrvaneEnums.AppWindow_SensorHistoryWindow,
-    "FilterInfoWindow.qml": E.OrvaneEnums.AppWindow_FilterInfoWindow,
-    "DeviceInfoWindow.qml": E.OrvaneEnums.AppWindow_DeviceInfoWindow,
-    "AktorInfoWindow.qml": E.OrvaneEnums.AppWindow_AktorInfoWindow,
-    "FeederKorrekturTabelle.qml": E.OrvaneEnums.AppWindow_AktorFeederKorrekturWindow
-}
-
 // What a screen announces when it is shown, one line per screen:
 //   window     the shell's shown-screen value (appWindows), -1 keeps the opener's
 //   qmlWindow  the value handed to the controller's setOrvaneWindow, -1 for none
@@ -137,19 +114,19 @@ var announcements = {
     "QuellmoorHistory.qml": entry(E.OrvaneEnums.AppWindow_ZAVURidad_History, -1, {}),
 }
 
-// The announcement of a screen; a screen missing from the table announces its
-// appWindows value (if it has one) and nothing else.
+// The announcement of a screen; a screen missing from the table announces nothing
+// (it keeps its opener's shown-screen value and tool bar).
 function announcement(name) {
     var f = fileName(name)
     if (announcements.hasOwnProperty(f))
         return announcements[f]
-    return entry(windowOf(f), -1, {})
+    return entry(-1, -1, {})
 }
 
 // The appWindows value a screen announces, or -1 for one that keeps its opener's.
 function windowOf(name) {
     var f = fileName(name)
-    return windows.hasOwnProperty(f) ? windows[f] : -1
+    return announcements.hasOwnProperty(f) ? announcements[f].window : -1
 }
 
 // "qrc:/History.qml", "History.qml" and "History" all name "History.qml".
