@@ -41,11 +41,11 @@ SimDeviceModel fixedModel()
 
 enum class Kind { Data, History };
 
-// Runs one export against a simulator answering after `delayMs` (0: at once) and
-// returns the file and the requests the device saw.
-QByteArray exportFrom(Kind kind, int delayMs, QList<QByteArray> *requests)
+// Runs one export against a simulator holding `model` and answering after `delayMs`
+// (0: at once), and returns the file and the requests the device saw.
+QByteArray exportFrom(const SimDeviceModel &model, Kind kind, int delayMs, QList<QByteArray> *requests)
 {
-    DeviceSimulator sim(fixedModel());
+    DeviceSimulator sim(model);
     if (!sim.start())
         return "simulator does not start";
     if (delayMs > 0) {
@@ -91,8 +91,11 @@ private slots:
         QFETCH(Kind, kind);
         QList<QByteArray> fastRequests;
         QList<QByteArray> slowRequests;
-        const QByteArray fast = exportFrom(kind, 0, &fastRequests);
-        const QByteArray slow = exportFrom(kind, kSlowMs, &slowRequests);
+        // One model for both runs: its clock is read once, so a minute that turns
+        // between the two exports cannot give the two devices different logs.
+        const SimDeviceModel model = fixedModel();
+        const QByteArray fast = exportFrom(model, kind, 0, &fastRequests);
+        const QByteArray slow = exportFrom(model, kind, kSlowMs, &slowRequests);
         QVERIFY2(fast.count('\n') > 2, fast.left(200).constData());
         QCOMPARE(slow, fast);
         QCOMPARE(slowRequests, fastRequests);
