@@ -10,7 +10,7 @@
 #include "devicesim.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "testlog.h"
 
 using A = OrvaneTestAccess;
@@ -53,7 +53,7 @@ QByteArray exportFrom(const SimDeviceModel &model, Kind kind, int delayMs, QList
         sim.setFaultMode(DeviceSimulator::SlowAnswer);
     }
     Orvane o;
-    A::showSimulatedDevice(o, sim);
+    ts::showSimulatedDevice(o, sim);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("export.csv"));
     QSignalSpy ok(&o, &Orvane::okReceived);
