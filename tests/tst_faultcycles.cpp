@@ -14,8 +14,6 @@
 #include "processmemory.h"
 #include "testlog.h"
 
-using A = OrvaneTestAccess;
-
 // AddressSanitizer keeps freed memory in its quarantine: resident sizes say nothing then.
 #if defined(__SANITIZE_ADDRESS__)
 #define ORVANE_ASAN 1

@@ -15,8 +15,6 @@
 #include "pollingcycle.h"
 #include "testlog.h"
 
-using A = OrvaneTestAccess;
-
 namespace {
 
 constexpr int kCycleBound = 60000;

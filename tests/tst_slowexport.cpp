@@ -13,8 +13,6 @@
 #include "orvanetestsetup.h"
 #include "testlog.h"
 
-using A = OrvaneTestAccess;
-
 namespace {
 
 constexpr int kSlowMs = 1300;
