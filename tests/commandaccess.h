@@ -5,6 +5,6 @@
 
 #include "commandfixture.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 
 using A = OrvaneTestAccess;

@@ -15,7 +15,7 @@ namespace {
 void setUp(Orvane &o, const QList<int> &enabled, const QList<QList<int>> &feederOutputs = {}, int cursor = 0,
            int slot = 0)
 {
-    A::setUp(o, enabled, cursor, slot);
+    ts::setUp(o, enabled, cursor, slot);
     for (int i = 0; i < enabled.size(); ++i) {
         DeviceStruct d = newDeviceSlotRecord();
         for (int k = 0; k < DeviceStruct::OutputSlots; ++k)
@@ -24,7 +24,7 @@ void setUp(Orvane &o, const QList<int> &enabled, const QList<QList<int>> &feeder
             for (int out : feederOutputs.at(i))
                 d.aktorSettings1[out] = 0x00010005u;  // feeder, with a parameter
         }
-        A::record(o, i) = d;
+        ts::record(o, i) = d;
     }
 }
 
@@ -141,18 +141,18 @@ void TestActions::actionCommands()
     QFETCH(int, slot);
     QFETCH(QByteArray, expected);
 
-    A::slot(o) = slot;
+    A::screen(o).sensorSlot = slot;
     QVERIFY2(callSlot(&o, method, args), method.constData());
-    QCOMPARE(A::queue(o), QByteArrayList{expected});
-    QCOMPARE(A::queueDevices(o), QList<int>{1});  // the device under the cursor
+    QCOMPARE(ts::queue(o), QByteArrayList{expected});
+    QCOMPARE(ts::queueDevices(o), QList<int>{1});  // the device under the cursor
 }
 
 void TestActions::stopIsTwentyBytes()
 {
     o.on_Stop_pushButton_clicked();
-    QCOMPARE(A::queue(o).size(), 1);
-    QCOMPARE(A::queue(o).first().size(), 20);
-    QVERIFY(!A::keepSocket(o));
+    QCOMPARE(ts::queue(o).size(), 1);
+    QCOMPARE(ts::queue(o).first().size(), 20);
+    QVERIFY(!A::pollFlags(o).keepSocket);
 }
 
 void TestActions::outOfRangeSlotSendsNothing_data()
@@ -189,10 +189,10 @@ void TestActions::outOfRangeSlotSendsNothing()
     setUp(o, {1, 1, 1}, {{0}, {1}}, 1, slot);
     QSignalSpy announced(&o, &Orvane::feederXwirdpausiertSignal);
     QVERIFY(callSlot(&o, method, args));
-    QVERIFY(A::queue(o).isEmpty());
-    QVERIFY(!A::feederPausePending(o));
+    QVERIFY(ts::queue(o).isEmpty());
+    QVERIFY(!A::pollFlags(o).feederPausePending);
     QCOMPARE(announced.size(), 0);
-    QCOMPARE(A::record(o, 1).sensorSchwelleOTemp[0], 0);
+    QCOMPARE(ts::record(o, 1).sensorSchwelleOTemp[0], 0);
 }
 
 void TestActions::temporaryAlarmsAreCached_data()
@@ -220,19 +220,19 @@ void TestActions::temporaryAlarmsAreCached()
     QFETCH(int, field);
     QFETCH(int, value);
 
-    A::slot(o) = 4;
+    A::screen(o).sensorSlot = 4;
     QVERIFY(callSlot(&o, method, {arg}));
-    const DeviceStruct &d = A::record(o, 1);
+    const DeviceStruct &d = ts::record(o, 1);
     const int fields[6] = {d.sensorSchwelleUTemp[4], d.sensorSchwelleOTemp[4], d.sensorSchwelleBisTemp[4],
                            d.sensorTemperaturSchwelleUTemp[4], d.sensorTemperaturSchwelleOTemp[4],
                            d.sensorTemperaturBisTemp[4]};
     for (int i = 0; i < 6; ++i)
         QCOMPARE(fields[i], i == field ? value : 0);
     // Like a register write: the connection stays for the screen's re-read.
-    QVERIFY(A::keepSocket(o));
-    QVERIFY(A::readDeviceExtraState(o));
-    QCOMPARE(A::refreshInterval(o), 30000);
-    QCOMPARE(A::queue(o).size(), 1);
+    QVERIFY(A::pollFlags(o).keepSocket);
+    QVERIFY(A::pollFlags(o).waitForExtraState);
+    QCOMPARE(ts::refreshInterval(o), 30000);
+    QCOMPARE(ts::queue(o).size(), 1);
 }
 
 void TestActions::pinNeverReachesTheLog()
@@ -247,8 +247,8 @@ void TestActions::pinNeverReachesTheLog()
         captured = capture.lines();
     }
 
-    QCOMPARE(A::queue(o).size(), 4);
-    QVERIFY(A::queue(o).at(0).contains("4711"));
+    QCOMPARE(ts::queue(o).size(), 4);
+    QVERIFY(ts::queue(o).at(0).contains("4711"));
     QVERIFY(!captured.isEmpty());
     for (const QString &line : qAsConst(captured)) {
         QVERIFY2(!line.contains(QLatin1String("4711")), qPrintable(line));
@@ -297,12 +297,12 @@ void TestActions::feederSearch()
     QSignalSpy done(&o, &Orvane::alleFeederPausiertSignal);
 
     QCOMPARE(o.checkWeitererFeederPausieren(), further);
-    QCOMPARE(A::readOutCounter(o), newCursor);
+    QCOMPARE(A::scheduler(o).cursor(), newCursor);
     QCOMPARE(named.size(), announced.isEmpty() ? 0 : 1);
     if (!announced.isEmpty())
         QCOMPARE(named.at(0).at(0).toString(), announced);
     QCOMPARE(done.size(), allDone ? 1 : 0);
-    QVERIFY(A::queue(o).isEmpty());
+    QVERIFY(ts::queue(o).isEmpty());
 }
 
 void TestActions::allFeedersPauseStartsAtFirstFeederDevice()
@@ -321,12 +321,12 @@ void TestActions::allFeedersPauseStartsAtFirstFeederDevice()
     QVERIFY(named.size() >= 1);
     QCOMPARE(named.at(0).at(0).toString(), QStringLiteral("dev1"));
     QCOMPARE(ok.size(), 0);
-    QVERIFY(A::feederPausePending(o) || done.size() == 1);
-    QCOMPARE(A::pendingFeederCmd(o), expected);
-    QVERIFY(!A::stopReadAll(o));
-    QVERIFY(!A::queue(o).isEmpty());
-    QCOMPARE(A::queue(o).first(), expected);
-    QCOMPARE(A::queueDevices(o).first(), 1);
+    QVERIFY(A::pollFlags(o).feederPausePending || done.size() == 1);
+    QCOMPARE(A::pollFlags(o).pendingFeederCmd, expected);
+    QVERIFY(!A::screen(o).stopReadAll);
+    QVERIFY(!ts::queue(o).isEmpty());
+    QCOMPARE(ts::queue(o).first(), expected);
+    QCOMPARE(ts::queueDevices(o).first(), 1);
 }
 
 void TestActions::allFeedersPauseInHours()
@@ -336,12 +336,12 @@ void TestActions::allFeedersPauseInHours()
     QSignalSpy done(&o, &Orvane::alleFeederPausiertSignal);
     o.on_AlleFeederAusFuerStunden_pushButton_clicked(12);
     const QByteArray expected = action("20", "67108876");  // 4 * 2^24 + 12
-    QCOMPARE(A::pendingFeederCmd(o), expected);
-    QCOMPARE(A::queue(o), QByteArrayList{expected});
-    QCOMPARE(A::queueDevices(o), QList<int>{0});
+    QCOMPARE(A::pollFlags(o).pendingFeederCmd, expected);
+    QCOMPARE(ts::queue(o), QByteArrayList{expected});
+    QCOMPARE(ts::queueDevices(o), QList<int>{0});
     // A single feeder device is still paused, and it is the last one.
-    QVERIFY(A::feederPausePending(o));
-    QVERIFY(A::readAgainAfterReply(o));
+    QVERIFY(A::pollFlags(o).feederPausePending);
+    QVERIFY(A::pollFlags(o).readAgainAfterReply);
     QCOMPARE(named.size(), 1);
     QCOMPARE(named.at(0).at(0).toString(), QStringLiteral("dev0"));
     QCOMPARE(done.size(), 1);
@@ -358,51 +358,51 @@ void TestActions::allFeedersPauseWithoutFeeders()
     QCOMPARE(named.size(), 0);
     QCOMPARE(done.size(), 1);
     QCOMPARE(ok.size(), 1);
-    QVERIFY(!A::feederPausePending(o));
-    QVERIFY(A::queue(o).isEmpty());
+    QVERIFY(!A::pollFlags(o).feederPausePending);
+    QVERIFY(ts::queue(o).isEmpty());
 }
 
 void TestActions::allFeedersPauseDuringRunningJobKeepsCursor()
 {
     // A job for device 2 runs: its reply must still be stored under device 2.
     setUp(o, {1, 1, 1}, {{}, {5}, {}}, 2, 5);
-    A::setQueue(o, {QByteArray("$DeviceState$$gs$$sc$")}, {2});
+    ts::setQueue(o, {QByteArray("$DeviceState$$gs$$sc$")}, {2});
     o.on_AlleFeederAusFuer_pushButton_clicked(QStringLiteral("60"));
-    QCOMPARE(A::readOutCounter(o), 2);
-    QCOMPARE(A::queue(o).size(), 2);
-    QCOMPARE(A::queue(o).at(1), action("17", "83886140"));  // 5 * 2^24 + 60
-    QCOMPARE(A::queueDevices(o), (QList<int>{2, 1}));     // meant for the feeder device
-    QVERIFY(A::feederPausePending(o));
+    QCOMPARE(A::scheduler(o).cursor(), 2);
+    QCOMPARE(ts::queue(o).size(), 2);
+    QCOMPARE(ts::queue(o).at(1), action("17", "83886140"));  // 5 * 2^24 + 60
+    QCOMPARE(ts::queueDevices(o), (QList<int>{2, 1}));     // meant for the feeder device
+    QVERIFY(A::pollFlags(o).feederPausePending);
 
     // The job's connection to device 2 is open with nothing in flight: the
     // command for device 1 is not sent on it.
     setUp(o, {1, 1, 1}, {{}, {5}, {}}, 2, 5);
     QSignalSpy toWorker(&o, &Orvane::emit_PayloadToWorker);
     o.on_AlleFeederAusFuer_pushButton_clicked(QStringLiteral("60"));
-    QCOMPARE(A::queue(o), QByteArrayList{action("17", "83886140")});
-    QCOMPARE(A::queueDevices(o), QList<int>{1});
+    QCOMPARE(ts::queue(o), QByteArrayList{action("17", "83886140")});
+    QCOMPARE(ts::queueDevices(o), QList<int>{1});
     QCOMPARE(toWorker.size(), 0);
 }
 
 void TestActions::stopAllFeedersPause()
 {
     setUp(o, {0, 1, 1}, {{}, {0}, {0}}, 2, 0);
-    A::feederPausePending(o) = true;
-    A::setQueue(o, {action("17", "60")}, {});
+    A::pollFlags(o).feederPausePending = true;
+    ts::setQueue(o, {action("17", "60")}, {});
     A::busy(o) = false;
     o.on_StopAlleFeederAus_pushButton_clicked();
-    QVERIFY(!A::feederPausePending(o));
-    QVERIFY(!A::stopReadAll(o));
-    QCOMPARE(A::readOutCounter(o), 1);  // first enabled device
-    QCOMPARE(A::selectedDeviceIndex(o), 1);
-    QCOMPARE(A::queue(o), QByteArrayList{action("17", "60")});  // a queued command still goes out
+    QVERIFY(!A::pollFlags(o).feederPausePending);
+    QVERIFY(!A::screen(o).stopReadAll);
+    QCOMPARE(A::scheduler(o).cursor(), 1);  // first enabled device
+    QCOMPARE(A::screen(o).selected, 1);
+    QCOMPARE(ts::queue(o), QByteArrayList{action("17", "60")});  // a queued command still goes out
 
     setUp(o, {0, 1, 1}, {{}, {0}, {0}}, 2, 0);
-    A::feederPausePending(o) = true;
+    A::pollFlags(o).feederPausePending = true;
     o.on_StopAlleFeederAus_pushButton_clicked();  // a job runs
-    QCOMPARE(A::readOutCounter(o), 2);
-    QCOMPARE(A::selectedDeviceIndex(o), 0);
-    QVERIFY(!A::feederPausePending(o));
+    QCOMPARE(A::scheduler(o).cursor(), 2);
+    QCOMPARE(A::screen(o).selected, 0);
+    QVERIFY(!A::pollFlags(o).feederPausePending);
 }
 
 QTEST_GUILESS_MAIN(TestActions)

@@ -9,7 +9,7 @@
 
 #include "devicesim.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "testlog.h"
 
 using A = OrvaneTestAccess;
@@ -55,9 +55,9 @@ struct Devices
         o.reset(new Orvane);
         o->startRefreshTimer(0);
         for (int i = 0; i < n; ++i)
-            A::addDevice(*o, QStringLiteral("Pond %1").arg(i), group.device(i)->port());
+            ts::addDevice(*o, QStringLiteral("Pond %1").arg(i), group.device(i)->port());
         QObject::connect(o.data(), &Orvane::startReadingSignal, o.data(),
-                         [this]() { jobs.append(A::cursor(*o)); });
+                         [this]() { jobs.append(A::scheduler(*o).cursor()); });
         return true;
     }
     // Gives `c` once, in the moment the controller asks the worker to close the
@@ -67,7 +67,7 @@ struct Devices
         auto fired = std::make_shared<bool>(false);
         QObject::connect(o.data(), &Orvane::emit_disconnectWorkerSocket, o.data(),
                          [this, device, c, fired]() {
-                             if (*fired || A::cursor(*o) != device)
+                             if (*fired || A::scheduler(*o).cursor() != device)
                                  return;
                              *fired = true;
                              give(*o, c);
@@ -113,12 +113,12 @@ void TestCommandLatency::shownDeviceGetsCommandQueuedAsItsJobCloses()
     QVERIFY(f.start(2));
     Orvane &o = *f.o;
     DeviceSimulator *shown = f.group.device(1);
-    A::showDevice(o, 1);
+    ts::showDevice(o, 1);
     f.giveWhenClosing(1, Command(command));
 
     o.refreshDeviceState();
     QTRY_VERIFY_WITH_TIMEOUT(shown->commands().contains(expected), kSoonBound);
-    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o) && A::queue(o).isEmpty(), kBound);
+    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o) && ts::queue(o).isEmpty(), kBound);
 
     QCOMPARE(shown->commands().count(expected), 1);
     QVERIFY(shown->commands().indexOf(kStateRequest) < shown->commands().indexOf(expected));
@@ -137,7 +137,7 @@ void TestCommandLatency::cycleCarriesCommandQueuedAsAJobCloses()
     f.giveWhenClosing(0, BeltOn);
     const QByteArray expected = expectedBytes(BeltOn);
 
-    A::cycleStart(o);
+    ts::cycleStart(o);
     QTRY_VERIFY_WITH_TIMEOUT(f.group.device(0)->commands().contains(expected), kSoonBound);
     QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o) && f.group.device(2)->commands().contains(kStateRequest), kBound);
     o.refreshTimerStop();
@@ -150,7 +150,7 @@ void TestCommandLatency::cycleCarriesCommandQueuedAsAJobCloses()
         QCOMPARE(f.group.device(i)->commands().count(kStateRequest), 1);
         QVERIFY(!f.group.device(i)->commands().contains(expected));
     }
-    QVERIFY(A::queue(o).isEmpty());
+    QVERIFY(ts::queue(o).isEmpty());
 }
 
 void TestCommandLatency::commandAfterOpeningAnotherDeviceReachesIt_data()
@@ -186,7 +186,7 @@ void TestCommandLatency::commandAfterOpeningAnotherDeviceReachesIt()
     a->setFaultMode(DeviceSimulator::SlowAnswer);
     const QByteArray expected = expectedBytes(Command(command));
 
-    A::cycleStart(o);
+    ts::cycleStart(o);
     QTRY_VERIFY_WITH_TIMEOUT(a->commands().contains(kStateRequest), kBound);
     QVERIFY(A::busy(o));
 
@@ -201,20 +201,20 @@ void TestCommandLatency::commandAfterOpeningAnotherDeviceReachesIt()
 
     QTRY_VERIFY_WITH_TIMEOUT(b->commands().contains(expected), kSoonBound);
     // (A's request that its ended job left unanswered waits for A's next turn.)
-    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o) && !A::queueDevices(o).contains(1), kBound);
+    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o) && !ts::queueDevices(o).contains(1), kBound);
     a->setFaultMode(DeviceSimulator::None);
 
     QCOMPARE(b->commands().count(expected), 1);
     QVERIFY(!a->commands().contains(expected));
     if (!windowOpened) {
         // A's answer arrived after B was chosen: it is A's, and A's follow-up went to A.
-        QCOMPARE(A::records(o)[0].sno, 111);
+        QCOMPARE(ts::records(o)[0].sno, 111);
         QVERIFY(a->commands().contains("$DeviceExtraState$$gs$$sc$"));
         // A's connection closed after its last answer; nothing held it open for B's
         // command until the watchdog ended it as a time-out.
-        QCOMPARE(A::records(o)[0].timeOutCounter, 0);
+        QCOMPARE(ts::records(o)[0].timeOutCounter, 0);
     }
-    QVERIFY(A::records(o)[1].sno != 111);
+    QVERIFY(ts::records(o)[1].sno != 111);
 }
 
 // The refresh timer fires while device 1's job waits for a slow answer, with an action
@@ -231,21 +231,21 @@ void TestCommandLatency::changeLeftByAJobTheRefreshTimerEndsGoesOutAtOnce()
     slow->setFaultMode(DeviceSimulator::SlowAnswer);
     const QByteArray expected = expectedBytes(BeltOn);
 
-    A::cycleStart(o);
+    ts::cycleStart(o);
     QTRY_VERIFY_WITH_TIMEOUT(slow->commands().contains(kStateRequest), kBound);
-    QCOMPARE(A::cursor(o), 1);
+    QCOMPARE(A::scheduler(o).cursor(), 1);
     give(o, BeltOn);
-    QCOMPARE(A::queueDevices(o).count(1), 2);   // behind the state request on the wire
+    QCOMPARE(ts::queueDevices(o).count(1), 2);   // behind the state request on the wire
     slow->setFaultMode(DeviceSimulator::None);
-    A::cycleStart(o);   // the refresh timer fires: the running job is ended
+    ts::cycleStart(o);   // the refresh timer fires: the running job is ended
 
     QTRY_VERIFY_WITH_TIMEOUT(slow->commands().contains(expected), kSoonBound);
-    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o) && A::queue(o).isEmpty(), kBound);
+    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o) && ts::queue(o).isEmpty(), kBound);
     o.refreshTimerStop();
 
     QCOMPARE(slow->commands().count(expected), 1);
     QCOMPARE(f.jobs, (QList<int>{ 0, 1, 1 }));
-    QCOMPARE(A::cursor(o), 0);   // the cycle was closed: the next one starts at the first
+    QCOMPARE(A::scheduler(o).cursor(), 0);   // the cycle was closed: the next one starts at the first
     QVERIFY(!f.group.device(0)->commands().contains(expected));
 }
 
@@ -266,7 +266,7 @@ void TestCommandLatency::outputWindowReadsTheDeviceWhenItOpens()
     o.resetReadDeviceExtraState();
     o.refreshDeviceState();
     QTRY_VERIFY_WITH_TIMEOUT(sim->commands().contains("$DeviceExtraState$$gs$$sc$") && !A::busy(o), kBound);
-    QCOMPARE(A::records(o)[0].aktorStatistikEinschaltdauerText[1], QStringLiteral("00:01:00 h:m:s"));
+    QCOMPARE(ts::records(o)[0].aktorStatistikEinschaltdauerText[1], QStringLiteral("00:01:00 h:m:s"));
 
     // The output has run on since; the user opens output 2.
     sim->model().outputs[1].statisticsOnSeconds = 3725;

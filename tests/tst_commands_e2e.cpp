@@ -20,13 +20,13 @@ const QByteArray StateRequest("$DeviceState$$gs$$sc$");
 void showDevice(Orvane &o, const QList<DeviceSimulator *> &sims, int shown = 0)
 {
     QList<int> enabled(sims.size(), 1);
-    A::setUp(o, enabled, shown, 0);
+    ts::setUp(o, enabled, shown, 0);
     for (int i = 0; i < sims.size(); ++i) {
-        A::devices(o)[i].port = QString::number(sims.at(i)->port());
-        A::devices(o)[i].pin = QString::fromUtf8(sims.at(i)->model().pin);
+        ts::devices(o)[i].port = QString::number(sims.at(i)->port());
+        ts::devices(o)[i].pin = QString::fromUtf8(sims.at(i)->model().pin);
     }
     A::busy(o) = false;
-    A::stopReadAll(o) = true;
+    A::screen(o).stopReadAll = true;
 }
 
 // Polls the shown device once and waits until the job has ended and the
@@ -56,8 +56,8 @@ private slots:
         pollOnce(*o, *sim);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(A::record(*o, 0).alarmIntervall, 60);
-        QCOMPARE(A::record(*o, 0).alarmIntervallSensorReinigen, 14);
+        QCOMPARE(ts::record(*o, 0).alarmIntervall, 60);
+        QCOMPARE(ts::record(*o, 0).alarmIntervallSensorReinigen, 14);
         sim->clearRequests();
     }
     void cleanup()
@@ -98,7 +98,7 @@ void TestCommandsE2E::writeGoesOutAfterStateReplyOnSameConnection()
     // The state reply in flight was parsed after the write was cached; the
     // next state reply (on the connection kept open) shows what the device holds.
     o->readrefreshDeviceWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(A::record(*o, 0).alarmIntervall, 90, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(ts::record(*o, 0).alarmIntervall, 90, kWait);
     QCOMPARE(sim->connectionCount(), connections + 1);
 }
 
@@ -128,15 +128,15 @@ void TestCommandsE2E::errorReplyLeavesCacheAsDeviceHoldsIt()
     QSignalSpy ok(o, &Orvane::okReceived);
     QSignalSpy empty(o, &Orvane::cmdBufferEmpty);
     o->writeAlarmIntervall(90);
-    QCOMPARE(A::record(*o, 0).alarmIntervall, 90);  // shown at once
+    QCOMPARE(ts::record(*o, 0).alarmIntervall, 90);  // shown at once
     QTRY_VERIFY_WITH_TIMEOUT(empty.size() >= 1, kWait);
     QCOMPARE(ok.size(), 0);
     QCOMPARE(sim->model().reg(8), (14u << 16) | 60u);
 
     // The next state reply brings the cache back to what the device holds.
     o->readrefreshDeviceWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(A::record(*o, 0).alarmIntervall, 60, kWait);
-    QCOMPARE(A::record(*o, 0).alarmIntervallSensorReinigen, 14);
+    QTRY_COMPARE_WITH_TIMEOUT(ts::record(*o, 0).alarmIntervall, 60, kWait);
+    QCOMPARE(ts::record(*o, 0).alarmIntervallSensorReinigen, 14);
 }
 
 void TestCommandsE2E::requestDuringWriteDoesNotResendTheWrite()
@@ -174,20 +174,20 @@ void TestCommandsE2E::pauseAllFeedersReachesEveryFeederDevice()
         group.device(i)->model().setReg(128 + 32 * 1, 5);
     group.device(1)->model().setReg(128 + 32 * 1, 6);
     showDevice(*o, group.devices(), 0);
-    A::stopReadAll(*o) = false;
+    A::screen(*o).stopReadAll = false;
 
     // One polling cycle caches every device's outputs.
     o->resetDeviceState();
-    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o) && A::record(*o, 2).aktorSettings1[1] == 5u
-                                 && A::record(*o, 1).aktorSettings1[1] == 6u,
+    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o) && ts::record(*o, 2).aktorSettings1[1] == 5u
+                                 && ts::record(*o, 1).aktorSettings1[1] == 6u,
                              kWait);
 
     QSignalSpy named(o, &Orvane::feederXwirdpausiertSignal);
     QSignalSpy done(o, &Orvane::alleFeederPausiertSignal);
     for (DeviceSimulator *d : group.devices())
         d->clearRequests();
-    A::stopReadAll(*o) = true;  // the shell's device window
-    A::slot(*o) = 1;
+    A::screen(*o).stopReadAll = true;  // the shell's device window
+    A::screen(*o).sensorSlot = 1;
     o->on_AlleFeederAusFuer_pushButton_clicked(QStringLiteral("600"));
 
     const qint32 payload = (1 << 24) + 600;
@@ -208,7 +208,7 @@ void TestCommandsE2E::pauseAllFeedersReachesEveryFeederDevice()
     QVERIFY2(names.contains(QStringLiteral("dev0")) && names.contains(QStringLiteral("dev2")),
              qPrintable(names.join(QLatin1Char(','))));
     QVERIFY(!names.contains(QStringLiteral("dev1")));
-    QVERIFY(!A::stopReadAll(*o));
+    QVERIFY(!A::screen(*o).stopReadAll);
 }
 
 void TestCommandsE2E::listExportKeepsPollingEveryDevice()
@@ -216,9 +216,9 @@ void TestCommandsE2E::listExportKeepsPollingEveryDevice()
     DeviceSimulatorGroup group;
     QVERIFY(group.start(3));
     showDevice(*o, group.devices(), 0);
-    A::stopReadAll(*o) = false;   // the overview
+    A::screen(*o).stopReadAll = false;   // the overview
     o->resetDeviceState();
-    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o) && A::record(*o, 2).fw > 0, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o) && ts::record(*o, 2).fw > 0, kWait);
 
     // the list name popup's export, then the cycles go on as the refresh timer starts them
     o->setSettingsListName(QStringLiteral("Garden"));
@@ -231,7 +231,7 @@ void TestCommandsE2E::listExportKeepsPollingEveryDevice()
     // the rest of this cycle and the next one (half a minute later) reach every device
     QTRY_VERIFY_WITH_TIMEOUT(polled(group.device(0)) && polled(group.device(1)) && polled(group.device(2)),
                              4 * kWait);
-    QVERIFY(!A::stopReadAll(*o));
+    QVERIFY(!A::screen(*o).stopReadAll);
 }
 
 QTEST_GUILESS_MAIN(TestCommandsE2E)

@@ -5,7 +5,7 @@
 
 #include "connstatusrow.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "valuetexts.h"
 #include "testlog.h"
 
@@ -146,9 +146,9 @@ private slots:
         o.updateDeviceOverview_ConnectionStatus(0, 1);
         QCOMPARE(rows.count(), 0);
 
-        OrvaneTestAccess::devices(o).append(entry(QStringLiteral("10.0.0.7")));
-        OrvaneTestAccess::devices(o).append(entry(QStringLiteral("10.0.0.8")));
-        OrvaneTestAccess::records(o)[1] = answeredRecord();
+        ts::devices(o).append(entry(QStringLiteral("10.0.0.7")));
+        ts::devices(o).append(entry(QStringLiteral("10.0.0.8")));
+        ts::records(o)[1] = answeredRecord();
         o.updateDeviceOverview_ConnectionStatus(-1, 0);
         o.updateDeviceOverview_ConnectionStatus(2, 0);
         QCOMPARE(rows.count(), 0);
@@ -163,8 +163,8 @@ private slots:
         // More saved devices than the usual slot count: every saved device still has
         // a slot of its own, and an index past the saved list shows nothing.
         for (int i = 2; i <= Orvane::DeviceSlotCount; ++i)
-            OrvaneTestAccess::devices(o).append(entry(QStringLiteral("10.0.1.%1").arg(i % 250)));
-        QCOMPARE(OrvaneTestAccess::recordCount(o), Orvane::DeviceSlotCount + 1);
+            ts::devices(o).append(entry(QStringLiteral("10.0.1.%1").arg(i % 250)));
+        QCOMPARE(OrvaneTestAccess::deviceSlots(o).size(), Orvane::DeviceSlotCount + 1);
         o.updateDeviceOverview_ConnectionStatus(Orvane::DeviceSlotCount + 1, 0);
         QCOMPARE(rows.count(), 1);
         o.updateDeviceOverview_ConnectionStatus(Orvane::DeviceSlotCount, 0);

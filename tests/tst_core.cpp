@@ -7,7 +7,7 @@
 
 #include "liverecording.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "testlog.h"
 
 class TestCore : public QObject
@@ -24,37 +24,37 @@ private slots:
     {
         Orvane o;
         QCOMPARE(o.instance(), &o);
-        for (const QList<int> &list : { OrvaneTestAccess::pinStatusList(o).toList(),
-                 OrvaneTestAccess::deviceStatusList(o).toList(), OrvaneTestAccess::deviceWlanStatusList(o).toList(),
-                 OrvaneTestAccess::serialNumberList(o).toList() }) {
+        for (const QList<int> &list : { ts::pinStatus(o).toList(),
+                 ts::statusClass(o).toList(), ts::wlanStatus(o).toList(),
+                 ts::serialNumberList(o).toList() }) {
             QCOMPARE(list.size(), 200);
             QCOMPARE(list.count(0), 200);
         }
-        QCOMPARE(OrvaneTestAccess::useDynDnsList(o).size(), 200);
-        QCOMPARE(OrvaneTestAccess::useDynDnsList(o).count(1), 200);
-        QCOMPARE(OrvaneTestAccess::deviceStructList(o).size(), 200);
-        QCOMPARE(OrvaneTestAccess::deviceHistoryList(o).size(), 200);
-        for (const DeviceStruct &d : OrvaneTestAccess::deviceStructList(o))
+        QCOMPARE(ts::useDynDns(o).size(), 200);
+        QCOMPARE(ts::useDynDns(o).count(1), 200);
+        QCOMPARE(ts::records(o).size(), 200);
+        QCOMPARE(ts::histories(o).size(), 200);
+        for (const DeviceStruct &d : ts::records(o))
             QCOMPARE(d.deviceTimestamp, QStringLiteral(" "));
 
-        QVERIFY(OrvaneTestAccess::refreshTimer(o)->isActive());
-        QCOMPARE(OrvaneTestAccess::refreshTimer(o)->interval(), 15000);
-        QVERIFY(OrvaneTestAccess::oneSecondTimer(o)->isActive());
-        QCOMPARE(OrvaneTestAccess::oneSecondTimer(o)->interval(), 1000);
-        QVERIFY(!OrvaneTestAccess::qmlRefreshTimer(o)->isActive());
-        QCOMPARE(OrvaneTestAccess::qmlRefreshTimer(o)->interval(), 5000);
-        QVERIFY(!OrvaneTestAccess::qmlDelayTimer(o)->isActive());
-        QVERIFY(!OrvaneTestAccess::buttonDelayTimer(o)->isActive());
+        QVERIFY(OrvaneTestAccess::timers(o).refreshTimer->isActive());
+        QCOMPARE(OrvaneTestAccess::timers(o).refreshTimer->interval(), 15000);
+        QVERIFY(OrvaneTestAccess::timers(o).oneSecondTimer->isActive());
+        QCOMPARE(OrvaneTestAccess::timers(o).oneSecondTimer->interval(), 1000);
+        QVERIFY(!OrvaneTestAccess::timers(o).qmlRefreshTimer->isActive());
+        QCOMPARE(OrvaneTestAccess::timers(o).qmlRefreshTimer->interval(), 5000);
+        QVERIFY(!OrvaneTestAccess::timers(o).qmlDelayTimer->isActive());
+        QVERIFY(!OrvaneTestAccess::timers(o).buttonDelayTimer->isActive());
         QVERIFY(!OrvaneTestAccess::recording(o).timer().isActive());
 
-        QVERIFY(OrvaneTestAccess::workerThread(o)->isRunning());
-        QVERIFY(!OrvaneTestAccess::workerBusy(o));
+        QVERIFY(OrvaneTestAccess::worker(o).workerThread->isRunning());
+        QVERIFY(!OrvaneTestAccess::busy(o));
     }
 
     void destructionStopsWorkerThread()
     {
         auto *o = new Orvane;
-        QThread *thread = OrvaneTestAccess::workerThread(*o);
+        QThread *thread = OrvaneTestAccess::worker(*o).workerThread;
         QSignalSpy destroyed(thread, &QObject::destroyed);
         delete o;
         QCOMPARE(destroyed.count(), 1);
@@ -82,21 +82,21 @@ private slots:
                 store.remove(QStringLiteral("AppSetting/Listname"));
         }
         Orvane o;
-        QCOMPARE(OrvaneTestAccess::settingsListName(o), expected);
+        QCOMPARE(OrvaneTestAccess::appSettings(o).listName, expected);
     }
 
     void refreshTimerIntervals()
     {
         Orvane o;
         o.startRefreshTimer(0);
-        QVERIFY(!OrvaneTestAccess::refreshTimer(o)->isActive());
+        QVERIFY(!OrvaneTestAccess::timers(o).refreshTimer->isActive());
         o.startRefreshTimer(60000);
-        QVERIFY(OrvaneTestAccess::refreshTimer(o)->isActive());
+        QVERIFY(OrvaneTestAccess::timers(o).refreshTimer->isActive());
         o.refreshTimerStop();
-        OrvaneTestAccess::refreshTimer(o)->start();
-        QCOMPARE(OrvaneTestAccess::refreshTimer(o)->interval(), 60000);
+        OrvaneTestAccess::timers(o).refreshTimer->start();
+        QCOMPARE(OrvaneTestAccess::timers(o).refreshTimer->interval(), 60000);
         o.initOrvaneControl();
-        QCOMPARE(OrvaneTestAccess::refreshTimer(o)->interval(), 60000); // running: left alone
+        QCOMPARE(OrvaneTestAccess::timers(o).refreshTimer->interval(), 60000); // running: left alone
     }
 
     void buttonDelayTimerTicksAndIsNotRestarted()
@@ -104,13 +104,13 @@ private slots:
         Orvane o;
         QSignalSpy ticks(&o, &Orvane::buttonDelayTimerTimeoutsignal);
         o.startButtonDelayTimer();
-        QCOMPARE(OrvaneTestAccess::buttonDelayTimer(o)->interval(), 30);
-        const int idBefore = OrvaneTestAccess::buttonDelayTimer(o)->timerId();
+        QCOMPARE(OrvaneTestAccess::timers(o).buttonDelayTimer->interval(), 30);
+        const int idBefore = OrvaneTestAccess::timers(o).buttonDelayTimer->timerId();
         o.startButtonDelayTimer();
-        QCOMPARE(OrvaneTestAccess::buttonDelayTimer(o)->timerId(), idBefore);
+        QCOMPARE(OrvaneTestAccess::timers(o).buttonDelayTimer->timerId(), idBefore);
         QVERIFY(ticks.wait(5000));
         o.stopButtonDelayTimer();
-        QVERIFY(!OrvaneTestAccess::buttonDelayTimer(o)->isActive());
+        QVERIFY(!OrvaneTestAccess::timers(o).buttonDelayTimer->isActive());
     }
 
     void qmlDelayTimerFiresOncePerStart()
@@ -118,12 +118,12 @@ private slots:
         Orvane o;
         QSignalSpy fired(&o, &Orvane::qmlDelayTimerTimeoutSignal);
         o.qmlDelayTimerStart();
-        QCOMPARE(OrvaneTestAccess::qmlDelayTimer(o)->interval(), 300);
+        QCOMPARE(OrvaneTestAccess::timers(o).qmlDelayTimer->interval(), 300);
         o.qmlDelayTimerStartAction();
-        QCOMPARE(OrvaneTestAccess::qmlDelayTimer(o)->interval(), 1200);
+        QCOMPARE(OrvaneTestAccess::timers(o).qmlDelayTimer->interval(), 1200);
         QVERIFY(fired.wait(10000));
         QCOMPARE(fired.count(), 1);
-        QVERIFY(!OrvaneTestAccess::qmlDelayTimer(o)->isActive());
+        QVERIFY(!OrvaneTestAccess::timers(o).qmlDelayTimer->isActive());
     }
 
     void qmlRefreshTimerEmitsRefresh()
@@ -131,10 +131,10 @@ private slots:
         Orvane o;
         QSignalSpy refresh(&o, &Orvane::emit_refreshButtonClickSignal);
         o.qmlRefreshTimerStart();
-        QVERIFY(OrvaneTestAccess::qmlRefreshTimer(o)->isActive());
+        QVERIFY(OrvaneTestAccess::timers(o).qmlRefreshTimer->isActive());
         QVERIFY(refresh.wait(20000));
         o.qmlRefreshTimerStop();
-        QVERIFY(!OrvaneTestAccess::qmlRefreshTimer(o)->isActive());
+        QVERIFY(!OrvaneTestAccess::timers(o).qmlRefreshTimer->isActive());
     }
 
     void smallSignals()

@@ -19,7 +19,7 @@ private:
         QList<DeviceConnEntry> list;
         for (int i = 0; i < enabledMask.size(); ++i)
             list.append(device(QStringLiteral("D%1").arg(i), enabledMask.at(i) == QLatin1Char('1') ? 1 : 0));
-        A::devices(o) = list;
+        ts::devices(o) = list;
     }
 
 private slots:
@@ -44,12 +44,12 @@ private slots:
 void tst_Cursor::findsLastEntryWithExactName()
 {
     Orvane o;
-    A::devices(o) = { device(QStringLiteral("Pond")), device(QStringLiteral("Pond 2")), device(QStringLiteral("Pond")) };
-    QCOMPARE(A::indexOf(o, QStringLiteral("Pond")), 2);
-    QCOMPARE(A::indexOf(o, QStringLiteral("Pond 2")), 1);
-    QCOMPARE(A::indexOf(o, QStringLiteral("pond")), -1);
-    A::devices(o).clear();
-    QCOMPARE(A::indexOf(o, QStringLiteral("Pond")), -1);
+    ts::devices(o) = { device(QStringLiteral("Pond")), device(QStringLiteral("Pond 2")), device(QStringLiteral("Pond")) };
+    QCOMPARE(ts::indexOf(o, QStringLiteral("Pond")), 2);
+    QCOMPARE(ts::indexOf(o, QStringLiteral("Pond 2")), 1);
+    QCOMPARE(ts::indexOf(o, QStringLiteral("pond")), -1);
+    ts::devices(o).clear();
+    QCOMPARE(ts::indexOf(o, QStringLiteral("Pond")), -1);
 }
 
 void tst_Cursor::nextDevice_data()
@@ -78,44 +78,44 @@ void tst_Cursor::nextDevice()
 
     Orvane o;
     setDevices(o, mask);
-    A::readOutCounter(o) = cursor;
-    A::selected(o) = cursor;
+    A::scheduler(o).setCursor(cursor);
+    A::screen(o).selected = cursor;
     QCOMPARE(o.setNextDeviceToRead(), expectedResult);
-    QCOMPARE(A::readOutCounter(o), expectedCursor);
-    QCOMPARE(A::selected(o), expectedCursor);
+    QCOMPARE(A::scheduler(o).cursor(), expectedCursor);
+    QCOMPARE(A::screen(o).selected, expectedCursor);
 }
 
 void tst_Cursor::oneTimeJumpIsTakenOnce()
 {
     Orvane o;
     setDevices(o, QStringLiteral("1111"));
-    A::useDynDnsList(o)[1] = 0;
-    A::readOutCounter(o) = 2;
-    A::nextReadIndexPending(o) = true;
-    A::nextReadIndex(o) = 1;
+    ts::useDynDns(o)[1] = 0;
+    A::scheduler(o).setCursor(2);
+    A::scheduler(o).setNextReadPending(true);
+    A::scheduler(o).setNextRead(1);
 
     QCOMPARE(o.setNextDeviceToRead(), true);
-    QCOMPARE(A::readOutCounter(o), 1);
-    QCOMPARE(A::selected(o), 1);
-    QCOMPARE(A::nextReadIndexPending(o), false);
-    QCOMPARE(A::useDynDnsSetting(o), 0);   // taken from the slot the cursor landed on
+    QCOMPARE(A::scheduler(o).cursor(), 1);
+    QCOMPARE(A::screen(o).selected, 1);
+    QCOMPARE(A::scheduler(o).nextReadIsPending(), false);
+    QCOMPARE(A::appSettings(o).useDynDns, 0);   // taken from the slot the cursor landed on
 
     QCOMPARE(o.setNextDeviceToRead(), true);
-    QCOMPARE(A::readOutCounter(o), 2);
-    QCOMPARE(A::useDynDnsSetting(o), 1);
+    QCOMPARE(A::scheduler(o).cursor(), 2);
+    QCOMPARE(A::appSettings(o).useDynDns, 1);
 }
 
 void tst_Cursor::jumpBeyondShrunkListIsDropped()
 {
     Orvane o;
     setDevices(o, QStringLiteral("11"));
-    A::readOutCounter(o) = 0;
-    A::nextReadIndexPending(o) = true;
-    A::nextReadIndex(o) = 5;   // the list held six devices when the jump was asked for
+    A::scheduler(o).setCursor(0);
+    A::scheduler(o).setNextReadPending(true);
+    A::scheduler(o).setNextRead(5);   // the list held six devices when the jump was asked for
 
     QCOMPARE(o.setNextDeviceToRead(), true);
-    QCOMPARE(A::readOutCounter(o), 1);
-    QCOMPARE(A::nextReadIndexPending(o), false);
+    QCOMPARE(A::scheduler(o).cursor(), 1);
+    QCOMPARE(A::scheduler(o).nextReadIsPending(), false);
 }
 
 void tst_Cursor::addressChoice_data()
@@ -142,9 +142,9 @@ void tst_Cursor::addressChoice()
     Orvane o;
     DeviceConnEntry d = device(QStringLiteral("Pond"));
     d.dyndnsAddress = dynHost;
-    A::devices(o) = { d };
-    A::readOutCounter(o) = cursor;
-    A::useDynDnsSetting(o) = useDynDns;
+    ts::devices(o) = { d };
+    A::scheduler(o).setCursor(cursor);
+    A::appSettings(o).useDynDns = useDynDns;
     QCOMPARE(o.getIPAddressToRead(), expected);
 }
 
@@ -154,31 +154,31 @@ void tst_Cursor::startReadAllDevices()
     setDevices(o, QStringLiteral("0011"));
 
     // Idle: both indices go to the first enabled device.
-    A::stopReadAll(o) = true;
-    A::readOutCounter(o) = 3;
-    A::selected(o) = 3;
+    A::screen(o).stopReadAll = true;
+    A::scheduler(o).setCursor(3);
+    A::screen(o).selected = 3;
     o.startReadAllDevices();
-    QCOMPARE(A::stopReadAll(o), false);
-    QCOMPARE(A::readOutCounter(o), 2);
-    QCOMPARE(A::selected(o), 2);
+    QCOMPARE(A::screen(o).stopReadAll, false);
+    QCOMPARE(A::scheduler(o).cursor(), 2);
+    QCOMPARE(A::screen(o).selected, 2);
 
     // A socket job runs: only the shown device moves to 0.
-    A::workerBusy(o) = true;
-    A::readOutCounter(o) = 3;
-    A::selected(o) = 3;
+    A::busy(o) = true;
+    A::scheduler(o).setCursor(3);
+    A::screen(o).selected = 3;
     o.startReadAllDevices();
-    QCOMPARE(A::readOutCounter(o), 3);
-    QCOMPARE(A::selected(o), 0);
+    QCOMPARE(A::scheduler(o).cursor(), 3);
+    QCOMPARE(A::screen(o).selected, 0);
 
     // A pause-all-feeders run is pending: nothing moves.
-    A::workerBusy(o) = false;
-    A::feederPausePending(o) = true;
-    A::selected(o) = 3;
-    A::stopReadAll(o) = true;
+    A::busy(o) = false;
+    A::pollFlags(o).feederPausePending = true;
+    A::screen(o).selected = 3;
+    A::screen(o).stopReadAll = true;
     o.startReadAllDevices();
-    QCOMPARE(A::stopReadAll(o), false);
-    QCOMPARE(A::readOutCounter(o), 3);
-    QCOMPARE(A::selected(o), 3);
+    QCOMPARE(A::screen(o).stopReadAll, false);
+    QCOMPARE(A::scheduler(o).cursor(), 3);
+    QCOMPARE(A::screen(o).selected, 3);
 }
 
 void tst_Cursor::stopReadAllWithUnknownNameSelectsFirst()
@@ -186,40 +186,40 @@ void tst_Cursor::stopReadAllWithUnknownNameSelectsFirst()
     Orvane o;
     setDevices(o, QStringLiteral("111"));
     o.stopReadAllDevices(QStringLiteral("D2"));
-    QCOMPARE(A::selected(o), 2);
-    QCOMPARE(A::stopReadAll(o), true);
+    QCOMPARE(A::screen(o).selected, 2);
+    QCOMPARE(A::screen(o).stopReadAll, true);
     o.stopReadAllDevices(QStringLiteral("nobody"));
-    QCOMPARE(A::selected(o), 0);
+    QCOMPARE(A::screen(o).selected, 0);
 }
 
 void tst_Cursor::historyAddressFollowsFirmware()
 {
     Orvane o;
     setDevices(o, QStringLiteral("1"));
-    A::readOutCounter(o) = 0;
-    A::setQueue(o, { QByteArray("$x$") }, { 0 });
+    A::scheduler(o).setCursor(0);
+    ts::setQueue(o, { QByteArray("$x$") }, { 0 });
 
     // Marker-text firmware (44 and below) sends 50 events a page: half the address.
-    A::records(o)[0].fw = 44;
+    ts::records(o)[0].fw = 44;
     o.sendReadHistoryCmd(1000);
-    QCOMPARE(A::historyAddress(o), 500);
-    QCOMPARE(A::orvaneWindow(o), 15);
-    QVERIFY(A::cmdBuffer(o).isEmpty());
-    QVERIFY(A::cmdBufferDevice(o).isEmpty());
+    QCOMPARE(A::screen(o).historyAddress, 500);
+    QCOMPARE(A::screen(o).window, 15);
+    QVERIFY(ts::queue(o).isEmpty());
+    QVERIFY(ts::queueDevices(o).isEmpty());
 
     // Packed entries from firmware 45 on: 100 a page, the address as it is (halved at
     // 45, the second page would repeat half of the first).
-    A::records(o)[0].fw = 45;
+    ts::records(o)[0].fw = 45;
     o.sendReadHistoryCmd(1000);
-    QCOMPARE(A::historyAddress(o), 1000);
+    QCOMPARE(A::screen(o).historyAddress, 1000);
 
-    A::records(o)[0].fw = 46;
+    ts::records(o)[0].fw = 46;
     o.sendReadHistoryCmd(1000);
-    QCOMPARE(A::historyAddress(o), 1000);
+    QCOMPARE(A::screen(o).historyAddress, 1000);
 
-    A::readOutCounter(o) = 250;   // no device record there
+    A::scheduler(o).setCursor(250);   // no device record there
     o.sendReadHistoryCmd(1000);
-    QCOMPARE(A::historyAddress(o), 500);
+    QCOMPARE(A::screen(o).historyAddress, 500);
 }
 
 void tst_Cursor::slotNumbers_data()
@@ -238,9 +238,9 @@ void tst_Cursor::slotNumbers()
     QFETCH(int, number);
     QFETCH(int, expected);
     Orvane o;
-    A::slot(o) = 4;
+    A::screen(o).sensorSlot = 4;
     o.setSensorSteckplatzToRead(number);
-    QCOMPARE(A::slot(o), expected);
+    QCOMPARE(A::screen(o).sensorSlot, expected);
 }
 
 void tst_Cursor::readOnlyRequestOfSelectedDevice()
@@ -250,17 +250,17 @@ void tst_Cursor::readOnlyRequestOfSelectedDevice()
     QSignalSpy ro(&o, &Orvane::roRequest);
     QSignalSpy nro(&o, &Orvane::nroRequest);
 
-    A::records(o)[1].readOnly = true;
-    A::selected(o) = 1;
+    ts::records(o)[1].readOnly = true;
+    A::screen(o).selected = 1;
     o.resetReadDeviceExtraState();
     QCOMPARE(ro.count(), 1);
-    QCOMPARE(A::readDeviceExtraState(o), true);
+    QCOMPARE(A::pollFlags(o).waitForExtraState, true);
 
-    A::selected(o) = 0;
+    A::screen(o).selected = 0;
     o.resetReadDeviceExtraState();
     QCOMPARE(nro.count(), 1);
 
-    A::selected(o) = 400;   // outside the device slots: no crash, not read-only
+    A::screen(o).selected = 400;   // outside the device slots: no crash, not read-only
     o.resetReadDeviceExtraState();
     QCOMPARE(nro.count(), 2);
     QCOMPARE(ro.count(), 1);

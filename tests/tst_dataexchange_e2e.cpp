@@ -22,7 +22,7 @@
 #include "devicesim.h"
 #include "liverecording.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "readoutjob.h"
 #include "recordingfile.h"
 #include "testlog.h"
@@ -75,9 +75,9 @@ void addDevice(Orvane &o, const QString &name, int type, int active = 1)
     e.port = QStringLiteral("1");
     e.pin = QStringLiteral("1234");
     e.deviceIsActive = active;
-    const int index = A::entries(o).size();
-    A::entries(o).append(e);
-    A::records(o)[index].deviceType = type;
+    const int index = ts::devices(o).size();
+    ts::devices(o).append(e);
+    ts::records(o)[index].deviceType = type;
 }
 
 // The controller's device 0 is the simulated device, shown in the device window,
@@ -85,17 +85,17 @@ void addDevice(Orvane &o, const QString &name, int type, int active = 1)
 void showSimulatedDevice(Orvane &o, const DeviceSimulator &sim)
 {
     addDevice(o, QStringLiteral("Teich"), 5);
-    A::entries(o)[0].port = QString::number(sim.port());
-    A::entries(o)[0].pin = QString::fromLatin1(sim.model().pin);
-    A::records(o)[0].fw = sim.model().firmware;
-    A::showDevice(o, 0);
-    A::logWriteAddress(o, 0) = int(sim.model().logWriteAddress);
+    ts::devices(o)[0].port = QString::number(sim.port());
+    ts::devices(o)[0].pin = QString::fromLatin1(sim.model().pin);
+    ts::records(o)[0].fw = sim.model().firmware;
+    ts::showDevice(o, 0);
+    ts::logWriteAddress(o, 0) = int(sim.model().logWriteAddress);
 }
 
 QString settingsFolder(Orvane &o)
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Orvane/Settings/")
-        + A::listName(o) + QLatin1Char('/');
+        + A::appSettings(o).listName + QLatin1Char('/');
 }
 
 // A configuration page: answers every complete request with `status`, or closes
@@ -205,10 +205,10 @@ private slots:
 void TstDataExchangeE2e::dataExportRequestsPagesAndWritesFile()
 {
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 3);
-    A::records(o)[0].fw = 177;
-    A::logWriteAddress(o, 0) = 0x100340;   // the write address of the last state reply
+    ts::records(o)[0].fw = 177;
+    ts::logWriteAddress(o, 0) = 0x100340;   // the write address of the last state reply
 
     SimDeviceModel m;
     m.firmware = 177;
@@ -225,12 +225,12 @@ void TstDataExchangeE2e::dataExportRequestsPagesAndWritesFile()
     QSignalSpy disconnects(&o, &Orvane::emit_disconnectWorkerSocket);
 
     o.startReadDeviceData(QUrl::fromLocalFile(path).toString(), 2);
-    QCOMPARE(A::window(o), 22);
-    QVERIFY(A::saveDataRunning(o));
+    QCOMPARE(A::screen(o).window, 22);
+    QVERIFY(A::pollFlags(o).saveDataRunning);
     QCOMPARE(A::readout(o).end(), 0x100000);
     QCOMPARE(A::readout(o).start(), 0x100000 - 2 * 0x12000);
     // The first page goes out as a queued device action.
-    QCOMPARE(A::cmdBuffer(o), QList<QByteArray>{"$do$12\r$pl$" + QByteArray::number(0xDC000) + "\r$do$$sc$"});
+    QCOMPARE(ts::queue(o), QList<QByteArray>{"$do$12\r$pl$" + QByteArray::number(0xDC000) + "\r$do$$sc$"});
 
     QList<int> asked{A::readout(o).start()};
     for (int guard = 0; guard < 200 && ok.isEmpty(); ++guard) {
@@ -248,7 +248,7 @@ void TstDataExchangeE2e::dataExportRequestsPagesAndWritesFile()
     QCOMPARE(progress.last(), (QVariantList{101, QStringLiteral(" ")}));
     QCOMPARE(ok.size(), 1);
     QCOMPARE(disconnects.size(), 1);
-    QVERIFY(!A::saveDataRunning(o));
+    QVERIFY(!A::pollFlags(o).saveDataRunning);
     QCOMPARE(readAll(path), golden("data-export-vimo.csv"));
 
     // Complete once: the window still says 22 until the screen moves on, and neither
@@ -267,10 +267,10 @@ void TstDataExchangeE2e::dataExportRequestsPagesAndWritesFile()
 void TstDataExchangeE2e::dataExportAcrossRingEnd()
 {
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
-    A::records(o)[0].fw = 178;
-    A::logWriteAddress(o, 0) = 0x10000;
+    ts::records(o)[0].fw = 178;
+    ts::logWriteAddress(o, 0) = 0x10000;
     SimDeviceModel m;
     m.firmware = 178;
     m.logRecordCount = 0;
@@ -297,9 +297,9 @@ void TstDataExchangeE2e::dataExportAcrossRingEnd()
 void TstDataExchangeE2e::dataExportRepeatsPageWithoutReply()
 {
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
-    A::logWriteAddress(o, 0) = 0x100000;
+    ts::logWriteAddress(o, 0) = 0x100000;
     QTemporaryDir dir;
     QSignalSpy requests(&o, &Orvane::emit_PayloadToWorker);
     o.startReadDeviceData(QUrl::fromLocalFile(dir.filePath(QStringLiteral("d.csv"))).toString(), 2);
@@ -312,7 +312,7 @@ void TstDataExchangeE2e::dataExportRepeatsPageWithoutReply()
     QCOMPARE(requests.size(), 2);
     for (const QList<QVariant> &request : requests)
         QCOMPARE(request.first().toByteArray(), first);
-    QVERIFY(A::saveDataRunning(o));
+    QVERIFY(A::pollFlags(o).saveDataRunning);
 }
 
 void TstDataExchangeE2e::cancelledExportEndsOnce_data()
@@ -330,10 +330,10 @@ void TstDataExchangeE2e::cancelledExportEndsOnce()
     QFETCH(bool, history);
     QFETCH(bool, windowLeftFirst);
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
-    A::logWriteAddress(o, 0) = 0x100000;
-    A::workerBusy(o) = true;   // no socket job of its own
+    ts::logWriteAddress(o, 0) = 0x100000;
+    A::busy(o) = true;   // no socket job of its own
     QTemporaryDir dir;
     const QString url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("x.csv"))).toString();
     QSignalSpy progress(&o, &Orvane::refreshSaveDataProgressbar);
@@ -343,14 +343,14 @@ void TstDataExchangeE2e::cancelledExportEndsOnce()
         o.startReadDeviceHistory(url, 10);
     else
         o.startReadDeviceData(url, 2);
-    QVERIFY(A::saveDataRunning(o));
+    QVERIFY(A::pollFlags(o).saveDataRunning);
 
     // The shell's cancel button announces the device window, then stops the read-out.
     if (windowLeftFirst)
-        A::window(o) = OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow;
+        A::screen(o).window = OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow;
     A::readout(o).cancel();
     A::tick(o);
-    QVERIFY(!A::saveDataRunning(o));
+    QVERIFY(!A::pollFlags(o).saveDataRunning);
     QCOMPARE(progress.size(), 1);
     QCOMPARE(progress.first(), (QVariantList{101, QStringLiteral(" ")}));
     QCOMPARE(ok.size(), 1);
@@ -380,9 +380,9 @@ void TstDataExchangeE2e::exportStartsThatAreRefused()
     QFETCH(int, count);
     QFETCH(QString, fileName);
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
-    A::workerBusy(o) = true;
+    A::busy(o) = true;
     QTemporaryDir dir;
     const QString url = QUrl::fromLocalFile(dir.path() + QLatin1Char('/') + fileName).toString();
     QSignalSpy progress(&o, &Orvane::refreshSaveDataProgressbar);
@@ -391,9 +391,9 @@ void TstDataExchangeE2e::exportStartsThatAreRefused()
         o.startReadDeviceHistory(url, count);
     else
         o.startReadDeviceData(url, count);
-    QCOMPARE(A::window(o), 0);
-    QVERIFY(!A::saveDataRunning(o));
-    QVERIFY(A::cmdBuffer(o).isEmpty());
+    QCOMPARE(A::screen(o).window, 0);
+    QVERIFY(!A::pollFlags(o).saveDataRunning);
+    QVERIFY(ts::queue(o).isEmpty());
     // The end is reported after the call, once the screen has opened its progress popup.
     QCOMPARE(progress.size(), 0);
     QVERIFY(progress.wait(5000));
@@ -420,12 +420,12 @@ void TstDataExchangeE2e::exportFileReplacedOnlyAtTheEnd()
     QFETCH(bool, earlierFile);
     QFETCH(bool, cancel);
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
-    A::records(o)[0].fw = 178;                  // 8 records a page
+    ts::records(o)[0].fw = 178;                  // 8 records a page
     SimDeviceModel m;                           // four days of records before 0x1A2340
     m.firmware = 178;
-    A::logWriteAddress(o, 0) = int(m.logWriteAddress);
+    ts::logWriteAddress(o, 0) = int(m.logWriteAddress);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("d.csv"));
     const QByteArray earlier("alt;\n");
@@ -437,7 +437,7 @@ void TstDataExchangeE2e::exportFileReplacedOnlyAtTheEnd()
     QSignalSpy requests(&o, &Orvane::emit_PayloadToWorker);
     QSignalSpy ok(&o, &Orvane::okReceived);
     o.startReadDeviceData(QUrl::fromLocalFile(path).toString(), 2);
-    QVERIFY(A::saveDataRunning(o));
+    QVERIFY(A::pollFlags(o).saveDataRunning);
     A::processData(o, devsim::buildLogPageReply(m, A::readout(o).start()));
     QCOMPARE(requests.size(), 1);
     // two pages in: the chosen file is not touched yet
@@ -452,7 +452,7 @@ void TstDataExchangeE2e::exportFileReplacedOnlyAtTheEnd()
             A::processData(o, devsim::buildLogPageReply(m, pageAddressOf(requests.last().first().toByteArray())));
     }
     QCOMPARE(ok.size(), 1);
-    QVERIFY(!A::saveDataRunning(o));
+    QVERIFY(!A::pollFlags(o).saveDataRunning);
     const QList<QByteArray> lines = readAll(path).split('\n');
     if (cancel && earlierFile) {
         QCOMPARE(readAll(path), earlier);
@@ -470,12 +470,12 @@ void TstDataExchangeE2e::exportFileReplacedOnlyAtTheEnd()
 void TstDataExchangeE2e::exportFileThatCannotBePutInPlaceIsReported()
 {
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
-    A::records(o)[0].fw = 178;
+    ts::records(o)[0].fw = 178;
     SimDeviceModel m;
     m.firmware = 178;
-    A::logWriteAddress(o, 0) = int(m.logWriteAddress);
+    ts::logWriteAddress(o, 0) = int(m.logWriteAddress);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("weg")));
     const QString path = dir.filePath(QStringLiteral("weg/d.csv"));
@@ -483,7 +483,7 @@ void TstDataExchangeE2e::exportFileThatCannotBePutInPlaceIsReported()
     QSignalSpy ok(&o, &Orvane::okReceived);
     QSignalSpy refused(&o, &Orvane::inputRefused);
     o.startReadDeviceData(QUrl::fromLocalFile(path).toString(), 2);
-    QVERIFY(A::saveDataRunning(o));
+    QVERIFY(A::pollFlags(o).saveDataRunning);
     A::processData(o, devsim::buildLogPageReply(m, A::readout(o).start()));
     QVERIFY(QDir(dir.filePath(QStringLiteral("weg"))).removeRecursively());
     for (int guard = 0; guard < 400 && ok.isEmpty(); ++guard)
@@ -497,12 +497,12 @@ void TstDataExchangeE2e::exportFileThatCannotBePutInPlaceIsReported()
 void TstDataExchangeE2e::historyExportRequestsBlocksAndWritesFile()
 {
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
-    A::appLanguage(o) = 0;
-    A::records(o)[0].aktorName[2] = QStringLiteral("Pumpe   ");
-    A::records(o)[0].sensorName[1] = QStringLiteral("Temp    ");
-    A::workerBusy(o) = true;   // the first request waits in the queue
+    A::appSettings(o).language = 0;
+    ts::records(o)[0].aktorName[2] = QStringLiteral("Pumpe   ");
+    ts::records(o)[0].sensorName[1] = QStringLiteral("Temp    ");
+    A::busy(o) = true;   // the first request waits in the queue
 
     SimDeviceModel m;
     m.history = {
@@ -520,9 +520,9 @@ void TstDataExchangeE2e::historyExportRequestsBlocksAndWritesFile()
     QSignalSpy ok(&o, &Orvane::okReceived);
 
     o.startReadDeviceHistory(QUrl::fromLocalFile(path).toString(), 2);
-    QCOMPARE(A::window(o), 16);
+    QCOMPARE(A::screen(o).window, 16);
     QCOMPARE(started.size(), 1);
-    QCOMPARE(A::cmdBuffer(o), QList<QByteArray>{"$History$0$gs$$sc$"});
+    QCOMPARE(ts::queue(o), QList<QByteArray>{"$History$0$gs$$sc$"});
 
     A::processHistory(o, devsim::buildEventHistoryReply(m, 0));
     QCOMPARE(requests.size(), 1);
@@ -534,7 +534,7 @@ void TstDataExchangeE2e::historyExportRequestsBlocksAndWritesFile()
     QCOMPARE(progress.at(1), (QVariantList{100, QStringLiteral("00:00:00")}));
     QCOMPARE(progress.at(2), (QVariantList{101, QStringLiteral(" ")}));
     QCOMPARE(ok.size(), 1);
-    QVERIFY(!A::saveDataRunning(o));
+    QVERIFY(!A::pollFlags(o).saveDataRunning);
     QCOMPARE(readAll(path), golden("history-export-de.csv"));
 }
 
@@ -543,7 +543,7 @@ void TstDataExchangeE2e::dataExportOverTheWire()
     DeviceSimulator sim;   // firmware 180: pages of 512 bytes; four days of records
     QVERIFY(sim.start());
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     showSimulatedDevice(o, sim);
 
     QTemporaryDir dir;
@@ -579,9 +579,9 @@ void TstDataExchangeE2e::historyExportOverTheWire()
         m.history.append({devsim::packTime(26, 12, 13, 23 - i / 12, 59 - (i % 12) * 5, 0), 2, 0});
     QVERIFY(sim.start());
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     showSimulatedDevice(o, sim);
-    A::appLanguage(o) = 1;
+    A::appSettings(o).language = 1;
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ereignisse.csv"));
@@ -601,7 +601,7 @@ void TstDataExchangeE2e::cancelOverTheWire()
     sim.setFaultMode(DeviceSimulator::NoAnswer);
     QVERIFY(sim.start());
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     showSimulatedDevice(o, sim);
     QTemporaryDir dir;
     QSignalSpy progress(&o, &Orvane::refreshSaveDataProgressbar);
@@ -613,7 +613,7 @@ void TstDataExchangeE2e::cancelOverTheWire()
     o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow);
     o.stopReadDeviceData();
     o.clearCmdBuffer();
-    QTRY_VERIFY_WITH_TIMEOUT(!A::saveDataRunning(o), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!A::pollFlags(o).saveDataRunning, 10000);
     QCOMPARE(progress.size(), 1);
     QCOMPARE(progress.first(), (QVariantList{101, QStringLiteral(" ")}));
     QVERIFY(ok.size() >= 1);
@@ -629,7 +629,7 @@ void TstDataExchangeE2e::dataExportSurvivesLostConnection()
     sim.model().firmware = 177;   // pages of 2048 bytes
     QVERIFY(sim.start());
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     showSimulatedDevice(o, sim);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("abbruch.csv"));
@@ -659,14 +659,14 @@ void TstDataExchangeE2e::dataExportSurvivesLostConnection()
 void TstDataExchangeE2e::recordingWritesOneFilePerEnabledDevice()
 {
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
     addDevice(o, QStringLiteral("Aus"), 5, 0);
     addDevice(o, QStringLiteral("../Weg"), 5);
-    A::records(o)[0].sensorFunktion[0] = 9;
-    A::records(o)[0].sensorID[0] = 41;
-    A::records(o)[0].sensorValue1[0] = 1234;
-    A::appLanguage(o) = 0;
+    ts::records(o)[0].sensorFunktion[0] = 9;
+    ts::records(o)[0].sensorID[0] = 41;
+    ts::records(o)[0].sensorValue1[0] = 1234;
+    A::appSettings(o).language = 0;
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("rec")));
     const QString folder = dir.filePath(QStringLiteral("rec"));
@@ -693,8 +693,8 @@ void TstDataExchangeE2e::recordingWritesOneFilePerEnabledDevice()
     QCOMPARE(lines.at(1).size(), 18 + tail.size());   // "dd.MM.yy;hh:mm:ss;" before the values
 
     // A device enabled later joins at the next tick, with its own header (English now).
-    A::entries(o)[1].deviceIsActive = 1;
-    A::appLanguage(o) = 1;
+    ts::devices(o)[1].deviceIsActive = 1;
+    A::appSettings(o).language = 1;
     o.recordingTimerTimeout();
     QVERIFY(readAll(folder + QStringLiteral("/Aus.csv")).startsWith("Date;Time;Sensor 1;Unit;"));
     o.stopRecording();
@@ -707,10 +707,10 @@ void TstDataExchangeE2e::recordingWritesOneFilePerEnabledDevice()
 void TstDataExchangeE2e::readoutFileStateAndTheRecordingsFiles()
 {
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
     addDevice(o, QStringLiteral("Aus"), 5, 0);
-    A::workerBusy(o) = true;
+    A::busy(o) = true;
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("rec/ordner.csv")));
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("rec")), dir.filePath(QStringLiteral("link"))));
@@ -748,7 +748,7 @@ void TstDataExchangeE2e::readoutFileStateAndTheRecordingsFiles()
     o.startReadDeviceHistory(url("link/Teich.csv"), 10);
     QCOMPARE(refused.size(), 1);
     QCOMPARE(refused.first(), (QVariantList{QStringLiteral("export"), QStringLiteral("file")}));
-    QVERIFY(!A::saveDataRunning(o));
+    QVERIFY(!A::pollFlags(o).saveDataRunning);
     QCOMPARE(readAll(dir.filePath(QStringLiteral("rec/Teich.csv"))), recorded);
 
     // stopped: the file is an earlier file like any other
@@ -759,7 +759,7 @@ void TstDataExchangeE2e::readoutFileStateAndTheRecordingsFiles()
 void TstDataExchangeE2e::recordingRefusesZeroInterval()
 {
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
     QTemporaryDir dir;
     const QString url = QUrl::fromLocalFile(dir.path()).toString();
@@ -792,14 +792,14 @@ void checkWholeLines(const QByteArray &bytes, int dataLines)
 // Two devices with a temperature value of 12.3 °C, recorded into `folder` from now on.
 void startTemperatureRecording(Orvane &o, const QStringList &names, const QString &folder)
 {
-    A::quiet(o);
+    ts::quiet(o);
     for (int i = 0; i < names.size(); ++i) {
         addDevice(o, names.at(i), 5);
-        A::records(o)[i].sensorFunktion[0] = 9;
-        A::records(o)[i].sensorID[0] = 41;
-        A::records(o)[i].sensorValue1[0] = 1234;
+        ts::records(o)[i].sensorFunktion[0] = 9;
+        ts::records(o)[i].sensorID[0] = 41;
+        ts::records(o)[i].sensorValue1[0] = 1234;
     }
-    A::appLanguage(o) = 0;
+    A::appSettings(o).language = 0;
     o.startRecording(QUrl::fromLocalFile(folder).toString(), 3600);
     QVERIFY(A::recording(o).timer().isActive());
 }
@@ -829,7 +829,7 @@ void TstDataExchangeE2e::recordingOnAFullDiskKeepsWholeLines()
     });
     // a device enabled meanwhile: its new file is not left behind with a cut header
     addDevice(o, QStringLiteral("Neu"), 5);
-    A::records(o)[2] = A::records(o)[0];
+    ts::records(o)[2] = ts::records(o)[0];
     const QString neu = dir.filePath(QStringLiteral("Neu.csv"));
     for (int tick = 0; tick < 3; ++tick)
         o.recordingTimerTimeout();
@@ -946,16 +946,16 @@ void TstDataExchangeE2e::recordingFolderThatVanishes()
 void TstDataExchangeE2e::nightlyBackupOncePerDay()
 {
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
     addDevice(o, QStringLiteral("Aus"), 5, 0);
     addDevice(o, QStringLiteral("Neu"), 0);
     addDevice(o, QStringLiteral("a/b"), 1);
-    A::records(o)[0].aktorSettings1[3] = 0x80000004u;
-    A::readOutCounter(o) = 1;
+    ts::records(o)[0].aktorSettings1[3] = 0x80000004u;
+    A::scheduler(o).setCursor(1);
     const QString folder = settingsFolder(o);
     QDateTime now;
-    A::setClock(o, &now);
+    ts::setClock(o, &now);
     const auto tickAt = [&](const QDate &date, const QTime &time) {
         now = QDateTime(date, time);
         A::tick(o);
@@ -979,7 +979,7 @@ void TstDataExchangeE2e::nightlyBackupOncePerDay()
     // midnight backs up every enabled device, once.
     tickAt(d13, QTime(0, 0, 2));
     QCOMPARE(takeFiles(), (QStringList{QStringLiteral("Neu_13.12.26"), QStringLiteral("Teich_13.12.26.orvaneZenta")}));
-    QCOMPARE(A::readOutCounter(o), 1);
+    QCOMPARE(A::scheduler(o).cursor(), 1);
     // The device whose name makes no file name is reported, not only logged.
     QCOMPARE(skipped.count(), 1);
     QCOMPARE(skipped.at(0), (QVariantList{QStringLiteral("a/b"), QStringLiteral("backup"),
@@ -996,15 +996,15 @@ void TstDataExchangeE2e::nightlyBackupOncePerDay()
     QSettings saved(folder + QStringLiteral("Teich_14.12.26.orvaneZenta"), QSettings::IniFormat);
     QCOMPARE(saved.allKeys().size(), 765);
     QCOMPARE(saved.value(QStringLiteral("Aktor_Settings13")).toInt(), int(0x80000004u));
-    QCOMPARE(A::readOutCounter(o), 1);
+    QCOMPARE(A::scheduler(o).cursor(), 1);
 }
 
 void TstDataExchangeE2e::settingsExportAndImportStayInTheirFolder()
 {
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
-    A::listName(o) = QStringLiteral("Sicherheit");
+    A::appSettings(o).listName = QStringLiteral("Sicherheit");
     const QString folder = settingsFolder(o);
     const QString parent = QDir(folder).absoluteFilePath(QStringLiteral(".."));
 
@@ -1017,11 +1017,11 @@ void TstDataExchangeE2e::settingsExportAndImportStayInTheirFolder()
     QVERIFY(!QFileInfo::exists(parent + QStringLiteral("/Weg.orvaneZenta")));
 
     // A list name that would leave the settings folder is refused as well.
-    A::listName(o) = QStringLiteral("../..");
+    A::appSettings(o).listName = QStringLiteral("../..");
     o.exportDeviceSetting(QStringLiteral("Teich"), QStringLiteral(".orvaneZenta"));
     QVERIFY(!QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                + QStringLiteral("/Teich.orvaneZenta")));
-    A::listName(o) = QStringLiteral("Sicherheit");
+    A::appSettings(o).listName = QStringLiteral("Sicherheit");
 
     // The import reads nothing outside the folder and changes nothing for a missing file.
     QFile outside(parent + QStringLiteral("/Fremd.orvaneZenta"));
@@ -1030,8 +1030,8 @@ void TstDataExchangeE2e::settingsExportAndImportStayInTheirFolder()
     outside.close();
     o.importDeviceSetting(QStringLiteral("../Fremd.orvaneZenta"));
     o.importDeviceSetting(QStringLiteral("Fehlt.orvaneZenta"));
-    QVERIFY(A::cmdBuffer(o).isEmpty());
-    QVERIFY(!A::saveDataRunning(o));
+    QVERIFY(ts::queue(o).isEmpty());
+    QVERIFY(!A::pollFlags(o).saveDataRunning);
 }
 
 void TstDataExchangeE2e::settingsFileRoundTripThroughDevice()
@@ -1048,10 +1048,10 @@ void TstDataExchangeE2e::settingsFileRoundTripThroughDevice()
     device.sensors[1].name = "Temp    ";
 
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
-    A::listName(o) = QStringLiteral("Runde");
-    A::readDevice(o, device);
+    A::appSettings(o).listName = QStringLiteral("Runde");
+    ts::readDevice(o, device);
     const QString folder = settingsFolder(o);
     o.exportDeviceSetting(QStringLiteral("Erst"), QStringLiteral(".orvaneZenta"));
     const QByteArray first = readAll(folder + QStringLiteral("Erst.orvaneZenta"));
@@ -1059,8 +1059,8 @@ void TstDataExchangeE2e::settingsFileRoundTripThroughDevice()
 
     // Loading the file into the same device writes back exactly what it holds.
     o.importDeviceSetting(QStringLiteral("Erst.orvaneZenta"));
-    QVERIFY(!A::saveDataRunning(o));
-    const QList<QByteArray> commands = A::cmdBuffer(o);
+    QVERIFY(!A::pollFlags(o).saveDataRunning);
+    const QList<QByteArray> commands = ts::queue(o);
     int levelSensors = 0;   // their zero point is written once more
     for (const SimSensor &sensor : device.sensors)
         levelSensors += (sensor.function >= 1 && sensor.function <= 3) ? 1 : 0;
@@ -1080,7 +1080,7 @@ void TstDataExchangeE2e::settingsFileRoundTripThroughDevice()
     QCOMPARE(after.sensors[1].name, QByteArray("Temp    "));
 
     // Read again and exported again: the same file.
-    A::readDevice(o, after);
+    ts::readDevice(o, after);
     o.exportDeviceSetting(QStringLiteral("Zweit"), QStringLiteral(".orvaneZenta"));
     QCOMPARE(readAll(folder + QStringLiteral("Zweit.orvaneZenta")), first);
 }
@@ -1088,9 +1088,9 @@ void TstDataExchangeE2e::settingsFileRoundTripThroughDevice()
 void TstDataExchangeE2e::importedNamesPassTheTextCheck()
 {
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 3);   // one sensor, three outputs
-    A::listName(o) = QStringLiteral("Namen");
+    A::appSettings(o).listName = QStringLiteral("Namen");
     QDir().mkpath(settingsFolder(o));
     // A whole file of this device, then names that would end or split a command.
     o.exportDeviceSetting(QStringLiteral("Boese"), QStringLiteral(".orvaneVimo"));
@@ -1103,7 +1103,7 @@ void TstDataExchangeE2e::importedNamesPassTheTextCheck()
     };
     const auto areaWrites = [&]() {
         QStringList writes;
-        for (const QByteArray &command : A::cmdBuffer(o)) {
+        for (const QByteArray &command : ts::queue(o)) {
             if (command.startsWith("$wrmma$"))
                 writes << QString::fromLatin1(command);
         }
@@ -1113,7 +1113,7 @@ void TstDataExchangeE2e::importedNamesPassTheTextCheck()
     QSignalSpy refused(&o, &Orvane::inputRefused);
     o.importDeviceSetting(QStringLiteral("Boese.orvaneVimo"));
     // Such a file is refused as a whole: nothing reaches the device.
-    QVERIFY(A::cmdBuffer(o).isEmpty());
+    QVERIFY(ts::queue(o).isEmpty());
     QCOMPARE(refused.size(), 1);
     QCOMPARE(refused.at(0), (QVariantList{ QStringLiteral("settingsFile"), QStringLiteral("invalidCharacters") }));
 
@@ -1129,7 +1129,7 @@ void TstDataExchangeE2e::provisioningSendsGetThenPost()
     QVERIFY(page.start());
     setProvisioningSettings(page.host(), QStringLiteral("abcdefghi"));
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     QSignalSpy hint(&o, &Orvane::emit_FalschesWlanNetzBeiKonfiguration);
     QSignalSpy sent(&o, &Orvane::emit_WlanKonfigurationGesendet);
     o.on_pConnectToNetwork_pushButton_clicked(QStringLiteral("My Pond!"), QStringLiteral("p w%d&"), 5, 1);
@@ -1166,7 +1166,7 @@ void TstDataExchangeE2e::provisioningKeyIsStoredSealed()
     QVERIFY(page.start());
     setProvisioningSettings(page.host(), QString());
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     o.setProvisioningKey(QStringLiteral("qwertzuio"));
     {
         QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
@@ -1217,7 +1217,7 @@ void TstDataExchangeE2e::provisioningFailures()
     setProvisioningSettings(host, key);
 
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     QSignalSpy hint(&o, &Orvane::emit_FalschesWlanNetzBeiKonfiguration);
     QSignalSpy done(&o, &Orvane::emit_WlanKonfigurationGesendet);
     o.sendWlanSettings();
@@ -1240,7 +1240,7 @@ void TstDataExchangeE2e::provisioningSecondPressIgnored()
     QVERIFY(page.start());
     setProvisioningSettings(page.host(), QStringLiteral("abcdefghi"));
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     QSignalSpy done(&o, &Orvane::emit_WlanKonfigurationGesendet);
     const int clientsBefore = o.findChildren<QNetworkAccessManager *>().size();
     o.sendWlanSettings();
@@ -1260,7 +1260,7 @@ void TstDataExchangeE2e::provisioningStepsWithoutDeviceNetwork()
     QVERIFY(page.start());
     setProvisioningSettings(page.host(), QStringLiteral("abcdefghi"));
     Orvane o;
-    A::quiet(o);
+    ts::quiet(o);
     QSignalSpy mobile(&o, &Orvane::emit_MobileDatenAusschalten);
     QSignalSpy hotspot(&o, &Orvane::emit_VerbindeMitHotspot);
     QSignalSpy done(&o, &Orvane::emit_WlanKonfigurationGesendet);

@@ -8,7 +8,7 @@
 
 #include "detailtexts.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "signalrecorder.h"
 #include "testlog.h"
 
@@ -58,10 +58,10 @@ QList<int> lastIntArgs(const QList<QVariantList> &emissions)
 // Two saved devices; device 1 is open.
 void setUpTwoDevices(Orvane &o)
 {
-    A::saved(o) = { DeviceConnEntry{ "10.0.0.5", "30000", "Teich", "", "1111", 1, false },
+    ts::devices(o) = { DeviceConnEntry{ "10.0.0.5", "30000", "Teich", "", "1111", 1, false },
                     DeviceConnEntry{ "10.0.0.6", "30001", "Koi", "koi.example.net", "2222", 1, false } };
-    A::selected(o) = 1;
-    A::readOutCounter(o) = 1;
+    A::screen(o).selected = 1;
+    A::scheduler(o).setCursor(1);
 }
 
 bool nameLookupAvailable(Orvane &o)
@@ -108,7 +108,7 @@ void TestDetails::refreshSendsItsGroupsInOrder()
 {
     Orvane o;
     setUpTwoDevices(o);
-    A::slot(o) = 3;
+    A::screen(o).sensorSlot = 3;
     SignalRecorder rec(&o);
     A::refresh(o, 1);
 
@@ -128,7 +128,7 @@ void TestDetails::refreshSendsItsGroupsInOrder()
     QCOMPARE(lastIntArgs(rec.argsOf("refreshDeviceAktorInfoEinzelnInfos2")), (QList<int>{ 0, 1, 2, 3, 4, 5, 6, 7, 8 }));
     QCOMPARE(rec.argsOf("refreshAktorInfoWindowTeil9").first().last().toInt(), 3);
 
-    A::device(o, 1).readOnly = true;
+    ts::record(o, 1).readOnly = true;
     rec.clear();
     A::refresh(o, 1);
     QCOMPARE(rec.names().first(), QStringLiteral("roRequest"));
@@ -139,7 +139,7 @@ void TestDetails::refreshWithoutACurrentOutput()
 {
     Orvane o;
     setUpTwoDevices(o);
-    A::slot(o) = 9;
+    A::screen(o).sensorSlot = 9;
     SignalRecorder rec(&o);
     A::refresh(o, 1);
     const QStringList names = rec.names();
@@ -154,7 +154,7 @@ void TestDetails::refreshPassesSensorTextsOn()
 {
     Orvane o;
     setUpTwoDevices(o);
-    DeviceStruct &d = A::device(o, 1);
+    DeviceStruct &d = ts::record(o, 1);
     d.sensorID[4] = 21;
     d.sensorStatus[4] = 0x201;
     d.sensorName[4] = QStringLiteral("pH Teich");
@@ -163,9 +163,9 @@ void TestDetails::refreshPassesSensorTextsOn()
 
     QVariantList expected{ "10.0.0.6" };
     for (int s = 0; s < 6; ++s)
-        expected << A::sensorV1(o, 1, s);
+        expected << ts::sensorV1(o, 1, s);
     QCOMPARE(rec.argsOf("refreshSensorInfo").first(), expected);
-    QCOMPARE(rec.argsOf("refreshSensorInfoListEinzelnWerte").at(6).first().toString(), A::sensorV1(o, 1, 6));
+    QCOMPARE(rec.argsOf("refreshSensorInfoListEinzelnWerte").at(6).first().toString(), ts::sensorV1(o, 1, 6));
     QCOMPARE(rec.argsOf("refreshSensorInfoListEinzelnStatus").at(4), (QVariantList{ 21, 0x201, "pH Teich", 4 }));
 }
 
@@ -196,7 +196,7 @@ void TestDetails::lidSwitchInSensorSlot2()
     QFETCH(int, shownStatus);
     Orvane o;
     setUpTwoDevices(o);
-    DeviceStruct &d = A::device(o, 1);
+    DeviceStruct &d = ts::record(o, 1);
     d.sensorID[2] = sensorID;
     d.sensorStatus[2] = 7;
     d.sensorName[2] = QStringLiteral("Deckel");
@@ -214,17 +214,17 @@ void TestDetails::refreshNeedsAShownDevice()
     Orvane o;
     setUpTwoDevices(o);
     SignalRecorder rec(&o);
-    A::selected(o) = A::recordCount(o);
+    A::screen(o).selected = A::deviceSlots(o).size();
     o.refrehsDeviceOverview();
-    A::selected(o) = 2;   // a record, but no saved device
+    A::screen(o).selected = 2;   // a record, but no saved device
     o.refrehsDeviceOverview();
-    A::selected(o) = -1;
+    A::screen(o).selected = -1;
     o.refrehsDeviceOverview();
     o.emit_refreshFilterScreenData(QString());
     o.emit_refreshFilterScreenData(QStringLiteral("Karpfen"));
     QCOMPARE(rec.names(), QStringList());
 
-    A::selected(o) = 1;
+    A::screen(o).selected = 1;
     o.refrehsDeviceOverview();
     QCOMPARE(rec.names().last(), QStringLiteral("refreshHistoryList"));
 
@@ -239,7 +239,7 @@ void TestDetails::outputSummaryOrderAndArguments()
 {
     Orvane o;
     setUpTwoDevices(o);
-    DeviceStruct &d = A::device(o, 1);
+    DeviceStruct &d = ts::record(o, 1);
     for (int i = 0; i < 9; ++i)
         d.aktorStatus[i] = quint32(10 + i);
     d.aktorSettings1[4] = 0x00300002;
@@ -274,7 +274,7 @@ void TestDetails::currentOutputParts()
 {
     Orvane o;
     setUpTwoDevices(o);
-    DeviceStruct &d = A::device(o, 1);
+    DeviceStruct &d = ts::record(o, 1);
     d.aktorIntervallDauerText[8] = QStringLiteral("id");
     d.aktorIntervallPauseText[8] = QStringLiteral("ip");
     d.aktorName[8] = QStringLiteral("Steckdo3");
@@ -286,7 +286,7 @@ void TestDetails::currentOutputParts()
     d.aktorAlarmKoppelSteckplaetze[8] = 0x1000;
 
     SignalRecorder rec(&o);
-    A::slot(o) = 8;
+    A::screen(o).sensorSlot = 8;
     o.getAktorInfos();
     QCOMPARE(rec.names(), QStringList{ "sensorOutSensorIDSignal" } + outputParts());
     QCOMPARE(rec.argsOf("refreshAktorInfoWindowTeil2").first().mid(0, 2), (QVariantList{ "id", "ip" }));
@@ -299,10 +299,10 @@ void TestDetails::currentOutputParts()
              (QVariantList{ 0x7F, "Mo Di Mi Do Fr Sa So", 0x1000 }));
 
     rec.clear();
-    A::slot(o) = 9;
+    A::screen(o).sensorSlot = 9;
     o.getAktorInfos();
-    A::slot(o) = 0;
-    A::selected(o) = A::recordCount(o);
+    A::screen(o).sensorSlot = 0;
+    A::screen(o).selected = A::deviceSlots(o).size();
     o.getAktorInfos();
     QCOMPARE(rec.names(), QStringList());
 }
@@ -311,7 +311,7 @@ void TestDetails::deviceInfoSignals()
 {
     Orvane o;
     setUpTwoDevices(o);
-    DeviceStruct &d = A::device(o, 1);
+    DeviceStruct &d = ts::record(o, 1);
     d.sno = 40123;
     d.fw = 180;
     d.deviceType = 5;
@@ -332,7 +332,7 @@ void TestDetails::deviceInfoSignals()
     d.aktorStatus[1] = 5;
     d.aktorEinschaltzeit[1] = QStringLiteral("07:00");
     d.aktorZeitinfo[1] = QStringLiteral("00:05:00 h:m:s");
-    A::deviceStatus(o)[1] = 3;
+    ts::statusClass(o)[1] = 3;
 
     SignalRecorder rec(&o);
     o.getDeviceInfos();
@@ -454,13 +454,13 @@ void TestDetails::gettersNeedAShownDevice()
     Orvane o;
     setUpTwoDevices(o);
     SignalRecorder rec(&o);
-    A::selected(o) = A::recordCount(o);
+    A::screen(o).selected = A::deviceSlots(o).size();
     o.getDeviceInfos();
     o.getDeviceSettings();
     o.getFilterInfos();
     o.getFilterInfo();
     o.getDeviceAktorInfos();
-    A::selected(o) = 2;   // a record without a saved device
+    A::screen(o).selected = 2;   // a record without a saved device
     o.getFilterInfo();
     QCOMPARE(rec.names(), QStringList());
 }
@@ -471,10 +471,10 @@ void TestDetails::alarmRecipients()
     setUpTwoDevices(o);
     if (!nameLookupAvailable(o))
         QSKIP("looking devices up by name is not available in this build yet");
-    DeviceStruct &d = A::device(o, 1);
+    DeviceStruct &d = ts::record(o, 1);
     d.alarmEmail[0] = QStringLiteral("a@example.org");
     d.alarmPushName[1] = QStringLiteral("Tablet");
-    QTimer *timer = A::refreshTimer(o);
+    QTimer *timer = A::timers(o).refreshTimer;
     timer->start(15000);
 
     SignalRecorder rec(&o);
@@ -523,14 +523,14 @@ void TestDetails::regulatingSensor()
     Orvane o;
     setUpTwoDevices(o);
     // The polled device, not the shown one, names the sensor types.
-    A::readOutCounter(o) = 0;
-    A::slot(o) = 2;
-    DeviceStruct &polled = A::device(o, 0);
+    A::scheduler(o).setCursor(0);
+    A::screen(o).sensorSlot = 2;
+    DeviceStruct &polled = ts::record(o, 0);
     polled.aktorSettings1[2] = settings1;
     polled.sensorID[0] = 10;
     polled.sensorID[5] = 65;
     polled.sensorID[6] = 88;
-    A::device(o, 1).sensorID[0] = 21;
+    ts::record(o, 1).sensorID[0] = 21;
 
     QSignalSpy spy(&o, &Orvane::sensorOutSensorIDSignal);
     o.getSensorIdSensorOutFunktion();

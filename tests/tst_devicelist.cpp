@@ -108,7 +108,7 @@ void tst_DeviceList::equalStoredNamesGetSuffixes()
     storeDevices({ device(QStringLiteral("Pump")), device(QStringLiteral("Pump")), device(QStringLiteral("Pump")) });
     Orvane o;   // reads the list and saves it at start
     const QStringList expected { QStringLiteral("Pump"), QStringLiteral("Pump_1"), QStringLiteral("Pump_2") };
-    QCOMPARE(namesOf(A::devices(o)), expected);
+    QCOMPARE(namesOf(ts::devices(o)), expected);
     QCOMPARE(namesOf(storedDevices()), expected);
 }
 
@@ -136,12 +136,12 @@ void tst_DeviceList::addingMakesTheNameUnique()
     storeDevices(list);
 
     Orvane o;
-    A::readOutCounter(o) = 1;
+    A::scheduler(o).setCursor(1);
     add(o, name);
-    QCOMPARE(A::devices(o).size(), saved.size() + 1);
-    QCOMPARE(A::devices(o).last().name, expected);
-    QCOMPARE(A::devices(o).last().deviceIsActive, 1);
-    QCOMPARE(A::readOutCounter(o), 0);
+    QCOMPARE(ts::devices(o).size(), saved.size() + 1);
+    QCOMPARE(ts::devices(o).last().name, expected);
+    QCOMPARE(ts::devices(o).last().deviceIsActive, 1);
+    QCOMPARE(A::scheduler(o).cursor(), 0);
     QCOMPARE(storedDevices().last().name, expected);
 }
 
@@ -149,8 +149,8 @@ void tst_DeviceList::editReplacesTheEntryInPlace()
 {
     storeDevices({ device(QStringLiteral("A")), device(QStringLiteral("B"), 0), device(QStringLiteral("Z")) });
     Orvane o;
-    A::histories(o)[1].EintragString[0] = QStringLiteral("old event");
-    A::histories(o)[0].EintragString[0] = QStringLiteral("kept");
+    ts::histories(o)[1].EintragString[0] = QStringLiteral("old event");
+    ts::histories(o)[0].EintragString[0] = QStringLiteral("kept");
 
     edit(o, QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("9999"));
     const QList<DeviceConnEntry> list = storedDevices();
@@ -161,8 +161,8 @@ void tst_DeviceList::editReplacesTheEntryInPlace()
     QCOMPARE(list.at(1).pin, QStringLiteral("9999"));
     QCOMPARE(list.at(1).deviceIsActive, 1);
     QCOMPARE(list.at(1).saveDeviceName, true);
-    QCOMPARE(A::histories(o).at(1).EintragString[0], QString());
-    QCOMPARE(A::histories(o).at(0).EintragString[0], QStringLiteral("kept"));
+    QCOMPARE(ts::histories(o).at(1).EintragString[0], QString());
+    QCOMPARE(ts::histories(o).at(0).EintragString[0], QStringLiteral("kept"));
 
     // Keeping the name is an edit of the same entry, not a new "_1".
     edit(o, QStringLiteral("C"), QStringLiteral("C"), QStringLiteral("5555"));
@@ -191,7 +191,7 @@ void tst_DeviceList::editOfAnUnsavedDeviceChangesNothing()
     DebugCapture debug;
     edit(o, QStringLiteral("Ghost"), QStringLiteral("A"), QStringLiteral("9999"));
     edit(o, QStringLiteral("Ghost"), QStringLiteral("New"), QStringLiteral("9999"));
-    QCOMPARE(namesOf(A::devices(o)), QStringList { "A" });
+    QCOMPARE(namesOf(ts::devices(o)), QStringList { "A" });
     QCOMPARE(storeText(), before);
     QVERIFY(debug.all().contains(QStringLiteral("Ghost")));
 }
@@ -207,7 +207,7 @@ void tst_DeviceList::renameRefusesATakenOrEmptyName()
     o.changeDeviceName(QString(), QStringLiteral("B"), QStringLiteral("A"));
     QCOMPARE(refused.size(), 1);
     QCOMPARE(refused.at(0), (QVariantList { QStringLiteral("name"), QStringLiteral("taken") }));
-    QCOMPARE(namesOf(A::devices(o)), (QStringList { "A", "B" }));
+    QCOMPARE(namesOf(ts::devices(o)), (QStringList { "A", "B" }));
     QCOMPARE(storeText(), before);
 
     // an empty name: refused the same way
@@ -259,13 +259,13 @@ void tst_DeviceList::removeMovesTheCursorToTheFirstEnabledDevice()
     storeDevices({ device(QStringLiteral("A")), device(QStringLiteral("B"), 0), device(QStringLiteral("C")) });
     Orvane o;
     QSignalSpy refreshed(&o, &Orvane::refreshDeviceOverviewList);
-    A::readOutCounter(o) = 2;
-    A::selected(o) = 2;
+    A::scheduler(o).setCursor(2);
+    A::screen(o).selected = 2;
 
     o.removeDeviceFromSettings(QStringLiteral("A"));
     QCOMPARE(namesOf(storedDevices()), (QStringList { "B", "C" }));
-    QCOMPARE(A::readOutCounter(o), 1);
-    QCOMPARE(A::selected(o), 1);
+    QCOMPARE(A::scheduler(o).cursor(), 1);
+    QCOMPARE(A::screen(o).selected, 1);
     QCOMPARE(refreshed.count(), 1);
 
     o.removeDeviceFromSettings(QStringLiteral("Ghost"));
@@ -274,8 +274,8 @@ void tst_DeviceList::removeMovesTheCursorToTheFirstEnabledDevice()
     o.removeDeviceFromSettings(QStringLiteral("B"));
     o.removeDeviceFromSettings(QStringLiteral("C"));
     QVERIFY(storedDevices().isEmpty());
-    QCOMPARE(A::readOutCounter(o), 0);
-    QCOMPARE(A::selected(o), 0);
+    QCOMPARE(A::scheduler(o).cursor(), 0);
+    QCOMPARE(A::screen(o).selected, 0);
     QCOMPARE(refreshed.count(), 3);
 }
 
@@ -284,22 +284,22 @@ void tst_DeviceList::enableAndDisable()
     storeDevices({ device(QStringLiteral("A")), device(QStringLiteral("B")) });
     Orvane o;
     QSignalSpy refreshed(&o, &Orvane::refreshDeviceOverviewList);
-    A::records(o)[1].reachCount = 3;
-    A::wlanStatus(o)[1] = 1;
+    ts::records(o)[1].reachCount = 3;
+    ts::wlanStatus(o)[1] = 1;
 
     o.enableDisableDevice(QStringLiteral("B"));
     QCOMPARE(storedDevices().at(1).deviceIsActive, 0);
-    QCOMPARE(A::records(o).at(1).reachCount, 0);
-    QCOMPARE(A::wlanStatus(o).at(1), 0);
-    QCOMPARE(A::nextReadIndex(o), 1);
+    QCOMPARE(ts::records(o).at(1).reachCount, 0);
+    QCOMPARE(ts::wlanStatus(o).at(1), 0);
+    QCOMPARE(A::scheduler(o).nextRead(), 1);
     QCOMPARE(refreshed.count(), 1);
 
-    A::nextReadIndexPending(o) = true;
-    A::readAgainAfterReply(o) = true;
+    A::scheduler(o).setNextReadPending(true);
+    A::pollFlags(o).readAgainAfterReply = true;
     o.enableDisableDevice(QStringLiteral("B"));   // idle: no jump needed
     QCOMPARE(storedDevices().at(1).deviceIsActive, 1);
-    QCOMPARE(A::nextReadIndexPending(o), false);
-    QCOMPARE(A::readAgainAfterReply(o), false);
+    QCOMPARE(A::scheduler(o).nextReadIsPending(), false);
+    QCOMPARE(A::pollFlags(o).readAgainAfterReply, false);
     QCOMPARE(refreshed.count(), 2);
 
     o.enableDisableDevice(QStringLiteral("Ghost"));
@@ -322,12 +322,12 @@ void tst_DeviceList::enablingDuringAJobSetsTheJump()
     storeDevices({ device(QStringLiteral("D0")), device(QStringLiteral("D1"), 0), device(QStringLiteral("D2")),
         device(QStringLiteral("D3")) });
     Orvane o;
-    A::workerBusy(o) = true;
-    A::readOutCounter(o) = polled;
+    A::busy(o) = true;
+    A::scheduler(o).setCursor(polled);
     o.enableDisableDevice(QStringLiteral("D1"));
-    QCOMPARE(A::nextReadIndex(o), 1);
-    QCOMPARE(A::nextReadIndexPending(o), expectJump);
-    QCOMPARE(A::readAgainAfterReply(o), expectJump);
+    QCOMPARE(A::scheduler(o).nextRead(), 1);
+    QCOMPARE(A::scheduler(o).nextReadIsPending(), expectJump);
+    QCOMPARE(A::pollFlags(o).readAgainAfterReply, expectJump);
 }
 
 void tst_DeviceList::moveUpAndDown()
@@ -354,19 +354,19 @@ void tst_DeviceList::queuedCommandsStayWithTheirDevice()
 {
     storeDevices({ device(QStringLiteral("A")), device(QStringLiteral("B")), device(QStringLiteral("C")) });
     Orvane o;
-    A::setQueue(o, { "for A", "for B", "for C" }, { 0, 1, 2 });
+    ts::setQueue(o, { "for A", "for B", "for C" }, { 0, 1, 2 });
 
     o.sortiereRunter(QStringLiteral("A"));           // B, A, C
-    QCOMPARE(A::cmdBufferDevice(o), (QList<int> { 1, 0, 2 }));
+    QCOMPARE(ts::queueDevices(o), (QList<int> { 1, 0, 2 }));
 
     o.removeDeviceFromSettings(QStringLiteral("A")); // B, C
-    QCOMPARE(A::cmdBuffer(o), (QList<QByteArray> { "for B", "for C" }));
-    QCOMPARE(A::cmdBufferDevice(o), (QList<int> { 0, 1 }));
+    QCOMPARE(ts::queue(o), (QList<QByteArray> { "for B", "for C" }));
+    QCOMPARE(ts::queueDevices(o), (QList<int> { 0, 1 }));
 
     QSignalSpy empty(&o, &Orvane::cmdBufferEmpty);
     o.removeDeviceFromSettings(QStringLiteral("B"));
     o.removeDeviceFromSettings(QStringLiteral("C"));
-    QVERIFY(A::cmdBuffer(o).isEmpty());
+    QVERIFY(ts::queue(o).isEmpty());
     QCOMPARE(empty.count(), 1);
 }
 
@@ -482,7 +482,7 @@ void tst_DeviceList::the201stDeviceIsRefused()
     add(o, QStringLiteral("One too many"));
     QCOMPARE(refused.count(), 1);
     QCOMPARE(refused.first().first().toInt(), Orvane::DeviceSlotCount);
-    QCOMPARE(A::devices(o).size(), Orvane::DeviceSlotCount);
+    QCOMPARE(ts::devices(o).size(), Orvane::DeviceSlotCount);
     QCOMPARE(storeText(), before);
 
     // Editing a device of a full list still works.
@@ -499,8 +499,8 @@ void tst_DeviceList::storedListBeyondTheSlotsIsCut()
     storeDevices(tooMany);
     DebugCapture debug;
     Orvane o;
-    QCOMPARE(A::devices(o).size(), Orvane::DeviceSlotCount);
-    QCOMPARE(A::devices(o).last().name, QStringLiteral("Dev199"));
+    QCOMPARE(ts::devices(o).size(), Orvane::DeviceSlotCount);
+    QCOMPARE(ts::devices(o).last().name, QStringLiteral("Dev199"));
     QVERIFY(debug.all().contains(QStringLiteral("left out: 5")));
 }
 
@@ -509,31 +509,31 @@ void tst_DeviceList::savesLeaveThePollingModeAlone()
     storeDevices({ device(QStringLiteral("A")), device(QStringLiteral("B")), device(QStringLiteral("C")) });
     Orvane o;
     o.setSettingsListName(QStringLiteral("Garden"));
-    A::stopReadAll(o) = false;
-    A::selected(o) = 2;
-    A::readOutCounter(o) = 2;
+    A::screen(o).stopReadAll = false;
+    A::screen(o).selected = 2;
+    A::scheduler(o).setCursor(2);
 
     o.enableDisableDevice(QStringLiteral("B"));
     o.enableDisableDevice(QStringLiteral("B"));
     o.changeDeviceName(QString(), QStringLiteral("C"), QStringLiteral("Carp"));
     o.sortiereHoch(QStringLiteral("B"));
     o.setSettingList(QStringLiteral("DeviceIsActiveList"));   // a save as after a name was written to a device
-    QCOMPARE(A::stopReadAll(o), false);
-    QCOMPARE(A::selected(o), 2);
+    QCOMPARE(A::screen(o).stopReadAll, false);
+    QCOMPARE(A::screen(o).selected, 2);
 
     // Every save is mirrored into the current list file.
     QSettings file(deviceListFolder() + QStringLiteral("Garden.ini"), QSettings::IniFormat);
     QCOMPARE(namesOf(readDeviceArray(file, 1000)), (QStringList { "B", "A", "Carp" }));
 
     add(o, QStringLiteral("D"));
-    QCOMPARE(A::stopReadAll(o), false);
+    QCOMPARE(A::screen(o).stopReadAll, false);
 
     // The explicit export leaves the polling of every device as it was.
     o.exportSetting(QStringLiteral("Garden"));
-    QCOMPARE(A::stopReadAll(o), false);
+    QCOMPARE(A::screen(o).stopReadAll, false);
     QVERIFY(o.exportListFile(QStringLiteral("Garden")));
-    QCOMPARE(A::stopReadAll(o), false);
-    QCOMPARE(A::selected(o), 2);
+    QCOMPARE(A::screen(o).stopReadAll, false);
+    QCOMPARE(A::screen(o).selected, 2);
 }
 
 void tst_DeviceList::migratesTheOldFormat_data()
@@ -586,7 +586,7 @@ void tst_DeviceList::migratesTheOldFormat()
 
     {
         Orvane o;
-        QCOMPARE(namesOf(A::devices(o)), names);
+        QCOMPARE(namesOf(ts::devices(o)), names);
     }
     const QList<DeviceConnEntry> list = storedDevices();
     QCOMPARE(namesOf(list), names);
@@ -604,16 +604,16 @@ void tst_DeviceList::migratesTheOldFormat()
     store.remove(QStringLiteral("DeviceSettingsArray"));
     store.sync();
     Orvane again;
-    QVERIFY(A::devices(again).isEmpty());
+    QVERIFY(ts::devices(again).isEmpty());
 }
 
 void tst_DeviceList::rowsBeforeAnyReply()
 {
     storeDevices({ device(QStringLiteral("A")), device(QStringLiteral("B"), 0) });
     Orvane o;
-    A::records(o)[0].fw = 178;
-    A::records(o)[0].deviceType = 5;
-    A::records(o)[0].reachCount = 3;
+    ts::records(o)[0].fw = 178;
+    ts::records(o)[0].deviceType = 5;
+    ts::records(o)[0].reachCount = 3;
     QSignalSpy rows(&o, &Orvane::addDeviceToOverviewList);
     o.setSavedDevicesToList();
     QCOMPARE(rows.count(), 2);
@@ -646,10 +646,10 @@ void tst_DeviceList::writeNameFlagSurvivesRestart()
         o.addDeviceToSettings(QStringLiteral("192.168.1.30"), QStringLiteral("Koi"), QString(),
             QStringLiteral("30000"), QStringLiteral("1234"), true, false, QString());
         o.setSavedDevicesToList();
-        QCOMPARE(A::devices(o).at(0).saveDeviceName, true);
+        QCOMPARE(ts::devices(o).at(0).saveDeviceName, true);
     }
     Orvane o;
-    QCOMPARE(A::devices(o).at(0).saveDeviceName, true);
+    QCOMPARE(ts::devices(o).at(0).saveDeviceName, true);
 }
 
 void tst_DeviceList::damagedStoreGivesEmptyListAndIsNotOverwritten()
@@ -658,7 +658,7 @@ void tst_DeviceList::damagedStoreGivesEmptyListAndIsNotOverwritten()
     writeStoreText(damaged);
     DebugCapture debug;
     Orvane o;
-    QVERIFY(A::devices(o).isEmpty());
+    QVERIFY(ts::devices(o).isEmpty());
     add(o, QStringLiteral("New"));
     QCOMPARE(storeBytes(), damaged);
     QVERIFY(debug.all().contains(QStringLiteral("cannot be read")));
@@ -720,7 +720,7 @@ void tst_DeviceList::startSaveWritesOnlyAStoreThatDiffers()
     }
     {
         Orvane o;
-        QCOMPARE(namesOf(A::devices(o)), names);
+        QCOMPARE(namesOf(ts::devices(o)), names);
     }
     QCOMPARE(QFileInfo(path).lastModified() == old, untouched);
     if (untouched)

@@ -8,7 +8,7 @@
 #include "devicesim.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "pollingcycle.h"
 #include "testlog.h"
 
@@ -63,9 +63,9 @@ struct Devices
             group.device(i)->model().setReg(66, cleaningWord(20 + i, 5 + i, 7 + i));
         o.reset(new Orvane);
         o->startRefreshTimer(0);
-        A::clearDevices(*o);
+        ts::clearDevices(*o);
         for (int i = 0; i < count; ++i)
-            A::addDevice(*o, QStringLiteral("Pond %1").arg(i), group.device(i)->port(),
+            ts::addDevice(*o, QStringLiteral("Pond %1").arg(i), group.device(i)->port(),
                          i == wrongPin ? QStringLiteral("0000") : QStringLiteral("1234"));
         return true;
     }
@@ -87,7 +87,7 @@ private slots:
     {
         Devices d;
         QVERIFY(d.start(3, 2));
-        QVERIFY(runPollingCycle<A>(*d.o, kCycleBound));
+        QVERIFY(runPollingCycle(*d.o, kCycleBound));
         const QList<Row> before = overviewRows(*d.o);
         QCOMPARE(before.size(), 3);
         QCOMPARE(before.at(0).serial, sn(kFirstSerial));
@@ -115,7 +115,7 @@ private slots:
     {
         Devices d;
         QVERIFY(d.start(4, 3));
-        QVERIFY(runPollingCycle<A>(*d.o, kCycleBound));
+        QVERIFY(runPollingCycle(*d.o, kCycleBound));
 
         d.o->removeDeviceFromSettings(QStringLiteral("Pond 1"));
         const QList<Row> rows = overviewRows(*d.o);
@@ -127,8 +127,8 @@ private slots:
         QCOMPARE(rows.at(1).pinStatus, 0);
         QCOMPARE(rows.at(2).name, QStringLiteral("Pond 3"));
         QCOMPARE(rows.at(2).pinStatus, 1);
-        QCOMPARE(A::recordCount(*d.o), Orvane::DeviceSlotCount);
-        QCOMPARE(A::serialOf(*d.o, 3), 0);
+        QCOMPARE(A::deviceSlots(*d.o).size(), Orvane::DeviceSlotCount);
+        QCOMPARE(ts::records(*d.o).at(3).sno, 0);
     }
 
     // The device being polled moves while its answer is on the wire: the answer lands
@@ -137,13 +137,13 @@ private slots:
     {
         Devices d;
         QVERIFY(d.start(3));
-        QVERIFY(runPollingCycle<A>(*d.o, kCycleBound));
+        QVERIFY(runPollingCycle(*d.o, kCycleBound));
 
         d.sim(0)->model().serial = 50000;
         d.sim(0)->setSlowAnswerDelay(1500);
         d.sim(0)->setFaultMode(DeviceSimulator::SlowAnswer);
         QSignalSpy asked(d.sim(0), &DeviceSimulator::requestReceived);
-        A::cycleStart(*d.o);
+        ts::cycleStart(*d.o);
         QVERIFY(asked.wait(10000));
         QVERIFY(A::busy(*d.o));
         d.o->sortiereRunter(QStringLiteral("Pond 0"));   // Pond 1, Pond 0, Pond 2
@@ -165,12 +165,12 @@ private slots:
     {
         Devices d;
         QVERIFY(d.start(2));
-        QVERIFY(runPollingCycle<A>(*d.o, kCycleBound));
+        QVERIFY(runPollingCycle(*d.o, kCycleBound));
         d.o->sortiereRunter(QStringLiteral("Pond 0"));   // Pond 1, Pond 0
         d.sim(0)->clearRequests();
         d.sim(1)->clearRequests();
 
-        A::showOnly(*d.o, 1);
+        ts::showOnly(*d.o, 1);
         d.o->writeFilterReinigungsdauer(40);
         const QByteArray expected = "$wrmm$004207050028$ws$$sc$";
         QTRY_VERIFY_WITH_TIMEOUT(d.sim(0)->commands().contains(expected), 20000);

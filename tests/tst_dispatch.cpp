@@ -10,7 +10,7 @@
 #include "devicesim.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "replyroute.h"
 #include "testlog.h"
 
@@ -41,8 +41,8 @@ struct OneDevice {
             qFatal("simulator does not start");
         o.reset(new Orvane);
         o->startRefreshTimer(0);
-        A::addDevice(*o, QStringLiteral("Pond"), sim.port(), QStringLiteral("1234"));
-        A::selectSingle(*o, 0);
+        ts::addDevice(*o, QStringLiteral("Pond"), sim.port(), QStringLiteral("1234"));
+        ts::selectSingle(*o, 0);
     }
 };
 } // namespace
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(d.sim.connectionCount(), 1);
         QCOMPARE(ok.count(), 2);
         QCOMPARE(emptied.count(), 1);
-        QVERIFY(A::queue(*d.o).isEmpty());
+        QVERIFY(ts::queue(*d.o).isEmpty());
         QVERIFY(!A::busy(*d.o));
         QCOMPARE(d.sim.model().reg(0x40), 0x12u);
     }
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(d.sim.commands(), (QList<QByteArray>{ kWrite1 }));
         QCOMPARE(refused.count(), 1);
         QCOMPARE(ok.count(), 0);
-        QVERIFY(A::queue(*d.o).isEmpty());
+        QVERIFY(ts::queue(*d.o).isEmpty());
 
         // an answered state read is no refusal
         d.sim.clearCannedReplies();
@@ -162,12 +162,12 @@ private slots:
         QSignalSpy emptied(d.o.data(), &Orvane::cmdBufferEmpty);
         QSignalSpy jobEnds(d.o.data(), &Orvane::qmlWorkerDisconnectedSignal);
         A::queueCommand(*d.o, kWrite1, 0);
-        A::keepSocket(*d.o) = true;
+        A::pollFlags(*d.o).keepSocket = true;
 
         d.o->readDevices();
         QTRY_COMPARE_WITH_TIMEOUT(ok.count(), 1, kBound);
         QCOMPARE(emptied.count(), 1);
-        QVERIFY(!A::keepSocket(*d.o));
+        QVERIFY(!A::pollFlags(*d.o).keepSocket);
         QVERIFY(A::busy(*d.o));
 
         // a command waits in the queue; the device repeats itself meanwhile
@@ -175,7 +175,7 @@ private slots:
         d.sim.sendRaw("$OK$");
         QTest::qWait(500);
         QCOMPARE(ok.count(), 1);
-        QCOMPARE(A::queue(*d.o).size(), 1);
+        QCOMPARE(ts::queue(*d.o).size(), 1);
         QCOMPARE(d.sim.openConnectionCount(), 1);
         QCOMPARE(jobEnds.count(), 0);
 
@@ -183,7 +183,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
         QCOMPARE(d.sim.commands(), (QList<QByteArray>{ kWrite1, "$DeviceState$$gs$$sc$" }));
         QCOMPARE(d.sim.connectionCount(), 1);
-        QVERIFY(A::queue(*d.o).isEmpty());
+        QVERIFY(ts::queue(*d.o).isEmpty());
     }
 
     // A command queued for another device while a job runs is not sent on that job's
@@ -197,10 +197,10 @@ private slots:
         QScopedPointer<Orvane> o(new Orvane);
         o->startRefreshTimer(0);
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
-        A::addDevice(*o, "A", group.device(0)->port(), "1234");
-        A::addDevice(*o, "B", group.device(1)->port(), "1234");
+        ts::addDevice(*o, "A", group.device(0)->port(), "1234");
+        ts::addDevice(*o, "B", group.device(1)->port(), "1234");
 
-        A::cycleStart(*o);
+        ts::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 1, kBound);
         A::queueCommand(*o, kWrite1, 1);
         A::queueCommand(*o, kWrite2, 0);
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(group.device(0)->commands(), (QList<QByteArray>{ "$DeviceState$$gs$$sc$", kWrite2 }));
         QCOMPARE(group.device(1)->commands(), QList<QByteArray>{ kWrite1 });
         QCOMPARE(group.device(0)->connectionCount(), 1);
-        QVERIFY(A::queue(*o).isEmpty());
+        QVERIFY(ts::queue(*o).isEmpty());
     }
 
     // A read-only PIN: the state reply ends with "$Ero$", the record is marked read-only
@@ -226,7 +226,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
         QVERIFY(ro.count() >= 1);
         QCOMPARE(nro.count(), 0);
-        QVERIFY(OrvaneTestAccess::records(*d.o).at(0).readOnly);
+        QVERIFY(ts::records(*d.o).at(0).readOnly);
 
         const int roBefore = int(ro.count());
         d.sim.model().readOnlyPin.clear();
@@ -235,7 +235,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 2, kBound);
         QVERIFY(nro.count() >= 1);
         QCOMPARE(ro.count(), roBefore);
-        QVERIFY(!OrvaneTestAccess::records(*d.o).at(0).readOnly);
+        QVERIFY(!ts::records(*d.o).at(0).readOnly);
     }
 
     // In the event-history export the connection stays open after a block (the export
@@ -266,7 +266,7 @@ private slots:
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
         }
-        QVERIFY(A::queue(*d.o).isEmpty());
+        QVERIFY(ts::queue(*d.o).isEmpty());
     }
 
     // A handler that lets the event loop run while a reply is handled (a screen or a
@@ -278,12 +278,12 @@ private slots:
         QVERIFY(group.start(2, 0, plainModel()));
         QScopedPointer<Orvane> o(new Orvane);
         o->startRefreshTimer(0);
-        A::addDevice(*o, "A", group.device(0)->port(), "1234");
-        A::addDevice(*o, "B", group.device(1)->port(), "1234");
+        ts::addDevice(*o, "A", group.device(0)->port(), "1234");
+        ts::addDevice(*o, "B", group.device(1)->port(), "1234");
 
         QStringList events;
         connect(o.data(), &Orvane::nroRequest, this, [&]() {
-            const int device = A::cursor(*o);
+            const int device = A::scheduler(*o).cursor();
             events << QStringLiteral("reply %1 begins").arg(device);
             // the device closes the connection right after its reply; the job end
             // reaches the controller while this handler still waits
@@ -295,7 +295,7 @@ private slots:
             events << QStringLiteral("job end");
         });
 
-        A::cycleStart(*o);
+        ts::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(events.size(), 6, kBound);
         QTest::qWait(300);
         QCOMPARE(events, (QStringList{ "reply 0 begins", "reply 0 ends", "job end",
@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(group.device(0)->requests().size(), 1);
         QCOMPARE(group.device(1)->requests().size(), 1);
         QVERIFY(!A::busy(*o));
-        QVERIFY(A::queue(*o).isEmpty());
+        QVERIFY(ts::queue(*o).isEmpty());
     }
 };
 

@@ -20,7 +20,7 @@
 
 #include "devicesim.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "testlog.h"
 
 using A = OrvaneTestAccess;
@@ -123,7 +123,7 @@ Run readOut(const SimDeviceModel &model, Kind kind, Disturbance disturbance)
                      });
     bool started = false;   // declared before `o`: it outlives o's connections
     Orvane o;
-    A::showSimulatedDevice(o, sim);
+    ts::showSimulatedDevice(o, sim);
     QTemporaryDir dir;
     const QString url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("export.csv"))).toString();
     QSignalSpy ok(&o, &Orvane::okReceived);
@@ -168,7 +168,7 @@ Run readOut(const SimDeviceModel &model, Kind kind, Disturbance disturbance)
     // The export closes its connection; no copy of a page request is left to go out later.
     if (!QTest::qWaitFor([&o]() { return !A::busy(o); }, kBound))
         run.ended = false;
-    for (const QByteArray &queued : A::queue(o))
+    for (const QByteArray &queued : ts::queue(o))
         if (isExportRequest(kind, queued))
             run.leftOver << queued;
     run.file = readAll(dir.filePath(QStringLiteral("export.csv")));
@@ -256,7 +256,7 @@ void TestExportResume::logReadOutRightAfterAHistoryReadOut()
     DeviceSimulator sim(model);
     QVERIFY(sim.start());
     Orvane o;
-    A::showSimulatedDevice(o, sim);
+    ts::showSimulatedDevice(o, sim);
     o.refreshDeviceState();   // the poll that reports the write address
     QTRY_VERIFY_WITH_TIMEOUT(sim.commands().contains("$DeviceState$$gs$$sc$") && !A::busy(o), kBound);
     QTemporaryDir dir;
@@ -292,7 +292,7 @@ void TestExportResume::cancelledReadOutRestartedAtOnceKeepsItsFile()
     DeviceSimulator sim(model);
     QVERIFY(sim.start());
     Orvane o;
-    A::showSimulatedDevice(o, sim);
+    ts::showSimulatedDevice(o, sim);
     QTemporaryDir dir;
     const QString first = dir.filePath(QStringLiteral("export.csv"));
     const QString second = dir.filePath(QStringLiteral("again.csv"));

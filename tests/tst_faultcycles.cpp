@@ -9,12 +9,10 @@
 #include "devicesim.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "pollingcycle.h"
 #include "processmemory.h"
 #include "testlog.h"
-
-using A = OrvaneTestAccess;
 
 // AddressSanitizer keeps freed memory in its quarantine: resident sizes say nothing then.
 #if defined(__SANITIZE_ADDRESS__)
@@ -124,9 +122,9 @@ void pollCycles(DeviceSimulatorGroup &group, bool withWatchdogFaults, int cycles
     o.startRefreshTimer(0);
     // A failed attempt ends after 1 s without activity instead of 4 s (the slow
     // devices answer after 150 ms).
-    A::setWatchdog(o, 1000, 2000);
+    ts::setWatchdog(o, 1000, 2000);
     for (int i = 0; i < kDevices; ++i)
-        A::addDevice(o, QStringLiteral("Device %1").arg(i), group.device(i)->port());
+        ts::addDevice(o, QStringLiteral("Device %1").arg(i), group.device(i)->port());
     QSignalSpy jobEnds(&o, &Orvane::qmlWorkerDisconnectedSignal);
     LastRows rows;
     rows.watch(o);
@@ -138,11 +136,11 @@ void pollCycles(DeviceSimulatorGroup &group, bool withWatchdogFaults, int cycles
             const Kind k = kindOf(i, withWatchdogFaults);
             // Every cycle alike: not held back from the cycle before.
             if (k == Kind::Refused || k == Kind::Flood)
-                A::oneAttemptLeft(o, i);   // given up after the next attempt
+                ts::oneAttemptLeft(o, i);   // given up after the next attempt
             else if (k == Kind::Silent)
-                A::twoAttemptsLeft(o, i);  // after the next two
+                ts::twoAttemptsLeft(o, i);  // after the next two
         }
-        QVERIFY2(runPollingCycle<A>(o, kCycleBound), qPrintable(QStringLiteral("cycle %1 did not end").arg(c)));
+        QVERIFY2(runPollingCycle(o, kCycleBound), qPrintable(QStringLiteral("cycle %1 did not end").arg(c)));
         QCOMPARE(jobEnds.count(), jobsPerCycle(withWatchdogFaults));
         for (int i = 0; i < kDevices; ++i) {
             const Kind k = kindOf(i, withWatchdogFaults);
@@ -150,22 +148,22 @@ void pollCycles(DeviceSimulatorGroup &group, bool withWatchdogFaults, int cycles
             const QByteArray what = QStringLiteral("cycle %1 device %2").arg(c).arg(i).toUtf8();
             if (answers(k)) {
                 QVERIFY2(row.value("serialnumber").toString() == QStringLiteral("SN: %1").arg(kSerialA + i), what);
-                QVERIFY2(A::wlanStatusOf(o, i) == 1 && A::pinStatusOf(o, i) == 0, what);
+                QVERIFY2(ts::wlanStatusOf(o, i) == 1 && ts::pinStatusOf(o, i) == 0, what);
             } else if (k == Kind::WrongPin) {
-                QVERIFY2(row.value("pinstatus").toInt() == 1 && A::wlanStatusOf(o, i) == 0, what);
+                QVERIFY2(row.value("pinstatus").toInt() == 1 && ts::wlanStatusOf(o, i) == 0, what);
             } else {
                 QVERIFY2(row.value("serialnumber").toString() == QLatin1String("Connecting failed..."), what);
-                QVERIFY2(A::wlanStatusOf(o, i) == 0 && A::pinStatusOf(o, i) == 0, what);
+                QVERIFY2(ts::wlanStatusOf(o, i) == 0 && ts::pinStatusOf(o, i) == 0, what);
             }
         }
         // The state request of a device that timed out waits for that device's next
         // job; nothing else stays queued, and nothing piles up from cycle to cycle.
-        QCOMPARE(A::queue(o).size(), A::queueDevices(o).size());
-        for (int k = 0; k < A::queue(o).size(); ++k) {
-            QCOMPARE(A::queue(o).at(k), QByteArray("$DeviceState$$gs$$sc$"));
-            const int device = A::queueDevices(o).at(k);
+        QCOMPARE(ts::queue(o).size(), ts::queueDevices(o).size());
+        for (int k = 0; k < ts::queue(o).size(); ++k) {
+            QCOMPARE(ts::queue(o).at(k), QByteArray("$DeviceState$$gs$$sc$"));
+            const int device = ts::queueDevices(o).at(k);
             QVERIFY2(timesOut(kindOf(device, withWatchdogFaults)), QByteArray::number(device));
-            QCOMPARE(A::queueDevices(o).count(device), 1);
+            QCOMPARE(ts::queueDevices(o).count(device), 1);
         }
         // The simulators keep every request they received; that log is the test's, not
         // the controller's.

@@ -9,7 +9,7 @@
 #include "devicesim.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "pollingcycle.h"
 #include "testlog.h"
 
@@ -88,7 +88,7 @@ bool anyRowWith(const QSignalSpy &rows, int index, const char *key, const QStrin
 bool runCycle(Orvane &o, QSignalSpy &jobEnds, int boundMs)
 {
     const qsizetype before = jobEnds.count();
-    return runPollingCycle<A>(o, boundMs) && jobEnds.count() > before;
+    return runPollingCycle(o, boundMs) && jobEnds.count() > before;
 }
 
 // Three simulated devices in one list, the middle one to be made faulty, and a
@@ -107,9 +107,9 @@ struct ThreeDevices
         o.reset(new Orvane);
         o->startRefreshTimer(0);
         // A failed attempt ends after 1 s without activity instead of 4 s.
-        A::setWatchdog(*o, 1000, 2000);
+        ts::setWatchdog(*o, 1000, 2000);
         for (int i = 0; i < 3; ++i)
-            A::addDevice(*o, QStringLiteral("Pond %1").arg(i), group.device(i)->port());
+            ts::addDevice(*o, QStringLiteral("Pond %1").arg(i), group.device(i)->port());
         return true;
     }
 };
@@ -174,7 +174,7 @@ void TestFaults::faultShowsInRowAndCycleGoesOn()
     QCOMPARE(lastRow(rows, 1).value("devicewlanstatus").toInt(), 1);
 
     applyFault(faulty, fault);
-    A::twoAttemptsLeft(*o, 1);
+    ts::twoAttemptsLeft(*o, 1);
     // The spy keeps every row: the controller emits only rows that changed, so the
     // last row per device is what the screen shows.
     const int connectionsBefore = faulty->connectionCount();
@@ -197,12 +197,12 @@ void TestFaults::faultShowsInRowAndCycleGoesOn()
         QCOMPARE(row.value("serialnumber").toString(), QStringLiteral("Connecting failed..."));
         QCOMPARE(row.value("devicewlanstatus").toInt(), 0);
         QCOMPARE(row.value("pinstatus").toInt(), 0);
-        QCOMPARE(A::wlanStatus(*o).at(1), 0);
+        QCOMPARE(ts::wlanStatus(*o).at(1), 0);
         break;
     case Outcome::PinRefused:
         QCOMPARE(row.value("pinstatus").toInt(), 1);
         QCOMPARE(row.value("devicewlanstatus").toInt(), 0);
-        QCOMPARE(A::pinStatus(*o).at(1), 1);
+        QCOMPARE(ts::pinStatus(*o).at(1), 1);
         break;
     }
     // The healthy neighbours are untouched.
@@ -217,7 +217,7 @@ void TestFaults::faultShowsInRowAndCycleGoesOn()
     QCOMPARE(lastRow(rows, 1).value("serialnumber").toString(), serialText);
     QCOMPARE(lastRow(rows, 1).value("devicewlanstatus").toInt(), 1);
     QCOMPARE(lastRow(rows, 1).value("pinstatus").toInt(), 0);
-    QCOMPARE(A::pinStatus(*o).at(1), 0);
+    QCOMPARE(ts::pinStatus(*o).at(1), 0);
 }
 
 void TestFaults::queuedWriteStaysWithFailingDevice_data()
@@ -249,21 +249,21 @@ void TestFaults::queuedWriteStaysWithFailingDevice()
     const QByteArray write = "$wrmm$00800000a5a5$ws$$sc$";   // register 128 := 0xA5A5
 
     applyFault(faulty, fault);
-    A::twoAttemptsLeft(*o, 1);
+    ts::twoAttemptsLeft(*o, 1);
     A::queueCommand(*o, write, 1);
     QVERIFY(runCycle(*o, jobEnds, kCycleBound));
     QCOMPARE(dropped.count(), announced ? 1 : 0);
     if (announced)
         QCOMPARE(dropped.at(0), (QList<QVariant>{ QStringLiteral("Pond 1"), QStringLiteral("write") }));
     clearFault(faulty);
-    A::twoAttemptsLeft(*o, 1);
+    ts::twoAttemptsLeft(*o, 1);
     QVERIFY(runCycle(*o, jobEnds, kCycleBound));
 
     for (int neighbour : { 0, 2 }) {
         QVERIFY2(!f.group.device(neighbour)->commands().contains(write), qPrintable(QString::number(neighbour)));
         QVERIFY(f.group.device(neighbour)->model().reg(128) != 0xA5A5u);
     }
-    QVERIFY(A::queue(*o).isEmpty());
+    QVERIFY(ts::queue(*o).isEmpty());
     // At most the one request of the failed job reached the device, never a later one.
     QVERIFY(faulty->commands().count(write) <= 1);
     if (fault != Fault::CloseMidReply)   // a cut reply may follow an applied write

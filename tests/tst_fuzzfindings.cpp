@@ -12,7 +12,7 @@
 #include "logpage.h"
 #include "logpagecsv.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "records.h"
 #include "settingsfile.h"
 #include "settingsfile.h"
@@ -102,26 +102,26 @@ void TstFuzzFindings::dataExportRefusesWriteAddressOutsideRing()
     QFETCH(bool, starts);
 
     Orvane o;
-    A::quiet(o);
-    A::addClosedPortDevice(o);
-    A::readOutCounter(o) = 0;
+    ts::quiet(o);
+    ts::addClosedPortDevice(o);
+    A::scheduler(o).setCursor(0);
     A::stateReply(o, "$DeviceState$1|180\r2|5\rb6|" + addressWord + "\r$End$");
-    A::clearQueue(o);   // the follow-up request of the state reply
-    const int windowBefore = A::window(o);
+    ts::clearQueue(o);   // the follow-up request of the state reply
+    const int windowBefore = A::screen(o).window;
 
     QTemporaryDir dir;
     QSignalSpy progress(&o, &Orvane::refreshSaveDataProgressbar);
     o.startReadDeviceData(QUrl::fromLocalFile(dir.filePath(QStringLiteral("log.csv"))).toString(), 1);
 
     if (starts) {
-        QVERIFY(A::saveDataRunning(o));
-        QCOMPARE(A::cmdBuffer(o).size(), 1);
-        QCOMPARE(A::cmdBuffer(o).first(), "$do$12\r$pl$" + QByteArray::number(0x1A2000 - 0x12000) + "\r$do$$sc$");
+        QVERIFY(A::pollFlags(o).saveDataRunning);
+        QCOMPARE(ts::queue(o).size(), 1);
+        QCOMPARE(ts::queue(o).first(), "$do$12\r$pl$" + QByteArray::number(0x1A2000 - 0x12000) + "\r$do$$sc$");
         return;
     }
-    QVERIFY(!A::saveDataRunning(o));
-    QVERIFY(A::cmdBuffer(o).isEmpty());
-    QCOMPARE(A::window(o), windowBefore);
+    QVERIFY(!A::pollFlags(o).saveDataRunning);
+    QVERIFY(ts::queue(o).isEmpty());
+    QCOMPARE(A::screen(o).window, windowBefore);
     // The screens get the end of the export, so their progress popup closes.
     QVERIFY(progress.wait(5000) || !progress.isEmpty());
     QCOMPARE(progress.last().at(0).toInt(), 101);
@@ -173,10 +173,10 @@ void TstFuzzFindings::settingsImportSurvivesOversizedStreamedValue()
     common += timers;
     const auto importedCommands = [](const QByteArray &content) {
         Orvane o;
-        A::quiet(o);
-        A::addClosedPortDevice(o);
-        A::setDeviceType(o, 0, 3);   // one sensor, three outputs
-        A::readOutCounter(o) = 0;
+        ts::quiet(o);
+        ts::addClosedPortDevice(o);
+        ts::setDeviceType(o, 0, 3);   // one sensor, three outputs
+        A::scheduler(o).setCursor(0);
         const QString folder = A::settingsFolder(o);
         QDir().mkpath(folder);
         QFile file(folder + QStringLiteral("/Fremd.orvaneVimo"));
@@ -184,7 +184,7 @@ void TstFuzzFindings::settingsImportSurvivesOversizedStreamedValue()
             return QList<QByteArray>{ "file not written" };
         file.close();
         o.importDeviceSetting(QStringLiteral("Fremd.orvaneVimo"));
-        return A::cmdBuffer(o);
+        return ts::queue(o);
     };
     const QList<QByteArray> plain = importedCommands(common + "TimerTableDauer0i0=\n" + "TimerTableStartzeit0i0=\n");
     const QList<QByteArray> broken = importedCommands(common + "TimerTableDauer0i0=" + value + "\n"

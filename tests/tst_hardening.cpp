@@ -66,7 +66,7 @@ Orvane *makeController()
     auto *o = new Orvane;
     o->startRefreshTimer(0);
     // A failed attempt ends after half a second without activity instead of 4 s.
-    A::fastWatchdog(*o);
+    ts::fastWatchdog(*o);
     return o;
 }
 
@@ -128,20 +128,20 @@ private slots:
         QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("pin", "invalidCharacters"),
             refusal("port", "outOfRange"), refusal("port", "outOfRange"),
             refusal("address", "invalidCharacters") }));
-        QVERIFY(A::devices(o).isEmpty());
+        QVERIFY(ts::devices(o).isEmpty());
 
         o.addDeviceToSettings("192.168.1.30", "Koi", "", "30000", "1234", false, false, "");
-        QCOMPARE(A::devices(o).size(), 1);
+        QCOMPARE(ts::devices(o).size(), 1);
         refused.clear();
         o.addDeviceToSettings("192.168.1.31", "Koi", "", "30000", "12\r34", false, true, "Koi");
         o.addDeviceToSettings("192.168.1.31", "Koi", "", "131071", "1234", false, true, "Koi");
         QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("pin", "invalidCharacters"),
             refusal("port", "outOfRange") }));
         A::readDeviceSettingLists(o);
-        QCOMPARE(A::devices(o).size(), 1);
-        QCOMPARE(A::devices(o).at(0).ipaddress, QStringLiteral("192.168.1.30"));
-        QCOMPARE(A::devices(o).at(0).pin, QStringLiteral("1234"));
-        QCOMPARE(A::devices(o).at(0).port, QStringLiteral("30000"));
+        QCOMPARE(ts::devices(o).size(), 1);
+        QCOMPARE(ts::devices(o).at(0).ipaddress, QStringLiteral("192.168.1.30"));
+        QCOMPARE(ts::devices(o).at(0).pin, QStringLiteral("1234"));
+        QCOMPARE(ts::devices(o).at(0).port, QStringLiteral("30000"));
     }
 
     // A list file that brings such a PIN or port is refused as a whole; the list stays.
@@ -161,14 +161,14 @@ private slots:
         QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("deviceList", "invalidCharacters"),
             refusal("deviceList", "outOfRange"), refusal("deviceList", "invalidCharacters") }));
         A::readDeviceSettingLists(o);
-        QCOMPARE(namesOf(A::devices(o)), QStringList { "Mine" });
+        QCOMPARE(namesOf(ts::devices(o)), QStringList { "Mine" });
 
         // The same file with a sound PIN and port imports.
         writeFile(listFolder() + "Good.ini", listFileWith("4711", "30001"));
         refused.clear();
         o.importSetting("Good.ini");
         QCOMPARE(refused.count(), 0);
-        QCOMPARE(namesOf(A::devices(o)), QStringList { "Koi" });
+        QCOMPARE(namesOf(ts::devices(o)), QStringList { "Koi" });
     }
 
     // A PIN or port already in the store (an older version saved it) never reaches a
@@ -187,22 +187,22 @@ private slots:
 
         QScopedPointer<Orvane> o(makeController());
         A::readDeviceSettingLists(*o);
-        QCOMPARE(A::devices(*o).size(), 3);
+        QCOMPARE(ts::devices(*o).size(), 3);
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
-        A::stopReadAll(*o) = false;
-        A::cycleStart(*o);
+        A::screen(*o).stopReadAll = false;
+        ts::cycleStart(*o);
         QTRY_VERIFY_WITH_TIMEOUT(jobEnds.count() >= 1, kBound);
-        QTRY_VERIFY_WITH_TIMEOUT(!A::workerBusy(*o), kBound);
+        QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
         QCOMPARE(target.connectionCount(), 0);
         QVERIFY(!sound.requests().isEmpty());
         for (const QByteArray &request : sound.requests())
             QVERIFY2(request.endsWith("$gs$$sc$$PW$1234\r\n"), request.constData());
-        QCOMPARE(A::wlanStatus(*o).value(0), 0);
-        QCOMPARE(A::wlanStatus(*o).value(1), 0);
+        QCOMPARE(ts::wlanStatus(*o).value(0), 0);
+        QCOMPARE(ts::wlanStatus(*o).value(1), 0);
 
         // Single-device mode on the injecting device: still nothing is sent.
-        A::stopReadAll(*o) = true;
-        A::selected(*o) = 0;
+        A::screen(*o).stopReadAll = true;
+        A::screen(*o).selected = 0;
         jobEnds.clear();
         o->readDevices();
         QTRY_VERIFY_WITH_TIMEOUT(jobEnds.count() >= 1, kBound);
@@ -216,11 +216,11 @@ private slots:
     void refusedDeviceTextsAreReported()
     {
         Orvane o;
-        A::devices(o) = { device("Koi") };
-        A::readOutCounter(o) = 0;
-        A::selected(o) = 0;
-        A::slot(o) = 0;
-        A::workerBusy(o) = true;   // queued commands stay in the queue
+        ts::devices(o) = { device("Koi") };
+        A::scheduler(o).setCursor(0);
+        A::screen(o).selected = 0;
+        A::screen(o).sensorSlot = 0;
+        A::busy(o) = true;   // queued commands stay in the queue
         QSignalSpy refused(&o, &Orvane::inputRefused);
 
         o.writeSensorName(QStringLiteral("a$b"));
@@ -228,19 +228,19 @@ private slots:
         o.on_WriteMailMobil_clicked(2, QStringLiteral("a@b.example\r\n$do$1"));
         o.on_WriteMailMobil_clicked(5, QStringLiteral("Phone$"));
         o.on_WriteMailMobil_clicked(10, QStringLiteral("Pond\n"));
-        A::firebaseId(o) = QStringLiteral("id$x");
+        A::appSettings(o).firebaseId = QStringLiteral("id$x");
         o.on_WriteMailMobil_clicked(4, QStringLiteral("Phone"));
         QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("name", "invalidCharacters"),
             refusal("name", "invalidCharacters"), refusal("email", "invalidCharacters"),
             refusal("push", "invalidCharacters"), refusal("name", "invalidCharacters"),
             refusal("push", "invalidCharacters") }));
-        QVERIFY(A::cmdBuffer(o).isEmpty());
+        QVERIFY(ts::queue(o).isEmpty());
 
         refused.clear();
         o.on_WriteMailMobil_clicked(1, QStringLiteral("a@b.example"));
         o.writeSensorName(QStringLiteral("Teich"));
         QCOMPARE(refused.count(), 0);
-        QCOMPARE(A::cmdBuffer(o).size(), 2);
+        QCOMPARE(ts::queue(o).size(), 2);
     }
 
     // The refusal signals keep their places: appended after every signal the screens
@@ -290,7 +290,7 @@ private slots:
             "size=2147483647\n");
 
         Orvane o;   // reads the device list and the alarm log, and saves the list
-        QCOMPARE(namesOf(A::devices(o)), QStringList { "Koi" });
+        QCOMPARE(namesOf(ts::devices(o)), QStringList { "Koi" });
         QCOMPARE(A::alarmLog(o).entries().size(), 1);
         QCOMPARE(A::alarmLog(o).entries().at(0).alarmart, QStringLiteral("Stromausfall"));
         QCOMPARE(storedWlanProfiles().size(), 1);
@@ -326,8 +326,8 @@ private slots:
             settings.endArray();
         }
         Orvane o;
-        QCOMPARE(A::devices(o).size(), 200);
-        QCOMPARE(A::devices(o).last().name, QStringLiteral("D199"));
+        QCOMPARE(ts::devices(o).size(), 200);
+        QCOMPARE(ts::devices(o).last().name, QStringLiteral("D199"));
         QCOMPARE(A::alarmLog(o).entries().size(), 101);
         QCOMPARE(storedWlanProfiles().size(), 100);
         // A full profile list takes no further profile; a known one still changes.
@@ -381,13 +381,13 @@ private slots:
         QFETCH(QString, change);
         QFETCH(QString, reason);
         Orvane o;
-        A::devices(o) = { device("Teich") };
-        A::records(o)[0].deviceType = 5;
-        A::records(o)[0].fw = 180;
-        A::readOutCounter(o) = 0;
-        A::selected(o) = 0;
-        A::workerBusy(o) = true;
-        A::listName(o) = QStringLiteral("Liste");
+        ts::devices(o) = { device("Teich") };
+        ts::records(o)[0].deviceType = 5;
+        ts::records(o)[0].fw = 180;
+        A::scheduler(o).setCursor(0);
+        A::screen(o).selected = 0;
+        A::busy(o) = true;
+        A::appSettings(o).listName = QStringLiteral("Liste");
         o.exportDeviceSetting(QStringLiteral("Voll"), QStringLiteral(".orvaneZenta"));
         const QString folder = listFolder() + QStringLiteral("Settings/Liste/");
         QFile exported(folder + QStringLiteral("Voll.orvaneZenta"));
@@ -433,10 +433,10 @@ private slots:
         if (reason.isEmpty()) {
             QCOMPARE(refused.count(), 0);
             // The record was never read: its timer-table times are null and skipped.
-            QCOMPARE(A::cmdBuffer(o).size(), 466 - 9 * 16);
+            QCOMPARE(ts::queue(o).size(), 466 - 9 * 16);
         } else {
             QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("settingsFile", reason) }));
-            QVERIFY(A::cmdBuffer(o).isEmpty());
+            QVERIFY(ts::queue(o).isEmpty());
         }
     }
 
@@ -483,12 +483,12 @@ private slots:
         o.addDeviceToSettings("192.168.1.30", QString(24, QLatin1Char('k')), "", "30000", "1234", false, false, "");
         QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("name", "invalidCharacters"),
             refusal("name", "invalidCharacters"), refusal("name", "tooLong") }));
-        QVERIFY(A::devices(o).isEmpty());
+        QVERIFY(ts::devices(o).isEmpty());
 
         const QString long23(23, QLatin1Char('k'));
         o.addDeviceToSettings("192.168.1.30", long23, "", "30000", "1234", false, false, "");
         o.addDeviceToSettings("192.168.1.31", long23, "", "30000", "1234", false, false, "");
-        QCOMPARE(namesOf(A::devices(o)), (QStringList { long23, long23 + "_1" }));
+        QCOMPARE(namesOf(ts::devices(o)), (QStringList { long23, long23 + "_1" }));
         refused.clear();
         o.addDeviceToSettings("192.168.1.32", long23 + "_1", "", "30000", "1234", false, true, long23 + "_1");
         o.addDeviceToSettings("192.168.1.33", "Back\\slash", "", "30000", "1234", false, true, long23);
@@ -497,10 +497,10 @@ private slots:
         QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("name", "invalidCharacters"),
             refusal("name", "invalidCharacters"), refusal("name", "tooLong") }));
         A::readDeviceSettingLists(o);
-        QCOMPARE(namesOf(A::devices(o)), (QStringList { long23, long23 + "_1" }));
-        QCOMPARE(A::devices(o).at(1).ipaddress, QStringLiteral("192.168.1.32"));
+        QCOMPARE(namesOf(ts::devices(o)), (QStringList { long23, long23 + "_1" }));
+        QCOMPARE(ts::devices(o).at(1).ipaddress, QStringLiteral("192.168.1.32"));
         o.changeDeviceName(QString(), long23, "Koi");
-        QCOMPARE(namesOf(A::devices(o)), (QStringList { "Koi", long23 + "_1" }));
+        QCOMPARE(namesOf(ts::devices(o)), (QStringList { "Koi", long23 + "_1" }));
     }
 
     // Control characters (TAB, 0x01, DEL) and text-direction overrides and isolates
@@ -532,12 +532,12 @@ private slots:
         // the device form's save and a rename
         o.addDeviceToSettings("192.168.1.30", name, "", "30000", "1234", false, false, "");
         QCOMPARE(refusals(refused), QList<QVariantList>{ invalid });
-        QVERIFY(A::devices(o).isEmpty());
+        QVERIFY(ts::devices(o).isEmpty());
         o.addDeviceToSettings("192.168.1.30", "Koi", "", "30000", "1234", false, false, "");
         refused.clear();
         o.changeDeviceName(QString(), "Koi", name);
         QCOMPARE(refusals(refused), QList<QVariantList>{ invalid });
-        QCOMPARE(namesOf(A::devices(o)), QStringList { "Koi" });
+        QCOMPARE(namesOf(ts::devices(o)), QStringList { "Koi" });
 
         // a list file
         {
@@ -551,16 +551,16 @@ private slots:
         o.importSetting("Other.ini");
         QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("deviceList", "invalidCharacters") }));
         A::readDeviceSettingLists(o);
-        QCOMPARE(namesOf(A::devices(o)), QStringList { "Koi" });
+        QCOMPARE(namesOf(ts::devices(o)), QStringList { "Koi" });
 
         // a settings file with such a sensor or output name
-        A::records(o)[0].deviceType = 5;
-        A::records(o)[0].fw = 180;
-        A::readOutCounter(o) = 0;
-        A::selected(o) = 0;
-        A::slot(o) = 0;
-        A::workerBusy(o) = true;   // queued commands stay in the queue
-        A::listName(o) = QStringLiteral("Liste");
+        ts::records(o)[0].deviceType = 5;
+        ts::records(o)[0].fw = 180;
+        A::scheduler(o).setCursor(0);
+        A::screen(o).selected = 0;
+        A::screen(o).sensorSlot = 0;
+        A::busy(o) = true;   // queued commands stay in the queue
+        A::appSettings(o).listName = QStringLiteral("Liste");
         o.exportDeviceSetting(QStringLiteral("Voll"), QStringLiteral(".orvaneZenta"));
         const QString folder = listFolder() + QStringLiteral("Settings/Liste/");
         for (const char *key : { "AktorName2", "SensorName0" }) {
@@ -574,7 +574,7 @@ private slots:
             refused.clear();
             o.importDeviceSetting(QStringLiteral("Test.orvaneZenta"));
             QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("settingsFile", "invalidCharacters") }));
-            QVERIFY(A::cmdBuffer(o).isEmpty());
+            QVERIFY(ts::queue(o).isEmpty());
         }
 
         // the name editors
@@ -582,7 +582,7 @@ private slots:
         o.writeSensorName(name);
         o.writeAktorName(name);
         QCOMPARE(refusals(refused), (QList<QVariantList>{ invalid, invalid }));
-        QVERIFY(A::cmdBuffer(o).isEmpty());
+        QVERIFY(ts::queue(o).isEmpty());
     }
 
     // A device without a name is refused as the form refuses it; the list stays.
@@ -592,14 +592,14 @@ private slots:
         QSignalSpy refused(&o, &Orvane::inputRefused);
         o.addDeviceToSettings("192.168.1.30", "", "", "30000", "1234", false, false, "");
         QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("name", "empty") }));
-        QVERIFY(A::devices(o).isEmpty());
+        QVERIFY(ts::devices(o).isEmpty());
         o.addDeviceToSettings("192.168.1.30", "Koi", "", "30000", "1234", false, false, "");
         refused.clear();
         o.addDeviceToSettings("192.168.1.31", "", "", "30000", "1234", false, true, "Koi");
         QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("name", "empty") }));
         A::readDeviceSettingLists(o);
-        QCOMPARE(namesOf(A::devices(o)), QStringList { "Koi" });
-        QCOMPARE(A::devices(o).at(0).ipaddress, QStringLiteral("192.168.1.30"));
+        QCOMPARE(namesOf(ts::devices(o)), QStringList { "Koi" });
+        QCOMPARE(ts::devices(o).at(0).ipaddress, QStringLiteral("192.168.1.30"));
     }
 
     // A list file with a name that the form would refuse, or with more devices than the
@@ -646,11 +646,11 @@ private slots:
         A::readDeviceSettingLists(o);
         if (reason.isEmpty()) {
             QCOMPARE(refused.count(), 0);
-            QVERIFY(A::devices(o).size() >= 1);
-            QVERIFY(namesOf(A::devices(o)) != QStringList { "Mine" });
+            QVERIFY(ts::devices(o).size() >= 1);
+            QVERIFY(namesOf(ts::devices(o)) != QStringList { "Mine" });
         } else {
             QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("deviceList", reason) }));
-            QCOMPARE(namesOf(A::devices(o)), QStringList { "Mine" });
+            QCOMPARE(namesOf(ts::devices(o)), QStringList { "Mine" });
         }
     }
 
@@ -667,7 +667,7 @@ private slots:
         QSignalSpy refused(&o, &Orvane::inputRefused);
         o.importSetting("Other.ini");
         QCOMPARE(refused.count(), 0);
-        QCOMPARE(namesOf(A::devices(o)), QStringList { "Koi" });
+        QCOMPARE(namesOf(ts::devices(o)), QStringList { "Koi" });
         QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
         QVERIFY(!store.contains(QStringLiteral("DeviceSettingsArray/2/name")));
         QVERIFY(!store.contains(QStringLiteral("DeviceSettingsArray/1/junk")));
@@ -680,10 +680,10 @@ private slots:
     {
         Orvane o;
         o.addDeviceToSettings("192.168.1.30", "Mine", "", "30000", "1234", false, false, "");
-        A::records(o)[0].deviceType = 5;
-        A::readOutCounter(o) = 0;
-        A::workerBusy(o) = true;
-        A::listName(o) = QStringLiteral("Liste");
+        ts::records(o)[0].deviceType = 5;
+        A::scheduler(o).setCursor(0);
+        A::busy(o) = true;
+        A::appSettings(o).listName = QStringLiteral("Liste");
         const QString settingsFolder = listFolder() + QStringLiteral("Settings/Liste/");
         writeFile(QDir::tempPath() + "/outside.ini", listFileWith("4711", "30001"));
         writeFile(settingsFolder + "Real.orvaneZenta", "[General]\nAlarm_Interval=5\n");
@@ -698,8 +698,8 @@ private slots:
         QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("deviceList", "unreadable"),
             refusal("deviceList", "unreadable"), refusal("settingsFile", "unreadable"),
             refusal("settingsFile", "unreadable") }));
-        QCOMPARE(namesOf(A::devices(o)), QStringList { "Mine" });
-        QVERIFY(A::cmdBuffer(o).isEmpty());
+        QCOMPARE(namesOf(ts::devices(o)), QStringList { "Mine" });
+        QVERIFY(ts::queue(o).isEmpty());
         QFile::remove(QDir::tempPath() + "/outside.ini");
     }
 
@@ -774,19 +774,19 @@ private slots:
         A::readDeviceSettingLists(*o);
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
         QSignalSpy acknowledged(o.data(), &Orvane::okReceived);
-        A::stopReadAll(*o) = true;
-        A::selected(*o) = 0;
+        A::screen(*o).stopReadAll = true;
+        A::screen(*o).selected = 0;
         o->readDevices();
         QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 1, kBound);
         QTest::qWait(300);   // the first piece is there and handled
         sim.sendRaw(reply.mid(cut));
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
 
-        const DeviceStruct &record = A::records(*o).at(0);
+        const DeviceStruct &record = ts::records(*o).at(0);
         QCOMPARE(record.alarmEmail[0], QStringLiteral("a$OK$@example.net"));
         QCOMPARE(record.sensorName[5], QStringLiteral("Last    "));
         QCOMPARE(record.reachCount, 3);
-        QCOMPARE(A::pinStatus(*o).value(0), 0);
+        QCOMPARE(ts::pinStatus(*o).value(0), 0);
         QCOMPARE(acknowledged.count(), 0);
     }
 
@@ -823,20 +823,20 @@ private slots:
         QScopedPointer<Orvane> o(makeController());
         // The idle watchdog as in use (the trickle's gaps stay below it); an answer
         // deadline of two and a half gaps.
-        A::setWatchdog(*o, 0, qMin(TcpWorker::AnswerDeadlineMs, 5 * gapMs / 2));
+        ts::setWatchdog(*o, 0, qMin(TcpWorker::AnswerDeadlineMs, 5 * gapMs / 2));
         A::readDeviceSettingLists(*o);
         // Two attempts on the failing device (the first and its retry at once) before it
         // is given up for this cycle.
-        A::twoAttemptsLeft(*o, 1);
+        ts::twoAttemptsLeft(*o, 1);
         QSignalSpy rows(o.data(), &Orvane::addDeviceToOverviewList);
-        A::stopReadAll(*o) = false;
-        A::cycleStart(*o);
+        A::screen(*o).stopReadAll = false;
+        ts::cycleStart(*o);
         QTRY_VERIFY_WITH_TIMEOUT(!behind.requests().isEmpty(), 3 * TcpWorker::AnswerDeadlineMs + kBound);
         QCOMPARE(first.requests().size(), 1);
         QCOMPARE(trickling.requests().size(), 2);
-        QCOMPARE(A::wlanStatus(*o).value(1), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!A::workerBusy(*o), kBound);
-        QCOMPARE(A::records(*o).at(2).reachCount, 3);
+        QCOMPARE(ts::wlanStatus(*o).value(1), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
+        QCOMPARE(ts::records(*o).at(2).reachCount, 3);
     }
 
     // ---- import size limits --------------------------------------------------------
@@ -847,10 +847,10 @@ private slots:
     {
         Orvane o;
         o.addDeviceToSettings("192.168.1.30", "Mine", "", "30000", "1234", false, false, "");
-        A::records(o)[0].deviceType = 5;
-        A::readOutCounter(o) = 0;
-        A::workerBusy(o) = true;
-        A::listName(o) = QStringLiteral("Liste");
+        ts::records(o)[0].deviceType = 5;
+        A::scheduler(o).setCursor(0);
+        A::busy(o) = true;
+        A::appSettings(o).listName = QStringLiteral("Liste");
         const QString settingsFolder = listFolder() + QStringLiteral("Settings/Liste/");
         const auto makeFile = [](const QString &path, const QByteArray &head, qint64 size) {
             writeFile(path, head);
@@ -877,8 +877,8 @@ private slots:
         QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("deviceList", "tooLarge"),
             refusal("settingsFile", "tooLarge"), refusal("deviceList", "unreadable"),
             refusal("deviceList", "tooLarge") }));
-        QCOMPARE(namesOf(A::devices(o)), QStringList { "Mine" });
-        QVERIFY(A::cmdBuffer(o).isEmpty());
+        QCOMPARE(namesOf(ts::devices(o)), QStringList { "Mine" });
+        QVERIFY(ts::queue(o).isEmpty());
     }
 
     // ---- log volume ------------------------------------------------------------------
@@ -888,8 +888,8 @@ private slots:
     void repeatedFaultsAreLoggedOncePerReply()
     {
         Orvane o;
-        A::devices(o) = { device("Koi") };
-        A::readOutCounter(o) = 0;
+        ts::devices(o) = { device("Koi") };
+        A::scheduler(o).setCursor(0);
         QByteArray timerTable = "$GetTimerTable$";
         for (int i = 0; i < 144; ++i)
             timerTable += QByteArray::number(i, 16) + "|zz" + QByteArray::number(i) + "\r";
@@ -1046,7 +1046,7 @@ private slots:
         QVERIFY(fileText(storePath).contains(QLatin1String("73915")));
         {
             Orvane o;   // the start reads, migrates and saves the list
-            QCOMPARE(A::devices(o).at(0).pin, QStringLiteral("73915"));
+            QCOMPARE(ts::devices(o).at(0).pin, QStringLiteral("73915"));
             o.addDeviceToSettings("192.168.1.12", "Neu", "", "30000", "48151", false, false, "");
             o.exportSetting(QStringLiteral("Garten"));
         }
@@ -1066,13 +1066,13 @@ private slots:
         // The next start opens them again and writes nothing new.
         const QString before = fileText(storePath);
         Orvane again;
-        QCOMPARE(A::devices(again).at(0).pin, QStringLiteral("73915"));
-        QCOMPARE(A::devices(again).at(2).pin, QStringLiteral("48151"));
+        QCOMPARE(ts::devices(again).at(0).pin, QStringLiteral("73915"));
+        QCOMPARE(ts::devices(again).at(2).pin, QStringLiteral("48151"));
         QCOMPARE(fileText(storePath), before);
 
         // A list file brings its PINs in the clear; the store gets them sealed.
         again.importSetting(QStringLiteral("Garten.ini"));
-        QCOMPARE(A::devices(again).at(2).pin, QStringLiteral("48151"));
+        QCOMPARE(ts::devices(again).at(2).pin, QStringLiteral("48151"));
         QVERIFY(!fileText(storePath).contains(QLatin1String("48151")));
     }
 
@@ -1097,8 +1097,8 @@ private slots:
         o.setSavedDevicesToList();
         QCOMPARE(unreadable.count(), 1);
         QCOMPARE(unreadable.at(0), (QVariantList{ QStringLiteral("pin"), 1 }));
-        QCOMPARE(A::devices(o).at(0).pin, QString());
-        QCOMPARE(A::devices(o).at(1).pin, QStringLiteral("1234"));
+        QCOMPARE(ts::devices(o).at(0).pin, QString());
+        QCOMPARE(ts::devices(o).at(1).pin, QStringLiteral("1234"));
         o.enableDisableDevice(QStringLiteral("Teich"));   // a save of the list
         store.sync();
         QCOMPARE(store.value(QStringLiteral("DeviceSettingsArray/1/pin")).toString(), tampered);
@@ -1109,7 +1109,7 @@ private slots:
         QCOMPARE(store.value(QStringLiteral("DeviceSettingsArray/1/portnummer")).toString(), QStringLiteral("30001"));
         o.addDeviceToSettings("192.168.1.10", "Koi", "", "30000", "2222", false, true, "Koi");
         A::readDeviceSettingLists(o);
-        QCOMPARE(A::devices(o).at(0).pin, QStringLiteral("2222"));
+        QCOMPARE(ts::devices(o).at(0).pin, QStringLiteral("2222"));
     }
 
     // "Default.ini" and the list file of the name "default" are one list file: one name,

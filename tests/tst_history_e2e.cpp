@@ -7,7 +7,7 @@
 
 #include "devicesim.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "testlog.h"
 
 namespace {
@@ -20,13 +20,13 @@ const QByteArray kPin = "4711";
 // so its record carries the firmware the history format depends on.
 bool openDevice(Orvane &o, DeviceSimulator &sim)
 {
-    A::language(o) = 0;
-    A::saved(o) = { DeviceConnEntry{ QStringLiteral("127.0.0.1"), QString::number(sim.port()),
+    A::appSettings(o).language = 0;
+    ts::devices(o) = { DeviceConnEntry{ QStringLiteral("127.0.0.1"), QString::number(sim.port()),
                                      QStringLiteral("Teich"), QString(), QString::fromLatin1(kPin), 1, false } };
     o.stopReadAllDevices(QStringLiteral("Teich"));
     o.refreshDeviceState();
     const int fw = sim.model().firmware;
-    if (!QTest::qWaitFor([&] { return A::device(o, 0).fw == fw && !A::workerBusy(o); }, kWait))
+    if (!QTest::qWaitFor([&] { return ts::record(o, 0).fw == fw && !A::busy(o); }, kWait))
         return false;
     sim.clearRequests();
     return true;
@@ -174,7 +174,7 @@ void TestHistoryE2E::sensorHistoryStaysWithItsSlot()
     o.setSensorSteckplatzToRead(3);
     o.sendChangeSensorReadDauer(2);
     QTRY_COMPARE_WITH_TIMEOUT(rowSpy.size(), 3, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(!A::workerBusy(o), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o), kWait);
 
     // the history table of slot 3 gets the kept records at once, without a request
     rowSpy.clear();
@@ -214,8 +214,8 @@ void TestHistoryE2E::timerTable()
     for (int e = 0; e < 16; ++e)
         QCOMPARE(entrySpy.at(e).at(0).toInt(), e);
     QCOMPARE(entrySpy.at(3).mid(1), (QVariantList{ "08", "15", "00", "00", "15" }));
-    QCOMPARE(A::device(o, 0).timerTableStartzeit[1][3], QTime(8, 15));
-    QCOMPARE(A::device(o, 0).timerTableDauer[1][3], QTime(0, 0, 15));
+    QCOMPARE(ts::record(o, 0).timerTableStartzeit[1][3], QTime(8, 15));
+    QCOMPARE(ts::record(o, 0).timerTableDauer[1][3], QTime(0, 0, 15));
 }
 
 QTEST_GUILESS_MAIN(TestHistoryE2E)

@@ -7,7 +7,7 @@
 
 #include "historyparse.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "signalrecorder.h"
 #include "testlog.h"
 
@@ -145,7 +145,7 @@ void TestHistoryParse::timerEntry()
     QFETCH(QStringList, texts);
 
     Orvane o;
-    A::slot(o) = 1;
+    A::screen(o).sensorSlot = 1;
     auto lines = emptyTimerLines();
     lines[0x12].second = word;   // output 1, entry 2
     QSignalSpy entries(&o, &Orvane::emitTimerTableEintrag);
@@ -159,7 +159,7 @@ void TestHistoryParse::timerEntry()
     QCOMPARE((QStringList{ e.at(1).toString(), e.at(2).toString(), e.at(3).toString(), e.at(4).toString(),
                            e.at(5).toString() }),
              texts);
-    const DeviceStruct &d = A::device(o, 0);
+    const DeviceStruct &d = ts::record(o, 0);
     QCOMPARE(d.timerTableStartzeit[1][2], start);
     QCOMPARE(d.timerTableDauer[1][2], duration);
 }
@@ -167,18 +167,18 @@ void TestHistoryParse::timerEntry()
 void TestHistoryParse::timerTablePositionStoresKeyEmits()
 {
     Orvane o;
-    A::slot(o) = 0;
+    A::screen(o).sensorSlot = 0;
     // Lines in reverse key order: position i carries key 143 - i.
     QList<QPair<QByteArray, QByteArray>> lines;
     for (int i = 0; i < 144; ++i)
         lines << qMakePair(QByteArray::number(143 - i, 16), QByteArray("0"));
     lines[0].second = "0000010A";     // key 143 (output 8): 01:10
     lines[143].second = "00000217";   // key 0 (output 0): 02:23
-    A::pinStatus(o)[0] = 1;
+    ts::pinStatus(o)[0] = 1;
     QSignalSpy entries(&o, &Orvane::emitTimerTableEintrag);
     A::timerTable(o, timerReply(lines));
 
-    const DeviceStruct &d = A::device(o, 0);
+    const DeviceStruct &d = ts::record(o, 0);
     QCOMPARE(d.timerTableStartzeit[0][0], QTime(1, 10));
     QCOMPARE(d.timerTableStartzeit[8][15], QTime(2, 23));
     // Output 0 is shown: the lines keyed 0..15 (the last sixteen) go to the screen,
@@ -188,20 +188,20 @@ void TestHistoryParse::timerTablePositionStoresKeyEmits()
     QCOMPARE(entries.last().at(0).toInt(), 0);
     QCOMPARE(entries.last().at(1).toString(), QStringLiteral("02"));
     QCOMPARE(entries.last().at(2).toString(), QStringLiteral("23"));
-    QCOMPARE(A::pinStatus(o).at(0), 0);
+    QCOMPARE(ts::pinStatus(o).at(0), 0);
 }
 
 void TestHistoryParse::timerTableShortOrBadLinesKeepOldEntries()
 {
     Orvane o;
-    DeviceStruct &d = A::device(o, 0);
+    DeviceStruct &d = ts::record(o, 0);
     for (int e = 0; e < 16; ++e)
         d.timerTableStartzeit[0][e] = QTime(6, e);
 
     // Three lines, the second no number; a key outside the table for a shown
     // output that no key could name.
     {
-        A::slot(o) = 0;
+        A::screen(o).sensorSlot = 0;
         QSignalSpy entries(&o, &Orvane::emitTimerTableEintrag);
         QSignalSpy done(&o, &Orvane::timerTableReceived);
         A::timerTable(o, "$GetTimerTable$0|0000070A\r1|zz\r2|0000080B\r$End$");
@@ -209,26 +209,26 @@ void TestHistoryParse::timerTableShortOrBadLinesKeepOldEntries()
         QCOMPARE(entries.size(), 2);
         QCOMPARE(entries.at(0).at(0).toInt(), 0);
         QCOMPARE(entries.at(1).at(0).toInt(), 2);
-        const DeviceStruct &after = A::device(o, 0);
+        const DeviceStruct &after = ts::record(o, 0);
         QCOMPARE(after.timerTableStartzeit[0][0], QTime(7, 10));
         QCOMPARE(after.timerTableStartzeit[0][1], QTime(6, 1));
         QCOMPARE(after.timerTableStartzeit[0][2], QTime(8, 11));
         QCOMPARE(after.timerTableStartzeit[0][3], QTime(6, 3));
     }
     {
-        A::slot(o) = -1;
+        A::screen(o).sensorSlot = -1;
         QSignalSpy entries(&o, &Orvane::emitTimerTableEintrag);
         QSignalSpy done(&o, &Orvane::timerTableReceived);
         A::timerTable(o, "$GetTimerTable$-10|0000090C\r$End$");
         QCOMPARE(entries.size(), 0);
         QCOMPARE(done.size(), 1);
-        QCOMPARE(A::device(o, 0).timerTableStartzeit[0][0], QTime(9, 12));
+        QCOMPARE(ts::record(o, 0).timerTableStartzeit[0][0], QTime(9, 12));
     }
     {
         QSignalSpy done(&o, &Orvane::timerTableReceived);
         A::timerTable(o, "$GetTimerTable$$End$");
         QCOMPARE(done.size(), 1);
-        QCOMPARE(A::device(o, 0).timerTableStartzeit[0][5], QTime(6, 5));
+        QCOMPARE(ts::record(o, 0).timerTableStartzeit[0][5], QTime(6, 5));
     }
 }
 
@@ -273,8 +273,8 @@ void TestHistoryParse::sensorMonitorReadsAtMost180Lines()
 void TestHistoryParse::sensorMonitorRefreshesOnlyTheShownDevice()
 {
     Orvane o;
-    A::saved(o) = { DeviceConnEntry{ "10.0.0.5", "30000", "Teich", "", "1234", 1, false } };
-    A::pinStatus(o)[0] = 1;
+    ts::devices(o) = { DeviceConnEntry{ "10.0.0.5", "30000", "Teich", "", "1234", 1, false } };
+    ts::pinStatus(o)[0] = 1;
     const QByteArray reply = "$Finsentinel$0|1234\r$End$";
 
     QSignalSpy ok(&o, &Orvane::okReceived);
@@ -283,13 +283,13 @@ void TestHistoryParse::sensorMonitorRefreshesOnlyTheShownDevice()
     QCOMPARE(ok.size(), 1);
     QCOMPARE(refresh.size(), 0);
 
-    A::stopReadAll(o) = true;
-    A::selected(o) = 0;
+    A::screen(o).stopReadAll = true;
+    A::screen(o).selected = 0;
     A::monitor(o, reply);
     QCOMPARE(ok.size(), 1);
     QCOMPARE(refresh.size(), 1);
-    QCOMPARE(A::pinStatus(o).at(0), 1);   // the reply changes no device data
-    QCOMPARE(A::device(o, 0).sno, 0);
+    QCOMPARE(ts::pinStatus(o).at(0), 1);   // the reply changes no device data
+    QCOMPARE(ts::record(o, 0).sno, 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -361,7 +361,7 @@ void TestHistoryParse::packedPageIsCutAt100Rows()
     QCOMPARE(parsePackedHistory(packedReply(page)).size(), 100);
 
     Orvane o;
-    A::device(o, 0).fw = 180;
+    ts::record(o, 0).fw = 180;
     QSignalSpy rows(&o, &Orvane::addEventToHistoryList);
     A::history(o, packedReply(page));
     QCOMPARE(rows.size(), 100);
@@ -454,12 +454,12 @@ void TestHistoryParse::historyFormatFollowsFirmware()
     QFETCH(QString, text);
 
     Orvane o;
-    A::language(o) = 0;
-    A::readOutCounter(o) = 3;
-    DeviceStruct &d = A::device(o, 3);
+    A::appSettings(o).language = 0;
+    A::scheduler(o).setCursor(3);
+    DeviceStruct &d = ts::record(o, 3);
     d.fw = fw;
     d.aktorName[2] = QStringLiteral("        ");
-    A::pinStatus(o)[3] = 1;
+    ts::pinStatus(o)[3] = 1;
 
     QSignalSpy rows(&o, &Orvane::addEventToHistoryList);
     A::history(o, reply);
@@ -472,21 +472,21 @@ void TestHistoryParse::historyFormatFollowsFirmware()
         QCOMPARE(row.value(QStringLiteral("Eintrag")).toString(), text);
         QCOMPARE(rows.first().at(1).toInt(), 0);
     }
-    QCOMPARE(A::device(o, 3).reachCount, 3);
-    QCOMPARE(A::wlanStatus(o).at(3), 1);
-    QCOMPARE(A::pinStatus(o).at(3), 0);
+    QCOMPARE(ts::record(o, 3).reachCount, 3);
+    QCOMPARE(ts::wlanStatus(o).at(3), 1);
+    QCOMPARE(ts::pinStatus(o).at(3), 0);
 
     // A cursor outside the records reads with an empty record (marker text).
-    A::readOutCounter(o) = 500;
+    A::scheduler(o).setCursor(500);
     A::history(o, "$hy$;C52;T8:15;P8192;H$End$");
 }
 
 void TestHistoryParse::historyOverviewRows()
 {
     Orvane o;
-    A::saved(o) = { DeviceConnEntry{ "10.0.0.5", "30000", "Teich", "", "1", 1, false },
+    ts::devices(o) = { DeviceConnEntry{ "10.0.0.5", "30000", "Teich", "", "1", 1, false },
                     DeviceConnEntry{ "10.0.0.6", "30000", "Koi", "", "1", 1, false } };
-    QCOMPARE(A::indexOfName(o, QStringLiteral("Koi")), 1);
+    QCOMPARE(ts::indexOf(o, QStringLiteral("Koi")), 1);
 
     QSignalSpy rows(&o, &Orvane::addEventToHistoryList);
     o.updateHistoryOverview(QStringLiteral("Karpfen"));
@@ -826,12 +826,12 @@ QByteArray temperatureReply()
 
 void setUpTemperatureSensor(Orvane &o)
 {
-    A::readOutCounter(o) = 0;
-    A::selected(o) = 0;
-    A::slot(o) = 0;
-    A::span(o) = 1;
-    A::language(o) = 0;
-    DeviceStruct &d = A::device(o, 0);
+    A::scheduler(o).setCursor(0);
+    A::screen(o).selected = 0;
+    A::screen(o).sensorSlot = 0;
+    A::screen(o).span = 1;
+    A::appSettings(o).language = 0;
+    DeviceStruct &d = ts::record(o, 0);
     d.deviceTimestamp = QStringLiteral("10:20:30");
     d.sensorFunktion[0] = 9;
     d.sensorID[0] = 41;
@@ -845,7 +845,7 @@ void TestHistoryParse::sensorReplyStoresAndEmitsInOrder()
 {
     Orvane o;
     setUpTemperatureSensor(o);
-    A::pinStatus(o)[0] = 1;
+    ts::pinStatus(o)[0] = 1;
     SignalRecorder rec(&o);
     A::sensorData(o, temperatureReply());
 
@@ -890,10 +890,10 @@ void TestHistoryParse::sensorReplyStoresAndEmitsInOrder()
     QCOMPARE(points.at(1).at(0).toInt(), 1);
     QCOMPARE(points.at(1).at(2).toFloat(), 21.5f);
 
-    QCOMPARE(A::device(o, 0).reachCount, 3);
-    QCOMPARE(A::wlanStatus(o).at(0), 1);
-    QCOMPARE(A::pinStatus(o).at(0), 0);
-    QVERIFY(!A::refreshTimer(o)->isActive());
+    QCOMPARE(ts::record(o, 0).reachCount, 3);
+    QCOMPARE(ts::wlanStatus(o).at(0), 1);
+    QCOMPARE(ts::pinStatus(o).at(0), 0);
+    QVERIFY(!A::timers(o).refreshTimer->isActive());
 }
 
 void TestHistoryParse::sensorReplyWithoutRecords()
@@ -916,8 +916,8 @@ void TestHistoryParse::sensorReplyWithoutRecords()
 void TestHistoryParse::sensorReplyForAnUnknownDeviceDrawsNothing()
 {
     Orvane o;
-    A::readOutCounter(o) = 250;
-    A::slot(o) = 0;
+    A::scheduler(o).setCursor(250);
+    A::screen(o).sensorSlot = 0;
     SignalRecorder rec(&o);
     A::sensorData(o, temperatureReply());
     // No live entry; the records are formatted with an empty record (no function).
@@ -944,13 +944,13 @@ void TestHistoryParse::storedHistoryReplaysOnlyForItsDeviceAndSlot()
     QCOMPARE(rows.at(1).at(8).toInt(), 2);
 
     rows.clear();
-    A::slot(o) = 1;
+    A::screen(o).sensorSlot = 1;
     A::replay(o);
     QCOMPARE(rows.size(), 0);
 
-    A::slot(o) = 0;
-    A::selected(o) = 1;
-    A::readOutCounter(o) = 1;
+    A::screen(o).sensorSlot = 0;
+    A::screen(o).selected = 1;
+    A::scheduler(o).setCursor(1);
     A::replay(o);
     QCOMPARE(rows.size(), 0);
 }
@@ -958,18 +958,18 @@ void TestHistoryParse::storedHistoryReplaysOnlyForItsDeviceAndSlot()
 void TestHistoryParse::spanChange()
 {
     Orvane o;
-    A::span(o) = 1;
-    A::queueForFirst(o, "$DeviceState$$gs$$sc$");
+    A::screen(o).span = 1;
+    ts::queueForFirst(o, "$DeviceState$$gs$$sc$");
     o.sendChangeSensorReadDauer(1);
-    QVERIFY(A::cmdBuffer(o).isEmpty());
-    QCOMPARE(A::span(o), 1);
+    QVERIFY(ts::queue(o).isEmpty());
+    QCOMPARE(A::screen(o).span, 1);
 
-    A::queueForFirst(o, "$DeviceState$$gs$$sc$");
+    ts::queueForFirst(o, "$DeviceState$$gs$$sc$");
     o.sendChangeSensorReadDauer(3);
-    QCOMPARE(A::span(o), 3);
+    QCOMPARE(A::screen(o).span, 3);
 
     o.sendChangeSensorReadDauer(9);
-    QCOMPARE(A::span(o), 3);
+    QCOMPARE(A::screen(o).span, 3);
 }
 
 QTEST_GUILESS_MAIN(TestHistoryParse)

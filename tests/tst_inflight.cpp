@@ -7,7 +7,7 @@
 #include "devicesim.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "testlog.h"
 
 using A = OrvaneTestAccess;
@@ -51,7 +51,7 @@ private slots:
         sim.setSlowAnswerDelay(1000);
         sim.setFaultMode(DeviceSimulator::SlowAnswer);
         Orvane o;
-        A::pollOnly(o, sim.port());
+        ts::pollOnly(o, sim.port());
         QSignalSpy asked(&sim, &DeviceSimulator::requestReceived);
 
         o.readDevices();
@@ -68,7 +68,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o), kBound);
         QCOMPARE(countOf(sim.commands(), kWrite64), 1);
         QCOMPARE(sim.model().reg(64), 18u);
-        QVERIFY(!A::queue(o).contains(kWrite64));
+        QVERIFY(!ts::queue(o).contains(kWrite64));
     }
 
     // A write queued by a screen while the state request is on the wire waits for that
@@ -81,7 +81,7 @@ private slots:
         sim.setSlowAnswerDelay(1000);
         sim.setFaultMode(DeviceSimulator::SlowAnswer);
         Orvane o;
-        A::pollOnly(o, sim.port());
+        ts::pollOnly(o, sim.port());
         QSignalSpy asked(&sim, &DeviceSimulator::requestReceived);
         QSignalSpy acknowledged(&o, &Orvane::okReceived);
         // What the device saw, in order: requests (by command) and replies.
@@ -103,7 +103,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o), kBound);
         QCOMPARE(countOf(sim.commands(), kWrite64), 1);
         QCOMPARE(acknowledged.count(), 1);
-        QVERIFY(!A::queue(o).contains(kWrite64));
+        QVERIFY(!ts::queue(o).contains(kWrite64));
         QCOMPARE(sim.model().reg(64), 18u);
     }
 };

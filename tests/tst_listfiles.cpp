@@ -225,11 +225,11 @@ void tst_ListFiles::exportThenImportGivesTheSameDevices()
     o.removeDeviceFromSettings("Koi");
     o.addDeviceToSettings("10.0.0.1", "Other", "", "30000", "1", false, false, "");
     o.setSettingValue("AppSetting", "Sprache", 3);
-    A::records(o)[0].fw = 99;
+    ts::records(o)[0].fw = 99;
     QSignalSpy rows(&o, &Orvane::addDeviceToOverviewList);
     o.importSetting("Garden.ini");
 
-    QVERIFY(sameDevices(A::devices(o), garden));
+    QVERIFY(sameDevices(ts::devices(o), garden));
     // One row per imported device (the polling reset may repeat them), none for the old list.
     QVERIFY(rows.count() >= 3);
     QSet<QString> shown;
@@ -238,14 +238,14 @@ void tst_ListFiles::exportThenImportGivesTheSameDevices()
         shown.insert(row.at(0).toMap().value(QStringLiteral("devicename")).toString());
     }
     QCOMPARE(shown, (QSet<QString>{ QStringLiteral("Koi"), QStringLiteral("Filter"), QStringLiteral("Pump") }));
-    QCOMPARE(A::records(o).size(), Orvane::DeviceSlotCount);
-    QCOMPARE(A::records(o).at(0).fw, 0);   // device slots start afresh
-    QCOMPARE(A::records(o).at(0).deviceTimestamp, QStringLiteral(" "));
+    QCOMPARE(ts::records(o).size(), Orvane::DeviceSlotCount);
+    QCOMPARE(ts::records(o).at(0).fw, 0);   // device slots start afresh
+    QCOMPARE(ts::records(o).at(0).deviceTimestamp, QStringLiteral(" "));
     // The application's own settings are not taken from the file.
     QCOMPARE(storeValue("AppSetting/Sprache").toInt(), 3);
 
     Orvane restarted;
-    QVERIFY(sameDevices(A::devices(restarted), garden));
+    QVERIFY(sameDevices(ts::devices(restarted), garden));
 }
 
 void tst_ListFiles::exportOverALongerListReplacesIt()
@@ -274,7 +274,7 @@ void tst_ListFiles::exportOverALongerListReplacesIt()
     QCOMPARE(QDir(listFolder()).entryList(QDir::Files | QDir::Hidden),
              (QStringList { "Default.ini", "Garden.ini" }));
     o.importSetting("Garden.ini");
-    QCOMPARE(namesOf(A::devices(o)), (QStringList { "A", "B", "C" }));
+    QCOMPARE(namesOf(ts::devices(o)), (QStringList { "A", "B", "C" }));
 }
 
 void tst_ListFiles::failedExportKeepsTheOldFile()
@@ -304,15 +304,15 @@ void tst_ListFiles::importOfAMissingFileChangesNothing()
 {
     storeDevices({ device("A") });
     Orvane o;
-    A::records(o)[0].fw = 99;
-    A::stopReadAll(o) = false;
+    ts::records(o)[0].fw = 99;
+    A::screen(o).stopReadAll = false;
     const QByteArray before = bytesOf(storeFile("OrvaneApp"));
     QSignalSpy rows(&o, &Orvane::addDeviceToOverviewList);
     o.importSetting("Nothing.ini");
     QCOMPARE(bytesOf(storeFile("OrvaneApp")), before);
-    QCOMPARE(namesOf(A::devices(o)), QStringList { "A" });
-    QCOMPARE(A::records(o).at(0).fw, 99);
-    QCOMPARE(A::stopReadAll(o), false);
+    QCOMPARE(namesOf(ts::devices(o)), QStringList { "A" });
+    QCOMPARE(ts::records(o).at(0).fw, 99);
+    QCOMPARE(A::screen(o).stopReadAll, false);
     QCOMPARE(rows.count(), 0);
 }
 
@@ -338,7 +338,7 @@ void tst_ListFiles::damagedFileLeavesTheStoreAlone()
     o.importSetting("Broken.ini");
     o.importSetting("Broken.ini");   // a second try must not slip through either
     QCOMPARE(bytesOf(storeFile("OrvaneApp")), before);
-    QCOMPARE(namesOf(A::devices(o)), (QStringList { "A", "B" }));
+    QCOMPARE(namesOf(ts::devices(o)), (QStringList { "A", "B" }));
     QVERIFY(debug.all().contains("Broken.ini"));
 }
 
@@ -367,7 +367,7 @@ void tst_ListFiles::namesLeavingTheFolderAreRefused()
     o.createNewSetting(name, ".ini");
     QCOMPARE(QDir(listFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), folderBefore);
     QCOMPARE(QDir(documents).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), documentsBefore);
-    QCOMPARE(namesOf(A::devices(o)), QStringList { "A" });   // no new list was started
+    QCOMPARE(namesOf(ts::devices(o)), QStringList { "A" });   // no new list was started
     QCOMPARE(rows.count(), 0);
 }
 
@@ -390,10 +390,10 @@ void tst_ListFiles::importTakesOnlyRegularFilesInsideTheFolder()
     Orvane o2;
     for (const char *name : { "../Outside.ini", "Link.ini", "Folder.ini" }) {
         o2.importSetting(QLatin1String(name));
-        QCOMPARE(namesOf(A::devices(o2)), QStringList { "Current" });
+        QCOMPARE(namesOf(ts::devices(o2)), QStringList { "Current" });
     }
     o2.importSetting("Real.ini");
-    QCOMPARE(namesOf(A::devices(o2)), QStringList { "A" });
+    QCOMPARE(namesOf(ts::devices(o2)), QStringList { "A" });
 }
 
 // A list file brings its devices and nothing else: a provisioning group, other groups
@@ -423,8 +423,8 @@ void tst_ListFiles::importTakesOnlyTheDeviceList()
     DebugCapture debug;
     o.importSetting("Foreign.ini");
 
-    QCOMPARE(namesOf(A::devices(o)), QStringList { "Koi" });
-    QCOMPARE(A::devices(o).at(0).pin, QStringLiteral("1234"));
+    QCOMPARE(namesOf(ts::devices(o)), QStringList { "Koi" });
+    QCOMPARE(ts::devices(o).at(0).pin, QStringLiteral("1234"));
     QCOMPARE(storeValue("Provisioning/Host").toString(), QStringLiteral("192.168.4.1:8080"));
     QCOMPARE(storeValue("Provisioning/Key").toString(), sealedKey);
     QCOMPARE(storeValue("AppSetting/Sprache").toInt(), 2);
@@ -438,7 +438,7 @@ void tst_ListFiles::importTakesOnlyTheDeviceList()
 
     // The stored list is what a restart reads.
     Orvane restarted;
-    QCOMPARE(namesOf(A::devices(restarted)), QStringList { "Koi" });
+    QCOMPARE(namesOf(ts::devices(restarted)), QStringList { "Koi" });
 }
 
 void tst_ListFiles::newListKeepsTheApplicationSettings()
@@ -449,7 +449,7 @@ void tst_ListFiles::newListKeepsTheApplicationSettings()
     o.setSettingValue("AppSetting", "Layout", 1);
     o.handleSendFirebaseId("push-1");
     o.handleAppStorageState(2);
-    A::stopReadAll(o) = false;
+    A::screen(o).stopReadAll = false;
     QSignalSpy rows(&o, &Orvane::addDeviceToOverviewList);
 
     // "Fresh" was a two-device list before: the new list replaces its file whole
@@ -458,9 +458,9 @@ void tst_ListFiles::newListKeepsTheApplicationSettings()
     o.setSettingsListName("Fresh");
     o.createNewSetting("Fresh", ".ini");
 
-    QVERIFY(A::devices(o).isEmpty());
+    QVERIFY(ts::devices(o).isEmpty());
     QCOMPARE(rows.count(), 0);
-    QCOMPARE(A::stopReadAll(o), true);
+    QCOMPARE(A::screen(o).stopReadAll, true);
     QCOMPARE(storeValue("DeviceSettingsArray/size").toInt(), 0);
     QVERIFY(!storeValue("DeviceSettingsArray/1/name").isValid());
     QCOMPARE(storeValue("AppSetting/Listname").toString(), QStringLiteral("Fresh"));
@@ -480,7 +480,7 @@ void tst_ListFiles::newListKeepsTheApplicationSettings()
     // The new list is a list like any other: adding to it and importing it works.
     o.addDeviceToSettings("10.0.0.1", "New", "", "30000", "1", false, false, "");
     o.importSetting("Fresh.ini");
-    QCOMPARE(namesOf(A::devices(o)), QStringList { "New" });
+    QCOMPARE(namesOf(ts::devices(o)), QStringList { "New" });
 }
 
 void tst_ListFiles::folderScan()

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "overviewrow.h"
 #include "overviewrowfields.h"
 #include "records.h"
@@ -364,14 +364,14 @@ void tst_OverviewRow::untouchedRecord()
 void tst_OverviewRow::controllerEmitsOneRowPerSavedDevice()
 {
     Orvane o;
-    OrvaneTestAccess::saved(o) = { entry("A"), entry("B", 0), entry("C") };
-    OrvaneTestAccess::records(o)[0] = fullRecord(5);
-    OrvaneTestAccess::records(o)[1] = fullRecord(1);
-    OrvaneTestAccess::records(o)[1].fw = 75;
-    OrvaneTestAccess::wlanStatus(o)[0] = 1;
-    OrvaneTestAccess::pinStatus(o)[2] = 1;
-    OrvaneTestAccess::statusClass(o)[1] = 3;
-    OrvaneTestAccess::readOutCounter(o) = 2;
+    ts::devices(o) = { entry("A"), entry("B", 0), entry("C") };
+    ts::records(o)[0] = fullRecord(5);
+    ts::records(o)[1] = fullRecord(1);
+    ts::records(o)[1].fw = 75;
+    ts::wlanStatus(o)[0] = 1;
+    ts::pinStatus(o)[2] = 1;
+    ts::statusClass(o)[1] = 3;
+    OrvaneTestAccess::scheduler(o).setCursor(2);
     QSignalSpy rows(&o, &Orvane::addDeviceToOverviewList);
 
     o.updateDeviceOverview();
@@ -397,7 +397,7 @@ void tst_OverviewRow::controllerEmitsOneRowPerSavedDevice()
     QCOMPARE(c.value("devicename").toString(), QStringLiteral("C"));
 
     // The cycle has passed device 0 and 1 when the cursor is on 2.
-    OrvaneTestAccess::wlanStatus(o)[0] = 0;
+    ts::wlanStatus(o)[0] = 0;
     rows.clear();
     o.updateDeviceOverview();
     QCOMPARE(rows.at(0).at(0).toMap().value("serialnumber").toString(), QStringLiteral("Connecting failed..."));
@@ -407,7 +407,7 @@ void tst_OverviewRow::controllerEmitsOneRowPerSavedDevice()
 void tst_OverviewRow::controllerWithEmptyListEmitsNothing()
 {
     Orvane o;
-    OrvaneTestAccess::saved(o).clear();
+    ts::devices(o).clear();
     QSignalSpy rows(&o, &Orvane::addDeviceToOverviewList);
     o.updateDeviceOverview();
     QCOMPARE(rows.count(), 0);
@@ -419,8 +419,8 @@ void tst_OverviewRow::controllerToleratesShortListsAndAListChangedByAScreen()
     QList<DeviceConnEntry> saved;
     for (int i = 0; i < 202; ++i)
         saved << entry(QStringLiteral("D%1").arg(i));
-    OrvaneTestAccess::saved(o) = saved;
-    OrvaneTestAccess::pinStatus(o) = { 1 };
+    ts::devices(o) = saved;
+    ts::pinStatus(o) = { 1 };
     QSignalSpy rows(&o, &Orvane::addDeviceToOverviewList);
 
     o.updateDeviceOverview();
@@ -436,11 +436,11 @@ void tst_OverviewRow::controllerToleratesShortListsAndAListChangedByAScreen()
     QCOMPARE(beyond.value("firmwareversiontext"), unanswered.value("firmwareversiontext"));
 
     // A screen that shortens the list while the rows arrive.
-    OrvaneTestAccess::saved(o) = { entry("A"), entry("B"), entry("C") };
+    ts::devices(o) = { entry("A"), entry("B"), entry("C") };
     rows.clear();
     auto shorten = connect(&o, &Orvane::addDeviceToOverviewList, this, [&o](QVariantMap, int, int index, int) {
         if (index == 0)
-            OrvaneTestAccess::saved(o).removeLast();
+            ts::devices(o).removeLast();
     });
     o.updateDeviceOverview();
     disconnect(shorten);

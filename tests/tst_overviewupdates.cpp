@@ -10,12 +10,10 @@
 #include "devicesim.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "overviewrow.h"
 #include "pollingcycle.h"
 #include "testlog.h"
-
-using A = OrvaneTestAccess;
 
 namespace {
 
@@ -53,14 +51,14 @@ struct ScreenRows
 void compareWithFullRebuild(Orvane &o, const ScreenRows &screen, QStringList &differences, int &compared)
 {
     ++compared;
-    const int n = A::deviceCount(o);
+    const int n = ts::devices(o).size();
     if (screen.rows.size() != n)
         differences << QStringLiteral("%1 rows shown, %2 devices").arg(screen.rows.size()).arg(n);
     for (int i = 0; i < n; ++i) {
-        if (screen.rows.value(i) != A::fullRow(o, i))
+        if (screen.rows.value(i) != ts::fullRow(o, i))
             differences << QStringLiteral("row %1 differs: %2").arg(i).arg(
                 screen.rows.value(i).value(QStringLiteral("devicename")).toString());
-        if (screen.firmware.value(i) != A::fullFirmware(o, i) || screen.size.value(i) != n)
+        if (screen.firmware.value(i) != ts::fullFirmware(o, i) || screen.size.value(i) != n)
             differences << QStringLiteral("row %1: firmware or size differs").arg(i);
     }
 }
@@ -102,14 +100,14 @@ private slots:
         QVERIFY(group.start(4));
         Orvane o;
         o.startRefreshTimer(0);
-        A::setWatchdog(o, 1000, 2000);   // a silent attempt ends after 1 s, not 4 s
+        ts::setWatchdog(o, 1000, 2000);   // a silent attempt ends after 1 s, not 4 s
         ScreenRows screen;
         screen.watch(o);
         for (int i = 0; i < 4; ++i) {
             const bool enabled = !(situation == Situation::Disabled && i == 1);
             const QString pin = situation == Situation::PinError && i == 1 ? QStringLiteral("9999")
                                                                            : QStringLiteral("1234");
-            A::addDevice(o, QStringLiteral("Pond %1").arg(i), group.device(i)->port(), pin, enabled);
+            ts::addDevice(o, QStringLiteral("Pond %1").arg(i), group.device(i)->port(), pin, enabled);
         }
         if (situation == Situation::TimedOut)
             group.device(1)->setFaultMode(DeviceSimulator::Refused);
@@ -146,9 +144,9 @@ private slots:
                 }
             }
             if (situation == Situation::TimedOut)
-                A::twoAttemptsLeft(o, 1);  // tried (twice) in both cycles, not held back
+                ts::twoAttemptsLeft(o, 1);  // tried (twice) in both cycles, not held back
             const int comparedBefore = compared;
-            QVERIFY(runPollingCycle<A>(o, kCycleBound));
+            QVERIFY(runPollingCycle(o, kCycleBound));
             QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
             QVERIFY(compared - comparedBefore >= 2);
         }
@@ -174,8 +172,8 @@ private slots:
         Orvane o;
         o.startRefreshTimer(0);
         for (int i = 0; i < 3; ++i)
-            A::addDevice(o, QStringLiteral("Pond %1").arg(i), group.device(i)->port(), QStringLiteral("1234"), true);
-        QVERIFY(runPollingCycle<A>(o, kCycleBound));
+            ts::addDevice(o, QStringLiteral("Pond %1").arg(i), group.device(i)->port(), QStringLiteral("1234"), true);
+        QVERIFY(runPollingCycle(o, kCycleBound));
         for (int round = 0; round < 2; ++round) {
             QSignalSpy rows(&o, &Orvane::addDeviceToOverviewList);
             o.updateDeviceOverview();
@@ -204,13 +202,13 @@ private slots:
         Orvane o;
         o.startRefreshTimer(0);
         for (int i = 0; i < devices; ++i)
-            A::addDevice(o, QStringLiteral("Pond %1").arg(i), group.device(i)->port(), QStringLiteral("1234"), true);
-        QVERIFY(runPollingCycle<A>(o, kCycleBound));
+            ts::addDevice(o, QStringLiteral("Pond %1").arg(i), group.device(i)->port(), QStringLiteral("1234"), true);
+        QVERIFY(runPollingCycle(o, kCycleBound));
 
         QList<int> rowsPerJob{ 0 };
         QObject::connect(&o, &Orvane::addDeviceToOverviewList, &o, [&rowsPerJob]() { ++rowsPerJob.last(); });
         QObject::connect(&o, &Orvane::qmlWorkerDisconnectedSignal, &o, [&rowsPerJob]() { rowsPerJob.append(0); });
-        QVERIFY(runPollingCycle<A>(o, kCycleBound));
+        QVERIFY(runPollingCycle(o, kCycleBound));
         QCOMPARE(rowsPerJob.size(), devices + 1);
         int most = 0, total = 0;
         for (int n : rowsPerJob) {

@@ -9,7 +9,7 @@
 
 #include "devicesim.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "readoutjob.h"
 #include "testlog.h"
 
@@ -88,10 +88,10 @@ class TestPolling : public QObject
     {
         auto *o = new Orvane;
         o->startRefreshTimer(0);
-        A::fastWatchdog(*o);
+        ts::fastWatchdog(*o);
         return o;
     }
-    static const char *stateOf(Orvane &o) { return PollScheduler::stateName(A::jobState(o)); }
+    static const char *stateOf(Orvane &o) { return PollScheduler::stateName(A::scheduler(o).state()); }
     static const char *nameOf(PollScheduler::State s) { return PollScheduler::stateName(s); }
 
 private slots:
@@ -108,18 +108,18 @@ private slots:
         QScopedPointer<Orvane> o(makeController());
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
         QSignalSpy starts(o.data(), &Orvane::startReadingSignal);
-        A::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "4711");
+        ts::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "4711");
 
-        A::cycleStart(*o);
+        ts::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
         QCOMPARE(sim.requests(), QList<QByteArray>{ "$DeviceState$$gs$$sc$$PW$4711\r\n" });
         QCOMPARE(starts.count(), 1);
         QVERIFY(!A::busy(*o));
         QTRY_COMPARE_WITH_TIMEOUT(sim.openConnectionCount(), 0, kBound);
-        QVERIFY(A::queue(*o).isEmpty());
+        QVERIFY(ts::queue(*o).isEmpty());
         // the pause to the next cycle
-        QVERIFY(A::refreshTimer(*o)->isActive());
-        QCOMPARE(A::refreshTimer(*o)->interval(), 30000);
+        QVERIFY(A::timers(*o).refreshTimer->isActive());
+        QCOMPARE(A::timers(*o).refreshTimer->interval(), 30000);
     }
 
     // One cycle visits the enabled devices in list order, one job each, and ends with the
@@ -133,18 +133,18 @@ private slots:
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
         for (int i = 0; i < 4; ++i) {
             log.watch(group.device(i), i);
-            A::addDeviceAt(*o, QStringLiteral("Pond %1").arg(i), "127.0.0.1", group.device(i)->port(),
+            ts::addDeviceAt(*o, QStringLiteral("Pond %1").arg(i), "127.0.0.1", group.device(i)->port(),
                          "1234", i != 0 && i != 2);
         }
 
-        A::cycleStart(*o);
+        ts::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 2, kBound);
         QTest::qWait(300);
         QCOMPARE(log.devices, (QList<int>{ 1, 3 }));
         QCOMPARE(jobEnds.count(), 2);
         QVERIFY(!A::busy(*o));
-        QCOMPARE(A::cursor(*o), 1);
-        QCOMPARE(A::refreshTimer(*o)->interval(), 30000);
+        QCOMPARE(A::scheduler(*o).cursor(), 1);
+        QCOMPARE(A::timers(*o).refreshTimer->interval(), 30000);
 
         // The pause between cycles, shortened: the next cycle polls the same devices.
         o->startRefreshTimer(1000);
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(log.devices, (QList<int>{ 1, 3, 1, 3 }));
         for (const QByteArray &r : log.requests)
             QCOMPARE(r, QByteArray("$DeviceState$$gs$$sc$$PW$1234\r\n"));
-        QCOMPARE(A::refreshTimer(*o)->interval(), 30000);
+        QCOMPARE(A::timers(*o).refreshTimer->interval(), 30000);
     }
 
     // A refused port: the device is tried once more at once, with its other address;
@@ -165,11 +165,11 @@ private slots:
         QScopedPointer<Orvane> o(makeController());
         QSignalSpy rows(o.data(), &Orvane::addDeviceToOverviewList);
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
-        A::addDeviceAt(*o, "Gone", "127.0.0.1", group.device(0)->port(), "1234", true,
+        ts::addDeviceAt(*o, "Gone", "127.0.0.1", group.device(0)->port(), "1234", true,
                      "localhost");
-        A::addDeviceAt(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
+        ts::addDeviceAt(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
 
-        A::cycleStart(*o);
+        ts::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(group.device(1)->requests().size(), 1, kBound);
         QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
         QCOMPARE(jobEnds.count(), 3);  // two failed attempts, then the second device
@@ -178,9 +178,9 @@ private slots:
                  QStringLiteral("Connecting failed..."));
         QCOMPARE(rowsFor(rows, 0).last().value("devicewlanstatus").toInt(), 0);
         // given up for this cycle: counters reset, the next attempt starts with the host
-        QCOMPARE(A::records(*o).at(0).timeOutCounter, 0);
-        QCOMPARE(A::useDynDns(*o).at(0), 1);
-        QCOMPARE(A::wlanStatus(*o).at(0), 0);
+        QCOMPARE(ts::records(*o).at(0).timeOutCounter, 0);
+        QCOMPARE(ts::useDynDns(*o).at(0), 1);
+        QCOMPARE(ts::wlanStatus(*o).at(0), 0);
     }
 
     // A wrong PIN: the device answers "$PinError$"; the device is marked and the job ends.
@@ -190,18 +190,18 @@ private slots:
         QVERIFY(sim.start());
         QScopedPointer<Orvane> o(makeController());
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
-        A::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "9999");
-        A::records(*o)[0].reachCount = 3;
-        A::records(*o)[0].timeOutCounter = 2;
+        ts::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "9999");
+        ts::records(*o)[0].reachCount = 3;
+        ts::records(*o)[0].timeOutCounter = 2;
 
-        A::cycleStart(*o);
+        ts::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
         QCOMPARE(sim.requests(), QList<QByteArray>{ "$DeviceState$$gs$$sc$$PW$9999\r\n" });
-        QCOMPARE(A::pinStatus(*o).at(0), 1);
-        QCOMPARE(A::records(*o).at(0).reachCount, 0);
-        QCOMPARE(A::records(*o).at(0).timeOutCounter, 0);
-        QCOMPARE(A::wlanStatus(*o).at(0), 0);
-        QVERIFY(A::queue(*o).isEmpty());
+        QCOMPARE(ts::pinStatus(*o).at(0), 1);
+        QCOMPARE(ts::records(*o).at(0).reachCount, 0);
+        QCOMPARE(ts::records(*o).at(0).timeOutCounter, 0);
+        QCOMPARE(ts::wlanStatus(*o).at(0), 0);
+        QVERIFY(ts::queue(*o).isEmpty());
     }
 
     // A kill keeps the job busy until the killed job has really ended: a poll asked for
@@ -212,11 +212,11 @@ private slots:
         QVERIFY(sim.start());
         sim.setFaultMode(DeviceSimulator::NoAnswer);
         QScopedPointer<Orvane> o(makeController());
-        A::setWatchdog(*o, 0, 0);   // the second job must still run after half a second
+        ts::setWatchdog(*o, 0, 0);   // the second job must still run after half a second
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
-        A::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "1234");
-        A::singleDevice(*o) = true;
-        A::selected(*o) = 0;
+        ts::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "1234");
+        A::screen(*o).stopReadAll = true;
+        A::screen(*o).selected = 0;
 
         o->readDevices();
         QCOMPARE(stateOf(*o), nameOf(PollScheduler::State::Running));
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(jobEnds.count(), 1);
         QVERIFY(A::busy(*o));
         QCOMPARE(stateOf(*o), nameOf(PollScheduler::State::Running));
-        QCOMPARE(A::queue(*o), QList<QByteArray>{ kState });
+        QCOMPARE(ts::queue(*o), QList<QByteArray>{ kState });
     }
 
     // refreshTimer firing while a job hangs: the job is killed and its end, not a reply
@@ -245,24 +245,24 @@ private slots:
         group.device(0)->setSlowAnswerDelay(1500);
         group.device(0)->model().pin = "0000";  // the late reply is a PIN error
         QScopedPointer<Orvane> o(makeController());
-        A::setWatchdog(*o, 0, 0);
+        ts::setWatchdog(*o, 0, 0);
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
-        A::addDeviceAt(*o, "Slow", "127.0.0.1", group.device(0)->port(), "1234");
-        A::addDeviceAt(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
+        ts::addDeviceAt(*o, "Slow", "127.0.0.1", group.device(0)->port(), "1234");
+        ts::addDeviceAt(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
 
-        A::cycleStart(*o);
+        ts::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 1, kBound);
-        A::cycleStart(*o);  // the timer fires again while the job waits
+        ts::cycleStart(*o);  // the timer fires again while the job waits
         QCOMPARE(stateOf(*o), nameOf(PollScheduler::State::EndingCycle));
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
         QCOMPARE(stateOf(*o), nameOf(PollScheduler::State::Idle));
         QTest::qWait(2000);
         QCOMPARE(jobEnds.count(), 1);
-        QCOMPARE(A::cursor(*o), 0);  // cycle closed: cursor on the first enabled device
+        QCOMPARE(A::scheduler(*o).cursor(), 0);  // cycle closed: cursor on the first enabled device
         QCOMPARE(group.device(1)->requests().size(), 0);
-        QCOMPARE(A::pinStatus(*o).at(0), 0);
-        QCOMPARE(A::pinStatus(*o).at(1), 0);
-        QCOMPARE(A::refreshTimer(*o)->interval(), 30000);
+        QCOMPARE(ts::pinStatus(*o).at(0), 0);
+        QCOMPARE(ts::pinStatus(*o).at(1), 0);
+        QCOMPARE(A::timers(*o).refreshTimer->interval(), 30000);
     }
 
     // A device whose address is too short to contact starts no job: it is shown as
@@ -277,18 +277,18 @@ private slots:
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
         log.watch(group.device(0), 0);
         log.watch(group.device(1), 2);
-        A::addDeviceAt(*o, "A", "127.0.0.1", group.device(0)->port(), "1234");
-        A::addDeviceAt(*o, "Short", "1.2", group.device(0)->port(), "1234");
-        A::addDeviceAt(*o, "B", "127.0.0.1", group.device(1)->port(), "1234");
-        A::addDeviceAt(*o, "Empty", "", group.device(0)->port(), "1234");
+        ts::addDeviceAt(*o, "A", "127.0.0.1", group.device(0)->port(), "1234");
+        ts::addDeviceAt(*o, "Short", "1.2", group.device(0)->port(), "1234");
+        ts::addDeviceAt(*o, "B", "127.0.0.1", group.device(1)->port(), "1234");
+        ts::addDeviceAt(*o, "Empty", "", group.device(0)->port(), "1234");
 
-        A::cycleStart(*o);
+        ts::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 2, kBound);
         QTRY_VERIFY_WITH_TIMEOUT(hasFailedRow(rows, 3), kBound);
         QCOMPARE(log.devices, (QList<int>{ 0, 2 }));
         QVERIFY(hasFailedRow(rows, 1));
         QVERIFY(!A::busy(*o));
-        QCOMPARE(A::cursor(*o), 0);
+        QCOMPARE(A::scheduler(*o).cursor(), 0);
 
         // the next cycle runs the same way: nothing stalls behind the skipped devices
         o->startRefreshTimer(1000);
@@ -308,20 +308,20 @@ private slots:
         QScopedPointer<Orvane> o(makeController());
         QSignalSpy emptied(o.data(), &Orvane::cmdBufferEmpty);
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
-        A::addDeviceAt(*o, "Mute", "127.0.0.1", group.device(0)->port(), "1234");
-        A::addDeviceAt(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
+        ts::addDeviceAt(*o, "Mute", "127.0.0.1", group.device(0)->port(), "1234");
+        ts::addDeviceAt(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
         const QByteArray read = "$MM$0064$rs$$sc$";
         A::queueCommand(*o, read, 0);
         A::queueCommand(*o, "$MM$0007$rs$$sc$", 7);  // device 7 does not exist
 
         // The first attempt and its one retry at once, then the cycle moves on.
-        A::cycleStart(*o);
+        ts::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(group.device(1)->requests().size(), 1, 3 * kBound);
         QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
         QCOMPARE(group.device(0)->commands(), (QList<QByteArray>{ read, read }));
         QCOMPARE(group.device(1)->commands(), QList<QByteArray>{ kState });
-        QCOMPARE(A::queue(*o), QList<QByteArray>{ read });
-        QCOMPARE(A::queueDevices(*o), QList<int>{ 0 });
+        QCOMPARE(ts::queue(*o), QList<QByteArray>{ read });
+        QCOMPARE(ts::queueDevices(*o), QList<int>{ 0 });
 
         // the device answers again: its next job sends the waiting command first
         group.device(0)->setFaultMode(DeviceSimulator::None);
@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(group.device(0)->commands(), (QList<QByteArray>{ read, read, read }));
         QCOMPARE(group.device(1)->commands(), (QList<QByteArray>{ kState, kState }));
         QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
-        QVERIFY(A::queue(*o).isEmpty());
+        QVERIFY(ts::queue(*o).isEmpty());
         QCOMPARE(emptied.count(), 2);  // once per device
     }
 
@@ -344,16 +344,16 @@ private slots:
         group.device(0)->setHugeReplyBytes(3 * 1024 * 1024);
         QScopedPointer<Orvane> o(makeController());
         QSignalSpy rows(o.data(), &Orvane::addDeviceToOverviewList);
-        A::addDeviceAt(*o, "Flood", "127.0.0.1", group.device(0)->port(), "1234");
-        A::addDeviceAt(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
-        A::records(*o)[0].timeOutCounter = 5;  // one attempt, then move on
+        ts::addDeviceAt(*o, "Flood", "127.0.0.1", group.device(0)->port(), "1234");
+        ts::addDeviceAt(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
+        ts::records(*o)[0].timeOutCounter = 5;  // one attempt, then move on
 
-        A::cycleStart(*o);
+        ts::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(group.device(1)->requests().size(), 1, kBound);
         QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
         QCOMPARE(group.device(0)->requests().size(), 1);
         QVERIFY(hasFailedRow(rows, 0));
-        QCOMPARE(A::records(*o).at(0).timeOutCounter, 0);
+        QCOMPARE(ts::records(*o).at(0).timeOutCounter, 0);
     }
 
     // The device being polled is removed from the list before its reply arrives: the
@@ -366,18 +366,18 @@ private slots:
         group.device(0)->setFaultMode(DeviceSimulator::SlowAnswer);
         group.device(0)->setSlowAnswerDelay(800);
         QScopedPointer<Orvane> o(makeController());
-        A::setWatchdog(*o, 0, 0);
+        ts::setWatchdog(*o, 0, 0);
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
-        A::addDeviceAt(*o, "Removed", "127.0.0.1", group.device(0)->port(), "0000");  // wrong PIN
-        A::addDeviceAt(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
+        ts::addDeviceAt(*o, "Removed", "127.0.0.1", group.device(0)->port(), "0000");  // wrong PIN
+        ts::addDeviceAt(*o, "Pond", "127.0.0.1", group.device(1)->port(), "1234");
 
-        A::cycleStart(*o);
+        ts::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 1, kBound);
-        A::devices(*o).removeFirst();
+        ts::devices(*o).removeFirst();
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
         QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
-        QCOMPARE(A::pinStatus(*o).at(0), 0);
-        QVERIFY(A::queue(*o).isEmpty());
+        QCOMPARE(ts::pinStatus(*o).at(0), 0);
+        QVERIFY(ts::queue(*o).isEmpty());
     }
 
     // The open screen chooses the request of each poll; a queued command goes first.
@@ -408,11 +408,11 @@ private slots:
         QVERIFY(sim.start());
         sim.setFaultMode(DeviceSimulator::NoAnswer);
         QScopedPointer<Orvane> o(makeController());
-        A::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "1234");
-        A::singleDevice(*o) = true;
-        A::selected(*o) = 0;
+        ts::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "1234");
+        A::screen(*o).stopReadAll = true;
+        A::screen(*o).selected = 0;
         o->setOrvaneWindow(window);
-        A::setWindowParameters(*o, 2, 1, 300);
+        ts::setWindowParameters(*o, 2, 1, 300);
         if (!queued.isEmpty())
             A::queueCommand(*o, queued, 0);
         o->startRefreshTimer(7000);
@@ -420,8 +420,8 @@ private slots:
         o->readDevices();
         QTRY_COMPARE_WITH_TIMEOUT(sim.commands().size(), 1, kBound);
         QCOMPARE(sim.commands().first(), command);
-        QCOMPARE(A::queue(*o), QList<QByteArray>{ command });  // queued until its reply
-        QCOMPARE(A::refreshTimer(*o)->interval(), refreshInterval);
+        QCOMPARE(ts::queue(*o), QList<QByteArray>{ command });  // queued until its reply
+        QCOMPARE(A::timers(*o).refreshTimer->interval(), refreshInterval);
     }
 
     // Reachability of a device that answered before and then stops: one less at every
@@ -432,19 +432,19 @@ private slots:
         QVERIFY(sim.start());
         sim.setFaultMode(DeviceSimulator::NoAnswer);
         QScopedPointer<Orvane> o(makeController());
-        A::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "1234");
-        A::records(*o)[0].reachCount = 3;
-        A::wlanStatus(*o)[0] = 1;
+        ts::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "1234");
+        ts::records(*o)[0].reachCount = 3;
+        ts::wlanStatus(*o)[0] = 1;
 
-        A::cycleStart(*o);
+        ts::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 1, kBound);
-        QCOMPARE(A::records(*o).at(0).reachCount, 2);
-        QCOMPARE(A::wlanStatus(*o).at(0), 1);
+        QCOMPARE(ts::records(*o).at(0).reachCount, 2);
+        QCOMPARE(ts::wlanStatus(*o).at(0), 1);
         // time-out (1), then the immediate retry starts (0)
         QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 2, kBound);
-        QCOMPARE(A::records(*o).at(0).reachCount, 0);
-        QCOMPARE(A::wlanStatus(*o).at(0), 0);
-        QCOMPARE(A::records(*o).at(0).timeOutCounter, 1);
+        QCOMPARE(ts::records(*o).at(0).reachCount, 0);
+        QCOMPARE(ts::wlanStatus(*o).at(0), 0);
+        QCOMPARE(ts::records(*o).at(0).timeOutCounter, 1);
     }
 
     // A reset during a job waits for the killed job's end, then forgets all reachability
@@ -456,25 +456,25 @@ private slots:
         group.device(0)->setFaultMode(DeviceSimulator::SlowAnswer);
         group.device(0)->setSlowAnswerDelay(1500);
         QScopedPointer<Orvane> o(makeController());
-        A::setWatchdog(*o, 0, 0);
+        ts::setWatchdog(*o, 0, 0);
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
-        A::addDeviceAt(*o, "A", "127.0.0.1", group.device(0)->port(), "1234");
-        A::addDeviceAt(*o, "B", "127.0.0.1", group.device(1)->port(), "1234");
-        A::records(*o)[1].reachCount = 3;
-        A::useDynDns(*o)[1] = 0;
+        ts::addDeviceAt(*o, "A", "127.0.0.1", group.device(0)->port(), "1234");
+        ts::addDeviceAt(*o, "B", "127.0.0.1", group.device(1)->port(), "1234");
+        ts::records(*o)[1].reachCount = 3;
+        ts::useDynDns(*o)[1] = 0;
         A::queueCommand(*o, "$MM$0007$rs$$sc$", 1);
 
-        A::cycleStart(*o);
+        ts::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 1, kBound);
         o->resetDeviceState();
         QVERIFY(A::busy(*o));
         QCOMPARE(stateOf(*o), nameOf(PollScheduler::State::Resetting));
-        A::cycleStart(*o);  // a refresh tick does not undo the reset asked for
+        ts::cycleStart(*o);  // a refresh tick does not undo the reset asked for
         QCOMPARE(stateOf(*o), nameOf(PollScheduler::State::Resetting));
-        QCOMPARE(A::records(*o).at(1).reachCount, 3);  // nothing reset before the end
+        QCOMPARE(ts::records(*o).at(1).reachCount, 3);  // nothing reset before the end
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
-        QCOMPARE(A::records(*o).at(1).reachCount, 0);
-        QCOMPARE(A::useDynDns(*o).at(1), 1);
+        QCOMPARE(ts::records(*o).at(1).reachCount, 0);
+        QCOMPARE(ts::useDynDns(*o).at(1), 1);
         QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 2, kBound);
         QCOMPARE(group.device(0)->commands().last(), kState);
         QCOMPARE(group.device(1)->requests().size(), 0);
@@ -489,15 +489,15 @@ private slots:
         group.device(0)->setFaultMode(DeviceSimulator::NoAnswer);
         QScopedPointer<Orvane> o(makeController());
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
-        A::addDeviceAt(*o, "A", "127.0.0.1", group.device(0)->port(), "1234");
-        A::addDeviceAt(*o, "B", "127.0.0.1", group.device(1)->port(), "1234");
+        ts::addDeviceAt(*o, "A", "127.0.0.1", group.device(0)->port(), "1234");
+        ts::addDeviceAt(*o, "B", "127.0.0.1", group.device(1)->port(), "1234");
 
         o->setOrvaneWindow(21);
         QTest::qWait(200);
         QCOMPARE(jobEnds.count(), 0);
         QCOMPARE(group.device(0)->requests().size(), 0);
 
-        A::cycleStart(*o);
+        ts::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(group.device(0)->requests().size(), 1, kBound);
         o->setOrvaneWindow(21);
         QTRY_COMPARE_WITH_TIMEOUT(group.device(1)->requests().size(), 1, kBound);
@@ -515,10 +515,10 @@ private slots:
         QVERIFY(sim.start());
         sim.setFaultMode(DeviceSimulator::NoAnswer);
         QScopedPointer<Orvane> o(makeController());
-        A::setWatchdog(*o, 0, 0);
+        ts::setWatchdog(*o, 0, 0);
         o->startRefreshTimer(30000);
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
-        A::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "1234");
+        ts::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "1234");
         o->stopReadAllDevices(QStringLiteral("Pond"));
         o->setOrvaneWindow(21);
         o->readDevices();
@@ -550,21 +550,21 @@ private slots:
         QScopedPointer<Orvane> o(makeController());
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
         for (int i = 0; i < 3; ++i)
-            A::addDeviceAt(*o, QStringLiteral("P%1").arg(i), "127.0.0.1", group.device(i)->port(),
+            ts::addDeviceAt(*o, QStringLiteral("P%1").arg(i), "127.0.0.1", group.device(i)->port(),
                          "1234", i != 2);
         o->sendAppToBackground(QStringLiteral("back"));
 
-        A::cycleStart(*o);
+        ts::cycleStart(*o);
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 2, kBound);
         QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kBound);
-        QCOMPARE(A::refreshTimer(*o)->interval(), 3000000);
-        QCOMPARE(A::cursor(*o), 0);
+        QCOMPARE(A::timers(*o).refreshTimer->interval(), 3000000);
+        QCOMPARE(A::scheduler(*o).cursor(), 0);
 
         // back in front: polled at once, the normal pause again
         o->handleAppActiveState(0);
-        QVERIFY(!A::appInactive(*o));
+        QVERIFY(!A::screen(*o).appInactive);
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 3, kBound);
-        QCOMPARE(A::refreshTimer(*o)->interval(), 30000);
+        QCOMPARE(A::timers(*o).refreshTimer->interval(), 30000);
     }
 
     // A job of an export that ends without its page or block asks for it again (queued,
@@ -608,9 +608,9 @@ private slots:
         sim.setFaultMode(DeviceSimulator::NoAnswer);
         QScopedPointer<Orvane> o(makeController());
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
-        A::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "1234");
-        A::singleDevice(*o) = true;
-        A::selected(*o) = 0;
+        ts::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "1234");
+        A::screen(*o).stopReadAll = true;
+        A::screen(*o).selected = 0;
         o->setOrvaneWindow(window);
         A::setExport(*o, running, start, address, end);
         A::queueCommand(*o, "$History$200$gs$$sc$", 0);
@@ -622,8 +622,8 @@ private slots:
         QList<QByteArray> expected{ "$History$200$gs$$sc$" };
         if (!again.isEmpty())
             expected << again;
-        QCOMPARE(A::queue(*o), expected);
-        QCOMPARE(A::refreshTimer(*o)->interval(), again.isEmpty() ? 30000 : 2000);
+        QCOMPARE(ts::queue(*o), expected);
+        QCOMPARE(A::timers(*o).refreshTimer->interval(), again.isEmpty() ? 30000 : 2000);
         // Asked again, the queue's head goes out at once with a job of its own.
         if (!again.isEmpty())
             QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 2, kBound);
@@ -638,18 +638,18 @@ private slots:
         QScopedPointer<Orvane> o(makeController());
         QSignalSpy jobEnds(o.data(), &Orvane::qmlWorkerDisconnectedSignal);
         for (int i = 0; i < Orvane::DeviceSlotCount; ++i)
-            A::addDeviceAt(*o, QStringLiteral("Off %1").arg(i), "127.0.0.1", sim.port(), "1234", false);
-        A::addDeviceAt(*o, "Far", "127.0.0.1", sim.port(), "1234");
+            ts::addDeviceAt(*o, QStringLiteral("Off %1").arg(i), "127.0.0.1", sim.port(), "1234", false);
+        ts::addDeviceAt(*o, "Far", "127.0.0.1", sim.port(), "1234");
 
         // The device past the usual slot count has a slot of its own and is polled as
         // any other device.
-        QCOMPARE(A::recordCount(*o), Orvane::DeviceSlotCount + 1);
-        A::cycleStart(*o);
+        QCOMPARE(A::deviceSlots(*o).size(), Orvane::DeviceSlotCount + 1);
+        ts::cycleStart(*o);
         QTRY_VERIFY_WITH_TIMEOUT(jobEnds.count() >= 1 && !A::busy(*o), kBound);
         QVERIFY(!sim.commands().isEmpty());
         QCOMPARE(sim.commands().first(), QByteArray("$DeviceState$$gs$$sc$"));
-        QCOMPARE(A::wlanStatus(*o).at(Orvane::DeviceSlotCount), 1);
-        QCOMPARE(A::pinStatus(*o).at(Orvane::DeviceSlotCount), 0);
+        QCOMPARE(ts::wlanStatus(*o).at(Orvane::DeviceSlotCount), 1);
+        QCOMPARE(ts::pinStatus(*o).at(Orvane::DeviceSlotCount), 0);
     }
 };
 

@@ -20,7 +20,7 @@
 
 #include "devicesim.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "testlog.h"
 
 using A = OrvaneTestAccess;
@@ -50,14 +50,14 @@ void runMinute(DeviceSimulator::FaultMode fault)
 
     Orvane o;   // its own timers, its own 4 s watchdog
     for (int i = 0; i < kDevices; ++i)
-        A::addDevice(o, QStringLiteral("Pond %1").arg(i), group.device(i)->port());
+        ts::addDevice(o, QStringLiteral("Pond %1").arg(i), group.device(i)->port());
     QHash<int, QVariantMap> rows;
     QObject::connect(&o, &Orvane::addDeviceToOverviewList, &o,
                      [&rows](const QVariantMap &row, int, int index, int) { rows.insert(index, row); });
 
     QList<int> jobs(kDevices, 0);
     QObject::connect(&o, &Orvane::startReadingSignal, &o, [&jobs, &o]() {
-        const int device = A::cursor(o);
+        const int device = A::scheduler(o).cursor();
         if (device >= 0 && device < jobs.size())
             ++jobs[device];
     });
@@ -111,7 +111,7 @@ void runMinute(DeviceSimulator::FaultMode fault)
         const QVariantMap row = rows.value(i);
         const QByteArray what = QByteArray::number(i) + ": " + row.value("serialnumber").toString().toUtf8();
         if (failing(i)) {
-            QVERIFY2(A::wlanStatusOf(o, i) == 0, what);
+            QVERIFY2(ts::wlanStatusOf(o, i) == 0, what);
             QVERIFY2(row.value("serialnumber").toString() == QLatin1String("Connecting failed...")
                          || row.value("sensortext1").toString() == QLatin1String("Connecting failed..."),
                      what);

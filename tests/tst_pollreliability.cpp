@@ -11,7 +11,7 @@
 #include "devicesim.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "pollingcycle.h"
 #include "testlog.h"
 
@@ -32,7 +32,7 @@ struct Watch
     {
         QObject::connect(&o, &Orvane::addDeviceToOverviewList, &o,
                          [this](const QVariantMap &row, int, int index, int) { rows.insert(index, row); });
-        QObject::connect(&o, &Orvane::startReadingSignal, &o, [this, &o]() { jobs.append(A::cursor(o)); });
+        QObject::connect(&o, &Orvane::startReadingSignal, &o, [this, &o]() { jobs.append(A::scheduler(o).cursor()); });
     }
     int jobsOf(int device) const { return int(jobs.count(device)); }
 };
@@ -50,13 +50,13 @@ struct Devices
             return false;
         o.reset(new Orvane);
         o->startRefreshTimer(0);
-        A::setWatchdog(*o, idleMs, answerMs);
+        ts::setWatchdog(*o, idleMs, answerMs);
         for (int i = 0; i < n; ++i)
-            A::addDevice(*o, QStringLiteral("Pond %1").arg(i), group.device(i)->port());
+            ts::addDevice(*o, QStringLiteral("Pond %1").arg(i), group.device(i)->port());
         watch.attach(*o);
         return true;
     }
-    bool cycle() { return runPollingCycle<A>(*o, kCycleBound); }
+    bool cycle() { return runPollingCycle(*o, kCycleBound); }
 };
 
 } // namespace
@@ -102,7 +102,7 @@ void TestPollReliability::refusedOrCutFailsWithoutWatchdog()
     QCOMPARE(f.watch.jobsOf(1), 2);
     QCOMPARE(f.group.device(1)->connectionCount(), 2 * connections);
     QCOMPARE(f.watch.rows.value(1).value("serialnumber").toString(), kFailed);
-    QCOMPARE(A::wlanStatusOf(*f.o, 1), 0);
+    QCOMPARE(ts::wlanStatusOf(*f.o, 1), 0);
     for (int i : { 0, 2 })
         QCOMPARE(f.watch.rows.value(i).value("serialnumber").toString(), QStringLiteral("SN: %1").arg(kSerialA + i));
 }
@@ -123,11 +123,11 @@ void TestPollReliability::failingDeviceBacksOffOverCycles()
         QVERIFY2(f.cycle(), qPrintable(QString::number(c)));
         attempts.append(f.watch.jobsOf(1));
         neighbours.append(f.watch.jobsOf(0) + f.watch.jobsOf(2));
-        QCOMPARE(A::wlanStatusOf(*f.o, 1), 0);
+        QCOMPARE(ts::wlanStatusOf(*f.o, 1), 0);
     }
     QCOMPARE(attempts, (QList<int>{ 2, 1, 0, 1, 0, 0, 0, 1 }));
     QCOMPARE(neighbours, QList<int>(8, 2));
-    QCOMPARE(A::failedCycles(*f.o, 1), 4);
+    QCOMPARE(A::scheduler(*f.o).failedCycles(1), 4);
 
     // The fault is over: the device answers at its next turn (eight cycles after its
     // last attempt) and is polled in every cycle after that.
@@ -139,7 +139,7 @@ void TestPollReliability::failingDeviceBacksOffOverCycles()
         attempts.append(f.watch.jobsOf(1));
     }
     QCOMPARE(attempts, (QList<int>{ 0, 0, 0, 0, 0, 0, 0, 1, 1, 1 }));
-    QCOMPARE(A::failedCycles(*f.o, 1), 0);
+    QCOMPARE(A::scheduler(*f.o).failedCycles(1), 0);
     QCOMPARE(f.watch.rows.value(1).value("serialnumber").toString(), QStringLiteral("SN: %1").arg(kSerialA + 1));
 }
 
@@ -152,27 +152,27 @@ void TestPollReliability::openedDeviceIsTriedAtOnce()
     f.group.device(1)->setFaultMode(DeviceSimulator::CloseMidReply);
     QVERIFY(f.cycle());
     QVERIFY(f.cycle());
-    QCOMPARE(A::failedCycles(*f.o, 1), 2);   // the next cycle holds it back
+    QCOMPARE(A::scheduler(*f.o).failedCycles(1), 2);   // the next cycle holds it back
 
     f.group.device(1)->setFaultMode(DeviceSimulator::None);
     f.watch.jobs.clear();
     f.o->resetDeviceState();   // the refresh action of the overview
     QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*f.o) && f.watch.jobsOf(2) >= 1, kCycleBound);
     QCOMPARE(f.watch.jobsOf(1), 1);
-    QCOMPARE(A::failedCycles(*f.o, 1), 0);
+    QCOMPARE(A::scheduler(*f.o).failedCycles(1), 0);
 
     // Held back again, then opened: the device window polls it at once.
     f.group.device(1)->setFaultMode(DeviceSimulator::CloseMidReply);
     QVERIFY(f.cycle());
     QVERIFY(f.cycle());
-    QCOMPARE(A::failedCycles(*f.o, 1), 2);
+    QCOMPARE(A::scheduler(*f.o).failedCycles(1), 2);
     f.group.device(1)->setFaultMode(DeviceSimulator::None);
     const qsizetype before = f.group.device(1)->commands().size();
     f.o->stopReadAllDevices(QStringLiteral("Pond 1"));
     f.o->refreshDeviceState();
     QTRY_VERIFY_WITH_TIMEOUT(f.group.device(1)->commands().size() > before, kCycleBound);
     f.o->startReadAllDevices();
-    QCOMPARE(A::failedCycles(*f.o, 1), 0);
+    QCOMPARE(A::scheduler(*f.o).failedCycles(1), 0);
 }
 
 void TestPollReliability::changeForSilentDeviceIsDroppedAndAnnounced_data()
@@ -203,7 +203,7 @@ void TestPollReliability::changeForSilentDeviceIsDroppedAndAnnounced()
     QSignalSpy refused(&o, &Orvane::inputRefused);
 
     // The device window: the device answered when it was opened.
-    A::showDevice(o, 0);
+    ts::showDevice(o, 0);
     o.refreshDeviceState();
     QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o) && sim->commands().size() >= 2, kCycleBound);
 
@@ -218,7 +218,7 @@ void TestPollReliability::changeForSilentDeviceIsDroppedAndAnnounced()
     QCOMPARE(refused.count(), 1);
     QCOMPARE(refused.at(0).at(0).toString(), QStringLiteral("device"));
     QCOMPARE(refused.at(0).at(1).toString(), QStringLiteral("notAnswered"));
-    for (const QByteArray &c : A::queue(o))
+    for (const QByteArray &c : ts::queue(o))
         QVERIFY2(!c.startsWith(prefix), c.constData());
 
     // The device answers again: the single-device polling reaches it, without the change.
@@ -245,11 +245,11 @@ void TestPollReliability::writesOfHealthyDeviceKeepTheirOrder()
     DeviceSimulator *sim = f.group.device(0);
     Orvane &o = *f.o;
     QSignalSpy dropped(&o, &Orvane::commandNotDelivered);
-    A::showDevice(o, 0);
+    ts::showDevice(o, 0);
     o.refreshDeviceState();
     o.writeMemoryMapRegister(128, 1);
     o.writeMemoryMapRegister(128, 2);
-    QTRY_VERIFY_WITH_TIMEOUT(sim->model().reg(128) == 2u && A::queue(o).isEmpty(), kCycleBound);
+    QTRY_VERIFY_WITH_TIMEOUT(sim->model().reg(128) == 2u && ts::queue(o).isEmpty(), kCycleBound);
     const QList<QByteArray> sent = sim->commands();
     const qsizetype one = sent.indexOf("$wrmm$008000000001$ws$$sc$");
     const qsizetype two = sent.indexOf("$wrmm$008000000002$ws$$sc$");
@@ -270,7 +270,7 @@ void TestPollReliability::neverAnsweredAndDroppedOutEndAlike()
     QCOMPARE(f.watch.rows.value(1).value("serialnumber").toString(), QStringLiteral("SN: %1").arg(kSerialA + 1));
 
     f.group.device(1)->setFaultMode(DeviceSimulator::Refused);
-    A::twoAttemptsLeft(o, 0);   // both start the cycle as not held back
+    ts::twoAttemptsLeft(o, 0);   // both start the cycle as not held back
     f.watch.jobs.clear();
     QVERIFY(f.cycle());
     QCOMPARE(f.watch.jobsOf(0), 2);
@@ -279,7 +279,7 @@ void TestPollReliability::neverAnsweredAndDroppedOutEndAlike()
         const QVariantMap row = f.watch.rows.value(i);
         QVERIFY2(row.value("serialnumber").toString() == kFailed, qPrintable(row.value("serialnumber").toString()));
         QCOMPARE(row.value("devicewlanstatus").toInt(), 0);
-        QCOMPARE(A::wlanStatusOf(o, i), 0);
+        QCOMPARE(ts::wlanStatusOf(o, i), 0);
     }
 
     // The next cycle holds neither back yet (one failed cycle); while it has not come
@@ -290,7 +290,7 @@ void TestPollReliability::neverAnsweredAndDroppedOutEndAlike()
     QCOMPARE(f.watch.jobsOf(1), 1);
     for (int i : { 0, 1 }) {
         QCOMPARE(f.watch.rows.value(i).value("serialnumber").toString(), kFailed);
-        QCOMPARE(A::fullRow(o, i).value("serialnumber").toString(), kFailed);
+        QCOMPARE(ts::fullRow(o, i).value("serialnumber").toString(), kFailed);
     }
 }
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "records.h"
 #include "sensortext.h"
 #include "testlog.h"
@@ -462,9 +462,9 @@ void tst_SensorText::controllerSlotWritesAllTwentyFiveTexts()
 {
     Orvane o;
     Slot s; s.function = 10; s.id = 10; s.v1 = 987; s.v2 = 8765; s.vt = 1855; s.lo = 650;
-    OrvaneTestAccess::records(o)[7] = recordWith(s);
-    OrvaneTestAccess::records(o)[7].sensorStatus[kSlot] = 0x1;
-    OrvaneTestAccess::records(o)[7].sensorAlarmDelay[kSlot] = 90;
+    ts::records(o)[7] = recordWith(s);
+    ts::records(o)[7].sensorStatus[kSlot] = 0x1;
+    ts::records(o)[7].sensorAlarmDelay[kSlot] = 90;
 
     // The same text objects are reused for several calls: every call writes all 25.
     QString out[25];
@@ -508,10 +508,10 @@ void tst_SensorText::detailSignalsComeInOrderWithTheirTexts()
     r.sensorSchwelleBisTemp[3] = 61;
     r.sensorTemperaturBisTemp[3] = 600;
     r.sensorSchwelleUTemp[3] = 400;
-    OrvaneTestAccess::records(o)[4] = r;
-    OrvaneTestAccess::readOutCounter(o) = 4;
-    OrvaneTestAccess::sensorSlot(o) = 3;
-    OrvaneTestAccess::language(o) = 0;
+    ts::records(o)[4] = r;
+    OrvaneTestAccess::scheduler(o).setCursor(4);
+    OrvaneTestAccess::screen(o).sensorSlot = 3;
+    OrvaneTestAccess::appSettings(o).language = 0;
 
     QStringList order;
     QList<QVariantList> args;
@@ -539,7 +539,7 @@ void tst_SensorText::detailSignalsComeInOrderWithTheirTexts()
     QCOMPARE(args.at(5), (QVariantList{ "25.3.2024", -16, 70000, "02:05 m:s" }));
 
     // Any language other than 0 names the sensor in English.
-    OrvaneTestAccess::language(o) = 3;
+    OrvaneTestAccess::appSettings(o).language = 3;
     args.clear();
     order.clear();
     o.getSensorInfos();
@@ -553,15 +553,15 @@ void tst_SensorText::detailSignalsNeedAValidDeviceAndSlot()
     QSignalSpy part5(&o, &Orvane::refrehSensorInfoEinzelnTeil5);
     const QList<QPair<int, int>> bad = { { -1, 0 }, { 200, 0 }, { 0, -1 }, { 0, 7 } };
     for (const auto &p : bad) {
-        OrvaneTestAccess::readOutCounter(o) = p.first;
-        OrvaneTestAccess::sensorSlot(o) = p.second;
+        OrvaneTestAccess::scheduler(o).setCursor(p.first);
+        OrvaneTestAccess::screen(o).sensorSlot = p.second;
         o.getSensorInfos();
     }
     QCOMPARE(part1.count(), 0);
     QCOMPARE(part5.count(), 0);
     // The barometer slot is a valid sensor slot.
-    OrvaneTestAccess::readOutCounter(o) = 0;
-    OrvaneTestAccess::sensorSlot(o) = 6;
+    OrvaneTestAccess::scheduler(o).setCursor(0);
+    OrvaneTestAccess::screen(o).sensorSlot = 6;
     o.getSensorInfos();
     QCOMPARE(part1.count(), 1);
     QCOMPARE(part5.count(), 1);

@@ -65,7 +65,7 @@ void tst_Settings::listNameAtStart()
     if (stored.isValid())
         writeStore(QStringLiteral("OrvaneApp"), QStringLiteral("AppSetting/Listname"), stored);
     Orvane o;
-    QCOMPARE(A::listName(o), expected);
+    QCOMPARE(A::appSettings(o).listName, expected);
 }
 
 void tst_Settings::integerRoundTrips()
@@ -78,7 +78,7 @@ void tst_Settings::integerRoundTrips()
     QCOMPARE(readStore(QStringLiteral("OrvaneApp"), QStringLiteral("AppSetting/Sprache")).toInt(), 5);
     QCOMPARE(o.getSettingValueInt(QStringLiteral("AppSetting"), QStringLiteral("Sprache"), 3), 5);
     o.refreshLanguage();
-    QCOMPARE(A::appLanguage(o), 5);
+    QCOMPARE(A::appSettings(o).language, 5);
 
     o.setSettingValue(QStringLiteral("AppSetting"), QStringLiteral("Layout"), QStringLiteral("wide"));
     QCOMPARE(o.getSettingValueInt(QStringLiteral("AppSetting"), QStringLiteral("Layout"), 1), 0);
@@ -167,12 +167,12 @@ void tst_Settings::pushIdSurvivesRestart()
 {
     {
         Orvane o;
-        QCOMPARE(A::firebaseId(o), QString());
+        QCOMPARE(A::appSettings(o).firebaseId, QString());
         o.handleSendFirebaseId(QStringLiteral("push-123"));
-        QCOMPARE(A::firebaseId(o), QStringLiteral("push-123"));
+        QCOMPARE(A::appSettings(o).firebaseId, QStringLiteral("push-123"));
     }
     Orvane o;
-    QCOMPARE(A::firebaseId(o), QStringLiteral("push-123"));
+    QCOMPARE(A::appSettings(o).firebaseId, QStringLiteral("push-123"));
 }
 
 void tst_Settings::unsafeListNameIsRefused_data()
@@ -191,9 +191,9 @@ void tst_Settings::unsafeListNameIsRefused()
     QFETCH(QString, name);
     Orvane o;
     o.setSettingsListName(QStringLiteral("Garden"));
-    QCOMPARE(A::listName(o), QStringLiteral("Garden"));
+    QCOMPARE(A::appSettings(o).listName, QStringLiteral("Garden"));
     o.setSettingsListName(name);
-    QCOMPARE(A::listName(o), QStringLiteral("Garden"));
+    QCOMPARE(A::appSettings(o).listName, QStringLiteral("Garden"));
     QCOMPARE(readStore(QStringLiteral("OrvaneApp"), QStringLiteral("AppSetting/Listname")).toString(),
         QStringLiteral("Garden"));
 }

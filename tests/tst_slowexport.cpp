@@ -10,10 +10,8 @@
 #include "devicesim.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "testlog.h"
-
-using A = OrvaneTestAccess;
 
 namespace {
 
@@ -53,7 +51,7 @@ QByteArray exportFrom(const SimDeviceModel &model, Kind kind, int delayMs, QList
         sim.setFaultMode(DeviceSimulator::SlowAnswer);
     }
     Orvane o;
-    A::showSimulatedDevice(o, sim);
+    ts::showSimulatedDevice(o, sim);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("export.csv"));
     QSignalSpy ok(&o, &Orvane::okReceived);

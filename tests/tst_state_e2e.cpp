@@ -7,7 +7,7 @@
 #include "devicesim.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "overviewrowfields.h"
 #include "records.h"
 #include "testlog.h"
@@ -48,14 +48,14 @@ void tst_StateE2E::firmware74ReadsTheStateOnlyAndCloses()
     sim.model().firmware = 74;
     QVERIFY(sim.start());
     Orvane o;
-    OrvaneTestAccess::saved(o) = { savedDevice(sim, QStringLiteral("Teich")) };
+    ts::devices(o) = { savedDevice(sim, QStringLiteral("Teich")) };
 
     pollOnce(o, sim, 1);
 
     QCOMPARE(sim.requests(), QList<QByteArray>({ "$DeviceState$$gs$$sc$$PW$1234\r\n" }));
     QCOMPARE(sim.connectionCount(), 1);
-    QVERIFY(OrvaneTestAccess::queue(o).isEmpty());
-    const DeviceStruct r = OrvaneTestAccess::records(o).at(0);
+    QVERIFY(ts::queue(o).isEmpty());
+    const DeviceStruct r = ts::records(o).at(0);
     QCOMPARE(r.fw, 74);
     QCOMPARE(r.reachCount, 3);
     // No extra state was read: the barometer slot is untouched.
@@ -70,14 +70,14 @@ void tst_StateE2E::firmware75ReadsTheExtraStateOnTheSameConnection()
     sim.model().barometerTemperature = 215;
     QVERIFY(sim.start());
     Orvane o;
-    OrvaneTestAccess::saved(o) = { savedDevice(sim, QStringLiteral("Teich")) };
+    ts::devices(o) = { savedDevice(sim, QStringLiteral("Teich")) };
 
     pollOnce(o, sim, 2);
 
     QCOMPARE(sim.commands(), QList<QByteArray>({ "$DeviceState$$gs$$sc$", "$DeviceExtraState$$gs$$sc$" }));
     QCOMPARE(sim.connectionCount(), 1);
-    QVERIFY(OrvaneTestAccess::queue(o).isEmpty());
-    const DeviceStruct r = OrvaneTestAccess::records(o).at(0);
+    QVERIFY(ts::queue(o).isEmpty());
+    const DeviceStruct r = ts::records(o).at(0);
     QCOMPARE(r.fw, 75);
     QCOMPARE(r.sensorName[6], QStringLiteral("Barometer"));
     QCOMPARE(r.sensorValue1[6], 1013);
@@ -105,7 +105,7 @@ void tst_StateE2E::overviewRowOfAMultiPurposeDevice()
         m.outputs[size_t(a)].status = outputs[a];
     QVERIFY(sim.start());
     Orvane o;
-    OrvaneTestAccess::saved(o) = { savedDevice(sim, QStringLiteral("Teich")) };
+    ts::devices(o) = { savedDevice(sim, QStringLiteral("Teich")) };
     QSignalSpy rows(&o, &Orvane::addDeviceToOverviewList);
 
     pollOnce(o, sim, 2);

@@ -8,7 +8,7 @@
 
 #include "devicesim.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "records.h"
 #include "devicecommands.h"
 #include "statereply.h"
@@ -728,42 +728,42 @@ void tst_StateReply::simulatedDeviceRepliesParseCompletely()
 void tst_StateReply::firmware74GetsNoExtraStateRequest()
 {
     Orvane o;
-    OrvaneTestAccess::readOutCounter(o) = 3;
-    OrvaneTestAccess::pinStatus(o)[3] = 1;
-    OrvaneTestAccess::wlanStatus(o)[3] = 0;
-    OrvaneTestAccess::records(o)[3].reachCount = 1;
-    OrvaneTestAccess::setQueue(o, { "$DeviceState$$gs$$sc$" }, { 3 });
+    OrvaneTestAccess::scheduler(o).setCursor(3);
+    ts::pinStatus(o)[3] = 1;
+    ts::wlanStatus(o)[3] = 0;
+    ts::records(o)[3].reachCount = 1;
+    ts::setQueue(o, { "$DeviceState$$gs$$sc$" }, { 3 });
     QSignalSpy ok(&o, &Orvane::okReceived);
 
     OrvaneTestAccess::stateReply(o, "$DeviceState$1|74\r2|5\r1e|1000\r$End$");
 
-    const DeviceStruct r = OrvaneTestAccess::records(o).at(3);
+    const DeviceStruct r = ts::records(o).at(3);
     QCOMPARE(r.fw, 74);
     QCOMPARE(r.reachCount, 3);
-    QCOMPARE(OrvaneTestAccess::pinStatus(o).at(3), 0);
-    QCOMPARE(OrvaneTestAccess::wlanStatus(o).at(3), 1);
-    QCOMPARE(OrvaneTestAccess::statusClass(o).at(3), 1);
+    QCOMPARE(ts::pinStatus(o).at(3), 0);
+    QCOMPARE(ts::wlanStatus(o).at(3), 1);
+    QCOMPARE(ts::statusClass(o).at(3), 1);
     QCOMPARE(ok.count(), 1);
-    QCOMPARE(OrvaneTestAccess::queue(o), QList<QByteArray>({ "$DeviceState$$gs$$sc$" }));
+    QCOMPARE(ts::queue(o), QList<QByteArray>({ "$DeviceState$$gs$$sc$" }));
     // Other devices are untouched.
-    QCOMPARE(OrvaneTestAccess::records(o).at(2).fw, 0);
-    QCOMPARE(OrvaneTestAccess::wlanStatus(o).at(2), 0);
+    QCOMPARE(ts::records(o).at(2).fw, 0);
+    QCOMPARE(ts::wlanStatus(o).at(2), 0);
 }
 
 void tst_StateReply::firmware75QueuesTheExtraStateRequestBehindTheAnsweredCommand()
 {
     Orvane o;
-    OrvaneTestAccess::readOutCounter(o) = 1;
-    OrvaneTestAccess::waitForExtraState(o) = true;
-    OrvaneTestAccess::setQueue(o, { "$DeviceState$$gs$$sc$" }, { 1 });
+    OrvaneTestAccess::scheduler(o).setCursor(1);
+    OrvaneTestAccess::pollFlags(o).waitForExtraState = true;
+    ts::setQueue(o, { "$DeviceState$$gs$$sc$" }, { 1 });
 
     OrvaneTestAccess::stateReply(o, "$DeviceState$1|75\rb6|1a2340\r$End$");
 
-    QCOMPARE(OrvaneTestAccess::queue(o),
+    QCOMPARE(ts::queue(o),
              QList<QByteArray>({ "$DeviceState$$gs$$sc$", "$DeviceExtraState$$gs$$sc$" }));
-    QCOMPARE(OrvaneTestAccess::queueDevices(o), QList<int>({ 1, 1 }));
-    QVERIFY(!OrvaneTestAccess::waitForExtraState(o));
-    QCOMPARE(OrvaneTestAccess::logWriteAddress(o, 1), 0x1a2340);
+    QCOMPARE(ts::queueDevices(o), QList<int>({ 1, 1 }));
+    QVERIFY(!OrvaneTestAccess::pollFlags(o).waitForExtraState);
+    QCOMPARE(ts::logWriteAddress(o, 1), 0x1a2340);
 }
 
 void tst_StateReply::pendingNameWriteGoesOutFirstAndTheListIsSaved()
@@ -777,37 +777,37 @@ void tst_StateReply::pendingNameWriteGoesOutFirstAndTheListIsSaved()
     }
     saved[2].name = QStringLiteral("Teich$1");
     saved[2].saveDeviceName = true;
-    OrvaneTestAccess::saved(o) = saved;
-    OrvaneTestAccess::readOutCounter(o) = 2;
+    ts::devices(o) = saved;
+    OrvaneTestAccess::scheduler(o).setCursor(2);
 
     OrvaneTestAccess::stateReply(o, "$DeviceState$1|180\r$End$");
 
-    QCOMPARE(OrvaneTestAccess::queue(o),
+    QCOMPARE(ts::queue(o),
              QList<QByteArray>({ "$emas$$d7$Teich1$ws$$sc$", "$DeviceExtraState$$gs$$sc$" }));
-    QVERIFY(!OrvaneTestAccess::saved(o).at(2).saveDeviceName);
-    QCOMPARE(OrvaneTestAccess::saved(o).at(2).name, QStringLiteral("Teich$1"));
+    QVERIFY(!ts::devices(o).at(2).saveDeviceName);
+    QCOMPARE(ts::devices(o).at(2).name, QStringLiteral("Teich$1"));
 
     // The next state reply writes the name no more.
-    OrvaneTestAccess::clearQueue(o);
+    ts::clearQueue(o);
     OrvaneTestAccess::stateReply(o, "$DeviceState$1|74\r$End$");
-    QVERIFY(OrvaneTestAccess::queue(o).isEmpty());
+    QVERIFY(ts::queue(o).isEmpty());
 }
 
 void tst_StateReply::shownDeviceIsNotAcknowledged()
 {
     Orvane o;
-    OrvaneTestAccess::readOutCounter(o) = 4;
-    OrvaneTestAccess::selected(o) = 4;
-    OrvaneTestAccess::singleDevice(o) = true;
-    OrvaneTestAccess::waitForExtraState(o) = true;
+    OrvaneTestAccess::scheduler(o).setCursor(4);
+    OrvaneTestAccess::screen(o).selected = 4;
+    OrvaneTestAccess::screen(o).stopReadAll = true;
+    OrvaneTestAccess::pollFlags(o).waitForExtraState = true;
     QSignalSpy ok(&o, &Orvane::okReceived);
 
     OrvaneTestAccess::stateReply(o, "$DeviceState$1|80\r$End$");
     QCOMPARE(ok.count(), 0);
-    QCOMPARE(OrvaneTestAccess::queue(o), QList<QByteArray>({ "$DeviceExtraState$$gs$$sc$" }));
+    QCOMPARE(ts::queue(o), QList<QByteArray>({ "$DeviceExtraState$$gs$$sc$" }));
 
     // Another device while one is shown is acknowledged.
-    OrvaneTestAccess::readOutCounter(o) = 5;
+    OrvaneTestAccess::scheduler(o).setCursor(5);
     OrvaneTestAccess::stateReply(o, "$DeviceState$1|80\r$End$");
     QCOMPARE(ok.count(), 1);
 
@@ -821,55 +821,55 @@ void tst_StateReply::replyForNoDeviceChangesNothing()
     Orvane o;
     QSignalSpy ok(&o, &Orvane::okReceived);
     for (int index : { -1, -200, 200, 100000 }) {
-        OrvaneTestAccess::readOutCounter(o) = index;
+        OrvaneTestAccess::scheduler(o).setCursor(index);
         OrvaneTestAccess::stateReply(o, "$DeviceState$1|180\r$End$");
         OrvaneTestAccess::extraStateReply(o, "$DeviceExtraState$49|1\r$End$");
     }
     QCOMPARE(ok.count(), 0);
-    QVERIFY(OrvaneTestAccess::queue(o).isEmpty());
-    QCOMPARE(OrvaneTestAccess::records(o).size(), 200);
-    QCOMPARE(OrvaneTestAccess::pinStatus(o).size(), 200);
-    QCOMPARE(OrvaneTestAccess::wlanStatus(o).size(), 200);
+    QVERIFY(ts::queue(o).isEmpty());
+    QCOMPARE(ts::records(o).size(), 200);
+    QCOMPARE(ts::pinStatus(o).size(), 200);
+    QCOMPARE(ts::wlanStatus(o).size(), 200);
 }
 
 void tst_StateReply::replyBeyondTheRecordsGrowsThem()
 {
     Orvane o;
     QList<DeviceConnEntry> saved(206);
-    OrvaneTestAccess::saved(o) = saved;
-    OrvaneTestAccess::readOutCounter(o) = 205;
+    ts::devices(o) = saved;
+    OrvaneTestAccess::scheduler(o).setCursor(205);
 
     OrvaneTestAccess::stateReply(o, "$DeviceState$1|74\r1e|1\r$End$");
 
-    QCOMPARE(OrvaneTestAccess::records(o).size(), 206);
-    QCOMPARE(OrvaneTestAccess::records(o).at(205).fw, 74);
-    QCOMPARE(OrvaneTestAccess::records(o).at(203).fw, 0);
-    QCOMPARE(OrvaneTestAccess::wlanStatus(o).value(205), 1);
-    QCOMPARE(OrvaneTestAccess::pinStatus(o).value(205), 0);
-    QCOMPARE(OrvaneTestAccess::statusClass(o).value(205), 3);
+    QCOMPARE(ts::records(o).size(), 206);
+    QCOMPARE(ts::records(o).at(205).fw, 74);
+    QCOMPARE(ts::records(o).at(203).fw, 0);
+    QCOMPARE(ts::wlanStatus(o).value(205), 1);
+    QCOMPARE(ts::pinStatus(o).value(205), 0);
+    QCOMPARE(ts::statusClass(o).value(205), 3);
 }
 
 void tst_StateReply::extraStateReplyUsesTheInjectedDateAndLanguage()
 {
     Orvane o;
-    OrvaneTestAccess::readOutCounter(o) = 0;
-    OrvaneTestAccess::pinStatus(o)[0] = 1;
-    OrvaneTestAccess::language(o) = 1;
+    OrvaneTestAccess::scheduler(o).setCursor(0);
+    ts::pinStatus(o)[0] = 1;
+    OrvaneTestAccess::appSettings(o).language = 1;
     OrvaneTestAccess::today(o) = QDate(2024, 12, 12);
     const QByteArray reply("$DeviceExtraState$58|d0c18\rd6|41\r$End$");
 
     OrvaneTestAccess::extraStateReply(o, reply);
-    DeviceStruct r = OrvaneTestAccess::records(o).at(0);
+    DeviceStruct r = ts::records(o).at(0);
     QCOMPARE(r.wartungsDatum, QStringLiteral("---"));
     QCOMPARE(r.aktorWeekdays[0], QStringLiteral(" Mo Sun "));
     QCOMPARE(r.reachCount, 3);
-    QCOMPARE(OrvaneTestAccess::pinStatus(o).at(0), 0);
-    QCOMPARE(OrvaneTestAccess::wlanStatus(o).at(0), 1);
-    QVERIFY(OrvaneTestAccess::queue(o).isEmpty());
+    QCOMPARE(ts::pinStatus(o).at(0), 0);
+    QCOMPARE(ts::wlanStatus(o).at(0), 1);
+    QVERIFY(ts::queue(o).isEmpty());
 
     OrvaneTestAccess::today(o) = QDate(2024, 12, 13);
     OrvaneTestAccess::extraStateReply(o, reply);
-    QCOMPARE(OrvaneTestAccess::records(o).at(0).wartungsDatum, QStringLiteral("13.12.2024"));
+    QCOMPARE(ts::records(o).at(0).wartungsDatum, QStringLiteral("13.12.2024"));
 }
 
 QTEST_GUILESS_MAIN(tst_StateReply)

@@ -15,7 +15,7 @@
 
 #include "devicelistfile.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "secretbox.h"
 #include "testlog.h"
 #include "wlanprofilestore.h"

@@ -9,7 +9,7 @@
 #include "devicesim.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
-#include "orvanetestaccess.h"
+#include "orvanetestsetup.h"
 #include "tcpworker.h"
 #include "testlog.h"
 
@@ -26,8 +26,8 @@ struct EndLog
 
     void watch(Orvane &o)
     {
-        QThread *thread = A::thread(o);
-        TcpWorker *worker = A::worker(o);
+        QThread *thread = A::worker(o).workerThread;
+        TcpWorker *worker = A::worker(o).tcpWorker;
         QObject::connect(thread, &QThread::finished, thread, [this]() { add(QStringLiteral("thread finished")); },
                          Qt::DirectConnection);
         QObject::connect(worker, &QObject::destroyed, worker, [this, thread]() {
@@ -74,7 +74,7 @@ private slots:
         EndLog log;
         {
             Orvane o;
-            A::pollOnly(o, sim.port());
+            ts::pollOnly(o, sim.port());
             log.watch(o);
             o.readDevices();
             QVERIFY(asked.wait(10000));

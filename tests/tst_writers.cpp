@@ -17,8 +17,8 @@ constexpr int Device = 1;  // the middle one of three: a wrong index shows
 // `record` as its cached record.
 void setUp(Orvane &o, int slot, const DeviceStruct &record)
 {
-    A::setUp(o, {1, 1, 1}, Device, slot);
-    A::record(o, Device) = record;
+    ts::setUp(o, {1, 1, 1}, Device, slot);
+    ts::record(o, Device) = record;
 }
 
 
@@ -252,15 +252,15 @@ void TestWriters::writerCommands()
     QFETCH(bool, extra);
 
     setUp(o, slot, recordWithFirmware(fw));
-    A::firebaseId(o) = QStringLiteral("FB1");
+    A::appSettings(o).firebaseId = QStringLiteral("FB1");
     QVERIFY2(callSlot(&o, method, args), method.constData());
 
-    QCOMPARE(A::queue(o), expected);
-    QCOMPARE(A::queueDevices(o), QList<int>(expected.size(), Device));
-    QCOMPARE(A::keepSocket(o), keep);
-    QCOMPARE(A::readDeviceExtraState(o), extra);
+    QCOMPARE(ts::queue(o), expected);
+    QCOMPARE(ts::queueDevices(o), QList<int>(expected.size(), Device));
+    QCOMPARE(A::pollFlags(o).keepSocket, keep);
+    QCOMPARE(A::pollFlags(o).waitForExtraState, extra);
     if (keep)
-        QCOMPARE(A::refreshInterval(o), 30000);
+        QCOMPARE(ts::refreshInterval(o), 30000);
 }
 
 void TestWriters::writersStoreValuesInCache()
@@ -270,43 +270,43 @@ void TestWriters::writersStoreValuesInCache()
     o.writeFilterVorreinigung(300);
     o.writeFilterEcoDauer(30);
     o.writeKVTSettings(0x40);
-    QCOMPARE(A::record(o, Device).vorreinigungsdauer, 300);
-    QCOMPARE(A::record(o, Device).ecodauer, 30);
-    QCOMPARE(A::record(o, Device).kvtSettings1, 0x40u);
+    QCOMPARE(ts::record(o, Device).vorreinigungsdauer, 300);
+    QCOMPARE(ts::record(o, Device).ecodauer, 30);
+    QCOMPARE(ts::record(o, Device).kvtSettings1, 0x40u);
 
-    A::slot(o) = 3;
+    A::screen(o).sensorSlot = 3;
     o.writeSensorAlarmDelay(90);
     o.writeSensorOffset2(-7);
-    QCOMPARE(A::record(o, Device).sensorAlarmDelay[3], 90);
-    QCOMPARE(A::record(o, Device).sensorAlarmDelay[2], 30);
-    QCOMPARE(A::record(o, Device).sensorOffset2[3], -7);
+    QCOMPARE(ts::record(o, Device).sensorAlarmDelay[3], 90);
+    QCOMPARE(ts::record(o, Device).sensorAlarmDelay[2], 30);
+    QCOMPARE(ts::record(o, Device).sensorOffset2[3], -7);
 
-    A::slot(o) = 3;  // pH output
+    A::screen(o).sensorSlot = 3;  // pH output
     o.writeAktorRegelungEinAus(72, 75);
-    QCOMPARE(A::record(o, Device).aktorRegelungEin[3], 72);
-    QCOMPARE(A::record(o, Device).aktorRegelungAus[3], 75);
+    QCOMPARE(ts::record(o, Device).aktorRegelungEin[3], 72);
+    QCOMPARE(ts::record(o, Device).aktorRegelungAus[3], 75);
 
     setUp(o, 2, recordWithFirmware(160));
     o.writeAktorRegelungIntervallPauseSekundenDauer(45, 600);
-    QCOMPARE(A::record(o, Device).aktorIntervallPause[2], 8237);
+    QCOMPARE(ts::record(o, Device).aktorIntervallPause[2], 8237);
     o.writeAktorMultiPauseSekundenDauer(40, 120, 1);
-    QCOMPARE(A::record(o, Device).aktorMultiPause[2][1], 8232);
-    QCOMPARE(A::record(o, Device).aktorMultiDauer[2][1], 120);
+    QCOMPARE(ts::record(o, Device).aktorMultiPause[2][1], 8232);
+    QCOMPARE(ts::record(o, Device).aktorMultiDauer[2][1], 120);
     o.writeAktorMultiStartStop(390, 1080, 1);
-    QCOMPARE(A::record(o, Device).aktorMultiStartText[2][1], QStringLiteral("06:30 Uhr"));
-    QCOMPARE(A::record(o, Device).aktorMultiStopText[2][1], QStringLiteral("18:00 Uhr"));
+    QCOMPARE(ts::record(o, Device).aktorMultiStartText[2][1], QStringLiteral("06:30 Uhr"));
+    QCOMPARE(ts::record(o, Device).aktorMultiStopText[2][1], QStringLiteral("18:00 Uhr"));
     o.writeFeederTableReg3(0x01020304);
-    QCOMPARE(A::record(o, Device).aktorGPReg3[2], 0x01020304u);
+    QCOMPARE(ts::record(o, Device).aktorGPReg3[2], 0x01020304u);
     o.writeAktorAlarmKoppelSteckplaetze(0x1001);
-    QCOMPARE(A::record(o, Device).aktorAlarmKoppelSteckplaetze[2], 0x1001u);
+    QCOMPARE(ts::record(o, Device).aktorAlarmKoppelSteckplaetze[2], 0x1001u);
 
     // The timer table is read back from the device, never cached by the writer.
     o.writeTimerTableEntry(0, 7, 30, 0, 15, 0);
-    QVERIFY(A::record(o, Device).timerTableStartzeit[2][0].isNull());
+    QVERIFY(ts::record(o, Device).timerTableStartzeit[2][0].isNull());
 
     // Other devices are untouched.
-    QCOMPARE(A::record(o, 0).vorreinigungsdauer, 0);
-    QCOMPARE(A::record(o, 2).aktorIntervallPause[2], 0);
+    QCOMPARE(ts::record(o, 0).vorreinigungsdauer, 0);
+    QCOMPARE(ts::record(o, 2).aktorIntervallPause[2], 0);
 }
 
 void TestWriters::outputTexts_data()
@@ -403,18 +403,18 @@ void TestWriters::outputTexts()
     d.aktorSettings2[slot] = settings2;
     setUp(o, slot, d);
     QVERIFY(callSlot(&o, method, args));
-    QCOMPARE(outputText(A::record(o, Device), field, slot), text);
-    QCOMPARE(A::queue(o).size(), 1);
+    QCOMPARE(outputText(ts::record(o, Device), field, slot), text);
+    QCOMPARE(ts::queue(o).size(), 1);
 }
 
 void TestWriters::followUpReadsSkippedDuringExport()
 {
-    A::saveDataRunning(o) = true;
+    A::pollFlags(o).saveDataRunning = true;
     o.writeFilterSettings(18);
     o.writeSensorOffset1(3);
     o.writeSensorOffset2(4);
-    QCOMPARE(A::queue(o), (QByteArrayList{wr("004000000012"), wr("00260003ffff"), wr("002600030004")}));
-    A::saveDataRunning(o) = false;
+    QCOMPARE(ts::queue(o), (QByteArrayList{wr("004000000012"), wr("00260003ffff"), wr("002600030004")}));
+    A::pollFlags(o).saveDataRunning = false;
 }
 
 void TestWriters::writesWaitInOrderBehindTheCommandInFlight()
@@ -422,7 +422,7 @@ void TestWriters::writesWaitInOrderBehindTheCommandInFlight()
     A::queueCommand(o, StateRequest, Device);
     o.writeAlarmIntervall(90);
     o.writeFilterSpuelpegel(13);
-    QCOMPARE(A::queue(o), (QByteArrayList{StateRequest, wr("0008000e005a"), wr("00494e38220d")}));
+    QCOMPARE(ts::queue(o), (QByteArrayList{StateRequest, wr("0008000e005a"), wr("00494e38220d")}));
 }
 
 void TestWriters::outOfRangeSlotWritesNothing_data()
@@ -460,14 +460,14 @@ void TestWriters::outOfRangeSlotWritesNothing()
     QFETCH(int, slot);
 
     setUp(o, slot, packingRecord());
-    const DeviceStruct before = A::record(o, Device);
+    const DeviceStruct before = ts::record(o, Device);
     QVERIFY(callSlot(&o, method, args));
-    QVERIFY(A::queue(o).isEmpty());
+    QVERIFY(ts::queue(o).isEmpty());
     for (int s = 0; s < DeviceStruct::SensorSlots; ++s)
-        QCOMPARE(A::record(o, Device).sensorName[s], before.sensorName[s]);
+        QCOMPARE(ts::record(o, Device).sensorName[s], before.sensorName[s]);
     for (int s = 0; s < DeviceStruct::OutputSlots; ++s)
-        QCOMPARE(A::record(o, Device).aktorName[s], before.aktorName[s]);
-    QVERIFY(!A::keepSocket(o));
+        QCOMPARE(ts::record(o, Device).aktorName[s], before.aktorName[s]);
+    QVERIFY(!A::pollFlags(o).keepSocket);
 }
 
 void TestWriters::unsafeTextIsRefused_data()
@@ -497,39 +497,39 @@ void TestWriters::unsafeTextIsRefused()
 {
     QFETCH(QByteArray, method);
     QFETCH(QVariantList, args);
-    A::slot(o) = 1;
+    A::screen(o).sensorSlot = 1;
     QVERIFY(callSlot(&o, method, args));
-    QVERIFY(A::queue(o).isEmpty());
-    QCOMPARE(A::record(o, Device).sensorName[1], QString());
-    QCOMPARE(A::record(o, Device).aktorName[1], QString());
+    QVERIFY(ts::queue(o).isEmpty());
+    QCOMPARE(ts::record(o, Device).sensorName[1], QString());
+    QCOMPARE(ts::record(o, Device).aktorName[1], QString());
 }
 
 void TestWriters::longNameIsCutOnCharacterBoundary()
 {
     // Ü takes two bytes: "Überlau" fills the 8 bytes, "f1" is dropped.
-    A::slot(o) = 0;
+    A::screen(o).sensorSlot = 0;
     o.writeAktorName(QStringLiteral("Überlauf1"));
-    QCOMPARE(A::queue(o), QByteArrayList{QByteArray("$wrmma$110$8$\xc3\x9c" "berlau$ws$$sc$")});
-    QCOMPARE(A::record(o, Device).aktorName[0], QStringLiteral("Überlau"));
-    QCOMPARE(A::record(o, Device).aktorName[1], QString());
+    QCOMPARE(ts::queue(o), QByteArrayList{QByteArray("$wrmma$110$8$\xc3\x9c" "berlau$ws$$sc$")});
+    QCOMPARE(ts::record(o, Device).aktorName[0], QStringLiteral("Überlau"));
+    QCOMPARE(ts::record(o, Device).aktorName[1], QString());
 
-    A::clearQueue(o);
-    A::slot(o) = 5;
+    ts::clearQueue(o);
+    A::screen(o).sensorSlot = 5;
     o.writeSensorName(QStringLiteral("Sauerstoff"));
-    QCOMPARE(A::queue(o), QByteArrayList{QByteArray("$wrmma$108$8$Sauersto$ws$$sc$")});
-    QCOMPARE(A::record(o, Device).sensorName[5], QStringLiteral("Sauersto"));
+    QCOMPARE(ts::queue(o), QByteArrayList{QByteArray("$wrmma$108$8$Sauersto$ws$$sc$")});
+    QCOMPARE(ts::record(o, Device).sensorName[5], QStringLiteral("Sauersto"));
 }
 
 void TestWriters::noDeviceUnderCursorWritesNothing()
 {
     for (int cursor : {3, -1, 250}) {
-        A::readOutCounter(o) = cursor;
+        A::scheduler(o).setCursor(cursor);
         o.writeFilterSettings(18);
         o.writeAktorName(QStringLiteral("x"));
         o.writeMemoryMapRegister(64, 1);
         o.readrefreshDeviceWindow();
         o.on_WriteMailMobil_clicked(1, QStringLiteral("a@b.de"));
-        QVERIFY2(A::queue(o).isEmpty(), qPrintable(QString::number(cursor)));
+        QVERIFY2(ts::queue(o).isEmpty(), qPrintable(QString::number(cursor)));
     }
 }
 
@@ -537,7 +537,7 @@ void TestWriters::recipientIndexOutsideTableWritesNothing()
 {
     for (int index : {0, -3, 11, 100})
         o.on_WriteMailMobil_clicked(index, QStringLiteral("a@b.de"));
-    QVERIFY(A::queue(o).isEmpty());
+    QVERIFY(ts::queue(o).isEmpty());
 }
 
 void TestWriters::recipientWriteIsQueuedWhileJobRuns()
@@ -545,8 +545,8 @@ void TestWriters::recipientWriteIsQueuedWhileJobRuns()
     // A job is running (the fixture's worker is busy) with a command in flight.
     A::queueCommand(o, StateRequest, Device);
     o.on_WriteMailMobil_clicked(10, QStringLiteral("Teich"));
-    QCOMPARE(A::queue(o), (QByteArrayList{StateRequest, QByteArray("$emas$$d7$Teich$ws$$sc$")}));
-    QCOMPARE(A::queueDevices(o), (QList<int>{Device, Device}));
+    QCOMPARE(ts::queue(o), (QByteArrayList{StateRequest, QByteArray("$emas$$d7$Teich$ws$$sc$")}));
+    QCOMPARE(ts::queueDevices(o), (QList<int>{Device, Device}));
 }
 
 void TestWriters::sendsOnOpenConnectionOnlyWhenAlone_data()
@@ -570,12 +570,12 @@ void TestWriters::sendsOnOpenConnectionOnlyWhenAlone()
     QFETCH(QVariantList, args);
     QFETCH(QByteArray, command);
     QSignalSpy toWorker(&o, &Orvane::emit_PayloadToWorker);
-    A::slot(o) = 2;
+    A::screen(o).sensorSlot = 2;
 
     // A job runs and nothing is in flight (the connection was kept after the
     // last reply): the command goes out at once.
     QVERIFY(callSlot(&o, method, args));
-    QCOMPARE(A::queue(o), QByteArrayList{command});
+    QCOMPARE(ts::queue(o), QByteArrayList{command});
     if (toWorker.isEmpty())
         QSKIP("sending on the open connection needs the polling's sendDataFromSocketBuffer");
     QCOMPARE(toWorker.size(), 1);
@@ -585,13 +585,13 @@ void TestWriters::sendsOnOpenConnectionOnlyWhenAlone()
     // duplicate write, and the next reply paired with the wrong command); the
     // new one waits for the dispatcher to send it after the current reply.
     toWorker.clear();
-    A::setQueue(o, {wr("004000000012")}, {Device});
+    ts::setQueue(o, {wr("004000000012")}, {Device});
     QVERIFY(callSlot(&o, method, args));
-    QCOMPARE(A::queue(o), (QByteArrayList{wr("004000000012"), command}));
+    QCOMPARE(ts::queue(o), (QByteArrayList{wr("004000000012"), command}));
     QCOMPARE(toWorker.size(), 0);
 
     // A command left for another device is not in flight on this connection.
-    A::setQueue(o, {wr("004000000012")}, {Device + 1});
+    ts::setQueue(o, {wr("004000000012")}, {Device + 1});
     QVERIFY(callSlot(&o, method, args));
     QCOMPARE(toWorker.size(), 1);
     QCOMPARE(toWorker.at(0).at(0).toByteArray(), command);
