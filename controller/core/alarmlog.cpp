@@ -1,5 +1,6 @@
 #include "alarmlog.h"
 #include "orvanelog.h"
+#include "settingsarray.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -12,20 +13,17 @@ const QString kAlarmArray = QStringLiteral("AlarmArray");
 void AlarmLog::read(QSettings &store)
 {
     m_entries.clear();
-    const int count = store.beginReadArray(kAlarmArray);
+    int count = 0;
+    const QList<QVariantMap> stored = settingsarray::read(store, kAlarmArray, MaxEntries, &count);
     if (count > MaxEntries)
         qCDebug(lcStore) << "Alarm log claims" << count << "entries; reading the first" << MaxEntries;
-    for (int i = 0; i < qMin(count, int(MaxEntries)); ++i) {
-        store.setArrayIndex(i);
-        if (store.childKeys().isEmpty())
-            continue;
+    for (const QVariantMap &element : stored) {
         AlarmEntry entry;
-        entry.zeitstempel = store.value(QStringLiteral("zeitstempel")).toString();
-        entry.alarmgeber = store.value(QStringLiteral("alarmgeber")).toString();
-        entry.alarmart = store.value(QStringLiteral("alarmart")).toString();
+        entry.zeitstempel = element.value(QStringLiteral("zeitstempel")).toString();
+        entry.alarmgeber = element.value(QStringLiteral("alarmgeber")).toString();
+        entry.alarmart = element.value(QStringLiteral("alarmart")).toString();
         m_entries.append(entry);
     }
-    store.endArray();
 }
 
 void AlarmLog::add(QSettings &store, const QString &source, const QString &text, const QDateTime &now)
@@ -51,13 +49,10 @@ QString AlarmLog::timeStamp(const QDateTime &when)
 
 void AlarmLog::write(QSettings &store) const
 {
-    store.remove(kAlarmArray);
-    store.beginWriteArray(kAlarmArray);
-    for (int i = 0; i < m_entries.size(); ++i) {
-        store.setArrayIndex(i);
-        store.setValue(QStringLiteral("alarmart"), m_entries.at(i).alarmart);
-        store.setValue(QStringLiteral("alarmgeber"), m_entries.at(i).alarmgeber);
-        store.setValue(QStringLiteral("zeitstempel"), m_entries.at(i).zeitstempel);
-    }
-    store.endArray();
+    QList<QVariantMap> elements;
+    for (const AlarmEntry &entry : m_entries)
+        elements.append({{QStringLiteral("alarmart"), entry.alarmart},
+                         {QStringLiteral("alarmgeber"), entry.alarmgeber},
+                         {QStringLiteral("zeitstempel"), entry.zeitstempel}});
+    settingsarray::write(store, kAlarmArray, elements);
 }

@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include "secretbox.h"
+#include "settingsarray.h"
 
 namespace {
 const QString kWlanArray = QStringLiteral("WlanSettingsArray");
@@ -18,21 +19,18 @@ int WlanProfileStore::read(QSettings &store)
     QList<WlanEntry> stored;
     // The stored element count is not trusted: at most MaxProfiles are read, and
     // an element the store does not hold is no profile.
-    const int count = store.beginReadArray(kWlanArray);
+    int count = 0;
+    const QList<QVariantMap> elements = settingsarray::read(store, kWlanArray, MaxProfiles, &count);
     if (count > MaxProfiles)
         qCDebug(lcStore) << "Wi-Fi profile list claims" << count << "profiles; reading the first" << MaxProfiles;
-    for (int i = 0; i < qMin(count, int(MaxProfiles)); ++i) {
-        store.setArrayIndex(i);
-        if (store.childKeys().isEmpty())
-            continue;
+    for (const QVariantMap &element : elements) {
         WlanEntry entry;
-        entry.ssid = store.value(QStringLiteral("ssid")).toString();
-        entry.password = store.value(QStringLiteral("password")).toString();
-        entry.authindex = store.value(QStringLiteral("authindex"), 0).toInt();
-        entry.dhcpindex = store.value(QStringLiteral("dhcpindex"), 0).toInt();
+        entry.ssid = element.value(QStringLiteral("ssid")).toString();
+        entry.password = element.value(QStringLiteral("password")).toString();
+        entry.authindex = element.value(QStringLiteral("authindex"), 0).toInt();
+        entry.dhcpindex = element.value(QStringLiteral("dhcpindex"), 0).toInt();
         stored.append(entry);
     }
-    store.endArray();
     // A sealed password that does not open stays stored as it is.
     SecretBox box(SecretBox::defaultKeyFile());
     int unopened = 0;
@@ -50,22 +48,18 @@ int WlanProfileStore::read(QSettings &store)
 
 void WlanProfileStore::write(QSettings &store, const std::function<QString(const QString &)> &seal) const
 {
-    QList<QString> sealed;
-    for (const WlanEntry &entry : list)
-        sealed.append(entry.password.isEmpty() && !entry.unopenedPassword.isEmpty() ? entry.unopenedPassword
-                                                                                    : seal(entry.password));
     // Rewritten from scratch, so no password of a removed profile stays behind.
-    store.remove(kWlanArray);
-    store.beginWriteArray(kWlanArray);
-    for (int i = 0; i < list.size(); ++i) {
-        const WlanEntry &entry = list.at(i);
-        store.setArrayIndex(i);
-        store.setValue(QStringLiteral("ssid"), entry.ssid);
-        store.setValue(QStringLiteral("password"), sealed.at(i));
-        store.setValue(QStringLiteral("authindex"), entry.authindex);
-        store.setValue(QStringLiteral("dhcpindex"), entry.dhcpindex);
+    QList<QVariantMap> elements;
+    for (const WlanEntry &entry : list) {
+        const QString password = entry.password.isEmpty() && !entry.unopenedPassword.isEmpty()
+            ? entry.unopenedPassword
+            : seal(entry.password);
+        elements.append({{QStringLiteral("ssid"), entry.ssid},
+                         {QStringLiteral("password"), password},
+                         {QStringLiteral("authindex"), entry.authindex},
+                         {QStringLiteral("dhcpindex"), entry.dhcpindex}});
     }
-    store.endArray();
+    settingsarray::write(store, kWlanArray, elements);
     if (list.isEmpty())
         store.setValue(kWlanArray + QStringLiteral("/size"), 0);
 }

@@ -63,21 +63,34 @@ int RegisterWriter::controllerField(const char *what, int DeviceStruct::*field, 
     });
 }
 
-void RegisterWriter::alarmIntervall(int value)
-{
-    controllerField("writeAlarmIntervall", &DeviceStruct::alarmIntervall, value, AlarmIntervalle);
-}
-
-void RegisterWriter::alarmIntervallSensorReinigen(int value)
-{
-    controllerField("writeAlarmIntervallSensorReinigen", &DeviceStruct::alarmIntervallSensorReinigen, value,
-                    AlarmIntervalle);
-}
-
-void RegisterWriter::testAlarmUhrzeit(int value)
-{
-    controllerField("writeTestAlarmUhrzeit", &DeviceStruct::alarmTestUhrzeit, value, AlarmTestUhrzeit);
-}
+// The settings that are one field of the record, a row each: the writer, the name
+// its debug lines use, the field, the register that carries it.
+#define CONTROLLER_FIELD_WRITER(writer, what, field, reg) \
+    void RegisterWriter::writer(int value) { controllerField(what, &DeviceStruct::field, value, reg); }
+CONTROLLER_FIELD_WRITER(alarmIntervall, "writeAlarmIntervall", alarmIntervall, AlarmIntervalle)
+CONTROLLER_FIELD_WRITER(alarmIntervallSensorReinigen, "writeAlarmIntervallSensorReinigen", alarmIntervallSensorReinigen, AlarmIntervalle)
+CONTROLLER_FIELD_WRITER(testAlarmUhrzeit, "writeTestAlarmUhrzeit", alarmTestUhrzeit, AlarmTestUhrzeit)
+CONTROLLER_FIELD_WRITER(filterReinigungsdauer, "writeFilterReinigungsdauer", reinigungsdauer, FilterReinigung)
+CONTROLLER_FIELD_WRITER(filterVorreinigung, "writeFilterVorreinigung", vorreinigungsdauer, FilterReinigung)
+CONTROLLER_FIELD_WRITER(filterNachreinigung, "writeFilterNachreinigung", nachreinigungsdauer, FilterReinigung)
+CONTROLLER_FIELD_WRITER(filterSpuelpause, "writeFilterSpuelpause", reinigungsintervall, FilterSpuelintervalle)
+CONTROLLER_FIELD_WRITER(filterZwangsspuelzeit, "writeFilterZwangsspuelzeit", zwangsreinigung, FilterSpuelintervalle)
+CONTROLLER_FIELD_WRITER(filterIntensivZyklus, "writeFilterIntensivZyklus", intensivreinigung, FilterIntensiv)
+CONTROLLER_FIELD_WRITER(filterIntensivDauer, "writeFilterIntensivDauer", intensivreinigungDauer, FilterIntensiv)
+CONTROLLER_FIELD_WRITER(filterIntensivSpeed, "writeFilterIntensivSpeed", intensivreinigungSpeed, FilterIntensiv)
+CONTROLLER_FIELD_WRITER(filterMotorSpeed, "writeFilterMotorSpeed", motorgeschwindigkeit, FilterMotor)
+CONTROLLER_FIELD_WRITER(filterEcoDauer, "writeFilterEcoDauer", ecodauer, FilterMotor)
+CONTROLLER_FIELD_WRITER(filterRinnenSpIntervall, "writeFilterRinnenSpIntervall", rinnenSpIntervall, FilterMotor)
+CONTROLLER_FIELD_WRITER(filterNullpunktFilter, "writeFilterNullpunktFilter", nullpunktFilter, FilterNullpunkte)
+CONTROLLER_FIELD_WRITER(filterNullpunktVorkammer, "writeFilterNullpunktVorkammer", nullpunktVorkammer, FilterNullpunkte)
+CONTROLLER_FIELD_WRITER(filterNullpunktTeich, "writeFilterNullpunktTeich", nullpunktTeich, FilterNullpunktTeich)
+CONTROLLER_FIELD_WRITER(filterSpuelpegel, "writeFilterSpuelpegel", spuelpegel, FilterPegel)
+CONTROLLER_FIELD_WRITER(filterNotaus, "writeFilterNotaus", notauspegel, FilterPegel)
+CONTROLLER_FIELD_WRITER(filterTrockenlaufGepumpt, "writeFilterTrockenlaufGepumpt", trockenlaufpegelGepumpt, FilterPegel)
+CONTROLLER_FIELD_WRITER(filterNiedrigeReinigungen, "writeFilterNiedrigeReinigungen", alarmNiedrigeReinigungen, FilterNiedrigeReinigungen)
+CONTROLLER_FIELD_WRITER(filterWartungsintervall, "writeFilterWartungsintervall", alarmWartungsIntervall, FilterWartung)
+CONTROLLER_FIELD_WRITER(filterErhoehteReinigungen, "writeFilterErhoehteReinigungen", alarmErhoehteReinigungen, FilterWartung)
+#undef CONTROLLER_FIELD_WRITER
 
 void RegisterWriter::kvtSettings(int value)
 {
@@ -96,106 +109,6 @@ void RegisterWriter::filterSettings(int value)
         port.followUp(device, stateRequest());
 }
 
-void RegisterWriter::filterReinigungsdauer(int value)
-{
-    controllerField("writeFilterReinigungsdauer", &DeviceStruct::reinigungsdauer, value, FilterReinigung);
-}
-
-void RegisterWriter::filterVorreinigung(int value)
-{
-    controllerField("writeFilterVorreinigung", &DeviceStruct::vorreinigungsdauer, value, FilterReinigung);
-}
-
-void RegisterWriter::filterNachreinigung(int value)
-{
-    controllerField("writeFilterNachreinigung", &DeviceStruct::nachreinigungsdauer, value, FilterReinigung);
-}
-
-void RegisterWriter::filterSpuelpause(int value)
-{
-    controllerField("writeFilterSpuelpause", &DeviceStruct::reinigungsintervall, value, FilterSpuelintervalle);
-}
-
-void RegisterWriter::filterZwangsspuelzeit(int value)
-{
-    controllerField("writeFilterZwangsspuelzeit", &DeviceStruct::zwangsreinigung, value, FilterSpuelintervalle);
-}
-
-void RegisterWriter::filterIntensivZyklus(int value)
-{
-    controllerField("writeFilterIntensivZyklus", &DeviceStruct::intensivreinigung, value, FilterIntensiv);
-}
-
-void RegisterWriter::filterIntensivDauer(int value)
-{
-    controllerField("writeFilterIntensivDauer", &DeviceStruct::intensivreinigungDauer, value, FilterIntensiv);
-}
-
-void RegisterWriter::filterIntensivSpeed(int value)
-{
-    controllerField("writeFilterIntensivSpeed", &DeviceStruct::intensivreinigungSpeed, value, FilterIntensiv);
-}
-
-void RegisterWriter::filterMotorSpeed(int value)
-{
-    controllerField("writeFilterMotorSpeed", &DeviceStruct::motorgeschwindigkeit, value, FilterMotor);
-}
-
-void RegisterWriter::filterEcoDauer(int value)
-{
-    controllerField("writeFilterEcoDauer", &DeviceStruct::ecodauer, value, FilterMotor);
-}
-
-void RegisterWriter::filterRinnenSpIntervall(int value)
-{
-    controllerField("writeFilterRinnenSpIntervall", &DeviceStruct::rinnenSpIntervall, value, FilterMotor);
-}
-
-void RegisterWriter::filterNullpunktFilter(int value)
-{
-    controllerField("writeFilterNullpunktFilter", &DeviceStruct::nullpunktFilter, value, FilterNullpunkte);
-}
-
-void RegisterWriter::filterNullpunktVorkammer(int value)
-{
-    controllerField("writeFilterNullpunktVorkammer", &DeviceStruct::nullpunktVorkammer, value, FilterNullpunkte);
-}
-
-void RegisterWriter::filterNullpunktTeich(int value)
-{
-    controllerField("writeFilterNullpunktTeich", &DeviceStruct::nullpunktTeich, value, FilterNullpunktTeich);
-}
-
-void RegisterWriter::filterSpuelpegel(int value)
-{
-    controllerField("writeFilterSpuelpegel", &DeviceStruct::spuelpegel, value, FilterPegel);
-}
-
-void RegisterWriter::filterNotaus(int value)
-{
-    controllerField("writeFilterNotaus", &DeviceStruct::notauspegel, value, FilterPegel);
-}
-
-void RegisterWriter::filterTrockenlaufGepumpt(int value)
-{
-    controllerField("writeFilterTrockenlaufGepumpt", &DeviceStruct::trockenlaufpegelGepumpt, value, FilterPegel);
-}
-
-void RegisterWriter::filterNiedrigeReinigungen(int value)
-{
-    controllerField("writeFilterNiedrigeReinigungen", &DeviceStruct::alarmNiedrigeReinigungen, value, FilterNiedrigeReinigungen);
-}
-
-void RegisterWriter::filterWartungsintervall(int value)
-{
-    controllerField("writeFilterWartungsintervall", &DeviceStruct::alarmWartungsIntervall, value, FilterWartung);
-}
-
-void RegisterWriter::filterErhoehteReinigungen(int value)
-{
-    controllerField("writeFilterErhoehteReinigungen", &DeviceStruct::alarmErhoehteReinigungen, value, FilterWartung);
-}
-
 // ---- sensor registers --------------------------------------------------------------
 
 void RegisterWriter::sensorField(const char *what, SensorField field, int value, SensorRegister family,
@@ -210,55 +123,22 @@ void RegisterWriter::sensorField(const char *what, SensorField field, int value,
         port.followUp(device, extraStateRequest());
 }
 
-void RegisterWriter::sensorSchwelleUnten(int value)
-{
-    sensorField("writeSensorAlarmschwellenUnten", &DeviceStruct::sensorSchwelleU, value, SensorSchwellen, false);
-}
-
-void RegisterWriter::sensorSchwelleOben(int value)
-{
-    sensorField("writeSensorAlarmschwellenOben", &DeviceStruct::sensorSchwelleO, value, SensorSchwellen, false);
-}
-
-void RegisterWriter::sensorHysterese(int value)
-{
-    sensorField("writeSensorAlarmHysterese", &DeviceStruct::sensorHysterese, value, SensorHysterese, false);
-}
-
-void RegisterWriter::sensorTemperaturSchwelleUnten(int value)
-{
-    sensorField("writeSensorAlarmschwellenTemperaturUnten", &DeviceStruct::sensorTemperaturSchwelleU, value, SensorTempSchwellen, false);
-}
-
-void RegisterWriter::sensorTemperaturSchwelleOben(int value)
-{
-    sensorField("writeSensorAlarmschwellenTemperaturOben", &DeviceStruct::sensorTemperaturSchwelleO, value, SensorTempSchwellen, false);
-}
-
-void RegisterWriter::sensorTemperaturHysterese(int value)
-{
-    sensorField("writeSensorAlarmHystereseTemperatur", &DeviceStruct::sensorTemperaturHysterese, value, SensorTempHysterese, false);
-}
-
-void RegisterWriter::sensorAlarmDelay(int value)
-{
-    sensorField("writeSensorAlarmDelay", &DeviceStruct::sensorAlarmDelay, value, SensorAlarmDelay, false);
-}
-
-void RegisterWriter::sensorOffset1(int value)
-{
-    sensorField("writeSensorOffset1", &DeviceStruct::sensorOffset1, value, SensorOffsets, true);
-}
-
-void RegisterWriter::sensorOffset2(int value)
-{
-    sensorField("writeSensorOffset2", &DeviceStruct::sensorOffset2, value, SensorOffsets, true);
-}
-
-void RegisterWriter::sensorSettings(int value)
-{
-    sensorField("writeSensorSettings", &DeviceStruct::sensorSettings, value, SensorSettingsWord, false);
-}
+// The sensor settings that are one field of the record, a row each: the writer, the
+// name its debug lines use, the field, the register family that carries it, whether
+// the extra state is read again after the write's reply.
+#define SENSOR_FIELD_WRITER(writer, what, field, family, rereadExtraState) \
+    void RegisterWriter::writer(int value) { sensorField(what, &DeviceStruct::field, value, family, rereadExtraState); }
+SENSOR_FIELD_WRITER(sensorSchwelleUnten, "writeSensorAlarmschwellenUnten", sensorSchwelleU, SensorSchwellen, false)
+SENSOR_FIELD_WRITER(sensorSchwelleOben, "writeSensorAlarmschwellenOben", sensorSchwelleO, SensorSchwellen, false)
+SENSOR_FIELD_WRITER(sensorHysterese, "writeSensorAlarmHysterese", sensorHysterese, SensorHysterese, false)
+SENSOR_FIELD_WRITER(sensorTemperaturSchwelleUnten, "writeSensorAlarmschwellenTemperaturUnten", sensorTemperaturSchwelleU, SensorTempSchwellen, false)
+SENSOR_FIELD_WRITER(sensorTemperaturSchwelleOben, "writeSensorAlarmschwellenTemperaturOben", sensorTemperaturSchwelleO, SensorTempSchwellen, false)
+SENSOR_FIELD_WRITER(sensorTemperaturHysterese, "writeSensorAlarmHystereseTemperatur", sensorTemperaturHysterese, SensorTempHysterese, false)
+SENSOR_FIELD_WRITER(sensorAlarmDelay, "writeSensorAlarmDelay", sensorAlarmDelay, SensorAlarmDelay, false)
+SENSOR_FIELD_WRITER(sensorOffset1, "writeSensorOffset1", sensorOffset1, SensorOffsets, true)
+SENSOR_FIELD_WRITER(sensorOffset2, "writeSensorOffset2", sensorOffset2, SensorOffsets, true)
+SENSOR_FIELD_WRITER(sensorSettings, "writeSensorSettings", sensorSettings, SensorSettingsWord, false)
+#undef SENSOR_FIELD_WRITER
 
 void RegisterWriter::sensorName(const QString &text)
 {
@@ -308,15 +188,14 @@ void RegisterWriter::outputWord(const char *what, OutputWord field, int value, i
     });
 }
 
-void RegisterWriter::outputSettings1(int value)
-{
-    outputWord("writeAktorSettings1", &DeviceStruct::aktorSettings1, value, OutSettings1);
-}
-
-void RegisterWriter::outputSettings2(int value)
-{
-    outputWord("writeAktorSettings2", &DeviceStruct::aktorSettings2, value, OutSettings2);
-}
+// The output settings that are one word of the record, a row each: the writer, the
+// name its debug lines use, the word, its register in the output's block.
+#define OUTPUT_WORD_WRITER(writer, what, field, offset) \
+    void RegisterWriter::writer(int value) { outputWord(what, &DeviceStruct::field, value, offset); }
+OUTPUT_WORD_WRITER(outputSettings1, "writeAktorSettings1", aktorSettings1, OutSettings1)
+OUTPUT_WORD_WRITER(outputSettings2, "writeAktorSettings2", aktorSettings2, OutSettings2)
+OUTPUT_WORD_WRITER(outputAlarmKopplung, "writeAktorAlarmKoppelSteckplaetze", aktorAlarmKoppelSteckplaetze, OutAlarmDelayKopplung)
+#undef OUTPUT_WORD_WRITER
 
 void RegisterWriter::outputSettings3(int value)
 {
@@ -489,12 +368,6 @@ void RegisterWriter::outputAlarmDelay(int delay)
         d.aktorAlarmDelay[s] = delay;
         return outputWrite(d, s, OutAlarmDelayKopplung);
     });
-}
-
-void RegisterWriter::outputAlarmKopplung(int bitmuster)
-{
-    outputWord("writeAktorAlarmKoppelSteckplaetze", &DeviceStruct::aktorAlarmKoppelSteckplaetze, bitmuster,
-               OutAlarmDelayKopplung);
 }
 
 void RegisterWriter::outputName(const QString &text)

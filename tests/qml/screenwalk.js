@@ -775,27 +775,6 @@ fileResultLanguages.forEach(function(language) {
     })
 })
 
-// The first item under `root` (itself included) for which `pred` holds, or null.
-function findItem(root, pred) {
-    var todo = [root]
-    var seen = 0
-    while (todo.length > 0 && seen < 5000) {
-        var it = todo.shift()
-        ++seen
-        if (!it)
-            continue
-        if (pred(it))
-            return it
-        var kids = it.children
-        if (kids !== undefined)
-            for (var i = 0; i < kids.length; ++i)
-                todo.push(kids[i])
-        if (it.contentItem !== undefined && it.contentItem !== null && it.contentItem !== it)
-            todo.push(it.contentItem)
-    }
-    return null
-}
-
 // The detail screen `file` that a tap on the device window's entry (`type`, `number`)
 // opens. Taps the entry, as the user does, once the window shows its entries and waits
 // no more; null until the screen is there.
@@ -803,7 +782,7 @@ function detailViaDeviceWindow(shell, type, number, file) {
     var top = shell.shellStack.currentItem
     if (!top || shell.currentScreen !== "ZentaWindow.qml")
         return null
-    var found = findItem(top, function(it) { return it !== top && it.screenName === file })
+    var found = Taps.findItem(top, function(it) { return it !== top && it.screenName === file })
     if (found !== null)
         return found
     var m = top.entryModel

@@ -40,14 +40,15 @@ function itemWithText(root, text) {
 var fingerSize = 20
 
 // The first object below `root` (itself included, non-visual children and a control's
-// content item too) with this object name, or null.
-function findNamed(root, name) {
+// content item too) for which `pred` holds, breadth first, or null. Looks at no more
+// than 5,000 objects.
+function findItem(root, pred) {
     var todo = [root]
-    while (todo.length > 0) {
+    for (var seen = 0; todo.length > 0 && seen < 5000; ++seen) {
         var it = todo.shift()
         if (!it)
             continue
-        if (it.objectName === name)
+        if (pred(it))
             return it
         var kids = it.data !== undefined ? it.data : it.children
         if (kids !== undefined)
@@ -57,4 +58,9 @@ function findNamed(root, name) {
             todo.push(it.contentItem)
     }
     return null
+}
+
+// The first object below `root` (as findItem) with this object name, or null.
+function findNamed(root, name) {
+    return findItem(root, function(it) { return it.objectName === name })
 }

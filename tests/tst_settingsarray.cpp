@@ -1,0 +1,111 @@
+// A settings array read and written as a list of elements: the file it leaves (stored
+// files of earlier versions rely on that layout) and how it reads a damaged array.
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "settingsarray.h"
+#include "testlog.h"
+
+namespace {
+
+QByteArray fileText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+bool writeFile(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+} // namespace
+
+class TstSettingsArray : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestLog::routeOtherThreads(); }
+    void writeReplacesTheArray_data();
+    void writeReplacesTheArray();
+    void readSkipsMissingElementsAndDistrustsTheSize_data();
+    void readSkipsMissingElementsAndDistrustsTheSize();
+};
+
+void TstSettingsArray::writeReplacesTheArray_data()
+{
+    QTest::addColumn<QList<QVariantMap>>("elements");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray general = "[General]\nother=1\n\n";
+    QTest::newRow("two over three") << QList<QVariantMap>{{{QStringLiteral("ssid"), QStringLiteral("Pond")},
+                                                           {QStringLiteral("authindex"), 2}},
+                                                          {{QStringLiteral("ssid"), QStringLiteral("Garden")},
+                                                           {QStringLiteral("authindex"), 0}}}
+                                    << general + "[List]\n1\\authindex=2\n1\\ssid=Pond\n"
+                                                 "2\\authindex=0\n2\\ssid=Garden\nsize=2\n";
+    QTest::newRow("none over three") << QList<QVariantMap>() << general + "[List]\nsize=0\n";
+}
+
+void TstSettingsArray::writeReplacesTheArray()
+{
+    QFETCH(QList<QVariantMap>, elements);
+    QFETCH(QByteArray, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("store.ini"));
+    // A longer array whose elements hold a key the new ones do not have.
+    QVERIFY(writeFile(path, "[General]\nother=1\n\n[List]\n1\\ssid=a\n1\\password=p\n2\\ssid=b\n3\\ssid=c\n"
+                            "3\\password=q\nsize=3\n"));
+    {
+        QSettings store(path, QSettings::IniFormat);
+        settingsarray::write(store, QStringLiteral("List"), elements);
+        store.sync();
+        QCOMPARE(store.status(), QSettings::NoError);
+    }
+    QCOMPARE(fileText(path), expected);
+}
+
+void TstSettingsArray::readSkipsMissingElementsAndDistrustsTheSize_data()
+{
+    QTest::addColumn<int>("max");
+    QTest::addColumn<QStringList>("texts");
+
+    // The file claims nine elements and holds the first, third and fourth.
+    QTest::newRow("all held") << 100 << QStringList{QStringLiteral("first"), QStringLiteral("third"),
+                                                    QStringLiteral("fourth")};
+    QTest::newRow("at most three") << 3 << QStringList{QStringLiteral("first"), QStringLiteral("third")};
+    QTest::newRow("none") << 0 << QStringList();
+}
+
+void TstSettingsArray::readSkipsMissingElementsAndDistrustsTheSize()
+{
+    QFETCH(int, max);
+    QFETCH(QStringList, texts);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("store.ini"));
+    QVERIFY(writeFile(path, "[List]\n1\\text=first\n3\\text=third\n3\\source=Koi\n4\\text=fourth\nsize=9\n"));
+
+    QSettings store(path, QSettings::IniFormat);
+    int storedCount = -1;
+    const QList<QVariantMap> elements = settingsarray::read(store, QStringLiteral("List"), max, &storedCount);
+    QCOMPARE(storedCount, 9);
+    QStringList read;
+    for (const QVariantMap &element : elements)
+        read << element.value(QStringLiteral("text")).toString();
+    QCOMPARE(read, texts);
+    if (elements.size() > 1)
+        QCOMPARE(elements.at(1).value(QStringLiteral("source")).toString(), QStringLiteral("Koi"));
+    // The store is back at its root.
+    QCOMPARE(store.group(), QString());
+}
+
+QTEST_GUILESS_MAIN(TstSettingsArray)
+#include "tst_settingsarray.moc"
