@@ -1,12 +1,10 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "EditorText.js" as EditorText
 import "NumericRules.js" as Rules
 import "../shell"
-import "../controls"
 
 // The numeric editor: one digit picker for a numeric device setting (thresholds, switch
 // points, levels, filter parameters, reminder intervals) or the length of a timed action.
@@ -197,60 +195,32 @@ ShellScreen {
         function onRefreshButtonClickedSignal() { editor.saveButtonClicked = 0 }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: "black"
+    PickerEditorFrame {
+        title: editor.ueberschrift
+        rowHeight: editor.width * 0.075
+        pickerHeight: mainWindow.stackViewHeight * 0.7
+        failure: protocol.failed || editor.notWritable
+        statusText: protocol.failed ? protocol.failureText()
+            : editor.notWritable ? EditorText.statusText("notWritable")
+            : editor.noValue ? EditorText.statusText("noValue")
+            : (!editor.loaded && editor.def !== null ? EditorText.statusText("loading") : "")
+        saveText: editor.einschaltenButton
+        cancelText: editor.ausschaltenButton
+        waiting: editor.saveButtonClicked === 1
+        saveEnabled: editor.loaded && editor.saveButtonClicked === 0
+        cancelEnabled: editor.saveButtonClicked === 0
+        onSaveClicked: editor.einschaltenClicked()
+        onCancelClicked: editor.ausschaltenClicked()
 
-        ColumnLayout {
+        ValuePicker {
+            id: picker
+
+            objectName: "valuePicker"
             anchors.fill: parent
-            anchors.margins: 10
-            spacing: 10
-
-            FitText {
-                Layout.fillWidth: true
-                Layout.preferredHeight: editor.width * 0.075
-                Layout.margins: 5
-                text: editor.ueberschrift
-                font.pixelSize: Math.max(1, height * 0.9)
-                minimumPixelSize: 6
-            }
-            ValuePicker {
-                id: picker
-                objectName: "valuePicker"
-                Layout.fillWidth: true
-                Layout.preferredHeight: mainWindow.stackViewHeight * 0.7
-                minValue: editor.tumblerMinwert
-                maxValue: editor.tumblerMaxwert
-                nachkommastellen: editor.tumblerNachkommaStellen
-                einheit: editor.tumblerEinheit
-            }
-            EditorStatusLine {
-                Layout.fillWidth: true
-                failure: protocol.failed || editor.notWritable
-                text: protocol.failed ? protocol.failureText()
-                    : editor.notWritable ? EditorText.statusText("notWritable")
-                    : editor.noValue ? EditorText.statusText("noValue")
-                    : (!editor.loaded && editor.def !== null ? EditorText.statusText("loading") : "")
-            }
-            EditorButton {
-                objectName: "saveButton"
-                Layout.fillWidth: true
-                Layout.preferredHeight: editor.width * 0.075
-                text: editor.einschaltenButton
-                waiting: editor.saveButtonClicked === 1
-                enabled: editor.loaded && editor.saveButtonClicked === 0
-                onClicked: editor.einschaltenClicked()
-            }
-            EditorButton {
-                objectName: "cancelButton"
-                Layout.fillWidth: true
-                Layout.preferredHeight: editor.width * 0.075
-                text: editor.ausschaltenButton
-                waiting: editor.saveButtonClicked === 1
-                enabled: editor.saveButtonClicked === 0
-                onClicked: editor.ausschaltenClicked()
-            }
-            Item { Layout.fillHeight: true }
+            minValue: editor.tumblerMinwert
+            maxValue: editor.tumblerMaxwert
+            nachkommastellen: editor.tumblerNachkommaStellen
+            einheit: editor.tumblerEinheit
         }
     }
 }

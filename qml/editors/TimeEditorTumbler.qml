@@ -1,13 +1,11 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "EditorText.js" as EditorText
 import "TimeRules.js" as Rules
 import "../shell"
 import "../shell/BackCodes.js" as BackCode
-import "../controls"
 
 // The time editor: hours, minutes and seconds on the ring picker for a time of day or a
 // duration of the device, a timed device action, or the interval of a recording. The mode
@@ -170,57 +168,29 @@ ShellScreen {
         }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: "black"
+    PickerEditorFrame {
+        title: editor.ueberschrift
+        titleScale: 0.8
+        stretch: true
+        rowHeight: editor.width * 0.075
+        pickerHeight: mainWindow.stackViewHeight * 0.7
+        failure: protocol.failed || editor.nothingToSend
+        statusText: protocol.failed ? protocol.failureText()
+            : editor.nothingToSend ? EditorText.statusText("zeroTime")
+            : (!editor.loaded ? EditorText.statusText("loading") : "")
+        saveText: editor.einschaltenButton
+        cancelText: editor.ausschaltenButton
+        waiting: editor.saveButtonClicked === 1
+        saveEnabled: editor.loaded && editor.saveButtonClicked === 0
+        cancelEnabled: editor.saveButtonClicked === 0
+        onSaveClicked: editor.saveClicked()
+        onCancelClicked: editor.cancelClicked()
 
-        ColumnLayout {
+        TimePicker {
+            id: timePicker
+
+            objectName: "timePicker"
             anchors.fill: parent
-            anchors.margins: 10
-            spacing: 10
-
-            FitText {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredHeight: editor.width * 0.075
-                Layout.margins: 5
-                text: editor.ueberschrift
-                font.pixelSize: Math.max(1, height * 0.8)
-                minimumPixelSize: 6
-            }
-            TimePicker {
-                id: timePicker
-                objectName: "timePicker"
-                Layout.fillWidth: true
-                Layout.preferredHeight: mainWindow.stackViewHeight * 0.7
-            }
-            EditorStatusLine {
-                Layout.fillWidth: true
-                failure: protocol.failed || editor.nothingToSend
-                text: protocol.failed ? protocol.failureText()
-                    : editor.nothingToSend ? EditorText.statusText("zeroTime")
-                    : (!editor.loaded ? EditorText.statusText("loading") : "")
-            }
-            EditorButton {
-                objectName: "saveButton"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredHeight: editor.width * 0.075
-                text: editor.einschaltenButton
-                waiting: editor.saveButtonClicked === 1
-                enabled: editor.loaded && editor.saveButtonClicked === 0
-                onClicked: editor.saveClicked()
-            }
-            EditorButton {
-                objectName: "cancelButton"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredHeight: editor.width * 0.075
-                text: editor.ausschaltenButton
-                waiting: editor.saveButtonClicked === 1
-                enabled: editor.saveButtonClicked === 0
-                onClicked: editor.cancelClicked()
-            }
         }
     }
 }

@@ -26,6 +26,13 @@ TestCase {
         signalName: "refreshDeviceInfoEinzelnStatus_1"
     }
 
+    SignalSpy {
+        id: refillSpy
+
+        target: testCase.shell ? testCase.shell.controller : null
+        signalName: "refreshDeviceOverviewList"
+    }
+
     property var shell: null
 
     function init() {
@@ -398,6 +405,31 @@ TestCase {
         compare([m.get(0).devicename, m.get(1).devicename, m.get(2).devicename], ["Sim 2", "Sim 3", "Sim 1"])
         compare(m.count, 3)
         waitAnswered(screen, 3)
+    }
+
+    // The extended overview scrolled down keeps its place when its rows are built again:
+    // a device switched off on its check box refills the list, which comes back where it
+    // was, and the shell keeps that place for the next overview.
+    function test_extendedListKeepsItsPlaceOnRefill() {
+        var screen = start(8, 5, 1)
+        waitAnswered(screen, 8)
+        var m = screen.overviewModel
+        var list = screen.overviewList
+        list.positionViewAtIndex(4, ListView.Beginning)
+        var place = list.contentY
+        verify(place > 0, "the list scrolls")
+        compare(shell.listViewYPosition, place)
+        tryVerify(function() { return list.itemAtIndex(5) !== null })
+        var row = list.itemAtIndex(5)
+        var box = row.g.checkBox
+        var refills = refillSpy.count
+        mouseClick(row, box.x + box.w / 2, box.y + box.h / 2)
+        tryVerify(function() { return refillSpy.count > refills }, 5000, "the list is built again")
+        tryVerify(function() { return m.count === 8 && m.get(5).deviceisactive === 0 }, 10000)
+        verify(shell.shellStack.currentItem === screen)
+        tryCompare(list, "contentY", place, 5000)
+        compare(shell.listViewYPosition, place)
+        compare(m.get(5).devicename, "Sim 6")
     }
 
     // The progress of a data read-out: the first report opens the shell's popup, the
