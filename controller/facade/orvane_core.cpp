@@ -19,7 +19,7 @@
 Orvane *Orvane::s_instance = nullptr;
 
 Orvane::Orvane(QObject *parent)
-    : QObject(parent)
+    : OrvaneSignals(parent)
     , readout(std::make_unique<ReadoutJob>())
     , recording(std::make_unique<LiveRecording>())
 {
