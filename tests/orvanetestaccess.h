@@ -18,6 +18,7 @@
 #include "devicesim.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
+#include "orvane_p.h"
 #include "overviewrow.h"
 #include "records.h"
 #include "settingsimport.h"
@@ -155,42 +156,42 @@ struct OrvaneTestAccess
     };
     using HistoryView = SlotFieldView<DeviceHistoryStruct, &DeviceSlot::history>;
     
-    static DeviceSlotList &deviceSlots(Orvane &o) { return o.deviceSlots; }
-    static SavedView devices(Orvane &o) { return SavedView(o.deviceSlots); }
-    static SavedView saved(Orvane &o) { return SavedView(o.deviceSlots); }
-    static SavedView entries(Orvane &o) { return SavedView(o.deviceSlots); }
-    static int deviceCount(Orvane &o) { return o.deviceSlots.savedCount(); }
-    static RecordView records(Orvane &o) { return RecordView(o.deviceSlots); }
-    static RecordView deviceStructList(Orvane &o) { return RecordView(o.deviceSlots); }
-    static DeviceStruct &record(Orvane &o, int i) { return o.deviceSlots[i].record.edit(); }
-    static DeviceStruct &device(Orvane &o, int i) { return o.deviceSlots[i].record.edit(); }
-    static int recordCount(Orvane &o) { return o.deviceSlots.size(); }
-    static int serialOf(Orvane &o, int i) { return o.deviceSlots.at(i).record->sno; }
-    static HistoryView histories(Orvane &o) { return HistoryView(o.deviceSlots); }
-    static HistoryView deviceHistoryList(Orvane &o) { return HistoryView(o.deviceSlots); }
-    static SlotFieldView<int, &DeviceSlot::serialNumber> serialNumberList(Orvane &o) { return SlotFieldView<int, &DeviceSlot::serialNumber>(o.deviceSlots); }
-    static SlotFieldView<int, &DeviceSlot::pinStatus> pinStatus(Orvane &o) { return SlotFieldView<int, &DeviceSlot::pinStatus>(o.deviceSlots); }
+    static DeviceSlotList &deviceSlots(Orvane &o) { return o.d->deviceSlots; }
+    static SavedView devices(Orvane &o) { return SavedView(o.d->deviceSlots); }
+    static SavedView saved(Orvane &o) { return SavedView(o.d->deviceSlots); }
+    static SavedView entries(Orvane &o) { return SavedView(o.d->deviceSlots); }
+    static int deviceCount(Orvane &o) { return o.d->deviceSlots.savedCount(); }
+    static RecordView records(Orvane &o) { return RecordView(o.d->deviceSlots); }
+    static RecordView deviceStructList(Orvane &o) { return RecordView(o.d->deviceSlots); }
+    static DeviceStruct &record(Orvane &o, int i) { return o.d->deviceSlots[i].record.edit(); }
+    static DeviceStruct &device(Orvane &o, int i) { return o.d->deviceSlots[i].record.edit(); }
+    static int recordCount(Orvane &o) { return o.d->deviceSlots.size(); }
+    static int serialOf(Orvane &o, int i) { return o.d->deviceSlots.at(i).record->sno; }
+    static HistoryView histories(Orvane &o) { return HistoryView(o.d->deviceSlots); }
+    static HistoryView deviceHistoryList(Orvane &o) { return HistoryView(o.d->deviceSlots); }
+    static SlotFieldView<int, &DeviceSlot::serialNumber> serialNumberList(Orvane &o) { return SlotFieldView<int, &DeviceSlot::serialNumber>(o.d->deviceSlots); }
+    static SlotFieldView<int, &DeviceSlot::pinStatus> pinStatus(Orvane &o) { return SlotFieldView<int, &DeviceSlot::pinStatus>(o.d->deviceSlots); }
     static SlotFieldView<int, &DeviceSlot::pinStatus> pinStatusList(Orvane &o) { return pinStatus(o); }
     static int pinStatusOf(Orvane &o, int i) { return pinStatus(o).value(i, -1); }
-    static SlotFieldView<int, &DeviceSlot::wlanStatus> wlanStatus(Orvane &o) { return SlotFieldView<int, &DeviceSlot::wlanStatus>(o.deviceSlots); }
+    static SlotFieldView<int, &DeviceSlot::wlanStatus> wlanStatus(Orvane &o) { return SlotFieldView<int, &DeviceSlot::wlanStatus>(o.d->deviceSlots); }
     static SlotFieldView<int, &DeviceSlot::wlanStatus> deviceWlanStatusList(Orvane &o) { return wlanStatus(o); }
     static int wlanStatusOf(Orvane &o, int i) { return wlanStatus(o).value(i, -1); }
-    static SlotFieldView<int, &DeviceSlot::deviceStatus> statusClass(Orvane &o) { return SlotFieldView<int, &DeviceSlot::deviceStatus>(o.deviceSlots); }
+    static SlotFieldView<int, &DeviceSlot::deviceStatus> statusClass(Orvane &o) { return SlotFieldView<int, &DeviceSlot::deviceStatus>(o.d->deviceSlots); }
     static SlotFieldView<int, &DeviceSlot::deviceStatus> deviceStatus(Orvane &o) { return statusClass(o); }
     static SlotFieldView<int, &DeviceSlot::deviceStatus> deviceStatusList(Orvane &o) { return statusClass(o); }
-    static SlotFieldView<int, &DeviceSlot::useDynDns> useDynDns(Orvane &o) { return SlotFieldView<int, &DeviceSlot::useDynDns>(o.deviceSlots); }
+    static SlotFieldView<int, &DeviceSlot::useDynDns> useDynDns(Orvane &o) { return SlotFieldView<int, &DeviceSlot::useDynDns>(o.d->deviceSlots); }
     static SlotFieldView<int, &DeviceSlot::useDynDns> useDynDnsList(Orvane &o) { return useDynDns(o); }
-    static int &useDynDnsSetting(Orvane &o) { return o.useDynDns; }
+    static int &useDynDnsSetting(Orvane &o) { return o.d->useDynDns; }
 
     // The saved list of an earlier test function is not part of this one.
-    static void clearDevices(Orvane &o) { o.deviceSlots.clearSavedEntries(); }
+    static void clearDevices(Orvane &o) { o.d->deviceSlots.clearSavedEntries(); }
     // A saved device on this machine (by default enabled, PIN "1234").
     static void addDevice(Orvane &o, const QString &name, quint16 port,
                           const QString &pin = QStringLiteral("1234"), bool enabled = true)
     {
         DeviceConnEntry e = loopbackDevice(name, port, pin);
         e.deviceIsActive = enabled ? 1 : 0;
-        o.deviceSlots.appendSavedEntry(e);
+        o.d->deviceSlots.appendSavedEntry(e);
     }
     // A saved device at any address, optionally with a DynDNS name.
     static void addDeviceAt(Orvane &o, const QString &name, const QString &address, quint16 port,
@@ -203,36 +204,36 @@ struct OrvaneTestAccess
         e.pin = pin;
         e.dyndnsAddress = dynDns;
         e.deviceIsActive = enabled ? 1 : 0;
-        o.deviceSlots.appendSavedEntry(e);
+        o.d->deviceSlots.appendSavedEntry(e);
     }
     // A device on a closed local port: a job that starts ends as a time-out.
     static void addClosedPortDevice(Orvane &o)
     {
-        o.deviceSlots.appendSavedEntry(loopbackDevice(QStringLiteral("Teich"), 1, QString()));
+        o.d->deviceSlots.appendSavedEntry(loopbackDevice(QStringLiteral("Teich"), 1, QString()));
     }
     // Time-outs counted already in this cycle: at 1 or more the device is given up
     // after its next attempt, at 0 (and not held back) after two.
-    static void setTimeOuts(Orvane &o, int device, int n) { o.deviceSlots[device].record.edit().timeOutCounter = n; }
+    static void setTimeOuts(Orvane &o, int device, int n) { o.d->deviceSlots[device].record.edit().timeOutCounter = n; }
     static void twoAttemptsLeft(Orvane &o, int device)
     {
         setTimeOuts(o, device, 0);
-        o.scheduler.forgetFailures(device);
+        o.d->scheduler.forgetFailures(device);
     }
     static void oneAttemptLeft(Orvane &o, int device)
     {
         setTimeOuts(o, device, 1);
-        o.scheduler.forgetFailures(device);
+        o.d->scheduler.forgetFailures(device);
     }
     // Cycles in a row in which the device failed (it is held back while above 0).
-    static int failedCycles(Orvane &o, int device) { return o.scheduler.failedCycles(device); }
-    static void setDeviceType(Orvane &o, int index, int type) { o.deviceSlots[index].record.edit().deviceType = type; }
+    static int failedCycles(Orvane &o, int device) { return o.d->scheduler.failedCycles(device); }
+    static void setDeviceType(Orvane &o, int index, int type) { o.d->deviceSlots[index].record.edit().deviceType = type; }
     static int indexOf(Orvane &o, const QString &name) { return o.getIndexOfDeviceName(name); }
     static int indexOfName(Orvane &o, const QString &name) { return o.getIndexOfDeviceName(name); }
 
     // The row of device i as a full rebuild of the overview builds it now.
     static QVariantMap fullRow(Orvane &o, int i)
     {
-        const DeviceSlot &slot = o.deviceSlots.at(i);
+        const DeviceSlot &slot = o.d->deviceSlots.at(i);
         overviewrow::SlotState s;
         s.index = i;
         s.readOutCounter = o.rowCursorFor(i);
@@ -244,58 +245,58 @@ struct OrvaneTestAccess
     }
     static int fullFirmware(Orvane &o, int i)
     {
-        return o.deviceSlots.contains(i) ? o.deviceSlots.at(i).record->fw : 0;
+        return o.d->deviceSlots.contains(i) ? o.d->deviceSlots.at(i).record->fw : 0;
     }
 
     // ---- Cursor, shown device and window ----
-    static int &readOutCounter(Orvane &o) { return o.scheduler.cursorIndex; }
-    static int &cursor(Orvane &o) { return o.scheduler.cursorIndex; }
-    static int &selected(Orvane &o) { return o.selectedDeviceIndex; }
-    static int &selectedDeviceIndex(Orvane &o) { return o.selectedDeviceIndex; }
-    static bool &stopReadAll(Orvane &o) { return o.stopReadAll; }
-    static bool &singleDevice(Orvane &o) { return o.stopReadAll; }
-    static int &slot(Orvane &o) { return o.sensorSteckplatzToRead; }
-    static int &sensorSlot(Orvane &o) { return o.sensorSteckplatzToRead; }
-    static int &span(Orvane &o) { return o.sensorReadDauer; }
-    static int &historyAddress(Orvane &o) { return o.historyAddress; }
-    static int &window(Orvane &o) { return o.orvaneWindow; }
-    static int &orvaneWindow(Orvane &o) { return o.orvaneWindow; }
-    static bool &appInactive(Orvane &o) { return o.appInactive; }
+    static int &readOutCounter(Orvane &o) { return o.d->scheduler.cursorIndex; }
+    static int &cursor(Orvane &o) { return o.d->scheduler.cursorIndex; }
+    static int &selected(Orvane &o) { return o.d->selectedDeviceIndex; }
+    static int &selectedDeviceIndex(Orvane &o) { return o.d->selectedDeviceIndex; }
+    static bool &stopReadAll(Orvane &o) { return o.d->stopReadAll; }
+    static bool &singleDevice(Orvane &o) { return o.d->stopReadAll; }
+    static int &slot(Orvane &o) { return o.d->sensorSteckplatzToRead; }
+    static int &sensorSlot(Orvane &o) { return o.d->sensorSteckplatzToRead; }
+    static int &span(Orvane &o) { return o.d->sensorReadDauer; }
+    static int &historyAddress(Orvane &o) { return o.d->historyAddress; }
+    static int &window(Orvane &o) { return o.d->orvaneWindow; }
+    static int &orvaneWindow(Orvane &o) { return o.d->orvaneWindow; }
+    static bool &appInactive(Orvane &o) { return o.d->appInactive; }
     // Reads and writes go to the device at `index` only (the cursor stays).
     static void selectSingle(Orvane &o, int index)
     {
-        o.stopReadAll = true;
-        o.selectedDeviceIndex = index;
+        o.d->stopReadAll = true;
+        o.d->selectedDeviceIndex = index;
     }
     // Reads and writes go to the device at `index` only.
     static void showOnly(Orvane &o, int index)
     {
-        o.stopReadAll = true;
-        o.selectedDeviceIndex = index;
-        o.scheduler.setCursor(index);
+        o.d->stopReadAll = true;
+        o.d->selectedDeviceIndex = index;
+        o.d->scheduler.setCursor(index);
     }
     // The device window polls this one device.
     static void showDevice(Orvane &o, int index)
     {
         showOnly(o, index);
-        o.orvaneWindow = OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow;
+        o.d->orvaneWindow = OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow;
     }
     // The device window shows the simulated device and polls it alone; the state
     // reply before the export reported the log's write address.
     static void showSimulatedDevice(Orvane &o, const DeviceSimulator &sim)
     {
-        o.refreshTimer.stop();
-        o.deviceSlots.setSavedEntries({ loopbackDevice(QStringLiteral("Teich"), sim.port()) });
-        o.deviceSlots[0].record.edit().fw = sim.model().firmware;
-        o.deviceSlots[0].record.edit().deviceType = sim.model().deviceType;
+        o.d->refreshTimer.stop();
+        o.d->deviceSlots.setSavedEntries({ loopbackDevice(QStringLiteral("Teich"), sim.port()) });
+        o.d->deviceSlots[0].record.edit().fw = sim.model().firmware;
+        o.d->deviceSlots[0].record.edit().deviceType = sim.model().deviceType;
         showDevice(o, 0);
-        o.deviceSlots[0].logWriteAddress = int(sim.model().logWriteAddress);
+        o.d->deviceSlots[0].logWriteAddress = int(sim.model().logWriteAddress);
     }
     static void setWindowParameters(Orvane &o, int slot, int span, int historyAddress)
     {
-        o.sensorSteckplatzToRead = slot;
-        o.sensorReadDauer = span;
-        o.historyAddress = historyAddress;
+        o.d->sensorSteckplatzToRead = slot;
+        o.d->sensorReadDauer = span;
+        o.d->historyAddress = historyAddress;
     }
 
     // ---- Polling, worker and command queue ----
@@ -314,33 +315,33 @@ struct OrvaneTestAccess
             return *this;
         }
     };
-    static BusyFlag busy(Orvane &o) { return BusyFlag{ o.scheduler }; }
-    static BusyFlag workerBusy(Orvane &o) { return BusyFlag{ o.scheduler }; }
-    static PollScheduler::State jobState(Orvane &o) { return o.scheduler.state(); }
-    static quint64 jobGeneration(Orvane &o) { return o.scheduler.generation(); }
-    static bool requestOnWire(Orvane &o) { return o.scheduler.requestOnWire(); }
+    static BusyFlag busy(Orvane &o) { return BusyFlag{ o.d->scheduler }; }
+    static BusyFlag workerBusy(Orvane &o) { return BusyFlag{ o.d->scheduler }; }
+    static PollScheduler::State jobState(Orvane &o) { return o.d->scheduler.state(); }
+    static quint64 jobGeneration(Orvane &o) { return o.d->scheduler.generation(); }
+    static bool requestOnWire(Orvane &o) { return o.d->scheduler.requestOnWire(); }
     // The watchdog intervals of every job handed over from now on.
     static void setWatchdog(Orvane &o, int idleTimeoutMs, int answerDeadlineMs)
     {
-        o.scheduler.setWatchdog(idleTimeoutMs, answerDeadlineMs);
+        o.d->scheduler.setWatchdog(idleTimeoutMs, answerDeadlineMs);
     }
     // Short enough that a test of failing devices does not wait seconds per failure,
     // long enough for the simulator on a loaded machine (it answers in microseconds).
     static void fastWatchdog(Orvane &o) { setWatchdog(o, 500, 1000); }
-    static bool &keepSocket(Orvane &o) { return o.keepSocket; }
-    static bool &readDeviceExtraState(Orvane &o) { return o.readDeviceExtraState; }
-    static bool &waitForExtraState(Orvane &o) { return o.readDeviceExtraState; }
-    static bool &feederPausePending(Orvane &o) { return o.feederPausePending; }
-    static bool &readAgainAfterReply(Orvane &o) { return o.readAgainAfterReply; }
-    static bool &nextReadIndexPending(Orvane &o) { return o.scheduler.nextReadPending; }
-    static int &nextReadIndex(Orvane &o) { return o.scheduler.nextReadIndex; }
-    static QByteArray &pendingFeederCmd(Orvane &o) { return o.pendingFeederCmd; }
+    static bool &keepSocket(Orvane &o) { return o.d->keepSocket; }
+    static bool &readDeviceExtraState(Orvane &o) { return o.d->readDeviceExtraState; }
+    static bool &waitForExtraState(Orvane &o) { return o.d->readDeviceExtraState; }
+    static bool &feederPausePending(Orvane &o) { return o.d->feederPausePending; }
+    static bool &readAgainAfterReply(Orvane &o) { return o.d->readAgainAfterReply; }
+    static bool &nextReadIndexPending(Orvane &o) { return o.d->scheduler.nextReadPending; }
+    static int &nextReadIndex(Orvane &o) { return o.d->scheduler.nextReadIndex; }
+    static QByteArray &pendingFeederCmd(Orvane &o) { return o.d->pendingFeederCmd; }
     // The queued commands' bytes and devices, oldest first (copies: change the queue
     // through setQueue, clearQueue and queueCommand).
     static const QList<QByteArray> queue(Orvane &o)
     {
         QList<QByteArray> bytes;
-        for (const PollScheduler::Command &c : o.scheduler.commands())
+        for (const PollScheduler::Command &c : o.d->scheduler.commands())
             bytes << c.bytes;
         return bytes;
     }
@@ -348,88 +349,88 @@ struct OrvaneTestAccess
     static const QList<int> queueDevices(Orvane &o)
     {
         QList<int> devices;
-        for (const PollScheduler::Command &c : o.scheduler.commands())
+        for (const PollScheduler::Command &c : o.d->scheduler.commands())
             devices << c.device;
         return devices;
     }
     static const QList<int> cmdBufferDevice(Orvane &o) { return queueDevices(o); }
-    static void clearQueue(Orvane &o) { o.scheduler.clearCommands(); }
+    static void clearQueue(Orvane &o) { o.d->scheduler.clearCommands(); }
     // Replaces the queue by `commands`, command i for device devices[i].
     static void setQueue(Orvane &o, const QList<QByteArray> &commands, const QList<int> &devices)
     {
-        o.scheduler.clearCommands();
+        o.d->scheduler.clearCommands();
         for (int i = 0; i < commands.size(); ++i)
-            o.scheduler.appendCommand(commands.at(i), devices.value(i, -1));
+            o.d->scheduler.appendCommand(commands.at(i), devices.value(i, -1));
     }
     static void queueCommand(Orvane &o, const QByteArray &c, int device) { o.appendCommand(c, device); }
     static void queueForFirst(Orvane &o, const QByteArray &c) { o.appendCommand(c, 0); }
     static void sendQueueHead(Orvane &o) { o.sendDataFromSocketBuffer(); }
     static void cycleStart(Orvane &o) { o.refreshTimerTimeout(); }
-    static TcpWorker *worker(Orvane &o) { return o.tcpWorker; }
-    static QThread *thread(Orvane &o) { return o.workerThread; }
-    static QThread *workerThread(Orvane &o) { return o.workerThread; }
+    static TcpWorker *worker(Orvane &o) { return o.d->tcpWorker; }
+    static QThread *thread(Orvane &o) { return o.d->workerThread; }
+    static QThread *workerThread(Orvane &o) { return o.d->workerThread; }
     // The polling cycle reads only the one device "Pond" on `port`.
     static void pollOnly(Orvane &o, quint16 port)
     {
         o.startRefreshTimer(0);
-        o.deviceSlots.setSavedEntries({ loopbackDevice(QStringLiteral("Pond"), port) });
-        o.stopReadAll = true;
-        o.selectedDeviceIndex = 0;
-        o.scheduler.setCursor(0);
+        o.d->deviceSlots.setSavedEntries({ loopbackDevice(QStringLiteral("Pond"), port) });
+        o.d->stopReadAll = true;
+        o.d->selectedDeviceIndex = 0;
+        o.d->scheduler.setCursor(0);
     }
     // Saved devices with the given enabled flags; the cursor and the shown
     // device on `cursor`, the current slot `slot`. The worker counts as busy,
     // so queued commands stay in the queue for inspection.
     static void setUp(Orvane &o, const QList<int> &enabled, int cursor, int slot)
     {
-        o.deviceSlots.setSavedEntries(savedDevices(enabled));
-        o.scheduler.setCursor(cursor);
-        o.selectedDeviceIndex = cursor;
-        o.sensorSteckplatzToRead = slot;
+        o.d->deviceSlots.setSavedEntries(savedDevices(enabled));
+        o.d->scheduler.setCursor(cursor);
+        o.d->selectedDeviceIndex = cursor;
+        o.d->sensorSteckplatzToRead = slot;
         busy(o) = true;
-        o.keepSocket = false;
-        o.readDeviceExtraState = false;
-        o.feederPausePending = false;
-        o.readAgainAfterReply = false;
-        o.stopReadAll = true;
-        o.pendingFeederCmd.clear();
-        o.scheduler.clearCommands();
+        o.d->keepSocket = false;
+        o.d->readDeviceExtraState = false;
+        o.d->feederPausePending = false;
+        o.d->readAgainAfterReply = false;
+        o.d->stopReadAll = true;
+        o.d->pendingFeederCmd.clear();
+        o.d->scheduler.clearCommands();
     }
 
     // ---- Timers and clocks ----
-    static QTimer *refreshTimer(Orvane &o) { return &o.refreshTimer; }
-    static QTimer *oneSecondTimer(Orvane &o) { return &o.oneSecondTimer; }
-    static QTimer *qmlRefreshTimer(Orvane &o) { return &o.qmlRefreshTimer; }
-    static QTimer *qmlDelayTimer(Orvane &o) { return &o.qmlDelayTimer; }
-    static QTimer *buttonDelayTimer(Orvane &o) { return &o.buttonDelayTimer; }
-    static LiveRecording &recording(Orvane &o) { return *o.recording; }
-    static int refreshInterval(Orvane &o) { return o.refreshTimer.interval(); }
+    static QTimer *refreshTimer(Orvane &o) { return &o.d->refreshTimer; }
+    static QTimer *oneSecondTimer(Orvane &o) { return &o.d->oneSecondTimer; }
+    static QTimer *qmlRefreshTimer(Orvane &o) { return &o.d->qmlRefreshTimer; }
+    static QTimer *qmlDelayTimer(Orvane &o) { return &o.d->qmlDelayTimer; }
+    static QTimer *buttonDelayTimer(Orvane &o) { return &o.d->buttonDelayTimer; }
+    static LiveRecording &recording(Orvane &o) { return *o.d->recording; }
+    static int refreshInterval(Orvane &o) { return o.d->refreshTimer.interval(); }
     static void tick(Orvane &o) { o.oneSecondTimerTimeout(); }
     // Only the steps a test makes: no polling cycle, no one-second tick of its own.
     static void quiet(Orvane &o)
     {
-        o.refreshTimer.stop();
-        o.oneSecondTimer.stop();
+        o.d->refreshTimer.stop();
+        o.d->oneSecondTimer.stop();
     }
     // The clock the nightly backup reads at every one-second tick.
-    static void setClock(Orvane &o, const QDateTime *now) { o.settingsImport->clock = [now]() { return *now; }; }
-    static QDate &today(Orvane &o) { return o.stateReplyToday; }
+    static void setClock(Orvane &o, const QDateTime *now) { o.d->settingsImport->clock = [now]() { return *now; }; }
+    static QDate &today(Orvane &o) { return o.d->stateReplyToday; }
 
     // ---- Data exchange and history ----
     // The read-out and the live recording (their tests include their headers).
-    static ReadoutJob &readout(Orvane &o) { return *o.readout; }
+    static ReadoutJob &readout(Orvane &o) { return *o.d->readout; }
     // The log write address device `i` reported last (its slot is made when missing).
     static int &logWriteAddress(Orvane &o, int i)
     {
-        o.deviceSlots.growTo(i + 1);
-        return o.deviceSlots[i].logWriteAddress;
+        o.d->deviceSlots.growTo(i + 1);
+        return o.d->deviceSlots[i].logWriteAddress;
     }
-    static bool &saveDataRunning(Orvane &o) { return o.saveDataRunning; }
+    static bool &saveDataRunning(Orvane &o) { return o.d->saveDataRunning; }
     // A read-out of the window shown, part-way through its range (running false: none
     // runs). Defined in the one test that uses it, so that this header does without
     // the job's.
     static void setExport(Orvane &o, bool running, int start, int address, int end);
-    static QList<float> &historyValue1(Orvane &o) { return o.sensorHistoryValue1; }
+    static QList<float> &historyValue1(Orvane &o) { return o.d->sensorHistoryValue1; }
     static void processData(Orvane &o, const QByteArray &m) { o.ProcessSaveDataMessage(m); }
     static void processHistory(Orvane &o, const QByteArray &m) { o.ProcessSaveHistoryMessage(m); }
     static QString settingsFolder(Orvane &o) { return o.deviceSettingsFolder(); }
@@ -467,7 +468,7 @@ struct OrvaneTestAccess
         return t[0];
     }
     static Sensoren_Struct getSensor(Orvane &o, int slot) { return o.GetSensor(slot); }
-    static Sensoren_Struct *sensors(Orvane &o) { return o.sensors; }
+    static Sensoren_Struct *sensors(Orvane &o) { return o.d->sensors; }
     static void getHistoryEntry(Orvane &o, int entry, QString *zeit, QString *text, int *code, int *payload)
     {
         o.GetHistoryEntry(entry, zeit, text, code, payload);
@@ -475,14 +476,14 @@ struct OrvaneTestAccess
     static QString getEmail(Orvane &o, int index) { return o.GetEmailAddy(index); }
 
     // ---- Settings, lists and stores ----
-    static int &appLanguage(Orvane &o) { return o.appLanguage; }
-    static int &language(Orvane &o) { return o.appLanguage; }
-    static QString &listName(Orvane &o) { return o.settingsListName; }
-    static QString &settingsListName(Orvane &o) { return o.settingsListName; }
-    static QString &firebaseId(Orvane &o) { return o.firebaseId; }
+    static int &appLanguage(Orvane &o) { return o.d->appLanguage; }
+    static int &language(Orvane &o) { return o.d->appLanguage; }
+    static QString &listName(Orvane &o) { return o.d->settingsListName; }
+    static QString &settingsListName(Orvane &o) { return o.d->settingsListName; }
+    static QString &firebaseId(Orvane &o) { return o.d->firebaseId; }
     static const WlanProfileStore &wlanStore(Orvane &o) { return o.wlanStore(); }
-    static AlarmLog &alarmLog(Orvane &o) { return *o.alarmLog; }
-    static DeviceListStore &listStore(Orvane &o) { return *o.listStore; }
+    static AlarmLog &alarmLog(Orvane &o) { return *o.d->alarmLog; }
+    static DeviceListStore &listStore(Orvane &o) { return *o.d->listStore; }
     static void readDeviceSettingLists(Orvane &o) { o.readDeviceSettingLists(); }
     static void writeAppSettings(Orvane &o) { o.writeAppSettings(); }
 };

@@ -7,43 +7,22 @@
 // specifiers; add declarations only inside the block of the concern you work on.
 
 #include <QByteArray>
-#include <QDate>
 #include <QDateTime>
-#include <QElapsedTimer>
-#include <QHash>
-#include <QList>
-#include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTime>
-#include <QTimer>
 #include <QVariant>
-#include <QVariantMap>
 
-#include <functional>
 #include <memory>
 
-#include "deviceslot.h"
-#include "orvaneenums.h"
 #include "orvanesignals.h"
 #include "overviewrow.h"
-#include "pollscheduler.h"
 #include "records.h"
-#include "textpool.h"
 
-class QThread;
-class QSettings;
 class QNetworkReply;
-class RegisterWriter;
-class SettingsImport;
-class TcpWorker;
 class ProvisioningClient;
 class VersionCheck;
 class WlanProfileStore;
-class AlarmLog;
-class DeviceListStore;
-class ReadoutJob;
-class LiveRecording;
+struct DeviceSlot;
 
 class Orvane : public OrvaneSignals
 {
@@ -109,78 +88,12 @@ private slots:
 private:
     static Orvane *s_instance;
 
-    // Members in the order the controller keeps them.
-    QTimer refreshTimer { this };
-    QTimer oneSecondTimer { this };
-    QTimer buttonDelayTimer { this };
-    QTimer qmlRefreshTimer { this };
-    QTimer qmlDelayTimer { this };
-    QElapsedTimer elapsedTimer;
-    QString notificationText;
-    QByteArray currentPayload;
-    QByteArray pendingFeederCmd;
-    bool connectionState = false;
-    bool saveDataRunning = false;
-    int selectedDeviceIndex = 0;
-    int useDynDns = 0;
+    // The controller's state (orvane_p.h).
+    struct Private;
+    std::unique_ptr<Private> d;
 
-    // Single-device values read only by the legacy getters.
-    int serialNo = 0;
-    int filterLevelSingle = 0;
-    int pondLevelSingle = 0;
-    QString lastCleaning;
-    QString historyTimes[10];
-    QString historyTexts[10];
-    int historyPayloads[10] = {};
-    int historyCodes[10] = {};
-    QString emailAddresses[3];
-    QString mobileNames[3];
-    Sensoren_Struct sensors[6];
-
-    // One record per device slot (saved entry, device record, history, status
-    // entries), indexed like the cursor.
-    DeviceSlotList deviceSlots;
-    // the texts the records of many devices hold alike, kept once
-    TextPool recordTexts;
-
-    bool stopReadAll = false;
-    QString firebaseId;
-    QString settingsListName;
-    bool appInactive = false;
-    bool readAgainAfterReply = false;
-    bool feederPausePending = false;
-    int sensorSteckplatzToRead = 0;
-    int sensorReadDauer = 0;
-    int sensorReadEinheit = 0;
-    int historyAddress = 0;
-
-
-    QSettings *orvaneAppStore = nullptr;
-    QSettings *appSettingsStore = nullptr;
-    int appLanguage = 0;
-
-    // Sensor-history series: chart points and stored entries.
-    QList<QDateTime> sensorPlotTimes;
-    QList<double> sensorPlotValue1;
-    QList<double> sensorPlotValue2;
-    QList<double> sensorPlotValueT;
-    QList<QTime> sensorHistoryTimes;
-    QList<QDate> sensorHistoryDates;
-    QList<float> sensorHistoryValue1;
-    QList<float> sensorHistoryValue2;
-    QList<float> sensorHistoryValueT;
-
-    bool readDeviceExtraState = false;
-    bool keepSocket = false;
-
-    TcpWorker *tcpWorker = nullptr;
-    QThread *workerThread = nullptr;
-    // The job, its state, the cursor, the command queue and the watchdog intervals.
-    PollScheduler scheduler;
     // The device slot the polling is at.
-    int cursor() const { return scheduler.cursor(); }
-
-    int orvaneWindow = 0;
+    int cursor() const;
 
     // Queues `command` for the device slot `deviceIndex`; it goes out with that
     // device's next job (or the running one, see queueCommand).
@@ -240,16 +153,7 @@ private slots:
 private:
     // Writes pending changes of both stores and keeps their files owner-only.
     void flushStores();
-    // A store whose file could not be read or parsed stays marked for the rest
-    // of the run: its lists read empty and are not written back, so the file is
-    // left for repair (the settings library reports the error only once).
-    bool orvaneAppStoreDamaged = false;
-    bool appSettingsStoreDamaged = false;
-    // The start's export of the list into its list file waits until the first frame
-    // is on screen (it opens every PIN): the shell says when (windowShown), else it
-    // runs a while after the start, at the latest when the controller ends.
-    bool deferListExport = false;
-    bool listExportPending = false;
+    // The start's list export, held back until the first frame (windowShown).
     void runPendingListExport();
     // Wi-Fi passwords are kept sealed in the stores (see secretbox.h).
     static bool isSecretSettingKey(const QString &group, const QString &key);
@@ -258,7 +162,6 @@ private:
     // Emits storedSecretsUnreadable when `count` values of `kind` did not open and
     // that count was not the last one reported for the kind.
     void reportUnopenedSecrets(const QString &kind, int count);
-    QHash<QString, int> reportedUnopenedSecrets;
     // <<< settings
 
     // ======================================================================
@@ -305,8 +208,6 @@ private slots:
     void setDeviceSettingLists();
     void readMigrateSettings();
 private:
-    // The list in the OrvaneApp store and the list files.
-    std::unique_ptr<DeviceListStore> listStore;
     // Writes the whole OrvaneApp store into the list file of `listName`
     // without touching the polling mode. False (and a debug line) when the
     // name is refused or the file cannot be written.
@@ -330,8 +231,6 @@ public slots:
     void addAlarmMessage(QString Alarmgeber, QString Alarmart);
     void handleSendPushMessage(QString device, QString message);
     void addStromausfallMessage(bool StromausfallErkannt);
-private:
-    std::unique_ptr<AlarmLog> alarmLog;
     // <<< alarmlog
 
     // ======================================================================
@@ -356,7 +255,6 @@ private slots:
 private:
     // The saved profiles and the scanned networks, made at their first use.
     WlanProfileStore &wlanStore();
-    WlanProfileStore *wlanProfileStore = nullptr;
     // <<< wlanstore
 
     // ======================================================================
@@ -418,9 +316,6 @@ private:
     int rowCursorFor(int i) const;
     // Attempts of a failing device at once, after its first failure in a cycle.
     static constexpr int RetriesAtOnce = 1;
-    // Single-device mode: the retry of a device whose job failed at once waits until a
-    // silent device would have failed, so a refusing device is not contacted in a loop.
-    QTimer retryTimer { this };
     bool indexesSavedDevice(int index) const;
     bool indexesDeviceRecord(int index) const;
     QString savedPortTextOf(int index) const;
@@ -441,8 +336,6 @@ private:
     };
     void handleWorkerEvent(WorkerEvent kind, const QByteArray &reply = QByteArray());
     void runWorkerEvent(WorkerEvent kind, const QByteArray &reply);
-    int workerEventDepth = 0;
-    QList<PendingWorkerEvent> pendingWorkerEvents;
     // <<< polling
 
     // ======================================================================
@@ -562,9 +455,7 @@ private:
     void queueAreaWrite(int device, int address, const QByteArray &payload);
     void queueImmediateRequest(int device, const QByteArray &command);
 
-    // The setting writers behind the write slots, with their port to the records
-    // and the queue (made by the constructor, orvane_writers.cpp).
-    std::unique_ptr<RegisterWriter> registerWriter;
+    // Makes the setting writers behind the write slots (orvane_writers.cpp).
     void makeRegisterWriter();
     // <<< commands
 
@@ -637,9 +528,6 @@ private slots:
     void ProcessDeviceStateMessage(QByteArray ReceivedMessage);
     void ProcessDeviceExtraStateMessage(QByteArray ReceivedMessage);
 private:
-    // The date the maintenance date of an extra-state reply is compared with;
-    // invalid (the default) means the machine's current date.
-    QDate stateReplyToday;
     // The device under the cursor answered: its PIN was accepted and, with
     // `countReach`, it counts as reachable (reach count 3, reachable in the
     // overview, a record made when it had none). Returns its index, or -1 (with a
@@ -663,9 +551,6 @@ public slots:
     void sendChangeSensorReadDauer(int Dauer);
     void sendChangeSensorReadEinheit(int Einheit);
 private:
-    // Device and sensor slot whose recorded values the sensor-history lists hold.
-    int sensorHistoryDevice = -1;
-    int sensorHistorySlot = -1;
     // The six current-sensor signals of one slot (also what getSensorInfos sends).
     void emitSensorDetailParts(int listIndex, int slot, const QString &typeName);
     // <<< historyreply
@@ -774,17 +659,11 @@ private slots:
     void ProcessSaveDataMessage(QByteArray ReceivedMessage);
     void ProcessSaveHistoryMessage(QByteArray ReceivedMessage);
 private:
-    // The running read-out of the log or the history into its CSV file (orvane_dx_exports.cpp).
-    std::unique_ptr<ReadoutJob> readout;
-    // The live recording (orvane_dataexchange.cpp).
-    std::unique_ptr<LiveRecording> recording;
     // Settings export of one device slot, whatever the polling cursor says.
     bool exportSettingsOfDevice(int deviceIndex, const QString &settingsName, const QString &extension);
     QString deviceSettingsFolder() const;
     // The nightly backup at the given clock time.
     void runNightlyBackup(const QDateTime &now);
-    // Reading, checking and writing settings files; the nightly backup's day and clock.
-    std::unique_ptr<SettingsImport> settingsImport;
     // Refuses an export's start through inputRefused ("export", reason code: "count",
     // "device", "noWriteAddress", "file", "unwritable") and reports its end.
     void refuseExport(const char *reason);
@@ -808,7 +687,6 @@ private:
     QStringList liveRecordingPaths() const;
     // The Wi-Fi provisioning with the values the user chose, made at its first use.
     ProvisioningClient &provisioner();
-    ProvisioningClient *provisioningClient = nullptr;
     // <<< dataexchange
 
     // ======================================================================
@@ -826,7 +704,6 @@ public slots:
 private:
     // The check, made at its first use.
     VersionCheck &versionChecker();
-    VersionCheck *versionCheck = nullptr;
     // <<< versioncheck
 
     // ======================================================================
