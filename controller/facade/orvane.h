@@ -2,9 +2,10 @@
 #define ORVANE_H
 
 // The application's one backend object. The QML shell declares it once; every screen
-// calls its slots and listens to its signals. The declaration is grouped by concern,
-// one block per source file (orvane_<concern>.cpp). Each block carries its own access
-// specifiers; add declarations only inside the block of the concern you work on.
+// calls its slots and listens to its signals (orvanesignals.h); its state lies behind
+// `d` (orvane_p.h). The declaration is grouped by concern, one block per source file
+// (orvane_<concern>.cpp). Each block carries its own access specifiers; add
+// declarations only inside the block of the concern you work on.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -37,9 +38,7 @@ public:
     // Tests reach the internal state through this one door.
     friend struct OrvaneTestAccess;
 
-    // ======================================================================
     // >>> core: construction, timers, utility slots (orvane_core.cpp)
-    // ======================================================================
 public slots:
     void initOrvaneControl();
     void startRefreshTimer(int mSeconds);
@@ -100,9 +99,7 @@ private:
     void appendCommand(const QByteArray &command, int deviceIndex);
     // <<< core
 
-    // ======================================================================
     // >>> cursor: device cursor and selection (orvane_cursor.cpp)
-    // ======================================================================
 public slots:
     void stopReadAllDevices(QString ipAddress);
     void startReadAllDevices();
@@ -131,9 +128,7 @@ private:
     static constexpr int MaxSlotNumber = 9;
     // <<< cursor
 
-    // ======================================================================
     // >>> settings: application settings store (orvane_settings.cpp)
-    // ======================================================================
 public slots:
     QVariant getSettingValue(QString group, QString key, QVariant defaultValue = QVariant());
     int getSettingValueInt(QString group, QString key, QVariant defaultValue = 0);
@@ -164,9 +159,7 @@ private:
     void reportUnopenedSecrets(const QString &kind, int count);
     // <<< settings
 
-    // ======================================================================
     // >>> devicelist: saved device list and list files (orvane_devicelist.cpp)
-    // ======================================================================
 public slots:
     void addDeviceToSettings(QString ipAddress, QString deviceName, QString dyndnsaddress,
         QString dyndnsport, QString devicePin, bool nameSchreiben, bool changeDeviceSettings,
@@ -222,9 +215,7 @@ private:
     void removeDeviceData(int index);
     // <<< devicelist
 
-    // ======================================================================
     // >>> alarmlog: application alarm log (orvane_alarmlog.cpp)
-    // ======================================================================
 public slots:
     void readAlarmHistory();
     void getAlarmHistory();
@@ -233,9 +224,7 @@ public slots:
     void addStromausfallMessage(bool StromausfallErkannt);
     // <<< alarmlog
 
-    // ======================================================================
     // >>> wlanstore: Wi-Fi profile list store (orvane_wlanstore.cpp)
-    // ======================================================================
 public slots:
     void removeWlanSettingFromList(QString ssid);
     void readWlanSettings();
@@ -257,9 +246,7 @@ private:
     WlanProfileStore &wlanStore();
     // <<< wlanstore
 
-    // ======================================================================
     // >>> polling: polling cycle and socket jobs (orvane_polling.cpp)
-    // ======================================================================
 private slots:
     void onSocketTimeOut();
     void onWorkerSocketDisconnected();
@@ -338,9 +325,7 @@ private:
     void runWorkerEvent(WorkerEvent kind, const QByteArray &reply);
     // <<< polling
 
-    // ======================================================================
     // >>> dispatch: reply dispatch (orvane_dispatch.cpp)
-    // ======================================================================
 private slots:
     void ProcessReceivedMessage(QByteArray ReceivedMessage);
 private:
@@ -348,9 +333,7 @@ private:
     bool replyBelongsToJobDevice() const;
     // <<< dispatch
 
-    // ======================================================================
     // >>> commands: command queue and register writers (orvane_commands.cpp, orvane_writers.cpp)
-    // ======================================================================
 public slots:
     // Queue primitives and immediate requests (orvane_commands.cpp).
     void writeMemoryMapRegister(int index, uint payload);
@@ -459,9 +442,7 @@ private:
     void makeRegisterWriter();
     // <<< commands
 
-    // ======================================================================
     // >>> actions: device actions (orvane_actions.cpp)
-    // ======================================================================
 public slots:
     void SendSocketActionCmd(int cmd, int payload);
     bool checkWeitererFeederPausieren();
@@ -521,9 +502,7 @@ private:
     int announceFeederDevice(int from, bool &furtherFollows);
     // <<< actions
 
-    // ======================================================================
     // >>> statereply: state and extra-state replies (orvane_statereply.cpp)
-    // ======================================================================
 private slots:
     void ProcessDeviceStateMessage(QByteArray ReceivedMessage);
     void ProcessDeviceExtraStateMessage(QByteArray ReceivedMessage);
@@ -535,9 +514,7 @@ private:
     int markDeviceAnswered(const char *what, bool countReach);
     // <<< statereply
 
-    // ======================================================================
     // >>> historyreply: timer-table, sensor-monitor, event and sensor history replies (orvane_historyreply.cpp)
-    // ======================================================================
 private slots:
     void ProcessTimerTableMessage(QByteArray ReceivedMessage);
     void ProcessFinsentinelMessage(QByteArray ReceivedMessage);
@@ -555,9 +532,7 @@ private:
     void emitSensorDetailParts(int listIndex, int slot, const QString &typeName);
     // <<< historyreply
 
-    // ======================================================================
     // >>> overview: overview rows, sensor texts, sensor detail signals (orvane_overview.cpp)
-    // ======================================================================
 public slots:
     void updateDeviceOverview();
     void getSensorInfos();
@@ -586,9 +561,7 @@ private:
     overviewrow::RowInputs overviewRowInputs(int index) const;
     // <<< overview
 
-    // ======================================================================
     // >>> details: device refresh to the screens and detail signals (orvane_details.cpp)
-    // ======================================================================
 private slots:
     void SendDeviceStatusToUI(int listIndex);
 public slots:
@@ -618,9 +591,7 @@ private:
     void emitAktorInfoWindowParts(const DeviceStruct &device, int slot);
     // <<< details
 
-    // ======================================================================
     // >>> dataexchange: settings files, recording, exports, Wi-Fi provisioning (orvane_dataexchange.cpp)
-    // ======================================================================
 public slots:
     // Stores the key of the device configuration page, sealed; empty removes it.
     void setProvisioningKey(QString key);
@@ -689,9 +660,7 @@ private:
     ProvisioningClient &provisioner();
     // <<< dataexchange
 
-    // ======================================================================
     // >>> versioncheck: the application's version check (orvane_versioncheck.cpp)
-    // ======================================================================
 public slots:
     // Asks the download server (settings "AppSetting/VersionHost") once for its version
     // file and answers with appVersionChecked. `platform` is the shell's platform name
@@ -706,9 +675,7 @@ private:
     VersionCheck &versionChecker();
     // <<< versioncheck
 
-    // ======================================================================
     // >>> inputcheck: refusals of user and file input (orvane_inputcheck.cpp)
-    // ======================================================================
 public slots:
     // Why `name` cannot be a device name (a reason code of inputRefused: it must
     // make a file name and go into device commands), or an empty text.
