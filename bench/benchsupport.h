@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "orvane.h"
+#include "orvane_p.h"
 #include "loopbackdevice.h"
 #include "processmemory.h"
 #include "readoutjob.h"
@@ -151,14 +152,14 @@ struct OrvaneTestAccess
     static void addDevices(Orvane &o, const QList<int> &ports, const QString &pin = QStringLiteral("1234"))
     {
         for (int i = 0; i < ports.size(); ++i)
-            o.deviceSlots.appendSavedEntry(loopbackDevice(QStringLiteral("Device %1").arg(i), quint16(ports.at(i)), pin));
+            o.d->deviceSlots.appendSavedEntry(loopbackDevice(QStringLiteral("Device %1").arg(i), quint16(ports.at(i)), pin));
     }
     static void stopTimers(Orvane &o)
     {
-        o.refreshTimer.stop();
-        o.oneSecondTimer.stop();
+        o.d->refreshTimer.stop();
+        o.d->oneSecondTimer.stop();
     }
-    static bool busy(Orvane &o) { return o.scheduler.busy(); }
+    static bool busy(Orvane &o) { return o.d->scheduler.busy(); }
     // What the refresh timer does when the pause between two cycles is over.
     static void startCycle(Orvane &o) { o.refreshTimerTimeout(); }
     // What the controller presents after a reply: the overview rows whose inputs changed.
@@ -167,24 +168,24 @@ struct OrvaneTestAccess
     static int answered(Orvane &o)
     {
         int n = 0;
-        for (int i = 0; i < o.deviceSlots.savedCount(); ++i)
-            n += o.deviceSlots.at(i).wlanStatus == 1 ? 1 : 0;
+        for (int i = 0; i < o.d->deviceSlots.savedCount(); ++i)
+            n += o.d->deviceSlots.at(i).wlanStatus == 1 ? 1 : 0;
         return n;
     }
     // Single-device mode on device `index`, as the device window sets it.
     static void openDevice(Orvane &o, int index)
     {
-        o.stopReadAll = true;
-        o.selectedDeviceIndex = index;
-        o.scheduler.setCursor(index);
+        o.d->stopReadAll = true;
+        o.d->selectedDeviceIndex = index;
+        o.d->scheduler.setCursor(index);
     }
-    static int pagesRead(Orvane &o) { return o.readout->pagesRead(); }
+    static int pagesRead(Orvane &o) { return o.d->readout->pagesRead(); }
     // The log write address device 0 reported last (-1 before it did).
-    static int writeAddress(Orvane &o) { return o.deviceSlots.size() > 0 ? o.deviceSlots.at(0).logWriteAddress : -1; }
+    static int writeAddress(Orvane &o) { return o.d->deviceSlots.size() > 0 ? o.d->deviceSlots.at(0).logWriteAddress : -1; }
     static int timeOuts(Orvane &o)
     {
         int n = 0;
-        for (const DeviceSlot &slot : o.deviceSlots)
+        for (const DeviceSlot &slot : o.d->deviceSlots)
             n += slot.record->timeOutCounter;
         return n;
     }

@@ -11,42 +11,43 @@
 #include <memory>
 
 #include "orvane.h"
+#include "orvane_p.h"
 #include "records.h"
 
 struct OrvaneTestAccess
 {
     static void prepare(Orvane &o, int window, int device, int sensorSlot, bool single)
     {
-        o.orvaneWindow = window;
-        o.scheduler.setCursor(device);
-        o.selectedDeviceIndex = device;
-        o.stopReadAll = single;
-        o.sensorSteckplatzToRead = sensorSlot;
+        o.d->orvaneWindow = window;
+        o.d->scheduler.setCursor(device);
+        o.d->selectedDeviceIndex = device;
+        o.d->stopReadAll = single;
+        o.d->sensorSteckplatzToRead = sensorSlot;
         // The reply arrives during a job whose device is not known.
-        o.scheduler.finishJob();
-        o.scheduler.jobState = PollScheduler::State::Running;
-        o.keepSocket = false;
-        o.readAgainAfterReply = false;
+        o.d->scheduler.finishJob();
+        o.d->scheduler.jobState = PollScheduler::State::Running;
+        o.d->keepSocket = false;
+        o.d->readAgainAfterReply = false;
     }
     static void reset(Orvane &o, const QList<DeviceStruct> &records)
     {
-        o.scheduler.clearCommands();
-        o.scheduler.finishJob();
-        for (int i = 0; i < records.size() && i < o.deviceSlots.size(); ++i)
-            o.deviceSlots[i].record = records.at(i);
+        o.d->scheduler.clearCommands();
+        o.d->scheduler.finishJob();
+        for (int i = 0; i < records.size() && i < o.d->deviceSlots.size(); ++i)
+            o.d->deviceSlots[i].record = records.at(i);
     }
-    static bool hasSavedDevices(Orvane &o) { return o.deviceSlots.savedCount() > 0; }
+    static bool hasSavedDevices(Orvane &o) { return o.d->deviceSlots.savedCount() > 0; }
     static QList<DeviceStruct> records(Orvane &o)
     {
         QList<DeviceStruct> list;
-        for (const DeviceSlot &slot : o.deviceSlots)
+        for (const DeviceSlot &slot : o.d->deviceSlots)
             list.append(slot.record.get());
         return list;
     }
     static void stopTimers(Orvane &o)
     {
-        o.refreshTimer.stop();
-        o.oneSecondTimer.stop();
+        o.d->refreshTimer.stop();
+        o.d->oneSecondTimer.stop();
     }
     static void dispatch(Orvane &o, const QByteArray &reply) { o.ProcessReceivedMessage(reply); }
 };

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "orvane.h"
+#include "orvane_p.h"
 #include "records.h"
 
 struct OrvaneTestAccess
@@ -19,15 +20,15 @@ struct OrvaneTestAccess
     static QList<QByteArray> commands(Orvane &o)
     {
         QList<QByteArray> bytes;
-        for (const PollScheduler::Command &c : o.scheduler.commands())
+        for (const PollScheduler::Command &c : o.d->scheduler.commands())
             bytes << c.bytes;
         return bytes;
     }
-    static void clearCommands(Orvane &o) { o.scheduler.clearCommands(); }
-    static int recordCount(Orvane &o) { return o.deviceSlots.size(); }
-    static DeviceStruct &record(Orvane &o, int i) { return o.deviceSlots[i].record.edit(); }
-    static int savedCount(Orvane &o) { return o.deviceSlots.savedCount(); }
-    static int &readOutCounter(Orvane &o) { return o.scheduler.cursorIndex; }
+    static void clearCommands(Orvane &o) { o.d->scheduler.clearCommands(); }
+    static int recordCount(Orvane &o) { return o.d->deviceSlots.size(); }
+    static DeviceStruct &record(Orvane &o, int i) { return o.d->deviceSlots[i].record.edit(); }
+    static int savedCount(Orvane &o) { return o.d->deviceSlots.savedCount(); }
+    static int &readOutCounter(Orvane &o) { return o.d->scheduler.cursorIndex; }
     static QString folder(Orvane &o) { return o.deviceSettingsFolder(); }
 };
 using A = OrvaneTestAccess;

@@ -11,21 +11,22 @@
 #include <QTimer>
 
 #include "orvane.h"
+#include "orvane_p.h"
 #include "tcpworker.h"
 
 struct OrvaneTestAccess
 {
     // ---- Concern objects ----
     // The saved devices and their per-device state.
-    static DeviceSlotList &deviceSlots(Orvane &o) { return o.deviceSlots; }
+    static DeviceSlotList &deviceSlots(Orvane &o) { return o.d->deviceSlots; }
     // The polling cycle's bookkeeping: job state, cursor, command queue, failing devices.
-    static PollScheduler &scheduler(Orvane &o) { return o.scheduler; }
+    static PollScheduler &scheduler(Orvane &o) { return o.d->scheduler; }
     // The read-out and the live recording (their tests include their headers).
-    static ReadoutJob &readout(Orvane &o) { return *o.readout; }
-    static LiveRecording &recording(Orvane &o) { return *o.recording; }
-    static SettingsImport &settingsImport(Orvane &o) { return *o.settingsImport; }
-    static AlarmLog &alarmLog(Orvane &o) { return *o.alarmLog; }
-    static DeviceListStore &listStore(Orvane &o) { return *o.listStore; }
+    static ReadoutJob &readout(Orvane &o) { return *o.d->readout; }
+    static LiveRecording &recording(Orvane &o) { return *o.d->recording; }
+    static SettingsImport &settingsImport(Orvane &o) { return *o.d->settingsImport; }
+    static AlarmLog &alarmLog(Orvane &o) { return *o.d->alarmLog; }
+    static DeviceListStore &listStore(Orvane &o) { return *o.d->listStore; }
     static const WlanProfileStore &wlanStore(Orvane &o) { return o.wlanStore(); }
 
     // A job runs (the scheduler is not idle). Set, it stands for a job that runs with
@@ -43,7 +44,7 @@ struct OrvaneTestAccess
             return *this;
         }
     };
-    static BusyFlag busy(Orvane &o) { return BusyFlag{ o.scheduler }; }
+    static BusyFlag busy(Orvane &o) { return BusyFlag{ o.d->scheduler }; }
     // A read-out of the window shown, part-way through its range (running false: none
     // runs). Defined in the one test that uses it, so that this header does without
     // the job's.
@@ -58,13 +59,13 @@ struct OrvaneTestAccess
         QTimer *qmlDelayTimer;
         QTimer *buttonDelayTimer;
     };
-    static Timers timers(Orvane &o) { return { &o.refreshTimer, &o.oneSecondTimer, &o.qmlRefreshTimer, &o.qmlDelayTimer, &o.buttonDelayTimer }; }
+    static Timers timers(Orvane &o) { return { &o.d->refreshTimer, &o.d->oneSecondTimer, &o.d->qmlRefreshTimer, &o.d->qmlDelayTimer, &o.d->buttonDelayTimer }; }
     struct Worker
     {
         TcpWorker *tcpWorker;
         QThread *workerThread;
     };
-    static Worker worker(Orvane &o) { return { o.tcpWorker, o.workerThread }; }
+    static Worker worker(Orvane &o) { return { o.d->tcpWorker, o.d->workerThread }; }
     // What the screens asked for: the device shown (alone, when stopReadAll is set),
     // the sensor slot, span and history address of the window, the window itself.
     struct Screen
@@ -77,7 +78,7 @@ struct OrvaneTestAccess
         int &window;
         bool &appInactive;
     };
-    static Screen screen(Orvane &o) { return { o.selectedDeviceIndex, o.stopReadAll, o.sensorSteckplatzToRead, o.sensorReadDauer, o.historyAddress, o.orvaneWindow, o.appInactive }; }
+    static Screen screen(Orvane &o) { return { o.d->selectedDeviceIndex, o.d->stopReadAll, o.d->sensorSteckplatzToRead, o.d->sensorReadDauer, o.d->historyAddress, o.d->orvaneWindow, o.d->appInactive }; }
     // What the reply handlers leave for the next step of the polling.
     struct PollFlags
     {
@@ -88,7 +89,7 @@ struct OrvaneTestAccess
         QByteArray &pendingFeederCmd;
         bool &saveDataRunning;
     };
-    static PollFlags pollFlags(Orvane &o) { return { o.keepSocket, o.readDeviceExtraState, o.feederPausePending, o.readAgainAfterReply, o.pendingFeederCmd, o.saveDataRunning }; }
+    static PollFlags pollFlags(Orvane &o) { return { o.d->keepSocket, o.d->readDeviceExtraState, o.d->feederPausePending, o.d->readAgainAfterReply, o.d->pendingFeederCmd, o.d->saveDataRunning }; }
     struct AppSettings
     {
         int &language;
@@ -96,10 +97,10 @@ struct OrvaneTestAccess
         QString &firebaseId;
         int &useDynDns;
     };
-    static AppSettings appSettings(Orvane &o) { return { o.appLanguage, o.settingsListName, o.firebaseId, o.useDynDns }; }
-    static QDate &today(Orvane &o) { return o.stateReplyToday; }
-    static QList<float> &historyValue1(Orvane &o) { return o.sensorHistoryValue1; }
-    static Sensoren_Struct *sensors(Orvane &o) { return o.sensors; }
+    static AppSettings appSettings(Orvane &o) { return { o.d->appLanguage, o.d->settingsListName, o.d->firebaseId, o.d->useDynDns }; }
+    static QDate &today(Orvane &o) { return o.d->stateReplyToday; }
+    static QList<float> &historyValue1(Orvane &o) { return o.d->sensorHistoryValue1; }
+    static Sensoren_Struct *sensors(Orvane &o) { return o.d->sensors; }
 
     // ---- Private functions ----
     static int rowCursorFor(Orvane &o, int i) { return o.rowCursorFor(i); }

@@ -24,7 +24,7 @@ public:
     {
         const QMetaObject *mo = source->metaObject();
         const int base = QObject::staticMetaObject.methodCount();
-        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+        for (int i = base; i < mo->methodCount(); ++i) {
             if (mo->method(i).methodType() == QMetaMethod::Signal)
                 QMetaObject::connect(source, i, this, base + i, Qt::DirectConnection);
         }

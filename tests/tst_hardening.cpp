@@ -249,7 +249,7 @@ private slots:
     {
         const QMetaObject &meta = Orvane::staticMetaObject;
         QList<int> signalIndices;
-        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        for (int i = QObject::staticMetaObject.methodCount(); i < meta.methodCount(); ++i)
             if (meta.method(i).methodType() == QMetaMethod::Signal)
                 signalIndices.append(i);
         // (then the recording's notices, which came after them)

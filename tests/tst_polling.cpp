@@ -17,11 +17,11 @@ using A = OrvaneTestAccess;
 
 void OrvaneTestAccess::setExport(Orvane &o, bool running, int start, int address, int end)
 {
-    o.saveDataRunning = running;
-    ReadoutJob &job = *o.readout;
+    o.d->saveDataRunning = running;
+    ReadoutJob &job = *o.d->readout;
     job.jobKind = !running ? ReadoutJob::Kind::None
-        : o.orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData ? ReadoutJob::Kind::Log
-        : o.orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_HistorySaveToFile       ? ReadoutJob::Kind::History
+        : o.d->orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData ? ReadoutJob::Kind::Log
+        : o.d->orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_HistorySaveToFile       ? ReadoutJob::Kind::History
                                                                                      : ReadoutJob::Kind::None;
     job.rangeStart = start;
     job.cursor = address;

@@ -1,6 +1,6 @@
 // Device actions: "$do$" commands that ask a device to do something at once,
 // and the pause of the feeders of every device in the list.
-#include "orvane.h"
+#include "orvane_p.h"
 #include "orvanelog.h"
 
 #include <QDebug>
@@ -190,12 +190,12 @@ void Orvane::sendTemporaryAlarm(const char *what, int code, int value)
     case E::WlanDoActionEnum_TempAlarmBisTemperatur: d.sensorTemperaturBisTemp[slot] = value; break;
     default: break;
     }
-    deviceSlots[device].record = d;
+    this->d->deviceSlots[device].record = d;
     queueAction(device, code, slotPayload(slot, value));
     // Like a register write: keep the connection for the screen's re-read.
-    readDeviceExtraState = true;
-    keepSocket = true;
-    refreshTimer.start(30000);
+    this->d->readDeviceExtraState = true;
+    this->d->keepSocket = true;
+    this->d->refreshTimer.start(30000);
 }
 
 void Orvane::on_setTempAlarmschwelleUnten(int schwelle)
@@ -236,11 +236,11 @@ void Orvane::on_setTempAlarmschwelleBisTemp(QString Dauer)
 
 int Orvane::nextFeederDevice(int from) const
 {
-    const int count = int(qMin(deviceSlots.savedCount(), deviceSlots.size()));
+    const int count = int(qMin(d->deviceSlots.savedCount(), d->deviceSlots.size()));
     for (int i = qMax(from, 0); i < count; ++i) {
-        if (deviceSlots.at(i).entry.deviceIsActive != 1)
+        if (d->deviceSlots.at(i).entry.deviceIsActive != 1)
             continue;
-        const DeviceStruct &d = deviceSlots.at(i).record;
+        const DeviceStruct &d = this->d->deviceSlots.at(i).record;
         for (int s = 0; s < DeviceStruct::OutputSlots; ++s) {
             if ((d.aktorSettings1[s] & 0xFFu) == quint32(E::AC_Funktion_Futterautomat))
                 return i;
@@ -257,7 +257,7 @@ int Orvane::announceFeederDevice(int from, bool &furtherFollows)
         emit alleFeederPausiertSignal();
         return -1;
     }
-    emit feederXwirdpausiertSignal(deviceSlots.at(found).entry.name);
+    emit feederXwirdpausiertSignal(d->deviceSlots.at(found).entry.name);
     furtherFollows = nextFeederDevice(found + 1) >= 0;
     if (!furtherFollows)
         emit alleFeederPausiertSignal();
@@ -269,7 +269,7 @@ bool Orvane::checkWeitererFeederPausieren()
     bool furtherFollows = false;
     const int found = announceFeederDevice(cursor(), furtherFollows);
     if (found >= 0)
-        scheduler.setCursor(found);
+        d->scheduler.setCursor(found);
     return furtherFollows;
 }
 
@@ -284,20 +284,20 @@ void Orvane::startAllFeedersPause(const char *what, int code, int value)
     // While a job runs the cursor belongs to that job (its reply is stored
     // under it), so the search then leaves the cursor alone.
     bool furtherFollows = false;
-    if (!scheduler.busy())
-        scheduler.setCursor(0);
+    if (!d->scheduler.busy())
+        d->scheduler.setCursor(0);
     const int first = announceFeederDevice(0, furtherFollows);
     if (first < 0) {
-        feederPausePending = false;
+        d->feederPausePending = false;
         emit okReceived();
         return;
     }
-    feederPausePending = true;
+    d->feederPausePending = true;
     const qint32 payload = slotPayload(slot, value);
-    pendingFeederCmd = actionCommand(code, payload);
-    if (!scheduler.busy())
-        scheduler.setCursor(0);
-    readAgainAfterReply = true;
+    d->pendingFeederCmd = actionCommand(code, payload);
+    if (!d->scheduler.busy())
+        d->scheduler.setCursor(0);
+    d->readAgainAfterReply = true;
     // The first command is meant for the first feeder device, not for the
     // device a running job happens to talk to.
     queueAction(first, code, payload);
@@ -317,13 +317,13 @@ void Orvane::on_AlleFeederAusFuerStunden_pushButton_clicked(int Dauer)
 
 void Orvane::on_StopAlleFeederAus_pushButton_clicked()
 {
-    feederPausePending = false;
-    stopReadAll = false;
-    if (scheduler.busy()) {
-        selectedDeviceIndex = 0;
+    d->feederPausePending = false;
+    d->stopReadAll = false;
+    if (d->scheduler.busy()) {
+        d->selectedDeviceIndex = 0;
         return;
     }
     const int first = qMax(0, firstEnabledDeviceFrom(0));
-    scheduler.setCursor(first);
-    selectedDeviceIndex = first;
+    d->scheduler.setCursor(first);
+    d->selectedDeviceIndex = first;
 }

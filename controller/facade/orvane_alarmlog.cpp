@@ -1,6 +1,6 @@
 // Application alarm log: array "AlarmArray" of the AppSettings store, newest first
 // (kept by AlarmLog).
-#include "orvane.h"
+#include "orvane_p.h"
 
 #include <QDateTime>
 #include <QSettings>
@@ -10,14 +10,14 @@
 void Orvane::readAlarmHistory()
 {
     checkSettingsExist();
-    alarmLog->read(*appSettingsStore);
+    d->alarmLog->read(*d->appSettingsStore);
 }
 
 void Orvane::getAlarmHistory()
 {
     readAlarmHistory();
     // A copy: a receiver may add an entry while the log is being sent.
-    const QList<AlarmEntry> entries = alarmLog->entries();
+    const QList<AlarmEntry> entries = d->alarmLog->entries();
     for (const AlarmEntry &entry : entries)
         emit sendAlarmHistoryEntry(entry.zeitstempel, entry.alarmgeber, entry.alarmart);
 }
@@ -25,7 +25,7 @@ void Orvane::getAlarmHistory()
 void Orvane::addAlarmMessage(QString Alarmgeber, QString Alarmart)
 {
     checkSettingsExist();
-    alarmLog->add(*appSettingsStore, Alarmgeber, Alarmart, QDateTime::currentDateTime());
+    d->alarmLog->add(*d->appSettingsStore, Alarmgeber, Alarmart, QDateTime::currentDateTime());
     flushStores();
 }
 

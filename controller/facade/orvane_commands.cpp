@@ -1,7 +1,7 @@
 // The command queue as the writers see it: register and area writes, register
 // reads, alarm recipients and the device name, and the immediate requests that
 // go out on a connection kept open after a write.
-#include "orvane.h"
+#include "orvane_p.h"
 #include "orvanelog.h"
 
 #include <QDebug>
@@ -18,8 +18,8 @@ bool isRegisterNumber(int reg) { return reg >= 0 && reg <= 0xFFFF; }
 
 int Orvane::commandDevice(const char *what) const
 {
-    if (cursor() < 0 || cursor() >= deviceSlots.savedCount()
-        || cursor() >= deviceSlots.size()) {
+    if (cursor() < 0 || cursor() >= d->deviceSlots.savedCount()
+        || cursor() >= d->deviceSlots.size()) {
         qCDebug(lcCommands) << what << ": no saved device at index" << cursor() << "- nothing sent";
         return -1;
     }
@@ -28,12 +28,12 @@ int Orvane::commandDevice(const char *what) const
 
 int Orvane::commandSlot(const char *what, int count) const
 {
-    if (sensorSteckplatzToRead < 0 || sensorSteckplatzToRead >= count) {
-        qCDebug(lcCommands) << what << ": slot" << sensorSteckplatzToRead << "outside 0 to" << count - 1
+    if (d->sensorSteckplatzToRead < 0 || d->sensorSteckplatzToRead >= count) {
+        qCDebug(lcCommands) << what << ": slot" << d->sensorSteckplatzToRead << "outside 0 to" << count - 1
                  << "- nothing sent";
         return -1;
     }
-    return sensorSteckplatzToRead;
+    return d->sensorSteckplatzToRead;
 }
 
 bool Orvane::commandTarget(const char *what, int slotCount, int &device, int &slot) const
@@ -49,16 +49,16 @@ bool Orvane::beginWrite(const char *what, int slotCount, int &device, int &slot,
 {
     if (!commandTarget(what, slotCount, device, slot))
         return false;
-    record = deviceSlots.at(device).record;
+    record = d->deviceSlots.at(device).record;
     return true;
 }
 
 void Orvane::queueCommand(int device, const QByteArray &command)
 {
     appendCommand(command, device);
-    if (!scheduler.busy()) {
+    if (!d->scheduler.busy()) {
         readDevices();
-    } else if (device == connectionDevice() && scheduler.isOnlyCommandFor(device) && !scheduler.requestOnWire()) {
+    } else if (device == connectionDevice() && d->scheduler.isOnlyCommandFor(device) && !d->scheduler.requestOnWire()) {
         // A job for this device runs with nothing in flight: its connection
         // was kept open after the last reply. Send on it now instead of
         // leaving the command until the watchdog ends the job as a time-out.
@@ -72,19 +72,19 @@ void Orvane::queueCommand(int device, const QByteArray &command)
 
 void Orvane::queueRegisterWrite(int device, int reg, quint32 value)
 {
-    readDeviceExtraState = true;
+    d->readDeviceExtraState = true;
     // The reply of the screen's follow-up request comes on this connection; not on
     // the connection of another device's job that is still ending (held open for
     // nothing, it would end as that device's time-out).
-    if (!scheduler.busy() || device == connectionDevice())
-        keepSocket = true;
+    if (!d->scheduler.busy() || device == connectionDevice())
+        d->keepSocket = true;
     queueCommand(device, registerWrite(reg, value));
-    refreshTimer.start(30000);
+    d->refreshTimer.start(30000);
 }
 
 void Orvane::queueAreaWrite(int device, int address, const QByteArray &payload)
 {
-    readDeviceExtraState = true;
+    d->readDeviceExtraState = true;
     queueCommand(device, areaWrite(address, int(payload.size()), payload));
 }
 
@@ -94,7 +94,7 @@ void Orvane::queueImmediateRequest(int device, const QByteArray &command)
     // Only a command alone in the queue of its device may go out at once:
     // one ahead of it is in flight (or waits for the next job) and is
     // answered first; the dispatcher then sends this one after that reply.
-    if (device == connectionDevice() && scheduler.isOnlyCommandFor(device) && !scheduler.requestOnWire())
+    if (device == connectionDevice() && d->scheduler.isOnlyCommandFor(device) && !d->scheduler.requestOnWire())
         sendDataFromSocketBuffer();
 }
 
@@ -159,7 +159,7 @@ void Orvane::on_WriteMailMobil_clicked(int index, QString mail)
         return;
     }
     const bool pushEntry = index >= 4 && index <= 9;
-    if (!isSafeRecipientText(index, mail) || (pushEntry && !isSafeDeviceText(firebaseId))) {
+    if (!isSafeRecipientText(index, mail) || (pushEntry && !isSafeDeviceText(d->firebaseId))) {
         qCDebug(lcCommands) << "on_WriteMailMobil_clicked: text contains \"$\", CR or LF - refused, nothing sent";
         const QString field = index <= 3 ? QStringLiteral("email")
             : pushEntry                  ? QStringLiteral("push")
@@ -172,7 +172,7 @@ void Orvane::on_WriteMailMobil_clicked(int index, QString mail)
         return;
     // Queued like every other write: while a job runs it waits behind the
     // command in flight and goes out on the same connection.
-    queueCommand(device, recipientWrite(index, mail, firebaseId));
+    queueCommand(device, recipientWrite(index, mail, d->firebaseId));
 }
 
 void Orvane::readSensorDataWindow()
@@ -184,7 +184,7 @@ void Orvane::readSensorDataWindow()
     const int slot = commandSlot("readSensorDataWindow", DeviceStruct::SensorSlots);
     if (slot < 0)
         return;
-    queueImmediateRequest(device, sensorHistoryRequest(slot, sensorReadDauer));
+    queueImmediateRequest(device, sensorHistoryRequest(slot, d->sensorReadDauer));
 }
 
 void Orvane::readrefreshDeviceWindow()

@@ -1,5 +1,5 @@
 // Construction, destruction, timers and the small utility slots of the controller.
-#include "orvane.h"
+#include "orvane_p.h"
 #include "orvanelog.h"
 
 #include <QCoreApplication>
@@ -18,107 +18,120 @@
 
 Orvane *Orvane::s_instance = nullptr;
 
-Orvane::Orvane(QObject *parent)
-    : QObject(parent)
+Orvane::Private::Private(Orvane *owner)
+    : refreshTimer(owner)
+    , oneSecondTimer(owner)
+    , buttonDelayTimer(owner)
+    , qmlRefreshTimer(owner)
+    , qmlDelayTimer(owner)
+    , retryTimer(owner)
     , readout(std::make_unique<ReadoutJob>())
     , recording(std::make_unique<LiveRecording>())
+{
+}
+
+Orvane::Private::~Private() = default;
+
+Orvane::Orvane(QObject *parent)
+    : OrvaneSignals(parent)
+    , d(std::make_unique<Private>(this))
 {
     // 1. Members start zeroed by their initialisers.
     s_instance = this;
     makeRegisterWriter();
-    settingsImport = std::make_unique<SettingsImport>();
+    d->settingsImport = std::make_unique<SettingsImport>();
 
     // 2. (The Wi-Fi provisioning builds its own HTTP client when it runs.)
 
     // 3. Socket worker on a thread of its own.
-    workerThread = new QThread;
-    tcpWorker = new TcpWorker;
-    tcpWorker->moveToThread(workerThread);
+    d->workerThread = new QThread;
+    d->tcpWorker = new TcpWorker;
+    d->tcpWorker->moveToThread(d->workerThread);
 
     // 4. Every link between the two threads is queued.
-    connect(&scheduler, &PollScheduler::jobReady, tcpWorker, &TcpWorker::startJob);
-    connect(this, &Orvane::emit_PayloadToWorker, tcpWorker, &TcpWorker::onSocketWriteData);
-    connect(this, &Orvane::emit_disconnectWorkerSocket, tcpWorker, &TcpWorker::workerCloseSocket);
-    connect(this, &Orvane::killWorkerSocket, tcpWorker, &TcpWorker::workerKillSocket);
-    connect(tcpWorker, &TcpWorker::worker_emitAnswer, this, &Orvane::ProcessReceivedMessage);
-    connect(tcpWorker, &TcpWorker::worker_emitTimeout, this, &Orvane::onSocketTimeOut);
-    connect(tcpWorker, &TcpWorker::finished, this, &Orvane::onWorkerSocketDisconnected);
-    connect(workerThread, &QObject::destroyed, this, &Orvane::onWorkerThreadDestroyed);
+    connect(&d->scheduler, &PollScheduler::jobReady, d->tcpWorker, &TcpWorker::startJob);
+    connect(this, &Orvane::emit_PayloadToWorker, d->tcpWorker, &TcpWorker::onSocketWriteData);
+    connect(this, &Orvane::emit_disconnectWorkerSocket, d->tcpWorker, &TcpWorker::workerCloseSocket);
+    connect(this, &Orvane::killWorkerSocket, d->tcpWorker, &TcpWorker::workerKillSocket);
+    connect(d->tcpWorker, &TcpWorker::worker_emitAnswer, this, &Orvane::ProcessReceivedMessage);
+    connect(d->tcpWorker, &TcpWorker::worker_emitTimeout, this, &Orvane::onSocketTimeOut);
+    connect(d->tcpWorker, &TcpWorker::finished, this, &Orvane::onWorkerSocketDisconnected);
+    connect(d->workerThread, &QObject::destroyed, this, &Orvane::onWorkerThreadDestroyed);
     // The worker ends with its thread: deleted inside that thread once its event loop
     // has stopped (its socket goes with it).
-    connect(workerThread, &QThread::finished, tcpWorker, &QObject::deleteLater);
+    connect(d->workerThread, &QThread::finished, d->tcpWorker, &QObject::deleteLater);
 
     // 5.
-    workerThread->start(QThread::InheritPriority);
+    d->workerThread->start(QThread::InheritPriority);
 
     // 6.
-    feederPausePending = false;
-    serialNo = 0;
+    d->feederPausePending = false;
+    d->serialNo = 0;
 
     // 7. Current list name.
     checkSettingsExist();
-    settingsListName = orvaneAppStore
-        ? orvaneAppStore->value(QStringLiteral("AppSetting/Listname"), QStringLiteral("Null")).toString()
+    d->settingsListName = d->orvaneAppStore
+        ? d->orvaneAppStore->value(QStringLiteral("AppSetting/Listname"), QStringLiteral("Null")).toString()
         : QStringLiteral("Null");
-    if (settingsListName == QLatin1String("Null"))
-        settingsListName = QStringLiteral("default");
+    if (d->settingsListName == QLatin1String("Null"))
+        d->settingsListName = QStringLiteral("default");
 
     // 8.
-    orvaneWindow = 0;
+    d->orvaneWindow = 0;
 
     // 9. Stored lists.
-    alarmLog = std::make_unique<AlarmLog>();
-    listStore = std::make_unique<DeviceListStore>(DeviceSlotCount);
+    d->alarmLog = std::make_unique<AlarmLog>();
+    d->listStore = std::make_unique<DeviceListStore>(DeviceSlotCount);
     checkSettingsExist();
     readDeviceSettingLists();
     readAlarmHistory();
     readMigrateSettings();
     // Nothing listens yet: values that do not open are reported from the first
     // reading the screens ask for.
-    reportedUnopenedSecrets.clear();
+    d->reportedUnopenedSecrets.clear();
 
     // 10. The device slots.
     recreateDeviceSlots();
 
     // 11.
-    scheduler.setCursor(0);
-    selectedDeviceIndex = 0;
-    sensorSteckplatzToRead = 0;
-    sensorReadDauer = 0;
-    sensorReadEinheit = 0;
-    historyAddress = 0;
-    readAgainAfterReply = false;
+    d->scheduler.setCursor(0);
+    d->selectedDeviceIndex = 0;
+    d->sensorSteckplatzToRead = 0;
+    d->sensorReadDauer = 0;
+    d->sensorReadEinheit = 0;
+    d->historyAddress = 0;
+    d->readAgainAfterReply = false;
 
     // 12.
     checkFirebaseId();
     refreshLanguage();
-    appInactive = false;
-    stopReadAll = false;
+    d->appInactive = false;
+    d->stopReadAll = false;
 
     // 13.
-    elapsedTimer.start();
+    d->elapsedTimer.start();
 
     // 14. Timers.
-    connect(&refreshTimer, &QTimer::timeout, this, &Orvane::refreshTimerTimeout);
-    refreshTimer.start(15000);
-    retryTimer.setSingleShot(true);
-    connect(&retryTimer, &QTimer::timeout, this, [this]() {
-        if (stopReadAll && !scheduler.busy())
+    connect(&d->refreshTimer, &QTimer::timeout, this, &Orvane::refreshTimerTimeout);
+    d->refreshTimer.start(15000);
+    d->retryTimer.setSingleShot(true);
+    connect(&d->retryTimer, &QTimer::timeout, this, [this]() {
+        if (d->stopReadAll && !d->scheduler.busy())
             readDevices();
     });
 
-    oneSecondTimer.start(1000);
-    connect(&oneSecondTimer, &QTimer::timeout, this, &Orvane::oneSecondTimerTimeout);
+    d->oneSecondTimer.start(1000);
+    connect(&d->oneSecondTimer, &QTimer::timeout, this, &Orvane::oneSecondTimerTimeout);
 
-    qmlRefreshTimer.setInterval(5000);
-    connect(&qmlRefreshTimer, &QTimer::timeout, this, &Orvane::qmlRefreshTimerTimeout);
+    d->qmlRefreshTimer.setInterval(5000);
+    connect(&d->qmlRefreshTimer, &QTimer::timeout, this, &Orvane::qmlRefreshTimerTimeout);
 
-    qmlDelayTimer.setInterval(500);
-    connect(&qmlDelayTimer, &QTimer::timeout, this, &Orvane::qmlDelayTimerTimeout);
+    d->qmlDelayTimer.setInterval(500);
+    connect(&d->qmlDelayTimer, &QTimer::timeout, this, &Orvane::qmlDelayTimerTimeout);
 
-    connect(&buttonDelayTimer, &QTimer::timeout, this, &Orvane::buttonDelayTimerTimeout);
+    connect(&d->buttonDelayTimer, &QTimer::timeout, this, &Orvane::buttonDelayTimerTimeout);
 
-    connect(&recording->timer(), &QTimer::timeout, this, &Orvane::recordingTimerTimeout);
+    connect(&d->recording->timer(), &QTimer::timeout, this, &Orvane::recordingTimerTimeout);
 
     // 15.
     getSteuerungenFileList();
@@ -130,69 +143,69 @@ Orvane::~Orvane()
     // A start whose list export still waits writes it now.
     runPendingListExport();
     // Stop the worker before anything it could still reach goes away.
-    if (workerThread) {
-        QThread *thread = workerThread;
+    if (d->workerThread) {
+        QThread *thread = d->workerThread;
         // Nothing the worker still reports reaches the controller being destroyed.
-        disconnect(tcpWorker, nullptr, this, nullptr);
-        tcpWorker = nullptr;
+        disconnect(d->tcpWorker, nullptr, this, nullptr);
+        d->tcpWorker = nullptr;
         // The usual order: quit the thread; its finished signal deletes the worker
         // there. The wait returns once both have happened.
         thread->quit();
         thread->wait();
         delete thread;
-        workerThread = nullptr;
+        d->workerThread = nullptr;
     }
-    delete orvaneAppStore;
-    delete appSettingsStore;
+    delete d->orvaneAppStore;
+    delete d->appSettingsStore;
     if (s_instance == this)
         s_instance = nullptr;
 }
 
 void Orvane::initOrvaneControl()
 {
-    if (!refreshTimer.isActive())
-        refreshTimer.start(15000);
-    if (!oneSecondTimer.isActive())
-        oneSecondTimer.start(1000);
+    if (!d->refreshTimer.isActive())
+        d->refreshTimer.start(15000);
+    if (!d->oneSecondTimer.isActive())
+        d->oneSecondTimer.start(1000);
 }
 
 void Orvane::startRefreshTimer(int mSeconds)
 {
     if (mSeconds == 0)
-        refreshTimer.stop();
+        d->refreshTimer.stop();
     else
-        refreshTimer.start(mSeconds);
+        d->refreshTimer.start(mSeconds);
 }
 
-void Orvane::refreshTimerStop() { refreshTimer.stop(); }
+void Orvane::refreshTimerStop() { d->refreshTimer.stop(); }
 
 void Orvane::startButtonDelayTimer()
 {
-    if (!buttonDelayTimer.isActive())
-        buttonDelayTimer.start(30);
+    if (!d->buttonDelayTimer.isActive())
+        d->buttonDelayTimer.start(30);
 }
 
-void Orvane::stopButtonDelayTimer() { buttonDelayTimer.stop(); }
+void Orvane::stopButtonDelayTimer() { d->buttonDelayTimer.stop(); }
 
 void Orvane::buttonDelayTimerTimeout() { emit buttonDelayTimerTimeoutsignal(); }
 
-void Orvane::qmlRefreshTimerStart() { qmlRefreshTimer.start(); }
+void Orvane::qmlRefreshTimerStart() { d->qmlRefreshTimer.start(); }
 
-void Orvane::qmlRefreshTimerStop() { qmlRefreshTimer.stop(); }
+void Orvane::qmlRefreshTimerStop() { d->qmlRefreshTimer.stop(); }
 
 void Orvane::qmlRefreshTimerTimeout() { emit emit_refreshButtonClickSignal(); }
 
-void Orvane::qmlDelayTimerStart() { qmlDelayTimer.start(300); }
+void Orvane::qmlDelayTimerStart() { d->qmlDelayTimer.start(300); }
 
-void Orvane::qmlDelayTimerStartAction() { qmlDelayTimer.start(1200); }
+void Orvane::qmlDelayTimerStartAction() { d->qmlDelayTimer.start(1200); }
 
 void Orvane::qmlDelayTimerTimeout()
 {
-    qmlDelayTimer.stop();
+    d->qmlDelayTimer.stop();
     emit qmlDelayTimerTimeoutSignal();
 }
 
-void Orvane::stopRecording() { recording->stop(); }
+void Orvane::stopRecording() { d->recording->stop(); }
 
 void Orvane::clearListSlot() { emit clearListSignal(); }
 
@@ -204,13 +217,13 @@ void Orvane::make_text(QString text, int duration)
 
 void Orvane::setNotification(QString notification)
 {
-    if (notification == notificationText)
+    if (notification == d->notificationText)
         return;
-    notificationText = notification;
+    d->notificationText = notification;
     emit notificationChanged();
 }
 
-QString Orvane::notification() { return notificationText; }
+QString Orvane::notification() { return d->notificationText; }
 
 Orvane *Orvane::instance() { return s_instance; }
 
@@ -230,7 +243,7 @@ int Orvane::getSecondsFromString(QString Dauer)
     return seconds;
 }
 
-void Orvane::SetSerialNo(int No) { serialNo = No; }
+void Orvane::SetSerialNo(int No) { d->serialNo = No; }
 
 void Orvane::debugFunction()
 {
@@ -240,7 +253,7 @@ void Orvane::debugFunction()
 
 void Orvane::onHostLookUp()
 {
-    qCDebug(lcCore) << " Host found " << cursor() << " Dauer " << elapsedTimer.elapsed();
+    qCDebug(lcCore) << " Host found " << cursor() << " Dauer " << d->elapsedTimer.elapsed();
 }
 
 void Orvane::onWorkerThreadDestroyed() { qCDebug(lcCore) << "Thread destroyed"; }
@@ -265,5 +278,5 @@ void Orvane::CloseSocket() {}
 
 void Orvane::appendCommand(const QByteArray &command, int deviceIndex)
 {
-    scheduler.appendCommand(command, deviceIndex);
+    d->scheduler.appendCommand(command, deviceIndex);
 }

@@ -1,5 +1,5 @@
 // Device cursor and selection: which device is polled, written or shown.
-#include "orvane.h"
+#include "orvane_p.h"
 #include "orvanelog.h"
 #include "historyparse.h"
 #include "readoutjob.h"
@@ -9,8 +9,8 @@
 
 int Orvane::firstEnabledDeviceFrom(int from) const
 {
-    for (int i = qMax(0, from); i < deviceSlots.savedCount(); ++i) {
-        if (deviceSlots.at(i).entry.deviceIsActive == 1)
+    for (int i = qMax(0, from); i < d->deviceSlots.savedCount(); ++i) {
+        if (d->deviceSlots.at(i).entry.deviceIsActive == 1)
             return i;
     }
     return -1;
@@ -18,8 +18,8 @@ int Orvane::firstEnabledDeviceFrom(int from) const
 
 int Orvane::getIndexOfDeviceName(QString devicename)
 {
-    for (int i = deviceSlots.savedCount() - 1; i >= 0; --i) {
-        if (deviceSlots.at(i).entry.name == devicename)
+    for (int i = d->deviceSlots.savedCount() - 1; i >= 0; --i) {
+        if (d->deviceSlots.at(i).entry.name == devicename)
             return i;
     }
     return -1;
@@ -28,41 +28,41 @@ int Orvane::getIndexOfDeviceName(QString devicename)
 void Orvane::stopReadAllDevices(QString ipAddress)
 {
     // The screens pass the device name.
-    selectedDeviceIndex = qMax(0, getIndexOfDeviceName(ipAddress));
-    stopReadAll = true;
+    d->selectedDeviceIndex = qMax(0, getIndexOfDeviceName(ipAddress));
+    d->stopReadAll = true;
     // The cursor moves to the opened device at once: every command given from now on
     // is queued for it, also while the job of the device polled before still ends
     // (that job's replies and end stay with its own device).
-    scheduler.setCursor(selectedDeviceIndex);
-    if (indexesDeviceRecord(selectedDeviceIndex))
-        useDynDns = deviceSlots.at(selectedDeviceIndex).useDynDns;
+    d->scheduler.setCursor(d->selectedDeviceIndex);
+    if (indexesDeviceRecord(d->selectedDeviceIndex))
+        d->useDynDns = d->deviceSlots.at(d->selectedDeviceIndex).useDynDns;
     // The user opened the device: it is tried at once again, also back in the cycle.
-    scheduler.forgetFailures(selectedDeviceIndex);
+    d->scheduler.forgetFailures(d->selectedDeviceIndex);
 }
 
 void Orvane::startReadAllDevices()
 {
-    stopReadAll = false;
-    if (feederPausePending)
+    d->stopReadAll = false;
+    if (d->feederPausePending)
         return;
-    if (scheduler.busy()) {
-        selectedDeviceIndex = 0;
+    if (d->scheduler.busy()) {
+        d->selectedDeviceIndex = 0;
         return;
     }
-    scheduler.setCursor(0);
-    selectedDeviceIndex = 0;
+    d->scheduler.setCursor(0);
+    d->selectedDeviceIndex = 0;
     const int first = firstEnabledDeviceFrom(0);
     if (first >= 0) {
-        scheduler.setCursor(first);
-        selectedDeviceIndex = first;
+        d->scheduler.setCursor(first);
+        d->selectedDeviceIndex = first;
     }
 }
 
-void Orvane::setStopReadAllDevices(bool state) { stopReadAll = state; }
+void Orvane::setStopReadAllDevices(bool state) { d->stopReadAll = state; }
 
 bool Orvane::setNextDeviceToRead()
 {
-    const int count = deviceSlots.savedCount();
+    const int count = d->deviceSlots.savedCount();
     bool result = true;
     if (count > 0) {
         int next = -1;
@@ -77,24 +77,24 @@ bool Orvane::setNextDeviceToRead()
             next = firstEnabledDeviceFrom(0);
         }
         if (next >= 0) {
-            scheduler.setCursor(next);
-            selectedDeviceIndex = next;
+            d->scheduler.setCursor(next);
+            d->selectedDeviceIndex = next;
         }
     }
 
     int jump = 0;
-    if (scheduler.takeNextRead(jump)) {
+    if (d->scheduler.takeNextRead(jump)) {
         // The list may have shrunk since the jump was asked for.
         if (jump >= 0 && jump < count) {
-            scheduler.setCursor(jump);
-            selectedDeviceIndex = jump;
+            d->scheduler.setCursor(jump);
+            d->selectedDeviceIndex = jump;
         } else {
             qCDebug(lcPolling) << "Next read index out of range:" << jump;
         }
     }
 
-    useDynDns = (cursor() >= 0 && cursor() < deviceSlots.size())
-        ? deviceSlots.at(cursor()).useDynDns
+    d->useDynDns = (cursor() >= 0 && cursor() < d->deviceSlots.size())
+        ? d->deviceSlots.at(cursor()).useDynDns
         : 0;
     return result;
 }
@@ -103,36 +103,36 @@ QString Orvane::getIPAddressToRead()
 {
     if (!checkReadOutCounterIndex())
         return QString();
-    const DeviceConnEntry &device = deviceSlots.at(cursor()).entry;
-    if (useDynDns == 1 && device.dyndnsAddress.size() > 5)
+    const DeviceConnEntry &device = d->deviceSlots.at(cursor()).entry;
+    if (d->useDynDns == 1 && device.dyndnsAddress.size() > 5)
         return device.dyndnsAddress;
     return device.ipaddress;
 }
 
 bool Orvane::checkReadOutCounterIndex()
 {
-    return cursor() >= 0 && cursor() < deviceSlots.savedCount();
+    return cursor() >= 0 && cursor() < d->deviceSlots.savedCount();
 }
 
 void Orvane::clearCmdBuffer()
 {
-    scheduler.clearCommands();
+    d->scheduler.clearCommands();
 }
 
 void Orvane::sendReadHistoryCmd(int Address)
 {
     clearCmdBuffer();
-    orvaneWindow = 15;
+    d->orvaneWindow = 15;
     // The page address counts events. A device that answers with packed entries
     // (firmware 45 and above) sends 100 events per page and takes the address as it
     // is; one that answers with marker text sends at most 50 and is asked for half
     // the address, so the screen's steps of 100 neither skip nor repeat events.
-    const bool wideAddresses = cursor() >= 0 && cursor() < deviceSlots.size()
-        && historyparse::historyRepliesPacked(deviceSlots.at(cursor()).record->fw);
-    historyAddress = wideAddresses ? Address : Address / 2;
+    const bool wideAddresses = cursor() >= 0 && cursor() < d->deviceSlots.size()
+        && historyparse::historyRepliesPacked(d->deviceSlots.at(cursor()).record->fw);
+    d->historyAddress = wideAddresses ? Address : Address / 2;
 }
 
-void Orvane::sendReadSensorCmd(int Dauer) { sensorReadDauer = Dauer; }
+void Orvane::sendReadSensorCmd(int Dauer) { d->sensorReadDauer = Dauer; }
 
 void Orvane::setSensorSteckplatzToRead(int Steckplatz)
 {
@@ -140,37 +140,37 @@ void Orvane::setSensorSteckplatzToRead(int Steckplatz)
         qCDebug(lcPolling) << "Slot number out of range:" << Steckplatz;
         return;
     }
-    sensorSteckplatzToRead = Steckplatz >= 1 ? Steckplatz - 1 : Steckplatz;
+    d->sensorSteckplatzToRead = Steckplatz >= 1 ? Steckplatz - 1 : Steckplatz;
 }
 
 void Orvane::resetReadDeviceExtraState()
 {
-    const bool known = selectedDeviceIndex >= 0 && selectedDeviceIndex < deviceSlots.size();
+    const bool known = d->selectedDeviceIndex >= 0 && d->selectedDeviceIndex < d->deviceSlots.size();
     if (!known)
-        qCDebug(lcPolling) << "Selected device index out of range:" << selectedDeviceIndex;
-    if (known && deviceSlots.at(selectedDeviceIndex).record->readOnly)
+        qCDebug(lcPolling) << "Selected device index out of range:" << d->selectedDeviceIndex;
+    if (known && d->deviceSlots.at(d->selectedDeviceIndex).record->readOnly)
         emit roRequest();
     else
         emit nroRequest();
-    readDeviceExtraState = true;
+    d->readDeviceExtraState = true;
 }
 
-void Orvane::stopReadDeviceData() { readout->cancel(); }
+void Orvane::stopReadDeviceData() { d->readout->cancel(); }
 
 void Orvane::onSocketStop()
 {
-    connectionState = false;
-    refreshTimer.stop();
+    d->connectionState = false;
+    d->refreshTimer.stop();
 }
 
 void Orvane::emitOkReceived() { emit okReceived(); }
 
-bool Orvane::GetConnectionState() { return connectionState; }
+bool Orvane::GetConnectionState() { return d->connectionState; }
 
 void Orvane::onSocketConnected()
 {
-    currentPayload = QByteArrayLiteral(" ");
-    connectionState = true;
+    d->currentPayload = QByteArrayLiteral(" ");
+    d->connectionState = true;
 }
 
 void Orvane::onSocketDisconnected() { emit emit_disconnectWorkerSocket(); }

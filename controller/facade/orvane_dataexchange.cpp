@@ -2,7 +2,7 @@
 // device: the LiveRecording keeps the recording's state and writes; this side hands
 // it the devices and tells the screens. (Settings files, exports and the Wi-Fi
 // provisioning live in orvane_dx_*.cpp.)
-#include "orvane.h"
+#include "orvane_p.h"
 
 #include "exportpaths.h"
 #include "liverecording.h"
@@ -23,25 +23,25 @@ QList<LiveRecording::Device> recordedDevices(const DeviceSlotList &deviceSlots)
 
 void Orvane::startRecording(QString folderURL, int timerIntervall)
 {
-    if (!recording->start(folderURL, timerIntervall))
+    if (!d->recording->start(folderURL, timerIntervall))
         return;
     // A name saved by an earlier version may make no file name: the screens learn it
     // once, here.
-    for (const LiveRecording::Skipped &skipped : recording->prepareFiles(recordedDevices(deviceSlots), appLanguage))
+    for (const LiveRecording::Skipped &skipped : d->recording->prepareFiles(recordedDevices(d->deviceSlots), d->appLanguage))
         emit deviceFileSkipped(skipped.name, QStringLiteral("recording"), skipped.reason);
     recordingTimerTimeout();
 }
 
 void Orvane::recordingTimerTimeout()
 {
-    const LiveRecording::Report report = recording->tick(recordedDevices(deviceSlots), appLanguage);
+    const LiveRecording::Report report = d->recording->tick(recordedDevices(d->deviceSlots), d->appLanguage);
     if (report.kind == LiveRecording::Report::Kind::Failed)
         emit recordingWriteFailed(report.reason);
     else if (report.kind == LiveRecording::Report::Kind::Resumed)
         emit recordingWriteResumed(report.linesLost);
 }
 
-QStringList Orvane::liveRecordingPaths() const { return recording->paths(recordedDevices(deviceSlots)); }
+QStringList Orvane::liveRecordingPaths() const { return d->recording->paths(recordedDevices(d->deviceSlots)); }
 
 QString Orvane::readoutFileState(QString fileURL)
 {

@@ -1,6 +1,6 @@
 // Device refresh to the screens and the detail signals of the device, filter and
 // output screens, alarm recipients, connection settings and the small getters.
-#include "orvane.h"
+#include "orvane_p.h"
 #include "orvanelog.h"
 
 #include <QDebug>
@@ -22,7 +22,7 @@ constexpr int LidSwitchMask =
 
 bool Orvane::shownDeviceIndexValid() const
 {
-    return selectedDeviceIndex >= 0 && selectedDeviceIndex < deviceSlots.size();
+    return d->selectedDeviceIndex >= 0 && d->selectedDeviceIndex < d->deviceSlots.size();
 }
 
 // ---------------------------------------------------------------------------
@@ -31,11 +31,11 @@ bool Orvane::shownDeviceIndexValid() const
 
 void Orvane::SendDeviceStatusToUI(int listIndex)
 {
-    if (listIndex < 0 || listIndex >= deviceSlots.size() || listIndex >= deviceSlots.savedCount()) {
+    if (listIndex < 0 || listIndex >= d->deviceSlots.size() || listIndex >= d->deviceSlots.savedCount()) {
         qCDebug(lcCore) << "device refresh for an index outside the lists:" << listIndex;
         return;
     }
-    const DeviceStruct device = deviceSlots.at(listIndex).record;
+    const DeviceStruct device = d->deviceSlots.at(listIndex).record;
 
     if (device.readOnly)
         emit roRequest();
@@ -69,29 +69,29 @@ void Orvane::SendDeviceStatusToUI(int listIndex)
     getDeviceAktorInfos();
     getFilterInfos();
 
-    if (sensorSteckplatzToRead >= 0 && sensorSteckplatzToRead < DeviceStruct::OutputSlots) {
+    if (d->sensorSteckplatzToRead >= 0 && d->sensorSteckplatzToRead < DeviceStruct::OutputSlots) {
         getSensorIdSensorOutFunktion();
-        emitAktorInfoWindowParts(device, sensorSteckplatzToRead);
+        emitAktorInfoWindowParts(device, d->sensorSteckplatzToRead);
     }
 
     getFilterInfo();
 
-    emit refreshSensorInfo(deviceSlots.at(listIndex).entry.ipaddress, texts[0].strV1, texts[1].strV1,
+    emit refreshSensorInfo(d->deviceSlots.at(listIndex).entry.ipaddress, texts[0].strV1, texts[1].strV1,
         texts[2].strV1, texts[3].strV1, texts[4].strV1, texts[5].strV1);
     emit refreshHistoryList();
 }
 
 void Orvane::refrehsDeviceOverview()
 {
-    if (selectedDeviceIndex >= 0 && selectedDeviceIndex < deviceSlots.size()
-        && selectedDeviceIndex < deviceSlots.savedCount())
-        SendDeviceStatusToUI(selectedDeviceIndex);
+    if (d->selectedDeviceIndex >= 0 && d->selectedDeviceIndex < d->deviceSlots.size()
+        && d->selectedDeviceIndex < d->deviceSlots.savedCount())
+        SendDeviceStatusToUI(d->selectedDeviceIndex);
 }
 
 void Orvane::emit_refreshFilterScreenData(QString ipAddress)
 {
     const int index = getIndexOfDeviceName(ipAddress);
-    if (index >= 0 && index < deviceSlots.size())
+    if (index >= 0 && index < d->deviceSlots.size())
         SendDeviceStatusToUI(index);
 }
 
@@ -102,7 +102,7 @@ void Orvane::getDeviceInfos()
 {
     if (!shownDeviceIndexValid())
         return;
-    const DeviceStruct d = deviceSlots.at(selectedDeviceIndex).record;
+    const DeviceStruct d = this->d->deviceSlots.at(this->d->selectedDeviceIndex).record;
     const quint32 peripherals = d.kvtPeripherieStatus;
 
     emit refreshDeviceInfoEinzelnStatus_1(d.sno, d.fw, d.deviceType, int(d.kvtStatus), int(d.kvtHwStatus));
@@ -115,7 +115,7 @@ void Orvane::getDeviceInfos()
         d.reinigungenSeitWartung, d.wartungsDatum);
     emit refreshDeviceInfoEinzelnAlarmInfos(d.alarmEmail[0], d.alarmEmail[1], d.alarmEmail[2], d.alarmPushName[0],
         d.alarmPushName[1], d.alarmPushName[2]);
-    const int deviceState = selectedDeviceIndex < deviceSlots.size() ? deviceSlots.at(selectedDeviceIndex).deviceStatus : 0;
+    const int deviceState = this->d->selectedDeviceIndex < this->d->deviceSlots.size() ? this->d->deviceSlots.at(this->d->selectedDeviceIndex).deviceStatus : 0;
     emit refreshDeviceInfoEinzelnFilterStats(cleaningStatsText(d.reinigungenIn24h, 1440),
         cleaningStatsText(d.reinigungenIn168h, 10080), dryRun24hText(d.trockenlaufIn24h),
         dryRun168hText(d.trockenlaufIn168h), deviceState, d.filterSettings1, d.filterSettings2);
@@ -127,7 +127,7 @@ void Orvane::getDeviceSettings()
 {
     if (!shownDeviceIndexValid())
         return;
-    const DeviceStruct d = deviceSlots.at(selectedDeviceIndex).record;
+    const DeviceStruct d = this->d->deviceSlots.at(this->d->selectedDeviceIndex).record;
     emit refreshDeviceInfoWindow(int(d.kvtSettings1), d.alarmIntervall, d.alarmIntervallSensorReinigen,
         d.alarmTestUhrzeit);
 }
@@ -136,7 +136,7 @@ void Orvane::getFilterInfos()
 {
     if (!shownDeviceIndexValid())
         return;
-    const DeviceStruct d = deviceSlots.at(selectedDeviceIndex).record;
+    const DeviceStruct d = this->d->deviceSlots.at(this->d->selectedDeviceIndex).record;
     emit refreshFilterInfoWindow1(d.filterSettings1, d.filterSettings2, d.reinigungsdauer, d.vorreinigungsdauer,
         d.nachreinigungsdauer, d.reinigungsintervall, d.zwangsreinigung, d.intensivreinigung,
         d.intensivreinigungDauer, d.intensivreinigungSpeed, d.rinnenSpIntervall);
@@ -147,11 +147,11 @@ void Orvane::getFilterInfos()
 
 void Orvane::getFilterInfo()
 {
-    if (!shownDeviceIndexValid() || selectedDeviceIndex >= deviceSlots.savedCount())
+    if (!shownDeviceIndexValid() || d->selectedDeviceIndex >= d->deviceSlots.savedCount())
         return;
-    const DeviceStruct d = deviceSlots.at(selectedDeviceIndex).record;
+    const DeviceStruct d = this->d->deviceSlots.at(this->d->selectedDeviceIndex).record;
     const quint32 peripherals = d.kvtPeripherieStatus;
-    emit refreshFilterInfo(deviceSlots.at(selectedDeviceIndex).entry.ipaddress,
+    emit refreshFilterInfo(this->d->deviceSlots.at(this->d->selectedDeviceIndex).entry.ipaddress,
         levelText(d.vorkammerLevel, peripherals & PrechamberLevelBit),
         levelText(d.filterLevel, peripherals & FilterLevelBit), levelText(d.teichLevel, peripherals & PondLevelBit),
         d.letzteReinigung, filterTemperatureText(d));
@@ -164,7 +164,7 @@ void Orvane::getDeviceAktorInfos()
 {
     if (!shownDeviceIndexValid())
         return;
-    const DeviceStruct d = deviceSlots.at(selectedDeviceIndex).record;
+    const DeviceStruct d = this->d->deviceSlots.at(this->d->selectedDeviceIndex).record;
     emit refreshDeviceAktorenStatus(int(d.aktorStatus[0]), int(d.aktorStatus[1]), int(d.aktorStatus[2]),
         int(d.aktorStatus[3]), int(d.aktorStatus[4]), int(d.aktorStatus[5]), int(d.aktorStatus[6]),
         int(d.aktorStatus[7]), int(d.aktorStatus[8]));
@@ -182,10 +182,10 @@ void Orvane::getDeviceAktorInfos()
 
 void Orvane::getAktorInfos()
 {
-    if (sensorSteckplatzToRead < 0 || sensorSteckplatzToRead >= DeviceStruct::OutputSlots || !shownDeviceIndexValid())
+    if (d->sensorSteckplatzToRead < 0 || d->sensorSteckplatzToRead >= DeviceStruct::OutputSlots || !shownDeviceIndexValid())
         return;
     getSensorIdSensorOutFunktion();
-    emitAktorInfoWindowParts(deviceSlots.at(selectedDeviceIndex).record, sensorSteckplatzToRead);
+    emitAktorInfoWindowParts(d->deviceSlots.at(d->selectedDeviceIndex).record, d->sensorSteckplatzToRead);
 }
 
 // Parts 0 to 11 of one output; part 11 closes the record.
@@ -224,10 +224,10 @@ void Orvane::emitAktorInfoWindowParts(const DeviceStruct &d, int s)
 void Orvane::updateDeviceAlarmSettings(QString ipaddress)
 {
     const int index = getIndexOfDeviceName(ipaddress);
-    if (index < 0 || index >= deviceSlots.size())
+    if (index < 0 || index >= d->deviceSlots.size())
         return;
-    refreshTimer.start(60000);
-    const DeviceStruct d = deviceSlots.at(index).record;
+    d->refreshTimer.start(60000);
+    const DeviceStruct d = this->d->deviceSlots.at(index).record;
     emit updateDeviceAlarmSettingsMailsSignal(d.alarmEmail[0], d.alarmEmail[1], d.alarmEmail[2]);
     emit updateDeviceAlarmSettingsMobileSignal(d.alarmPushName[0], d.alarmPushName[1], d.alarmPushName[2],
         d.alarmPushName[3], d.alarmPushName[4], d.alarmPushName[5]);
@@ -236,21 +236,21 @@ void Orvane::updateDeviceAlarmSettings(QString ipaddress)
 void Orvane::showDeviceConnectionSettings(QString ipaddress)
 {
     const int index = getIndexOfDeviceName(ipaddress);
-    if (index < 0 || index >= deviceSlots.savedCount())
+    if (index < 0 || index >= d->deviceSlots.savedCount())
         return;
-    const DeviceConnEntry e = deviceSlots.at(index).entry;
+    const DeviceConnEntry e = d->deviceSlots.at(index).entry;
     emit sendDeviceConnectionSettings(e.ipaddress, e.name, e.dyndnsAddress, e.port, e.pin);
 }
 
 void Orvane::getSensorIdSensorOutFunktion()
 {
-    if (cursor() < 0 || cursor() >= deviceSlots.size() || sensorSteckplatzToRead < 0
-        || sensorSteckplatzToRead >= DeviceStruct::OutputSlots) {
-        qCDebug(lcCore) << "regulating sensor asked for device" << cursor() << "output" << sensorSteckplatzToRead;
+    if (cursor() < 0 || cursor() >= d->deviceSlots.size() || d->sensorSteckplatzToRead < 0
+        || d->sensorSteckplatzToRead >= DeviceStruct::OutputSlots) {
+        qCDebug(lcCore) << "regulating sensor asked for device" << cursor() << "output" << d->sensorSteckplatzToRead;
         return;
     }
-    const DeviceStruct &d = deviceSlots.at(cursor()).record;
-    const int k = int((d.aktorSettings1[sensorSteckplatzToRead] >> 20) & 0xF);
+    const DeviceStruct &d = this->d->deviceSlots.at(cursor()).record;
+    const int k = int((d.aktorSettings1[this->d->sensorSteckplatzToRead] >> 20) & 0xF);
     emit sensorOutSensorIDSignal(k < SensorSlotsWithSensors ? d.sensorID[k] : 0);
 }
 
@@ -259,29 +259,29 @@ void Orvane::getSensorIdSensorOutFunktion()
 
 Sensoren_Struct Orvane::GetSensor(int SensorSteckplatz)
 {
-    return sensors[SensorSteckplatz >= 0 && SensorSteckplatz < 6 ? SensorSteckplatz : 0];
+    return d->sensors[SensorSteckplatz >= 0 && SensorSteckplatz < 6 ? SensorSteckplatz : 0];
 }
 
-int Orvane::GetSerialNumber() { return serialNo; }
+int Orvane::GetSerialNumber() { return d->serialNo; }
 
-int Orvane::GetFilterLevel() { return filterLevelSingle; }
+int Orvane::GetFilterLevel() { return d->filterLevelSingle; }
 
-int Orvane::GetPondLevel() { return pondLevelSingle; }
+int Orvane::GetPondLevel() { return d->pondLevelSingle; }
 
-QString Orvane::GetLastCleaning() { return lastCleaning; }
+QString Orvane::GetLastCleaning() { return d->lastCleaning; }
 
 void Orvane::GetHistoryEntry(int Entry, QString *Zeit, QString *EintragString, int *Eintrag, int *Payload)
 {
     if (Entry < 0 || Entry >= 10)
         return;
     if (Zeit)
-        *Zeit = historyTimes[Entry];
+        *Zeit = d->historyTimes[Entry];
     if (Eintrag)
-        *Eintrag = historyCodes[Entry];
+        *Eintrag = d->historyCodes[Entry];
     if (Payload)
-        *Payload = historyPayloads[Entry];
+        *Payload = d->historyPayloads[Entry];
     if (EintragString)
-        *EintragString = historyTexts[Entry];
+        *EintragString = d->historyTexts[Entry];
 }
 
 QString Orvane::GetEmailAddy(int Index)
@@ -290,7 +290,7 @@ QString Orvane::GetEmailAddy(int Index)
         qCDebug(lcCore) << "e-mail address index outside 0..2:" << Index;
         return QString();
     }
-    return emailAddresses[Index];
+    return d->emailAddresses[Index];
 }
 
 QString Orvane::GetMobile(int Index)
@@ -299,5 +299,5 @@ QString Orvane::GetMobile(int Index)
         qCDebug(lcCore) << "push receiver index outside 0..2:" << Index;
         return QString();
     }
-    return mobileNames[Index];
+    return d->mobileNames[Index];
 }

@@ -8,7 +8,7 @@
 // current list file and leaves the polling mode alone; so does the explicit export.
 // Only the creation of a new list switches to single-device reading of the first
 // device, as the list popups of the shell expect.
-#include "orvane.h"
+#include "orvane_p.h"
 #include "orvanelog.h"
 
 #include <QDebug>
@@ -32,12 +32,12 @@ constexpr int StartListExportDelayMs = 1500;
 void Orvane::readDeviceSettingLists()
 {
     checkSettingsExist();
-    deviceSlots.clearSavedEntries();
-    if (orvaneAppStoreDamaged) {
+    d->deviceSlots.clearSavedEntries();
+    if (d->orvaneAppStoreDamaged) {
         qCDebug(lcStore) << "Device list store cannot be read; the list stays empty";
     } else {
         int unopened = 0;
-        deviceSlots.setSavedEntries(listStore->read(*orvaneAppStore, &unopened));
+        d->deviceSlots.setSavedEntries(d->listStore->read(*d->orvaneAppStore, &unopened));
         reportUnopenedSecrets(QStringLiteral("pin"), unopened);
     }
 
@@ -50,50 +50,50 @@ void Orvane::readDeviceSettingLists()
 void Orvane::setDeviceSettingLists()
 {
     checkSettingsExist();
-    if (orvaneAppStoreDamaged) {
+    if (d->orvaneAppStoreDamaged) {
         qCDebug(lcStore) << "Device list store cannot be read; the list is not saved";
         return;
     }
-    listStore->save(*orvaneAppStore, deviceSlots.savedEntries());
+    d->listStore->save(*d->orvaneAppStore, d->deviceSlots.savedEntries());
     flushStores();
-    if (deferListExport) {
-        if (!listExportPending) {
-            listExportPending = true;
+    if (d->deferListExport) {
+        if (!d->listExportPending) {
+            d->listExportPending = true;
             QTimer::singleShot(StartListExportDelayMs, this, &Orvane::runPendingListExport);
         }
         return;
     }
-    listExportPending = false;
-    writeListFile(settingsListName);
+    d->listExportPending = false;
+    writeListFile(d->settingsListName);
 }
 
 void Orvane::windowShown()
 {
-    if (listExportPending)
+    if (d->listExportPending)
         QTimer::singleShot(0, this, &Orvane::runPendingListExport);
 }
 
 void Orvane::runPendingListExport()
 {
-    if (!listExportPending)
+    if (!d->listExportPending)
         return;
-    listExportPending = false;
-    writeListFile(settingsListName);
+    d->listExportPending = false;
+    writeListFile(d->settingsListName);
 }
 
 void Orvane::readMigrateSettings()
 {
     checkSettingsExist();
-    if (orvaneAppStoreDamaged) {
+    if (d->orvaneAppStoreDamaged) {
         qCDebug(lcStore) << "Device list store cannot be read; nothing migrated";
         return;
     }
-    QList<DeviceConnEntry> saved = deviceSlots.savedEntries();
-    listStore->migrateLegacy(*orvaneAppStore, saved);
-    deviceSlots.setSavedEntries(saved);
-    deferListExport = true;
+    QList<DeviceConnEntry> saved = d->deviceSlots.savedEntries();
+    d->listStore->migrateLegacy(*d->orvaneAppStore, saved);
+    d->deviceSlots.setSavedEntries(saved);
+    d->deferListExport = true;
     setDeviceSettingLists();
-    deferListExport = false;
+    d->deferListExport = false;
 }
 
 void Orvane::setSettingList(QString key)
@@ -127,13 +127,13 @@ void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString 
     readDeviceSettingLists();
 
     if (!changeDeviceSettings) {
-        if (deviceSlots.savedCount() >= DeviceSlotCount) {
+        if (d->deviceSlots.savedCount() >= DeviceSlotCount) {
             qCDebug(lcStore) << "Device list is full; device not added";
             emit deviceListFull(DeviceSlotCount);
             return;
         }
-        entry.name = ::uniqueDeviceName(deviceName, deviceNames(deviceSlots.savedEntries()));
-        deviceSlots.appendSavedEntry(entry);
+        entry.name = ::uniqueDeviceName(deviceName, deviceNames(d->deviceSlots.savedEntries()));
+        d->deviceSlots.appendSavedEntry(entry);
     } else {
         // The edited device is the one saved under its old name; a new name that
         // another device already has gets a suffix instead of replacing that device.
@@ -142,17 +142,17 @@ void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString 
             qCDebug(lcStore) << "Edited device is not in the list:" << alterName;
             return;
         }
-        QStringList others = deviceNames(deviceSlots.savedEntries());
+        QStringList others = deviceNames(d->deviceSlots.savedEntries());
         others.removeAt(index);
         entry.name = ::uniqueDeviceName(deviceName, others);
         // A sealed PIN that did not open stays until a PIN is typed anew.
         if (entry.pin.isEmpty())
-            entry.unopenedPin = deviceSlots.entry(index).unopenedPin;
-        deviceSlots.entry(index) = entry;
-        deviceSlots[index].history = DeviceHistoryStruct();
+            entry.unopenedPin = d->deviceSlots.entry(index).unopenedPin;
+        d->deviceSlots.entry(index) = entry;
+        d->deviceSlots[index].history = DeviceHistoryStruct();
     }
     setDeviceSettingLists();
-    scheduler.setCursor(0);
+    d->scheduler.setCursor(0);
 }
 
 void Orvane::changeDeviceName(QString ipAddress, QString deviceNameAlt, QString deviceName)
@@ -161,18 +161,18 @@ void Orvane::changeDeviceName(QString ipAddress, QString deviceNameAlt, QString 
     const int index = getIndexOfDeviceName(deviceNameAlt);
     if (index < 0)
         return;
-    const QString reason = DeviceListStore::renameRefusal(deviceNames(deviceSlots.savedEntries()), index, deviceName);
+    const QString reason = DeviceListStore::renameRefusal(deviceNames(d->deviceSlots.savedEntries()), index, deviceName);
     if (!reason.isEmpty()) {
         refuseInput("changeDeviceName", QStringLiteral("name"), reason);
         return;
     }
-    deviceSlots.entry(index).name = deviceName;
+    d->deviceSlots.entry(index).name = deviceName;
     setDeviceSettingLists();
 }
 
 QString Orvane::uniqueDeviceName(QString deviceName, QString alterName)
 {
-    QStringList taken = deviceNames(deviceSlots.savedEntries());
+    QStringList taken = deviceNames(d->deviceSlots.savedEntries());
     const int index = alterName.isEmpty() ? -1 : getIndexOfDeviceName(alterName);
     if (index >= 0)
         taken.removeAt(index);
@@ -187,17 +187,17 @@ void Orvane::removeDeviceFromSettings(QString ipAddress)
     removeDeviceData(index);
     retagQueuedCommands(index, -1);
     setDeviceSettingLists();
-    scheduler.setCursor(0);
-    selectedDeviceIndex = 0;
+    d->scheduler.setCursor(0);
+    d->selectedDeviceIndex = 0;
     const int first = firstEnabledDeviceFrom(0);
     if (first >= 0) {
-        scheduler.setCursor(first);
-        selectedDeviceIndex = first;
+        d->scheduler.setCursor(first);
+        d->selectedDeviceIndex = first;
     }
     // A job of another device still runs: the cursor stays on that device until its
     // end, so its reply is stored with it.
-    if (scheduler.busy() && scheduler.jobDeviceKnown() && scheduler.jobDevice() >= 0)
-        scheduler.setCursor(scheduler.jobDevice());
+    if (d->scheduler.busy() && d->scheduler.jobDeviceKnown() && d->scheduler.jobDevice() >= 0)
+        d->scheduler.setCursor(d->scheduler.jobDevice());
     forgetShownOverviewRows();
     emit refreshDeviceOverviewList();
 }
@@ -207,8 +207,8 @@ void Orvane::enableDisableDevice(QString ipAddress)
     const int index = getIndexOfDeviceName(ipAddress);
     if (index < 0)
         return;
-    scheduler.setNextRead(index);
-    DeviceSlot &slot = deviceSlots[index];
+    d->scheduler.setNextRead(index);
+    DeviceSlot &slot = d->deviceSlots[index];
     DeviceConnEntry &entry = slot.entry;
     if (entry.deviceIsActive != 0) {
         entry.deviceIsActive = 0;
@@ -216,13 +216,13 @@ void Orvane::enableDisableDevice(QString ipAddress)
         slot.wlanStatus = 0;
     } else {
         entry.deviceIsActive = 1;
-        if (!scheduler.busy()) {
-            readAgainAfterReply = false;
-            scheduler.setNextReadPending(false);
+        if (!d->scheduler.busy()) {
+            d->readAgainAfterReply = false;
+            d->scheduler.setNextReadPending(false);
         } else if (cursor() > index) {
             // Poll the device just enabled right after the current reply.
-            readAgainAfterReply = true;
-            scheduler.setNextReadPending(true);
+            d->readAgainAfterReply = true;
+            d->scheduler.setNextReadPending(true);
         }
     }
     setDeviceSettingLists();
@@ -242,45 +242,45 @@ void Orvane::swapDevices(int from, int to)
 void Orvane::swapDeviceData(int from, int to)
 {
     // The whole device moves: saved entry, record, history and status entries.
-    deviceSlots.swapItemsAt(from, to);
+    d->deviceSlots.swapItemsAt(from, to);
     // The cursor, the shown device and a running job follow their device, so a
     // reply on the wire lands in the record of the device that was asked.
-    scheduler.followDeviceSwap(from, to);
-    selectedDeviceIndex = PollScheduler::swappedIndex(selectedDeviceIndex, from, to);
-    if (sensorHistoryDevice >= 0)
-        sensorHistoryDevice = PollScheduler::swappedIndex(sensorHistoryDevice, from, to);
+    d->scheduler.followDeviceSwap(from, to);
+    d->selectedDeviceIndex = PollScheduler::swappedIndex(d->selectedDeviceIndex, from, to);
+    if (d->sensorHistoryDevice >= 0)
+        d->sensorHistoryDevice = PollScheduler::swappedIndex(d->sensorHistoryDevice, from, to);
 }
 
 void Orvane::removeDeviceData(int index)
 {
     // The whole device leaves; the slot count stays, the freed last slot starts anew.
-    deviceSlots.removeDevice(index);
+    d->deviceSlots.removeDevice(index);
     // A job for the removed device has no device any more: its reply is dropped.
-    scheduler.followDeviceRemoval(index);
-    if (sensorHistoryDevice >= 0)
-        sensorHistoryDevice = PollScheduler::indexAfterRemoval(sensorHistoryDevice, index);
+    d->scheduler.followDeviceRemoval(index);
+    if (d->sensorHistoryDevice >= 0)
+        d->sensorHistoryDevice = PollScheduler::indexAfterRemoval(d->sensorHistoryDevice, index);
 }
 
 void Orvane::sortiereHoch(QString ipAddress)
 {
     const int index = getIndexOfDeviceName(ipAddress);
-    if (index > 0 && index < deviceSlots.savedCount())
+    if (index > 0 && index < d->deviceSlots.savedCount())
         swapDevices(index, index - 1);
 }
 
 void Orvane::sortiereRunter(QString ipAddress)
 {
     const int index = getIndexOfDeviceName(ipAddress);
-    if (index >= 0 && index < deviceSlots.savedCount() - 1)
+    if (index >= 0 && index < d->deviceSlots.savedCount() - 1)
         swapDevices(index, index + 1);
 }
 
 void Orvane::setSavedDevicesToList()
 {
     readDeviceSettingLists();
-    const int count = deviceSlots.savedCount();
+    const int count = d->deviceSlots.savedCount();
     for (int i = 0; i < count; ++i) {
-        const DeviceSlot &slot = deviceSlots.at(i);
+        const DeviceSlot &slot = d->deviceSlots.at(i);
         const QVariantMap row = overviewrow::savedDeviceRow(slot.entry, &slot.record.get(), &slot.serialNumber,
                                                             &slot.pinStatus, &slot.deviceStatus);
         const int fw = slot.record->fw;
@@ -295,7 +295,7 @@ void Orvane::setSavedDevicesToList()
 bool Orvane::writeListFile(const QString &listName)
 {
     checkSettingsExist();
-    return listStore->writeListFile(*orvaneAppStore, listName);
+    return d->listStore->writeListFile(*d->orvaneAppStore, listName);
 }
 
 void Orvane::exportSetting(QString SettingsName)
@@ -307,7 +307,7 @@ bool Orvane::exportListFile(QString SettingsName)
 {
     // The polling mode stays: every enabled device is read on as before.
     checkSettingsExist();
-    return listStore->exportListFile(*orvaneAppStore, SettingsName);
+    return d->listStore->exportListFile(*d->orvaneAppStore, SettingsName);
 }
 
 bool Orvane::listFileExists(QString listName)
@@ -324,12 +324,12 @@ void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
         return;
     }
     checkSettingsExist();
-    if (orvaneAppStoreDamaged) {
+    if (d->orvaneAppStoreDamaged) {
         qCDebug(lcStore) << "Device list store cannot be read; no new list created";
         return;
     }
-    deviceSlots.clearSavedEntries();
-    listStore->startNewList(*orvaneAppStore, path, settingsListName, SettingsName);
+    d->deviceSlots.clearSavedEntries();
+    d->listStore->startNewList(*d->orvaneAppStore, path, d->settingsListName, SettingsName);
 
     resetDeviceState();
     setSavedDevicesToList();
@@ -339,7 +339,7 @@ void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
 void Orvane::recreateDeviceSlots()
 {
     // Fresh slots for every device; the saved entries stay where they are.
-    deviceSlots.recreate(DeviceSlotCount);
+    d->deviceSlots.recreate(DeviceSlotCount);
 }
 
 void Orvane::importSetting(QString SettingsName)
@@ -356,9 +356,9 @@ void Orvane::importSetting(QString SettingsName)
     checkSettingsExist();
     recreateDeviceSlots();
     qCDebug(lcStore) << "Settings exist";
-    listStore->importList(*orvaneAppStore, check.path, orvaneAppStoreDamaged);
+    d->listStore->importList(*d->orvaneAppStore, check.path, d->orvaneAppStoreDamaged);
     // A store that could not be read was emptied and now holds the imported list.
-    orvaneAppStoreDamaged = false;
+    d->orvaneAppStoreDamaged = false;
 
     setSavedDevicesToList();
     resetDeviceState();
@@ -366,7 +366,7 @@ void Orvane::importSetting(QString SettingsName)
 
 void Orvane::getSteuerungenFileList()
 {
-    listStore->scanListFolder();
+    d->listStore->scanListFolder();
 }
 
 void Orvane::retagQueuedCommands(int from, int to)
@@ -374,12 +374,12 @@ void Orvane::retagQueuedCommands(int from, int to)
     // Queued commands are tagged with the list index of their device; keep each one with
     // its device when the list changes. to < 0: the device at from was removed.
     if (to >= 0) {
-        scheduler.swapCommandDevices(from, to);
+        d->scheduler.swapCommandDevices(from, to);
         return;
     }
-    const bool hadCommands = !scheduler.queueEmpty();
-    if (scheduler.dropCommandsOfDevice(from) > 0)
+    const bool hadCommands = !d->scheduler.queueEmpty();
+    if (d->scheduler.dropCommandsOfDevice(from) > 0)
         qCDebug(lcStore) << "Queued commands dropped: their device was removed from the list";
-    if (hadCommands && scheduler.queueEmpty())
+    if (hadCommands && d->scheduler.queueEmpty())
         emit cmdBufferEmpty();
 }

@@ -1,6 +1,6 @@
 // Reply dispatch: route each complete reply by its tokens, then remove the answered
 // command from the queue and send the next one, keep the connection or close it.
-#include "orvane.h"
+#include "orvane_p.h"
 #include "orvanelog.h"
 
 #include <QDebug>
@@ -17,52 +17,52 @@ void Orvane::ProcessReceivedMessage(QByteArray ReceivedMessage)
 
 bool Orvane::replyBelongsToJobDevice() const
 {
-    if (!scheduler.jobDeviceKnown())
+    if (!d->scheduler.jobDeviceKnown())
         return true;
-    return cursor() == scheduler.jobDevice() && indexesSavedDevice(scheduler.jobDevice())
-        && deviceSlots.at(scheduler.jobDevice()).entry.name == scheduler.jobDeviceName();
+    return cursor() == d->scheduler.jobDevice() && indexesSavedDevice(d->scheduler.jobDevice())
+        && d->deviceSlots.at(d->scheduler.jobDevice()).entry.name == d->scheduler.jobDeviceName();
 }
 
 void Orvane::dispatchReply(const QByteArray &reply)
 {
-    if (!scheduler.busy()) {
+    if (!d->scheduler.busy()) {
         qCDebug(lcPolling) << "Reply without a running job dropped";
         return;
     }
     // This reply answers the request on the wire; which queued command that was
     // (if any) is known by its identity. The export handlers read the request
     // themselves; for every other reply it is done with after the handler.
-    const quint64 answered = scheduler.commandOnWire();
-    const quint64 wireBefore = scheduler.wireChanges();
+    const quint64 answered = d->scheduler.commandOnWire();
+    const quint64 wireBefore = d->scheduler.wireChanges();
     if (!replyBelongsToJobDevice()) {
         // The device was removed from the list (or the list changed under the job): its
         // reply must not land in another device's record.
-        qCDebug(lcPolling) << "Reply dropped: device" << scheduler.jobDevice() << "is no longer the polled device";
-        scheduler.clearOnWire();
+        qCDebug(lcPolling) << "Reply dropped: device" << d->scheduler.jobDevice() << "is no longer the polled device";
+        d->scheduler.clearOnWire();
         // Its commands go with it.
-        for (int i = scheduler.firstCommandFor(scheduler.jobDevice()); i >= 0;
-             i = scheduler.firstCommandFor(scheduler.jobDevice()))
-            scheduler.removeCommandAt(i);
+        for (int i = d->scheduler.firstCommandFor(d->scheduler.jobDevice()); i >= 0;
+             i = d->scheduler.firstCommandFor(d->scheduler.jobDevice()))
+            d->scheduler.removeCommandAt(i);
         dropCommandsOfMissingDevices();
         emit emit_disconnectWorkerSocket();
         return;
     }
 
-    elapsedTimer.restart();
+    d->elapsedTimer.restart();
     const int device = cursor();
-    const quint64 generation = scheduler.generation();
+    const quint64 generation = d->scheduler.generation();
     // The device answers (also with a PIN error): it is polled in every cycle again.
-    scheduler.noteDeviceAnswered(device);
+    d->scheduler.noteDeviceAnswered(device);
 
-    const Route route = replyroute::routeReply(reply, orvaneWindow);
+    const Route route = replyroute::routeReply(reply, d->orvaneWindow);
     switch (route) {
     case Route::PinError:
         if (indexesDeviceRecord(device)) {
             setPerDeviceEntry(&DeviceSlot::pinStatus, device, 1);
-            DeviceStruct record = deviceSlots.at(device).record;
+            DeviceStruct record = d->deviceSlots.at(device).record;
             record.reachCount = 0;
             record.timeOutCounter = 0;
-            deviceSlots[device].record = record;
+            d->deviceSlots[device].record = record;
             setPerDeviceEntry(&DeviceSlot::wlanStatus, device, 0);
         } else {
             qCDebug(lcPolling) << "PIN error of device" << device << "without a device record";
@@ -88,9 +88,9 @@ void Orvane::dispatchReply(const QByteArray &reply)
     case Route::DeviceStateReadOnly: {
         const bool readOnly = route == Route::DeviceStateReadOnly;
         if (indexesDeviceRecord(device)) {
-            DeviceStruct record = deviceSlots.at(device).record;
+            DeviceStruct record = d->deviceSlots.at(device).record;
             record.readOnly = readOnly;
-            deviceSlots[device].record = record;
+            d->deviceSlots[device].record = record;
         }
         if (readOnly)
             emit roRequest();
@@ -116,10 +116,10 @@ void Orvane::dispatchReply(const QByteArray &reply)
             emit commandRefused();
         break;
     }
-    if (scheduler.wireChanges() == wireBefore)
-        scheduler.clearOnWire();
+    if (d->scheduler.wireChanges() == wireBefore)
+        d->scheduler.clearOnWire();
 
-    if (generation != scheduler.generation() || !scheduler.busy()) {
+    if (generation != d->scheduler.generation() || !d->scheduler.busy()) {
         qCDebug(lcPolling) << "The job ended while its reply was handled; queue left as it is";
         return;
     }
@@ -128,30 +128,30 @@ void Orvane::dispatchReply(const QByteArray &reply)
     // have been emptied while its request was on the wire). The queue counts as
     // emptied when this device has no further command (commands of other devices
     // wait for their own jobs).
-    const int answeredIndex = scheduler.indexOfCommand(answered);
+    const int answeredIndex = d->scheduler.indexOfCommand(answered);
     if (answeredIndex >= 0) {
-        scheduler.removeCommandAt(answeredIndex);
-        if (scheduler.firstCommandFor(device) < 0)
+        d->scheduler.removeCommandAt(answeredIndex);
+        if (d->scheduler.firstCommandFor(device) < 0)
             emit cmdBufferEmpty();
     }
 
     updateChangedOverviewRows();
 
-    if (scheduler.firstCommandFor(device) >= 0) {
+    if (d->scheduler.firstCommandFor(device) >= 0) {
         // A handler may already have written the next request.
-        if (!scheduler.requestOnWire()) {
-            refreshTimer.start();
+        if (!d->scheduler.requestOnWire()) {
+            d->refreshTimer.start();
             sendDataFromSocketBuffer();
         }
-    } else if (!keepSocket) {
+    } else if (!d->keepSocket) {
         // The exports ask for their next page on the open connection themselves.
-        if (orvaneWindow != OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData
-            && orvaneWindow != OrvaneEnums::OrvaneQmlWindowEnum_HistorySaveToFile)
+        if (d->orvaneWindow != OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData
+            && d->orvaneWindow != OrvaneEnums::OrvaneQmlWindowEnum_HistorySaveToFile)
             emit emit_disconnectWorkerSocket();
     } else {
-        keepSocket = false;
+        d->keepSocket = false;
     }
 
-    if (readAgainAfterReply)
+    if (d->readAgainAfterReply)
         readDevices();
 }

@@ -2,7 +2,7 @@
 // (window 16): the start, one step per device reply or silent second, and the end.
 // The read-out's own state is the ReadoutJob's; this is its side towards the device
 // and the screens.
-#include "orvane.h"
+#include "orvane_p.h"
 #include "orvanelog.h"
 
 #include <QDebug>
@@ -32,18 +32,18 @@ void Orvane::refuseExport(const char *reason)
 
 void Orvane::startReadDeviceData(QString fileURL, int daysToRead)
 {
-    const bool onDevice = cursor() >= 0 && cursor() < deviceSlots.size();
-    const int writeAddress = onDevice ? deviceSlots.at(cursor()).logWriteAddress : -1;
-    if (const char *refusal = readout->prepareLog(fileURL, liveRecordingPaths(), daysToRead, onDevice, writeAddress))
+    const bool onDevice = cursor() >= 0 && cursor() < d->deviceSlots.size();
+    const int writeAddress = onDevice ? d->deviceSlots.at(cursor()).logWriteAddress : -1;
+    if (const char *refusal = d->readout->prepareLog(fileURL, liveRecordingPaths(), daysToRead, onDevice, writeAddress))
         return refuseExport(refusal);
     endCancelledExport();
-    if (!readout->beginLog(daysToRead, writeAddress, deviceSlots.at(cursor()).record->deviceType))
+    if (!d->readout->beginLog(daysToRead, writeAddress, d->deviceSlots.at(cursor()).record->deviceType))
         return refuseExport("unwritable");
-    orvaneWindow = DataWindow;
+    d->orvaneWindow = DataWindow;
 
-    saveDataRunning = true;
-    oneSecondTimer.start(1000);
-    SendSocketActionCmd(OrvaneEnums::WlanDoActionEnum_GetSensorDataPage, readout->start());
+    d->saveDataRunning = true;
+    d->oneSecondTimer.start(1000);
+    SendSocketActionCmd(OrvaneEnums::WlanDoActionEnum_GetSensorDataPage, d->readout->start());
 }
 
 int Orvane::answeredExportAddress(bool reply, int (*addressOf)(const QByteArray &))
@@ -52,46 +52,46 @@ int Orvane::answeredExportAddress(bool reply, int (*addressOf)(const QByteArray 
         return -1;
     // Without a request on record (a processor called directly) the reply counts as
     // the answer for the current address.
-    const int address = scheduler.requestOnWire() ? addressOf(scheduler.payloadOnWire()) : readout->address();
-    scheduler.clearOnWire();
+    const int address = d->scheduler.requestOnWire() ? addressOf(d->scheduler.payloadOnWire()) : d->readout->address();
+    d->scheduler.clearOnWire();
     return address;
 }
 
 void Orvane::requestExportAddress(const QByteArray &request)
 {
-    currentPayload = request;
+    d->currentPayload = request;
     // One request at a time: a second one for the same address would bring a second
     // answer, taken for the next page. A device that does not answer is retried by
     // the job's time-out (requestExportPageAgain).
-    if (scheduler.busy())
-        scheduler.markOnWire(currentPayload, -1);
-    emit emit_PayloadToWorker(currentPayload);
-    refreshTimer.start(60000);
+    if (d->scheduler.busy())
+        d->scheduler.markOnWire(d->currentPayload, -1);
+    emit emit_PayloadToWorker(d->currentPayload);
+    d->refreshTimer.start(60000);
 }
 
 void Orvane::requestExportPageAgain(bool withJob)
 {
     // Only while an export still reads pages: a finished or cancelled export asks for
     // nothing more.
-    if (!saveDataRunning || readout->kind() == ReadoutJob::Kind::None || readout->complete())
+    if (!d->saveDataRunning || d->readout->kind() == ReadoutJob::Kind::None || d->readout->complete())
         return;
     const int device = commandDevice("requestExportPageAgain");
     if (device < 0)
         return;
-    refreshTimer.start(2000);
+    d->refreshTimer.start(2000);
     // Queued once only: a second copy would be a second request for the same page.
-    const QByteArray request = readout->request();
-    if (scheduler.indexOfCommand(device, request) < 0) {
+    const QByteArray request = d->readout->request();
+    if (d->scheduler.indexOfCommand(device, request) < 0) {
         if (!withJob) {
             appendCommand(request, device);
             return;
         }
         // Like a command the user gives: with no job running it gets one at once.
-        if (readout->kind() == ReadoutJob::Kind::Log)
-            queueAction(device, OrvaneEnums::WlanDoActionEnum_GetSensorDataPage, readout->address());
+        if (d->readout->kind() == ReadoutJob::Kind::Log)
+            queueAction(device, OrvaneEnums::WlanDoActionEnum_GetSensorDataPage, d->readout->address());
         else
             queueCommand(device, request);
-    } else if (withJob && !scheduler.busy()) {
+    } else if (withJob && !d->scheduler.busy()) {
         // Queued while the last job was closing its connection: it never went out.
         readDevices();
     }
@@ -99,32 +99,32 @@ void Orvane::requestExportPageAgain(bool withJob)
 
 void Orvane::continueExport(bool reply, bool askAgain)
 {
-    if (readout->complete()) {
-        finishExport(readout->cancelled());
+    if (d->readout->complete()) {
+        finishExport(d->readout->cancelled());
         return;
     }
     if (askAgain)
-        requestExportAddress(readout->request());
-    else if (!reply && !scheduler.busy())
+        requestExportAddress(d->readout->request());
+    else if (!reply && !d->scheduler.busy())
         requestExportPageAgain();   // no job runs: nothing else would ask again
 }
 
 void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
 {
-    oneSecondTimer.start(1000);
-    if (readout->kind() != ReadoutJob::Kind::Log)
+    d->oneSecondTimer.start(1000);
+    if (d->readout->kind() != ReadoutJob::Kind::Log)
         return;   // no export runs (or it has ended): nothing to repeat
     const bool reply = !isTick(ReceivedMessage);
     const int answered = answeredExportAddress(reply, devicecommands::logPageAddressOf);
     // A reply to another command (one queued before the export) or a silent second
     // while the page request is still owed asks for nothing.
-    const bool askAgain = reply ? answered >= 0 : !scheduler.requestOnWire() && scheduler.busy();
+    const bool askAgain = reply ? answered >= 0 : !d->scheduler.requestOnWire() && d->scheduler.busy();
     // The two fields a page needs, read in place (a page must not copy the whole record).
-    const bool onDevice = cursor() >= 0 && cursor() < deviceSlots.size();
-    const auto firmware = onDevice ? deviceSlots.at(cursor()).record->fw : DeviceStruct().fw;
+    const bool onDevice = cursor() >= 0 && cursor() < d->deviceSlots.size();
+    const auto firmware = onDevice ? d->deviceSlots.at(cursor()).record->fw : DeviceStruct().fw;
     const auto airPressure =
-        onDevice ? deviceSlots.at(cursor()).record->sensorValue1[6] : DeviceStruct().sensorValue1[6];
-    const ReadoutJob::Step step = readout->takeLogPage(ReceivedMessage, answered, firmware, sensorReadEinheit,
+        onDevice ? d->deviceSlots.at(cursor()).record->sensorValue1[6] : DeviceStruct().sensorValue1[6];
+    const ReadoutJob::Step step = d->readout->takeLogPage(ReceivedMessage, answered, firmware, d->sensorReadEinheit,
                                                        airPressure, QDateTime::currentSecsSinceEpoch());
     if (step.progress)
         emit refreshSaveDataProgressbar(step.percent, step.remaining);
@@ -133,38 +133,38 @@ void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
 
 void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
 {
-    const bool onDevice = cursor() >= 0 && cursor() < deviceSlots.size() && cursor() < deviceSlots.savedCount();
-    if (const char *refusal = readout->prepareHistory(fileURL, liveRecordingPaths(), entriesToRead, onDevice))
+    const bool onDevice = cursor() >= 0 && cursor() < d->deviceSlots.size() && cursor() < d->deviceSlots.savedCount();
+    if (const char *refusal = d->readout->prepareHistory(fileURL, liveRecordingPaths(), entriesToRead, onDevice))
         return refuseExport(refusal);
     endCancelledExport();
-    if (!readout->beginHistory(entriesToRead))
+    if (!d->readout->beginHistory(entriesToRead))
         return refuseExport("unwritable");
-    orvaneWindow = HistoryWindow;
+    d->orvaneWindow = HistoryWindow;
 
-    saveDataRunning = true;
-    currentPayload = readout->request();
-    appendCommand(currentPayload, cursor());
+    d->saveDataRunning = true;
+    d->currentPayload = d->readout->request();
+    appendCommand(d->currentPayload, cursor());
     emit startReadingSignal();
-    oneSecondTimer.start(1000);
-    if (scheduler.busy())
+    d->oneSecondTimer.start(1000);
+    if (d->scheduler.busy())
         return;   // the request goes out on the running job's connection
-    const DeviceConnEntry &entry = deviceSlots.at(cursor()).entry;
-    handOverJob(currentPayload, devicecommands::pinBlock(entry.pin), getIPAddressToRead(),
+    const DeviceConnEntry &entry = d->deviceSlots.at(cursor()).entry;
+    handOverJob(d->currentPayload, devicecommands::pinBlock(entry.pin), getIPAddressToRead(),
                 entry.port.toInt());
 }
 
 void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage)
 {
-    oneSecondTimer.start(1000);
-    if (readout->kind() != ReadoutJob::Kind::History)
+    d->oneSecondTimer.start(1000);
+    if (d->readout->kind() != ReadoutJob::Kind::History)
         return;
     const bool reply = !isTick(ReceivedMessage);
     const int answered = answeredExportAddress(reply, devicecommands::historyEntryOf);
-    const bool askAgain = reply ? answered >= 0 : !scheduler.requestOnWire() && scheduler.busy();
+    const bool askAgain = reply ? answered >= 0 : !d->scheduler.requestOnWire() && d->scheduler.busy();
     static const DeviceStruct noDevice;
     const DeviceStruct &device =
-        (cursor() >= 0 && cursor() < deviceSlots.size()) ? deviceSlots.at(cursor()).record.get() : noDevice;
-    const ReadoutJob::Step step = readout->takeHistoryBlock(ReceivedMessage, answered, appLanguage, device);
+        (cursor() >= 0 && cursor() < d->deviceSlots.size()) ? d->deviceSlots.at(cursor()).record.get() : noDevice;
+    const ReadoutJob::Step step = d->readout->takeHistoryBlock(ReceivedMessage, answered, d->appLanguage, device);
     if (step.progress)
         emit refreshSaveDataProgressbar(step.percent, step.remaining);
     continueExport(reply, askAgain);
@@ -172,14 +172,14 @@ void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage)
 
 bool Orvane::endExportFile(bool cancelled)
 {
-    saveDataRunning = false;
-    return readout->end(cancelled);
+    d->saveDataRunning = false;
+    return d->readout->end(cancelled);
 }
 
 void Orvane::endCancelledExport()
 {
-    if (readout->endCancelled())
-        saveDataRunning = false;
+    if (d->readout->endCancelled())
+        d->saveDataRunning = false;
 }
 
 void Orvane::finishExport(bool cancelled)
@@ -188,22 +188,22 @@ void Orvane::finishExport(bool cancelled)
     if (!endExportFile(cancelled) && !cancelled) {
         // The read lines could not be put in place (the folder went, the disk is full):
         // the user hears of it; an earlier file of the name stays as it was.
-        qCDebug(lcExchange) << "Export: Datei nicht fertig geschrieben" << readout->fileName();
+        qCDebug(lcExchange) << "Export: Datei nicht fertig geschrieben" << d->readout->fileName();
         emit inputRefused(QStringLiteral("export"), QStringLiteral("unwritable"));
     }
     emit refreshSaveDataProgressbar(101, kEndText);
     emit emit_disconnectWorkerSocket();
     emit okReceived();
-    refreshTimer.start(6000);
+    d->refreshTimer.start(6000);
 }
 
 void Orvane::oneSecondTimerTimeout()
 {
-    const ReadoutJob::Kind kind = readout->kind();
-    if (orvaneWindow == DataWindow && kind == ReadoutJob::Kind::Log) {
+    const ReadoutJob::Kind kind = d->readout->kind();
+    if (d->orvaneWindow == DataWindow && kind == ReadoutJob::Kind::Log) {
         ProcessSaveDataMessage(QByteArray(" "));
         qCDebug(lcExchange) << "refreshTimerTimeout from Save Data";
-    } else if (orvaneWindow == HistoryWindow && kind == ReadoutJob::Kind::History) {
+    } else if (d->orvaneWindow == HistoryWindow && kind == ReadoutJob::Kind::History) {
         ProcessSaveHistoryMessage(QByteArray(" "));
         qCDebug(lcExchange) << "refreshTimerTimeout from Save Data";
     } else if (kind != ReadoutJob::Kind::None) {

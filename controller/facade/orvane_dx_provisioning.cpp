@@ -1,6 +1,6 @@
 // Wi-Fi provisioning: the steps of the Wi-Fi configuration screens; the requests to
 // the device's configuration page are ProvisioningClient's.
-#include "orvane.h"
+#include "orvane_p.h"
 #include "orvanelog.h"
 
 #include <QDebug>
@@ -11,16 +11,16 @@
 
 ProvisioningClient &Orvane::provisioner()
 {
-    if (!provisioningClient) {
-        provisioningClient = new ProvisioningClient(this);
-        connect(provisioningClient, &ProvisioningClient::finished, this, [this](bool sent) {
+    if (!d->provisioningClient) {
+        d->provisioningClient = new ProvisioningClient(this);
+        connect(d->provisioningClient, &ProvisioningClient::finished, this, [this](bool sent) {
             if (sent)
                 emit emit_WlanKonfigurationGesendet();
             else
                 emit emit_FalschesWlanNetzBeiKonfiguration();
         });
     }
-    return *provisioningClient;
+    return *d->provisioningClient;
 }
 
 void Orvane::on_pConnectToNetwork_pushButton_clicked(QString SSID, QString PASSWORD, int AUTHMODE, int DNSMODE)

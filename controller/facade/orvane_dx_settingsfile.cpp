@@ -1,6 +1,6 @@
 // Device settings files: export of one device's settings, the import that turns a
 // file into register writes, and the nightly backup of every enabled device.
-#include "orvane.h"
+#include "orvane_p.h"
 #include "orvanelog.h"
 
 #include <QDebug>
@@ -14,7 +14,7 @@
 QString Orvane::deviceSettingsFolder() const
 {
     // The list name names a folder of its own; one that would lead elsewhere gives none.
-    return safeChildPath(deviceListFolder() + QStringLiteral("Settings"), settingsListName);
+    return safeChildPath(deviceListFolder() + QStringLiteral("Settings"), d->settingsListName);
 }
 
 void Orvane::exportDeviceSetting(QString SettingsName, QString DateiEndung)
@@ -25,7 +25,7 @@ void Orvane::exportDeviceSetting(QString SettingsName, QString DateiEndung)
 
 bool Orvane::exportSettingsOfDevice(int deviceIndex, const QString &settingsName, const QString &extension)
 {
-    if (deviceIndex < 0 || deviceIndex >= deviceSlots.size()) {
+    if (deviceIndex < 0 || deviceIndex >= d->deviceSlots.size()) {
         qCDebug(lcExchange) << "Einstellungen: Geraet ausserhalb der Liste" << deviceIndex;
         return false;
     }
@@ -39,7 +39,7 @@ bool Orvane::exportSettingsOfDevice(int deviceIndex, const QString &settingsName
         qCDebug(lcExchange) << "Einstellungen: Ordner nicht anlegbar" << folder;
         return false;
     }
-    if (!SettingsImport::exportTo(path, deviceSlots.at(deviceIndex).record)) {
+    if (!SettingsImport::exportTo(path, d->deviceSlots.at(deviceIndex).record)) {
         qCDebug(lcExchange) << "Einstellungen: Datei nicht geschrieben" << settingsName + extension;
         return false;
     }
@@ -52,8 +52,8 @@ void Orvane::importDeviceSetting(QString SettingsName)
     const QString path = safeChildPath(folder, SettingsName);
     qCDebug(lcExchange) << "Importpfad " << path;
     std::optional<DeviceStruct> target;
-    if (cursor() >= 0 && cursor() < deviceSlots.size())
-        target = deviceSlots.at(cursor()).record;
+    if (cursor() >= 0 && cursor() < d->deviceSlots.size())
+        target = d->deviceSlots.at(cursor()).record;
     const SettingsImport::Plan plan = SettingsImport::plan(folder, path, target);
     if (plan.outcome == SettingsImport::Plan::NoDevice) {
         qCDebug(lcExchange) << "Settings: Geraet ausserhalb der Liste" << cursor();
@@ -66,33 +66,33 @@ void Orvane::importDeviceSetting(QString SettingsName)
 
     // The flag keeps the filter and offset writers from queueing state re-reads; an
     // export that runs meanwhile keeps it set afterwards.
-    const bool exportWasRunning = saveDataRunning;
-    saveDataRunning = true;
+    const bool exportWasRunning = d->saveDataRunning;
+    d->saveDataRunning = true;
     qCDebug(lcExchange) << "Settings exist";
     // Names reach the device only through the name writers and their text checks.
     for (const settingsfile::WriterCall &call : plan.calls) {
         if (call.slot >= 0)
-            sensorSteckplatzToRead = call.slot;
+            d->sensorSteckplatzToRead = call.slot;
         if (!SettingsImport::invoke(this, call))
             qCDebug(lcExchange) << "Settings: Schreiber fehlt" << call.writer;
     }
-    saveDataRunning = exportWasRunning;
+    d->saveDataRunning = exportWasRunning;
 }
 
 void Orvane::autoDeviceSettingBackup()
 {
-    runNightlyBackup(settingsImport->clock());
+    runNightlyBackup(d->settingsImport->clock());
 }
 
 void Orvane::runNightlyBackup(const QDateTime &now)
 {
-    if (!settingsImport->backupDue(now))
+    if (!d->settingsImport->backupDue(now))
         return;
     // Every enabled device of the list, from its head; the polling cursor stays where it is.
     const QString date = now.date().toString(QStringLiteral("dd.MM.yy"));
-    const int count = qMin(deviceSlots.savedCount(), deviceSlots.size());
+    const int count = qMin(d->deviceSlots.savedCount(), d->deviceSlots.size());
     for (int i = 0; i < count; ++i) {
-        const DeviceConnEntry &entry = deviceSlots.at(i).entry;
+        const DeviceConnEntry &entry = d->deviceSlots.at(i).entry;
         if (entry.deviceIsActive != 1)
             continue;
         // A name saved by an earlier version may make no file name: that device is
@@ -105,8 +105,8 @@ void Orvane::runNightlyBackup(const QDateTime &now)
         }
         const QString name = entry.name + QLatin1Char('_') + date;
         qCDebug(lcExchange) << "Speichere Einstellungen: " << name;
-        if (!exportSettingsOfDevice(i, name, settingsfile::extensionForType(deviceSlots.at(i).record->deviceType)))
+        if (!exportSettingsOfDevice(i, name, settingsfile::extensionForType(d->deviceSlots.at(i).record->deviceType)))
             emit deviceFileSkipped(entry.name, QStringLiteral("backup"), QStringLiteral("unwritable"));
     }
-    settingsImport->backupDone(now);
+    d->settingsImport->backupDone(now);
 }

@@ -1,5 +1,5 @@
 // The Wi-Fi lists' choices and the settings file screen's export with its result.
-#include "orvane.h"
+#include "orvane_p.h"
 #include "orvanelog.h"
 
 #include <QDebug>
@@ -52,7 +52,7 @@ bool Orvane::exportDeviceSettingFile(QString SettingsName, QString DateiEndung)
 int Orvane::importDeviceSettingFile(QString SettingsName)
 {
     const int device = cursor();
-    const int before = acknowledgedWrites(scheduler, device);
+    const int before = acknowledgedWrites(d->scheduler, device);
     importDeviceSetting(SettingsName);
-    return qMax(0, acknowledgedWrites(scheduler, device) - before);
+    return qMax(0, acknowledgedWrites(d->scheduler, device) - before);
 }

@@ -1,5 +1,5 @@
 // Timer-table, sensor-monitor, event-history and sensor-history replies.
-#include "orvane.h"
+#include "orvane_p.h"
 #include "orvanelog.h"
 
 #include "faultlog.h"
@@ -28,10 +28,10 @@ constexpr int Leitwert50mSSensor = OrvaneEnums::SensorIDEnum_Leitwert50mSSensor;
 void Orvane::ProcessTimerTableMessage(QByteArray ReceivedMessage)
 {
     markDeviceAnswered("ProcessTimerTableMessage", false);
-    const bool deviceValid = cursor() >= 0 && cursor() < deviceSlots.size();
+    const bool deviceValid = cursor() >= 0 && cursor() < d->deviceSlots.size();
     if (!deviceValid)
         qCDebug(lcReplies) << "timer table for a device index outside the list:" << cursor();
-    DeviceStruct device = deviceValid ? deviceSlots.at(cursor()).record.get() : DeviceStruct();
+    DeviceStruct device = deviceValid ? d->deviceSlots.at(cursor()).record.get() : DeviceStruct();
 
     const QList<TimerTableLine> lines = parseTimerTable(ReceivedMessage);
     RepeatedFaultLog faults("timer table:");
@@ -59,13 +59,13 @@ void Orvane::ProcessTimerTableMessage(QByteArray ReceivedMessage)
                 qCDebug(lcReplies) << "timer table line" << i << "has a key outside 0..143:" << line.key;
             continue;
         }
-        if (line.key / DeviceStruct::TimerEntries == sensorSteckplatzToRead)
+        if (line.key / DeviceStruct::TimerEntries == d->sensorSteckplatzToRead)
             emit emitTimerTableEintrag(line.key % DeviceStruct::TimerEntries, disptext::twoDigit(e.hour),
                 disptext::twoDigit(e.minute), disptext::twoDigit(e.duration / 3600), disptext::twoDigit(e.duration % 3600 / 60),
                 disptext::twoDigit(e.duration % 60));
     }
     if (deviceValid)
-        deviceSlots[cursor()].record = device;
+        d->deviceSlots[cursor()].record = device;
     emit timerTableReceived();
 }
 
@@ -76,7 +76,7 @@ void Orvane::ProcessFinsentinelMessage(QByteArray ReceivedMessage)
 {
     for (const QString &line : sensorMonitorLog(ReceivedMessage))
         qCDebug(lcReplies).noquote() << line;
-    if (stopReadAll && cursor() == selectedDeviceIndex)
+    if (d->stopReadAll && cursor() == d->selectedDeviceIndex)
         SendDeviceStatusToUI(cursor());
     else
         emit okReceived();
@@ -89,8 +89,8 @@ void Orvane::ProcessHistoryDataMessage(QByteArray ReceivedMessage)
 {
     qCDebug(lcReplies) << "ProcessHistoryDataMessage";
     markDeviceAnswered("ProcessHistoryDataMessage", true);
-    const DeviceStruct device = cursor() >= 0 && cursor() < deviceSlots.size()
-        ? deviceSlots.at(cursor()).record.get()
+    const DeviceStruct device = cursor() >= 0 && cursor() < d->deviceSlots.size()
+        ? d->deviceSlots.at(cursor()).record.get()
         : DeviceStruct();
 
     auto emitRow = [this](const QString &time, const QString &text, int n) {
@@ -108,23 +108,23 @@ void Orvane::ProcessHistoryDataMessage(QByteArray ReceivedMessage)
             qCDebug(lcReplies).noquote() << line;
         for (int n = 0; n < entries.size(); ++n)
             emitRow(packedTimeText(entries.at(n).time),
-                eventtexts::eventText(entries.at(n).code, appLanguage, entries.at(n).payload, device), n);
+                eventtexts::eventText(entries.at(n).code, d->appLanguage, entries.at(n).payload, device), n);
     } else {
         const QList<MarkerEvent> entries = parseMarkerHistory(ReceivedMessage, &log);
         for (const QString &line : std::as_const(log))
             qCDebug(lcReplies).noquote() << line;
         for (int n = 0; n < entries.size(); ++n)
             emitRow(entries.at(n).timeText,
-                eventtexts::markerEventText(entries.at(n).code, appLanguage, entries.at(n).payload), n);
+                eventtexts::markerEventText(entries.at(n).code, d->appLanguage, entries.at(n).payload), n);
     }
 }
 
 void Orvane::updateHistoryOverview(QString ipaddress)
 {
     const int index = getIndexOfDeviceName(ipaddress);
-    if (index < 0 || index >= deviceSlots.size())
+    if (index < 0 || index >= d->deviceSlots.size())
         return;
-    const DeviceHistoryStruct history = deviceSlots.at(index).history;
+    const DeviceHistoryStruct history = d->deviceSlots.at(index).history;
     for (int e = 0; e < DeviceHistoryStruct::Entries; ++e) {
         QVariantMap row;
         row.insert(QStringLiteral("Uhrzeit"), history.Zeit[e]);
@@ -138,31 +138,31 @@ void Orvane::updateHistoryOverview(QString ipaddress)
 
 void Orvane::ProcessSensorDataMessage(QByteArray ReceivedMessage)
 {
-    sensorHistoryTimes.clear();
-    sensorHistoryDates.clear();
-    sensorHistoryValue1.clear();
-    sensorHistoryValue2.clear();
-    sensorHistoryValueT.clear();
-    refreshTimer.stop();
+    d->sensorHistoryTimes.clear();
+    d->sensorHistoryDates.clear();
+    d->sensorHistoryValue1.clear();
+    d->sensorHistoryValue2.clear();
+    d->sensorHistoryValueT.clear();
+    d->refreshTimer.stop();
 
     markDeviceAnswered("ProcessSensorDataMessage", true);
-    const bool deviceValid = cursor() >= 0 && cursor() < deviceSlots.size();
-    const int slot = sensorSteckplatzToRead;
+    const bool deviceValid = cursor() >= 0 && cursor() < d->deviceSlots.size();
+    const int slot = d->sensorSteckplatzToRead;
     const bool slotValid = slot >= 0 && slot < DeviceStruct::SensorSlots;
     if (!slotValid)
         qCDebug(lcReplies) << "sensor history for a sensor slot outside 0..6:" << slot;
-    const DeviceStruct device = deviceValid ? deviceSlots.at(cursor()).record.get() : DeviceStruct();
+    const DeviceStruct device = deviceValid ? d->deviceSlots.at(cursor()).record.get() : DeviceStruct();
     const int function = slotValid ? device.sensorFunktion[slot] : 0;
     const int sensorID = slotValid ? device.sensorID[slot] : 0;
 
     const QList<QByteArray> records = splitSensorHistory(ReceivedMessage);
-    sensorHistoryDevice = cursor();
-    sensorHistorySlot = slot;
+    d->sensorHistoryDevice = cursor();
+    d->sensorHistorySlot = slot;
 
-    sensorPlotTimes.clear();
-    sensorPlotValue1.clear();
-    sensorPlotValue2.clear();
-    sensorPlotValueT.clear();
+    d->sensorPlotTimes.clear();
+    d->sensorPlotValue1.clear();
+    d->sensorPlotValue2.clear();
+    d->sensorPlotValueT.clear();
 
     // Entry 0: the device's current reading, dated today.
     if (deviceValid) {
@@ -178,11 +178,11 @@ void Orvane::ProcessSensorDataMessage(QByteArray ReceivedMessage)
         const float vT = slotValid ? float(device.sensorValueT[slot]) : 0.0f;
         emitDataToList(uint(now.hour()), uint(now.minute()), uint(now.second()), uint(today.day()),
             uint(today.month()), uint(today.year() - 2000), v1, v2, vT, 0);
-        sensorHistoryTimes.append(now);
-        sensorHistoryDates.append(today);
-        sensorHistoryValue1.append(v1);
-        sensorHistoryValue2.append(v2);
-        sensorHistoryValueT.append(vT);
+        d->sensorHistoryTimes.append(now);
+        d->sensorHistoryDates.append(today);
+        d->sensorHistoryValue1.append(v1);
+        d->sensorHistoryValue2.append(v2);
+        d->sensorHistoryValueT.append(vT);
     }
 
     // Recorded entries, newest first; each must be strictly older than the last kept.
@@ -216,37 +216,37 @@ void Orvane::ProcessSensorDataMessage(QByteArray ReceivedMessage)
             break;
         }
         const QDateTime when = sensorRecordDateTime(r.time);
-        if (!sensorHistoryTimes.isEmpty()
-            && !(when < QDateTime(sensorHistoryDates.last(), sensorHistoryTimes.last())))
+        if (!d->sensorHistoryTimes.isEmpty()
+            && !(when < QDateTime(d->sensorHistoryDates.last(), d->sensorHistoryTimes.last())))
             continue;
         emitDataToList(uint(r.time.hour), uint(r.time.minute), uint(r.time.second), uint(r.time.day),
             uint(r.time.month), uint(r.time.year), r.value1, r.value2, r.valueT, i);
-        sensorHistoryTimes.append(when.time());
-        sensorHistoryDates.append(when.date());
-        sensorHistoryValue1.append(r.value1);
-        sensorHistoryValue2.append(r.value2);
-        sensorHistoryValueT.append(r.valueT);
+        d->sensorHistoryTimes.append(when.time());
+        d->sensorHistoryDates.append(when.date());
+        d->sensorHistoryValue1.append(r.value1);
+        d->sensorHistoryValue2.append(r.value2);
+        d->sensorHistoryValueT.append(r.valueT);
     }
 
     const SensorChartNames names =
-        sensorChartNames(function, sensorID, device.kvtPeripherieStatus, appLanguage == 1);
+        sensorChartNames(function, sensorID, device.kvtPeripherieStatus, d->appLanguage == 1);
     if (deviceValid && slotValid)
         emitSensorDetailParts(cursor(), slot, names.typeName);
 
     // An empty series has no extent: no axes and no points.
     SensorChartAxes axes;
-    if (!sensorPlotTimes.isEmpty()) {
-        axes = sensorChartAxes(sensorPlotValue1, sensorPlotValue2, sensorPlotValueT, function, sensorID,
+    if (!d->sensorPlotTimes.isEmpty()) {
+        axes = sensorChartAxes(d->sensorPlotValue1, d->sensorPlotValue2, d->sensorPlotValueT, function, sensorID,
             names.grid, names.minimumSpan);
-        emit refreshSensorPlotAxis(sensorPlotTimes.last(), sensorPlotTimes.first(), int(sensorPlotTimes.size()),
+        emit refreshSensorPlotAxis(d->sensorPlotTimes.last(), d->sensorPlotTimes.first(), int(d->sensorPlotTimes.size()),
             float(axes.bottom1), float(axes.top1), float(axes.v2lo), float(axes.v2hi), float(axes.bottomT),
             float(axes.topT));
     }
     emit setPlotScreen(showValue2, showTemperature, names.axis1Title, names.axis2Title, names.typeName);
-    for (int i = int(sensorPlotTimes.size()) - 1; i >= 1; --i) {
-        const ChartPoint point{ sensorPlotTimes.at(i), sensorPlotValue1.at(i), sensorPlotValue2.at(i),
-                                sensorPlotValueT.at(i) };
-        const PlotValues v = plotValues(point, axes, function, sensorID, sensorReadEinheit);
+    for (int i = int(d->sensorPlotTimes.size()) - 1; i >= 1; --i) {
+        const ChartPoint point{ d->sensorPlotTimes.at(i), d->sensorPlotValue1.at(i), d->sensorPlotValue2.at(i),
+                                d->sensorPlotValueT.at(i) };
+        const PlotValues v = plotValues(point, axes, function, sensorID, d->sensorReadEinheit);
         emit refreshSensorPlot(i, point.time, v.sensor1, v.sensor2, v.sensorT);
     }
 }
@@ -254,13 +254,13 @@ void Orvane::ProcessSensorDataMessage(QByteArray ReceivedMessage)
 void Orvane::emitDataToList(uint hour, uint min, uint sec, uint day, uint month, uint year,
     float sensorvalue1, float sensorvalue2, float sensorvaluet, int index)
 {
-    const int slot = sensorSteckplatzToRead;
+    const int slot = d->sensorSteckplatzToRead;
     int function = 0;
     int sensorID = 0;
     quint32 peripherie = 0;
-    if (cursor() >= 0 && cursor() < deviceSlots.size() && slot >= 0
+    if (cursor() >= 0 && cursor() < d->deviceSlots.size() && slot >= 0
         && slot < DeviceStruct::SensorSlots) {
-        const DeviceStruct &device = deviceSlots.at(cursor()).record;
+        const DeviceStruct &device = d->deviceSlots.at(cursor()).record;
         function = device.sensorFunktion[slot];
         sensorID = device.sensorID[slot];
         peripherie = device.kvtPeripherieStatus;
@@ -270,16 +270,16 @@ void Orvane::emitDataToList(uint hour, uint min, uint sec, uint day, uint month,
 
     const QDateTime entryTime{ QDate(int(year), int(month), int(day)), QTime(int(hour), int(min), int(sec)) };
     ChartPoint last;
-    const bool hasLast = !sensorPlotTimes.isEmpty();
+    const bool hasLast = !d->sensorPlotTimes.isEmpty();
     if (hasLast)
-        last = { sensorPlotTimes.last(), sensorPlotValue1.last(), sensorPlotValue2.last(),
-                 sensorPlotValueT.last() };
+        last = { d->sensorPlotTimes.last(), d->sensorPlotValue1.last(), d->sensorPlotValue2.last(),
+                 d->sensorPlotValueT.last() };
     const ChartPoint point = nextChartPoint(hasLast ? &last : nullptr, entryTime, int(year), row.value1,
-        row.value2, row.valueT, chartSpacingSeconds(sensorReadDauer));
-    sensorPlotTimes.append(point.time);
-    sensorPlotValue1.append(point.value1);
-    sensorPlotValue2.append(point.value2);
-    sensorPlotValueT.append(point.valueT);
+        row.value2, row.valueT, chartSpacingSeconds(d->sensorReadDauer));
+    d->sensorPlotTimes.append(point.time);
+    d->sensorPlotValue1.append(point.value1);
+    d->sensorPlotValue2.append(point.value2);
+    d->sensorPlotValueT.append(point.valueT);
 
     emit addSensorDataToList(rowTimeText(hour, min, sec), rowDateText(day, month, year), row.value1Text,
         row.value2Text, row.valueTText, row.value1, row.value2, row.valueT, index);
@@ -289,39 +289,39 @@ void Orvane::sendSensorDataToHistoryList()
 {
     // The stored entries belong to one device and sensor slot; never show them
     // in the table of another.
-    if (sensorHistoryDevice != cursor() || sensorHistoryDevice != selectedDeviceIndex
-        || sensorHistorySlot != sensorSteckplatzToRead) {
-        qCDebug(lcReplies) << "stored sensor history belongs to device" << sensorHistoryDevice << "slot"
-                 << sensorHistorySlot << "- not replayed";
+    if (d->sensorHistoryDevice != cursor() || d->sensorHistoryDevice != d->selectedDeviceIndex
+        || d->sensorHistorySlot != d->sensorSteckplatzToRead) {
+        qCDebug(lcReplies) << "stored sensor history belongs to device" << d->sensorHistoryDevice << "slot"
+                 << d->sensorHistorySlot << "- not replayed";
         return;
     }
-    for (int p = 1; p <= MaxSensorRecords && p < sensorHistoryTimes.size(); ++p) {
-        const QTime t = sensorHistoryTimes.at(p);
-        const QDate d = sensorHistoryDates.at(p);
+    for (int p = 1; p <= MaxSensorRecords && p < d->sensorHistoryTimes.size(); ++p) {
+        const QTime t = d->sensorHistoryTimes.at(p);
+        const QDate d = this->d->sensorHistoryDates.at(p);
         emitDataToList(uint(t.hour()), uint(t.minute()), uint(t.second()), uint(d.day()), uint(d.month()),
-            uint(d.year()), sensorHistoryValue1.at(p), sensorHistoryValue2.at(p), sensorHistoryValueT.at(p), p);
+            uint(d.year()), this->d->sensorHistoryValue1.at(p), this->d->sensorHistoryValue2.at(p), this->d->sensorHistoryValueT.at(p), p);
     }
 }
 
 void Orvane::sendChangeSensorReadDauer(int Dauer)
 {
-    scheduler.clearCommands();
+    d->scheduler.clearCommands();
     if (Dauer < 1 || Dauer > 4) {
         qCDebug(lcReplies) << "sensor history span outside 1..4:" << Dauer;
         return;
     }
-    if (Dauer == sensorReadDauer)
+    if (Dauer == d->sensorReadDauer)
         return;
-    sensorReadDauer = Dauer;
+    d->sensorReadDauer = Dauer;
     readDevices();
 }
 
 void Orvane::sendChangeSensorReadEinheit(int Einheit)
 {
-    scheduler.clearCommands();
-    if (Einheit == sensorReadEinheit)
+    d->scheduler.clearCommands();
+    if (Einheit == d->sensorReadEinheit)
         return;
-    sensorReadEinheit = Einheit;
+    d->sensorReadEinheit = Einheit;
     readDevices();
 }
 
@@ -330,7 +330,7 @@ void Orvane::sendChangeSensorReadEinheit(int Einheit)
 // handlers run inside the emits and may change the list.
 void Orvane::emitSensorDetailParts(int listIndex, int slot, const QString &typeName)
 {
-    const DeviceStruct device = deviceSlots.at(listIndex).record;
+    const DeviceStruct device = d->deviceSlots.at(listIndex).record;
     const SensorTexts t = sensortext::sensorTexts(device, slot);
     emit refrehSensorInfoEinzelnTeil1(device.sensorID[slot], device.sensorSettings[slot], typeName, t.strV1,
         t.strV2, t.strVT);

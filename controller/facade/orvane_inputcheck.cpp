@@ -1,5 +1,5 @@
 // Refusals of user and file input: one signal with a field and a reason code.
-#include "orvane.h"
+#include "orvane_p.h"
 #include "orvanelog.h"
 
 #include <QDebug>

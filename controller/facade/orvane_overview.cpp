@@ -1,5 +1,5 @@
 // Overview rows of the device list.
-#include "orvane.h"
+#include "orvane_p.h"
 
 #include "overviewrow.h"
 
@@ -8,7 +8,7 @@ int Orvane::rowCursorFor(int i) const
     // A device held back after failed cycles counts as passed by every cycle: its row
     // keeps showing the failure until it answers or the user refreshes, also while the
     // cycle has not come to it (or skips it).
-    return scheduler.failedCycles(i) > 0 ? qMax(cursor(), i + 1) : cursor();
+    return d->scheduler.failedCycles(i) > 0 ? qMax(cursor(), i + 1) : cursor();
 }
 
 overviewrow::RowInputs Orvane::overviewRowInputs(int i) const
@@ -16,14 +16,14 @@ overviewrow::RowInputs Orvane::overviewRowInputs(int i) const
     overviewrow::SlotState state;
     state.index = i;
     state.readOutCounter = rowCursorFor(i);
-    const bool hasSlot = deviceSlots.contains(i);
+    const bool hasSlot = d->deviceSlots.contains(i);
     state.hasWlanStatus = hasSlot;
-    state.wlanStatus = hasSlot ? deviceSlots.at(i).wlanStatus : 0;
-    state.pinStatus = hasSlot ? deviceSlots.at(i).pinStatus : 0;
-    state.deviceStatus = hasSlot ? deviceSlots.at(i).deviceStatus : 0;
-    const DeviceStruct *record = i < deviceSlots.size() ? &deviceSlots.at(i).record.get() : nullptr;
-    return overviewrow::rowInputs(deviceSlots.at(i).entry, record, state, appLanguage,
-                                  deviceSlots.savedCount());
+    state.wlanStatus = hasSlot ? d->deviceSlots.at(i).wlanStatus : 0;
+    state.pinStatus = hasSlot ? d->deviceSlots.at(i).pinStatus : 0;
+    state.deviceStatus = hasSlot ? d->deviceSlots.at(i).deviceStatus : 0;
+    const DeviceStruct *record = i < d->deviceSlots.size() ? &d->deviceSlots.at(i).record.get() : nullptr;
+    return overviewrow::rowInputs(d->deviceSlots.at(i).entry, record, state, d->appLanguage,
+                                  d->deviceSlots.savedCount());
 }
 
 void Orvane::emitOverviewRow(int i, const overviewrow::RowInputs &inputs)
@@ -36,30 +36,30 @@ void Orvane::emitOverviewRow(int i, const overviewrow::RowInputs &inputs)
     state.pinStatus = inputs.pinStatus;
     state.deviceStatus = inputs.deviceStatus;
 
-    const DeviceConnEntry entry = deviceSlots.at(i).entry;
-    const bool hasRecord = i < deviceSlots.size();
-    const DeviceStruct *record = hasRecord ? &deviceSlots.at(i).record.get() : nullptr;
+    const DeviceConnEntry entry = d->deviceSlots.at(i).entry;
+    const bool hasRecord = i < d->deviceSlots.size();
+    const DeviceStruct *record = hasRecord ? &d->deviceSlots.at(i).record.get() : nullptr;
     const QVariantMap row = overviewrow::overviewRecord(entry, record, state);
     const int fw = record ? record->fw : 0;
-    ShownOverviewRow &shown = deviceSlots[i].shownRow;
+    ShownOverviewRow &shown = d->deviceSlots[i].shownRow;
     shown.shown = true;
     shown.inputs = inputs;
-    emit addDeviceToOverviewList(row, fw, i, deviceSlots.savedCount());
+    emit addDeviceToOverviewList(row, fw, i, d->deviceSlots.savedCount());
 }
 
 void Orvane::updateDeviceOverview()
 {
     // The list is read anew after every row: a screen handler may change it.
-    for (int i = 0; i < deviceSlots.savedCount(); ++i)
+    for (int i = 0; i < d->deviceSlots.savedCount(); ++i)
         emitOverviewRow(i, overviewRowInputs(i));
 }
 
 void Orvane::updateChangedOverviewRows()
 {
     // As above, the list may change under a screen handler.
-    for (int i = 0; i < deviceSlots.savedCount(); ++i) {
+    for (int i = 0; i < d->deviceSlots.savedCount(); ++i) {
         const overviewrow::RowInputs inputs = overviewRowInputs(i);
-        const ShownOverviewRow &shown = deviceSlots.at(i).shownRow;
+        const ShownOverviewRow &shown = d->deviceSlots.at(i).shownRow;
         if (shown.shown && shown.inputs == inputs)
             continue;
         emitOverviewRow(i, inputs);
@@ -68,12 +68,12 @@ void Orvane::updateChangedOverviewRows()
 
 void Orvane::forgetShownOverviewRow(int index)
 {
-    if (deviceSlots.contains(index))
-        deviceSlots[index].shownRow.shown = false;
+    if (d->deviceSlots.contains(index))
+        d->deviceSlots[index].shownRow.shown = false;
 }
 
 void Orvane::forgetShownOverviewRows()
 {
-    for (DeviceSlot &slot : deviceSlots)
+    for (DeviceSlot &slot : d->deviceSlots)
         slot.shownRow.shown = false;
 }

@@ -30,7 +30,7 @@
 // - A failing device does not hold the cycle: a refused or cut connection fails at
 //   once, the device gets one retry at once with its other address, and after that it
 //   is tried at most once per cycle, backing off over cycles (PollScheduler).
-#include "orvane.h"
+#include "orvane_p.h"
 #include "orvanelog.h"
 
 #include <QDebug>
@@ -47,22 +47,22 @@ using devicecommands::historyRequest;
 
 bool Orvane::indexesSavedDevice(int index) const
 {
-    return index >= 0 && index < deviceSlots.savedCount();
+    return index >= 0 && index < d->deviceSlots.savedCount();
 }
 
 bool Orvane::indexesDeviceRecord(int index) const
 {
-    return index >= 0 && index < deviceSlots.size();
+    return index >= 0 && index < d->deviceSlots.size();
 }
 
 QString Orvane::savedPortTextOf(int index) const
 {
-    return indexesSavedDevice(index) ? deviceSlots.at(index).entry.port : QStringLiteral("30000");
+    return indexesSavedDevice(index) ? d->deviceSlots.at(index).entry.port : QStringLiteral("30000");
 }
 
 int Orvane::deviceSlotsInUse() const
 {
-    return qMax(qMax(int(DeviceSlotCount), deviceSlots.savedCount()), deviceSlots.size());
+    return qMax(qMax(int(DeviceSlotCount), d->deviceSlots.savedCount()), d->deviceSlots.size());
 }
 
 void Orvane::setPerDeviceEntry(int DeviceSlot::*field, int index, int value)
@@ -71,20 +71,20 @@ void Orvane::setPerDeviceEntry(int DeviceSlot::*field, int index, int value)
         qCDebug(lcPolling) << "Per-device entry" << index << "out of range";
         return;
     }
-    deviceSlots.growTo(index + 1);
-    deviceSlots[index].*field = value;
+    d->deviceSlots.growTo(index + 1);
+    d->deviceSlots[index].*field = value;
 }
 
 void Orvane::dropCommandsOfMissingDevices()
 {
-    const bool hadCommands = !scheduler.queueEmpty();
-    scheduler.dropCommandsUnless([this](int device) {
+    const bool hadCommands = !d->scheduler.queueEmpty();
+    d->scheduler.dropCommandsUnless([this](int device) {
         if (indexesSavedDevice(device))
             return true;
         qCDebug(lcPolling) << "Queued command dropped: device" << device << "is not in the list";
         return false;
     });
-    if (hadCommands && scheduler.queueEmpty())
+    if (hadCommands && d->scheduler.queueEmpty())
         emit cmdBufferEmpty();
 }
 
@@ -92,8 +92,8 @@ void Orvane::moveCursorsToFirstEnabledDevice()
 {
     const int first = firstEnabledDeviceFrom(0);
     if (first >= 0) {
-        scheduler.setCursor(first);
-        selectedDeviceIndex = first;
+        d->scheduler.setCursor(first);
+        d->selectedDeviceIndex = first;
     }
 }
 
@@ -102,19 +102,19 @@ void Orvane::moveCursorsToFirstEnabledDevice()
 
 void Orvane::handleWorkerEvent(WorkerEvent kind, const QByteArray &reply)
 {
-    if (workerEventDepth > 0) {
+    if (d->workerEventDepth > 0) {
         // Another worker signal is still being handled (its handler let the event loop
         // run): this one waits until that handler has returned.
-        pendingWorkerEvents.append(PendingWorkerEvent{ kind, reply });
+        d->pendingWorkerEvents.append(PendingWorkerEvent{ kind, reply });
         return;
     }
-    ++workerEventDepth;
+    ++d->workerEventDepth;
     runWorkerEvent(kind, reply);
-    while (!pendingWorkerEvents.isEmpty()) {
-        const PendingWorkerEvent event = pendingWorkerEvents.takeFirst();
+    while (!d->pendingWorkerEvents.isEmpty()) {
+        const PendingWorkerEvent event = d->pendingWorkerEvents.takeFirst();
         runWorkerEvent(event.kind, event.reply);
     }
-    --workerEventDepth;
+    --d->workerEventDepth;
 }
 
 void Orvane::runWorkerEvent(WorkerEvent kind, const QByteArray &reply)
@@ -123,11 +123,11 @@ void Orvane::runWorkerEvent(WorkerEvent kind, const QByteArray &reply)
     // already points at that device (the commands given now are queued for it), but
     // the job's replies, its time-out and its end belong to the job's own device.
     const int userCursor = cursor();
-    const bool elsewhere = scheduler.busy() && scheduler.jobDeviceKnown() && scheduler.jobDevice() >= 0
-        && scheduler.jobDevice() != userCursor;
-    const int jobDevice = scheduler.jobDevice();
+    const bool elsewhere = d->scheduler.busy() && d->scheduler.jobDeviceKnown() && d->scheduler.jobDevice() >= 0
+        && d->scheduler.jobDevice() != userCursor;
+    const int jobDevice = d->scheduler.jobDevice();
     if (elsewhere)
-        scheduler.setCursor(jobDevice);
+        d->scheduler.setCursor(jobDevice);
 
     switch (kind) {
     case WorkerEvent::Answer: dispatchReply(reply); break;
@@ -138,9 +138,9 @@ void Orvane::runWorkerEvent(WorkerEvent kind, const QByteArray &reply)
     // Back to the device the user opened, unless the handler moved on itself (a job
     // end that started the next job).
     if (elsewhere && cursor() == jobDevice) {
-        scheduler.setCursor(userCursor);
+        d->scheduler.setCursor(userCursor);
         if (indexesDeviceRecord(userCursor))
-            useDynDns = deviceSlots.at(userCursor).useDynDns;
+            d->useDynDns = d->deviceSlots.at(userCursor).useDynDns;
     }
 }
 
@@ -149,35 +149,35 @@ void Orvane::runWorkerEvent(WorkerEvent kind, const QByteArray &reply)
 
 void Orvane::readDevices()
 {
-    if (deviceSlots.savedCount() == 0 || scheduler.busy())
+    if (d->deviceSlots.savedCount() == 0 || d->scheduler.busy())
         return;
 
-    if (stopReadAll) {
-        readAgainAfterReply = false;
-        if (!indexesSavedDevice(selectedDeviceIndex)) {
-            qCDebug(lcPolling) << "readDevices: selected device" << selectedDeviceIndex << "is not in the list";
+    if (d->stopReadAll) {
+        d->readAgainAfterReply = false;
+        if (!indexesSavedDevice(d->selectedDeviceIndex)) {
+            qCDebug(lcPolling) << "readDevices: selected device" << d->selectedDeviceIndex << "is not in the list";
             return;
         }
-        scheduler.setCursor(selectedDeviceIndex);
-        if (cursor() < deviceSlots.size())
-            useDynDns = deviceSlots.at(cursor()).useDynDns;
+        d->scheduler.setCursor(d->selectedDeviceIndex);
+        if (cursor() < d->deviceSlots.size())
+            d->useDynDns = d->deviceSlots.at(cursor()).useDynDns;
         QString address = getIPAddressToRead();
         if (address.size() < 5)
-            address = deviceSlots.at(cursor()).entry.ipaddress;
+            address = d->deviceSlots.at(cursor()).entry.ipaddress;
         ReadStatusCmd(address, savedPortTextOf(cursor()));
         return;
     }
 
-    if (readAgainAfterReply) {
-        readAgainAfterReply = false;
-        scheduler.countCycle();
-        if (feederPausePending) {
-            scheduler.setCursor(0);
-            feederPausePending = checkWeitererFeederPausieren();
+    if (d->readAgainAfterReply) {
+        d->readAgainAfterReply = false;
+        d->scheduler.countCycle();
+        if (d->feederPausePending) {
+            d->scheduler.setCursor(0);
+            d->feederPausePending = checkWeitererFeederPausieren();
         } else {
-            scheduler.setCursor(deviceSlots.savedCount());
-            selectedDeviceIndex = 0;
-            useDynDns = 0;
+            d->scheduler.setCursor(d->deviceSlots.savedCount());
+            d->selectedDeviceIndex = 0;
+            d->useDynDns = 0;
             setNextDeviceToRead();
         }
     } else {
@@ -188,27 +188,27 @@ void Orvane::readDevices()
 
 void Orvane::startCycleJobAtCursor()
 {
-    for (int guard = 0; guard <= deviceSlots.savedCount(); ++guard) {
+    for (int guard = 0; guard <= d->deviceSlots.savedCount(); ++guard) {
         if (!indexesSavedDevice(cursor())
-            || deviceSlots.at(cursor()).entry.deviceIsActive != 1)
+            || d->deviceSlots.at(cursor()).entry.deviceIsActive != 1)
             return;
-        if (!scheduler.deviceDue(cursor()) && !hasQueuedChange(cursor())) {
+        if (!d->scheduler.deviceDue(cursor()) && !hasQueuedChange(cursor())) {
             // Failed in the cycles before: not tried in this one (a write or action
             // waiting for it is tried at once, so it fails or goes out now). Its row
             // keeps showing the failure.
             qCDebug(lcPolling) << "Device" << cursor() << "held back after"
-                               << scheduler.failedCycles(cursor()) << "failed cycles";
+                               << d->scheduler.failedCycles(cursor()) << "failed cycles";
             const bool further = firstEnabledDeviceFrom(cursor() + 1) >= 0;
             setNextDeviceToRead();
             if (!further) {
-                if (appInactive)
-                    refreshTimer.start(3000000);
+                if (d->appInactive)
+                    d->refreshTimer.start(3000000);
                 return;
             }
             continue;
         }
         const QString address = getIPAddressToRead();
-        const DeviceConnEntry &saved = deviceSlots.at(cursor()).entry;
+        const DeviceConnEntry &saved = d->deviceSlots.at(cursor()).entry;
         const bool sendable = inputcheck::pinRefusal(saved.pin).isEmpty()
             && inputcheck::portNumber(saved.port) != 0;
         if (address.size() >= 6 && sendable) {
@@ -226,8 +226,8 @@ void Orvane::startCycleJobAtCursor()
         setNextDeviceToRead();
         if (!further) {
             // The cursor wrapped to the first enabled device: the cycle has ended.
-            if (appInactive)
-                refreshTimer.start(3000000);
+            if (d->appInactive)
+                d->refreshTimer.start(3000000);
             return;
         }
     }
@@ -242,42 +242,42 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
     QString address = ipAddress;
 
     dropCommandsOfMissingDevices();
-    const int queued = scheduler.firstCommandFor(cursor());
+    const int queued = d->scheduler.firstCommandFor(cursor());
 
     if (!indexesDeviceRecord(cursor())) {
         // More saved devices than device slots: no record to fill, read register 0 only.
-        currentPayload = devicecommands::registerZeroProbe();
-        appendCommand(currentPayload, cursor());
+        d->currentPayload = devicecommands::registerZeroProbe();
+        appendCommand(d->currentPayload, cursor());
     } else if (queued >= 0) {
         updateDeviceOverview_ConnectionStatus(cursor(), 0);
-        refreshTimer.start();
-        currentPayload = scheduler.commands().at(queued).bytes;  // stays queued until its reply
-    } else if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorHistoryWindow
-               || orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow) {
-        currentPayload = devicecommands::sensorHistoryRequest(sensorSteckplatzToRead, sensorReadDauer);
-        refreshTimer.start(30000);
-        appendCommand(currentPayload, cursor());
-    } else if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_History) {
-        currentPayload = historyRequest(historyAddress);
-        appendCommand(currentPayload, cursor());
-    } else if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_AktorInfoWindowReadTimerTable) {
-        currentPayload = devicecommands::timerTableRequest();
-        appendCommand(currentPayload, cursor());
-    } else if (!feederPausePending) {
-        currentPayload = devicecommands::stateRequest();
-        appendCommand(currentPayload, cursor());
-        if (deviceSlots.at(cursor()).record->reachCount == 0)
+        d->refreshTimer.start();
+        d->currentPayload = d->scheduler.commands().at(queued).bytes;  // stays queued until its reply
+    } else if (d->orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorHistoryWindow
+               || d->orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow) {
+        d->currentPayload = devicecommands::sensorHistoryRequest(d->sensorSteckplatzToRead, d->sensorReadDauer);
+        d->refreshTimer.start(30000);
+        appendCommand(d->currentPayload, cursor());
+    } else if (d->orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_History) {
+        d->currentPayload = historyRequest(d->historyAddress);
+        appendCommand(d->currentPayload, cursor());
+    } else if (d->orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_AktorInfoWindowReadTimerTable) {
+        d->currentPayload = devicecommands::timerTableRequest();
+        appendCommand(d->currentPayload, cursor());
+    } else if (!d->feederPausePending) {
+        d->currentPayload = devicecommands::stateRequest();
+        appendCommand(d->currentPayload, cursor());
+        if (d->deviceSlots.at(cursor()).record->reachCount == 0)
             updateDeviceOverview_ConnectionStatus(cursor(), 0);
     } else {
         // Pause-all-feeders run: the command goes to the next feeder device.
-        feederPausePending = checkWeitererFeederPausieren();
+        d->feederPausePending = checkWeitererFeederPausieren();
         if (!indexesSavedDevice(cursor())) {
             qCDebug(lcPolling) << "Feeder pause: device" << cursor() << "is not in the list";
             return;
         }
-        appendCommand(pendingFeederCmd, cursor());
+        appendCommand(d->pendingFeederCmd, cursor());
         // Commands that already wait for that device go first.
-        currentPayload = scheduler.commands().at(scheduler.firstCommandFor(cursor())).bytes;
+        d->currentPayload = d->scheduler.commands().at(d->scheduler.firstCommandFor(cursor())).bytes;
         address = getIPAddressToRead();
         port = savedPortTextOf(cursor()).toInt(&ok, 10);
         if (!ok)
@@ -286,10 +286,10 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
 
     // Reachability: a device that stops answering counts down at every poll start.
     if (indexesDeviceRecord(cursor())) {
-        DeviceStruct device = deviceSlots.at(cursor()).record;
-        if (device.reachCount > 0 && !stopReadAll) {
+        DeviceStruct device = d->deviceSlots.at(cursor()).record;
+        if (device.reachCount > 0 && !d->stopReadAll) {
             --device.reachCount;
-            deviceSlots[cursor()].record = device;
+            d->deviceSlots[cursor()].record = device;
         }
         if (device.reachCount <= 1)
             setPerDeviceEntry(&DeviceSlot::wlanStatus, cursor(), device.reachCount);
@@ -298,7 +298,7 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
     emit startReadingSignal();
 
     QString pin =
-        indexesSavedDevice(cursor()) ? deviceSlots.at(cursor()).entry.pin : QString();
+        indexesSavedDevice(cursor()) ? d->deviceSlots.at(cursor()).entry.pin : QString();
     if (!inputcheck::pinRefusal(pin).isEmpty() || (indexesSavedDevice(cursor())
             && inputcheck::portNumber(savedPortTextOf(cursor())) == 0)) {
         // A stored PIN or port that could not be saved today (an older store):
@@ -309,8 +309,8 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
     }
     const QString pinBlock = devicecommands::pinBlock(pin);
 
-    if (!scheduler.busy())
-        handOverJob(currentPayload, pinBlock, address, port);
+    if (!d->scheduler.busy())
+        handOverJob(d->currentPayload, pinBlock, address, port);
 }
 
 void Orvane::handOverJob(const QByteArray &payload, const QString &pinBlock,
@@ -322,34 +322,34 @@ void Orvane::handOverJob(const QByteArray &payload, const QString &pinBlock,
     job.address = address;
     job.port = port;
     const int device = cursor();
-    scheduler.beginJob(std::move(job), device,
-                       indexesSavedDevice(device) ? deviceSlots.at(device).entry.name : QString());
+    d->scheduler.beginJob(std::move(job), device,
+                       indexesSavedDevice(device) ? d->deviceSlots.at(device).entry.name : QString());
     // The job writes one of the device's queued commands first.
-    scheduler.markOnWire(payload, scheduler.indexOfCommand(device, payload));
+    d->scheduler.markOnWire(payload, d->scheduler.indexOfCommand(device, payload));
     emit startWorkerSignal();
 
-    elapsedTimer.restart();
-    refreshTimer.start();
+    d->elapsedTimer.restart();
+    d->refreshTimer.start();
 }
 
 int Orvane::connectionDevice() const
 {
-    if (scheduler.busy() && scheduler.jobDeviceKnown())
-        return scheduler.jobDevice();
+    if (d->scheduler.busy() && d->scheduler.jobDeviceKnown())
+        return d->scheduler.jobDevice();
     return cursor();
 }
 
 void Orvane::sendDataFromSocketBuffer()
 {
     // Only a command of the device the open connection talks to goes out on it.
-    const int queued = scheduler.firstCommandFor(connectionDevice());
+    const int queued = d->scheduler.firstCommandFor(connectionDevice());
     if (queued < 0)
         return;
-    refreshTimer.start();
-    currentPayload = scheduler.commands().at(queued).bytes;
-    if (scheduler.busy())
-        scheduler.markOnWire(currentPayload, queued);
-    emit emit_PayloadToWorker(currentPayload);
+    d->refreshTimer.start();
+    d->currentPayload = d->scheduler.commands().at(queued).bytes;
+    if (d->scheduler.busy())
+        d->scheduler.markOnWire(d->currentPayload, queued);
+    emit emit_PayloadToWorker(d->currentPayload);
 }
 
 // ---------------------------------------------------------------------------
@@ -359,27 +359,27 @@ void Orvane::onSocketTimeOut() { handleWorkerEvent(WorkerEvent::TimeOut); }
 
 void Orvane::handleJobTimeOut()
 {
-    if (!scheduler.noteTimeOut()) {
+    if (!d->scheduler.noteTimeOut()) {
         qCDebug(lcPolling) << "Time-out without a running job ignored";
         return;
     }
-    refreshTimer.start(10000);
-    elapsedTimer.restart();
+    d->refreshTimer.start(10000);
+    d->elapsedTimer.restart();
 }
 
 void Orvane::onWorkerSocketDisconnected() { handleWorkerEvent(WorkerEvent::JobEnd); }
 
 void Orvane::handleJobEnd()
 {
-    if (!scheduler.busy()) {
+    if (!d->scheduler.busy()) {
         qCDebug(lcPolling) << "Job end without a running job ignored";
         return;
     }
-    elapsedTimer.restart();
-    refreshTimer.start(30000);
+    d->elapsedTimer.restart();
+    d->refreshTimer.start(30000);
     emit qmlWorkerDisconnectedSignal();
     // The connection is gone: a request still unanswered stays queued for the next job.
-    const PollScheduler::State ended = scheduler.finishJob();
+    const PollScheduler::State ended = d->scheduler.finishJob();
 
     switch (ended) {
     case PollScheduler::State::TimedOut:
@@ -389,24 +389,24 @@ void Orvane::handleJobEnd()
         return;
     case PollScheduler::State::Resetting:
         if (indexesSavedDevice(cursor()))
-            qCDebug(lcPolling) << "Polling state reset after the job of" << deviceSlots.at(cursor()).entry.name;
+            qCDebug(lcPolling) << "Polling state reset after the job of" << d->deviceSlots.at(cursor()).entry.name;
         resetDeviceStateWorker();
         return;
     case PollScheduler::State::EndingCycle:
-        if (!stopReadAll && deviceSlots.savedCount() > 0) {
+        if (!d->stopReadAll && d->deviceSlots.savedCount() > 0) {
             // A write or action queued for the device whose job the refresh timer ended
             // goes out now, with a job of its own, instead of after the pause between
             // cycles; that job's end closes the cycle.
-            if (indexesSavedDevice(cursor()) && deviceSlots.at(cursor()).entry.deviceIsActive == 1
+            if (indexesSavedDevice(cursor()) && d->deviceSlots.at(cursor()).entry.deviceIsActive == 1
                 && hasQueuedChange(cursor())) {
                 startCycleJobAtCursor();
-                if (scheduler.busy()) {
-                    scheduler.stopAtCycleEnd();
+                if (d->scheduler.busy()) {
+                    d->scheduler.stopAtCycleEnd();
                     return;
                 }
             }
-            scheduler.countCycle();
-            scheduler.setCursor(deviceSlots.savedCount() - 1);
+            d->scheduler.countCycle();
+            d->scheduler.setCursor(d->deviceSlots.savedCount() - 1);
         }
         break;
     case PollScheduler::State::Idle:
@@ -415,21 +415,21 @@ void Orvane::handleJobEnd()
         break;
     }
 
-    if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData
-        || orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_HistorySaveToFile) {
+    if (d->orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData
+        || d->orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_HistorySaveToFile) {
         requestExportPageAgain();
         return;
     }
 
-    if (stopReadAll
+    if (d->stopReadAll
         && (ended == PollScheduler::State::Stopping || ended == PollScheduler::State::EndingCycle)) {
         // The killed job's follow-up read (the extra-state request its state reply
         // queued) does not go out on its own: the new read asks for the state first
         // and then for the extra state again.
         const QByteArray followUp = devicecommands::extraStateRequest();
-        for (int i = scheduler.indexOfCommand(cursor(), followUp); i >= 0;
-             i = scheduler.indexOfCommand(cursor(), followUp))
-            scheduler.removeCommandAt(i);
+        for (int i = d->scheduler.indexOfCommand(cursor(), followUp); i >= 0;
+             i = d->scheduler.indexOfCommand(cursor(), followUp))
+            d->scheduler.removeCommandAt(i);
         readDevices();
         return;
     }
@@ -439,8 +439,8 @@ void Orvane::handleJobEnd()
     // the first moment it can go out. It gets a job of its own now, like a command
     // queued while no job runs, instead of waiting for the device's next turn or the
     // pause between cycles. (A read left over from the job waits for the next poll.)
-    if (stopReadAll) {
-        if (hasQueuedChange(selectedDeviceIndex))
+    if (d->stopReadAll) {
+        if (hasQueuedChange(d->selectedDeviceIndex))
             readDevices();
         return;
     }
@@ -449,13 +449,13 @@ void Orvane::handleJobEnd()
         return;
 
     if (ended != PollScheduler::State::EndingCycle && hasQueuedChange(cursor())
-        && deviceSlots.at(cursor()).entry.deviceIsActive == 1) {
+        && d->deviceSlots.at(cursor()).entry.deviceIsActive == 1) {
         // The same device once more; the cycle goes on after that job's end.
         startCycleJobAtCursor();
         return;
     }
 
-    if (cursor() == deviceSlots.savedCount() - 1) {
+    if (cursor() == d->deviceSlots.savedCount() - 1) {
         moveCursorsToFirstEnabledDevice();
         return;
     }
@@ -464,26 +464,26 @@ void Orvane::handleJobEnd()
     setNextDeviceToRead();
     if (further)
         startCycleJobAtCursor();
-    else if (appInactive)
-        refreshTimer.start(3000000);
+    else if (d->appInactive)
+        d->refreshTimer.start(3000000);
 }
 
 void Orvane::onWorkerSocketTimeout()
 {
-    oneSecondTimer.start();
-    refreshTimer.start();
+    d->oneSecondTimer.start();
+    d->refreshTimer.start();
 
     const int device = cursor();
     const bool hasRecord = indexesDeviceRecord(device);
     int countBefore = 0;
     int reach = 0;
     if (hasRecord) {
-        DeviceStruct record = deviceSlots.at(device).record;
+        DeviceStruct record = d->deviceSlots.at(device).record;
         countBefore = record.timeOutCounter;
         ++record.timeOutCounter;
-        if (record.reachCount > 0 && !stopReadAll)
+        if (record.reachCount > 0 && !d->stopReadAll)
             --record.reachCount;
-        deviceSlots[device].record = record;
+        d->deviceSlots[device].record = record;
         reach = record.reachCount;
         if (reach <= 1)
             setPerDeviceEntry(&DeviceSlot::wlanStatus, device, reach);
@@ -491,51 +491,51 @@ void Orvane::onWorkerSocketTimeout()
         qCDebug(lcPolling) << "Time-out of device" << device << "without a device record";
     }
 
-    if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData
-        || orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_HistorySaveToFile) {
+    if (d->orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindowSaveDeviceData
+        || d->orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_HistorySaveToFile) {
         // Goes out with the retry below (or the export's next tick), not at once: a
         // device that refuses every connection is not contacted in a tight loop.
         requestExportPageAgain(false);
-    } else if (orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow) {
+    } else if (d->orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow) {
         ProcessSensorDataMessage(QByteArray());
-    } else if (hasRecord && device < deviceSlots.size()) {
+    } else if (hasRecord && device < d->deviceSlots.size()) {
         // Try the other address next: the dynamic-DNS host and the saved address alternate.
-        if (stopReadAll) {
+        if (d->stopReadAll) {
             if (reach <= 6) {
-                deviceSlots[device].useDynDns = deviceSlots.at(device).useDynDns == 1 ? 0 : 1;
-                useDynDns = deviceSlots.at(device).useDynDns;
+                d->deviceSlots[device].useDynDns = d->deviceSlots.at(device).useDynDns == 1 ? 0 : 1;
+                d->useDynDns = d->deviceSlots.at(device).useDynDns;
             }
         } else {
             // The next attempt, now or in a later cycle, uses the other address.
-            useDynDns = useDynDns == 1 ? 0 : 1;
-            deviceSlots[device].useDynDns = useDynDns;
-            if (countBefore < RetriesAtOnce && scheduler.failedCycles(device) == 0) {
+            d->useDynDns = d->useDynDns == 1 ? 0 : 1;
+            d->deviceSlots[device].useDynDns = d->useDynDns;
+            if (countBefore < RetriesAtOnce && d->scheduler.failedCycles(device) == 0) {
                 // Step back so that the next step polls the same device again.
-                scheduler.setCursor(device == 0 ? deviceSlots.savedCount() : device - 1);
+                d->scheduler.setCursor(device == 0 ? d->deviceSlots.savedCount() : device - 1);
             } else {
                 // Given up for this cycle; later cycles try it less and less often.
-                DeviceStruct record = deviceSlots.at(device).record;
+                DeviceStruct record = d->deviceSlots.at(device).record;
                 record.timeOutCounter = 0;
-                deviceSlots[device].record = record;
-                scheduler.noteDeviceFailed(device);
+                d->deviceSlots[device].record = record;
+                d->scheduler.noteDeviceFailed(device);
                 if (indexesSavedDevice(device) && firstEnabledDeviceFrom(device + 1) < 0) {
                     // It was the last enabled device: the cycle ends here, with the
                     // pause between cycles, as after an answer.
                     moveCursorsToFirstEnabledDevice();
-                    if (appInactive)
-                        refreshTimer.start(3000000);
+                    if (d->appInactive)
+                        d->refreshTimer.start(3000000);
                     return;
                 }
             }
         }
     }
 
-    if (stopReadAll) {
+    if (d->stopReadAll) {
         // The device the user opened is tried again without end, but a device that
         // fails at once (refused, cut) is not contacted faster than a silent one.
-        const qint64 wait = scheduler.idleTimeoutMs() - scheduler.msSinceJobStart();
+        const qint64 wait = d->scheduler.idleTimeoutMs() - d->scheduler.msSinceJobStart();
         if (wait > 0) {
-            retryTimer.start(int(wait));
+            d->retryTimer.start(int(wait));
             return;
         }
     }
@@ -544,7 +544,7 @@ void Orvane::onWorkerSocketTimeout()
 
 bool Orvane::hasQueuedChange(int device) const
 {
-    for (const PollScheduler::Command &command : scheduler.commands())
+    for (const PollScheduler::Command &command : d->scheduler.commands())
         if (command.device == device && devicecommands::changeOf(command.bytes) != devicecommands::Change::None)
             return true;
     return false;
@@ -552,10 +552,10 @@ bool Orvane::hasQueuedChange(int device) const
 
 void Orvane::dropUndeliveredChanges(int device)
 {
-    const QString name = indexesSavedDevice(device) ? deviceSlots.at(device).entry.name : QString();
+    const QString name = indexesSavedDevice(device) ? d->deviceSlots.at(device).entry.name : QString();
     bool dropped = false;
-    for (int i = 0; i < scheduler.queueSize();) {
-        const PollScheduler::Command &command = scheduler.commands().at(i);
+    for (int i = 0; i < d->scheduler.queueSize();) {
+        const PollScheduler::Command &command = d->scheduler.commands().at(i);
         const devicecommands::Change change = devicecommands::changeOf(command.bytes);
         if (command.device != device || change == devicecommands::Change::None) {
             ++i;
@@ -563,16 +563,16 @@ void Orvane::dropUndeliveredChanges(int device)
         }
         qCDebug(lcPolling) << "Device" << device << "did not answer: queued"
                            << devicecommands::changeKindName(change) << "dropped, not sent later";
-        scheduler.removeCommandAt(i);
+        d->scheduler.removeCommandAt(i);
         dropped = true;
         emit commandNotDelivered(name, devicecommands::changeKindName(change));
     }
     if (!dropped)
         return;
-    keepSocket = false;
+    d->keepSocket = false;
     // An editor that waits for the device's acknowledgement ends its wait with a failure.
     emit inputRefused(QStringLiteral("device"), QStringLiteral("notAnswered"));
-    if (scheduler.firstCommandFor(device) < 0)
+    if (d->scheduler.firstCommandFor(device) < 0)
         emit cmdBufferEmpty();
 }
 
@@ -581,10 +581,10 @@ void Orvane::dropUndeliveredChanges(int device)
 
 void Orvane::refreshDeviceState()
 {
-    retryTimer.stop();
-    refreshTimer.start();
-    qmlRefreshTimer.start(30000);
-    if (scheduler.stopToReadAgain()) {
+    d->retryTimer.stop();
+    d->refreshTimer.start();
+    d->qmlRefreshTimer.start(30000);
+    if (d->scheduler.stopToReadAgain()) {
         // The scheduler stays busy until the killed job's end arrives; that end then
         // polls again (single-device mode) or continues the cycle.
         emit killWorkerSocket();
@@ -595,7 +595,7 @@ void Orvane::refreshDeviceState()
 
 void Orvane::resetDeviceState()
 {
-    if (scheduler.stopToReset())
+    if (d->scheduler.stopToReset())
         emit killWorkerSocket();
     else
         resetDeviceStateWorker();
@@ -603,29 +603,29 @@ void Orvane::resetDeviceState()
 
 void Orvane::resetDeviceStateWorker()
 {
-    scheduler.clearCommands();
+    d->scheduler.clearCommands();
     // A refresh by the user tries every device at once again.
-    scheduler.forgetAllFailures();
-    for (DeviceSlot &slot : deviceSlots) {
+    d->scheduler.forgetAllFailures();
+    for (DeviceSlot &slot : d->deviceSlots) {
         slot.record.set(&DeviceStruct::reachCount, 0);
         slot.useDynDns = 1;
         slot.deviceStatus = 0;
         slot.wlanStatus = 0;
     }
     updateChangedOverviewRows();
-    readAgainAfterReply = true;
+    d->readAgainAfterReply = true;
     readDevices();
 }
 
 void Orvane::beginPollingCycle(bool logCursorMove)
 {
-    if (!stopReadAll && deviceSlots.savedCount() > 0) {
-        if (scheduler.stopAtCycleEnd()) {
+    if (!d->stopReadAll && d->deviceSlots.savedCount() > 0) {
+        if (d->scheduler.stopAtCycleEnd()) {
             // A job still runs (it is killed below): its end closes the cycle. The cursor
             // stays on that job's device until then, so its replies stay with it.
         } else {
-            scheduler.countCycle();
-            scheduler.setCursor(deviceSlots.savedCount() - 1);
+            d->scheduler.countCycle();
+            d->scheduler.setCursor(d->deviceSlots.savedCount() - 1);
             if (logCursorMove)
                 qCDebug(lcPolling) << "$DeviceReadOutCounter Changed";
         }
@@ -643,25 +643,25 @@ void Orvane::setOrvaneWindow(int window)
         return w == OrvaneEnums::OrvaneQmlWindowEnum_SensorHistoryWindow
             || w == OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow;
     };
-    const int previous = orvaneWindow;
+    const int previous = d->orvaneWindow;
     const bool askedForHistory = readsSensorHistory(previous);
-    orvaneWindow = window;
+    d->orvaneWindow = window;
     if (window == OrvaneEnums::OrvaneQmlWindowEnum_SensorHistoryWindow)
         sendSensorDataToHistoryList();
-    if (window == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow && scheduler.busy())
+    if (window == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow && d->scheduler.busy())
         emit killWorkerSocket();
     // A sensor screen opened while another read of the shown device runs: that read is
     // stopped and its end asks for the sensor history at once, instead of the screen
     // waiting (busy) for the next poll. A read that already asks for the history runs on.
-    if (!askedForHistory && readsSensorHistory(window) && stopReadAll && scheduler.stopToReadAgain())
+    if (!askedForHistory && readsSensorHistory(window) && d->stopReadAll && d->scheduler.stopToReadAgain())
         emit killWorkerSocket();
     // The output window opened from the device window shows the output as the device
     // holds it now: the device is read at once (state and extra state, which carries the
     // output's details; the screens are refreshed after the latter) instead of with the
     // next poll. A read that runs already brings them.
     if (window == OrvaneEnums::OrvaneQmlWindowEnum_AktorInfoWindow
-        && previous == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow && stopReadAll && !scheduler.busy()) {
-        readDeviceExtraState = true;
+        && previous == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow && d->stopReadAll && !d->scheduler.busy()) {
+        d->readDeviceExtraState = true;
         readDevices();
     }
 }
@@ -669,13 +669,13 @@ void Orvane::setOrvaneWindow(int window)
 void Orvane::sendAppToBackground(QString text)
 {
     Q_UNUSED(text)
-    appInactive = true;
+    d->appInactive = true;
 }
 
 void Orvane::handleAppActiveState(int isInActive)
 {
-    if (isInActive != 1 && appInactive)
+    if (isInActive != 1 && d->appInactive)
         refreshDeviceState();
-    appInactive = isInActive == 1;
-    qCDebug(lcPolling) << "App is inactive: " << (appInactive ? "true" : "false");
+    d->appInactive = isInActive == 1;
+    qCDebug(lcPolling) << "App is inactive: " << (d->appInactive ? "true" : "false");
 }

@@ -1,5 +1,5 @@
 // Sensor texts of one slot and the detail signals of the current sensor.
-#include "orvane.h"
+#include "orvane_p.h"
 #include "orvanelog.h"
 
 #include <QDebug>
@@ -17,8 +17,8 @@ void Orvane::GetSensorStrings(int listIndex, int sensornummer, QString *sensorSt
     QString *sensorTemperaturSchwelleBisTemp, QString *sensorAlarmDelay)
 {
     SensorTexts t;
-    if (listIndex >= 0 && listIndex < deviceSlots.size())
-        t = sensortext::sensorTexts(deviceSlots.at(listIndex).record, sensornummer);
+    if (listIndex >= 0 && listIndex < d->deviceSlots.size())
+        t = sensortext::sensorTexts(d->deviceSlots.at(listIndex).record, sensornummer);
     else
         qCDebug(lcCore) << "Sensor texts: no device record" << listIndex;
 
@@ -43,10 +43,10 @@ void Orvane::GetSensorStrings(int listIndex, int sensornummer, QString *sensorSt
 void Orvane::getSensorInfos()
 {
     const int i = cursor();
-    const int s = sensorSteckplatzToRead;
-    if (i < 0 || i >= deviceSlots.size() || s < 0 || s >= DeviceStruct::SensorSlots) {
+    const int s = d->sensorSteckplatzToRead;
+    if (i < 0 || i >= d->deviceSlots.size() || s < 0 || s >= DeviceStruct::SensorSlots) {
         qCDebug(lcCore) << "Sensor infos: no such device or slot" << i << s;
         return;
     }
-    emitSensorDetailParts(i, s, sensortext::sensorTypeName(deviceSlots.at(i).record->sensorFunktion[s], appLanguage));
+    emitSensorDetailParts(i, s, sensortext::sensorTypeName(d->deviceSlots.at(i).record->sensorFunktion[s], d->appLanguage));
 }

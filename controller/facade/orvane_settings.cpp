@@ -4,7 +4,7 @@
 // the device PINs), "AppSettings" the Wi-Fi values, the Wi-Fi profiles and the
 // alarm log. Both files are kept owner-only; Wi-Fi passwords and device PINs are
 // stored sealed, and a sealed value that does not open is kept as it is stored.
-#include "orvane.h"
+#include "orvane_p.h"
 #include "orvanelog.h"
 
 #include <QDebug>
@@ -24,28 +24,28 @@ const QString kAppGroup = QStringLiteral("AppSetting");
 void Orvane::checkSettingsExist()
 {
     // Every operation starts on fresh store objects, at the stores' root.
-    delete orvaneAppStore;
-    delete appSettingsStore;
-    orvaneAppStore = new QSettings(kOrganisation, QStringLiteral("OrvaneApp"));
-    appSettingsStore = new QSettings(kOrganisation, QStringLiteral("AppSettings"));
-    prepareOwnerOnlySettings(*orvaneAppStore);
-    prepareOwnerOnlySettings(*appSettingsStore);
-    if (orvaneAppStore->status() != QSettings::NoError && !orvaneAppStoreDamaged) {
-        orvaneAppStoreDamaged = true;
-        qCDebug(lcStore) << "Settings store cannot be read:" << orvaneAppStore->fileName();
+    delete d->orvaneAppStore;
+    delete d->appSettingsStore;
+    d->orvaneAppStore = new QSettings(kOrganisation, QStringLiteral("OrvaneApp"));
+    d->appSettingsStore = new QSettings(kOrganisation, QStringLiteral("AppSettings"));
+    prepareOwnerOnlySettings(*d->orvaneAppStore);
+    prepareOwnerOnlySettings(*d->appSettingsStore);
+    if (d->orvaneAppStore->status() != QSettings::NoError && !d->orvaneAppStoreDamaged) {
+        d->orvaneAppStoreDamaged = true;
+        qCDebug(lcStore) << "Settings store cannot be read:" << d->orvaneAppStore->fileName();
     }
-    if (appSettingsStore->status() != QSettings::NoError && !appSettingsStoreDamaged) {
-        appSettingsStoreDamaged = true;
-        qCDebug(lcStore) << "Settings store cannot be read:" << appSettingsStore->fileName();
+    if (d->appSettingsStore->status() != QSettings::NoError && !d->appSettingsStoreDamaged) {
+        d->appSettingsStoreDamaged = true;
+        qCDebug(lcStore) << "Settings store cannot be read:" << d->appSettingsStore->fileName();
     }
 }
 
 void Orvane::flushStores()
 {
-    if (orvaneAppStore)
-        syncOwnerOnly(*orvaneAppStore);
-    if (appSettingsStore)
-        syncOwnerOnly(*appSettingsStore);
+    if (d->orvaneAppStore)
+        syncOwnerOnly(*d->orvaneAppStore);
+    if (d->appSettingsStore)
+        syncOwnerOnly(*d->appSettingsStore);
 }
 
 bool Orvane::isSecretSettingKey(const QString &group, const QString &key)
@@ -74,9 +74,9 @@ QString Orvane::openSecret(const QString &stored)
 
 void Orvane::reportUnopenedSecrets(const QString &kind, int count)
 {
-    if (reportedUnopenedSecrets.value(kind, 0) == count)
+    if (d->reportedUnopenedSecrets.value(kind, 0) == count)
         return;
-    reportedUnopenedSecrets.insert(kind, count);
+    d->reportedUnopenedSecrets.insert(kind, count);
     qCDebug(lcStore) << "Stored sealed values that do not open:" << kind << count;
     emit storedSecretsUnreadable(kind, count);
 }
@@ -84,9 +84,9 @@ void Orvane::reportUnopenedSecrets(const QString &kind, int count)
 QVariant Orvane::getSettingValue(QString group, QString key, QVariant defaultValue)
 {
     checkSettingsExist();
-    orvaneAppStore->beginGroup(group);
-    QVariant value = orvaneAppStore->value(key, defaultValue);
-    orvaneAppStore->endGroup();
+    d->orvaneAppStore->beginGroup(group);
+    QVariant value = d->orvaneAppStore->value(key, defaultValue);
+    d->orvaneAppStore->endGroup();
     if (isSecretSettingKey(group, key) && value.metaType().id() == QMetaType::QString)
         value = openSecret(value.toString());
     return value;
@@ -95,7 +95,7 @@ QVariant Orvane::getSettingValue(QString group, QString key, QVariant defaultVal
 int Orvane::getSettingValueInt(QString group, QString key, QVariant defaultValue)
 {
     checkSettingsExist();
-    QSettings *store = group == kWlanGroup ? appSettingsStore : orvaneAppStore;
+    QSettings *store = group == kWlanGroup ? d->appSettingsStore : d->orvaneAppStore;
     store->beginGroup(group);
     const QVariant value = store->value(key, defaultValue);
     store->endGroup();
@@ -107,13 +107,13 @@ int Orvane::getSettingValueInt(QString group, QString key, QVariant defaultValue
 QString Orvane::getSettingValueString(QString group, QString key, QVariant defaultValue)
 {
     checkSettingsExist();
-    orvaneAppStore->beginGroup(group);
-    QString text = orvaneAppStore->value(key, defaultValue).toString();
-    orvaneAppStore->endGroup();
+    d->orvaneAppStore->beginGroup(group);
+    QString text = d->orvaneAppStore->value(key, defaultValue).toString();
+    d->orvaneAppStore->endGroup();
     if (group == kWlanGroup) {
-        appSettingsStore->beginGroup(group);
-        text = appSettingsStore->value(key, defaultValue).toString();
-        appSettingsStore->endGroup();
+        d->appSettingsStore->beginGroup(group);
+        text = d->appSettingsStore->value(key, defaultValue).toString();
+        d->appSettingsStore->endGroup();
     }
     if (isSecretSettingKey(group, key))
         text = openSecret(text);
@@ -126,15 +126,15 @@ void Orvane::setSettingValue(QString group, QString key, QVariant value)
     checkSettingsExist();
     if (isSecretSettingKey(group, key))
         value = sealSecret(value.toString());
-    orvaneAppStore->beginGroup(group);
-    orvaneAppStore->setValue(key, value);
-    orvaneAppStore->endGroup();
+    d->orvaneAppStore->beginGroup(group);
+    d->orvaneAppStore->setValue(key, value);
+    d->orvaneAppStore->endGroup();
     flushStores();
 }
 
 void Orvane::refreshLanguage()
 {
-    appLanguage = getSettingValueInt(kAppGroup, QStringLiteral("Sprache"), 0);
+    d->appLanguage = getSettingValueInt(kAppGroup, QStringLiteral("Sprache"), 0);
 }
 
 void Orvane::setSettingsListName(QString text)
@@ -145,38 +145,38 @@ void Orvane::setSettingsListName(QString text)
         qCDebug(lcStore) << "List name refused:" << text;
         return;
     }
-    settingsListName = text;
+    d->settingsListName = text;
     checkSettingsExist();
-    orvaneAppStore->setValue(QStringLiteral("AppSetting/Listname"), text);
+    d->orvaneAppStore->setValue(QStringLiteral("AppSetting/Listname"), text);
     flushStores();
 }
 
 void Orvane::checkFirebaseId()
 {
     checkSettingsExist();
-    firebaseId = orvaneAppStore->value(QStringLiteral("AppSetting/FireBaseID")).toString();
+    d->firebaseId = d->orvaneAppStore->value(QStringLiteral("AppSetting/FireBaseID")).toString();
 }
 
 void Orvane::handleSendFirebaseId(QString firebaseId)
 {
-    this->firebaseId = firebaseId;
+    d->firebaseId = firebaseId;
     checkSettingsExist();
-    orvaneAppStore->setValue(QStringLiteral("AppSetting/FireBaseID"), firebaseId);
+    d->orvaneAppStore->setValue(QStringLiteral("AppSetting/FireBaseID"), firebaseId);
     flushStores();
 }
 
 void Orvane::handleAppStorageState(int isGranted)
 {
     checkSettingsExist();
-    orvaneAppStore->setValue(QStringLiteral("AppSetting/StoragePermission"), isGranted);
+    d->orvaneAppStore->setValue(QStringLiteral("AppSetting/StoragePermission"), isGranted);
     flushStores();
     if (isGranted == 1 || isGranted == 2) {
-        orvaneAppStore->setValue(QStringLiteral("AppSetting/StoragePermissionIgnore"),
+        d->orvaneAppStore->setValue(QStringLiteral("AppSetting/StoragePermissionIgnore"),
             isGranted == 1 ? 0 : 2);
         flushStores();
         return;
     }
-    if (orvaneAppStore->value(QStringLiteral("AppSetting/StoragePermissionIgnore"), 0).toInt() == 0)
+    if (d->orvaneAppStore->value(QStringLiteral("AppSetting/StoragePermissionIgnore"), 0).toInt() == 0)
         emit emit_openStorageAccessPopUpSignal();
 }
 
@@ -184,11 +184,11 @@ void Orvane::writeAppSettings()
 {
     checkSettingsExist();
     const provisioning::Profile &wifi = provisioner().profile();
-    appSettingsStore->beginGroup(kWlanGroup);
-    appSettingsStore->setValue(QStringLiteral("ssid"), wifi.ssid);
-    appSettingsStore->setValue(QStringLiteral("password"), sealSecret(wifi.password));
-    appSettingsStore->setValue(QStringLiteral("dnssetting"), wifi.dnsSetting);
-    appSettingsStore->setValue(QStringLiteral("authmode"), wifi.authMode);
-    appSettingsStore->endGroup();
+    d->appSettingsStore->beginGroup(kWlanGroup);
+    d->appSettingsStore->setValue(QStringLiteral("ssid"), wifi.ssid);
+    d->appSettingsStore->setValue(QStringLiteral("password"), sealSecret(wifi.password));
+    d->appSettingsStore->setValue(QStringLiteral("dnssetting"), wifi.dnsSetting);
+    d->appSettingsStore->setValue(QStringLiteral("authmode"), wifi.authMode);
+    d->appSettingsStore->endGroup();
     flushStores();
 }

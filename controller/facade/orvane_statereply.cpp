@@ -1,6 +1,6 @@
 // State and extra-state replies: parse into the device's record, then decide
 // what follows on the open connection.
-#include "orvane.h"
+#include "orvane_p.h"
 #include "orvanelog.h"
 
 #include <QDebug>
@@ -18,8 +18,8 @@ int Orvane::markDeviceAnswered(const char *what, bool countReach)
     setPerDeviceEntry(&DeviceSlot::pinStatus, i, 0);
     if (!countReach)
         return i;
-    deviceSlots.growTo(i + 1);
-    deviceSlots[i].record.edit().reachCount = 3;   // in place: the record is large
+    d->deviceSlots.growTo(i + 1);
+    d->deviceSlots[i].record.edit().reachCount = 3;   // in place: the record is large
     setPerDeviceEntry(&DeviceSlot::wlanStatus, i, 1);
     return i;
 }
@@ -30,28 +30,28 @@ void Orvane::ProcessDeviceStateMessage(QByteArray ReceivedMessage)
     if (i < 0)
         return;
 
-    DeviceStruct device = deviceSlots.at(i).record;
+    DeviceStruct device = d->deviceSlots.at(i).record;
     const statereply::StateReplyResult result = statereply::applyStateReply(ReceivedMessage, device);
-    recordTexts.shareRecordTexts(device);
+    d->recordTexts.shareRecordTexts(device);
     // The device's own log write address; a read-out copies it into its range when it
     // starts, so a reply that comes in while one runs leaves that range alone.
     if (result.hasPageReadEnd)
-        deviceSlots[i].logWriteAddress = int(result.pageReadEnd);
+        d->deviceSlots[i].logWriteAddress = int(result.pageReadEnd);
     setPerDeviceEntry(&DeviceSlot::deviceStatus, i, result.statusClass);
-    deviceSlots[i].record = device;
+    d->deviceSlots[i].record = device;
 
-    const bool shownDevice = stopReadAll && i == selectedDeviceIndex;
-    const statereply::StateFollowUp next = statereply::stateFollowUp(device.fw, shownDevice, readDeviceExtraState);
+    const bool shownDevice = d->stopReadAll && i == d->selectedDeviceIndex;
+    const statereply::StateFollowUp next = statereply::stateFollowUp(device.fw, shownDevice, d->readDeviceExtraState);
     if (next.refreshShownDevice)
         SendDeviceStatusToUI(i);
     if (next.acknowledge)
         emit okReceived();
 
     // A name changed here goes to the device on this connection.
-    if (i < deviceSlots.savedCount() && deviceSlots.at(i).entry.saveDeviceName) {
-        DeviceConnEntry entry = deviceSlots.at(i).entry;
+    if (i < d->deviceSlots.savedCount() && d->deviceSlots.at(i).entry.saveDeviceName) {
+        DeviceConnEntry entry = d->deviceSlots.at(i).entry;
         entry.saveDeviceName = false;
-        deviceSlots[i].entry = entry;
+        d->deviceSlots[i].entry = entry;
         setDeviceSettingLists();
         appendCommand(devicecommands::deviceNameWriteCommand(entry.name), i);
     }
@@ -59,7 +59,7 @@ void Orvane::ProcessDeviceStateMessage(QByteArray ReceivedMessage)
     // The dispatcher sends the queued request after this reply's command is removed.
     if (next.requestExtraState) {
         appendCommand(devicecommands::extraStateRequest(), i);
-        readDeviceExtraState = false;
+        d->readDeviceExtraState = false;
     }
 }
 
@@ -69,12 +69,12 @@ void Orvane::ProcessDeviceExtraStateMessage(QByteArray ReceivedMessage)
     if (i < 0)
         return;
 
-    DeviceStruct device = deviceSlots.at(i).record;
-    const QDate today = stateReplyToday.isValid() ? stateReplyToday : QDate::currentDate();
-    statereply::applyExtraStateReply(ReceivedMessage, device, today, appLanguage);
-    recordTexts.shareRecordTexts(device);
-    deviceSlots[i].record = device;
+    DeviceStruct device = d->deviceSlots.at(i).record;
+    const QDate today = d->stateReplyToday.isValid() ? d->stateReplyToday : QDate::currentDate();
+    statereply::applyExtraStateReply(ReceivedMessage, device, today, d->appLanguage);
+    d->recordTexts.shareRecordTexts(device);
+    d->deviceSlots[i].record = device;
 
-    if (stopReadAll && i == selectedDeviceIndex)
+    if (d->stopReadAll && i == d->selectedDeviceIndex)
         SendDeviceStatusToUI(i);
 }

@@ -1,6 +1,6 @@
 // The application's version check: the download server's address from the settings,
 // the check itself in VersionCheck.
-#include "orvane.h"
+#include "orvane_p.h"
 
 #include "versioncheck.h"
 #include "versionfile.h"
@@ -13,11 +13,11 @@ const QString kDownloadHostKey = QStringLiteral("DownloadHost");
 
 VersionCheck &Orvane::versionChecker()
 {
-    if (!versionCheck) {
-        versionCheck = new VersionCheck(this);
-        connect(versionCheck, &VersionCheck::finished, this, &Orvane::appVersionChecked);
+    if (!d->versionCheck) {
+        d->versionCheck = new VersionCheck(this);
+        connect(d->versionCheck, &VersionCheck::finished, this, &Orvane::appVersionChecked);
     }
-    return *versionCheck;
+    return *d->versionCheck;
 }
 
 void Orvane::startVersionCheck(QString platform, QString ownVersion)

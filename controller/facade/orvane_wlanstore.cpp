@@ -1,7 +1,7 @@
 // Wi-Fi profiles: array "WlanSettingsArray" and group "WLAN" of the AppSettings
 // store, the profile rows for the screens and the networks a scanner reports.
 // Passwords are stored sealed and never written to the debug log.
-#include "orvane.h"
+#include "orvane_p.h"
 
 #include <QSettings>
 
@@ -11,23 +11,23 @@
 
 WlanProfileStore &Orvane::wlanStore()
 {
-    if (!wlanProfileStore)
-        wlanProfileStore = new WlanProfileStore(this);
-    return *wlanProfileStore;
+    if (!d->wlanProfileStore)
+        d->wlanProfileStore = new WlanProfileStore(this);
+    return *d->wlanProfileStore;
 }
 
 void Orvane::readWlanLists()
 {
     checkSettingsExist();
     // A sealed password that does not open stays stored as it is; the screens are told.
-    const int unopened = wlanStore().read(*appSettingsStore);
+    const int unopened = wlanStore().read(*d->appSettingsStore);
     reportUnopenedSecrets(QStringLiteral("wlanPassword"), unopened);
 }
 
 void Orvane::saveWlanLists()
 {
     checkSettingsExist();
-    wlanStore().write(*appSettingsStore, [this](const QString &password) { return sealSecret(password); });
+    wlanStore().write(*d->appSettingsStore, [this](const QString &password) { return sealSecret(password); });
     flushStores();
 }
 
@@ -55,12 +55,12 @@ void Orvane::saveWlanSettings(QString ssid, QString password, int authtype, int 
     readWlanLists();
     const QString sealed = sealSecret(password);
     checkSettingsExist();
-    appSettingsStore->beginGroup(QStringLiteral("WLAN"));
-    appSettingsStore->setValue(QStringLiteral("SSID"), ssid);
-    appSettingsStore->setValue(QStringLiteral("Password"), sealed);
-    appSettingsStore->setValue(QStringLiteral("AuthMode"), authtype);
-    appSettingsStore->setValue(QStringLiteral("DNSMode"), dnstype);
-    appSettingsStore->endGroup();
+    d->appSettingsStore->beginGroup(QStringLiteral("WLAN"));
+    d->appSettingsStore->setValue(QStringLiteral("SSID"), ssid);
+    d->appSettingsStore->setValue(QStringLiteral("Password"), sealed);
+    d->appSettingsStore->setValue(QStringLiteral("AuthMode"), authtype);
+    d->appSettingsStore->setValue(QStringLiteral("DNSMode"), dnstype);
+    d->appSettingsStore->endGroup();
     flushStores();
 
     wlanStore().put(ssid, password, authtype, dnstype);

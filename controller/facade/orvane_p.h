@@ -1,0 +1,180 @@
+#ifndef ORVANE_P_H
+#define ORVANE_P_H
+
+// The controller's state: everything an Orvane keeps between two calls, grouped by
+// the concern (and source file) that owns it. Only the controller's sources and the
+// tests' access door include this header; the screens see orvane.h alone.
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QTime>
+#include <QTimer>
+
+#include <memory>
+
+#include "deviceslot.h"
+#include "orvane.h"
+#include "orvaneenums.h"
+#include "pollscheduler.h"
+#include "records.h"
+#include "textpool.h"
+
+class QThread;
+class QSettings;
+class RegisterWriter;
+class SettingsImport;
+class TcpWorker;
+class AlarmLog;
+class DeviceListStore;
+class ReadoutJob;
+class LiveRecording;
+
+struct Orvane::Private
+{
+    // The timers are children of `owner`, the controller.
+    explicit Private(Orvane *owner);
+    ~Private();
+
+    // ---- core (orvane_core.cpp)
+    // Members in the order the controller keeps them.
+    QTimer refreshTimer;
+    QTimer oneSecondTimer;
+    QTimer buttonDelayTimer;
+    QTimer qmlRefreshTimer;
+    QTimer qmlDelayTimer;
+    QElapsedTimer elapsedTimer;
+    QString notificationText;
+    QByteArray currentPayload;
+    QByteArray pendingFeederCmd;
+    bool connectionState = false;
+    bool saveDataRunning = false;
+    int selectedDeviceIndex = 0;
+    int useDynDns = 0;
+
+    // Single-device values read only by the legacy getters.
+    int serialNo = 0;
+    int filterLevelSingle = 0;
+    int pondLevelSingle = 0;
+    QString lastCleaning;
+    QString historyTimes[10];
+    QString historyTexts[10];
+    int historyPayloads[10] = {};
+    int historyCodes[10] = {};
+    QString emailAddresses[3];
+    QString mobileNames[3];
+    Sensoren_Struct sensors[6];
+
+    // One record per device slot (saved entry, device record, history, status
+    // entries), indexed like the cursor.
+    DeviceSlotList deviceSlots;
+    // the texts the records of many devices hold alike, kept once
+    TextPool recordTexts;
+
+    bool stopReadAll = false;
+    QString firebaseId;
+    QString settingsListName;
+    bool appInactive = false;
+    bool readAgainAfterReply = false;
+    bool feederPausePending = false;
+    int sensorSteckplatzToRead = 0;
+    int sensorReadDauer = 0;
+    int sensorReadEinheit = 0;
+    int historyAddress = 0;
+
+
+    QSettings *orvaneAppStore = nullptr;
+    QSettings *appSettingsStore = nullptr;
+    int appLanguage = 0;
+
+    // Sensor-history series: chart points and stored entries.
+    QList<QDateTime> sensorPlotTimes;
+    QList<double> sensorPlotValue1;
+    QList<double> sensorPlotValue2;
+    QList<double> sensorPlotValueT;
+    QList<QTime> sensorHistoryTimes;
+    QList<QDate> sensorHistoryDates;
+    QList<float> sensorHistoryValue1;
+    QList<float> sensorHistoryValue2;
+    QList<float> sensorHistoryValueT;
+
+    bool readDeviceExtraState = false;
+    bool keepSocket = false;
+
+    TcpWorker *tcpWorker = nullptr;
+    QThread *workerThread = nullptr;
+    // The job, its state, the cursor, the command queue and the watchdog intervals.
+    PollScheduler scheduler;
+
+    int orvaneWindow = 0;
+
+    // ---- settings (orvane_settings.cpp)
+    // A store whose file could not be read or parsed stays marked for the rest
+    // of the run: its lists read empty and are not written back, so the file is
+    // left for repair (the settings library reports the error only once).
+    bool orvaneAppStoreDamaged = false;
+    bool appSettingsStoreDamaged = false;
+    // The start's export of the list into its list file waits until the first frame
+    // is on screen (it opens every PIN): the shell says when (windowShown), else it
+    // runs a while after the start, at the latest when the controller ends.
+    bool deferListExport = false;
+    bool listExportPending = false;
+    // The last count of unopened sealed values reported for each kind.
+    QHash<QString, int> reportedUnopenedSecrets;
+
+    // ---- devicelist (orvane_devicelist.cpp)
+    // The list in the OrvaneApp store and the list files.
+    std::unique_ptr<DeviceListStore> listStore;
+
+    // ---- alarmlog (orvane_alarmlog.cpp)
+    std::unique_ptr<AlarmLog> alarmLog;
+
+    // ---- wlanstore (orvane_wlanstore.cpp)
+    // The saved profiles and the scanned networks, made at their first use.
+    WlanProfileStore *wlanProfileStore = nullptr;
+
+    // ---- polling (orvane_polling.cpp)
+    // Single-device mode: the retry of a device whose job failed at once waits until a
+    // silent device would have failed, so a refusing device is not contacted in a loop.
+    QTimer retryTimer;
+    // Worker signals waiting while another one is handled (see handleWorkerEvent).
+    int workerEventDepth = 0;
+    QList<PendingWorkerEvent> pendingWorkerEvents;
+
+    // ---- commands (orvane_writers.cpp)
+    // The setting writers behind the write slots, with their port to the records
+    // and the queue (made by the constructor).
+    std::unique_ptr<RegisterWriter> registerWriter;
+
+    // ---- statereply (orvane_statereply.cpp)
+    // The date the maintenance date of an extra-state reply is compared with;
+    // invalid (the default) means the machine's current date.
+    QDate stateReplyToday;
+
+    // ---- historyreply (orvane_historyreply.cpp)
+    // Device and sensor slot whose recorded values the sensor-history lists hold.
+    int sensorHistoryDevice = -1;
+    int sensorHistorySlot = -1;
+
+    // ---- dataexchange (orvane_dataexchange.cpp, orvane_dx_*.cpp)
+    // The running read-out of the log or the history into its CSV file (orvane_dx_exports.cpp).
+    std::unique_ptr<ReadoutJob> readout;
+    // The live recording (orvane_dataexchange.cpp).
+    std::unique_ptr<LiveRecording> recording;
+    // Reading, checking and writing settings files; the nightly backup's day and clock.
+    std::unique_ptr<SettingsImport> settingsImport;
+    // The Wi-Fi provisioning with the values the user chose, made at its first use.
+    ProvisioningClient *provisioningClient = nullptr;
+
+    // ---- versioncheck (orvane_versioncheck.cpp)
+    // The check, made at its first use.
+    VersionCheck *versionCheck = nullptr;
+};
+
+inline int Orvane::cursor() const { return d->scheduler.cursor(); }
+
+#endif // ORVANE_P_H
