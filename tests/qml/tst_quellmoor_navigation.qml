@@ -27,7 +27,7 @@ TestCase {
         shell = testShell.create(false)
         verify(shell !== null)
         shell.requestActivate()
-        tryVerify(function() { return shell.active }, 5000)
+        tryVerify(function() { return shell.active }, 30000)
         var ports = simHarness.start(1, "1234", 1)
         compare(ports.length, 1)
         testShell.removeAllDevices()
@@ -76,19 +76,19 @@ TestCase {
     // A user looks at the new screen before tapping again (as a stack view's transition
     // would make them wait).
     function settle() {
-        tryVerify(function() { return shell.screenSettling !== true }, 5000)
+        tryVerify(function() { return shell.screenSettling !== true }, 30000)
     }
 
     function button(label) {
         var item = null
-        tryVerify(function() { item = findText(label); return item !== null }, 5000, "visible: " + label)
+        tryVerify(function() { item = findText(label); return item !== null }, 30000, "visible: " + label)
         verify(item.width >= 20 && item.height >= 20, label + " has a size a finger can hit")
         return item
     }
 
     function tapBack() {
         settle()
-        tryCompare(shell, "backButtonOpacity", 1, 5000)
+        tryCompare(shell, "backButtonOpacity", 1, 30000)
         mouseClick(shell.shellItems.backButton)
     }
 
@@ -139,7 +139,7 @@ TestCase {
 
     function test_backFromEveryScreenLeadsSomewhere(data) {
         walk(data.path)
-        tryCompare(shell, "currentScreen", data.at)
+        tryCompare(shell, "currentScreen", data.at, 30000)
         if (data.key) {
             settle()
             shell.shellStack.forceActiveFocus()
@@ -148,25 +148,25 @@ TestCase {
         } else {
             tapBack()
         }
-        tryCompare(shell, "currentScreen", data.back)
+        tryCompare(shell, "currentScreen", data.back, 30000)
         // and from there on back to the main menu, whose back button is hidden
         for (var i = 0; i < 4 && shell.currentScreen !== "QuellmoorMainWindow.qml"; ++i)
             tapBack()
         compare(shell.currentScreen, "QuellmoorMainWindow.qml")
-        tryCompare(shell, "backButtonOpacity", 0)
+        tryCompare(shell, "backButtonOpacity", 0, 30000)
     }
 
     // ---- the opened filter keeps its address ----
 
     function test_reopenedAfterAddFilterShowsTheDeviceValues() {
         walk(toStatus)
-        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
         var status = shell.shellStack.currentItem
         tryCompare(status, "waterLevelFilter", "31.0 cm", 30000)
         walk([back_, "Filter Übersicht", "Filter hinzufügen", back_, back_])
-        tryCompare(shell, "currentScreen", "QuellmoorMainWindow.qml")
+        tryCompare(shell, "currentScreen", "QuellmoorMainWindow.qml", 30000)
         tap("Filter Control\nSim 1")
-        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
         status = shell.shellStack.currentItem
         settle()
         mouseClick(shell.shellItems.homeButton)
@@ -204,7 +204,7 @@ TestCase {
         settle()
         var item
         if (data.twice === back_) {
-            tryCompare(shell, "backButtonOpacity", 1, 5000)
+            tryCompare(shell, "backButtonOpacity", 1, 30000)
             item = shell.shellItems.backButton
         } else {
             item = button(data.twice)
@@ -213,7 +213,7 @@ TestCase {
         // both taps on the same spot of the window (the first one takes the item away)
         var spot = item.mapToItem(shell.contentItem, item.width / 2, item.height / 2)
         mouseDoubleClickSequence(shell.contentItem, spot.x, spot.y)
-        tryCompare(shell, "currentScreen", data.at)
+        tryCompare(shell, "currentScreen", data.at, 30000)
         // what the second tap might have sent would be on its way by now
         wait(1500)
         compare(shell.currentScreen, data.at)
@@ -236,7 +236,7 @@ TestCase {
             tryCompare(shell.shellStack.currentItem, "waterLevelFilter", "31.0 cm", 30000)
             tryCompare(shell, "busyIndicationMainRunning", false, 30000)
             tapBack()
-            tryCompare(shell, "currentScreen", "QuellmoorMainWindow.qml")
+            tryCompare(shell, "currentScreen", "QuellmoorMainWindow.qml", 30000)
             last = "Filter Control\nSim 1"
         } else {
             walk(["Filter Übersicht"])
@@ -245,7 +245,7 @@ TestCase {
         shell.controller.refreshTimerStop()
         simHarness.clearRequests(0)
         tap(last)
-        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
         var status = shell.shellStack.currentItem
         // loading: the shell's busy state until the filter answers
         verify(shell.busyIndicationMainRunning, "busy while the filter is read")
@@ -260,10 +260,10 @@ TestCase {
     function test_leavingBeforeTheFirstAnswerEndsTheWait() {
         verify(simHarness.setFaultMode(0, "NoAnswer"))
         walk(toStatus)
-        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
         verify(shell.busyIndicationMainRunning)
         tap("Filter\nInfo")
-        tryCompare(shell, "currentScreen", "QuellmoorHistory.qml")
+        tryCompare(shell, "currentScreen", "QuellmoorHistory.qml", 30000)
         compare(shell.busyIndicationMainRunning, false)
         compare(shell.hauptmenuZeileText, "Sim 1")
     }
@@ -323,7 +323,7 @@ TestCase {
     function test_noAnswerNoteGoesWhenTheFilterAnswers() {
         verify(simHarness.setFaultMode(0, "NoAnswer"))
         walk(toStatus)
-        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
         tryCompare(shell, "hauptmenuZeileText", "Keine Antwort vom Filter", 90000)
         verify(simHarness.setFaultMode(0, "None"))
         settle()

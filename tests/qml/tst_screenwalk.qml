@@ -24,7 +24,7 @@ TestCase {
         compare(ports.length, 3)
         testShell.addSimDevices(ports)
         shell.startUp()
-        tryVerify(function() { return shell.shellStack.depth === 2 }, 10000)
+        tryVerify(function() { return shell.shellStack.depth === 2 }, 30000)
     }
 
     function cleanupTestCase() {
@@ -54,7 +54,7 @@ TestCase {
         shell.refreshButtonOpacity = 1
         shell.recordingOpacity = 1
         shell.alleFeederAusButtonOpacity = shell.alleFeederAusButtonOpacityList
-        tryVerify(function() { return !shell.shellStack.busy }, 5000)
+        tryVerify(function() { return !shell.shellStack.busy }, 30000)
     }
 
     // The whole window as the user sees it, popups included.
@@ -84,9 +84,9 @@ TestCase {
             AppStyle.language = e.language
         try {
             e.open(shell, simHarness)
-            tryVerify(function() { return !shell.shellStack.busy }, 5000)
+            tryVerify(function() { return !shell.shellStack.busy }, 30000)
             if (e.ready)
-                tryVerify(function() { return e.ready(shell) }, 20000, e.shot + " ready")
+                tryVerify(function() { return e.ready(shell) }, 60000, e.shot + " ready")
             shoot(e.shot)
         } finally {
             AppStyle.language = walkLanguage

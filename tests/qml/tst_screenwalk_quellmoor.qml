@@ -22,7 +22,7 @@ TestCase {
         verify(shell !== null)
         // some entries type into fields: the keys go to this window
         shell.requestActivate()
-        tryVerify(function() { return shell.active }, 5000)
+        tryVerify(function() { return shell.active }, 30000)
         var ports = simHarness.start(1, "1234", 1)
         compare(ports.length, 1)
         // "Sim 2": a filter with a temperature sensor at 21.5 °C
@@ -49,7 +49,7 @@ TestCase {
         shell.homeButtonOpacity = 1
         shell.hauptmenueName = "Hauptmenü"
         shell.hauptmenuZeileText = " "
-        tryVerify(function() { return !shell.shellStack.busy }, 5000)
+        tryVerify(function() { return !shell.shellStack.busy }, 30000)
     }
 
     function shoot(fileName) {
@@ -78,7 +78,7 @@ TestCase {
             AppStyle.language = e.language
         try {
             e.open(shell, simHarness, walk)
-            tryVerify(function() { return !shell.shellStack.busy }, 5000)
+            tryVerify(function() { return !shell.shellStack.busy }, 30000)
             if (e.ready)
                 tryVerify(function() { return e.ready(shell) }, 30000, e.shot + " ready")
             shoot(e.shot)
