@@ -40,7 +40,7 @@ OverviewScreen {
     }
     // after a refill the list goes back to where it was once the rows before the last
     // one are in again
-    onRowStored: {
+    onRowUpdated: {
         if (overviewModel.count === tempListSize - 1)
             overviewList.contentY = tempListPosition
     }

@@ -30,8 +30,6 @@ ShellScreen {
 
     // the time this screen took to update one row in place (ms), after each row
     signal rowUpdated(real ms)
-    // after rowUpdated
-    signal rowStored()
     // a refill empties the list now
     signal refilling()
     signal listMoved(real contentY)
@@ -78,10 +76,7 @@ ShellScreen {
 
         // a screen taken off the stack takes no more records
         source: overview.live ? orvaneLib : null
-        onRowStored: function(ms) {
-            overview.rowUpdated(ms)
-            overview.rowStored()
-        }
+        onRowStored: function(ms) { overview.rowUpdated(ms) }
     }
 
     Connections {
