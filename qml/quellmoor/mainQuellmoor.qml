@@ -23,9 +23,12 @@ import "../shell"
 // addDeviceButtonClicked(ipaddress) (hands the address to the add-filter form as
 // addFilterAddress), backButtonClicked(), refreshButtonClicked(),
 // openFilter(name, ipaddress, deviceType) (makes a saved device the opened one, shows its
-// filter status and reads it at once, busy until it answers) and logoStripHeight (height
-// of the screens' logo strip). Each screen's title lines are set when it announces
-// itself (screenTitleRows of the rules).
+// filter status and reads it at once, busy until it answers), shownReach(device) (what a
+// filter overview row says of an overview record, what was last known of the device while
+// the controller asks it again) and logoStripHeight (height of the screens' logo strip).
+// Each screen's title lines and refresh button are set when it announces itself
+// (screenTitleRows and refreshShown of the rules). Every busy state ends when the opened
+// filter answers, or when the controller reports that it does not.
 ApplicationWindow {
     id: mainWindow
 
