@@ -230,7 +230,9 @@ TestCase {
         verify(shown !== null)
         tryVerify(function() { return shown.width > 0 && shown.height > 0 }, 30000)
         verify(!shown.truncated, "the whole note shows")
-        verify(shown.fontInfo.pixelSize >= 14, "readable: " + shown.fontInfo.pixelSize + " px")
         verify(shown.lineCount >= 2, "wrapped: " + shown.lineCount + " lines")
+        // the fitted text's lines, not the size asked for, tell how big it is drawn
+        var lineHeight = shown.contentHeight / shown.lineCount
+        verify(lineHeight >= 14, "readable: lines of " + lineHeight + " px")
     }
 }
