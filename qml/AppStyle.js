@@ -648,3 +648,10 @@ var str_QuellmoorNotausPegel = ["Notaus Pegel", "Emergency stop level", "Mức d
 var str_QuellmoorWlanProfile = ["Gespeicherte WLAN Profile", "Saved Wi-Fi profiles", "Hồ sơ Wi-Fi đã lưu", "Profils Wi-Fi enregistrés", "Kayıtlı Wi-Fi profilleri", "Opgeslagen wifi-profielen"];
 var str_QuellmoorWlanNetzwerke = ["WLAN Netzwerke", "Wi-Fi networks", "Mạng Wi-Fi", "Réseaux Wi-Fi", "Wi-Fi ağları", "Wifi-netwerken"];
 var str_QuellmoorWlanHinweis = ["WLAN Profile für die Filtersteuerung", "Wi-Fi profiles for the filter controller", "Hồ sơ Wi-Fi cho bộ điều khiển lọc", "Profils Wi-Fi pour la commande du filtre", "Filtre kontrolörü için Wi-Fi profilleri", "Wifi-profielen voor de filterbesturing"];
+
+// ---- filter line: what the add form did to an entry, app information, Wi-Fi profiles ----
+var str_QuellmoorZeichenEntfernt = ["nicht erlaubte Zeichen wurden entfernt.", "characters that are not allowed were removed.", "các ký tự không được phép đã bị xóa.", "les caractères non autorisés ont été supprimés.", "izin verilmeyen karakterler kaldırıldı.", "niet toegestane tekens zijn verwijderd."];
+var str_QuellmoorGekuerzt = ["auf %1 Zeichen gekürzt.", "cut to %1 characters.", "đã rút gọn còn %1 ký tự.", "raccourci à %1 caractères.", "%1 karaktere kısaltıldı.", "ingekort tot %1 tekens."];
+var str_AppInfoVersion = ["App-Version", "App version", "Phiên bản ứng dụng", "Version de l'appli", "Uygulama sürümü", "App-versie"];
+var str_AppInfoMinFirmware = ["Mindest-Firmware", "Minimum firmware", "Phần mềm thiết bị tối thiểu", "Micrologiciel minimal", "En düşük donanım yazılımı", "Minimale firmware"];
+var str_AppInfoAlarmLog = ["Alarmprotokoll", "Alarm log", "Nhật ký cảnh báo", "Journal des alarmes", "Alarm günlüğü", "Alarmlogboek"];

@@ -8,7 +8,9 @@ import "QuellmoorFilterRules.js" as FilterRules
 
 // Adds a filter to the saved device list: name, address, port and PIN. The entries are
 // checked as the device form checks them (the form's own checks first, then the
-// controller's); a refused entry is named in the shown language and nothing is saved.
+// controller's); a refused entry is named in the shown language and nothing is saved. A
+// character a field does not take and a text longer than it keeps are left out, and the
+// form says so. A name is saved and checked without blanks at its ends.
 // After a save the shell's back rule shows the filter overview again.
 ShellScreen {
     id: screen
@@ -27,7 +29,7 @@ ShellScreen {
     function save() {
         refusalText.text = ""
         var v = priv.entered()
-        v.name = FilterRules.nameToSave(v.name, nameField.maximumLength)
+        v.name = FilterRules.nameToSave(v.name, FilterRules.addField("name").maxLength)
         var refused = FilterRules.addFilterRefusal(v, orvaneLib.getIndexOfDeviceName(v.name) >= 0)
         if (refused !== null) {
             priv.refuse(refused.field, refused.reason)
@@ -64,6 +66,10 @@ ShellScreen {
         function refuse(field, reason) {
             refusalText.text = FilterRules.addRefusalText(field, reason, AppStyle, language)
         }
+        // A field took only part of what was typed or pasted: the form says what it left out.
+        function noteInput(field, taken) {
+            refusalText.text = FilterRules.inputNoteText(field, taken, AppStyle, language)
+        }
     }
 
     Connections {
@@ -97,13 +103,23 @@ ShellScreen {
             font.family: AppStyle.Schriftart
             font.pixelSize: screen.windowHeight / 40
         }
+        // takes of what is typed or pasted the characters the field allows, up to its
+        // length, and says when it left something out
         component FormField: TextField {
+            id: formField
             required property string field
             Layout.fillWidth: true
             objectName: field + "Field"
             font.family: AppStyle.Schriftart
-            maximumLength: FilterRules.addField(field).maxLength
-            validator: RegularExpressionValidator { regularExpression: FilterRules.addField(field).pattern }
+            onTextEdited: {
+                var taken = FilterRules.takeInput(formField.field, formField.text)
+                if (taken.text === formField.text)
+                    return
+                var cursor = formField.cursorPosition - (formField.text.length - taken.text.length)
+                formField.text = taken.text
+                formField.cursorPosition = Math.max(0, Math.min(cursor, taken.text.length))
+                priv.noteInput(formField.field, taken)
+            }
         }
 
         FormLabel { text: FilterRules.addFieldLabel("name", AppStyle, priv.language) }

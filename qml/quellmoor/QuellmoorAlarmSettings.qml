@@ -48,6 +48,8 @@ ShellScreen {
             showNotice(refusal, Rules.addressLimit(recipient.row))
             return
         }
+        // the text goes out as it is: a character refused on the way is past
+        recipient.refusedWhy = ""
         write(recipient.row.index, Rules.saveText(recipient.row, recipient.text, AppStyle.isNotApple))
     }
 

@@ -96,8 +96,10 @@ ShellScreen {
         target: orvaneLib
         enabled: screen.live
 
+        // the filter's data: it answers again, so a command it did not get is past
         function onRefreshDeviceInfoEinzelnStatus_1(sno, fwVersion, devicetype, kvtStatus, kvtHwStatus) {
             screen.pumpOnOffStatus = Rules.pumpStatus(kvtStatus)
+            screen.notice = Rules.noticeAfterAnswer(screen.notice)
         }
         function onRefreshDeviceInfoEinzelnStatus_2(peripherieStatus, kvtSettings1, filterstatus, pegelstatus) {
             screen.cleanResetStatus = Rules.cleanStatus(filterstatus)
@@ -269,6 +271,12 @@ ShellScreen {
         width: screen.width * 0.8
         standardButtons: Dialog.Cancel | Dialog.Ok
         closePolicy: Popup.NoAutoClose
+
+        // the buttons speak the dialog's language
+        Component.onCompleted: {
+            standardButton(Dialog.Ok).text = Rules.T.refillOk
+            standardButton(Dialog.Cancel).text = Rules.T.refillCancel
+        }
 
         // the last duration, wholly selected, takes the keys
         onOpened: {

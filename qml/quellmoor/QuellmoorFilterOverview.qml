@@ -8,8 +8,8 @@ import "QuellmoorFilterRules.js" as FilterRules
 // The filter line's list of saved filters: a tap opens a filter's status; a button adds
 // a filter. Only the devices this shell serves are listed (a device that has not said
 // what it is yet is listed until it has); each row names the filter's address and port
-// and says in words whether it answers. The rows are the controller's overview records,
-// updated in place.
+// and says in words whether it answers (what was last known of it while the controller
+// asks it again). The rows are the controller's overview records, updated in place.
 ShellScreen {
     id: screen
 
@@ -55,8 +55,8 @@ ShellScreen {
             return
         }
         var name = String(device["devicename"])
-        var state = FilterRules.reachState(device["deviceisactive"], device["devicewlanstatus"],
-                                           device["serialnumber"])
+        // while the controller asks the filter again, what was last known of it
+        var state = mainWindow.shownReach(device)
         var row = { "slot": slot, "devicename": name, "ipaddress": String(device["ipaddress"]),
                     "devicetypeenum": Number(device["devicetypeenum"]), "reach": state,
                     "connection": FilterRules.connectionLine(device["ipaddress"], screen.savedPort(name),

@@ -39,7 +39,16 @@ var T = {
     refillStopHint: "00:00 = Stop / Abbruch",
     refillInitial: "00:00",
     commandRefused: "Befehl vom Filter abgelehnt",
-    commandNotDelivered: "Filter antwortet nicht: Befehl nicht gesendet"
+    commandNotDelivered: "Filter antwortet nicht: Befehl nicht gesendet",
+    // the refill dialog's buttons
+    refillOk: "OK",
+    refillCancel: "Abbrechen"
+}
+
+// The manual-control notice once the filter has answered: a command it did not get is
+// no longer the state of things; a refusal stays until the next command.
+function noticeAfterAnswer(notice) {
+    return notice === T.commandNotDelivered ? "" : notice
 }
 
 // Run and stop of the held buttons (filter belt, jet pump): 30 seconds, then 0.
@@ -128,10 +137,37 @@ function addField(field) {
 
 var portInitial = "30000"
 
-// The name a save keeps: as the device form keeps it (a blank left at the end of a
-// name cut at the limit goes).
+// The name a save keeps and checks against the saved ones: without blanks at either
+// end ("Neu 1 " is "Neu 1"), and as the device form keeps it.
 function nameToSave(text, limit) {
-    return DeviceForm.nameToSave(text, limit)
+    return DeviceForm.nameToSave(String(text).trim(), limit)
+}
+
+// What a field takes of a typed or pasted text: the characters its pattern allows, up
+// to its length. {text, dropped (characters left out), cut (cut at the length)}.
+function takeInput(field, text) {
+    var f = addField(field)
+    var s = String(text)
+    var kept = ""
+    for (var i = 0; i < s.length; ++i) {
+        var c = s.charAt(i)
+        if (f.pattern.test(c))
+            kept += c
+    }
+    var dropped = kept.length < s.length
+    var cut = kept.length > f.maxLength
+    return { text: cut ? kept.substring(0, f.maxLength) : kept, dropped: dropped, cut: cut }
+}
+
+// What the form says of what a field did not take ("" when it took everything).
+function inputNoteText(field, taken, style, language) {
+    var label = addFieldLabel(field, style, language) + ": "
+    var lines = []
+    if (taken.dropped)
+        lines.push(label + style.text(style.str_QuellmoorZeichenEntfernt, language))
+    if (taken.cut)
+        lines.push(label + style.text(style.str_QuellmoorGekuerzt, language).replace("%1", String(addField(field).maxLength)))
+    return lines.join("\n")
 }
 
 // A field's label as the form shows it (the same words a refusal names it with).
@@ -220,6 +256,14 @@ function reachState(deviceIsActive, wlanStatus, serialText) {
     if (w < 0)
         return "pending"
     return String(serialText) === connectingFailedText ? "noAnswer" : "pending"
+}
+
+// What a row shows: what the record says, but while the controller only says that it
+// asks the filter (again), what was last known of it (`last`, undefined for nothing).
+function shownReach(reported, last) {
+    if (reported === "pending" && (last === "answers" || last === "noAnswer"))
+        return last
+    return reported
 }
 
 var reachKeys = {

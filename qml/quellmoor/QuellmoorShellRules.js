@@ -7,6 +7,7 @@
 .import "../shell/BackCodes.js" as BackCode
 .import OrvaneQmlEnums 1.0 as E
 .import "../AppStyle.js" as AppStyle
+.import "QuellmoorFilterRules.js" as FilterRules
 
 var W = {
     StartWindow: E.OrvaneEnums.AppWindow_StartWindow,
@@ -70,7 +71,8 @@ function oneOf(value, list) {
 // A back rule: its number and what the shell does after it has shown the left button.
 //   show        the document that replaces the shown screen ("" for none)
 //   backButton  the back button's opacity afterwards (-1 leaves it)
-//   homeButton  the left button's opacity afterwards (-1 leaves it at 1)
+//   homeButton  the left button's opacity afterwards (-1: as the shown screen has it,
+//               refreshShown)
 //   title       the first title line afterwards (null leaves it)
 //   subtitle    the second title line afterwards (null leaves it)
 //   closePopups emit closeQMLPopUp
@@ -105,9 +107,9 @@ function back(popUpAktiv, fenster) {
     // The app information screen names itself AppWindow_AppInfos in both shells; back
     // leads from it to the main menu like from the line's own info screen.
     if (oneOf(fenster, [W.WlanConfig, W.Info, W.FilterOverview, W.AppSettings, W.AppInfos]))
-        return backRule(10, { show: S.main, title: mainMenuTitle, homeButton: 0, backButton: 0 })
+        return backRule(10, { show: S.main, title: mainMenuTitle, backButton: 0 })
     if (oneOf(fenster, [W.WlanHistory, W.WlanNetworks]))
-        return backRule(11, { show: S.wlanConfig, homeButton: 0, backButton: 1 })
+        return backRule(11, { show: S.wlanConfig, backButton: 1 })
     var fromAlarmParameter = backFromAlarmParameter(popUpAktiv, fenster)
     if (fromAlarmParameter !== null)
         return fromAlarmParameter
@@ -282,4 +284,23 @@ function swallowsPress(press, last, changedAt, interval, distance) {
     if (dt < 0 || dt > interval)
         return false
     return Math.abs(press.x - last.x) <= distance && Math.abs(press.y - last.y) <= distance
+}
+
+// ---- the refresh button and the opened filter's answer ----
+
+// The screens without the refresh button: the Wi-Fi pages, whose lists no read of a
+// filter changes. Every other screen shows it, whichever screen was shown before.
+var screensWithoutRefresh = ["QuellmoorWlanConfig.qml", "WlanHistoryWindow.qml", "WlanNetworksWindow.qml"]
+
+function refreshShown(file) {
+    return screensWithoutRefresh.indexOf(String(file)) < 0
+}
+
+// Whether an overview record of the controller says that the opened filter `name` did
+// not answer (its connection refused, or its job ended without an answer): the wait for
+// it ends then, not at the time-out.
+function noAnswerReported(device, name) {
+    return String(device["devicename"]) === String(name)
+            && FilterRules.reachState(device["deviceisactive"], device["devicewlanstatus"],
+                                      device["serialnumber"]) === "noAnswer"
 }

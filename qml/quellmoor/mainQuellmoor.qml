@@ -5,6 +5,7 @@ import OrvaneQmlEnums 1.0
 import orvane.lib 1.0
 import "../AppStyle.js" as AppStyle
 import "QuellmoorShellRules.js" as Rules
+import "QuellmoorFilterRules.js" as FilterRules
 import "../controls"
 import "../shell"
 
@@ -22,9 +23,12 @@ import "../shell"
 // addDeviceButtonClicked(ipaddress) (hands the address to the add-filter form as
 // addFilterAddress), backButtonClicked(), refreshButtonClicked(),
 // openFilter(name, ipaddress, deviceType) (makes a saved device the opened one, shows its
-// filter status and reads it at once, busy until it answers) and logoStripHeight (height
-// of the screens' logo strip). Each screen's title lines are set when it announces
-// itself (screenTitleRows of the rules).
+// filter status and reads it at once, busy until it answers), shownReach(device) (what a
+// filter overview row says of an overview record, what was last known of the device while
+// the controller asks it again) and logoStripHeight (height of the screens' logo strip).
+// Each screen's title lines and refresh button are set when it announces itself
+// (screenTitleRows and refreshShown of the rules). Every busy state ends when the opened
+// filter answers, or when the controller reports that it does not.
 ApplicationWindow {
     id: mainWindow
 
@@ -71,6 +75,9 @@ ApplicationWindow {
     property string filterAuswahlName: ""
     property string filterAuswahlFarbe: AppStyle.textColor
     property string deviceNameButtonText: Rules.filterSelectionText
+    // what was last known of each saved device (its name: "answers", "noAnswer", ...),
+    // which the filter overview shows while the controller asks it again
+    property var knownReach: ({})
 
     // ---- for code outside this file (the tests) ----
     property string currentScreen: ""
@@ -153,15 +160,28 @@ ApplicationWindow {
         orvaneLib.refreshDeviceState()
     }
 
-    // The opened filter answered: the busy state of its opening ends and a no-answer
-    // note in the title goes.
+    // The opened filter answered: every busy state ends (that of its opening and one a
+    // refresh started, on whatever screen) and a no-answer note in the title goes.
     function filterAnswered() {
-        if (priv.awaitingAnswer) {
-            priv.awaitingAnswer = false
-            if (busyIndicationMainRunning)
-                setBusyIndicationMainRunning(false)
-        }
+        priv.awaitingAnswer = false
+        if (busyIndicationMainRunning)
+            setBusyIndicationMainRunning(false)
         hauptmenuZeileText = Rules.subtitleAfterAnswer(hauptmenuZeileText, currentScreen, deviceName)
+    }
+
+    // The opened filter gave no answer (the time-out, or the controller says so): the
+    // busy state ends and the title's second line says so.
+    function filterNotAnswering() {
+        priv.awaitingAnswer = false
+        setBusyIndicationMainRunning(false)
+        hauptmenuZeileText = Rules.noAnswerText
+    }
+
+    // What a row of the filter overview says of the device of an overview record.
+    function shownReach(device) {
+        return FilterRules.shownReach(FilterRules.reachState(device["deviceisactive"], device["devicewlanstatus"],
+                                                             device["serialnumber"]),
+                                      knownReach[String(device["devicename"])])
     }
 
     function backButtonClicked() {
@@ -278,8 +298,10 @@ ApplicationWindow {
             priv.changedAt = Date.now()
             settleTimer.restart()
         }
-        // every screen shows its own title, whatever the screen before showed
+        // every screen shows its own title and refresh button, whatever the screen
+        // before showed
         onAnnounced: function(file, again) {
+            mainWindow.homeButtonOpacity = Rules.refreshShown(file) ? 1 : 0
             var t = Rules.screenTitle(file, mainWindow.deviceName)
             if (t !== null) {
                 mainWindow.hauptmenueName = t.title
@@ -321,10 +343,8 @@ ApplicationWindow {
 
         interval: Rules.busyLimitMs
         onTriggered: {
-            if (!mainWindow.busyIndicationMainRunning)
-                return
-            mainWindow.setBusyIndicationMainRunning(false)
-            mainWindow.hauptmenuZeileText = Rules.noAnswerText
+            if (mainWindow.busyIndicationMainRunning)
+                mainWindow.filterNotAnswering()
         }
     }
 
@@ -346,6 +366,14 @@ ApplicationWindow {
             // its answer
             if (!priv.showing)
                 mainWindow.filterAnswered()
+        }
+        // The controller's word on a saved device: what is known of it is kept for the
+        // filter overview, and the opened filter reported unreachable ends the wait.
+        function onAddDeviceToOverviewList(device, fwVersion, index, size) {
+            mainWindow.knownReach[String(device["devicename"])] = mainWindow.shownReach(device)
+            if (mainWindow.filterIsSet === 1 && mainWindow.busyIndicationMainRunning
+                    && Rules.noAnswerReported(device, mainWindow.deviceName))
+                mainWindow.filterNotAnswering()
         }
     }
 
@@ -466,8 +494,11 @@ ApplicationWindow {
                     color: AppStyle.textColor
                     font.family: AppStyle.Schriftart
                     font.pixelSize: 1.25 * mainWindow.fontpixelsizetext
+                    // a long line (the note of an unknown start filter) wraps before it
+                    // shrinks, and shrinks no further than a readable size
                     fontSizeMode: Text.Fit
-                    minimumPixelSize: 8
+                    minimumPixelSize: Math.floor(0.6 * mainWindow.fontpixelsizetext)
+                    wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignTop
                     elide: Text.ElideRight

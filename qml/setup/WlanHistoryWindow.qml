@@ -2,12 +2,15 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import "../AppStyle.js" as AppStyle
 import "../shell"
+import "../controls"
 import "WlanRules.js" as Rules
 
 // The saved Wi-Fi profiles: a tap makes a profile the last-used Wi-Fi values and goes
 // back to a new Wi-Fi form, the bin of a row deletes the profile. The rows hold no
-// password: the controller takes a chosen profile's password from its own store.
+// password: the controller takes a chosen profile's password from its own store. An
+// empty list says so.
 ShellScreen {
     id: screen
     screenName: "WlanHistoryWindow.qml"
@@ -81,6 +84,15 @@ ShellScreen {
                         onClicked: screen.choose(index)
                         onDeleteButtonClicked: orvaneLib.readWlanSettings()
                     }
+                }
+                FitText {
+                    objectName: "emptyText"
+                    anchors.fill: wlanList
+                    anchors.margins: 20
+                    visible: wlanModel.count === 0
+                    text: AppStyle.text(AppStyle.str_QuellmoorWlanKeinProfil)
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: Math.max(1, mainWindow.height / 30)
                 }
             }
         }

@@ -104,17 +104,17 @@ ShellScreen {
                 color: "#424246"
             }
 
-            Cell { boxHeight: infoBox.height; text: "App Version"; horizontalAlignment: Text.AlignLeft }
+            Cell { boxHeight: infoBox.height; text: AppStyle.text(AppStyle.str_AppInfoVersion); horizontalAlignment: Text.AlignLeft }
             Cell { boxHeight: infoBox.height; objectName: "appVersionText"; text: AppStyle.AppVersion; horizontalAlignment: Text.AlignRight }
             Separator {}
-            Cell { boxHeight: infoBox.height; text: "Min. FW Version"; horizontalAlignment: Text.AlignLeft }
+            Cell { boxHeight: infoBox.height; text: AppStyle.text(AppStyle.str_AppInfoMinFirmware); horizontalAlignment: Text.AlignLeft }
             Cell { boxHeight: infoBox.height; objectName: "minFwVersionText"; text: AppStyle.MinFWVersion; horizontalAlignment: Text.AlignRight }
             Separator {}
             Cell {
                 boxHeight: infoBox.height
                 Layout.columnSpan: 2
                 share: 1 / 3
-                text: "Alarm Log"
+                text: AppStyle.text(AppStyle.str_AppInfoAlarmLog)
                 horizontalAlignment: Text.AlignHCenter
             }
         }

@@ -23,6 +23,9 @@ function findNamed(root, name) {
 // Types `text` into the field `name` of the shown screen, as the user does.
 function typeInto(shell, walk, name, text) {
     var field = findNamed(top(shell), name)
+    // a user looks at a new screen before tapping it (a tap where the last one was, right
+    // after a screen change, counts as the second half of a double tap)
+    walk.tryVerify(function() { return shell.screenSettling !== true }, 30000)
     walk.mouseClick(field)
     walk.tryVerify(function() { return field.activeFocus }, 5000)
     for (var i = 0; i < text.length; ++i)
@@ -126,6 +129,8 @@ var entries = [
         open: function(shell, sim) {
             openFilter(shell)
             shell.showScreen("QuellmoorFilterDetailsWindow.qml")
+            // an answer would end the busy state at once
+            sim.setFaultMode(0, "NoAnswer")
             shell.setBusyIndicationMainRunning(true)
         },
         ready: function(shell) { return shell.busyIndicationMainRunning }
@@ -208,8 +213,62 @@ var entries = [
             return shell.currentScreen === "QuellmoorAlarmSettings.qml" && top(shell).email1Text === "teich@example.org"
                 && top(shell).mobile1Text === "Handy" && !shell.busyIndicationMainRunning
         }
+    },
+    {
+        // a filter whose connection is refused: said at once, no spinner left running
+        shot: "quellmoor_filter_refused",
+        open: function(shell, sim) {
+            addSilentFilter(shell, sim)
+            openFilter(shell, "Stummer Filter")
+        },
+        ready: function(shell) {
+            return shell.currentScreen === "QuellmoorFilterControl.qml" && !shell.busyIndicationMainRunning
+                && shell.hauptmenuZeileText === "Keine Antwort vom Filter"
+        }
+    },
+    {
+        // the filter overview opened again: the filter that did not answer still says so
+        shot: "quellmoor_filter_overview_known",
+        open: function(shell, sim) {
+            addSilentFilter(shell, sim)
+            top(shell).openOverview()
+        },
+        ready: function(shell) {
+            var rows = top(shell).rows
+            return shell.currentScreen === "QuellmoorFilterOverview.qml" && rows.count === 3
+                && rows.get(2).reach === "noAnswer"
+        }
+    },
+    {
+        // a pasted or typed name longer than a name may be: cut, and the form says so
+        shot: "quellmoor_add_filter_cut",
+        open: function(shell, sim, walk) {
+            top(shell).openOverview()
+            top(shell).addButton.clicked()
+            typeInto(shell, walk, "nameField", "Teich am Haus mit Koi und Goldfischen")
+        },
+        ready: function(shell) {
+            return shell.currentScreen === "QuellmoorAddFilter.qml" && top(shell).refusal.text !== ""
+        }
+    },
+    {
+        // the longest name a filter can have, not in the list: the note wraps
+        shot: "quellmoor_unknown_start_filter_long",
+        open: function(shell, sim) {
+            shell.startFilterName = "Teich am Haus mit Koi u"
+            shell.openStartFilter()
+            shell.startFilterName = ""
+        },
+        ready: function(shell) { return shell.hauptmenuZeileText.indexOf("Teich am Haus mit Koi u") >= 0 }
     }
 ]
+
+// A filter at a port where nothing listens, "Stummer Filter", in the device list.
+function addSilentFilter(shell, sim) {
+    if (shell.controller.getIndexOfDeviceName("Stummer Filter") < 0)
+        shell.controller.addDeviceToSettings("127.0.0.1", "Stummer Filter", "", String(sim.closedPort()),
+                                             "1234", false, false, "")
+}
 
 // The main menu naming a start filter that is not in the device list, in German and in
 // the two languages with the longest texts, Vietnamese (2) and French (3).
@@ -264,9 +323,7 @@ var setupEntries = [
     {
         shot: "quellmoor_filter_overview_silent",
         open: function(shell, sim) {
-            if (shell.controller.getIndexOfDeviceName("Stummer Filter") < 0)
-                shell.controller.addDeviceToSettings("127.0.0.1", "Stummer Filter", "", String(sim.closedPort()),
-                                                     "1234", false, false, "")
+            addSilentFilter(shell, sim)
             top(shell).openOverview()
             shell.refreshButtonClicked()
         },

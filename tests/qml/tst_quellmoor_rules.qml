@@ -50,14 +50,14 @@ TestCase {
             { tag: "filter details", code: 0, win: qDetails, rule: 7, show: "QuellmoorFilterControl.qml", back: 1, home: -1, title: null, subtitle: null, close: false },
             { tag: "history", code: 0, win: qHistory, rule: 8, show: "QuellmoorFilterDetailsWindow.qml", back: 1, home: -1, title: null, subtitle: null, close: false },
             { tag: "add filter", code: 0, win: qAdd, rule: 9, show: "QuellmoorFilterOverview.qml", back: 1, home: -1, title: null, subtitle: null, close: false },
-            { tag: "wlan form", code: 0, win: qWlan, rule: 10, show: "QuellmoorMainWindow.qml", back: 0, home: 0, title: "Hauptmenü", subtitle: null, close: false },
-            { tag: "line info", code: 0, win: qInfo, rule: 10, show: "QuellmoorMainWindow.qml", back: 0, home: 0, title: "Hauptmenü", subtitle: null, close: false },
-            { tag: "filter overview", code: 0, win: qOverview, rule: 10, show: "QuellmoorMainWindow.qml", back: 0, home: 0, title: "Hauptmenü", subtitle: null, close: false },
-            { tag: "app settings", code: 0, win: qAppSet, rule: 10, show: "QuellmoorMainWindow.qml", back: 0, home: 0, title: "Hauptmenü", subtitle: null, close: false },
+            { tag: "wlan form", code: 0, win: qWlan, rule: 10, show: "QuellmoorMainWindow.qml", back: 0, home: -1, title: "Hauptmenü", subtitle: null, close: false },
+            { tag: "line info", code: 0, win: qInfo, rule: 10, show: "QuellmoorMainWindow.qml", back: 0, home: -1, title: "Hauptmenü", subtitle: null, close: false },
+            { tag: "filter overview", code: 0, win: qOverview, rule: 10, show: "QuellmoorMainWindow.qml", back: 0, home: -1, title: "Hauptmenü", subtitle: null, close: false },
+            { tag: "app settings", code: 0, win: qAppSet, rule: 10, show: "QuellmoorMainWindow.qml", back: 0, home: -1, title: "Hauptmenü", subtitle: null, close: false },
             // the shared app information screen names itself 6: back leads to the menu
-            { tag: "app information", code: 0, win: appInfo, rule: 10, show: "QuellmoorMainWindow.qml", back: 0, home: 0, title: "Hauptmenü", subtitle: null, close: false },
-            { tag: "saved wlan profiles", code: 0, win: wlanHist, rule: 11, show: "QuellmoorWlanConfig.qml", back: 1, home: 0, title: null, subtitle: null, close: false },
-            { tag: "wlan networks", code: 0, win: wlanNet, rule: 11, show: "QuellmoorWlanConfig.qml", back: 1, home: 0, title: null, subtitle: null, close: false },
+            { tag: "app information", code: 0, win: appInfo, rule: 10, show: "QuellmoorMainWindow.qml", back: 0, home: -1, title: "Hauptmenü", subtitle: null, close: false },
+            { tag: "saved wlan profiles", code: 0, win: wlanHist, rule: 11, show: "QuellmoorWlanConfig.qml", back: 1, home: -1, title: null, subtitle: null, close: false },
+            { tag: "wlan networks", code: 0, win: wlanNet, rule: 11, show: "QuellmoorWlanConfig.qml", back: 1, home: -1, title: null, subtitle: null, close: false },
             { tag: "start", code: 0, win: start_, rule: 0, show: "", back: -1, home: -1, title: null, subtitle: null, close: false },
             { tag: "main menu", code: 0, win: qMain, rule: 0, show: "", back: -1, home: -1, title: null, subtitle: null, close: false },
             // back on the alarm parameters leads to the filter details they were opened from
@@ -510,5 +510,136 @@ TestCase {
                 "Wi-Fi networks: the networks nearby that this device finds.\nThis computer does not search for Wi-Fi networks: the list stays empty.")
         // a mobile platform's scan fills the list: no word of it staying empty
         compare(Filter.networksText(1, AppStyle, 1), "Wi-Fi networks: the networks nearby that this device finds.")
+    }
+
+    // ---- what the shell says of the opened filter ----
+
+    // Which screens show the refresh button: all but the Wi-Fi pages, whatever screen
+    // was shown before (back rules leave the button to this table).
+    function test_refreshShown_data() {
+        return [
+            { tag: "main menu", file: "QuellmoorMainWindow.qml", shown: true },
+            { tag: "filter overview", file: "QuellmoorFilterOverview.qml", shown: true },
+            { tag: "add filter", file: "QuellmoorAddFilter.qml", shown: true },
+            { tag: "filter status", file: "QuellmoorFilterControl.qml", shown: true },
+            { tag: "alarm recipients", file: "QuellmoorAlarmSettings.qml", shown: true },
+            { tag: "app info", file: "InfoWindow.qml", shown: true },
+            { tag: "wlan page", file: "QuellmoorWlanConfig.qml", shown: false },
+            { tag: "saved profiles", file: "WlanHistoryWindow.qml", shown: false },
+            { tag: "networks", file: "WlanNetworksWindow.qml", shown: false }
+        ]
+    }
+
+    function test_refreshShown(data) {
+        compare(Shell.refreshShown(data.file), data.shown)
+    }
+
+    function record(name, active, wlan, serial) {
+        return { devicename: name, deviceisactive: active, devicewlanstatus: wlan, serialnumber: serial }
+    }
+
+    // An overview record of the controller that says the opened filter does not answer
+    // (its connection refused or its job timed out) ends the wait at once.
+    function test_noAnswerReported_data() {
+        return [
+            { tag: "opened filter failed", device: record("Sim 1", 1, 0, "Connecting failed..."), name: "Sim 1", said: true },
+            { tag: "another filter failed", device: record("Sim 2", 1, 0, "Connecting failed..."), name: "Sim 1", said: false },
+            { tag: "being asked", device: record("Sim 1", 1, -1, "Connecting to 127.0.0.1..."), name: "Sim 1", said: false },
+            { tag: "not asked yet", device: record("Sim 1", 1, 0, " "), name: "Sim 1", said: false },
+            { tag: "answered before", device: record("Sim 1", 1, 2, "SN: 40123"), name: "Sim 1", said: false },
+            { tag: "switched off", device: record("Sim 1", 0, 0, " "), name: "Sim 1", said: false }
+        ]
+    }
+
+    function test_noAnswerReported(data) {
+        compare(Shell.noAnswerReported(data.device, data.name), data.said)
+    }
+
+    // A row keeps what was last known of its filter while the controller only says it
+    // is being asked (again); a real answer, a failure or switching it off replace it.
+    function test_shownReach_data() {
+        return [
+            { tag: "nothing known", reported: "pending", last: undefined, shown: "pending" },
+            { tag: "failed, asked again", reported: "pending", last: "noAnswer", shown: "noAnswer" },
+            { tag: "answered, asked again", reported: "pending", last: "answers", shown: "answers" },
+            { tag: "failed, now answers", reported: "answers", last: "noAnswer", shown: "answers" },
+            { tag: "answered, now fails", reported: "noAnswer", last: "answers", shown: "noAnswer" },
+            { tag: "switched off", reported: "off", last: "answers", shown: "off" },
+            { tag: "switched on again", reported: "pending", last: "off", shown: "pending" }
+        ]
+    }
+
+    function test_shownReach(data) {
+        compare(Filter.shownReach(data.reported, data.last), data.shown)
+    }
+
+    // The manual-control notice once the filter answers: a command it did not get is no
+    // longer the state; a refusal stays until the next command.
+    function test_noticeAfterAnswer_data() {
+        return [
+            { tag: "not delivered", notice: "Filter antwortet nicht: Befehl nicht gesendet", after: "" },
+            { tag: "refused", notice: "Befehl vom Filter abgelehnt", after: "Befehl vom Filter abgelehnt" },
+            { tag: "none", notice: "", after: "" }
+        ]
+    }
+
+    function test_noticeAfterAnswer(data) {
+        compare(Filter.noticeAfterAnswer(data.notice), data.after)
+    }
+
+    // What the add form's fields take of a typed or pasted text, and what they say of it.
+    function test_takeInput_data() {
+        return [
+            { tag: "plain name", field: "name", text: "Teich", want: { text: "Teich", dropped: false, cut: false } },
+            { tag: "bell", field: "name", text: "Te\u0007ich", want: { text: "Teich", dropped: true, cut: false } },
+            { tag: "dollar", field: "name", text: "$do$Teich", want: { text: "doTeich", dropped: true, cut: false } },
+            { tag: "DEL and C1", field: "name", text: "a\u007fb\u0085c", want: { text: "abc", dropped: true, cut: false } },
+            { tag: "blanks stay in a name", field: "name", text: " Neu 1 ", want: { text: " Neu 1 ", dropped: false, cut: false } },
+            { tag: "name of 23", field: "name", text: "abcdefghijklmnopqrstuvw", want: { text: "abcdefghijklmnopqrstuvw", dropped: false, cut: false } },
+            { tag: "name of 24", field: "name", text: "abcdefghijklmnopqrstuvwx", want: { text: "abcdefghijklmnopqrstuvw", dropped: false, cut: true } },
+            { tag: "dropped and cut", field: "name", text: "$abcdefghijklmnopqrstuvwxyz", want: { text: "abcdefghijklmnopqrstuvw", dropped: true, cut: true } },
+            { tag: "blank in the address", field: "address", text: "10.0.0.1 ", want: { text: "10.0.0.1", dropped: true, cut: false } },
+            { tag: "letter in the PIN", field: "pin", text: "12a4", want: { text: "124", dropped: true, cut: false } },
+            { tag: "PIN of 9", field: "pin", text: "123456789", want: { text: "12345678", dropped: false, cut: true } },
+            { tag: "port of 6", field: "port", text: "300001", want: { text: "30000", dropped: false, cut: true } },
+            { tag: "empty", field: "name", text: "", want: { text: "", dropped: false, cut: false } }
+        ]
+    }
+
+    function test_takeInput(data) {
+        compare(Filter.takeInput(data.field, data.text), data.want)
+    }
+
+    function test_inputNoteText_data() {
+        return [
+            { tag: "dropped, German", field: "name", taken: { dropped: true, cut: false }, language: 0,
+              text: "Name: nicht erlaubte Zeichen wurden entfernt." },
+            { tag: "cut, German", field: "name", taken: { dropped: false, cut: true }, language: 0,
+              text: "Name: auf 23 Zeichen gekürzt." },
+            { tag: "both, English", field: "name", taken: { dropped: true, cut: true }, language: 1,
+              text: "Name: characters that are not allowed were removed.\nName: cut to 23 characters." },
+            { tag: "address, German", field: "address", taken: { dropped: true, cut: false }, language: 0,
+              text: "IP Adresse: nicht erlaubte Zeichen wurden entfernt." },
+            { tag: "nothing", field: "name", taken: { dropped: false, cut: false }, language: 0, text: "" }
+        ]
+    }
+
+    function test_inputNoteText(data) {
+        compare(Filter.inputNoteText(data.field, data.taken, AppStyle, data.language), data.text)
+    }
+
+    // The name a save keeps and checks: without blanks at either end.
+    function test_nameToSave_data() {
+        return [
+            { tag: "plain", text: "Neu 1", want: "Neu 1" },
+            { tag: "blank at the end", text: "Neu 1 ", want: "Neu 1" },
+            { tag: "blanks around", text: "  Neu 1  ", want: "Neu 1" },
+            { tag: "inner blanks stay", text: "Neu  1", want: "Neu  1" },
+            { tag: "blanks only", text: "   ", want: "" }
+        ]
+    }
+
+    function test_nameToSave(data) {
+        compare(Filter.nameToSave(data.text, 23), data.want)
     }
 }

@@ -101,6 +101,16 @@ TestCase {
             keyClick(text.charAt(i))
     }
 
+    // Pastes `text` into `field`, as a text copied elsewhere.
+    function pasteInto(field, text) {
+        clipboardSource.text = text
+        clipboardSource.selectAll()
+        clipboardSource.copy()
+        mouseClick(field)
+        tryCompare(field, "activeFocus", true)
+        keySequence(StandardKey.Paste)
+    }
+
     function clearField(field) {
         mouseClick(field)
         tryCompare(field, "activeFocus", true)
@@ -189,53 +199,88 @@ TestCase {
         compare(part("nameField").text, data.name)
     }
 
-    // The name field takes no more than a device name may have; the saved name is the
-    // one the field shows.
-    function test_addFormNameLimit() {
+    // The name field takes no more than a device name may have, and says so when it cuts
+    // a longer text, typed or pasted; the saved name is the one the field shows.
+    function test_addFormNameLimit_data() {
+        return [
+            { tag: "typed", paste: false },
+            { tag: "pasted", paste: true }
+        ]
+    }
+
+    function test_addFormNameLimit(data) {
         openAddForm()
         var typed = "Teich am Haus mit Koi und Goldfischen"
-        typeInto(part("nameField"), typed)
+        if (data.paste)
+            pasteInto(part("nameField"), typed)
+        else
+            typeInto(part("nameField"), typed)
         compare(part("nameField").text, typed.substring(0, 23))
+        verify(shownText("Name: auf 23 Zeichen gekürzt.") !== null,
+               "the cut is said; the form shows " + JSON.stringify(part("refusalText").text))
         typeInto(part("addressField"), "127.0.0.1")
         tap("Speichern")
         tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml")
         compare(savedNames(), ["Sim 1", typed.substring(0, 23)])
     }
 
+    // A blank at either end of a name is no part of it: a name that differs from a
+    // saved one only by such blanks is that name, and is refused; a new one is saved
+    // without them.
+    function test_addFormTrimsTheName_data() {
+        return [
+            { tag: "blank at the end", name: "Sim 1 " },
+            { tag: "blanks around", name: "  Sim 1  " }
+        ]
+    }
+
+    function test_addFormTrimsTheName(data) {
+        openAddForm()
+        typeInto(part("nameField"), data.name)
+        typeInto(part("addressField"), "127.0.0.1")
+        tap("Speichern")
+        compare(shell.currentScreen, "QuellmoorAddFilter.qml")
+        verify(shownText("Steuerung nicht gespeichert:\nDiesen Namen hat schon eine andere Steuerung.") !== null,
+               "refused as taken; the form shows " + JSON.stringify(part("refusalText").text))
+        compare(savedNames(), ["Sim 1"])
+        // a new name is saved as it reads
+        clearField(part("nameField"))
+        typeInto(part("nameField"), " Neu 1 ")
+        tap("Speichern")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml")
+        compare(savedNames(), ["Sim 1", "Neu 1"])
+    }
+
     // Control characters and "$" would end a line or a token of the device protocol:
-    // a pasted text that holds one is not taken, and the save names the field.
+    // they are not taken, typed or pasted, and the form says so.
     function test_addFormControlCharacters_data() {
         return [
-            { tag: "bell in the name", field: "nameField", text: "Teich\u0007",
-              message: "Steuerung nicht gespeichert:\nName ist leer." },
-            { tag: "line break in the name", field: "nameField", text: "Teich\nneu",
-              message: "Steuerung nicht gespeichert:\nName ist leer." },
-            { tag: "command in the address", field: "addressField", text: "127.0.0.1$do$7",
-              message: "Steuerung nicht gespeichert:\nIP Adresse ist leer." },
-            { tag: "tab in the address", field: "addressField", text: "127.0.0.1\t",
-              message: "Steuerung nicht gespeichert:\nIP Adresse ist leer." }
+            { tag: "bell in the name", field: "nameField", text: "Teich\u0007", kept: "Teich",
+              message: "Name: nicht erlaubte Zeichen wurden entfernt." },
+            { tag: "line break in the name", field: "nameField", text: "Teich\nneu", kept: "Teichneu",
+              message: "Name: nicht erlaubte Zeichen wurden entfernt." },
+            { tag: "dollar typed in the name", field: "nameField", text: "Teich$", typed: true, kept: "Teich",
+              message: "Name: nicht erlaubte Zeichen wurden entfernt." },
+            { tag: "command in the address", field: "addressField", text: "127.0.0.1$do$7", kept: "127.0.0.1do7",
+              message: "IP Adresse: nicht erlaubte Zeichen wurden entfernt." },
+            { tag: "tab in the address", field: "addressField", text: "127.0.0.1\t", kept: "127.0.0.1",
+              message: "IP Adresse: nicht erlaubte Zeichen wurden entfernt." },
+            { tag: "letter typed in the PIN", field: "pinField", text: "12a4", typed: true, kept: "124",
+              message: "Pin: nicht erlaubte Zeichen wurden entfernt." }
         ]
     }
 
     function test_addFormControlCharacters(data) {
         openAddForm()
-        if (data.field !== "nameField")
-            typeInto(part("nameField"), "Teich")
-        else
-            typeInto(part("addressField"), "127.0.0.1")
-        clipboardSource.text = data.text
-        clipboardSource.selectAll()
-        clipboardSource.copy()
         var field = part(data.field)
-        mouseClick(field)
-        tryCompare(field, "activeFocus", true)
-        keySequence(StandardKey.Paste)
-        compare(field.text, "")
-        tap("Speichern")
-        compare(shell.currentScreen, "QuellmoorAddFilter.qml")
-        compare(savedNames(), ["Sim 1"])
+        if (data.typed)
+            typeInto(field, data.text)
+        else
+            pasteInto(field, data.text)
+        compare(field.text, data.kept)
         verify(shownText(data.message) !== null, "shown: " + JSON.stringify(data.message)
                + ", the form shows " + JSON.stringify(part("refusalText").text))
+        compare(savedNames(), ["Sim 1"])
     }
 
     function test_addFormSavesAGoodFilter() {
@@ -367,5 +412,107 @@ TestCase {
         tryCompare(shell, "currentScreen", "QuellmoorWlanConfig.qml")
         verify(shownText("Saved Wi-Fi profiles: the Wi-Fi access data this app keeps.\n1 profile(s) saved.") !== null,
                "one profile counted")
+    }
+
+    // The saved profiles list says that it is empty, as the networks list does.
+    function test_wlanProfilesListSaysWhenEmpty() {
+        // no profile kept from an earlier test
+        var ssids = []
+        var collect = function (ssid) { ssids.push(ssid) }
+        shell.controller.addWlanToList.connect(collect)
+        shell.controller.readWlanSettings()
+        shell.controller.addWlanToList.disconnect(collect)
+        for (var i = 0; i < ssids.length; ++i)
+            shell.controller.removeWlanSettingFromList(ssids[i])
+        tap("WLAN Einstellungen")
+        tryCompare(shell, "currentScreen", "QuellmoorWlanConfig.qml")
+        tap("Gespeicherte WLAN Profile")
+        tryCompare(shell, "currentScreen", "WlanHistoryWindow.qml")
+        compare(screen().wlanModel.count, 0)
+        var empty = "Noch kein Profil gespeichert: die Liste ist leer."
+        tryVerify(function () { return shownText(empty) !== null }, 30000, "shown: " + empty)
+        // with a profile the list shows it, not the note
+        shell.controller.saveWlanSettings("Teich-WLAN", "geheim123", 2, 0)
+        tryCompare(shell, "backButtonOpacity", 1)
+        mouseClick(shell.shellItems.backButton)
+        tryCompare(shell, "currentScreen", "QuellmoorWlanConfig.qml")
+        tap("Gespeicherte WLAN Profile")
+        tryCompare(shell, "currentScreen", "WlanHistoryWindow.qml")
+        tryCompare(screen().wlanModel, "count", 1)
+        verify(shownText(empty) === null)
+    }
+
+    // ---- one language a screen ----
+
+    // The app information reads in one language, headings and links alike: the shown
+    // one.
+    function test_appInfoInOneLanguage_data() {
+        return [
+            { tag: "German", language: 0,
+              shown: ["App-Version", "Mindest-Firmware", "Alarmprotokoll", "Release Notes", "Datenschutzbestimmungen"],
+              notShown: ["App Version", "Min. FW Version", "Alarm Log", "Privacy policy"] },
+            { tag: "English", language: 1,
+              shown: ["App version", "Minimum firmware", "Alarm log", "Release Notes", "Privacy policy"],
+              notShown: ["App Version", "Min. FW Version", "Alarm Log", "Datenschutzbestimmungen"] }
+        ]
+    }
+
+    function test_appInfoInOneLanguage(data) {
+        AppStyle.language = data.language
+        tap("App Info")
+        tryCompare(shell, "currentScreen", "InfoWindow.qml")
+        for (var i = 0; i < data.shown.length; ++i)
+            verify(shownText(data.shown[i]) !== null, "shown: " + data.shown[i])
+        for (i = 0; i < data.notShown.length; ++i)
+            verify(shownText(data.notShown[i]) === null, "not shown: " + data.notShown[i])
+    }
+
+    // The refill dialog's buttons speak the dialog's German.
+    function test_refillDialogInOneLanguage() {
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml")
+        tap("Sim 1")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml")
+        tap("Filter\nControl")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControlButtons.qml")
+        tap("Water Refill")
+        tryCompare(screen().refillDialog, "opened", true)
+        var dialog = screen().refillDialog
+        verify(findItem(dialog.contentItem.parent, function (it) { return it.text === "Abbrechen" && shown(it) }) !== null,
+               "Abbrechen shown")
+        verify(findItem(dialog.contentItem.parent, function (it) { return it.text === "OK" && shown(it) }) !== null,
+               "OK shown")
+        verify(findItem(dialog.contentItem.parent, function (it) { return it.text === "Cancel" && shown(it) }) === null,
+               "no Cancel")
+        // Abbrechen closes it, and nothing is sent
+        var cancel = findItem(dialog.contentItem.parent, function (it) { return it.text === "Abbrechen" && shown(it) })
+        simHarness.clearRequests(0)
+        mouseClick(cancel)
+        tryCompare(dialog, "visible", false)
+        compare(simHarness.actions(0), [])
+    }
+
+    // ---- the alarm recipients' refused character ----
+
+    // The line that says a character was refused goes with the next save that goes out.
+    function test_alarmRefusedCharacterNoteGoesWithASave() {
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml")
+        tap("Sim 1")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml")
+        tap("Alarm\nEinstellungen")
+        tryCompare(shell, "currentScreen", "QuellmoorAlarmSettings.qml")
+        var field = part("field1")
+        clearField(field)
+        typeInto(field, "a b@c.de")
+        compare(field.text, "ab@c.de")
+        var why = part("why1")
+        verify(shown(why), "the refusal is said")
+        compare(why.text, "Dieses Zeichen ist hier nicht erlaubt.")
+        mouseClick(part("save1"))
+        tryVerify(function () { return !shown(why) }, 30000, "the note goes with the save")
+        tryVerify(function () {
+            return simHarness.commands(0).some(function (c) { return c.indexOf("ab@c.de") >= 0 })
+        }, 30000, "the address was sent")
     }
 }

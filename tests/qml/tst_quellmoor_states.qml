@@ -1,0 +1,238 @@
+import QtQuick
+import QtTest
+import "taps.js" as Taps
+
+// What the filter line's shell says of the opened filter, as a user meets it with the
+// real controller and a simulated drum filter: a busy state ends when the filter
+// answers, whatever screen started it; a command notice of a filter that did not answer
+// goes when it answers again; a filter whose connection is refused is said to give no
+// answer at once; the filter overview keeps a filter's last known state when it opens
+// again; the main menu and the overview always have the refresh button; the note of an
+// unknown start filter wraps instead of shrinking. Every step is a tap on what the user
+// sees.
+TestCase {
+    id: testCase
+
+    name: "QuellmoorStates"
+    when: windowShown
+
+    QuellmoorTestShell { id: testShell }
+
+    property var shell: null
+
+    readonly property string back_: "<back>"
+    readonly property string refresh_: "<refresh>"
+    readonly property string noAnswer: "Keine Antwort vom Filter"
+
+    function init() {
+        simHarness.stopAll()
+        shell = testShell.create(false)
+        verify(shell !== null)
+        shell.requestActivate()
+        tryVerify(function() { return shell.active }, 30000)
+        var ports = simHarness.start(1, "1234", 1)
+        compare(ports.length, 1)
+        testShell.removeAllDevices()
+        testShell.addSimDevices(ports)
+        shell.startUp()
+        compare(shell.currentScreen, "QuellmoorMainWindow.qml")
+    }
+
+    function cleanup() {
+        testShell.destroyShell()
+        simHarness.stopAll()
+    }
+
+    // ---- taps as a user makes them ----
+
+    function screen() {
+        return shell.shellStack.currentItem
+    }
+
+    // A user looks at the new screen before tapping again.
+    function settle() {
+        tryVerify(function() { return shell.screenSettling !== true }, 30000)
+    }
+
+    function button(label) {
+        var item = null
+        tryVerify(function() { item = Taps.itemWithText(screen(), label); return item !== null }, 30000,
+                  "visible: " + JSON.stringify(label))
+        verify(item.width >= Taps.fingerSize && item.height >= Taps.fingerSize,
+               label + " has a size a finger can hit")
+        return item
+    }
+
+    function tap(label) {
+        settle()
+        if (label === back_) {
+            tryCompare(shell, "backButtonOpacity", 1, 30000)
+            mouseClick(shell.shellItems.backButton)
+        } else if (label === refresh_) {
+            tryCompare(shell, "homeButtonOpacity", 1, 30000)
+            mouseClick(shell.shellItems.homeButton)
+        } else {
+            mouseClick(button(label))
+        }
+    }
+
+    function walk(path) {
+        for (var i = 0; i < path.length; ++i)
+            tap(path[i])
+    }
+
+    // the shown filter status of "Sim 1", read and answered
+    function openSim1() {
+        walk(["Filter Übersicht", "Sim 1"])
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
+        tryCompare(screen(), "waterLevelFilter", "31.0 cm", 30000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+    }
+
+    // ---- busy states end on the answer ----
+
+    // A refresh on the alarm recipients while the filter is slow, then back: the filter's
+    // answer ends the busy state the refresh started, long before the time-out, and no
+    // no-answer note appears.
+    function test_refreshBusyEndsOnTheAnswerAfterBack() {
+        openSim1()
+        tap("Alarm\nEinstellungen")
+        tryCompare(shell, "currentScreen", "QuellmoorAlarmSettings.qml", 30000)
+        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        tap(refresh_)
+        verify(shell.busyIndicationMainRunning, "busy after the refresh")
+        tap(back_)
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
+        // the answer comes about 2 s after each request; the time-out would be 45 s
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        verify(!shell.shellItems.busyIndicationMain.running)
+        compare(shell.hauptmenuZeileText, "Sim 1")
+    }
+
+    // ---- the notice of an undelivered command ----
+
+    function test_notDeliveredNoticeGoesWhenTheFilterAnswers() {
+        openSim1()
+        tap("Filter\nControl")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControlButtons.qml", 30000)
+        var buttons = screen()
+        verify(simHarness.setFaultMode(0, "NoAnswer"))
+        tap("Clean / Reset")
+        tryVerify(function() { return Taps.itemWithText(buttons, "Filter antwortet nicht: Befehl nicht gesendet") !== null },
+                  60000, "the undelivered command is named")
+        verify(simHarness.setFaultMode(0, "None"))
+        tap(refresh_)
+        // the filter answers again: the notice goes, the logo is back
+        tryCompare(buttons, "notice", "", 60000)
+        verify(Taps.itemWithText(buttons, "Filter antwortet nicht: Befehl nicht gesendet") === null)
+    }
+
+    // ---- a refused connection ----
+
+    // The controller reports the connection refused: the opening's busy state ends and
+    // the title says the filter does not answer, without waiting for the time-out.
+    function test_refusedConnectionIsSaidAtOnce_data() {
+        return [
+            { tag: "from the overview", path: ["Filter Übersicht", "Sim 1"] },
+            { tag: "from the main menu", path: ["Filter Übersicht", "Sim 1", back_, "Filter Control\nSim 1"] }
+        ]
+    }
+
+    function test_refusedConnectionIsSaidAtOnce(data) {
+        // a filter this controller never reached
+        verify(simHarness.setFaultMode(0, "Refused"))
+        walk(data.path)
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
+        tryCompare(shell, "hauptmenuZeileText", noAnswer, 30000)
+        compare(shell.busyIndicationMainRunning, false)
+        verify(!shell.shellItems.busyIndicationMain.running)
+        // it answers again: the note goes
+        verify(simHarness.setFaultMode(0, "None"))
+        tap(refresh_)
+        tryCompare(screen(), "waterLevelFilter", "31.0 cm", 60000)
+        tryCompare(shell, "hauptmenuZeileText", "Sim 1", 30000)
+    }
+
+    // ---- the overview keeps what it knows ----
+
+    function connectionText(port, state) {
+        return "127.0.0.1  Port " + port + "  \u2013  " + state
+    }
+
+    function test_overviewKeepsTheLastKnownState() {
+        var closed = simHarness.closedPort()
+        shell.controller.addDeviceToSettings("127.0.0.1", "Stummer Filter", "", String(closed), "1234",
+                                             false, false, "")
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
+        tap(refresh_)
+        var silent = connectionText(closed, "antwortet nicht")
+        var answering = connectionText(simHarness.port(0), "antwortet")
+        tryVerify(function() { return Taps.itemWithText(screen(), silent) !== null }, 60000, "shown: " + silent)
+        tryVerify(function() { return Taps.itemWithText(screen(), answering) !== null }, 60000, "shown: " + answering)
+        for (var again = 0; again < 2; ++again) {
+            walk([back_, "Filter Übersicht"])
+            tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
+            // as soon as the list is filled: what was known of each filter, not "being
+            // asked" (the rows' texts, before any new poll could change them) ...
+            var rowsNow = []
+            for (var r = 0; r < screen().rows.count; ++r)
+                rowsNow.push(screen().rows.get(r).connection)
+            compare(rowsNow, [answering, silent])
+            // ... and so the list shows them
+            tryVerify(function() { return Taps.itemWithText(screen(), silent) !== null }, 30000, "shown: " + silent)
+            tryVerify(function() { return Taps.itemWithText(screen(), answering) !== null }, 30000, "shown: " + answering)
+        }
+    }
+
+    // ---- the refresh button ----
+
+    // Wherever the user comes from, the main menu and the overview opened from it show
+    // the refresh button, and the Wi-Fi pages do not.
+    function test_refreshButtonOnMenuAndOverview_data() {
+        return [
+            { tag: "after the Wi-Fi page", path: ["WLAN Einstellungen", back_] },
+            { tag: "after the saved profiles", path: ["WLAN Einstellungen", "Gespeicherte WLAN Profile", back_, back_] },
+            { tag: "after app info", path: ["App Info", back_] },
+            { tag: "after the add form", path: ["Filter Übersicht", "Filter hinzufügen", back_, back_] },
+            { tag: "after the filter status", path: ["Filter Übersicht", "Sim 1", back_] }
+        ]
+    }
+
+    function test_refreshButtonOnMenuAndOverview(data) {
+        walk(data.path)
+        tryCompare(shell, "currentScreen", "QuellmoorMainWindow.qml", 30000)
+        settle()
+        tryCompare(shell, "homeButtonOpacity", 1, 30000)
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
+        settle()
+        tryCompare(shell, "homeButtonOpacity", 1, 30000)
+        tap(back_)
+        tryCompare(shell, "currentScreen", "QuellmoorMainWindow.qml", 30000)
+        tap("WLAN Einstellungen")
+        tryCompare(shell, "currentScreen", "QuellmoorWlanConfig.qml", 30000)
+        settle()
+        tryCompare(shell, "homeButtonOpacity", 0, 30000)
+        verify(!shell.shellItems.homeTapArea.enabled)
+    }
+
+    // ---- the note of an unknown start filter ----
+
+    function test_unknownStartFilterNoteWraps() {
+        testShell.destroyShell()
+        var name = "Teich am Haus mit Koi u"
+        shell = testShell.create(true, { startFilterName: name })
+        verify(shell !== null)
+        var note = "Filter \"" + name + "\" nicht gefunden"
+        compare(shell.hauptmenuZeileText, note)
+        var shown = Taps.itemWithText(shell.contentItem, note)
+        verify(shown !== null)
+        tryVerify(function() { return shown.width > 0 && shown.height > 0 }, 30000)
+        verify(!shown.truncated, "the whole note shows")
+        verify(shown.lineCount >= 2, "wrapped: " + shown.lineCount + " lines")
+        // the fitted text's lines, not the size asked for, tell how big it is drawn
+        var lineHeight = shown.contentHeight / shown.lineCount
+        verify(lineHeight >= 14, "readable: lines of " + lineHeight + " px")
+    }
+}
