@@ -105,6 +105,11 @@ bool ReadoutJob::endCancelled()
     return true;
 }
 
+QString ReadoutJob::filePath() const
+{
+    return file.isOpen() ? chosenFolder + QLatin1Char('/') + chosenName : QString();
+}
+
 bool ReadoutJob::complete() const
 {
     if (jobKind == Kind::Log)

@@ -99,6 +99,9 @@ public:
     int pagesRead() const { return pages; }
     // The name of the chosen file.
     const QString &fileName() const { return chosenName; }
+    // The place of the file an open read-out writes (replaced at its end); empty while
+    // none is open.
+    QString filePath() const;
 
 private:
     friend struct OrvaneTestAccess;
