@@ -99,8 +99,8 @@ public:
     int pagesRead() const { return pages; }
     // The name of the chosen file.
     const QString &fileName() const { return chosenName; }
-    // The place of the file an open read-out writes (replaced at its end); empty while
-    // none is open.
+    // The place of the file an open read-out writes (put in place at its end), also
+    // while a new file is chosen before it ends; empty while none is open.
     QString filePath() const;
 
 private:
@@ -117,6 +117,7 @@ private:
     QString chosenFolder;
     QString chosenName;
     ExportFile file;
+    QString openPath;   // the place of the open file (a new choice may follow meanwhile)
     int rangeStart = 0;
     int rangeEnd = 0;
     int cursor = 0;
