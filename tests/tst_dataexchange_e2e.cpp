@@ -188,6 +188,7 @@ private slots:
     void recordingIntoAFileThatCannotGrow();
     void recordingFolderThatVanishes();
     void readoutFileStateAndTheRecordingsFiles();
+    void recordingLeavesTheReadoutsFileAlone();
 
     void nightlyBackupOncePerDay();
     void settingsExportAndImportStayInTheirFolder();
@@ -756,6 +757,64 @@ void TstDataExchangeE2e::readoutFileStateAndTheRecordingsFiles()
     QCOMPARE(o.readoutFileState(url("rec/Teich.csv")), QStringLiteral("exists"));
 }
 
+// A read-out writes "Teich.csv" into the folder where a recording then starts: the
+// read-out's end would replace that file and every line recorded into it, so the
+// recording leaves the file to the read-out and says so; the other devices are
+// recorded. The read-out's file is what it read, and the recording does not take it
+// up after the read-out's end (nor does it count it among its files).
+void TstDataExchangeE2e::recordingLeavesTheReadoutsFileAlone()
+{
+    Orvane o;
+    ts::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 5);
+    addDevice(o, QStringLiteral("Filter"), 5);
+    A::appSettings(o).language = 0;
+    A::busy(o) = true;   // the read-out's request waits in the queue
+    QTemporaryDir dir;
+    const auto url = [&dir](const char *relative) {
+        return QUrl::fromLocalFile(dir.filePath(QLatin1String(relative))).toString();
+    };
+    const QString teich = dir.filePath(QStringLiteral("Teich.csv"));
+    const QString filter = dir.filePath(QStringLiteral("Filter.csv"));
+    o.startReadDeviceHistory(url("Teich.csv"), 1);
+    QVERIFY(A::pollFlags(o).saveDataRunning);
+
+    QSignalSpy skipped(&o, &Orvane::deviceFileSkipped);
+    QSignalSpy failed(&o, &Orvane::recordingWriteFailed);
+    o.startRecording(url("."), 3600);
+    QVERIFY(A::recording(o).timer().isActive());
+    QCOMPARE(skipped.size(), 1);
+    QCOMPARE(skipped.at(0), (QVariantList{QStringLiteral("Teich"), QStringLiteral("recording"),
+                                          QStringLiteral("readout")}));
+    QVERIFY(!QFileInfo::exists(teich));
+    o.recordingTimerTimeout();
+    QVERIFY(!QFileInfo::exists(teich));
+    QCOMPARE(readAll(filter).count('\n'), 3);
+    QCOMPARE(o.readoutFileState(url("Teich.csv")), QStringLiteral("free"));
+    QCOMPARE(o.readoutFileState(url("Filter.csv")), QStringLiteral("recording"));
+
+    SimDeviceModel m;
+    m.history = { {devsim::packTime(26, 12, 13, 10, 0, 0), 2, 0} };
+    A::processHistory(o, devsim::buildEventHistoryReply(m, 0));
+    QVERIFY(!A::pollFlags(o).saveDataRunning);
+    const QByteArray readOut = readAll(teich);
+    QVERIFY2(readOut.startsWith("Datum;Uhrzeit;Eintrag;\n13.12.26;10:00:00;"), readOut.constData());
+
+    o.recordingTimerTimeout();
+    QCOMPARE(readAll(teich), readOut);
+    QCOMPARE(readAll(filter).count('\n'), 4);
+    QCOMPARE(o.readoutFileState(url("Teich.csv")), QStringLiteral("exists"));
+    QCOMPARE(skipped.size(), 1);
+    QCOMPARE(failed.size(), 0);
+
+    // Started again, the recording continues the file like any other it finds.
+    o.startRecording(url("."), 3600);
+    QCOMPARE(skipped.size(), 1);
+    const QByteArray continued = readAll(teich);
+    QCOMPARE(continued.left(readOut.size()), readOut);
+    QCOMPARE(continued.count('\n'), readOut.count('\n') + 1);
+}
+
 void TstDataExchangeE2e::recordingRefusesZeroInterval()
 {
     Orvane o;
@@ -853,15 +912,21 @@ void TstDataExchangeE2e::recordingOnAFullDiskKeepsWholeLines()
     QCOMPARE(resumed.count(), 1);
     checkWholeLines(readAll(teich), 3);
 
-    // A line cut by a failure that could not be undone (the program ended in between)
-    // is dropped before the next line, so the two never run together.
+    // A line cut by someone else (another program, or an earlier run that ended in
+    // between) is not the recording's to remove: it stays as it is and gets its line
+    // end, so the next line never runs into it.
+    const QByteArray cutLine = "15.12.26;10:00:00;12,3;\xc2";
     {
         QFile file(teich);
         QVERIFY(file.open(QIODevice::Append));
-        file.write("15.12.26;10:00:00;12,3;\xc2");
+        file.write(cutLine);
     }
+    const QByteArray withCutLine = readAll(teich);
     o.recordingTimerTimeout();
-    checkWholeLines(readAll(teich), 4);
+    const QByteArray after = readAll(teich);
+    QCOMPARE(after.left(withCutLine.size()), withCutLine);
+    QCOMPARE(after.at(withCutLine.size()), '\n');
+    checkWholeLines(withCutLine.chopped(cutLine.size()) + after.mid(withCutLine.size() + 1), 4);
 }
 
 // The same with the file system's own refusal: the process may not make a file larger

@@ -235,7 +235,8 @@ private slots:
     }
 
     // A new read-out started while one is open ends the open one as cancelled first;
-    // with nothing open there is nothing to end.
+    // with nothing open there is nothing to end. The file being written is the open
+    // one's until it ends.
     void newReadoutEndsOpenOne()
     {
         QTemporaryDir dir;
@@ -244,10 +245,13 @@ private slots:
         ReadoutJob job;
         QVERIFY(!job.endCancelled());
         QCOMPARE(job.prepareHistory(urlOf(first), {}, 5, true), nullptr);
+        QCOMPARE(job.filePath(), QString());
         QVERIFY(job.beginHistory(5));
         QVERIFY(job.takeHistoryBlock(historyBlock(1), 0, 0, DeviceStruct()).taken);
         QCOMPARE(job.prepareHistory(urlOf(second), {}, 5, true), nullptr);
+        QCOMPARE(job.filePath(), first);   // the file being written, not the next choice
         QVERIFY(job.endCancelled());
+        QCOMPARE(job.filePath(), QString());
         QCOMPARE(job.kind(), ReadoutJob::Kind::None);
         QVERIFY(!job.endCancelled());
         QCOMPARE(readAll(first), "Datum;Uhrzeit;Eintrag;\n" + kEntryLine);

@@ -48,6 +48,14 @@ bool sameFile(const QString &a, const QString &b)
 }
 } // namespace
 
+bool isAnyOf(const QString &path, const QStringList &paths)
+{
+    for (const QString &other : paths)
+        if (sameFile(path, other))
+            return true;
+    return false;
+}
+
 SaveTarget saveTarget(const QString &path, const QStringList &recordingPaths)
 {
     if (path.isEmpty())
@@ -58,9 +66,8 @@ SaveTarget saveTarget(const QString &path, const QStringList &recordingPaths)
     const QString child = safeChildPath(file.absolutePath(), file.fileName());
     if (child.isEmpty() || QFileInfo(child).isDir())
         return SaveTarget::Invalid;
-    for (const QString &recording : recordingPaths)
-        if (sameFile(child, recording))
-            return SaveTarget::Recording;
+    if (isAnyOf(child, recordingPaths))
+        return SaveTarget::Recording;
     return QFileInfo::exists(child) ? SaveTarget::Exists : SaveTarget::Free;
 }
 

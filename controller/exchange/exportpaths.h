@@ -33,6 +33,10 @@ enum class SaveTarget {
 // `recordingPaths` (empty while none runs).
 SaveTarget saveTarget(const QString &path, const QStringList &recordingPaths);
 
+// True when `path` names the same file as one of `paths` (also when one of them
+// reaches it through a linked folder).
+bool isAnyOf(const QString &path, const QStringList &paths);
+
 } // namespace exportpaths
 
 #endif // ORVANE_EXPORTPATHS_H

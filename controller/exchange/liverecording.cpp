@@ -29,6 +29,7 @@ bool LiveRecording::start(const QString &folderURL, int intervalSeconds)
     }
     tickTimer.start(intervalSeconds * 1000);
     recordingFolder = QDir(path).absolutePath();
+    heldBack.clear();
     return true;
 }
 
@@ -37,6 +38,8 @@ void LiveRecording::stop()
     tickTimer.stop();
     isFailing = false;
     lostLines = 0;
+    heldBack.clear();
+    leftovers.clear();
 }
 
 QString LiveRecording::filePath(const QString &name) const
@@ -50,7 +53,7 @@ QList<LiveRecording::Skipped> LiveRecording::prepareFiles(const QList<Device> &d
 {
     QList<Skipped> skipped;
     for (const Device &device : devices) {
-        if (!device.active)
+        if (!device.active || heldBack.contains(device.name))
             continue;
         // A name saved by an earlier version may make no file name: that device is
         // not recorded.
@@ -58,7 +61,7 @@ QList<LiveRecording::Skipped> LiveRecording::prepareFiles(const QList<Device> &d
         const QString path = reason.isEmpty() ? safeChildPath(recordingFolder, device.name + QStringLiteral(".csv"))
                                               : QString();
         if (reason.isEmpty() && path.isEmpty())
-            reason = inputcheck::InvalidCharacters;
+            reason = QStringLiteral("unwritable");   // a link, or a file reached outside the folder
         if (reason.isEmpty() && !QFileInfo::exists(path)
             && !exportpaths::createWithHeader(path, csvformat::recordingHeader(language)))
             reason = QStringLiteral("unwritable");
@@ -66,6 +69,24 @@ QList<LiveRecording::Skipped> LiveRecording::prepareFiles(const QList<Device> &d
             skipped.append({ device.name, reason });
     }
     return skipped;
+}
+
+QList<LiveRecording::Skipped> LiveRecording::holdBack(const QList<Device> &devices, const QStringList &readoutFiles)
+{
+    QList<Skipped> held;
+    if (recordingFolder.isEmpty() || readoutFiles.isEmpty())
+        return held;
+    for (const Device &device : devices) {
+        if (!device.active || heldBack.contains(device.name))
+            continue;
+        const QString path = filePath(device.name);
+        if (path.isEmpty() || !exportpaths::isAnyOf(path, readoutFiles))
+            continue;
+        qCDebug(lcExchange) << "Aufzeichnung: Datei wird gerade ausgelesen" << device.name;
+        heldBack << device.name;
+        held.append({ device.name, QStringLiteral("readout") });
+    }
+    return held;
 }
 
 LiveRecording::Report LiveRecording::tick(const QList<Device> &devices, int language)
@@ -77,18 +98,24 @@ LiveRecording::Report LiveRecording::tick(const QList<Device> &devices, int lang
     int lost = 0;
     QString reason;
     for (const Device &device : devices) {
-        if (!device.active || !device.record)
+        if (!device.active || !device.record || heldBack.contains(device.name))
             continue;
         // A name that makes no file name was reported at the start.
-        const QString path = filePath(device.name);
-        if (path.isEmpty()) {
+        if (!inputcheck::deviceNameRefusal(device.name, inputcheck::MaxListedDeviceNameLength).isEmpty()) {
             qCDebug(lcExchange) << "Aufzeichnung: ungueltiger Geraetename" << device.name;
             continue;
         }
+        // A name that passed the check makes a path unless the file is a link or reaches
+        // outside the folder: that file is not written, through the link or anywhere.
+        const QString path = filePath(device.name);
         const QString line = csvformat::recordingLine(*device.record, QDateTime::currentDateTime());
-        const recordingfile::Result result = folderThere
-            ? recordingfile::appendLine(path, csvformat::recordingHeader(language), line)
-            : recordingfile::Result::FolderMissing;
+        recordingfile::Result result = recordingfile::Result::FolderMissing;
+        if (folderThere && path.isEmpty()) {
+            qCDebug(lcExchange) << "Aufzeichnung: Datei ist eine Verknuepfung" << device.name;
+            result = recordingfile::Result::Failed;
+        } else if (folderThere) {
+            result = recordingfile::appendLine(path, csvformat::recordingHeader(language), line, leftovers[path]);
+        }
         switch (result) {
         case recordingfile::Result::Written:
             ++written;
@@ -137,7 +164,7 @@ QStringList LiveRecording::paths(const QList<Device> &devices) const
     if (!tickTimer.isActive() || recordingFolder.isEmpty())
         return files;
     for (const Device &device : devices) {
-        if (!device.active || !device.record)
+        if (!device.active || !device.record || heldBack.contains(device.name))
             continue;
         const QString path = filePath(device.name);
         if (!path.isEmpty())

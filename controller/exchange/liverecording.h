@@ -5,14 +5,18 @@
 // of each enabled device, appended to the device's own file "<device name>.csv" in
 // the chosen folder. The recording counts the lines it could not write from the
 // first failed tick on, and says when writing stops working and when it works again;
-// the caller tells the screens.
+// the caller tells the screens. A file a read-out writes at the same time is left to
+// the read-out for the rest of the run.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
 #include <limits>
+
+#include "recordingfile.h"
 
 struct DeviceStruct;
 
@@ -41,7 +45,8 @@ public:
     // and nothing changes, for an interval outside 1 .. MaxIntervalSeconds or a folder
     // that does not exist.
     bool start(const QString &folderURL, int intervalSeconds);
-    // Stops the timer; a stopped recording has no outage left to end.
+    // Stops the timer; a stopped recording has no outage left to end, and its next
+    // start begins a new run (the files it then finds are continued as they are).
     void stop();
     const QTimer &timer() const { return tickTimer; }
     QTimer &timer() { return tickTimer; }
@@ -59,6 +64,13 @@ public:
     };
     QList<Skipped> prepareFiles(const QList<Device> &devices, int language) const;
 
+    // The active devices whose file a running read-out writes (`readoutFiles`, its
+    // final place): the read-out's end would replace that file and every line
+    // recorded into it. Those devices are left out of the recording until its next
+    // start (no file made, no line written, not among paths()); the ones not left out
+    // before are returned with the reason "readout". Nothing before the first start.
+    QList<Skipped> holdBack(const QList<Device> &devices, const QStringList &readoutFiles);
+
     // What a tick means for the screens: writing stopped working (`reason`
     // "folderMissing" or "unwritable"), or works again after `linesLost` lines.
     struct Report
@@ -69,7 +81,8 @@ public:
         int linesLost = 0;
     };
     // One tick: a line for each active device with the time it is written (nothing
-    // before the first start).
+    // before the first start). A device file that has become a link, or one that
+    // reaches outside the folder, is not written: its lines are lost ("unwritable").
     // A folder that has gone is not made again: the user removed it. Its lines are
     // counted as lost until it is back.
     Report tick(const QList<Device> &devices, int language);
@@ -89,6 +102,10 @@ private:
     QString recordingFolder;
     bool isFailing = false;
     int lostLines = 0;
+    // The devices left to a read-out until the next start (holdBack).
+    QStringList heldBack;
+    // Per file, part of a line this run wrote and could not take back.
+    QHash<QString, recordingfile::Leftover> leftovers;
 };
 
 #endif // ORVANE_LIVERECORDING_H

@@ -60,8 +60,10 @@ const char *ReadoutJob::prepareHistory(const QString &fileURL, const QStringList
 
 bool ReadoutJob::open(Kind kind, const QString &header, int first)
 {
-    if (!file.open(chosenFolder + QLatin1Char('/') + chosenName, header))
+    const QString path = chosenFolder + QLatin1Char('/') + chosenName;
+    if (!file.open(path, header))
         return false;
+    openPath = path;
     jobKind = kind;
     rangeStart = first;
     cursor = first;
@@ -103,6 +105,11 @@ bool ReadoutJob::endCancelled()
     qCDebug(lcExchange) << "Export abgebrochen";
     end(true);
     return true;
+}
+
+QString ReadoutJob::filePath() const
+{
+    return file.isOpen() ? openPath : QString();
 }
 
 bool ReadoutJob::complete() const

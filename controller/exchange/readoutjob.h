@@ -99,6 +99,9 @@ public:
     int pagesRead() const { return pages; }
     // The name of the chosen file.
     const QString &fileName() const { return chosenName; }
+    // The place of the file an open read-out writes (put in place at its end), also
+    // while a new file is chosen before it ends; empty while none is open.
+    QString filePath() const;
 
 private:
     friend struct OrvaneTestAccess;
@@ -114,6 +117,7 @@ private:
     QString chosenFolder;
     QString chosenName;
     ExportFile file;
+    QString openPath;   // the place of the open file (a new choice may follow meanwhile)
     int rangeStart = 0;
     int rangeEnd = 0;
     int cursor = 0;

@@ -8,32 +8,12 @@ namespace recordingfile {
 
 namespace {
 
-// How far back from its end a file is searched for the line end of its last whole
-// line; a recording line is far shorter.
-constexpr qint64 RepairWindow = 64 * 1024;
-
 qint64 plainWrite(QFile &file, const QByteArray &bytes) { return file.write(bytes); }
 
 Writer &currentWriter()
 {
     static Writer writer = plainWrite;
     return writer;
-}
-
-// The size the file has up to the end of its last whole line, or -1 when no line end
-// lies within the last RepairWindow bytes of a file larger than that.
-qint64 wholeLinesSize(QFile &file, qint64 size)
-{
-    const qint64 from = qMax<qint64>(0, size - RepairWindow);
-    if (!file.seek(from))
-        return -1;
-    const QByteArray tail = file.read(size - from);
-    if (tail.size() != size - from)
-        return -1;
-    const qsizetype last = tail.lastIndexOf('\n');
-    if (last >= 0)
-        return from + last + 1;
-    return from == 0 ? 0 : -1;
 }
 
 } // namespace
@@ -52,7 +32,7 @@ QByteArray lineEnd()
 #endif
 }
 
-Result appendLine(const QString &path, const QString &header, const QString &line)
+Result appendLine(const QString &path, const QString &header, const QString &line, Leftover &leftover)
 {
     const QFileInfo info(path);
     if (!info.dir().exists())
@@ -65,24 +45,29 @@ Result appendLine(const QString &path, const QString &header, const QString &lin
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return Result::Failed;
 
-    QByteArray bytes;
     qint64 size = file.size();
     bool withHeader = !existed;
-    if (existed && size > 0) {
+    if (leftover.from >= 0) {
+        // Part of a line of ours is still there: away with it, but only while the file
+        // ends where it ended. A file written to or cut since is someone else's now.
+        if (existed && size == leftover.end) {
+            if (!file.resize(leftover.from))
+                return Result::Failed;
+            size = leftover.from;
+            withHeader = leftover.withHeader;
+        }
+        leftover = Leftover();
+    }
+
+    QByteArray bytes;
+    if (existed && size > 0 && !withHeader) {
+        // A last line without its line end ("\n", or "\r" in a file of carriage
+        // returns only) is ended, not taken away.
         char last = 0;
         if (!file.seek(size - 1) || file.read(&last, 1) != 1)
             return Result::Failed;
-        if (last != '\n') {
-            const qint64 whole = wholeLinesSize(file, size);
-            if (whole < 0) {
-                bytes += lineEnd();   // no line end anywhere near: start a line of its own
-            } else {
-                if (!file.resize(whole))
-                    return Result::Failed;
-                size = whole;
-                withHeader = whole == 0;   // not even the header was whole
-            }
-        }
+        if (last != '\n' && last != '\r')
+            bytes += lineEnd();
     }
     if (withHeader && !header.isEmpty())
         bytes += header.toUtf8() + lineEnd();
@@ -94,12 +79,15 @@ Result appendLine(const QString &path, const QString &header, const QString &lin
     if (written == bytes.size())
         return Result::Written;
 
-    // Undo what part of the line reached the file.
+    // Undo what part of the line reached the file; what stays is noted.
     if (!existed) {
         file.close();
-        QFile::remove(path);
-    } else {
-        file.resize(size);
+        if (!QFile::remove(path) && QFileInfo::exists(path))
+            leftover = { 0, QFileInfo(path).size(), true };
+    } else if (!file.resize(size)) {
+        const qint64 end = file.size();
+        if (end > size)
+            leftover = { size, end, withHeader };
     }
     return Result::Failed;
 }

@@ -4,7 +4,8 @@
 // The file layer of the live recording: one CSV line appended to a device's file,
 // whole or not at all. A file system that fills up, a file that cannot grow or a
 // folder that has gone never leave part of a line behind for the next line to run
-// into; what could not be written is reported to the caller, which counts it.
+// into; what could not be written is reported to the caller, which counts it. A file
+// that was there before is never cut: only bytes the recording wrote itself are.
 
 #include <QByteArray>
 #include <QString>
@@ -32,13 +33,27 @@ void setWriter(Writer writer);
 // The line end the recording writes (CR LF on Windows, LF elsewhere).
 QByteArray lineEnd();
 
+// What a write of the recording left behind in a file and could not take back (the
+// write failed part-way and cutting the file back failed as well): the bytes from
+// `from` to `end`, the file's header among them when `withHeader`. Nothing when `from`
+// is below 0. The recording keeps one per file for as long as it runs.
+struct Leftover
+{
+    qint64 from = -1;
+    qint64 end = -1;
+    bool withHeader = false;
+};
+
 // Appends `line` and a line end to the file at `path`. A file that does not exist is
 // created with `header` and a line end first (no header line for an empty header).
-// A file whose last line was left without its line end (cut by an earlier failure
-// that could not be undone) loses that cut line first, so a line never runs into
-// another. A write that fails part-way is undone: the file is cut back to the size
-// it had, and a file created by this call is removed again.
-Result appendLine(const QString &path, const QString &header, const QString &line);
+// A file that exists is continued as it is: no byte of it is changed; a last line
+// without its line end (none of "\n" or "\r" at the end) gets one before the new
+// line. The only bytes ever removed are those of `leftover`, the recording's own,
+// and only while the file still ends where they ended; a file changed since is
+// continued as it is. A write that fails part-way is undone: the file is cut back to
+// the size it had, and a file created by this call is removed again; what cannot be
+// undone is noted in `leftover` for the next call.
+Result appendLine(const QString &path, const QString &header, const QString &line, Leftover &leftover);
 
 } // namespace recordingfile
 

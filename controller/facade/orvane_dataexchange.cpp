@@ -6,6 +6,7 @@
 
 #include "exportpaths.h"
 #include "liverecording.h"
+#include "readoutjob.h"
 
 namespace {
 // The saved devices as the recording sees them.
@@ -19,22 +20,40 @@ QList<LiveRecording::Device> recordedDevices(const DeviceSlotList &deviceSlots)
     }
     return devices;
 }
+
+// The file the running read-out writes, as a list (empty while none runs).
+QStringList readoutFiles(const ReadoutJob &readout)
+{
+    const QString path = readout.filePath();
+    return path.isEmpty() ? QStringList() : QStringList{ path };
+}
+
+// The screens learn of each device that is not recorded once.
+void reportSkipped(Orvane &o, const QList<LiveRecording::Skipped> &skipped)
+{
+    for (const LiveRecording::Skipped &device : skipped)
+        emit o.deviceFileSkipped(device.name, QStringLiteral("recording"), device.reason);
+}
 } // namespace
 
 void Orvane::startRecording(QString folderURL, int timerIntervall)
 {
     if (!d->recording->start(folderURL, timerIntervall))
         return;
-    // A name saved by an earlier version may make no file name: the screens learn it
-    // once, here.
-    for (const LiveRecording::Skipped &skipped : d->recording->prepareFiles(recordedDevices(d->deviceSlots), d->appLanguage))
-        emit deviceFileSkipped(skipped.name, QStringLiteral("recording"), skipped.reason);
+    const QList<LiveRecording::Device> devices = recordedDevices(d->deviceSlots);
+    // A file a read-out writes is left to it (before any file is made), and a name
+    // saved by an earlier version may make no file name.
+    reportSkipped(*this, d->recording->holdBack(devices, readoutFiles(*d->readout)));
+    reportSkipped(*this, d->recording->prepareFiles(devices, d->appLanguage));
     recordingTimerTimeout();
 }
 
 void Orvane::recordingTimerTimeout()
 {
-    const LiveRecording::Report report = d->recording->tick(recordedDevices(d->deviceSlots), d->appLanguage);
+    const QList<LiveRecording::Device> devices = recordedDevices(d->deviceSlots);
+    // A device enabled while a read-out writes its file is left to the read-out too.
+    reportSkipped(*this, d->recording->holdBack(devices, readoutFiles(*d->readout)));
+    const LiveRecording::Report report = d->recording->tick(devices, d->appLanguage);
     if (report.kind == LiveRecording::Report::Kind::Failed)
         emit recordingWriteFailed(report.reason);
     else if (report.kind == LiveRecording::Report::Kind::Resumed)

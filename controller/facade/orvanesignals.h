@@ -306,7 +306,9 @@ signals:
     // A file of a device was not written because of the device's name (saved by an
     // earlier version) or because the file could not be written. `purpose`:
     // "backup" (nightly settings backup), "recording" (live value recording);
-    // `reason`: a reason code of inputRefused, or "unwritable".
+    // `reason`: a reason code of inputRefused, "unwritable", or "readout" (a running
+    // read-out writes the recording's file: the device is not recorded until the
+    // recording is started again).
     void deviceFileSkipped(QString deviceName, QString purpose, QString reason);
     // Sealed values of the stores that do not open (key file lost or replaced, value
     // damaged): `kind` "wlanPassword" (Wi-Fi profiles) or "pin" (saved devices),

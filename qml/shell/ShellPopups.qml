@@ -133,7 +133,7 @@ Item {
     }
 
     function deviceFileSkipped(deviceName, purpose, reason) {
-        storeNoticePopup.show(StoreNotice.skippedText(AppStyle, purpose, deviceName, AppStyle.language))
+        storeNoticePopup.show(StoreNotice.skippedText(AppStyle, purpose, deviceName, AppStyle.language, reason))
     }
 
     // The live recording stopped writing, or writes again (the controller says each once).

@@ -13,9 +13,12 @@ function secretsText(style, kind, count, language) {
                 language, count)
 }
 
-function skippedText(style, purpose, deviceName, language) {
-    return fill(style, purpose === "backup" ? "str_SicherungUebersprungen" : "str_AufzeichnungUebersprungen",
-                language, deviceName)
+// A device whose file was not written; `reason` "readout": a running read-out writes
+// the recording's file.
+function skippedText(style, purpose, deviceName, language, reason) {
+    var key = purpose === "backup" ? "str_SicherungUebersprungen"
+            : reason === "readout" ? "str_AufzeichnungAuslesedatei" : "str_AufzeichnungUebersprungen"
+    return fill(style, key, language, deviceName)
 }
 
 // The recording stopped writing: its folder is gone ("folderMissing") or its files

@@ -42,6 +42,13 @@ TestCase {
         shell.controller.deviceFileSkipped("Teich", "recording", "unwritable")
         tryCompare(popup, "opened", true)
         compare(popup.message, "\u201cTeich\u201d wordt niet opgenomen: onder deze naam kan geen bestand worden geschreven.")
+        // the recording leaves a file to the read-out that writes it
+        popup.close()
+        AppStyle.language = 0
+        shell.controller.deviceFileSkipped("Teich", "recording", "readout")
+        tryCompare(popup, "opened", true)
+        compare(popup.message, "\u201eTeich\u201c wird nicht aufgezeichnet: in diese Datei schreibt das laufende Auslesen. "
+                + "Bitte die Aufzeichnung nach dem Auslesen neu starten oder einen anderen Ordner wählen.")
     }
 
     // A recording whose folder was removed: the shell says so once, in the current
