@@ -648,3 +648,6 @@ var str_QuellmoorNotausPegel = ["Notaus Pegel", "Emergency stop level", "Mức d
 var str_QuellmoorWlanProfile = ["Gespeicherte WLAN Profile", "Saved Wi-Fi profiles", "Hồ sơ Wi-Fi đã lưu", "Profils Wi-Fi enregistrés", "Kayıtlı Wi-Fi profilleri", "Opgeslagen wifi-profielen"];
 var str_QuellmoorWlanNetzwerke = ["WLAN Netzwerke", "Wi-Fi networks", "Mạng Wi-Fi", "Réseaux Wi-Fi", "Wi-Fi ağları", "Wifi-netwerken"];
 var str_QuellmoorWlanHinweis = ["WLAN Profile für die Filtersteuerung", "Wi-Fi profiles for the filter controller", "Hồ sơ Wi-Fi cho bộ điều khiển lọc", "Profils Wi-Fi pour la commande du filtre", "Filtre kontrolörü için Wi-Fi profilleri", "Wifi-profielen voor de filterbesturing"];
+
+// ---- shell: the new list's name ----
+var str_BitteNamenVergebenNeueListe = ["Bitte einen Namen für die neue Liste vergeben.", "Please enter a name for the new list.", "Vui lòng nhập tên cho danh sách mới.", "Veuillez saisir un nom pour la nouvelle liste.", "Lütfen yeni liste için bir ad girin.", "Voer een naam in voor de nieuwe lijst."];

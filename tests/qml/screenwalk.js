@@ -5,10 +5,11 @@
 // order, with the name of its screenshot. Each engineer adds the entries of their own
 // screens. An entry:
 //   shot     file name of the screenshot (without ".png"), unique
-//   open     function(shell, sim) that brings the screen up from the device overview,
+//   open     function(shell, sim, tap) that brings the screen up from the device overview,
 //            the way a user gets there (shell is the window `mainWindow`, sim the
 //            simulator harness; the list holds three simulated devices "Sim 1" to "Sim 3":
-//            two multi-purpose controllers and, as "Sim 3", a filter controller)
+//            two multi-purpose controllers and, as "Sim 3", a filter controller; tap(item)
+//            clicks an item as a finger does, e.g. the bars' back and home buttons)
 //   ready    optional function(shell) that is true once the screen shows what it should
 //            (the walk waits for it, up to 20 s)
 //   language optional language (AppStyle's index) of the screens the entry opens; the
@@ -753,6 +754,26 @@ var fileResultEntries = [
         }
     },
     {
+        shot: "settingsfile_export_replace",
+        // the export under the name of a file that is there: the shell's question
+        open: function(shell, sim) {
+            sim.setFaultMode(0, "None")
+            gearOpenDevice(shell, "Sim 1")
+            shell.appSettingsItemClicked(2)
+            var screen = shell.shellStack.currentItem
+            screen.exportClicked()
+            screen.nameField.text = "autumn"
+            screen.exportOk()
+            if (shell.shellItems.replaceFileQuestion.opened)
+                return
+            shell.shellItems.storeNoticePopup.close()
+            screen.exportClicked()
+            screen.nameField.text = "autumn"
+            screen.exportOk()
+        },
+        ready: function(shell) { return shell.shellItems.replaceFileQuestion.opened }
+    },
+    {
         shot: "app_list_import_refused",
         // a list file with a device name that cannot be kept
         open: function(shell, sim) {
@@ -959,3 +980,113 @@ function overviewOpenDevice(shell, index, entries) {
     var m = win.entryModel
     return m.count >= entries && !shell.busyIndicationMainRunning && m.get(0).sensorvalue2 !== "0"
 }
+
+// ---- the ways out of popups: back and home tapped close them, nothing is sent ----
+function settingsFileScreen(shell) {
+    gearOpenDevice(shell, "Sim 1")
+    shell.appSettingsItemClicked(2)
+    return shell.shellStack.currentItem
+}
+
+function countPicker(shell) {
+    gearOpenDevice(shell, "Sim 1")
+    shell.shellItems.shellPopups.chooseReadout(false)
+    return shell.shellItems.tageValuePickerPopup
+}
+
+var wayOutEntries = [
+    {
+        shot: "settingsfile_import_cancel",
+        // the import list with its cancel at the foot
+        open: function(shell, sim) { settingsFileScreen(shell).importClicked() },
+        ready: function(shell) {
+            var screen = shell.shellStack.currentItem
+            return screen.importPopup !== undefined && screen.importPopup.opened
+        }
+    },
+    {
+        shot: "settingsfile_import_back",
+        // back tapped over the import list: the device window
+        open: function(shell, sim, tap) {
+            settingsFileScreen(shell).importClicked()
+            tap(shell.shellItems.backButton)
+        },
+        ready: function(shell) { return shell.currentScreen === "ZentaWindow.qml" && shell.popUpAktiv === 0 }
+    },
+    {
+        shot: "settingsfile_import_home",
+        // home tapped over the import list: the overview
+        open: function(shell, sim, tap) {
+            settingsFileScreen(shell).importClicked()
+            tap(shell.shellItems.homeButton)
+        },
+        ready: function(shell) {
+            return shell.currentScreen === "DeviceOverview.qml" && shell.popUpAktiv === 0
+        }
+    },
+    {
+        shot: "settingsfile_export_back",
+        // back tapped over the export's name popup: the device window
+        open: function(shell, sim, tap) {
+            settingsFileScreen(shell).exportClicked()
+            tap(shell.shellItems.backButton)
+        },
+        ready: function(shell) { return shell.currentScreen === "ZentaWindow.qml" && shell.popUpAktiv === 0 }
+    },
+    {
+        shot: "settingsfile_export_home",
+        // home tapped over the export's name popup: the overview
+        open: function(shell, sim, tap) {
+            settingsFileScreen(shell).exportClicked()
+            tap(shell.shellItems.homeButton)
+        },
+        ready: function(shell) {
+            return shell.currentScreen === "DeviceOverview.qml" && shell.popUpAktiv === 0
+        }
+    },
+    {
+        shot: "shell_readout_count_back",
+        // back tapped over the read-out's count picker: the device window, no read-out
+        open: function(shell, sim, tap) {
+            countPicker(shell)
+            tap(shell.shellItems.backButton)
+        },
+        ready: function(shell) {
+            return !shell.shellItems.tageValuePickerPopup.visible && shell.currentScreen === "ZentaWindow.qml"
+        }
+    },
+    {
+        shot: "shell_readout_count_home",
+        // home tapped over the read-out's count picker: the overview, no read-out
+        open: function(shell, sim, tap) {
+            countPicker(shell)
+            tap(shell.shellItems.homeButton)
+        },
+        ready: function(shell) {
+            return !shell.shellItems.tageValuePickerPopup.visible && shell.currentScreen === "DeviceOverview.qml"
+        }
+    },
+    {
+        shot: "app_new_list_name",
+        // the overview's title tap, "Create new list": the new list's name
+        open: function(shell, sim, tap) {
+            tap(shell.shellItems.titleArea)
+            shell.shellItems.importPopup.newList()
+        },
+        ready: function(shell) { return shell.shellItems.exportPopup.opened }
+    },
+    {
+        shot: "app_new_list_abort",
+        // ... and its cancel (tapped in tst_appscreens_lists): the overview as it was
+        open: function(shell, sim, tap) {
+            tap(shell.shellItems.titleArea)
+            shell.shellItems.importPopup.newList()
+            shell.shellItems.exportPopup.cancel()
+        },
+        ready: function(shell) {
+            return !shell.shellItems.exportPopup.visible && shell.popUpAktiv === 0
+                    && shell.devicesText !== "Import" && shell.shellItems.settingsButton.opacity === 1
+        }
+    }
+]
+entries.push.apply(entries, wayOutEntries)
