@@ -185,9 +185,9 @@ Item {
         // what the answers do, given with the question; the back code before it
         property var onYes: null
         property var onNo: null
-        property int backCodeBefore: BackCode.none
+        property var barsBefore: null
 
-        onAboutToShow: backCodeBefore = popups.holdBackCode()
+        onAboutToShow: barsBefore = popups.holdBars()
         onAccepted: popups.replaceAnswered(true)
         onDeclined: popups.replaceAnswered(false)
     }
@@ -204,23 +204,38 @@ Item {
         var then = yes ? q.onYes : q.onNo
         q.onYes = null
         q.onNo = null
-        popups.releaseBackCode(q.backCodeBefore)
+        popups.releaseBars(q.barsBefore)
         if (then)
             then()
     }
 
     // A popup of the shell that leaves the bars free: while it is open the back code says
-    // so, so that back and home close it (closeQMLPopUp) and stay where they are. Closed
-    // by its own buttons, the code before it comes back (back and home have set their own).
-    function holdBackCode() {
-        var before = mainWindow.popUpAktiv
+    // so, so that back and home close it (closeQMLPopUp), and the bar items that would
+    // lead elsewhere beneath it (info, gear, recording, pause all) are hidden. Returns what
+    // was there before; closed by its own buttons, that comes back (back and home have set
+    // their own).
+    function holdBars() {
+        var before = {
+            "code": mainWindow.popUpAktiv, "info": mainWindow.infoButtonOpacity,
+            "settings": mainWindow.settingsButtonOpacity, "recording": mainWindow.recordingOpacity,
+            "feeders": mainWindow.alleFeederAusButtonOpacity
+        }
         mainWindow.popUpAktiv = BackCode.popup
+        mainWindow.infoButtonOpacity = 0
+        mainWindow.settingsButtonOpacity = 0
+        mainWindow.recordingOpacity = 0
+        mainWindow.alleFeederAusButtonOpacity = 0
         return before
     }
 
-    function releaseBackCode(before) {
-        if (mainWindow.popUpAktiv === BackCode.popup)
-            mainWindow.popUpAktiv = before
+    function releaseBars(before) {
+        if (mainWindow.popUpAktiv !== BackCode.popup || !before)
+            return
+        mainWindow.popUpAktiv = before.code
+        mainWindow.infoButtonOpacity = before.info
+        mainWindow.settingsButtonOpacity = before.settings
+        mainWindow.recordingOpacity = before.recording
+        mainWindow.alleFeederAusButtonOpacity = before.feeders
     }
 
     // Back and home leave the dialogs (where the platform lets a tap reach the bars).
@@ -401,7 +416,7 @@ Item {
     Popup {
         id: tageValuePickerPopup
 
-        property int backCodeBefore: BackCode.none
+        property var barsBefore: null
 
         x: 0
         y: mainWindow.sharedToolBarHeight + mainWindow.height / 400
@@ -413,8 +428,8 @@ Item {
         padding: 0
         background: Rectangle { color: "black" }
 
-        onAboutToShow: backCodeBefore = popups.holdBackCode()
-        onClosed: popups.releaseBackCode(backCodeBefore)
+        onAboutToShow: barsBefore = popups.holdBars()
+        onClosed: popups.releaseBars(barsBefore)
 
         LazyContent {
             popup: tageValuePickerPopup

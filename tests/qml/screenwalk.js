@@ -730,6 +730,8 @@ var fileResultEntries = [
             gearOpenDevice(shell, "Sim 1")
             shell.appSettingsItemClicked(2)
             var screen = shell.shellStack.currentItem
+            // a name without a file yet (else the export asks first)
+            sim.removeFile(String(screen.fileModel.folder) + "autumn.orvaneZenta")
             screen.exportClicked()
             screen.nameField.text = "autumn"
             screen.exportOk()

@@ -516,6 +516,8 @@ TestCase {
             tryCompare(choice, "opened", true)
             tapText(choice.contentItem, i % 2 === 0 ? "History" : "Sensor Data")
             tryCompare(picker, "opened", true)
+            // while it is open, the bars offer no way to another screen beneath it
+            compare([shell.infoButtonOpacity, shell.settingsButtonOpacity], [0, 0])
             var way = ways[i]
             if (way === "cancel") {
                 tapText(picker.contentItem, AppStyle.text(AppStyle.str_Abbrechen))
@@ -530,6 +532,7 @@ TestCase {
             verify(!shell.shellItems.readoutStatusPopup.visible, way)
             verify(!shell.shellItems.shellPopups.readoutRunning, way)
             compare(shell.popUpAktiv, 0, way)
+            compare(shell.settingsButtonOpacity, 1, way)
             compare(shell.currentScreen, way === "home" ? "DeviceOverview.qml" : "ZentaWindow.qml", way)
         }
         // the polling had time to send what a started read-out would have sent
