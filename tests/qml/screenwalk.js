@@ -423,12 +423,7 @@ var entries = [
         shot: "settingsfile_import_list",
         // after an export of "autumn" the list offers its file
         open: function(shell, sim) {
-            gearOpenDevice(shell, "Sim 1")
-            shell.appSettingsItemClicked(2)
-            var screen = shell.shellStack.currentItem
-            screen.exportClicked()
-            screen.nameField.text = "autumn"
-            screen.exportOk()
+            var screen = exportAutumn(shell, sim)
             shell.shellItems.storeNoticePopup.close()
             screen.importClicked()
         },
@@ -440,13 +435,8 @@ var entries = [
     {
         shot: "settingsfile_import_progress",
         open: function(shell, sim) {
-            gearOpenDevice(shell, "Sim 1")
-            shell.appSettingsItemClicked(2)
             // a device that does not answer: the writes stay queued, the popup open
-            var screen = shell.shellStack.currentItem
-            screen.exportClicked()
-            screen.nameField.text = "autumn"
-            screen.exportOk()
+            var screen = exportAutumn(shell, sim)
             shell.shellItems.storeNoticePopup.close()
             sim.setFaultMode(0, "NoAnswer")
             screen.importClicked()
@@ -462,12 +452,7 @@ var entries = [
         // a device that refuses the connection: none of the writes reaches it
         open: function(shell, sim) {
             sim.setFaultMode(0, "None")
-            gearOpenDevice(shell, "Sim 1")
-            shell.appSettingsItemClicked(2)
-            var screen = shell.shellStack.currentItem
-            screen.exportClicked()
-            screen.nameField.text = "autumn"
-            screen.exportOk()
+            var screen = exportAutumn(shell, sim)
             shell.shellItems.storeNoticePopup.close()
             sim.setFaultMode(0, "Refused")
             screen.importClicked()
@@ -727,14 +712,7 @@ var fileResultEntries = [
         shot: "settingsfile_export_done",
         open: function(shell, sim) {
             sim.setFaultMode(0, "None")
-            gearOpenDevice(shell, "Sim 1")
-            shell.appSettingsItemClicked(2)
-            var screen = shell.shellStack.currentItem
-            // a name without a file yet (else the export asks first)
-            sim.removeFile(String(screen.fileModel.folder) + "autumn.orvaneZenta")
-            screen.exportClicked()
-            screen.nameField.text = "autumn"
-            screen.exportOk()
+            exportAutumn(shell, sim)
         },
         ready: function(shell) { return shell.shellItems.storeNoticePopup.opened }
     },
@@ -760,14 +738,7 @@ var fileResultEntries = [
         // the export under the name of a file that is there: the shell's question
         open: function(shell, sim) {
             sim.setFaultMode(0, "None")
-            gearOpenDevice(shell, "Sim 1")
-            shell.appSettingsItemClicked(2)
-            var screen = shell.shellStack.currentItem
-            screen.exportClicked()
-            screen.nameField.text = "autumn"
-            screen.exportOk()
-            if (shell.shellItems.replaceFileQuestion.opened)
-                return
+            var screen = exportAutumn(shell, sim)
             shell.shellItems.storeNoticePopup.close()
             screen.exportClicked()
             screen.nameField.text = "autumn"
@@ -941,6 +912,19 @@ function gearFormPart(shell, name) {
     return Taps.findNamed(shell.shellStack.currentItem, name) || { opened: false }
 }
 
+// The settings file screen of "Sim 1" after an export of "autumn" (a file of that name
+// from an earlier entry is removed first, else the export asks before replacing it).
+function exportAutumn(shell, sim) {
+    gearOpenDevice(shell, "Sim 1")
+    shell.appSettingsItemClicked(2)
+    var screen = shell.shellStack.currentItem
+    sim.removeFile(String(screen.fileModel.folder) + "autumn.orvaneZenta")
+    screen.exportClicked()
+    screen.nameField.text = "autumn"
+    screen.exportOk()
+    return screen
+}
+
 // ---- helpers of the overview entries ----
 
 // The overview `file` is shown and every device of the list has answered.
@@ -990,11 +974,23 @@ function settingsFileScreen(shell) {
     return shell.shellStack.currentItem
 }
 
-function countPicker(shell) {
-    gearOpenDevice(shell, "Sim 1")
-    shell.shellItems.shellPopups.chooseReadout(false)
-    return shell.shellItems.tageValuePickerPopup
-}
+// The popups with their opening, from the device window of "Sim 1".
+var wayOutPopups = [
+    { name: "settingsfile_import", open: function(shell) { settingsFileScreen(shell).importClicked() } },
+    { name: "settingsfile_export", open: function(shell) { settingsFileScreen(shell).exportClicked() } },
+    {
+        name: "shell_readout_count",
+        open: function(shell) {
+            gearOpenDevice(shell, "Sim 1")
+            shell.shellItems.shellPopups.chooseReadout(false)
+        }
+    }
+]
+// The bars' buttons and the screen each leads to.
+var wayOutButtons = [
+    { name: "back", button: "backButton", screen: "ZentaWindow.qml" },
+    { name: "home", button: "homeButton", screen: "DeviceOverview.qml" }
+]
 
 var wayOutEntries = [
     {
@@ -1004,68 +1000,6 @@ var wayOutEntries = [
         ready: function(shell) {
             var screen = shell.shellStack.currentItem
             return screen.importPopup !== undefined && screen.importPopup.opened
-        }
-    },
-    {
-        shot: "settingsfile_import_back",
-        // back tapped over the import list: the device window
-        open: function(shell, sim, tap) {
-            settingsFileScreen(shell).importClicked()
-            tap(shell.shellItems.backButton)
-        },
-        ready: function(shell) { return shell.currentScreen === "ZentaWindow.qml" && shell.popUpAktiv === 0 }
-    },
-    {
-        shot: "settingsfile_import_home",
-        // home tapped over the import list: the overview
-        open: function(shell, sim, tap) {
-            settingsFileScreen(shell).importClicked()
-            tap(shell.shellItems.homeButton)
-        },
-        ready: function(shell) {
-            return shell.currentScreen === "DeviceOverview.qml" && shell.popUpAktiv === 0
-        }
-    },
-    {
-        shot: "settingsfile_export_back",
-        // back tapped over the export's name popup: the device window
-        open: function(shell, sim, tap) {
-            settingsFileScreen(shell).exportClicked()
-            tap(shell.shellItems.backButton)
-        },
-        ready: function(shell) { return shell.currentScreen === "ZentaWindow.qml" && shell.popUpAktiv === 0 }
-    },
-    {
-        shot: "settingsfile_export_home",
-        // home tapped over the export's name popup: the overview
-        open: function(shell, sim, tap) {
-            settingsFileScreen(shell).exportClicked()
-            tap(shell.shellItems.homeButton)
-        },
-        ready: function(shell) {
-            return shell.currentScreen === "DeviceOverview.qml" && shell.popUpAktiv === 0
-        }
-    },
-    {
-        shot: "shell_readout_count_back",
-        // back tapped over the read-out's count picker: the device window, no read-out
-        open: function(shell, sim, tap) {
-            countPicker(shell)
-            tap(shell.shellItems.backButton)
-        },
-        ready: function(shell) {
-            return !shell.shellItems.tageValuePickerPopup.visible && shell.currentScreen === "ZentaWindow.qml"
-        }
-    },
-    {
-        shot: "shell_readout_count_home",
-        // home tapped over the read-out's count picker: the overview, no read-out
-        open: function(shell, sim, tap) {
-            countPicker(shell)
-            tap(shell.shellItems.homeButton)
-        },
-        ready: function(shell) {
-            return !shell.shellItems.tageValuePickerPopup.visible && shell.currentScreen === "DeviceOverview.qml"
         }
     },
     {
@@ -1091,4 +1025,20 @@ var wayOutEntries = [
         }
     }
 ]
+// each popup opened, the bar's button tapped: where it leads, nothing open any more
+wayOutPopups.forEach(function(p) {
+    wayOutButtons.forEach(function(b) {
+        wayOutEntries.push({
+            shot: p.name + "_" + b.name,
+            open: function(shell, sim, tap) {
+                p.open(shell)
+                tap(shell.shellItems[b.button])
+            },
+            ready: function(shell) {
+                return shell.currentScreen === b.screen && shell.popUpAktiv === 0
+                        && !shell.shellItems.tageValuePickerPopup.visible
+            }
+        })
+    })
+})
 entries.push.apply(entries, wayOutEntries)
