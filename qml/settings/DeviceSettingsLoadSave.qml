@@ -61,6 +61,18 @@ ShellScreen {
         mainWindow.popUpAktiv = BackCode.popup
     }
 
+    // A popup of the screen closed by its own buttons: with none of them open any more,
+    // nothing lies over the screen and the gear shows again. (Back and home have
+    // already set the shell's back code and bars of the screen they lead to.)
+    function popupClosed() {
+        if (!screen.live || exportPopup.visible || importPopup.visible || progressPopup.visible)
+            return
+        if (mainWindow.popUpAktiv !== BackCode.popup)
+            return
+        mainWindow.popUpAktiv = BackCode.none
+        mainWindow.settingsButtonOpacity = 1
+    }
+
     function importClicked() {
         if (readOnly)
             return
@@ -85,19 +97,39 @@ ShellScreen {
     }
 
     // The export: a name that is no file name, or a file that could not be written,
-    // keeps the popup open with its message.
+    // keeps the popup open with its message. A file of that name is only replaced when
+    // the user says so (the shell's question; "no" keeps the popup open).
     function exportOk() {
         nameField.selectAll()
-        var refusal = Rules.nameRefusal(nameField.text)
-        if (refusal === "" && !orvaneLib.exportDeviceSettingFile(nameField.text, dateiendung))
-            refusal = "failed"
+        var name = nameField.text
+        var refusal = Rules.nameRefusal(name)
         if (refusal !== "") {
             exportMessage = AppStyle.text(AppStyle[Rules.exportMessageKey(refusal)])
             return
         }
+        var fileName = name + dateiendung
+        var target = Rules.fileUrl(Rules.importFolder(mainWindow.writeable_path, appSettings.listName,
+                                                      AppStyle.isOrvaneApp), fileName)
+        if (orvaneLib.readoutFileState(target) === "exists") {
+            // (a function, so that "$" in a file name stays as it is)
+            mainWindow.shellPopups().askReplace(
+                AppStyle.text(AppStyle.str_ReadoutDateiErsetzen).replace("%1", function() { return fileName }),
+                function() { screen.exportTo(name) }, null)
+            return
+        }
+        exportTo(name)
+    }
+
+    function exportTo(name) {
+        if (!screen.live)
+            return
+        if (!orvaneLib.exportDeviceSettingFile(name, dateiendung)) {
+            exportMessage = AppStyle.text(AppStyle[Rules.exportMessageKey("failed")])
+            return
+        }
         exportMessage = ""
         exportPopup.close()
-        mainWindow.shellPopups().showNotice(Rules.exportDoneText(AppStyle, nameField.text + dateiendung,
+        mainWindow.shellPopups().showNotice(Rules.exportDoneText(AppStyle, name + dateiendung,
                                                                  AppStyle.language))
     }
 
@@ -285,7 +317,13 @@ ShellScreen {
         x: 1
         width: screen.width - 2
         height: mainWindow.height - screen.logoHeight - screen.barHeight - 10
-        onOpened: exportBusy.running = false
+        // the name of the last export shows selected: typing replaces it
+        onOpened: {
+            exportBusy.running = false
+            nameField.forceActiveFocus()
+            nameField.selectAll()
+        }
+        onClosed: screen.popupClosed()
 
         Item {
             anchors.fill: parent
@@ -417,6 +455,7 @@ ShellScreen {
         x: 1
         width: screen.width - 2
         height: mainWindow.height - screen.logoHeight - screen.barHeight - 10
+        onClosed: screen.popupClosed()
 
         Item {
             id: importContent
@@ -437,7 +476,7 @@ ShellScreen {
                 id: fileList
                 anchors.top: importMessageText.bottom
                 width: parent.width
-                height: importPopup.height - screen.barHeight - importMessageText.height
+                height: importPopup.height - screen.barHeight - importMessageText.height - 10
                 clip: true
                 model: folderModel
                 spacing: 4
@@ -465,6 +504,16 @@ ShellScreen {
                     }
                 }
             }
+            // the way out without an import, also when the list is empty
+            FrameButton {
+                objectName: "importCancelButton"
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: screen.barHeight - 10
+                text: AppStyle.text(AppStyle.str_Abbrechen)
+                textSize: height * 0.5
+                onClicked: importPopup.close()
+            }
         }
     }
 
@@ -475,6 +524,7 @@ ShellScreen {
         x: 1
         width: screen.width - 2
         height: mainWindow.height - screen.logoHeight - screen.barHeight - 10
+        onClosed: screen.popupClosed()
 
         Item {
             anchors.fill: parent

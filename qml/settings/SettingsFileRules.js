@@ -129,6 +129,12 @@ function importFolder(writeablePath, listName, edition) {
     return base + "Settings/" + listName + "/"
 }
 
+// The address of the file `fileName` in the folder `folderUrl` (ending with "/"), the
+// name encoded, so that "#", "%" or "?" in it stay part of the name.
+function fileUrl(folderUrl, fileName) {
+    return String(folderUrl) + encodeURIComponent(String(fileName))
+}
+
 // How an import ended, once the device has worked off its queue: `confirmed` writes
 // acknowledged of the `queued` ones, `dropped` writes that never reached the device (it
 // stopped answering). Done only when every queued write was acknowledged.

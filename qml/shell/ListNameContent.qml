@@ -90,7 +90,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: grid.height * 0.25
             label: content.popup.cancelText
-            onActivated: content.popup.close()
+            onActivated: content.popup.cancel()
         }
         PopupButton {
             objectName: "nameOkButton"

@@ -39,7 +39,8 @@ Popup {
     onAboutToShow: {
         message = ""
         replaceAsked = ""
-        promptText = AppStyle.text(AppStyle.str_BitteNamenVergebenEinstellungen)
+        promptText = AppStyle.text(mainWindow.neueListeErstellen === 1 ? AppStyle.str_BitteNamenVergebenNeueListe
+                                                                       : AppStyle.str_BitteNamenVergebenEinstellungen)
         cancelText = AppStyle.text(AppStyle.str_Abbrechen)
         okText = AppStyle.text(AppStyle.str_Ok)
     }
@@ -54,6 +55,15 @@ Popup {
         replaceAsked = ""
         message = ""
         okText = AppStyle.text(AppStyle.str_Ok)
+    }
+
+    // Cancel: nothing is written; the screen beneath shows as it was before the list
+    // popups opened, as back leaves it (its title and bar items again).
+    function cancel() {
+        if (mainWindow.popUpAktiv === BackCode.popup)
+            mainWindow.backButtonClicked()
+        else
+            close()
     }
 
     function accept() {

@@ -4,7 +4,7 @@ import "../editors"
 import "ReadoutRules.js" as Rules
 
 // Content of the read-out's count picker: pages of the event history or days of stored
-// data, in the range of the choice, and the start button.
+// data, in the range of the choice, and the cancel and start buttons.
 Item {
     id: content
 
@@ -37,11 +37,26 @@ Item {
         }
     }
     Component.onCompleted: dayValuePicker.setValue(mainWindow.tumblerValue)
+    // cancel (nothing is read) and start, side by side at the foot
+    ChoiceButton {
+        objectName: "readoutCountCancelButton"
+        x: 5
+        y: content.height * 0.9
+        width: content.width / 2 - 7
+        height: content.height * 0.1 - 5
+        pressMargin: 0
+        textScale: 0.45
+        text: content.tr(AppStyle.str_Abbrechen, content.lang)
+        onClicked: content.popups.tageValuePickerPopup.close()
+    }
     ChoiceButton {
         objectName: "readoutStartButton"
+        x: content.width / 2 + 2
         y: content.height * 0.9
-        width: content.width
-        height: content.height * 0.1
+        width: content.width / 2 - 7
+        height: content.height * 0.1 - 5
+        pressMargin: 0
+        textScale: 0.45
         text: content.tr(AppStyle.str_AuslesenStarten, content.lang)
         onClicked: content.popups.startReadout()
     }

@@ -29,7 +29,8 @@ Popup {
     width: mainWindow.width - 2
     height: mainWindow.height - mainWindow.logoheight - mainWindow.sharedToolBarHeight
             - mainWindow.height / 400
-    modal: true
+    // over the shown screen, between the bars: back and home reach their buttons
+    modal: false
     closePolicy: Popup.NoAutoClose
     background: Rectangle { color: "black" }
 

@@ -7,6 +7,7 @@ import "../controls"
 import "../AppStyle.js" as AppStyle
 import "StoreNotice.js" as StoreNotice
 import "ReadoutRules.js" as ReadoutRules
+import "BackCodes.js" as BackCode
 
 // The shell's own popups: the hold-to-confirm progress, the data read-out's progress
 // (with the figures the device window sets on it) and the placeholders of the dialogs
@@ -176,16 +177,67 @@ Item {
             popups.readoutFileChosen(selectedFile)
         }
     }
-    // An existing file chosen: yes replaces it at the read-out's end, no keeps it and
-    // shows the save dialog again.
+    // The shell's question before an existing file is replaced (askReplace): asked by the
+    // read-out's save and by the settings file screen's export.
     ReplaceFileQuestion {
         id: replaceFileQuestion
 
-        property url fileUrl
+        // what the answers do, given with the question; the back code before it
+        property var onYes: null
+        property var onNo: null
+        property var barsBefore: null
 
-        onAccepted: popups.readoutFileAccepted(fileUrl)
-        onDeclined: popups.openReadoutSaveDialog()
+        onAboutToShow: barsBefore = popups.holdBars()
+        onAccepted: popups.replaceAnswered(true)
+        onDeclined: popups.replaceAnswered(false)
     }
+    // Asks whether the file that `text` names is replaced: yes runs `yes`, no runs `no`
+    // (either may be null); back and home close the question and run neither.
+    function askReplace(text, yes, no) {
+        replaceFileQuestion.onYes = yes
+        replaceFileQuestion.onNo = no
+        replaceFileQuestion.ask(text)
+    }
+
+    function replaceAnswered(yes) {
+        var q = replaceFileQuestion
+        var then = yes ? q.onYes : q.onNo
+        q.onYes = null
+        q.onNo = null
+        popups.releaseBars(q.barsBefore)
+        if (then)
+            then()
+    }
+
+    // A popup of the shell that leaves the bars free: while it is open the back code says
+    // so, so that back and home close it (closeQMLPopUp), and the bar items that would
+    // lead elsewhere beneath it (info, gear, recording, pause all) are hidden. Returns what
+    // was there before; closed by its own buttons, that comes back (back and home have set
+    // their own).
+    function holdBars() {
+        var before = {
+            "code": mainWindow.popUpAktiv, "info": mainWindow.infoButtonOpacity,
+            "settings": mainWindow.settingsButtonOpacity, "recording": mainWindow.recordingOpacity,
+            "feeders": mainWindow.alleFeederAusButtonOpacity
+        }
+        mainWindow.popUpAktiv = BackCode.popup
+        mainWindow.infoButtonOpacity = 0
+        mainWindow.settingsButtonOpacity = 0
+        mainWindow.recordingOpacity = 0
+        mainWindow.alleFeederAusButtonOpacity = 0
+        return before
+    }
+
+    function releaseBars(before) {
+        if (mainWindow.popUpAktiv !== BackCode.popup || !before)
+            return
+        mainWindow.popUpAktiv = before.code
+        mainWindow.infoButtonOpacity = before.info
+        mainWindow.settingsButtonOpacity = before.settings
+        mainWindow.recordingOpacity = before.recording
+        mainWindow.alleFeederAusButtonOpacity = before.feeders
+    }
+
     // Back and home leave the dialogs (where the platform lets a tap reach the bars).
     Connections {
         target: mainWindow
@@ -235,10 +287,11 @@ Item {
         if (step.step === "start") {
             readoutFileAccepted(fileUrl)
         } else if (step.step === "ask") {
-            replaceFileQuestion.fileUrl = fileUrl
             var shown = ReadoutRules.fileNameOfUrl(fileUrl)
             // (a function, so that "$" in a file name stays as it is)
-            replaceFileQuestion.ask(AppStyle.text(AppStyle[step.key]).replace("%1", function() { return shown }))
+            askReplace(AppStyle.text(AppStyle[step.key]).replace("%1", function() { return shown }),
+                       function() { popups.readoutFileAccepted(fileUrl) },
+                       function() { popups.openReadoutSaveDialog() })
         } else {
             storeNoticePopup.show(AppStyle.text(AppStyle[step.key]))
         }
@@ -358,25 +411,32 @@ Item {
         }
     }
 
+    // The count picker lies over the shown screen, between the bars: back and home
+    // close it, as its cancel and the back key (Escape) do; nothing is started.
     Popup {
         id: tageValuePickerPopup
 
+        property var barsBefore: null
+
         x: 0
-        y: 2
+        y: mainWindow.sharedToolBarHeight + mainWindow.height / 400
         width: mainWindow.width
-        height: mainWindow.height
-        modal: true
-        closePolicy: Popup.NoAutoClose
+        height: mainWindow.stackViewHeight - mainWindow.height / 400
+        modal: false
+        focus: true
+        closePolicy: Popup.CloseOnEscape
         padding: 0
         background: Rectangle { color: "black" }
+
+        onAboutToShow: barsBefore = popups.holdBars()
+        onClosed: popups.releaseBars(barsBefore)
 
         LazyContent {
             popup: tageValuePickerPopup
             content: Qt.resolvedUrl("ReadoutCountContent.qml")
             properties: ({ "popups": popups })
         }
-        // Back and home leave the picker; nothing was started, so nothing of a read-out
-        // waits in the command queue.
+        // Nothing was started, so nothing of a read-out waits in the command queue.
         Connections {
             target: mainWindow
             function onCloseQMLPopUp() {

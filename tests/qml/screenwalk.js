@@ -5,10 +5,11 @@
 // order, with the name of its screenshot. Each engineer adds the entries of their own
 // screens. An entry:
 //   shot     file name of the screenshot (without ".png"), unique
-//   open     function(shell, sim) that brings the screen up from the device overview,
+//   open     function(shell, sim, tap) that brings the screen up from the device overview,
 //            the way a user gets there (shell is the window `mainWindow`, sim the
 //            simulator harness; the list holds three simulated devices "Sim 1" to "Sim 3":
-//            two multi-purpose controllers and, as "Sim 3", a filter controller)
+//            two multi-purpose controllers and, as "Sim 3", a filter controller; tap(item)
+//            clicks an item as a finger does, e.g. the bars' back and home buttons)
 //   ready    optional function(shell) that is true once the screen shows what it should
 //            (the walk waits for it, up to 20 s)
 //   language optional language (AppStyle's index) of the screens the entry opens; the
@@ -422,12 +423,7 @@ var entries = [
         shot: "settingsfile_import_list",
         // after an export of "autumn" the list offers its file
         open: function(shell, sim) {
-            gearOpenDevice(shell, "Sim 1")
-            shell.appSettingsItemClicked(2)
-            var screen = shell.shellStack.currentItem
-            screen.exportClicked()
-            screen.nameField.text = "autumn"
-            screen.exportOk()
+            var screen = exportAutumn(shell, sim)
             shell.shellItems.storeNoticePopup.close()
             screen.importClicked()
         },
@@ -439,13 +435,8 @@ var entries = [
     {
         shot: "settingsfile_import_progress",
         open: function(shell, sim) {
-            gearOpenDevice(shell, "Sim 1")
-            shell.appSettingsItemClicked(2)
             // a device that does not answer: the writes stay queued, the popup open
-            var screen = shell.shellStack.currentItem
-            screen.exportClicked()
-            screen.nameField.text = "autumn"
-            screen.exportOk()
+            var screen = exportAutumn(shell, sim)
             shell.shellItems.storeNoticePopup.close()
             sim.setFaultMode(0, "NoAnswer")
             screen.importClicked()
@@ -461,12 +452,7 @@ var entries = [
         // a device that refuses the connection: none of the writes reaches it
         open: function(shell, sim) {
             sim.setFaultMode(0, "None")
-            gearOpenDevice(shell, "Sim 1")
-            shell.appSettingsItemClicked(2)
-            var screen = shell.shellStack.currentItem
-            screen.exportClicked()
-            screen.nameField.text = "autumn"
-            screen.exportOk()
+            var screen = exportAutumn(shell, sim)
             shell.shellItems.storeNoticePopup.close()
             sim.setFaultMode(0, "Refused")
             screen.importClicked()
@@ -726,12 +712,7 @@ var fileResultEntries = [
         shot: "settingsfile_export_done",
         open: function(shell, sim) {
             sim.setFaultMode(0, "None")
-            gearOpenDevice(shell, "Sim 1")
-            shell.appSettingsItemClicked(2)
-            var screen = shell.shellStack.currentItem
-            screen.exportClicked()
-            screen.nameField.text = "autumn"
-            screen.exportOk()
+            exportAutumn(shell, sim)
         },
         ready: function(shell) { return shell.shellItems.storeNoticePopup.opened }
     },
@@ -751,6 +732,19 @@ var fileResultEntries = [
             var p = shell.shellItems.exportPopup
             return p.opened && p.replaceAsked !== ""
         }
+    },
+    {
+        shot: "settingsfile_export_replace",
+        // the export under the name of a file that is there: the shell's question
+        open: function(shell, sim) {
+            sim.setFaultMode(0, "None")
+            var screen = exportAutumn(shell, sim)
+            shell.shellItems.storeNoticePopup.close()
+            screen.exportClicked()
+            screen.nameField.text = "autumn"
+            screen.exportOk()
+        },
+        ready: function(shell) { return shell.shellItems.replaceFileQuestion.opened }
     },
     {
         shot: "app_list_import_refused",
@@ -918,6 +912,19 @@ function gearFormPart(shell, name) {
     return Taps.findNamed(shell.shellStack.currentItem, name) || { opened: false }
 }
 
+// The settings file screen of "Sim 1" after an export of "autumn" (a file of that name
+// from an earlier entry is removed first, else the export asks before replacing it).
+function exportAutumn(shell, sim) {
+    gearOpenDevice(shell, "Sim 1")
+    shell.appSettingsItemClicked(2)
+    var screen = shell.shellStack.currentItem
+    sim.removeFile(String(screen.fileModel.folder) + "autumn.orvaneZenta")
+    screen.exportClicked()
+    screen.nameField.text = "autumn"
+    screen.exportOk()
+    return screen
+}
+
 // ---- helpers of the overview entries ----
 
 // The overview `file` is shown and every device of the list has answered.
@@ -959,3 +966,79 @@ function overviewOpenDevice(shell, index, entries) {
     var m = win.entryModel
     return m.count >= entries && !shell.busyIndicationMainRunning && m.get(0).sensorvalue2 !== "0"
 }
+
+// ---- the ways out of popups: back and home tapped close them, nothing is sent ----
+function settingsFileScreen(shell) {
+    gearOpenDevice(shell, "Sim 1")
+    shell.appSettingsItemClicked(2)
+    return shell.shellStack.currentItem
+}
+
+// The popups with their opening, from the device window of "Sim 1".
+var wayOutPopups = [
+    { name: "settingsfile_import", open: function(shell) { settingsFileScreen(shell).importClicked() } },
+    { name: "settingsfile_export", open: function(shell) { settingsFileScreen(shell).exportClicked() } },
+    {
+        name: "shell_readout_count",
+        open: function(shell) {
+            gearOpenDevice(shell, "Sim 1")
+            shell.shellItems.shellPopups.chooseReadout(false)
+        }
+    }
+]
+// The bars' buttons and the screen each leads to.
+var wayOutButtons = [
+    { name: "back", button: "backButton", screen: "ZentaWindow.qml" },
+    { name: "home", button: "homeButton", screen: "DeviceOverview.qml" }
+]
+
+var wayOutEntries = [
+    {
+        shot: "settingsfile_import_cancel",
+        // the import list with its cancel at the foot
+        open: function(shell, sim) { settingsFileScreen(shell).importClicked() },
+        ready: function(shell) {
+            var screen = shell.shellStack.currentItem
+            return screen.importPopup !== undefined && screen.importPopup.opened
+        }
+    },
+    {
+        shot: "app_new_list_name",
+        // the overview's title tap, "Create new list": the new list's name
+        open: function(shell, sim, tap) {
+            tap(shell.shellItems.titleArea)
+            shell.shellItems.importPopup.newList()
+        },
+        ready: function(shell) { return shell.shellItems.exportPopup.opened }
+    },
+    {
+        shot: "app_new_list_abort",
+        // ... and its cancel (tapped in tst_appscreens_lists): the overview as it was
+        open: function(shell, sim, tap) {
+            tap(shell.shellItems.titleArea)
+            shell.shellItems.importPopup.newList()
+            shell.shellItems.exportPopup.cancel()
+        },
+        ready: function(shell) {
+            return !shell.shellItems.exportPopup.visible && shell.popUpAktiv === 0
+                    && shell.devicesText !== "Import" && shell.shellItems.settingsButton.opacity === 1
+        }
+    }
+]
+// each popup opened, the bar's button tapped: where it leads, nothing open any more
+wayOutPopups.forEach(function(p) {
+    wayOutButtons.forEach(function(b) {
+        wayOutEntries.push({
+            shot: p.name + "_" + b.name,
+            open: function(shell, sim, tap) {
+                p.open(shell)
+                tap(shell.shellItems[b.button])
+            },
+            ready: function(shell) {
+                return shell.currentScreen === b.screen && shell.popUpAktiv === 0
+                        && !shell.shellItems.tageValuePickerPopup.visible
+            }
+        })
+    })
+})
+entries.push.apply(entries, wayOutEntries)

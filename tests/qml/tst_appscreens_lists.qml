@@ -4,6 +4,7 @@ import QtTest
 import Qt.labs.folderlistmodel
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
+import "taps.js" as Taps
 
 // The device-list popups of the shell (import, export and new list) with the real
 // controller, its list files in the test's Documents folder and a simulated device.
@@ -248,13 +249,13 @@ TestCase {
         tryCompare(popup, "visible", false)
         compare(shell.neueListeErstellen, 1)
         compare(shell.popUpAktiv, 4)
+        // cancel leaves it as back does: the settings screen again, its Export button exports
         mouseClick(named(namePopup.contentItem, "nameCancelButton"))
         tryCompare(namePopup, "visible", false)
         compare(shell.neueListeErstellen, 0)
-        compare(shell.popUpAktiv, 4)
-        // back builds the settings screen again; its Export button exports
-        mouseClick(shell.shellItems.backButton)
+        compare(shell.popUpAktiv, 0)
         tryCompare(shell, "currentScreen", "AppSettings.qml")
+        compare(shell.devicesText, AppStyle.str_Einstellungen[0])
         mouseClick(named(shell.shellStack.currentItem, "exportButton"))
         tryCompare(namePopup, "opened", true)
         nameField().text = "Garden2"
@@ -282,6 +283,49 @@ TestCase {
         verify(simHarness.fileExists(folder + "Fresh.ini"))
         compare(shell.shellItems.appSettings.listName, "Fresh")
         compare(shell.currentScreen, "DeviceOverview.qml")
+    }
+
+    // The overview's title tap, "Create new list", then cancel: the overview as it was
+    // (its title, the gear and the info button, nothing open), the list unchanged. The
+    // prompt asks for the new list's name.
+    function test_newListAbortKeepsTheOverview() {
+        shell.shellItems.appSettings.listName = "Keep"
+        shell.showScreen("overview")
+        tryCompare(shell, "currentScreen", "DeviceOverview.qml")
+        var before = { title: shell.devicesText, settings: shell.settingsButtonOpacity,
+                       info: shell.infoButtonOpacity, refresh: shell.refreshButtonOpacity,
+                       recording: shell.recordingOpacity, feeders: shell.alleFeederAusButtonOpacity }
+        compare([before.settings, before.info], [1, 1])
+        mouseClick(shell.shellItems.titleArea)
+        var popup = importPopup()
+        compare(shell.devicesText, "Import")
+        tapText(popup.contentItem, AppStyle.str_NeueListe[0])
+        var namePopup = shell.shellItems.exportPopup
+        tryCompare(namePopup, "opened", true)
+        verify(Taps.itemWithText(namePopup.contentItem, AppStyle.str_BitteNamenVergebenNeueListe[0]) !== null,
+               "the prompt asks for the new list's name")
+        verify(Taps.itemWithText(namePopup.contentItem, AppStyle.str_BitteNamenVergebenEinstellungen[0]) === null)
+        tapText(namePopup.contentItem, AppStyle.str_Abbrechen[0])
+        tryCompare(namePopup, "visible", false)
+        verify(!popup.visible)
+        compare(shell.currentScreen, "DeviceOverview.qml")
+        compare(shell.popUpAktiv, 0)
+        compare({ title: shell.devicesText, settings: shell.settingsButtonOpacity,
+                  info: shell.infoButtonOpacity, refresh: shell.refreshButtonOpacity,
+                  recording: shell.recordingOpacity, feeders: shell.alleFeederAusButtonOpacity }, before)
+        compare(shell.shellItems.appSettings.listName, "Keep")
+        compare(shell.neueListeErstellen, 0)
+        verify(!simHarness.fileExists(folder + ".ini"))
+    }
+
+    // Taps the shown item of `root` that reads `text`, as a finger does.
+    function tapText(root, text) {
+        var it = null
+        tryVerify(function () { it = Taps.itemWithText(root, text); return it !== null }, 5000,
+                  "nothing shown reads \"" + text + "\"")
+        tryVerify(function () { return it.width >= Taps.fingerSize && it.height >= Taps.fingerSize }, 5000,
+                  "\"" + text + "\" is " + it.width + " x " + it.height + " px")
+        mouseClick(it)
     }
 
     // The popups live as long as the shell: their texts follow the language chosen in

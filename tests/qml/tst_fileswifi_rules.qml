@@ -145,6 +145,22 @@ TestCase {
         compare(FileRules.importFolder(data.base, data.list, data.edition), data.folder)
     }
 
+    // The export's file as an address: characters that end or change an address stay
+    // part of the name.
+    function test_fileUrl_data() {
+        return [
+            { tag: "plain", name: "bk.orvaneVimo", url: "file:///d/Settings/default/bk.orvaneVimo" },
+            { tag: "blank", name: "Teich 1.orvaneVimo", url: "file:///d/Settings/default/Teich%201.orvaneVimo" },
+            { tag: "hash", name: "a#b.orvaneVimo", url: "file:///d/Settings/default/a%23b.orvaneVimo" },
+            { tag: "percent", name: "50%.orvaneVimo", url: "file:///d/Settings/default/50%25.orvaneVimo" },
+            { tag: "umlaut", name: "Kühl.orvaneVimo", url: "file:///d/Settings/default/K%C3%BChl.orvaneVimo" }
+        ]
+    }
+
+    function test_fileUrl(data) {
+        compare(FileRules.fileUrl("file:///d/Settings/default/", data.name), data.url)
+    }
+
     function test_sendSteps_data() {
         return [
             { tag: "WPA, plain", ssid: "Pond", pw: "secret", auth: 2, first: "send", afterYes: "send" },

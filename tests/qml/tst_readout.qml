@@ -501,6 +501,47 @@ TestCase {
         compare(historyRequests(), [])
     }
 
+    // The count picker has ways out without a read-out: its cancel, the back key
+    // (Escape), and the shell's back and home buttons, which it leaves free. The device
+    // gets no page and no history request.
+    function test_countPickerWaysOut() {
+        showDevice()
+        var picker = shell.shellItems.tageValuePickerPopup
+        var choice = shell.shellItems.auswahlDataHistoryPopup
+        // (home last: it leaves the device window)
+        var ways = ["cancel", "escape", "back", "home"]
+        for (var i = 0; i < ways.length; ++i) {
+            var dialog = holdReadout()
+            saveAs(dialog, "ausweg")
+            tryCompare(choice, "opened", true)
+            tapText(choice.contentItem, i % 2 === 0 ? "History" : "Sensor Data")
+            tryCompare(picker, "opened", true)
+            // while it is open, the bars offer no way to another screen beneath it
+            compare([shell.infoButtonOpacity, shell.settingsButtonOpacity], [0, 0])
+            var way = ways[i]
+            if (way === "cancel") {
+                tapText(picker.contentItem, AppStyle.text(AppStyle.str_Abbrechen))
+            } else if (way === "escape") {
+                keyClick(Qt.Key_Escape)
+            } else {
+                var button = shell.shellItems[way === "back" ? "backButton" : "homeButton"]
+                verify(button.visible && button.opacity > 0 && button.width >= 20 && button.height >= 20, way)
+                click(button)
+            }
+            tryCompare(picker, "visible", false)
+            verify(!shell.shellItems.readoutStatusPopup.visible, way)
+            verify(!shell.shellItems.shellPopups.readoutRunning, way)
+            compare(shell.popUpAktiv, 0, way)
+            compare(shell.settingsButtonOpacity, 1, way)
+            compare(shell.currentScreen, way === "home" ? "DeviceOverview.qml" : "ZentaWindow.qml", way)
+        }
+        // the polling had time to send what a started read-out would have sent
+        wait(3000)
+        compare(pageAddresses(), [])
+        compare(historyRequests(), [])
+        verify(!simHarness.fileExists(documents("ausweg.csv")))
+    }
+
     // Back over a popup while no read-out runs neither empties the command queue nor
     // announces another window: a write queued just before reaches the device.
     function test_backWithoutReadoutKeepsQueuedWrites() {

@@ -83,7 +83,7 @@ TestCase {
         if (e.language !== undefined)
             AppStyle.language = e.language
         try {
-            e.open(shell, simHarness)
+            e.open(shell, simHarness, function(item) { walk.mouseClick(item) })
             tryVerify(function() { return !shell.shellStack.busy }, 30000)
             if (e.ready)
                 tryVerify(function() { return e.ready(shell) }, 60000, e.shot + " ready")

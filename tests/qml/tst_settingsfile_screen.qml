@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
+import "taps.js" as Taps
 
 // The device settings file screen end to end, in the real shell with the real controller
 // and one simulated three-output device: the export of "bk" and its file, the import of
@@ -37,6 +38,40 @@ TestCase {
         return screen
     }
 
+    // Taps the shown item of `root` that reads `text`, as a finger does.
+    function tapText(root, text) {
+        var it = null
+        tryVerify(function () { it = Taps.itemWithText(root, text); return it !== null }, 5000,
+                  "nothing shown reads \"" + text + "\"")
+        tryVerify(function () { return it.width >= Taps.fingerSize && it.height >= Taps.fingerSize }, 5000,
+                  "\"" + text + "\" is " + it.width + " x " + it.height + " px")
+        mouseClick(it)
+    }
+
+    // A button of the shell's bars, tapped.
+    function tapBar(name) {
+        var button = shell.shellItems[name]
+        // (the bars' items fade in)
+        tryVerify(function () { return button.visible && button.opacity === 1 }, 5000, name + " shown")
+        verify(button.width >= Taps.fingerSize && button.height >= Taps.fingerSize, name + " can be hit")
+        mouseClick(button)
+    }
+
+    // The device window, its gear, "Save/load settings": the settings file screen.
+    function tapToScreen() {
+        shell.showScreen("ZentaWindow.qml")
+        tryCompare(shell, "aktuellesFenster", OrvaneEnums.AppWindow_ZentaWindow)
+        tapBar("settingsButton")
+        tryCompare(shell.appSettingsPopup, "opened", true)
+        // (the rows of the menu's last opening are gone once it is drawn)
+        waitForRendering(shell.appSettingsPopup.contentItem)
+        tapText(shell.appSettingsPopup.contentItem, tr("str_EinstellungenLadenSpeichern"))
+        tryCompare(shell, "currentScreen", "DeviceSettingsLoadSave.qml")
+        var screen = shell.shellStack.currentItem
+        tryVerify(function () { return screen.exportPopup !== undefined && !shell.shellStack.busy })
+        return screen
+    }
+
     function initTestCase() {
         var ports = simHarness.start(1, "1234", OrvaneEnums.DeviceTypeEnum_VimoV1)
         compare(ports.length, 1)
@@ -59,6 +94,130 @@ TestCase {
     function cleanupTestCase() {
         testShell.destroyShell()
         simHarness.stopAll()
+    }
+
+    // The import list has ways out, also while it is empty: its cancel (the screen stays,
+    // with its bars), back (the device window) and home (the overview). Nothing is
+    // written to the device.
+    function test_0_importListWaysOut() {
+        simHarness.clearRequests(0)
+        var screen = tapToScreen()
+        compare(screen.fileModel.count, 0)
+        tapText(screen, tr("str_GeraeteImportieren"))
+        tryCompare(screen.importPopup, "opened", true)
+        compare(shell.popUpAktiv, 4)
+        tapText(screen.importPopup.contentItem, tr("str_Abbrechen"))
+        tryCompare(screen.importPopup, "visible", false)
+        compare(shell.currentScreen, "DeviceSettingsLoadSave.qml")
+        compare(shell.popUpAktiv, 0)
+        compare(shell.settingsButtonOpacity, 1)
+
+        tapText(screen, tr("str_GeraeteImportieren"))
+        tryCompare(screen.importPopup, "opened", true)
+        tapBar("backButton")
+        tryCompare(shell, "currentScreen", "ZentaWindow.qml")
+        verify(!screen.importPopup.visible)
+        compare(shell.popUpAktiv, 0)
+
+        screen = tapToScreen()
+        tapText(screen, tr("str_GeraeteImportieren"))
+        tryCompare(screen.importPopup, "opened", true)
+        tapBar("homeButton")
+        tryCompare(shell, "currentScreen", "DeviceOverview.qml")
+        verify(!screen.importPopup.visible)
+        compare(shell.popUpAktiv, 0)
+        compare(writes(), [])
+        // the shown device again, as the other functions expect it
+        shell.controller.stopReadAllDevices("Sim 1")
+    }
+
+    // The export's name popup: back and home close it and nothing is written; the name
+    // of the last export is selected when it opens, so typing replaces it.
+    function test_8_exportWaysOutAndName() {
+        var screen = tapToScreen()
+        tapText(screen, tr("str_GeraeteExportieren"))
+        tryCompare(screen.exportPopup, "opened", true)
+        compare(shell.popUpAktiv, 4)
+        tapBar("backButton")
+        tryCompare(shell, "currentScreen", "ZentaWindow.qml")
+        verify(!screen.exportPopup.visible)
+
+        screen = tapToScreen()
+        tapText(screen, tr("str_GeraeteExportieren"))
+        tryCompare(screen.exportPopup, "opened", true)
+        tapBar("homeButton")
+        tryCompare(shell, "currentScreen", "DeviceOverview.qml")
+        verify(!screen.exportPopup.visible)
+        verify(!simHarness.fileExists(folder + ".orvaneVimo"))
+        shell.controller.stopReadAllDevices("Sim 1")
+
+        // the name typed before shows selected when the popup opens again, and typed
+        // keys replace it
+        screen = tapToScreen()
+        tapText(screen, tr("str_GeraeteExportieren"))
+        tryCompare(screen.exportPopup, "opened", true)
+        verify(screen.nameField.activeFocus)
+        keyClick(Qt.Key_B)
+        keyClick(Qt.Key_K)
+        compare(screen.nameField.text, "bk")
+        tapText(screen.exportPopup.contentItem, tr("str_Abbrechen"))
+        tryCompare(screen.exportPopup, "visible", false)
+        tapText(screen, tr("str_GeraeteExportieren"))
+        tryCompare(screen.exportPopup, "opened", true)
+        compare(screen.nameField.text, "bk")
+        compare(screen.nameField.selectedText, "bk")
+        verify(screen.nameField.activeFocus)
+        keyClick(Qt.Key_N)
+        keyClick(Qt.Key_E)
+        keyClick(Qt.Key_U)
+        compare(screen.nameField.text, "neu")
+        tapText(screen.exportPopup.contentItem, tr("str_Abbrechen"))
+        tryCompare(screen.exportPopup, "visible", false)
+        compare(shell.popUpAktiv, 0)
+        verify(!simHarness.fileExists(folder + "neu.orvaneVimo"))
+    }
+
+    // An export over a file of the same name asks first: "no" keeps the file as it was
+    // and the name popup open; "yes" replaces it.
+    function test_9_exportAsksBeforeReplacing() {
+        // an older export: a reminder of 5 minutes (the device has 60)
+        var kept = "[General]\nAlarm_Interval=5\n"
+        verify(simHarness.writeText(folder + "alt.orvaneVimo", kept))
+        var screen = tapToScreen()
+        tapText(screen, tr("str_GeraeteExportieren"))
+        tryCompare(screen.exportPopup, "opened", true)
+        screen.nameField.text = "alt"
+        tapText(screen.exportPopup.contentItem, tr("str_Ok"))
+        var question = shell.shellItems.replaceFileQuestion
+        tryCompare(question, "opened", true)
+        compare(findChild(question.contentItem, "replaceQuestionText").text,
+                tr("str_ReadoutDateiErsetzen").replace("%1", "alt.orvaneVimo"))
+        tapText(question.contentItem, tr("str_Nein"))
+        tryCompare(question, "visible", false)
+        compare(simHarness.readText(folder + "alt.orvaneVimo"), kept)
+        verify(screen.exportPopup.opened)
+
+        tapText(screen.exportPopup.contentItem, tr("str_Ok"))
+        tryCompare(question, "opened", true)
+        tapText(question.contentItem, tr("str_Ja"))
+        tryCompare(screen, "exportMessage", "")
+        tryCompare(screen.exportPopup, "visible", false)
+        verify(simHarness.readText(folder + "alt.orvaneVimo") !== kept)
+        compare(simHarness.readIni(folder + "alt.orvaneVimo")["Alarm_Interval"], "60")
+        var notice = shell.shellItems.storeNoticePopup
+        tryCompare(notice, "opened", true)
+        notice.close()
+
+        // a new name goes on without a question
+        tapText(screen, tr("str_GeraeteExportieren"))
+        tryCompare(screen.exportPopup, "opened", true)
+        screen.nameField.text = "frisch"
+        tapText(screen.exportPopup.contentItem, tr("str_Ok"))
+        tryCompare(screen.exportPopup, "visible", false)
+        verify(!question.visible)
+        verify(simHarness.fileExists(folder + "frisch.orvaneVimo"))
+        tryCompare(notice, "opened", true)
+        notice.close()
     }
 
     function test_1_screenStart() {

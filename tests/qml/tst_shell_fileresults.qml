@@ -238,8 +238,8 @@ TestCase {
         verify(!simHarness.fileExists(listFolder + "CASENAMES.ini"))
         compare(shell.shellItems.appSettings.listName, listName)
 
-        // asked again, Overwrite writes the current list over it, and nothing else stays
-        mouseClick(shell.shellItems.backButton)
+        // asked again (Abort returned to the settings screen), Overwrite writes the
+        // current list over it, and nothing else stays
         tryCompare(shell, "currentScreen", "AppSettings.qml")
         tapText("Export")
         typeInto(nameField(), "CASENAMES")
@@ -266,7 +266,6 @@ TestCase {
         compare(listBytes("pond.ini"), pond)
         compare(testShell.savedDeviceNames(), ["Sim 1"])
         // typing another name asks anew; the new name is free and starts at once
-        mouseClick(shell.shellItems.backButton)
         tryCompare(shell, "currentScreen", "AppSettings.qml")
         tapText("Import")
         tapText("Create new list")
