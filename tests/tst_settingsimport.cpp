@@ -67,6 +67,39 @@ private slots:
         QCOMPARE(SettingsImport::plan(folder, path, std::nullopt).outcome, SettingsImport::Plan::NoDevice);
     }
 
+    // Saving over a file of the same name (the user said "replace", or the nightly backup
+    // runs twice on one day) gives the new export whole: no key of the old file stays in
+    // it, and an old file that was no settings file at all is replaced too.
+    void exportReplacesAnOlderFileWhole_data()
+    {
+        QTest::addColumn<QByteArray>("old");
+        QTest::newRow("another device's settings") << QByteArray("[General]\nFilter_Fremd=7\nAktor_Name_9=Alt\n");
+        QTest::newRow("no settings file") << QByteArray("[Broken\nnot=ini\x01\n");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void exportReplacesAnOlderFileWhole()
+    {
+        QFETCH(QByteArray, old);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QLatin1Char('/');
+        const DeviceStruct d = deviceOfType(5);
+        const QString fresh = safeChildPath(folder, QStringLiteral("Neu.orvaneZenta"));
+        const QString path = safeChildPath(folder, QStringLiteral("Teich.orvaneZenta"));
+        QVERIFY(SettingsImport::exportTo(fresh, d));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(old);
+        f.close();
+
+        QVERIFY(SettingsImport::exportTo(path, d));
+        QFile a(fresh), b(path);
+        QVERIFY(a.open(QIODevice::ReadOnly));
+        QVERIFY(b.open(QIODevice::ReadOnly));
+        QCOMPARE(b.readAll(), a.readAll());
+        // Nothing of the write is left beside it.
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
     // Every refusal before the first write, with its reason code.
     void refusals_data()
     {

@@ -1,9 +1,13 @@
 #include "settingsimport.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QGenericArgument>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QVariantMap>
+
+#include <cstdio>
 
 #include "inputcheck.h"
 #include "orvanelog.h"
@@ -71,11 +75,31 @@ bool SettingsImport::invoke(QObject *controller, const settingsfile::WriterCall 
 
 bool SettingsImport::exportTo(const QString &path, const DeviceStruct &device)
 {
-    QSettings file(path, QSettings::IniFormat);
-    for (const auto &entry : settingsfile::exportEntries(device))
-        file.setValue(entry.first, entry.second);
-    file.sync();
-    return file.status() == QSettings::NoError;
+    // The export is written whole into a new file beside the target and then renamed over
+    // it: an older file of that name is replaced, not merged with (its other keys would be
+    // read back as this device's), and a write that fails leaves it as it was.
+    QTemporaryFile part(path + QStringLiteral(".XXXXXX"));
+    if (!part.open())
+        return false;
+    const QString partPath = part.fileName();
+    part.close();
+    if (QFileInfo::exists(path))
+        part.setPermissions(QFile::permissions(path));
+    else
+        part.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                            | QFileDevice::ReadOther);
+    {
+        QSettings file(partPath, QSettings::IniFormat);
+        for (const auto &entry : settingsfile::exportEntries(device))
+            file.setValue(entry.first, entry.second);
+        file.sync();
+        if (file.status() != QSettings::NoError)
+            return false;
+    }
+    if (std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    part.setAutoRemove(false);
+    return true;
 }
 
 bool SettingsImport::backupDue(const QDateTime &now)
