@@ -648,3 +648,7 @@ var str_QuellmoorNotausPegel = ["Notaus Pegel", "Emergency stop level", "Mức d
 var str_QuellmoorWlanProfile = ["Gespeicherte WLAN Profile", "Saved Wi-Fi profiles", "Hồ sơ Wi-Fi đã lưu", "Profils Wi-Fi enregistrés", "Kayıtlı Wi-Fi profilleri", "Opgeslagen wifi-profielen"];
 var str_QuellmoorWlanNetzwerke = ["WLAN Netzwerke", "Wi-Fi networks", "Mạng Wi-Fi", "Réseaux Wi-Fi", "Wi-Fi ağları", "Wifi-netwerken"];
 var str_QuellmoorWlanHinweis = ["WLAN Profile für die Filtersteuerung", "Wi-Fi profiles for the filter controller", "Hồ sơ Wi-Fi cho bộ điều khiển lọc", "Profils Wi-Fi pour la commande du filtre", "Filtre kontrolörü için Wi-Fi profilleri", "Wifi-profielen voor de filterbesturing"];
+
+// ---- filter line: devices that are not known to be drum filters ----
+var str_QuellmoorKeinFilterGeraet = ["Gerät \"%1\" ist kein Filter", "Device \"%1\" is not a filter", "Thiết bị \"%1\" không phải là bộ lọc", "L'appareil \"%1\" n'est pas un filtre", "\"%1\" cihazı bir filtre değil", "Apparaat \"%1\" is geen filter"];
+var str_QuellmoorNochNichtErkannt = ["Gerät noch nicht als Filter erkannt", "Device not yet known as a filter", "Thiết bị chưa được nhận dạng là bộ lọc", "Appareil pas encore reconnu comme filtre", "Cihaz henüz filtre olarak tanınmadı", "Apparaat nog niet als filter herkend"];

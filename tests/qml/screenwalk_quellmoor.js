@@ -43,6 +43,21 @@ function openFilter(shell, name) {
     return null
 }
 
+// Saves "Stummer Filter", a device whose port nobody listens on: it never says what it is.
+function addSilentFilter(shell, sim) {
+    if (shell.controller.getIndexOfDeviceName("Stummer Filter") < 0)
+        shell.controller.addDeviceToSettings("127.0.0.1", "Stummer Filter", "", String(sim.closedPort()),
+                                             "1234", false, false, "")
+}
+
+// Starts a multi-purpose pond controller and saves it as "Teichsteuerung".
+function addPondController(shell, sim) {
+    if (shell.controller.getIndexOfDeviceName("Teichsteuerung") >= 0)
+        return
+    var ports = sim.start(1, "1234", 5)
+    shell.controller.addDeviceToSettings("127.0.0.1", "Teichsteuerung", "", String(ports[0]), "1234", false, false, "")
+}
+
 var entries = [
     {
         shot: "quellmoor_main_menu",
@@ -87,7 +102,10 @@ var entries = [
         open: function(shell, sim) {
             openFilter(shell).buttons.control.clicked()
         },
-        ready: function(shell) { return shell.currentScreen === "QuellmoorFilterControlButtons.qml" }
+        // the filter has said what it is: its actions are open
+        ready: function(shell) {
+            return shell.currentScreen === "QuellmoorFilterControlButtons.qml" && top(shell).actionsAllowed
+        }
     },
     {
         shot: "quellmoor_filter_buttons_refused",
@@ -198,6 +216,40 @@ var entries = [
         }
     },
     {
+        // a filter opened before it has said what it is: its actions are shut and say why
+        shot: "quellmoor_filter_buttons_unidentified",
+        open: function(shell, sim) {
+            addSilentFilter(shell, sim)
+            openFilter(shell, "Stummer Filter").buttons.control.clicked()
+        },
+        ready: function(shell) {
+            return shell.currentScreen === "QuellmoorFilterControlButtons.qml"
+                && top(shell).actionsNotice === "Gerät noch nicht als Filter erkannt"
+        }
+    },
+    {
+        // a pond controller, opened from the overview before it said what it is; now it
+        // has: its actions stay shut
+        shot: "quellmoor_filter_buttons_not_a_filter",
+        open: function(shell, sim) {
+            addPondController(shell, sim)
+            openFilter(shell, "Teichsteuerung").buttons.control.clicked()
+        },
+        ready: function(shell) {
+            return shell.currentScreen === "QuellmoorFilterControlButtons.qml"
+                && top(shell).actionsNotice === "Gerät \"Teichsteuerung\" ist kein Filter"
+        }
+    },
+    {
+        // the main menu's last filter is that pond controller: it is not opened
+        shot: "quellmoor_not_a_filter_refused",
+        open: function(shell, sim) { top(shell).openChosenFilter() },
+        ready: function(shell) {
+            return shell.currentScreen === "QuellmoorMainWindow.qml"
+                && shell.hauptmenuZeileText === "Gerät \"Teichsteuerung\" ist kein Filter"
+        }
+    },
+    {
         // the recipients of the freshly read device (the shell's refresh on this screen)
         shot: "quellmoor_alarm_recipients",
         open: function(shell, sim) {
@@ -264,9 +316,7 @@ var setupEntries = [
     {
         shot: "quellmoor_filter_overview_silent",
         open: function(shell, sim) {
-            if (shell.controller.getIndexOfDeviceName("Stummer Filter") < 0)
-                shell.controller.addDeviceToSettings("127.0.0.1", "Stummer Filter", "", String(sim.closedPort()),
-                                                     "1234", false, false, "")
+            addSilentFilter(shell, sim)
             top(shell).openOverview()
             shell.refreshButtonClicked()
         },
