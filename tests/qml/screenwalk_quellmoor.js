@@ -23,6 +23,8 @@ function findNamed(root, name) {
 // Types `text` into the field `name` of the shown screen, as the user does.
 function typeInto(shell, walk, name, text) {
     var field = findNamed(top(shell), name)
+    // the shell takes every tap for the double-tap interval after a screen change
+    walk.tryVerify(function() { return shell.screenSettling !== true }, 30000)
     walk.mouseClick(field)
     walk.tryVerify(function() { return field.activeFocus }, 5000)
     for (var i = 0; i < text.length; ++i)
