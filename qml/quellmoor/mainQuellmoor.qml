@@ -315,7 +315,8 @@ ApplicationWindow {
         // when the shown screen was last replaced (ms; null once its settle time is over)
         property var changedAt: null
         // the platform's double-tap interval (ms)
-        readonly property int doubleTapInterval: Qt.styleHints.mouseDoubleClickInterval
+        readonly property int doubleTapInterval: styleHints.mouseDoubleClickInterval
+        readonly property var styleHints: Qt.styleHints
     }
 
     Timer {
