@@ -5,8 +5,9 @@
 //   shot     file name of the screenshot (without ".png"), unique
 //   open     function(shell, sim, walk) that brings the screen up from the main menu (shell
 //            is the filter line's window `mainWindow`; the device list holds "Sim 1", a
-//            simulated drum filter, and "Sim 2", one with a temperature sensor; walk is
-//            the walk's TestCase, for taps and keys)
+//            simulated drum filter, and "Sim 2", one with a temperature sensor; some
+//            entries add "Stummer Filter", which never answers, and "Teichsteuerung", a
+//            pond controller; walk is the walk's TestCase, for taps and keys)
 //   ready    optional function(shell) that is true once the screen shows what it should
 //   language optional language (AppStyle's index) of the screens the entry opens
 // Before each entry the walk returns to the main menu with nothing open.
