@@ -661,3 +661,7 @@ var str_AufzeichnungAuslesedatei = ["„%1“ wird nicht aufgezeichnet: in diese
 
 // ---- shell: the new list's name ----
 var str_BitteNamenVergebenNeueListe = ["Bitte einen Namen für die neue Liste vergeben.", "Please enter a name for the new list.", "Vui lòng nhập tên cho danh sách mới.", "Veuillez saisir un nom pour la nouvelle liste.", "Lütfen yeni liste için bir ad girin.", "Voer een naam in voor de nieuwe lijst."];
+
+// ---- filter line: devices that are not known to be drum filters ----
+var str_QuellmoorKeinFilterGeraet = ["Gerät \"%1\" ist kein Filter", "Device \"%1\" is not a filter", "Thiết bị \"%1\" không phải là bộ lọc", "L'appareil \"%1\" n'est pas un filtre", "\"%1\" cihazı bir filtre değil", "Apparaat \"%1\" is geen filter"];
+var str_QuellmoorNochNichtErkannt = ["Gerät noch nicht als Filter erkannt", "Device not yet known as a filter", "Thiết bị chưa được nhận dạng là bộ lọc", "Appareil pas encore reconnu comme filtre", "Cihaz henüz filtre olarak tanınmadı", "Apparaat nog niet als filter herkend"];

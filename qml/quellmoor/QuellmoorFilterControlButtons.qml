@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import "../AppStyle.js" as AppStyle
 import "../shell"
 import "QuellmoorFilterRules.js" as Rules
+import "QuellmoorShellRules.js" as ShellRules
 
 // Manual control of the opened filter: stop or reset, circulation pump, filter belt and
 // jet pump (held to run: a press asks for 30 seconds, the end of the press for 0) and a
@@ -18,6 +19,12 @@ ShellScreen {
     readonly property real windowHeight: mainWindow.height
     readonly property string openedName: mainWindow.deviceName
     readonly property real logoStripHeight: mainWindow.logoStripHeight
+    readonly property int openedType: mainWindow.deviceTypeEnum
+
+    // The actions go only to a device that has said it is a drum filter; until then the
+    // buttons are shut and the strip says why.
+    readonly property bool actionsAllowed: ShellRules.actionsAllowed(screen.openedType)
+    readonly property string actionsNotice: ShellRules.actionsNotice(screen.openedType, screen.openedName)
 
     property alias cleanResetStatus: cleanResetText.text
     property alias pumpOnOffStatus: pumpText.text
@@ -166,6 +173,8 @@ ShellScreen {
                 Layout.preferredWidth: Math.max(0, buttonGrid.width - buttonGrid.columnSpacing - buttonGrid.statusWidth)
                 fillColor: "#C81518"
                 fontPixelSize: screen.windowHeight / 30
+                enabled: screen.actionsAllowed
+                opacity: enabled ? 1 : 0.4
             }
             component StatusText: Text {
                 Layout.fillWidth: true
@@ -238,15 +247,15 @@ ShellScreen {
         QuellmoorLogo {
             anchors.fill: parent
             anchors.margins: 4
-            visible: screen.notice === ""
+            visible: screen.notice === "" && screen.actionsNotice === ""
         }
         Text {
             id: noticeText
 
             anchors.fill: parent
             anchors.margins: 4
-            visible: screen.notice !== ""
-            text: screen.notice
+            visible: text !== ""
+            text: screen.actionsNotice !== "" ? screen.actionsNotice : screen.notice
             color: "#C81518"
             font.family: AppStyle.Schriftart
             font.bold: true

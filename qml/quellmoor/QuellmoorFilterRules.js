@@ -8,6 +8,7 @@
 
 .import OrvaneQmlEnums 1.0 as E
 .import "../setup/AddDeviceRules.js" as DeviceForm
+.import "QuellmoorShellRules.js" as ShellRules
 
 var T = {
     // status screen
@@ -222,14 +223,10 @@ function listFullText(maxDevices, style, language) {
 
 // ---- filter overview ----
 
-// The device types this shell serves: the drum filters, with and without the
-// temperature sensor. A device that has not answered yet has type 0 and is listed
-// until it says what it is.
-var filterTypes = [E.OrvaneEnums.DeviceTypeEnum_FilterCtrlV1, E.OrvaneEnums.DeviceTypeEnum_FilterCtrlHydreloV1]
-
+// The devices this shell serves: the drum filters. A device that has not answered yet
+// has type 0 and is listed until it says what it is.
 function listsDevice(deviceType) {
-    var t = Number(deviceType)
-    return t === E.OrvaneEnums.DeviceTypeEnum_Error || filterTypes.indexOf(t) >= 0
+    return ShellRules.opensAsFilter(deviceType)
 }
 
 // The text key of the overview without a row: nothing saved yet, or saved devices

@@ -267,23 +267,61 @@ function unknownStartFilterText(style, language, name) {
     return style.text(style.str_QuellmoorFilterUnbekannt, language).replace("%1", function() { return String(name) })
 }
 
-// The least distance (pixels) by which the two taps of a finger's double tap may lie
-// apart; the platform's own double-click distance counts where it is larger.
-var doubleTapMinDistance = 16
+// Whether a press at `t` (ms) is taken by the shell: for the double-tap interval after
+// the shown screen was replaced (at `changedAt`, ms; null: the shell has forgotten it
+// since) no press reaches the new screen, however many come and wherever they land (the
+// second and third tap of a fast tap on the entry that opened it, a finger that drifted
+// meanwhile). The time counts from the replacement, so a screen that takes long to build
+// holds back the taps made meanwhile. A clock set back within the interval does not open
+// the screen early: the shell forgets the replacement when the interval has passed.
+function swallowsPress(t, changedAt, interval) {
+    if (changedAt === null || changedAt === undefined)
+        return false
+    return t - changedAt <= interval
+}
 
-// Whether a press is the second tap of a double tap whose first tap replaced the shown
-// screen: it is taken by the shell and reaches nothing on the new screen. `press` and
-// `last` (the press before it, null for none) are { x, y, t } (window pixels,
-// milliseconds); `changedAt` is when the shown screen was replaced after `last` (null:
-// not since). The time counts from the replacement, not from the first tap: a screen
-// that takes long to build holds the second tap back until it is there.
-function swallowsPress(press, last, changedAt, interval, distance) {
-    if (last === null || last === undefined || changedAt === null || changedAt === undefined)
-        return false
-    var dt = press.t - changedAt
-    if (dt < 0 || dt > interval)
-        return false
-    return Math.abs(press.x - last.x) <= distance && Math.abs(press.y - last.y) <= distance
+// ---- what a device is ----
+
+// The device types of the drum filters this shell serves, with and without the
+// temperature sensor.
+var filterTypes = [E.OrvaneEnums.DeviceTypeEnum_FilterCtrlV1, E.OrvaneEnums.DeviceTypeEnum_FilterCtrlHydreloV1]
+
+// What the shell knows of a device from the type of its last state reply (the device
+// records' type, 0 until the device has answered):
+//   "filter"   a drum filter
+//   "unknown"  it has not said what it is yet
+//   "other"    any other device (or no type at all)
+function deviceKind(deviceType) {
+    if (deviceType === null || deviceType === undefined || String(deviceType).trim() === "")
+        return "other"
+    var t = Number(deviceType)
+    if (filterTypes.indexOf(t) >= 0)
+        return "filter"
+    return t === E.OrvaneEnums.DeviceTypeEnum_Error ? "unknown" : "other"
+}
+
+// A device known to be something else than a drum filter is not opened as one.
+function opensAsFilter(deviceType) {
+    return deviceKind(deviceType) !== "other"
+}
+
+// The filter actions (belt, jet pump, pump, stop, refill) go only to a device that has
+// said it is a drum filter: other devices give those action codes meanings of their own.
+function actionsAllowed(deviceType) {
+    return deviceKind(deviceType) === "filter"
+}
+
+// What the opened device `name` is not, when it is known to be no filter.
+function notAFilterText(name) {
+    return lineText("str_QuellmoorKeinFilterGeraet").replace("%1", function() { return String(name) })
+}
+
+// Why the action buttons do nothing: "" while they act.
+function actionsNotice(deviceType, name) {
+    var kind = deviceKind(deviceType)
+    if (kind === "filter")
+        return ""
+    return kind === "unknown" ? lineText("str_QuellmoorNochNichtErkannt") : notAFilterText(name)
 }
 
 // ---- the refresh button and the opened filter's answer ----

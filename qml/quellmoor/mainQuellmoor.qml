@@ -94,8 +94,8 @@ ApplicationWindow {
     // A saved filter the start opens at once ("--filter NAME"); empty: the main menu.
     property string startFilterName: ""
     property bool firstFrameShown: false
-    // true for a double-tap interval after the shown screen was replaced: the second tap
-    // of a double tap in that time reaches nothing on the new screen
+    // true for a double-tap interval after the shown screen was replaced: no tap in that
+    // time reaches the new screen
     readonly property bool screenSettling: settleTimer.running
 
     signal closeQMLPopUp()
@@ -138,8 +138,17 @@ ApplicationWindow {
 
     // Makes a saved device the opened filter, as the default shell's device list and
     // device window do: the controller reads it alone and pushes its data to the
-    // screens; its filter status is shown.
+    // screens; its filter status is shown. A device known to be no drum filter is not
+    // opened: the shown screen stays and the title's second line says so (false).
     function openFilter(name, ipaddress, deviceType) {
+        // what the controller knows of the device now counts, not what the caller saw
+        var saved = savedDevice(name)
+        if (saved !== null)
+            deviceType = saved["devicetypeenum"]
+        if (!Rules.opensAsFilter(deviceType)) {
+            hauptmenuZeileText = Rules.notAFilterText(name)
+            return false
+        }
         deviceName = name
         deviceIpAddress = ipaddress
         deviceTypeEnum = deviceType
@@ -158,6 +167,20 @@ ApplicationWindow {
         priv.awaitingAnswer = true
         setBusyIndicationMainRunning(true)
         orvaneLib.refreshDeviceState()
+        return true
+    }
+
+    // The controller's overview record of the saved device `name`, or null.
+    function savedDevice(name) {
+        var found = null
+        var collect = function(device, fwVersion, index, size) {
+            if (device["devicename"] === name)
+                found = device
+        }
+        orvaneLib.addDeviceToOverviewList.connect(collect)
+        orvaneLib.setSavedDevicesToList()
+        orvaneLib.addDeviceToOverviewList.disconnect(collect)
+        return found
     }
 
     // The opened filter answered: every busy state ends (that of its opening and one a
@@ -241,14 +264,7 @@ ApplicationWindow {
 
     // The filter named on the command line, if it is a saved device.
     function openStartFilter() {
-        var found = null
-        var collect = function(device, fwVersion, index, size) {
-            if (device["devicename"] === startFilterName)
-                found = device
-        }
-        orvaneLib.addDeviceToOverviewList.connect(collect)
-        orvaneLib.setSavedDevicesToList()
-        orvaneLib.addDeviceToOverviewList.disconnect(collect)
+        var found = savedDevice(startFilterName)
         if (found === null) {
             console.log("start filter not in the device list")
             hauptmenuZeileText = Rules.unknownStartFilterText(AppStyle, AppStyle.language, startFilterName)
@@ -318,15 +334,10 @@ ApplicationWindow {
         property bool showing: false
         // the opened filter has not answered since it was opened
         property bool awaitingAnswer: false
-        // the last press on the window ({ x, y, t }) and when the shown screen was
-        // replaced after it (ms; null: not since)
-        property var lastPress: null
+        // when the shown screen was last replaced (ms; null once its settle time is over)
         property var changedAt: null
-        // the platform's double-tap interval (ms) and distance (pixels)
+        // the platform's double-tap interval (ms)
         readonly property int doubleTapInterval: styleHints.mouseDoubleClickInterval
-        readonly property real doubleTapDistance: Math.max(styleHints.mouseDoubleClickDistance || 0,
-                                                           styleHints.touchDoubleTapDistance || 0,
-                                                           Rules.doubleTapMinDistance)
         readonly property var styleHints: Qt.styleHints
     }
 
@@ -334,6 +345,7 @@ ApplicationWindow {
         id: settleTimer
 
         interval: priv.doubleTapInterval
+        onTriggered: priv.changedAt = null
     }
 
     // A device that never answers does not leave the spinner running: after this long
@@ -589,9 +601,10 @@ ApplicationWindow {
         color: "white"
     }
 
-    // Takes the second tap of a double tap whose first tap replaced the shown screen, so
-    // it reaches no control of the new screen (the jet pump under "Filter Control", a
-    // test message under the alarm settings). Every other press passes through.
+    // Takes every press for the double-tap interval after the shown screen was replaced,
+    // so the further taps of a fast double or triple tap reach no control of the new
+    // screen, wherever they land (the jet pump under "Filter Control", a test message
+    // under the alarm settings). Every other press passes through.
     MouseArea {
         id: doubleTapGuard
 
@@ -599,11 +612,7 @@ ApplicationWindow {
         z: 1000
         acceptedButtons: Qt.AllButtons
         onPressed: function(mouse) {
-            var press = { x: mouse.x, y: mouse.y, t: Date.now() }
-            mouse.accepted = Rules.swallowsPress(press, priv.lastPress, priv.changedAt, priv.doubleTapInterval,
-                                                 priv.doubleTapDistance)
-            priv.lastPress = press
-            priv.changedAt = null
+            mouse.accepted = Rules.swallowsPress(Date.now(), priv.changedAt, priv.doubleTapInterval)
         }
     }
 

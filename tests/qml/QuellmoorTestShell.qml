@@ -30,6 +30,13 @@ Item {
         return shell
     }
 
+    // True once the shown screen has settled: for the double-tap interval after a screen
+    // change the shell takes every tap, so a test waits for this before it taps (as a
+    // user looks at a new screen first).
+    function settled() {
+        return shell !== null && shell.screenSettling !== true
+    }
+
     function addSimDevices(ports, pin) {
         for (var i = 0; i < ports.length; ++i)
             shell.controller.addDeviceToSettings("127.0.0.1", "Sim " + (i + 1), "", String(ports[i]),

@@ -5,8 +5,9 @@
 //   shot     file name of the screenshot (without ".png"), unique
 //   open     function(shell, sim, walk) that brings the screen up from the main menu (shell
 //            is the filter line's window `mainWindow`; the device list holds "Sim 1", a
-//            simulated drum filter, and "Sim 2", one with a temperature sensor; walk is
-//            the walk's TestCase, for taps and keys)
+//            simulated drum filter, and "Sim 2", one with a temperature sensor; some
+//            entries add "Stummer Filter", which never answers, and "Teichsteuerung", a
+//            pond controller; walk is the walk's TestCase, for taps and keys)
 //   ready    optional function(shell) that is true once the screen shows what it should
 //   language optional language (AppStyle's index) of the screens the entry opens
 // Before each entry the walk returns to the main menu with nothing open.
@@ -23,8 +24,7 @@ function findNamed(root, name) {
 // Types `text` into the field `name` of the shown screen, as the user does.
 function typeInto(shell, walk, name, text) {
     var field = findNamed(top(shell), name)
-    // a user looks at a new screen before tapping it (a tap where the last one was, right
-    // after a screen change, counts as the second half of a double tap)
+    // the shell takes every tap for the double-tap interval after a screen change
     walk.tryVerify(function() { return shell.screenSettling !== true }, 30000)
     walk.mouseClick(field)
     walk.tryVerify(function() { return field.activeFocus }, 5000)
@@ -44,6 +44,21 @@ function openFilter(shell, name) {
         }
     }
     return null
+}
+
+// Saves "Stummer Filter", a device whose port nobody listens on: it never says what it is.
+function addSilentFilter(shell, sim) {
+    if (shell.controller.getIndexOfDeviceName("Stummer Filter") < 0)
+        shell.controller.addDeviceToSettings("127.0.0.1", "Stummer Filter", "", String(sim.closedPort()),
+                                             "1234", false, false, "")
+}
+
+// Starts a multi-purpose pond controller and saves it as "Teichsteuerung".
+function addPondController(shell, sim) {
+    if (shell.controller.getIndexOfDeviceName("Teichsteuerung") >= 0)
+        return
+    var ports = sim.start(1, "1234", 5)
+    shell.controller.addDeviceToSettings("127.0.0.1", "Teichsteuerung", "", String(ports[0]), "1234", false, false, "")
 }
 
 var entries = [
@@ -90,7 +105,10 @@ var entries = [
         open: function(shell, sim) {
             openFilter(shell).buttons.control.clicked()
         },
-        ready: function(shell) { return shell.currentScreen === "QuellmoorFilterControlButtons.qml" }
+        // the filter has said what it is: its actions are open
+        ready: function(shell) {
+            return shell.currentScreen === "QuellmoorFilterControlButtons.qml" && top(shell).actionsAllowed
+        }
     },
     {
         shot: "quellmoor_filter_buttons_refused",
@@ -200,6 +218,40 @@ var entries = [
         ready: function(shell) {
             return shell.currentScreen === "QuellmoorHistory.qml" && top(shell).historyPageModel.count === 100
                 && !top(shell).indicatorRunning
+        }
+    },
+    {
+        // a filter opened before it has said what it is: its actions are shut and say why
+        shot: "quellmoor_filter_buttons_unidentified",
+        open: function(shell, sim) {
+            addSilentFilter(shell, sim)
+            openFilter(shell, "Stummer Filter").buttons.control.clicked()
+        },
+        ready: function(shell) {
+            return shell.currentScreen === "QuellmoorFilterControlButtons.qml"
+                && top(shell).actionsNotice === "Gerät noch nicht als Filter erkannt"
+        }
+    },
+    {
+        // a pond controller, opened from the overview before it said what it is; now it
+        // has: its actions stay shut
+        shot: "quellmoor_filter_buttons_not_a_filter",
+        open: function(shell, sim) {
+            addPondController(shell, sim)
+            openFilter(shell, "Teichsteuerung").buttons.control.clicked()
+        },
+        ready: function(shell) {
+            return shell.currentScreen === "QuellmoorFilterControlButtons.qml"
+                && top(shell).actionsNotice === "Gerät \"Teichsteuerung\" ist kein Filter"
+        }
+    },
+    {
+        // the main menu's last filter is that pond controller: it is not opened
+        shot: "quellmoor_not_a_filter_refused",
+        open: function(shell, sim) { top(shell).openChosenFilter() },
+        ready: function(shell) {
+            return shell.currentScreen === "QuellmoorMainWindow.qml"
+                && shell.hauptmenuZeileText === "Gerät \"Teichsteuerung\" ist kein Filter"
         }
     },
     {

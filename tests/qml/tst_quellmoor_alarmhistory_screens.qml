@@ -103,10 +103,18 @@ TestCase {
         compare(shell.currentScreen, "QuellmoorFilterControl.qml")
         var status = shell.shellStack.currentItem
         // the user asks for fresh values with the headline's left button
+        settle()
         mouseClick(shell.shellItems.homeButton)
         tryCompare(status, "waterLevelFilter", "31.0 cm", 30000)
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        settle()
         return status
+    }
+
+    // A user looks at a new screen before tapping it: the shell takes every tap for the
+    // double-tap interval after a screen change.
+    function settle() {
+        tryVerify(function() { return shell.screenSettling !== true }, 30000)
     }
 
     // A screen fills the shell's content area, not the whole window.
@@ -253,10 +261,12 @@ TestCase {
         tryCompare(shell, "currentScreen", "QuellmoorAlarmSettings.qml")
         var screen = shell.shellStack.currentItem
         compare(screen.objectName, "quellmoorAlarmWindow")
+        settle()
         return screen
     }
 
     function typeInto(field, keys) {
+        settle()
         mouseClick(field)
         tryCompare(field, "activeFocus", true)
         for (var i = 0; i < keys.length; ++i)

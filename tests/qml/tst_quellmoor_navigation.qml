@@ -220,6 +220,157 @@ TestCase {
         compare(deviceActions(), [])
     }
 
+    // Fast taps on an entry that opens a screen of device actions: for the double-tap
+    // interval after the screen changed no press reaches the new screen, however many
+    // taps follow and wherever they land (`top`: where the first tap lands, in pixels
+    // below the entry's upper edge; `drops`: how far below the first tap each tap lands).
+    // On the manual control the jet pump lies under the upper part of "Filter Control",
+    // on the alarm recipients the test push under the middle of "Alarm Einstellungen". A
+    // deliberate tap on the same spot after that interval reaches the control there as
+    // before (`later`: the actions it sends, "code:payload").
+    function test_fastTapsReachNoControlOfTheNextScreen_data() {
+        return [
+            { tag: "triple tap on Filter Control", twice: "Filter\nControl", top: 10, drops: [0, 0, 0],
+              at: "QuellmoorFilterControlButtons.qml", later: ["8:30", "8:0"] },
+            { tag: "drifting double tap on Filter Control", twice: "Filter\nControl", top: 10, drops: [0, 22],
+              at: "QuellmoorFilterControlButtons.qml", later: ["8:30", "8:0"] },
+            { tag: "triple tap on Alarm Einstellungen", twice: "Alarm\nEinstellungen", top: 70, drops: [0, 0, 0],
+              at: "QuellmoorAlarmSettings.qml", later: ["5:0"] },
+            { tag: "drifting double tap on Alarm Einstellungen", twice: "Alarm\nEinstellungen", top: 70, drops: [0, 22],
+              at: "QuellmoorAlarmSettings.qml", later: ["5:0"] }
+        ]
+    }
+
+    function test_fastTapsReachNoControlOfTheNextScreen(data) {
+        walk(toStatus)
+        var status = shell.shellStack.currentItem
+        // the filter has said what it is and answers: its actions are open to a deliberate tap
+        tryCompare(status, "waterLevelFilter", "31.0 cm", 30000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        settle()
+        var item = button(data.twice)
+        var spot = item.mapToItem(shell.contentItem, item.width / 2, data.top)
+        simHarness.clearRequests(0)
+        for (var i = 0; i < data.drops.length; ++i)
+            mouseClick(shell.contentItem, spot.x, spot.y + data.drops[i])
+        tryCompare(shell, "currentScreen", data.at, 30000)
+        // what a tap might have sent would be on its way by now
+        wait(1500)
+        compare(shell.currentScreen, data.at)
+        compare(deviceActions(), [])
+        // a tap once the screen has settled reaches the control under the last tap
+        settle()
+        var last = spot.y + data.drops[data.drops.length - 1]
+        mouseClick(shell.contentItem, spot.x, last)
+        tryVerify(function() { return simHarness.actions(0).length >= data.later.length }, 30000,
+                  "the deliberate tap acts")
+        compare(simHarness.actions(0), data.later)
+    }
+
+    // ---- a device that is not known to be a drum filter ----
+
+    readonly property string pondName: "Teichsteuerung"
+    readonly property string notYetKnown: "Gerät noch nicht als Filter erkannt"
+    readonly property string notAFilter: "Gerät \"Teichsteuerung\" ist kein Filter"
+    // the manual control's buttons that send a device action
+    readonly property var actionLabels: ["Clean / Reset", "Pump on/off", "Filter Belt", "Jet Pump", "Water Refill"]
+
+    // A multi-purpose pond controller (the simulator's device 1), saved as "Teichsteuerung".
+    function addPondController() {
+        var ports = simHarness.start(1, "1234", 5)
+        compare(ports.length, 1)
+        shell.controller.addDeviceToSettings("127.0.0.1", pondName, "", String(ports[0]), "1234", false, false, "")
+    }
+
+    function pondActions() {
+        return simHarness.commands(1).filter(function(c) { return c.indexOf("$do$") === 0 })
+    }
+
+    // The pond controller's actions as the start opens it ("--filter Teichsteuerung").
+    function startWithPondController() {
+        addPondController()
+        testShell.destroyShell()
+        shell = testShell.create(true, { startFilterName: pondName })
+        verify(shell !== null)
+    }
+
+    // Taps every action button of the manual control as a user does (a held button is
+    // pressed and let go).
+    function tapEveryAction() {
+        for (var i = 0; i < actionLabels.length; ++i) {
+            settle()
+            mouseClick(button(actionLabels[i]))
+        }
+    }
+
+    function test_startFilterThatIsNoFilterGetsNoFilterAction() {
+        startWithPondController()
+        tap("Filter\nControl")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControlButtons.qml", 30000)
+        // it has said what it is
+        tryCompare(shell, "deviceTypeEnum", 5, 30000)
+        tapEveryAction()
+        wait(1500)
+        compare(pondActions(), [])
+        verify(!shell.shellStack.currentItem.refillDialog.opened, "no refill dialog")
+        // the buttons say why they do nothing
+        button(notAFilter)
+        compare(button("Filter Belt").enabled, false)
+    }
+
+    function test_lastFilterEntryRefusesAKnownNonFilter() {
+        startWithPondController()
+        tryCompare(shell, "deviceTypeEnum", 5, 30000)
+        tapBack()
+        tryCompare(shell, "currentScreen", "QuellmoorMainWindow.qml", 30000)
+        tap("Filter Control\n" + pondName)
+        tryCompare(shell, "hauptmenuZeileText", notAFilter, 30000)
+        compare(shell.currentScreen, "QuellmoorMainWindow.qml")
+        compare(shell.hauptmenueName, "Hauptmenü")
+        wait(1500)
+        compare(pondActions(), [])
+    }
+
+    // The overview lists a device until it has said what it is; opened meanwhile, its
+    // actions stay shut until it says it is a filter, and stay so when it says it is not.
+    function test_unidentifiedDeviceFromTheOverviewGetsNoFilterAction() {
+        addPondController()
+        verify(simHarness.setFaultMode(1, "NoAnswer"))
+        walk(["Filter Übersicht", pondName, "Filter\nControl"])
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControlButtons.qml", 30000)
+        tapEveryAction()
+        button(notYetKnown)
+        // now it answers: a pond controller
+        verify(simHarness.setFaultMode(1, "None"))
+        settle()
+        mouseClick(shell.shellItems.homeButton)
+        tryCompare(shell, "deviceTypeEnum", 5, 60000)
+        tapEveryAction()
+        wait(1500)
+        compare(pondActions(), [])
+        verify(!shell.shellStack.currentItem.refillDialog.opened, "no refill dialog")
+        button(notAFilter)
+    }
+
+    // A drum filter opened before it has said what it is: its actions open once it has.
+    function test_actionsOpenOnceTheDeviceSaysItIsAFilter() {
+        verify(simHarness.setFaultMode(0, "NoAnswer"))
+        walk([...toStatus, "Filter\nControl"])
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControlButtons.qml", 30000)
+        var belt = button("Filter Belt")
+        compare(belt.enabled, false)
+        button(notYetKnown)
+        verify(simHarness.setFaultMode(0, "None"))
+        settle()
+        mouseClick(shell.shellItems.homeButton)
+        tryCompare(belt, "enabled", true, 60000)
+        compare(findText(notYetKnown), null)
+        simHarness.clearRequests(0)
+        mouseClick(belt)
+        tryVerify(function() { return simHarness.actions(0).length >= 2 }, 30000, "the belt runs and stops")
+        compare(simHarness.actions(0), ["7:30", "7:0"])
+    }
+
     // ---- an opened filter is read at once ----
 
     function test_openedFilterIsReadAtOnce_data() {

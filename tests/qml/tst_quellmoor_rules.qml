@@ -273,28 +273,71 @@ TestCase {
             verify(Shell.unknownStartFilterText(AppStyle, l, "Teich Nord").indexOf("Teich Nord") >= 0, "language " + l)
     }
 
-    // press and last: { x, y, t }; changed: when the screen was replaced after the last
-    // press (null: not since). A press is taken only as the second tap of a double tap:
-    // near the first, within the interval after the replacement.
+    // A press at `t` (ms) when the shown screen was replaced at `changed` (null: the
+    // settle time has passed since): for the double-tap interval (400 ms here) after a
+    // replacement every press is taken, however many and wherever they land.
     function test_swallowsPress_data() {
-        var last = { x: 100, y: 200, t: 1000 }
         return [
-            { tag: "second tap on the new screen", press: { x: 100, y: 200, t: 1200 }, last: last, changed: 1050, out: true },
-            { tag: "a few pixels off", press: { x: 104, y: 197, t: 1200 }, last: last, changed: 1050, out: true },
-            { tag: "at the interval's end", press: { x: 100, y: 200, t: 1450 }, last: last, changed: 1050, out: true },
-            { tag: "after the interval", press: { x: 100, y: 200, t: 1451 }, last: last, changed: 1050, out: false },
-            // the new screen took long to build: the tap waiting meanwhile is still the second one
-            { tag: "slow screen", press: { x: 100, y: 200, t: 2100 }, last: last, changed: 2000, out: true },
-            { tag: "elsewhere", press: { x: 300, y: 200, t: 1100 }, last: last, changed: 1050, out: false },
-            { tag: "replaced in the same millisecond", press: { x: 100, y: 200, t: 1100 }, last: last, changed: 1000, out: true },
-            { tag: "not replaced since", press: { x: 100, y: 200, t: 1100 }, last: last, changed: null, out: false },
-            { tag: "first press ever", press: { x: 100, y: 200, t: 1100 }, last: null, changed: 1050, out: false },
-            { tag: "clock went back", press: { x: 100, y: 200, t: 1040 }, last: last, changed: 1050, out: false }
+            { tag: "second tap on the new screen", t: 1200, changed: 1050, out: true },
+            { tag: "third tap of a triple tap", t: 1400, changed: 1050, out: true },
+            { tag: "replaced in the same millisecond", t: 1050, changed: 1050, out: true },
+            { tag: "at the interval's end", t: 1450, changed: 1050, out: true },
+            { tag: "after the interval", t: 1451, changed: 1050, out: false },
+            { tag: "long after", t: 60000, changed: 1050, out: false },
+            { tag: "not replaced since", t: 1100, changed: null, out: false },
+            { tag: "never replaced", t: 1100, changed: undefined, out: false },
+            // the shell forgets the replacement when its settle time ends: until then a
+            // clock set back must not open the new screen to the taps
+            { tag: "clock went back", t: 1040, changed: 1050, out: true }
         ]
     }
 
     function test_swallowsPress(data) {
-        compare(Shell.swallowsPress(data.press, data.last, data.changed, 400, 16), data.out)
+        compare(Shell.swallowsPress(data.t, data.changed, 400), data.out)
+    }
+
+    // What the shell knows of a device from the type of its state reply (0: it has not
+    // answered yet): whether it opens as a filter, whether the filter actions may go to it
+    // and what the action buttons say while they may not.
+    function test_deviceKind_data() {
+        return [
+            { tag: "not answered yet", type: 0, kind: "unknown", opens: true, actions: false, notice: "Gerät noch nicht als Filter erkannt" },
+            { tag: "drum filter", type: 1, kind: "filter", opens: true, actions: true, notice: "" },
+            { tag: "drum filter with temperature", type: 2, kind: "filter", opens: true, actions: true, notice: "" },
+            { tag: "type 3", type: 3, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" },
+            { tag: "type 4", type: 4, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" },
+            { tag: "multi-purpose pond controller", type: 5, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" },
+            { tag: "type 6", type: 6, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" },
+            { tag: "type 7", type: 7, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" },
+            { tag: "a type this app does not know", type: 42, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" },
+            { tag: "negative", type: -1, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" },
+            { tag: "as text", type: "1", kind: "filter", opens: true, actions: true, notice: "" },
+            { tag: "no type at all", type: undefined, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" }
+        ]
+    }
+
+    function test_deviceKind(data) {
+        compare(Shell.deviceKind(data.type), data.kind)
+        compare(Shell.opensAsFilter(data.type), data.opens)
+        compare(Shell.actionsAllowed(data.type), data.actions)
+        compare(Shell.actionsNotice(data.type, "Teich"), data.notice)
+        // the overview lists what may be opened
+        compare(Filter.listsDevice(data.type), data.opens)
+    }
+
+    function test_notAFilterText() {
+        compare(Shell.notAFilterText("Teich Nord"), "Gerät \"Teich Nord\" ist kein Filter")
+        // a name with the placeholder in it is not expanded again
+        compare(Shell.notAFilterText("%1"), "Gerät \"%1\" ist kein Filter")
+        // German whatever the app's language
+        var saved = AppStyle.language
+        AppStyle.language = 1
+        try {
+            compare(Shell.notAFilterText("Teich"), "Gerät \"Teich\" ist kein Filter")
+            compare(Shell.actionsNotice(0, "Teich"), "Gerät noch nicht als Filter erkannt")
+        } finally {
+            AppStyle.language = saved
+        }
     }
 
     // ---- filter status ----

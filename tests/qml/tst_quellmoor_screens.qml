@@ -55,6 +55,7 @@ TestCase {
         compare(shell.aktuellesFenster, 20)
         // the filter is read as it opens: its answer ends the busy state
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        tryVerify(testShell.settled, 30000)
         return screen
     }
 
@@ -65,6 +66,7 @@ TestCase {
         var screen = shell.shellStack.currentItem
         compare(shell.aktuellesFenster, 21)
         simHarness.clearRequests(0)
+        tryVerify(testShell.settled, 30000)
         return screen
     }
 
@@ -482,6 +484,7 @@ TestCase {
         shell.showScreen("QuellmoorFilterOverview.qml")
         var overview = shell.shellStack.currentItem
         tryCompare(overview.rows, "count", 1)
+        tryVerify(testShell.settled, 30000)
         mouseClick(overview.addButton)
         compare(shell.currentScreen, "QuellmoorAddFilter.qml")
         compare(shell.aktuellesFenster, 32)

@@ -61,9 +61,9 @@ TestCase {
 
     // Taps what shows `text`, as a finger does: it must be big enough to hit.
     function tap(text) {
-        // a user looks at a new screen before tapping it (a tap right after a screen
-        // change, where the last one was, counts as the second half of a double tap)
-        tryVerify(function() { return shell.screenSettling !== true }, 5000)
+        // a user looks at a new screen before tapping it (the shell takes every tap for
+        // the double-tap interval after a screen change)
+        tryVerify(testShell.settled, 30000)
         var item = shownText(text)
         verify(item !== null, "shown: " + JSON.stringify(text))
         verify(item.width >= 20 && item.height >= 10, text + " is " + item.width + " x " + item.height)
@@ -95,6 +95,7 @@ TestCase {
     }
 
     function typeInto(field, text) {
+        tryVerify(testShell.settled, 30000)
         mouseClick(field)
         tryCompare(field, "activeFocus", true)
         for (var i = 0; i < text.length; ++i)
@@ -112,6 +113,7 @@ TestCase {
     }
 
     function clearField(field) {
+        tryVerify(testShell.settled, 30000)
         mouseClick(field)
         tryCompare(field, "activeFocus", true)
         keySequence(StandardKey.SelectAll)
@@ -408,6 +410,7 @@ TestCase {
         tryCompare(screen().wlanModel, "count", 1)
         // the headline's back button, once it has faded in
         tryCompare(shell, "backButtonOpacity", 1)
+        tryVerify(testShell.settled, 30000)
         mouseClick(shell.shellItems.backButton)
         tryCompare(shell, "currentScreen", "QuellmoorWlanConfig.qml")
         verify(shownText("Saved Wi-Fi profiles: the Wi-Fi access data this app keeps.\n1 profile(s) saved.") !== null,
