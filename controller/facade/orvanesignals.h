@@ -306,7 +306,8 @@ signals:
     // a device or the store. `field`: "pin", "port", "address", "name", "email",
     // "push", "settingsFile", "deviceList"; `reason`: "invalidCharacters",
     // "tooLong", "outOfRange", "notANumber", "incomplete", "tooLarge",
-    // "unreadable". The screens turn the codes into texts.
+    // "unreadable", "empty" (a name of nothing or blanks only). The screens turn the
+    // codes into texts.
     void inputRefused(QString field, QString reason);
     // A file of a device was not written because of the device's name (saved by an
     // earlier version) or because the file could not be written. `purpose`:

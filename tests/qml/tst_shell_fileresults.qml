@@ -331,7 +331,7 @@ TestCase {
             { tag: "too many devices", content: deviceLines(201),
               text: "This list holds more than 200 devices and was not loaded; the current list stays." },
             { tag: "device name", content: deviceLines(1, "A/B"),
-              text: "A device name in this list is not allowed (too long, / \\ .. $ or control characters); "
+              text: "A device name in this list is not allowed (empty, too long, / \\ .. $, control or invisible characters); "
                     + "it was not loaded, the current list stays." },
             { tag: "PIN", content: deviceLines(1, "Koi", "12$4"),
               text: "A device in this list has an address, port or PIN that is not allowed; it was not loaded, "
