@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <memory>
 
 #include "commandaccess.h"
 #include "devicesim.h"
@@ -259,25 +260,31 @@ void TestCommandsE2E::strayAcknowledgementConfirmsNoWrite()
     // stray "$OK$" has gone out to it and the controller has handed it the write: both
     // then wait for it at once, as when the device's bytes and the write meet.
     TcpWorker *worker = A::worker(*o).tcpWorker;
-    QSemaphore go;
-    const auto releaseAtEnd = qScopeGuard([&go] { go.release(); });   // never left holding
-    std::atomic<bool> held{false};
+    struct Hold
+    {
+        QSemaphore go;
+        std::atomic<bool> held{false};
+    };
+    const auto state = std::make_shared<Hold>();   // shared with the worker's thread
     const auto hold = QObject::connect(worker, &TcpWorker::worker_emitAnswer, worker,
-        [&go, &held](const QByteArray &answer) {
-            if (answer.startsWith("$DeviceState$") && !held.exchange(true))
-                go.tryAcquire(1, 60000);
+        [state](const QByteArray &answer) {
+            if (answer.startsWith("$DeviceState$") && !state->held.exchange(true))
+                state->go.tryAcquire(1, 60000);
         }, Qt::DirectConnection);
+    const auto letGo = qScopeGuard([state, hold] {   // never left holding, whatever fails
+        QObject::disconnect(hold);
+        state->go.release();
+    });
     o->readDevices();               // the state request
     o->writeAlarmIntervall(90);     // queued behind it, sent on the same connection
-    QTRY_VERIFY_WITH_TIMEOUT(held && handedOver.size() >= 1
+    QTRY_VERIFY_WITH_TIMEOUT(state->held && handedOver.size() >= 1
                                  && std::any_of(sent.cbegin(), sent.cend(),
                                                 [](const QList<QVariant> &r) { return r.at(0).toByteArray() == "$OK$"; }),
-                             kWait);
-    go.release();
+                             30000);
+    state->go.release();
 
     QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 1, 30000);
     QCOMPARE(ok.size(), 0);
     QCOMPARE(sim->commands().mid(0, 2), (QList<QByteArray>{StateRequest, wr("0008000e005a")}));
-    QObject::disconnect(hold);
     sim->setFaultMode(DeviceSimulator::None);
 }
