@@ -1,7 +1,12 @@
 // Writes and actions end to end: the real controller and socket worker against
 // the device simulator on 127.0.0.1.
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <atomic>
+#include <memory>
 
 #include "commandaccess.h"
 #include "devicesim.h"
@@ -73,6 +78,7 @@ private slots:
     void deviceNameWrittenWhileJobRuns();
     void pauseAllFeedersReachesEveryFeederDevice();
     void listExportKeepsPollingEveryDevice();
+    void strayAcknowledgementConfirmsNoWrite();
 
 private:
     DeviceSimulator *sim = nullptr;
@@ -236,3 +242,49 @@ void TestCommandsE2E::listExportKeepsPollingEveryDevice()
 
 QTEST_GUILESS_MAIN(TestCommandsE2E)
 #include "tst_commands_e2e.moc"
+
+// A device that sends an "$OK$" no request asked for after its state reply. When it
+// has reached the connection before the write that follows the state reply goes out,
+// it answers nothing: the device refuses the write ("$ER$") and the controller says
+// so; the stray "$OK$" confirms nothing.
+void TestCommandsE2E::strayAcknowledgementConfirmsNoWrite()
+{
+    sim->setFaultMode(DeviceSimulator::StrayAcknowledgement);
+    sim->setCannedReply("$wrmm$0008", "$ER$");
+    QSignalSpy ok(o, &Orvane::okReceived);
+    QSignalSpy refused(o, &Orvane::commandRefused);
+    QSignalSpy handedOver(o, &Orvane::emit_PayloadToWorker);
+    QSignalSpy sent(sim, &DeviceSimulator::replySent);
+
+    // The socket worker holds still once it has handed over the state reply, until the
+    // stray "$OK$" has gone out to it and the controller has handed it the write: both
+    // then wait for it at once, as when the device's bytes and the write meet.
+    TcpWorker *worker = A::worker(*o).tcpWorker;
+    struct Hold
+    {
+        QSemaphore go;
+        std::atomic<bool> held{false};
+    };
+    const auto state = std::make_shared<Hold>();   // shared with the worker's thread
+    const auto hold = QObject::connect(worker, &TcpWorker::worker_emitAnswer, worker,
+        [state](const QByteArray &answer) {
+            if (answer.startsWith("$DeviceState$") && !state->held.exchange(true))
+                state->go.tryAcquire(1, 60000);
+        }, Qt::DirectConnection);
+    const auto letGo = qScopeGuard([state, hold] {   // never left holding, whatever fails
+        QObject::disconnect(hold);
+        state->go.release();
+    });
+    o->readDevices();               // the state request
+    o->writeAlarmIntervall(90);     // queued behind it, sent on the same connection
+    QTRY_VERIFY_WITH_TIMEOUT(state->held && handedOver.size() >= 1
+                                 && std::any_of(sent.cbegin(), sent.cend(),
+                                                [](const QList<QVariant> &r) { return r.at(0).toByteArray() == "$OK$"; }),
+                             30000);
+    state->go.release();
+
+    QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 1, 30000);
+    QCOMPARE(ok.size(), 0);
+    QCOMPARE(sim->commands().mid(0, 2), (QList<QByteArray>{StateRequest, wr("0008000e005a")}));
+    sim->setFaultMode(DeviceSimulator::None);
+}

@@ -28,6 +28,8 @@ private slots:
     void otherNumbersWrittenAsTheLocaleWrites_data();
     void otherNumbersWrittenAsTheLocaleWrites();
     void sinkKeepsEveryPieceInOrder();
+    void textCells_data();
+    void textCells();
 };
 
 namespace {
@@ -311,6 +313,35 @@ void TstCsvFormat::sinkKeepsEveryPieceInOrder()
         expected += QLatin1Char(';');
     }
     QCOMPARE(out, expected);
+}
+
+// A device's text in a cell: a formula start made inert by an apostrophe, a separator,
+// quote or line end quoted with the quote doubled (RFC 4180); ordinary texts unchanged.
+void TstCsvFormat::textCells_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("ordinary") << "Pumpe   : Sen.Reg. Ein" << "Pumpe   : Sen.Reg. Ein";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("equals inside") << "a=b+c" << "a=b+c";
+    QTest::newRow("blank before equals") << " =1" << " =1";
+    QTest::newRow("apostrophe first") << "'=1" << "'=1";
+    QTest::newRow("equals") << "=HYPERLINK(\"x\")" << "\"'=HYPERLINK(\"\"x\"\")\"";
+    QTest::newRow("plus") << "+49 170" << "'+49 170";
+    QTest::newRow("minus") << "-2 WLAN Error" << "'-2 WLAN Error";
+    QTest::newRow("at") << "@SUM(A1)" << "'@SUM(A1)";
+    QTest::newRow("separator") << "a;b" << "\"a;b\"";
+    QTest::newRow("quote") << "6\" Rohr" << "\"6\"\" Rohr\"";
+    QTest::newRow("line feed") << "a\nb" << "\"a\nb\"";
+    QTest::newRow("carriage return") << "a\rb" << "\"a\rb\"";
+    QTest::newRow("formula, separator and line end") << "=1;\n+2@" << "\"'=1;\n+2@\"";
+}
+
+void TstCsvFormat::textCells()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, cell);
+    QCOMPARE(csvformat::textCell(text), cell);
 }
 
 QTEST_GUILESS_MAIN(TstCsvFormat)

@@ -1176,16 +1176,23 @@ void TstDataExchangeE2e::importedNamesPassTheTextCheck()
     };
     setNames({ QStringLiteral("a$wrmm$"), QStringLiteral("b\r\n$x"), QStringLiteral("Gut"), QStringLiteral("c\n") });
     QSignalSpy refused(&o, &Orvane::inputRefused);
+    QSignalSpy leftOut(&o, &Orvane::settingsNamesLeftOut);
     o.importDeviceSetting(QStringLiteral("Boese.orvaneVimo"));
-    // Such a file is refused as a whole: nothing reaches the device.
-    QVERIFY(ts::queue(o).isEmpty());
-    QCOMPARE(refused.size(), 1);
-    QCOMPARE(refused.at(0), (QVariantList{ QStringLiteral("settingsFile"), QStringLiteral("invalidCharacters") }));
+    // Such names never reach the device: they are left out and reported by slot; the
+    // file's other settings, the harmless name among them, are sent.
+    QCOMPARE(refused.size(), 0);
+    QCOMPARE(leftOut.size(), 1);
+    QCOMPARE(leftOut.at(0), (QVariantList{ QVariant::fromValue(QList<int>{ 0 }), QVariant::fromValue(QList<int>{ 0, 1 }) }));
+    QCOMPARE(areaWrites(), QStringList{ QStringLiteral("$wrmma$114$8$Gut     $ws$$sc$") });
+    QVERIFY(ts::queue(o).size() > 100);
+    o.clearCmdBuffer();
 
     // With harmless names the same file writes them, padded to the name area.
     setNames({ QStringLiteral("Eins"), QStringLiteral("Zwei"), QStringLiteral("Gut"), QStringLiteral("Vier") });
     o.importDeviceSetting(QStringLiteral("Boese.orvaneVimo"));
     QVERIFY(areaWrites().contains(QStringLiteral("$wrmma$114$8$Gut     $ws$$sc$")));
+    QCOMPARE(areaWrites().size(), 4);
+    QCOMPARE(leftOut.size(), 1);
 }
 
 void TstDataExchangeE2e::provisioningSendsGetThenPost()

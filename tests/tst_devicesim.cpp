@@ -330,6 +330,22 @@ void TestDeviceSim::faultModesEndOrBoundTheReply()
         QTRY_VERIFY_WITH_TIMEOUT(c.rx.endsWith("$End$"), kWait);
         QCOMPARE(c.rx, devsim::buildStateReply(sim.model()));
     }
+    // StrayAcknowledgement: the state reply whole, then one "$OK$" nobody asked for;
+    // a write's answer gets none
+    sim.setFaultMode(DeviceSimulator::StrayAcknowledgement);
+    sim.setReplyChunks(1, 0);
+    sim.setStrayDelay(100);
+    {
+        Client c;
+        QVERIFY(c.open(sim.port()));
+        c.send(state);
+        QTRY_COMPARE_WITH_TIMEOUT(c.rx, devsim::buildStateReply(sim.model()) + "$OK$", kWait);
+        c.rx.clear();
+        c.send("$wrmm$0008000e005a$ws$$sc$$PW$1234\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(c.rx, QByteArray("$OK$"), kWait);
+        QTest::qWait(300);
+        QCOMPARE(c.rx, QByteArray("$OK$"));
+    }
     // NoAnswer: the request is recorded
     sim.setFaultMode(DeviceSimulator::NoAnswer);
     {

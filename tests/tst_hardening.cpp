@@ -10,9 +10,11 @@
 #include "alarmlog.h"
 #include "devicesim.h"
 #include "inputcheck.h"
+#include "liverecording.h"
 #include "loopbackdevice.h"
 #include "replyframing.h"
 #include "replyroute.h"
+#include "settingsfile.h"
 #include "statereply.h"
 #include "tcpworker.h"
 #include "tst_storefixture.h"
@@ -354,7 +356,6 @@ private slots:
         QTest::newRow("16-bit field") << "Alarm_Interval=70000" << "outOfRange";
         QTest::newRow("byte field") << "Filter_Motorgeschwindigkeit=256" << "outOfRange";
         QTest::newRow("14-bit pause") << "Aktor_RegelungPause4=16384" << "outOfRange";
-        QTest::newRow("name with $") << "SensorName2=ab$wrmm$" << "invalidCharacters";
         QTest::newRow("negative half") << "Sensor_Offset13=-5" << "";
         QTest::newRow("highest byte") << "Filter_Motorgeschwindigkeit=255" << "";
         QTest::newRow("32-bit word with bit 31") << "Aktor_Settings10=-2147483648" << "";
@@ -462,6 +463,14 @@ private slots:
         QTest::newRow("line feed") << "Ko\ni" << InvalidCharacters;
         QTest::newRow("C1 control") << QString("Ko") + QChar(0x85) + "i" << InvalidCharacters;
         QTest::newRow("umlaut and dot") << "Gärtnerei.Nord" << "";
+        // Nothing but blanks shows as no name and makes a hidden file name (".csv").
+        QTest::newRow("empty") << "" << Empty;
+        QTest::newRow("blanks") << "   " << Empty;
+        QTest::newRow("no-break spaces") << QString(3, QChar(0x00a0)) << Empty;
+        QTest::newRow("blank inside") << " Koi Teich " << "";
+        // A name of a character outside the basic plane is a name like any other.
+        QTest::newRow("emoji") << QString("Koi ") + QString::fromUcs4(U"\U0001F41F", 1) << "";
+        QTest::newRow("half a surrogate pair") << QString("Koi") + QChar(0xd83d) << InvalidCharacters;
     }
     void deviceNameChecks()
     {
@@ -508,19 +517,27 @@ private slots:
     // in, with the refusal the device form gives: the form itself, a list file, a
     // settings file (sensor and output names) and the name editors. Nothing reaches the
     // device, the list or a file name.
+    // The same for the zero-width and other format characters (Unicode category Cf:
+    // U+200B to U+200F, U+FEFF, U+061C, U+00AD, U+2060, a tag character outside the basic
+    // plane) and the line and paragraph separators U+2028 and U+2029: a name that shows
+    // the same as another, or breaks the line it is shown in, is refused by the same rule.
     void nameCharactersRefusedEverywhere_data()
     {
-        QTest::addColumn<QChar>("c");
-        QTest::newRow("TAB") << QChar(0x09);
-        QTest::newRow("0x01") << QChar(0x01);
-        QTest::newRow("DEL") << QChar(0x7f);
-        for (ushort u : { 0x202a, 0x202b, 0x202c, 0x202d, 0x202e, 0x2066, 0x2067, 0x2068, 0x2069 })
-            QTest::newRow(qPrintable(QStringLiteral("U+%1").arg(u, 4, 16, QLatin1Char('0')).toUpper()))
-                << QChar(u);
+        QTest::addColumn<QString>("c");
+        QTest::newRow("TAB") << QString(QChar(0x09));
+        QTest::newRow("0x01") << QString(QChar(0x01));
+        QTest::newRow("DEL") << QString(QChar(0x7f));
+        for (char32_t u : { 0x202a, 0x202b, 0x202c, 0x202d, 0x202e, 0x2066, 0x2067, 0x2068, 0x2069,
+                            0x200b, 0x200c, 0x200d, 0x200e, 0x200f, 0xfeff, 0x061c, 0x00ad, 0x2060,
+                            0x2028, 0x2029, 0xe0041 }) {
+            QTest::newRow(qPrintable(QStringLiteral("U+%1").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper()))
+                << (QChar::requiresSurrogates(u) ? QString(QChar(QChar::highSurrogate(u))) + QChar(QChar::lowSurrogate(u))
+                                                  : QString(QChar(char16_t(u))));
+        }
     }
     void nameCharactersRefusedEverywhere()
     {
-        QFETCH(QChar, c);
+        QFETCH(QString, c);
         const QString name = QStringLiteral("Ko") + c + QStringLiteral("i");
         const QVariantList invalid = refusal("name", QStringLiteral("invalidCharacters"));
         QCOMPARE(inputcheck::deviceNameRefusal(name), QStringLiteral("invalidCharacters"));
@@ -563,18 +580,33 @@ private slots:
         A::appSettings(o).listName = QStringLiteral("Liste");
         o.exportDeviceSetting(QStringLiteral("Voll"), QStringLiteral(".orvaneZenta"));
         const QString folder = listFolder() + QStringLiteral("Settings/Liste/");
-        for (const char *key : { "AktorName2", "SensorName0" }) {
+        o.importDeviceSetting(QStringLiteral("Voll.orvaneZenta"));
+        const QList<QByteArray> whole = ts::queue(o);
+        o.clearCmdBuffer();
+        // The file's other settings are sent; the name is left out and reported.
+        QSignalSpy leftOut(&o, &Orvane::settingsNamesLeftOut);
+        const struct { const char *key; QList<int> sensors, outputs; QByteArray area; } cases[] = {
+            { "AktorName2", {}, { 2 }, "$wrmma$114$" },
+            { "SensorName0", { 0 }, {}, "$wrmma$98$" },
+        };
+        for (const auto &c : cases) {
             QFile::remove(folder + "Test.orvaneZenta");
             QVERIFY(QFile::copy(folder + "Voll.orvaneZenta", folder + "Test.orvaneZenta"));
             {
                 QSettings file(folder + "Test.orvaneZenta", QSettings::IniFormat);
-                QVERIFY(file.contains(QLatin1String(key)));
-                file.setValue(QLatin1String(key), name);
+                QVERIFY(file.contains(QLatin1String(c.key)));
+                file.setValue(QLatin1String(c.key), name);
             }
             refused.clear();
+            leftOut.clear();
             o.importDeviceSetting(QStringLiteral("Test.orvaneZenta"));
-            QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("settingsFile", "invalidCharacters") }));
-            QVERIFY(ts::queue(o).isEmpty());
+            QCOMPARE(refusals(refused), QList<QVariantList>{});
+            QCOMPARE(leftOut.size(), 1);
+            QCOMPARE(leftOut.first(), (QVariantList{ QVariant::fromValue(c.sensors), QVariant::fromValue(c.outputs) }));
+            QList<QByteArray> expected = whole;
+            QCOMPARE(expected.removeIf([&](const QByteArray &b) { return b.startsWith(c.area); }), qsizetype(1));
+            QCOMPARE(ts::queue(o), expected);
+            o.clearCmdBuffer();
         }
 
         // the name editors
@@ -583,6 +615,94 @@ private slots:
         o.writeAktorName(name);
         QCOMPARE(refusals(refused), (QList<QVariantList>{ invalid, invalid }));
         QVERIFY(ts::queue(o).isEmpty());
+    }
+
+    // A backup holds the names as the device reported them (an escape sequence, a
+    // text-direction override, protocol tokens): importing it sends every other setting,
+    // leaves out only the names that cannot be sent and says which, by slot. Slots the
+    // device type has no import for are neither sent nor reported.
+    void settingsBackupWithUnsendableNamesReadsBack_data()
+    {
+        QTest::addColumn<int>("deviceType");
+        QTest::addColumn<QStringList>("sensorNames");
+        QTest::addColumn<QStringList>("outputNames");
+        QTest::addColumn<QList<int>>("leftSensors");
+        QTest::addColumn<QList<int>>("leftOutputs");
+        const QString esc = QStringLiteral("\x1b[2JKoi");
+        const QString rlo = QStringLiteral("Koi") + QChar(0x202e) + QStringLiteral("gpj.exe");
+        const QString tokens = QStringLiteral("ab$OK$");
+        const auto names = [](int count, QList<QPair<int, QString>> set) {
+            QStringList list(count, QStringLiteral("Name"));
+            for (const auto &p : set)
+                list[p.first] = p.second;
+            return list;
+        };
+        QTest::newRow("ordinary names") << 5 << names(6, { { 2, QStringLiteral("Teich ü") } })
+                                        << names(9, { { 1, QStringLiteral("        ") } }) << QList<int>{} << QList<int>{};
+        QTest::newRow("escape sequence") << 5 << names(6, { { 1, esc } }) << names(9, {}) << QList<int>{ 1 }
+                                         << QList<int>{};
+        QTest::newRow("direction override") << 5 << names(6, {}) << names(9, { { 0, rlo } }) << QList<int>{}
+                                            << QList<int>{ 0 };
+        QTest::newRow("protocol tokens") << 5 << names(6, { { 5, tokens } }) << names(9, {}) << QList<int>{ 5 }
+                                         << QList<int>{};
+        QTest::newRow("several") << 5 << names(6, { { 0, esc }, { 3, tokens } })
+                                 << names(9, { { 8, tokens }, { 3, QString(QChar(0x200b)) } })
+                                 << QList<int>{ 0, 3 } << QList<int>{ 3, 8 };
+        // one sensor and three outputs are imported
+        QTest::newRow("slots the type does not import") << 3 << names(6, { { 0, esc }, { 4, esc } })
+                                                        << names(9, { { 2, rlo }, { 7, rlo } })
+                                                        << QList<int>{ 0 } << QList<int>{ 2 };
+    }
+    void settingsBackupWithUnsendableNamesReadsBack()
+    {
+        QFETCH(int, deviceType);
+        QFETCH(QStringList, sensorNames);
+        QFETCH(QStringList, outputNames);
+        QFETCH(QList<int>, leftSensors);
+        QFETCH(QList<int>, leftOutputs);
+        Orvane o;
+        ts::devices(o) = { device("Teich") };
+        ts::records(o)[0].deviceType = deviceType;
+        ts::records(o)[0].fw = 180;
+        A::scheduler(o).setCursor(0);
+        A::screen(o).selected = 0;
+        A::busy(o) = true;   // queued commands stay in the queue
+        A::appSettings(o).listName = QStringLiteral("Liste");
+        const QString extension = settingsfile::extensionForType(deviceType);
+        // the same file with ordinary names: every write of an import
+        o.exportDeviceSetting(QStringLiteral("Gewoehnlich"), extension);
+        o.importDeviceSetting(QStringLiteral("Gewoehnlich") + extension);
+        const int whole = int(ts::queue(o).size());
+        o.clearCmdBuffer();
+
+        for (int s = 0; s < 6; ++s)
+            ts::records(o)[0].sensorName[s] = sensorNames.at(s);
+        for (int a = 0; a < 9; ++a)
+            ts::records(o)[0].aktorName[a] = outputNames.at(a);
+        o.exportDeviceSetting(QStringLiteral("Sicherung"), extension);
+        QSignalSpy refused(&o, &Orvane::inputRefused);
+        QSignalSpy leftOut(&o, &Orvane::settingsNamesLeftOut);
+        o.importDeviceSetting(QStringLiteral("Sicherung") + extension);
+        QCOMPARE(refusals(refused), QList<QVariantList>{});
+        const QList<QByteArray> queue = ts::queue(o);
+        QCOMPARE(int(queue.size()), whole - int(leftSensors.size() + leftOutputs.size()));
+        if (leftSensors.isEmpty() && leftOutputs.isEmpty()) {
+            QCOMPARE(leftOut.size(), 0);
+        } else {
+            QCOMPARE(leftOut.size(), 1);
+            QCOMPARE(leftOut.first().at(0).value<QList<int>>(), leftSensors);
+            QCOMPARE(leftOut.first().at(1).value<QList<int>>(), leftOutputs);
+        }
+        // no name area of a left-out slot is written; every other name is
+        const auto written = [&](int area) {
+            const QByteArray head = "$wrmma$" + QByteArray::number(area) + '$';
+            return std::count_if(queue.begin(), queue.end(), [&](const QByteArray &c) { return c.startsWith(head); });
+        };
+        const settingsfile::SlotCounts counts = settingsfile::importSlotCounts(deviceType);
+        for (int s = 0; s < counts.sensors; ++s)
+            QCOMPARE(written(98 + 2 * s), leftSensors.contains(s) ? 0 : 1);
+        for (int a = 0; a < counts.outputs; ++a)
+            QCOMPARE(written(110 + 2 * a), leftOutputs.contains(a) ? 0 : 1);
     }
 
     // A device without a name is refused as the form refuses it; the list stays.
@@ -600,6 +720,22 @@ private slots:
         A::readDeviceSettingLists(o);
         QCOMPARE(namesOf(ts::devices(o)), QStringList { "Koi" });
         QCOMPARE(ts::devices(o).at(0).ipaddress, QStringLiteral("192.168.1.30"));
+    }
+
+    // A device saved without a name (or with blanks only) by an earlier version gets no
+    // recording file: no hidden ".csv", and the recording says which device it skipped.
+    void namelessDeviceRecordsNoHiddenFile()
+    {
+        QTemporaryDir dir;
+        LiveRecording rec;
+        QVERIFY(rec.start(QUrl::fromLocalFile(dir.path()).toString(), 60));
+        const QList<LiveRecording::Skipped> skipped = rec.prepareFiles(
+            { { QString(), true, nullptr }, { QStringLiteral("  "), true, nullptr },
+              { QStringLiteral("Teich"), true, nullptr } }, 0);
+        QCOMPARE(skipped.size(), 2);
+        QCOMPARE(skipped.at(0).reason, QStringLiteral("empty"));
+        QCOMPARE(skipped.at(1).reason, QStringLiteral("empty"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{ "Teich.csv" });
     }
 
     // A list file with a name that the form would refuse, or with more devices than the
@@ -629,6 +765,13 @@ private slots:
         QTest::newRow("old list with slash")
             << QByteArray("[DEVICES]\nDeviceIPList=10.0.0.1\nDeviceNameList=a/b\nDeviceDynDnsPortList=30000\n"
                           "DevicePinList=1\n") << "invalidCharacters";
+        // No name, or one that shows as none, would be kept as "" and "_1" and record to
+        // the hidden file ".csv"; one with an invisible character looks like another.
+        QTest::newRow("empty name") << one("") << "empty";
+        QTest::newRow("blank name") << one("\"   \"") << "empty";
+        QTest::newRow("zero-width space") << one("Ko\\x200bi") << "invalidCharacters";
+        QTest::newRow("byte-order mark") << one("\\xfeffKoi") << "invalidCharacters";
+        QTest::newRow("paragraph separator") << one("Koi\\x2029") << "invalidCharacters";
         QTest::newRow("201 devices") << many(201) << "tooLarge";
         QTest::newRow("10000 counted") << QByteArray(many(1)).replace("size=1", "size=10000") << "tooLarge";
         QTest::newRow("a suffixed 23-character name") << one(QByteArray(23, 'x') + "_199") << "";

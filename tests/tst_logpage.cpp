@@ -96,6 +96,8 @@ private slots:
     void historyEntryText_data();
     void historyEntryText();
     void historyLineAndProgress();
+    void historyLineWithDeviceNames_data();
+    void historyLineWithDeviceNames();
 };
 
 void TstLogPage::recordLineFromFields()
@@ -336,6 +338,49 @@ void TstLogPage::historyLineAndProgress()
     QCOMPARE(first.percent, 10);
     QCOMPARE(first.remaining, QStringLiteral("00:00:09"));
     QCOMPARE(historyexport::progress(100, 1000).remaining, QStringLiteral("00:16:39"));
+}
+
+// A name that would split the line or open as a formula stays one inert cell of one
+// line: the line has three cells whatever the names hold. The date and time cells keep
+// their bytes, and ordinary names the bytes they had.
+void TstLogPage::historyLineWithDeviceNames_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("payload");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("outputName");
+    QTest::addColumn<QString>("sensorName");
+    QTest::addColumn<QString>("line");
+    const QString hostile = QStringLiteral("=1;\n+2@");
+    QTest::newRow("ordinary output name") << 50 << 0x2000 << 0 << "Pumpe   " << "" << "04.03.26;05:06:07;Pumpe   : T;";
+    QTest::newRow("formula output name German") << 50 << 0x2000 << 0 << hostile << ""
+                                                << "04.03.26;05:06:07;\"'=1;\n+2@: T\";";
+    QTest::newRow("formula output name English") << 50 << 0x2000 << 1 << hostile << ""
+                                                 << "04.03.26;05:06:07;\"Plug 3 =1;\n+2@: T\";";
+    QTest::newRow("formula sensor name") << 97 << 0x1000 << 0 << "" << hostile
+                                         << "04.03.26;05:06:07;\"Sensor 2 =1;\n+2@: T\";";
+    QTest::newRow("quote in a name") << 97 << 0x1000 << 0 << "" << "6\" Rohr"
+                                     << "04.03.26;05:06:07;\"Sensor 2 6\"\" Rohr: T\";";
+    QTest::newRow("at sign output name") << 50 << 0x2000 << 0 << "@Pumpe" << "" << "04.03.26;05:06:07;'@Pumpe: T;";
+    QTest::newRow("negative Wi-Fi payload") << 104 << -2 << 0 << "" << "" << "04.03.26;05:06:07;'-2 T;";
+}
+
+void TstLogPage::historyLineWithDeviceNames()
+{
+    QFETCH(int, code);
+    QFETCH(int, payload);
+    QFETCH(int, language);
+    QFETCH(QString, outputName);
+    QFETCH(QString, sensorName);
+    QFETCH(QString, line);
+    DeviceStruct d;
+    d.aktorName[2] = outputName;
+    d.sensorName[1] = sensorName;
+    historyexport::Entry e;
+    e.packedTime = pack(26, 3, 4, 5, 6, 7);
+    e.code = qint16(code);
+    e.payload = qint16(payload);
+    QCOMPARE(historyexport::entryLine(e, historyexport::entryText(e, language, d, QStringLiteral("T"))), line);
 }
 
 QTEST_GUILESS_MAIN(TstLogPage)

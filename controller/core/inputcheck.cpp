@@ -11,15 +11,35 @@ const QString NotANumber = QStringLiteral("notANumber");
 const QString Incomplete = QStringLiteral("incomplete");
 const QString TooLarge = QStringLiteral("tooLarge");
 const QString Unreadable = QStringLiteral("unreadable");
+const QString Empty = QStringLiteral("empty");
 
 namespace {
 bool isControl(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }
 bool isC1Control(QChar c) { return c.unicode() >= 0x80 && c.unicode() <= 0x9f; }
-// Embeddings and overrides U+202A to U+202E, isolates U+2066 to U+2069.
-bool isDirectionControl(QChar c)
+
+// A character that a name shows nothing of or that moves the text around it: the
+// format characters (Unicode category Cf: the text-direction embeddings, overrides,
+// isolates and marks, zero-width spaces and joiners, the byte-order mark, the Arabic
+// letter mark ...) and the line and paragraph separators U+2028 and U+2029.
+bool isInvisibleOrBreaking(char32_t u)
 {
-    const ushort u = c.unicode();
-    return (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069);
+    switch (QChar::category(u)) {
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isBlankOnly(const QString &name)
+{
+    for (const QChar c : name) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -92,8 +112,18 @@ QString deviceTextRefusal(const QString &text)
 
 QString nameTextRefusal(const QString &name)
 {
-    for (const QChar c : name) {
-        if (c == QLatin1Char('$') || isControl(c) || isC1Control(c) || isDirectionControl(c))
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (c == QLatin1Char('$') || isControl(c) || isC1Control(c))
+            return InvalidCharacters;
+        char32_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(c, name.at(i + 1));
+            ++i;
+        } else if (c.isSurrogate()) {
+            return InvalidCharacters;   // half of a pair: no character a device could store
+        }
+        if (isInvisibleOrBreaking(u))
             return InvalidCharacters;
     }
     return QString();
@@ -101,6 +131,8 @@ QString nameTextRefusal(const QString &name)
 
 QString deviceNameRefusal(const QString &name, int maxLength)
 {
+    if (isBlankOnly(name))
+        return Empty;
     if (name == QLatin1String(".") || name.contains(QLatin1String("..")))
         return InvalidCharacters;
     if (!nameTextRefusal(name).isEmpty())

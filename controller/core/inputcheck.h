@@ -7,7 +7,7 @@
 //
 // Field codes: "pin", "port", "address", "name", "email", "push",
 // "settingsFile", "deviceList". Reason codes: "invalidCharacters", "tooLong",
-// "outOfRange", "notANumber", "incomplete", "tooLarge", "unreadable".
+// "outOfRange", "notANumber", "incomplete", "tooLarge", "unreadable", "empty".
 
 #include <QString>
 
@@ -21,6 +21,8 @@ extern const QString NotANumber;
 extern const QString Incomplete;
 extern const QString TooLarge;
 extern const QString Unreadable;
+// A name that is empty or nothing but blanks.
+extern const QString Empty;
 
 // Longest PIN and host text accepted.
 constexpr int MaxPinLength = 32;
@@ -55,16 +57,20 @@ QString addressRefusal(const QString &address);
 QString deviceTextRefusal(const QString &text);
 
 // A name sent to a device (a sensor or output name, from the editor or a settings
-// file): no "$", no control character (C0, DEL, C1: CR and LF among them) and no
-// text-direction override or isolate (U+202A to U+202E, U+2066 to U+2069), which
-// would show the name, and any text after it, in another order than it stands.
+// file), and the characters of every device name: no "$", no control character (C0,
+// DEL, C1: CR and LF among them), no format character (Unicode category Cf: the
+// text-direction overrides, embeddings, isolates and marks, which would show the name
+// and any text after it in another order than it stands, the zero-width spaces and
+// joiners and the byte-order mark, which make two names that look alike differ), no
+// line or paragraph separator (U+2028, U+2029) and no half of a surrogate pair. A
+// name of blanks only is taken here (a device shows eight blanks for no name).
 QString nameTextRefusal(const QString &name);
 
 // A device name: it becomes part of file names (nightly backup, recording) and of
-// device commands, so no "$", no control character, no text-direction override, no
-// "/" or "\\", not "." and no ".." anywhere, at most `maxLength` characters. An
-// empty name is accepted here (the form and the controller's list slots refuse it
-// themselves; a list gives a name taken twice a suffix).
+// device commands, so the characters of nameTextRefusal, no "/" or "\\", not "." and
+// no ".." anywhere, at most `maxLength` characters; an empty name or one of blanks
+// only is refused as Empty (it would make a hidden file name and shows as nothing).
+// The device form, renames, list files, the nightly backup and the recording use it.
 QString deviceNameRefusal(const QString &name, int maxLength = MaxDeviceNameLength);
 
 // The size of the file at `path`: TooLarge above `maxBytes`, Unreadable when it is

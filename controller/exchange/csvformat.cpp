@@ -158,6 +158,21 @@ QString joinColumns(const QStringList &columns)
     return line;
 }
 
+QString textCell(const QString &text)
+{
+    QString cell = text;
+    if (!cell.isEmpty()) {
+        const QChar first = cell.at(0);
+        if (first == u'=' || first == u'+' || first == u'-' || first == u'@')
+            cell.prepend(u'\'');
+    }
+    const bool quoted = cell.contains(u';') || cell.contains(u'"') || cell.contains(u'\r') || cell.contains(u'\n');
+    if (!quoted)
+        return cell;
+    cell.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + cell + u'"';
+}
+
 QString hoursMinutesSeconds(int hours, int minutes, int seconds)
 {
     return QStringLiteral("%1:%2:%3")

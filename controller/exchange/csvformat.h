@@ -57,6 +57,13 @@ void appendFixed(TextSink &out, double value, int decimals);
 // Columns joined with ";" after every column (the form of every CSV line).
 QString joinColumns(const QStringList &columns);
 
+// A text cell that holds a device's text (a sensor or output name): a text that starts
+// with "=", "+", "-" or "@" gets an apostrophe in front, so that a spreadsheet shows it
+// as text instead of taking it for a formula; a text that holds ";", '"', CR or LF is
+// then put in quotes, with each quote inside doubled, so that it stays one cell of
+// one line. Any other text stays as it is. Number and time cells never go through it.
+QString textCell(const QString &text);
+
 // ---- live recording ----
 
 // Header of a new recording file: English when language is 1, else German.

@@ -115,8 +115,9 @@ QString entryText(const Entry &entry, int language, const DeviceStruct &device, 
 
 QString entryLine(const Entry &entry, const QString &text)
 {
-    return logpage::dateTimeColumns(logpage::unpackTime(entry.packedTime)) + QLatin1Char(';') + text
-        + QLatin1Char(';');
+    // The text holds the device's names: it stays one cell, and no formula.
+    return logpage::dateTimeColumns(logpage::unpackTime(entry.packedTime)) + QLatin1Char(';')
+        + csvformat::textCell(text) + QLatin1Char(';');
 }
 
 Progress progress(int cursor, int blocks)

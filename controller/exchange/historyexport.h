@@ -40,7 +40,7 @@ QString entryText(const Entry &entry, int language, const DeviceStruct &device, 
 // Text written for a code that has no table text.
 QString unknownCodeText(int code);
 
-// One CSV line without line end.
+// One CSV line without line end; the text is written as csvformat::textCell.
 QString entryLine(const Entry &entry, const QString &text);
 
 // Progress after block `cursor` / 100 of `blocks`: percent and "hh:mm:ss" (one second

@@ -40,6 +40,11 @@ QString textValue(const QVariantMap &file, const QString &key) { return file.val
 
 QTime timeValue(const QVariantMap &file, const QString &key) { return file.value(key).toTime(); }
 
+bool sendableName(const QVariantMap &file, const QString &key)
+{
+    return inputcheck::nameTextRefusal(textValue(file, key)).isEmpty();
+}
+
 void add(QList<WriterCall> &calls, int slot, const char *writer, QVariantList args)
 {
     calls.append(WriterCall{slot, QByteArray(writer), std::move(args)});
@@ -167,6 +172,21 @@ SlotCounts importSlotCounts(int deviceType)
     }
 }
 
+LeftOutNames unsendableNames(const QVariantMap &file, const DeviceStruct &target)
+{
+    LeftOutNames left;
+    const SlotCounts counts = importSlotCounts(target.deviceType);
+    for (int s = 0; s < counts.sensors; ++s) {
+        if (!sendableName(file, outputKey("SensorName", s)))
+            left.sensorSlots << s;
+    }
+    for (int a = 0; a < counts.outputs; ++a) {
+        if (!sendableName(file, outputKey("AktorName", a)))
+            left.outputSlots << a;
+    }
+    return left;
+}
+
 QList<WriterCall> importCalls(const QVariantMap &f, const DeviceStruct &target)
 {
     QList<WriterCall> calls;
@@ -174,7 +194,8 @@ QList<WriterCall> importCalls(const QVariantMap &f, const DeviceStruct &target)
 
     for (int a = 0; a < counts.outputs; ++a) {
         auto v = [&](const char *name) { return intValue(f, outputKey(name, a)); };
-        add(calls, a, "writeAktorName", {textValue(f, outputKey("AktorName", a))});
+        if (sendableName(f, outputKey("AktorName", a)))
+            add(calls, a, "writeAktorName", {textValue(f, outputKey("AktorName", a))});
         add(calls, a, "writeAktorRegelungStartStop", {v("Aktor_Startzeit"), v("Aktor_Endzeit")});
         add(calls, a, "writeFeederTableReg1", {v("Aktor_GP_Reg1")});
         add(calls, a, "writeFeederTableReg2", {v("Aktor_GP_Reg2")});
@@ -232,7 +253,8 @@ QList<WriterCall> importCalls(const QVariantMap &f, const DeviceStruct &target)
     for (int s = 0; s < counts.sensors; ++s) {
         auto v = [&](const char *name) { return intValue(f, outputKey(name, s)); };
         const int offset1 = v("Sensor_Offset1");
-        add(calls, s, "writeSensorName", {textValue(f, outputKey("SensorName", s))});
+        if (sendableName(f, outputKey("SensorName", s)))
+            add(calls, s, "writeSensorName", {textValue(f, outputKey("SensorName", s))});
         add(calls, s, "writeSensorAlarmHysterese", {v("Sensor_Alarmschwelle_Hysterese")});
         add(calls, s, "writeSensorAlarmschwellenUnten", {v("Sensor_Alarmschwelle_Unten")});
         add(calls, s, "writeSensorAlarmschwellenOben", {v("Sensor_Alarmschwelle_Oben")});
@@ -432,13 +454,8 @@ QString importRefusal(const QVariantMap &file, const DeviceStruct &target)
             return QStringLiteral("incomplete");
         }
         const QVariant value = file.value(key);
-        if (exported.typeId() == QMetaType::QString) {
-            // A sensor or output name: refused as the device form refuses a name.
-            const QString refusal = inputcheck::nameTextRefusal(value.toString());
-            if (!refusal.isEmpty())
-                return refusal;
-            continue;
-        }
+        if (exported.typeId() == QMetaType::QString)
+            continue;   // a sensor or output name: one that cannot be sent is left out
         const FieldKind kind = fieldKind(base);
         const int bits = kind.bits;
         if (bits == 0)

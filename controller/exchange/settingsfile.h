@@ -53,10 +53,23 @@ struct WriterCall
     }
 };
 
+// The sensor and output names of a file that cannot be sent to a device (a "$", a
+// control, format or separator character: inputcheck::nameTextRefusal), by slot, in
+// the slots an import writes for the target's type. The device reported them so, and
+// the export wrote them as it reported them; the import leaves them out (the device
+// keeps the name it has) and sends every other setting of the file.
+struct LeftOutNames
+{
+    QList<int> sensorSlots;
+    QList<int> outputSlots;
+    bool isEmpty() const { return sensorSlots.isEmpty() && outputSlots.isEmpty(); }
+};
+LeftOutNames unsendableNames(const QVariantMap &file, const DeviceStruct &target);
+
 // The writer calls that load `file` (key -> value as read from the INI file) into the
 // device whose current record is `target`, in the device's order of registers.
 // Timer-table entries whose start or duration is no valid time are left out (the
-// device keeps its entry). Switch points of a pH-regulated output are stored in the
+// device keeps its entry), and so are the names of unsendableNames. Switch points of a pH-regulated output are stored in the
 // file as the device holds them; they are handed to the writer in the writer's unit
 // (a tenth), so that the register receives the stored value again.
 QList<WriterCall> importCalls(const QVariantMap &file, const DeviceStruct &target);
@@ -71,7 +84,7 @@ QList<WriterCall> importCalls(const QVariantMap &file, const DeviceStruct &targe
 // ("notANumber") that fits the register field it is written to ("outOfRange": an
 // unsigned field of n bits takes 0 to 2^n - 1; a field the device reports signed,
 // and a 32-bit word, takes -2^(n-1) to 2^n - 1, the signed form the export writes
-// included); names must not hold "$", CR or LF ("invalidCharacters").
+// included). Names do not refuse a file: the import leaves out those it cannot send.
 QString importRefusal(const QVariantMap &file, const DeviceStruct &target);
 
 } // namespace settingsfile

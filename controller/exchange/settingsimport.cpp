@@ -48,6 +48,7 @@ SettingsImport::Plan SettingsImport::plan(const QString &folder, const QString &
         return plan;
     plan.outcome = Plan::Ready;
     plan.calls = settingsfile::importCalls(values, *target);
+    plan.leftOut = settingsfile::unsendableNames(values, *target);
     return plan;
 }
 

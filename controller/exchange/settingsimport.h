@@ -31,6 +31,8 @@ public:
         Outcome outcome = Refused;
         QString refusal;
         QList<settingsfile::WriterCall> calls;
+        // Names of the file that `calls` leave out because they cannot be sent.
+        settingsfile::LeftOutNames leftOut;
     };
 
     // Reads the file at `path` (as safeChildPath gave it for `folder`; empty when the

@@ -77,6 +77,11 @@ void Orvane::importDeviceSetting(QString SettingsName)
             qCDebug(lcExchange) << "Settings: Schreiber fehlt" << call.writer;
     }
     d->saveDataRunning = exportWasRunning;
+    if (!plan.leftOut.isEmpty()) {
+        qCDebug(lcExchange) << "Settings: names that cannot be sent left out, sensors" << plan.leftOut.sensorSlots
+                            << "outputs" << plan.leftOut.outputSlots;
+        emit settingsNamesLeftOut(plan.leftOut.sensorSlots, plan.leftOut.outputSlots);
+    }
 }
 
 void Orvane::autoDeviceSettingBackup()

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -289,6 +290,10 @@ signals:
     void emit_WlanKonfigurationGesendet();
     // The mobile platform's Wi-Fi is not ready yet; never emitted on the desktop.
     void emit_WlanNichtBereitIos();
+    // A settings file was imported without its sensor and output names that cannot be
+    // sent to a device ("$", control, format or separator characters; the device keeps
+    // the name it has): their slots, from 0. Every other setting of the file was sent.
+    void settingsNamesLeftOut(QList<int> sensorSlots, QList<int> outputSlots);
 
     // versioncheck: the application's version check (orvane_versioncheck.cpp)
     // The end of a version check: the Windows and macOS versions the file names (0 when
@@ -301,7 +306,8 @@ signals:
     // a device or the store. `field`: "pin", "port", "address", "name", "email",
     // "push", "settingsFile", "deviceList"; `reason`: "invalidCharacters",
     // "tooLong", "outOfRange", "notANumber", "incomplete", "tooLarge",
-    // "unreadable". The screens turn the codes into texts.
+    // "unreadable", "empty" (a name of nothing or blanks only). The screens turn the
+    // codes into texts.
     void inputRefused(QString field, QString reason);
     // A file of a device was not written because of the device's name (saved by an
     // earlier version) or because the file could not be written. `purpose`:

@@ -117,9 +117,12 @@ void TcpWorker::onSocketWriteData(QByteArray data)
 
 void TcpWorker::writeRequest(const QByteArray &command)
 {
-    if (awaitedAnswers == 0 && !rxBuffer.isEmpty()) {
-        qCDebug(lcPolling) << "TcpWorker: dropped" << rxBuffer.size() << "unrequested bytes";
-        rxBuffer.clear();
+    if (awaitedAnswers == 0) {
+        dropUnrequestedBytes();
+        if (!jobActive || socket->state() != QAbstractSocket::ConnectedState) {
+            qCDebug(lcPolling) << "TcpWorker: request not written, the connection ended";
+            return;
+        }
     }
     socket->write(command + job.pinBlock);
     socket->flush();
@@ -127,6 +130,27 @@ void TcpWorker::writeRequest(const QByteArray &command)
         answerTimer.restart();
     ++awaitedAnswers;
     idleTimer->restart();
+}
+
+void TcpWorker::dropUnrequestedBytes()
+{
+    // Bytes the device sent after its last answer answer no request: a stray "$OK$"
+    // must not become the answer to the request written next. What has reached the
+    // system's buffer but has not been read yet is taken in now (without waiting), so
+    // that it is dropped with the rest (onSocketMessageReceived drops what arrives while
+    // no answer is awaited). A connection that ends meanwhile fails the request.
+    writingRequest = true;
+    for (int round = 0; round < 16 && socket->state() == QAbstractSocket::ConnectedState; ++round) {
+        if (!socket->waitForReadyRead(0))
+            break;
+    }
+    writingRequest = false;
+    if (socket->bytesAvailable() > 0)
+        rxBuffer.append(socket->readAll());
+    if (!rxBuffer.isEmpty()) {
+        qCDebug(lcPolling) << "TcpWorker: dropped" << rxBuffer.size() << "unrequested bytes";
+        rxBuffer.clear();
+    }
 }
 
 void TcpWorker::workerCloseSocket()
@@ -225,7 +249,7 @@ void TcpWorker::workerOnSocketDisconnected()
     idleTimer->restart();
     if (jobActive && socket->bytesAvailable() > 0)
         onSocketMessageReceived();
-    if (jobActive && !closeExpected && awaitedAnswers > 0) {
+    if (jobActive && !closeExpected && (awaitedAnswers > 0 || writingRequest)) {
         // The device cut the reply (or reset the connection): nothing more can come,
         // so the job fails now instead of holding the polling cycle until the watchdog.
         qCDebug(lcPolling) << "TcpWorker: connection lost before the answer (job" << job.generation << ")";

@@ -20,7 +20,8 @@ class QTimer;
 // - every startJob() is followed by exactly one finished(), the end of that job;
 // - answers and time-outs of a job are emitted before its finished(), never after;
 // - at most one answer per written request: bytes that arrive while no request waits
-//   for an answer are dropped;
+//   for an answer are dropped, also those that have reached the socket unread when the
+//   next request is written (they can be no answer to it);
 // - a job that gets no answer ends as a time-out: a refused connect and a connection
 //   lost (cut or reset) while an answer is awaited are reported at once; a connect
 //   that neither succeeds nor fails, a device that connects and says nothing, and a
@@ -65,6 +66,7 @@ private:
     static bool addressAllowed(const QString &host);
     void connectSocketSignals();
     void writeRequest(const QByteArray &command);
+    void dropUnrequestedBytes();
     void failJob();
     void failJobAtWatchdog(const char *reason);
     void endJob();
@@ -82,6 +84,9 @@ private:
     bool failurePending = false;
     // Requests written on this job that have not been answered yet.
     int awaitedAnswers = 0;
+    // A request is about to be written (the bytes before it are being dropped): a
+    // connection lost now fails it as one lost while its answer is awaited.
+    bool writingRequest = false;
     // Time since the oldest unanswered request was written (or its predecessor answered).
     QElapsedTimer answerTimer;
     // The controller asked to close or kill, or the job already failed: the coming

@@ -40,6 +40,8 @@ ShellScreen {
     // user left it); the writes it dropped because the device stopped answering
     property bool importRunning: false
     property int importDropped: 0
+    // the names the running import left out because they cannot be sent ("" none)
+    property string importLeftOut: ""
 
     readonly property alias exportPopup: exportPopup
     readonly property alias importPopup: importPopup
@@ -141,6 +143,7 @@ ShellScreen {
         percentText.opacity = 1
         importMessage = ""
         importRefused = false
+        importLeftOut = ""
         importStarting = true
         var queued = orvaneLib.importDeviceSettingFile(fileName)
         importStarting = false
@@ -172,8 +175,8 @@ ShellScreen {
         progressBar.visible = false
         percentText.opacity = 0
         progressPopup.close()
-        mainWindow.shellPopups().showNotice(Rules.importResultText(AppStyle, okCount, entriesToWrite,
-                                                                   importDropped, AppStyle.language))
+        var result = Rules.importResultText(AppStyle, okCount, entriesToWrite, importDropped, AppStyle.language)
+        mainWindow.shellPopups().showNotice(importLeftOut === "" ? result : result + "\n\n" + importLeftOut)
     }
 
     function endImportWhenWorkedOff() {
@@ -240,6 +243,10 @@ ShellScreen {
                 return
             screen.importDropped += 1
             screen.endImportWhenWorkedOff()
+        }
+        function onSettingsNamesLeftOut(sensorSlots, outputSlots) {
+            if (screen.importStarting)
+                screen.importLeftOut = Rules.leftOutNamesText(AppStyle, sensorSlots, outputSlots, AppStyle.language)
         }
         function onInputRefused(field, reason) {
             var key = Rules.importRefusalKey(field, reason)

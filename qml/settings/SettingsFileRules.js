@@ -158,6 +158,24 @@ function importResultText(style, confirmed, queued, dropped, language) {
                                          .replace("%2", String(queued))
 }
 
+// The line that names the sensor and output names an import left out because they
+// cannot be sent (the controller's settingsNamesLeftOut: slots from 0), or "" when
+// there are none, in `language` of the style library `style`: "Sensor 2, Output 1".
+function leftOutNamesText(style, sensorSlots, outputSlots, language) {
+    var slots = []
+    var sensors = sensorSlots === undefined || sensorSlots === null ? [] : sensorSlots
+    var outputs = outputSlots === undefined || outputSlots === null ? [] : outputSlots
+    for (var i = 0; i < sensors.length; ++i)
+        slots.push(style.text(style.str_Sensor, language) + " " + String(Number(sensors[i]) + 1))
+    for (var j = 0; j < outputs.length; ++j)
+        slots.push(style.text(style.str_Ausgang, language) + " " + String(Number(outputs[j]) + 1))
+    if (slots.length === 0)
+        return ""
+    var list = slots.join(", ")
+    // (a function, so that "$" in the list stays as it is)
+    return style.text(style.str_EinstellungenNamenAusgelassen, language).replace("%1", function() { return list })
+}
+
 // The text of a written export file (`fileName` with its extension).
 function exportDoneText(style, fileName, language) {
     return style.text(style.str_EinstellungenGespeichertAls, language).replace("%1", String(fileName))

@@ -260,6 +260,14 @@ TestCase {
             { tag: "stored PIN with a command", name: "Pond", address: "", port: "", pin: "12\r\n$do$1", popup: "refusalPopUp",
               message: Rules.refusalText("pin", "invalidCharacters", AppStyle, AppStyle.language) },
             { tag: "name with $", name: "Po$nd", address: "", port: "", pin: "", popup: "refusalPopUp",
+              message: Rules.refusalText("name", "invalidCharacters", AppStyle, AppStyle.language) },
+            // the controller's one rule: blanks only are no name; invisible characters are refused
+            { tag: "blank name", name: "   ", address: "", port: "", pin: "", popup: "deviceNameFehlerPopUp", message: "" },
+            { tag: "name with a zero-width space", name: "Po\u200bnd", address: "", port: "", pin: "", popup: "refusalPopUp",
+              message: Rules.refusalText("name", "invalidCharacters", AppStyle, AppStyle.language) },
+            { tag: "name with a right-to-left mark", name: "Pond\u200f", address: "", port: "", pin: "", popup: "refusalPopUp",
+              message: Rules.refusalText("name", "invalidCharacters", AppStyle, AppStyle.language) },
+            { tag: "name with a line separator", name: "Po\u2028nd", address: "", port: "", pin: "", popup: "refusalPopUp",
               message: Rules.refusalText("name", "invalidCharacters", AppStyle, AppStyle.language) }
         ]
     }

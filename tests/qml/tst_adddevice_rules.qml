@@ -83,7 +83,7 @@ TestCase {
             { tag: "address label from the style, Dutch", field: "address", reason: "invalidCharacters", language: 5,
               text: "Apparaat niet opgeslagen:\nIP-adres bevat niet-toegestane tekens ($ of stuurtekens)." },
             { tag: "name with characters a file name cannot hold, English", field: "name", reason: "invalidCharacters", language: 1,
-              text: "Device not saved:\nName contains characters that are not allowed ($, /, \\, .. or control characters)." },
+              text: "Device not saved:\nName contains characters that are not allowed ($, /, \\, .., control or invisible characters)." },
             { tag: "name too long, French", field: "name", reason: "tooLong", language: 3,
               text: "Appareil non enregistré :\nName est trop long." },
             { tag: "incomplete, Turkish", field: "address", reason: "incomplete", language: 4,

@@ -130,6 +130,29 @@ TestCase {
         compare(FileRules.exportDoneText(AppStyle, "bk.orvaneVimo", 3), "Réglages enregistrés sous « bk.orvaneVimo ».")
     }
 
+    // The names an import left out, by slot from 0, named as the screens name slots.
+    function test_leftOutNames_data() {
+        return [
+            { tag: "none", sensors: [], outputs: [], language: 1, text: "" },
+            { tag: "not given", sensors: undefined, outputs: null, language: 1, text: "" },
+            { tag: "one sensor", sensors: [1], outputs: [], language: 1,
+              text: "These names were not sent, they hold characters the device cannot take; it keeps its names: Sensor 2" },
+            { tag: "sensors and outputs", sensors: [0, 3], outputs: [3, 8], language: 1,
+              text: "These names were not sent, they hold characters the device cannot take; it keeps its names: Sensor 1, Sensor 4, Output 4, Output 9" },
+            { tag: "German", sensors: [], outputs: [0], language: 0,
+              text: "Diese Namen wurden nicht gesendet, sie enthalten Zeichen, die die Steuerung nicht annehmen kann; sie behält ihre Namen: Ausgang 1" }
+        ]
+    }
+
+    function test_leftOutNames(data) {
+        compare(FileRules.leftOutNamesText(AppStyle, data.sensors, data.outputs, data.language), data.text)
+        // every language names the slot and keeps no placeholder
+        for (var language = 0; language < 6; ++language) {
+            var t = FileRules.leftOutNamesText(AppStyle, [5], [], language)
+            verify(t.indexOf(" 6") >= 0 && t.indexOf("%") < 0, t)
+        }
+    }
+
     function test_importFolder_data() {
         return [
             { tag: "edition 1", base: "file:///home/u/Documents/Orvane/", list: "default", edition: 1,

@@ -170,6 +170,16 @@ TestCase {
         noticeSays("Settings loaded: the device confirmed all 111 settings.")
         compare(screen.progressPopup.visible, false)
 
+        // a backup that holds names the device reported but cannot take back (protocol
+        // tokens, an escape sequence): the rest loads, and the notice names the slots
+        var text = simHarness.readText(folder + "bk.orvaneVimo")
+        text = text.replace(/^SensorName0=.*$/m, "SensorName0=a$OK$").replace(/^AktorName1=.*$/m, "AktorName1=\\x1b[2J")
+        verify(simHarness.writeText(folder + "names.orvaneVimo", text))
+        simHarness.clearRequests(0)
+        importFile(screen, "names.orvaneVimo")
+        noticeSays("Settings loaded: the device confirmed all 109 settings.\n\nThese names were not sent, they "
+                   + "hold characters the device cannot take; it keeps its names: Sensor 1, Output 2")
+
         // the device stops answering after 50 writes: the rest never reaches it
         var confirmed = 0
         var stopAtFifty = function () {
@@ -320,7 +330,7 @@ TestCase {
             { tag: "too many devices", content: deviceLines(201),
               text: "This list holds more than 200 devices and was not loaded; the current list stays." },
             { tag: "device name", content: deviceLines(1, "A/B"),
-              text: "A device name in this list is not allowed (too long, / \\ .. $ or control characters); "
+              text: "A device name in this list is not allowed (empty, too long, / \\ .. $, control or invisible characters); "
                     + "it was not loaded, the current list stays." },
             { tag: "PIN", content: deviceLines(1, "Koi", "12$4"),
               text: "A device in this list has an address, port or PIN that is not allowed; it was not loaded, "

@@ -306,6 +306,22 @@ void DeviceSimulator::sendReply(QTcpSocket *s, const QByteArray &reply)
         emit replySent(reply);
         trickle(s, reply, 0);
         return;
+    case StrayAcknowledgement: {
+        writeChunked(s, reply);
+        s->flush();
+        if (!reply.startsWith("$DeviceState$"))
+            return;
+        QPointer<QTcpSocket> guard(s);
+        QTimer::singleShot(m_strayDelayMs, this, [this, guard] {
+            if (!guard || guard->state() != QAbstractSocket::ConnectedState)
+                return;
+            const QByteArray stray = QByteArrayLiteral("$OK$");
+            guard->write(stray);
+            guard->flush();
+            emit replySent(stray);
+        });
+        return;
+    }
     }
 }
 

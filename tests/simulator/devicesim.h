@@ -71,6 +71,11 @@
 //   Refused        stop listening (connects are refused) but keep the port bound,
 //                  so no other server can take it; any other mode listens again
 //                  on the same port (setFaultMode returns false when it cannot)
+//   StrayAcknowledgement  answer as usual, and send one "$OK$" more after every state
+//                  reply, setStrayDelay() ms later (default 50) as a write of its own:
+//                  bytes no request asked for, which can reach the application after
+//                  it has written its next request (a write) and before that request's
+//                  answer; replySent() announces the stray "$OK$" as it goes out
 //   A wrong PIN is simply a PIN that differs from model.pin.
 //   setReplyChunks(n, gapMs) splits every reply into n writes gapMs apart.
 //
@@ -258,7 +263,7 @@ public:
     // Trickle: the reply goes out a few bytes at a time (setTrickle), never idle long
     // enough for a watchdog of a few seconds, yet taking far longer than any reply should.
     enum FaultMode { None, NoAnswer, SlowAnswer, CloseMidReply, Garbage, NoTerminator, HugeReply, Refused,
-                     Trickle, CloseAfterReply };
+                     Trickle, CloseAfterReply, StrayAcknowledgement };
     Q_ENUM(FaultMode)
 
     explicit DeviceSimulator(QObject *parent = nullptr);
@@ -282,6 +287,7 @@ public:
     void setHugeReplyBytes(qint64 bytes) { m_hugeBytes = bytes; }
     void setReplyChunks(int parts, int gapMs);
     void setTrickle(int bytes, int gapMs);   // Trickle mode: `bytes` every `gapMs` (default 1 per 1000 ms)
+    void setStrayDelay(int ms) { m_strayDelayMs = qMax(0, ms); }   // StrayAcknowledgement mode
 
     // A request whose command starts with `commandPrefix` gets `reply` verbatim
     // (PIN still checked first).
@@ -334,6 +340,7 @@ private:
     int m_chunkGapMs = 0;
     int m_trickleBytes = 1;
     int m_trickleGapMs = 1000;
+    int m_strayDelayMs = 50;
     QList<QPair<QByteArray, QByteArray>> m_canned;
     QList<QByteArray> m_requests;
     QList<SimAction> m_actions;
