@@ -322,6 +322,14 @@ signals:
     // Writing works again after recordingWriteFailed: `linesLost` lines (one per
     // device and tick) could not be written in between.
     void recordingWriteResumed(int linesLost);
+    // A settings store's file could not be read whole: `store` "deviceList" (the
+    // application's settings and the saved devices) or "settings" (Wi-Fi profiles and
+    // alarm log), `path` its file. What could be read is used, and the next change
+    // writes the file anew; `copyPath` holds the file's bytes as they were, kept
+    // beside it before anything was written. An empty `copyPath`: no copy could be
+    // kept, and the device list (or the Wi-Fi profiles) is not written in this run.
+    // Sent once a run and store, after the controller's start has returned.
+    void settingsStoreDamaged(QString store, QString path, QString copyPath);
 };
 
 #endif // ORVANESIGNALS_H
