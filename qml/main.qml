@@ -435,6 +435,9 @@ ApplicationWindow {
         function onRecordingWriteResumed(linesLost) {
             shellPopups().recordingWriteResumed(linesLost)
         }
+        function onSettingsStoreDamaged(store, path, copyPath) {
+            shellPopups().settingsStoreDamaged(store, path, copyPath)
+        }
         function onEmit_openStorageAccessPopUpSignal() {
             shellPopups().openStoragePermission()
             popUpAktiv = BackCode.popup

@@ -2,6 +2,7 @@
 // store, the profile rows for the screens and the networks a scanner reports.
 // Passwords are stored sealed and never written to the debug log.
 #include "orvane_p.h"
+#include "orvanelog.h"
 
 #include <QSettings>
 
@@ -27,6 +28,11 @@ void Orvane::readWlanLists()
 void Orvane::saveWlanLists()
 {
     checkSettingsExist();
+    // A damaged store of which no copy could be kept is not written over.
+    if (d->appSettingsStoreHeld) {
+        qCDebug(lcStore) << "Damaged settings store could not be copied; Wi-Fi profiles not saved";
+        return;
+    }
     wlanStore().write(*d->appSettingsStore, [this](const QString &password) { return sealSecret(password); });
     flushStores();
 }

@@ -29,3 +29,13 @@ function recordingFailedText(style, reason, language) {
 function recordingResumedText(style, linesLost, language) {
     return fill(style, "str_AufzeichnungSchreibtWieder", language, linesLost)
 }
+
+// A settings store's file could not be read whole (settingsStoreDamaged): `store`
+// "deviceList" or "settings", its file `path` and the copy kept of it (empty: none could
+// be kept). The paths go in as they are (no replacement patterns).
+function damagedStoreText(style, store, path, copyPath, language) {
+    var key = copyPath === "" ? "str_SpeicherNichtKopierbar"
+            : store === "deviceList" ? "str_SpeicherListeBeschaedigt" : "str_SpeicherEinstellungenBeschaedigt"
+    return style.text(style[key], language).replace("%1", function() { return path })
+            .replace("%2", function() { return copyPath })
+}
