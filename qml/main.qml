@@ -438,6 +438,10 @@ ApplicationWindow {
         function onSettingsStoreDamaged(store, path, copyPath) {
             shellPopups().settingsStoreDamaged(store, path, copyPath)
         }
+        function onInputRefused(field, reason) {
+            if (field === "wlanProfile")
+                shellPopups().wlanProfileRefused(reason)
+        }
         function onEmit_openStorageAccessPopUpSignal() {
             shellPopups().openStoragePermission()
             popUpAktiv = BackCode.popup

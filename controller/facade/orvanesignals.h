@@ -299,9 +299,12 @@ signals:
     // inputcheck: refusals of user and file input (orvane_inputcheck.cpp)
     // A text, number or file from the user or a file was refused before it reached
     // a device or the store. `field`: "pin", "port", "address", "name", "email",
-    // "push", "settingsFile", "deviceList"; `reason`: "invalidCharacters",
-    // "tooLong", "outOfRange", "notANumber", "incomplete", "tooLarge",
-    // "unreadable". The screens turn the codes into texts.
+    // "push", "settingsFile", "deviceList", "wlanProfile"; `reason`:
+    // "invalidCharacters", "tooLong", "outOfRange", "notANumber", "incomplete",
+    // "tooLarge", "unreadable", "tooMany" (a new Wi-Fi profile for a full list). A
+    // "wlanProfile" "tooLong" also comes when the profile list is read and a stored
+    // profile holds a longer value: it stays stored, unshown. The screens turn the
+    // codes into texts.
     void inputRefused(QString field, QString reason);
     // A file of a device was not written because of the device's name (saved by an
     // earlier version) or because the file could not be written. `purpose`:

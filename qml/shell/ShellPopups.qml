@@ -145,6 +145,11 @@ Item {
         storeNoticePopup.show(StoreNotice.recordingResumedText(AppStyle, linesLost, AppStyle.language))
     }
 
+    // A Wi-Fi profile was not saved, or a stored one is not shown (`reason` of inputRefused).
+    function wlanProfileRefused(reason) {
+        storeNoticePopup.show(StoreNotice.wlanProfileText(AppStyle, reason, AppStyle.language))
+    }
+
     // A settings store's file could not be read whole (the controller says it once a run).
     function settingsStoreDamaged(store, path, copyPath) {
         storeNoticePopup.show(StoreNotice.damagedStoreText(AppStyle, store, path, copyPath, AppStyle.language))

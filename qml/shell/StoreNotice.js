@@ -39,3 +39,9 @@ function damagedStoreText(style, store, path, copyPath, language) {
     return style.text(style[key], language).replace("%1", function() { return path })
             .replace("%2", function() { return copyPath })
 }
+
+// A Wi-Fi profile the controller refused to save or does not show (inputRefused with the
+// field "wlanProfile"): `reason` "tooMany" (the list is full), else a value too long.
+function wlanProfileText(style, reason, language) {
+    return style.text(reason === "tooMany" ? style.str_WlanProfilListeVoll : style.str_WlanProfilZuLang, language)
+}

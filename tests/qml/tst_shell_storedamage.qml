@@ -39,6 +39,34 @@ TestCase {
         compare(StoreNotice.damagedStoreText(AppStyle, row.store, row.path, row.copy, row.language), row.text)
     }
 
+    // A Wi-Fi profile the controller does not save is said in words.
+    function test_wlanProfileText_data() {
+        return [
+            { tag: "too long", reason: "tooLong", language: 1,
+              text: "Wi-Fi profile not saved or not shown: the network name (at most 32 bytes) or the password (at most 64 characters) is too long." },
+            { tag: "list full", reason: "tooMany", language: 0,
+              text: "WLAN-Profil nicht gespeichert: die Profilliste ist voll. Bitte zuerst ein Profil löschen." }
+        ]
+    }
+
+    function test_wlanProfileText(row) {
+        compare(StoreNotice.wlanProfileText(AppStyle, row.reason, row.language), row.text)
+    }
+
+    function test_refusedWlanProfileIsShown() {
+        var shell = testShell.create(false)
+        AppStyle.language = 3
+        var popup = shell.shellItems.storeNoticePopup
+        shell.controller.saveWlanSettings("Pond", "p".repeat(65), 2, 0)
+        tryCompare(popup, "opened", true, 30000)
+        var text = "Profil Wi-Fi non enregistré ou non affiché : le nom du réseau (32 octets au plus) ou le mot de passe (64 caractères au plus) est trop long."
+        compare(popup.message, text)
+        verify(Taps.itemWithText(popup.contentItem, text) !== null)
+        var ok = Taps.itemWithText(popup.contentItem, "OK")
+        mouseClick(ok.parent)
+        tryCompare(popup, "visible", false)
+    }
+
     function test_damagedListIsToldOnceAndWhatCanBeReadIsListed() {
         var port = simHarness.start(1)[0]
         var path = simHarness.settingsStoreFile("OrvaneApp")
