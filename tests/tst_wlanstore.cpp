@@ -54,6 +54,7 @@ private slots:
     void oversizedValuesAreRefused_data();
     void oversizedValuesAreRefused();
     void storedProfilesBeyondTheLimitAreKept();
+    void damagedStoreKeepsItsProfiles();
 };
 
 void tst_WlanStore::saveUpdatesInPlaceOrAppends()
@@ -375,6 +376,35 @@ void tst_WlanStore::storedProfilesBeyondTheLimitAreKept()
     QCOMPARE(stored.at(5).password, QStringLiteral("pw5"));
     o.removeWlanSettingFromList("0");
     QCOMPARE(storedWlanProfiles().size(), 149);
+}
+
+// The Wi-Fi store's file cannot be read whole: its bytes are kept beside it before
+// anything is written, its profiles are listed, a save keeps them, and the screens are
+// told once.
+void tst_WlanStore::damagedStoreKeepsItsProfiles()
+{
+    const QString path = storeFile(QStringLiteral("AppSettings"));   // asked before the bytes are there
+    const QByteArray damaged("[Broken\n[WlanSettingsArray]\n1\\ssid=Garden\n1\\password=garden-pw\n"
+                             "1\\authindex=2\n1\\dhcpindex=0\nsize=1\n");
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+    }
+    Orvane o;
+    QSignalSpy told(&o, &Orvane::settingsStoreDamaged);
+    QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, 30000);
+    QCOMPARE(told.at(0), (QList<QVariant> { QStringLiteral("settings"), path, path + QStringLiteral(".damaged") }));
+    QSignalSpy rows(&o, &Orvane::addWlanToList);
+    o.readWlanSettings();
+    QCOMPARE(rowsOf(rows).size(), 1);
+    QCOMPARE(rowsOf(rows).at(0).password, QStringLiteral("garden-pw"));
+    o.saveWlanSettings("Pond", "pond-pw", 2, 0);
+    QCOMPARE(storedWlanProfiles().size(), 2);
+    QCOMPARE(fileText(path + QStringLiteral(".damaged")).toUtf8(), damaged);
+    QCoreApplication::processEvents();
+    QCOMPARE(told.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_WlanStore)
