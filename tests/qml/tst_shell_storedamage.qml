@@ -85,6 +85,8 @@ TestCase {
         compare(popup.message, text)
         verify(Taps.itemWithText(popup.contentItem, text) !== null, "the notice shows its words")
         compare(simHarness.readFile(path + ".damaged"), damaged)
+        wait(300)   // the popup's opening ends before the screenshot
+        grabImage(shell.contentItem).save(screenshotDir + "/notice_damaged_store.png")
 
         var ok = Taps.itemWithText(popup.contentItem, "OK")
         verify(ok !== null)
