@@ -435,6 +435,13 @@ ApplicationWindow {
         function onRecordingWriteResumed(linesLost) {
             shellPopups().recordingWriteResumed(linesLost)
         }
+        function onSettingsStoreDamaged(store, path, copyPath) {
+            shellPopups().settingsStoreDamaged(store, path, copyPath)
+        }
+        function onInputRefused(field, reason) {
+            if (field === "wlanProfile")
+                shellPopups().wlanProfileRefused(reason)
+        }
         function onEmit_openStorageAccessPopUpSignal() {
             shellPopups().openStoragePermission()
             popUpAktiv = BackCode.popup

@@ -97,7 +97,11 @@ private slots:
     void migratesTheOldFormat();
     void rowsBeforeAnyReply();
     void writeNameFlagSurvivesRestart();
-    void damagedStoreGivesEmptyListAndIsNotOverwritten();
+    void damagedStoreIsKeptAndListsWhatItCan_data();
+    void damagedStoreIsKeptAndListsWhatItCan();
+    void damagedStoreCopyTakesAFreeName();
+    void damagedStoreWithoutACopyIsNotWritten();
+    void listImportKeepsWhatADamagedStoreHeld();
     void startSaveWritesOnlyAStoreThatDiffers_data();
     void startSaveWritesOnlyAStoreThatDiffers();
     void pinsNeverReachTheDebugOutput();
@@ -652,16 +656,145 @@ void tst_DeviceList::writeNameFlagSurvivesRestart()
     QCOMPARE(ts::devices(o).at(0).saveDeviceName, true);
 }
 
-void tst_DeviceList::damagedStoreGivesEmptyListAndIsNotOverwritten()
+// A store the settings library cannot read whole: the user is told once where it is,
+// its bytes are kept beside it before anything is written, what can be read is listed,
+// and what the user adds is saved from then on.
+void tst_DeviceList::damagedStoreIsKeptAndListsWhatItCan_data()
 {
-    const QByteArray damaged("\x00\x01 garbage\n[DeviceSettingsArray\n1\\name=Koi\nsize=1\n", 46);
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<QStringList>("listed");
+    const QByteArray koi("[DeviceSettingsArray]\n1\\deviceIsActive=1\n1\\ipaddress=192.168.1.10\n1\\name=Koi\n"
+                         "1\\pin=1234\n1\\portnummer=30000\nsize=1\n");
+    QTest::newRow("unclosed section after the list") << koi + "[Broken\n" << QStringList { "Koi" };
+    QTest::newRow("unclosed section before the list") << "[Broken\nx=1\n" + koi << QStringList { "Koi" };
+    QTest::newRow("unclosed section between settings and list")
+        << "[AppSetting]\nSprache=1\n[Broken\n" + koi << QStringList { "Koi" };
+    // binary garbage and the list's own heading broken: no device can be read, the
+    // user is told all the same and the bytes are kept
+    QTest::newRow("garbage and the list's heading unclosed")
+        << QByteArray("\x00\x01 garbage\n[DeviceSettingsArray\n1\\name=Koi\nsize=1\n", 46) << QStringList();
+}
+
+void tst_DeviceList::damagedStoreIsKeptAndListsWhatItCan()
+{
+    QFETCH(QByteArray, damaged);
+    QFETCH(QStringList, listed);
+    // (the file's name asked after the bytes were written would read them, and the
+    // settings library reports a damaged file to its first reader only)
+    const QString path = storeFile(QStringLiteral("OrvaneApp"));
+    const QString copy = path + QStringLiteral(".damaged");
     writeStoreText(damaged);
-    DebugCapture debug;
-    Orvane o;
-    QVERIFY(ts::devices(o).isEmpty());
-    add(o, QStringLiteral("New"));
+    {
+        Orvane o;
+        QSignalSpy told(&o, &Orvane::settingsStoreDamaged);
+        QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, 30000);
+        QCOMPARE(told.at(0), (QList<QVariant> { QStringLiteral("deviceList"), path, copy }));
+        QCOMPARE(namesOf(ts::devices(o)), listed);
+        QVERIFY(ownerOnly(copy));
+        QCOMPARE(QFile(copy).size(), qint64(damaged.size()));
+        {
+            QFile kept(copy);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), damaged);
+        }
+
+        add(o, QStringLiteral("New"));
+        QCOMPARE(namesOf(ts::devices(o)), listed + QStringList { "New" });
+        QVERIFY(storeBytes() != damaged);
+        o.setSavedDevicesToList();
+        QCoreApplication::processEvents();
+        QCOMPARE(told.count(), 1);   // told once
+    }
+    QFile kept(copy);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
+
+    // the store is whole again: a restart lists both and has nothing to tell
+    Orvane restarted;
+    QSignalSpy told(&restarted, &Orvane::settingsStoreDamaged);
+    QCOMPARE(namesOf(ts::devices(restarted)), listed + QStringList { "New" });
+    QCOMPARE(namesOf(storedDevices()), listed + QStringList { "New" });
+    QCoreApplication::processEvents();
+    QCOMPARE(told.count(), 0);
+}
+
+// A copy that is there already is never written over: the next free name takes the
+// bytes. The same damage seen again (nothing was changed since) is the copy there.
+void tst_DeviceList::damagedStoreCopyTakesAFreeName()
+{
+    const QString path = storeFile(QStringLiteral("OrvaneApp"));
+    const QByteArray older("older copy, the user's own\n");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        QFile f(path + ".damaged");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(older);
+    }
+    QVERIFY(QDir().mkpath(path + ".damaged-2"));   // not a file either
+    // a store that holds its list as saved: the start writes nothing
+    const QByteArray damaged("[AppSetting]\nSprache=1\n[DeviceSettingsArray]\nsize=0\n[Broken\n");
+    writeStoreText(damaged);
+    {
+        Orvane o;
+        QSignalSpy told(&o, &Orvane::settingsStoreDamaged);
+        QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, 30000);
+        QCOMPARE(told.at(0).at(2).toString(), path + ".damaged-3");
+    }
+    QCOMPARE(fileText(path + ".damaged"), QString::fromUtf8(older));
+    QCOMPARE(fileText(path + ".damaged-3"), QString::fromUtf8(damaged));
+
+    // nothing changed, nothing written: the file is still damaged at the next start,
+    // and already kept
     QCOMPARE(storeBytes(), damaged);
-    QVERIFY(debug.all().contains(QStringLiteral("cannot be read")));
+    writeStoreText(damaged + "\n");   // the settings library reads a file again once it changed
+    writeStoreText(damaged);
+    Orvane again;
+    QSignalSpy told(&again, &Orvane::settingsStoreDamaged);
+    QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, 30000);
+    QCOMPARE(told.at(0).at(2).toString(), path + ".damaged-3");
+    QVERIFY(!QFileInfo::exists(path + ".damaged-4"));
+}
+
+// No copy can be kept (every name is taken): the user is told, and the list is not
+// written over the damaged file.
+void tst_DeviceList::damagedStoreWithoutACopyIsNotWritten()
+{
+    const QString path = storeFile(QStringLiteral("OrvaneApp"));
+    QVERIFY(QDir().mkpath(path + ".damaged"));
+    for (int n = 2; n <= 100; ++n)
+        QVERIFY(QDir().mkpath(path + ".damaged-" + QString::number(n)));
+    const QByteArray damaged("[DeviceSettingsArray]\n1\\name=Koi\n1\\pin=1234\nsize=1\n[Broken\n");
+    writeStoreText(damaged);
+    Orvane o;
+    QSignalSpy told(&o, &Orvane::settingsStoreDamaged);
+    QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, 30000);
+    QCOMPARE(told.at(0), (QList<QVariant> { QStringLiteral("deviceList"), path, QString() }));
+    QCOMPARE(namesOf(ts::devices(o)), QStringList { "Koi" });
+    add(o, QStringLiteral("New"));
+    o.importSetting(QStringLiteral("Default.ini"));
+    o.createNewSetting(QStringLiteral("Fresh"), QStringLiteral(".ini"));
+    QCOMPARE(storeBytes(), damaged);
+}
+
+// A list import onto a damaged store replaces its devices and keeps the rest of what
+// could be read (the copy was kept first).
+void tst_DeviceList::listImportKeepsWhatADamagedStoreHeld()
+{
+    storeDevices({ device(QStringLiteral("Garden")) });
+    {
+        Orvane o;
+        o.exportSetting(QStringLiteral("Garden"));
+    }
+    const QByteArray damaged("[AppSetting]\nSprache=3\n[Broken\n[DeviceSettingsArray]\n1\\name=Koi\nsize=1\n");
+    writeStoreText(damaged);
+    Orvane o;
+    QSignalSpy told(&o, &Orvane::settingsStoreDamaged);
+    o.importSetting(QStringLiteral("Garden.ini"));
+    QCOMPARE(namesOf(ts::devices(o)), QStringList { "Garden" });
+    QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
+    QCOMPARE(store.value(QStringLiteral("AppSetting/Sprache")).toInt(), 3);
+    QCOMPARE(fileText(storeFile(QStringLiteral("OrvaneApp")) + ".damaged"), QString::fromUtf8(damaged));
+    QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, 30000);
 }
 
 // Every start saves the list. A store that already holds it as a save writes it is

@@ -433,7 +433,7 @@ void tst_DeviceListStore::importTakesOnlyTheDeviceList()
 
     const ListImportCheck check = DeviceListStore::checkImport(QStringLiteral("Garten.ini"));
     QVERIFY(check.accepted());
-    list.importList(store, check.path, false);
+    list.importList(store, check.path);
 
     QSettings reread(storePath(), QSettings::IniFormat);
     QCOMPARE(namesOf(list.read(reread)), (QStringList { "Koi", "Teich" }));
@@ -446,11 +446,6 @@ void tst_DeviceListStore::importTakesOnlyTheDeviceList()
     QVERIFY(stored != QLatin1String("4711"));
     QCOMPARE(openPin(stored), QStringLiteral("4711"));
 
-    // A store that could not be read keeps nothing of its own.
-    list.importList(store, check.path, true);
-    QSettings emptied(storePath(), QSettings::IniFormat);
-    QVERIFY(!emptied.contains(QStringLiteral("AppSetting/Sprache")));
-    QCOMPARE(emptied.value(QStringLiteral("DeviceSettingsArray/size")).toInt(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_DeviceListStore)

@@ -254,9 +254,9 @@ private slots:
         for (int i = QObject::staticMetaObject.methodCount(); i < meta.methodCount(); ++i)
             if (meta.method(i).methodType() == QMetaMethod::Signal)
                 signalIndices.append(i);
-        // (then the recording's notices, which came after them)
-        QVERIFY(signalIndices.size() >= 5);
-        const QList<int> lastThree = signalIndices.mid(signalIndices.size() - 5, 3);
+        // (then the recording's notices and the damaged store's, which came after them)
+        QVERIFY(signalIndices.size() >= 6);
+        const QList<int> lastThree = signalIndices.mid(signalIndices.size() - 6, 3);
         QCOMPARE(meta.method(lastThree.at(0)).methodSignature(), QByteArray("inputRefused(QString,QString)"));
         QCOMPARE(meta.method(lastThree.at(0)).parameterNames(), (QList<QByteArray>{ "field", "reason" }));
         QCOMPARE(meta.method(lastThree.at(1)).methodSignature(),
@@ -265,8 +265,11 @@ private slots:
                  (QList<QByteArray>{ "deviceName", "purpose", "reason" }));
         QCOMPARE(meta.method(lastThree.at(2)).methodSignature(), QByteArray("storedSecretsUnreadable(QString,int)"));
         QCOMPARE(meta.method(lastThree.at(2)).parameterNames(), (QList<QByteArray>{ "kind", "count" }));
-        const QMetaMethod failed = meta.method(signalIndices.at(signalIndices.size() - 2));
-        const QMetaMethod resumed = meta.method(signalIndices.last());
+        const QMetaMethod failed = meta.method(signalIndices.at(signalIndices.size() - 3));
+        const QMetaMethod resumed = meta.method(signalIndices.at(signalIndices.size() - 2));
+        const QMetaMethod damaged = meta.method(signalIndices.last());
+        QCOMPARE(damaged.methodSignature(), QByteArray("settingsStoreDamaged(QString,QString,QString)"));
+        QCOMPARE(damaged.parameterNames(), (QList<QByteArray>{ "store", "path", "copyPath" }));
         QCOMPARE(failed.methodSignature(), QByteArray("recordingWriteFailed(QString)"));
         QCOMPARE(failed.parameterNames(), QList<QByteArray>{ "reason" });
         QCOMPARE(resumed.methodSignature(), QByteArray("recordingWriteResumed(int)"));
@@ -305,7 +308,8 @@ private slots:
         QCOMPARE(settings.value(QStringLiteral("AlarmArray/size")).toInt(), 2);
     }
 
-    // Counts above the limits with every element present: the first ones are read.
+    // Counts above the limits with every element present: the first ones are read
+    // (every Wi-Fi profile, so that none is lost at the next save).
     void arrayCountsClampedToTheLimits()
     {
         QList<DeviceConnEntry> many;
@@ -331,11 +335,12 @@ private slots:
         QCOMPARE(ts::devices(o).size(), 200);
         QCOMPARE(ts::devices(o).last().name, QStringLiteral("D199"));
         QCOMPARE(A::alarmLog(o).entries().size(), 101);
-        QCOMPARE(storedWlanProfiles().size(), 100);
-        // A full profile list takes no further profile; a known one still changes.
+        // Wi-Fi profiles beyond the limit are kept; a full list takes no further
+        // profile, a known one still changes.
+        QCOMPARE(storedWlanProfiles().size(), 150);
         o.saveWlanSettings(QStringLiteral("new"), QStringLiteral("pw"), 2, 0);
         o.saveWlanSettings(QStringLiteral("5"), QStringLiteral("pw5"), 1, 0);
-        QCOMPARE(storedWlanProfiles().size(), 100);
+        QCOMPARE(storedWlanProfiles().size(), 150);
         QCOMPARE(storedWlanProfiles().at(5).password, QStringLiteral("pw5"));
     }
 

@@ -84,6 +84,8 @@ private slots:
     void importTakesOnlyRegularFilesInsideTheFolder();
     void importTakesOnlyTheDeviceList();
     void newListKeepsTheApplicationSettings();
+    void listFilesCarryNothingOfTheInstallation_data();
+    void listFilesCarryNothingOfTheInstallation();
     void folderScan();
 };
 
@@ -481,6 +483,68 @@ void tst_ListFiles::newListKeepsTheApplicationSettings()
     o.addDeviceToSettings("10.0.0.1", "New", "", "30000", "1", false, false, "");
     o.importSetting("Fresh.ini");
     QCOMPARE(namesOf(ts::devices(o)), QStringList { "New" });
+}
+
+// A list file carries the devices and the list's own name: nothing that identifies the
+// installation (the provisioning host and sealed key, the push identifier), however it
+// is written, and a list file an earlier version wrote loses them at its next write.
+void tst_ListFiles::listFilesCarryNothingOfTheInstallation_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("devices");
+    QTest::newRow("export") << "export" << "Shared.ini" << QStringList { "Koi", "Carp" };
+    QTest::newRow("mirror after a change") << "change" << "Default.ini" << QStringList { "Koi", "Carp", "New" };
+    QTest::newRow("start's mirror over an earlier version's file") << "start" << "Default.ini"
+                                                                    << QStringList { "Koi", "Carp" };
+    QTest::newRow("new list") << "new" << "Fresh.ini" << QStringList();
+}
+
+void tst_ListFiles::listFilesCarryNothingOfTheInstallation()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, file);
+    QFETCH(QStringList, devices);
+    storeDevices({ fullDevice(QStringLiteral("Koi"), 1), fullDevice(QStringLiteral("Carp"), 2) });
+    const QString sealedKey = SecretBox(SecretBox::defaultKeyFile()).seal(QStringLiteral("geheim"));
+    {
+        QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
+        store.setValue("Provisioning/Host", "192.168.4.1:8080");
+        store.setValue("Provisioning/Key", sealedKey);
+        store.setValue("AppSetting/FireBaseID", "push-id-4711");
+        store.setValue("AppSetting/Listname", "Default");
+    }
+    // the list file as an earlier version wrote it: a copy of the whole store
+    writeFile(listFile("Default.ini"), "[AppSetting]\nFireBaseID=push-id-4711\nListname=Default\n"
+        "[Notes]\ntext=kept\n[Provisioning]\nHost=192.168.4.1:8080\nKey=" + sealedKey.toUtf8() + "\n");
+    Orvane o;
+    if (how == "export") {
+        o.exportSetting("Shared");
+    } else if (how == "change") {
+        o.addDeviceToSettings("10.0.0.1", "New", "", "30000", "1", false, false, "");
+    } else if (how == "start") {
+        o.windowShown();
+        QCoreApplication::processEvents();
+    } else {
+        o.setSettingsListName("Fresh");
+        o.createNewSetting("Fresh", ".ini");
+    }
+
+    QSettings list(listFile(file), QSettings::IniFormat);
+    QCOMPARE(namesOf(devicesInFile(file)), devices);
+    QVERIFY(list.contains("DeviceSettingsArray/size"));
+    QCOMPARE(list.value("AppSetting/Listname").toString(), how == "new" ? QStringLiteral("Fresh") : QStringLiteral("Default"));
+    QVERIFY2(!list.childGroups().contains("Provisioning"), qPrintable(list.allKeys().join(' ')));
+    QVERIFY(!list.contains("AppSetting/FireBaseID"));
+    const QString text = fileText(listFile(file));
+    for (const QString &secret : { QStringLiteral("192.168.4.1"), sealedKey, QStringLiteral("push-id-4711") })
+        QVERIFY2(!text.contains(secret), qPrintable(text));
+    if (file == "Default.ini")
+        QCOMPARE(list.value("Notes/text").toString(), QStringLiteral("kept"));   // not ours to remove
+    // the store keeps them
+    QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
+    QCOMPARE(store.value("Provisioning/Key").toString(), sealedKey);
+    QCOMPARE(store.value("AppSetting/FireBaseID").toString(), QStringLiteral("push-id-4711"));
 }
 
 void tst_ListFiles::folderScan()

@@ -51,6 +51,15 @@ inline void resetEverything()
         QSettings store(QStringLiteral("Orvane"), QLatin1String(app));
         store.clear();
         store.sync();
+        // copies kept of a damaged store, and what a test put in their place
+        const QFileInfo file(store.fileName());
+        QDir folder(file.absolutePath());
+        const QStringList copies = folder.entryList({ file.fileName() + QStringLiteral(".damaged*") },
+            QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString &copy : copies) {
+            if (!QFile::remove(folder.filePath(copy)))
+                QDir(folder.filePath(copy)).removeRecursively();
+        }
     }
     QDir(listFolder()).removeRecursively();
     QFile::remove(SecretBox::defaultKeyFile());

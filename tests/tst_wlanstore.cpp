@@ -51,6 +51,10 @@ private slots:
     void scanResult_data();
     void scanResult();
     void scanResultsAreCollected();
+    void oversizedValuesAreRefused_data();
+    void oversizedValuesAreRefused();
+    void storedProfilesBeyondTheLimitAreKept();
+    void damagedStoreKeepsItsProfiles();
 };
 
 void tst_WlanStore::saveUpdatesInPlaceOrAppends()
@@ -286,6 +290,121 @@ void tst_WlanStore::scanResultsAreCollected()
 
     o.on_Scan_pushButton_clicked();
     QCOMPARE(cleared.count(), 6);
+}
+
+// A network name takes 32 bytes (UTF-8), a password 64 characters (a WPA passphrase 63,
+// a WPA key 64 hex digits): longer ones are refused before anything is stored, and a
+// stored profile with such a value stays stored but is not shown.
+void tst_WlanStore::oversizedValuesAreRefused_data()
+{
+    QTest::addColumn<QString>("ssid");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("taken");
+    const QString umlaut = QStringLiteral("\u00e4");   // two bytes in UTF-8
+    QTest::newRow("32-byte name") << QString(32, 'n') << "pw" << true;
+    QTest::newRow("33-byte name") << QString(33, 'n') << "pw" << false;
+    QTest::newRow("16 umlauts, 32 bytes") << umlaut.repeated(16) << "pw" << true;
+    QTest::newRow("17 umlauts, 34 bytes") << umlaut.repeated(17) << "pw" << false;
+    QTest::newRow("63-character passphrase") << "Pond" << QString(63, 'p') << true;
+    QTest::newRow("64 hex digits") << "Pond" << QString(64, 'a') << true;
+    QTest::newRow("65 characters") << "Pond" << QString(65, 'p') << false;
+    QTest::newRow("15 MiB") << "Pond" << QString(15 * 1024 * 1024, 'p') << false;
+}
+
+void tst_WlanStore::oversizedValuesAreRefused()
+{
+    QFETCH(QString, ssid);
+    QFETCH(QString, password);
+    QFETCH(bool, taken);
+    {
+        Orvane o;
+        o.saveWlanSettings("Garden", "garden-pw", 2, 0);
+        QSignalSpy refused(&o, &Orvane::inputRefused);
+        o.saveWlanSettings(ssid, password, 2, 0);
+        QCOMPARE(refused.count(), taken ? 0 : 1);
+        if (!taken)
+            QCOMPARE(refused.at(0), (QList<QVariant> { QStringLiteral("wlanProfile"), QStringLiteral("tooLong") }));
+        QCOMPARE(storedWlanProfiles().size(), taken ? 2 : 1);
+        // the last-used group keeps the last save that was taken
+        QScopedPointer<QSettings> store(appSettings());
+        QCOMPARE(store->value("WLAN/SSID").toString(), taken ? ssid : QStringLiteral("Garden"));
+    }
+    if (taken)
+        return;
+    // written elsewhere (an earlier version took it): kept, not shown, told
+    {
+        QScopedPointer<QSettings> store(appSettings());
+        store->setValue("WlanSettingsArray/2/ssid", ssid);
+        store->setValue("WlanSettingsArray/2/password", password);
+        store->setValue("WlanSettingsArray/size", 2);
+    }
+    Orvane o;
+    QSignalSpy rows(&o, &Orvane::addWlanToList);
+    QSignalSpy refused(&o, &Orvane::inputRefused);
+    o.readWlanSettings();
+    QCOMPARE(rowsOf(rows).size(), 1);
+    QCOMPARE(rowsOf(rows).at(0).ssid, QStringLiteral("Garden"));
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.at(0), (QList<QVariant> { QStringLiteral("wlanProfile"), QStringLiteral("tooLong") }));
+    o.saveWlanSettings("Garden", "new-pw", 2, 0);
+    QCOMPARE(storedWlanProfiles().size(), 2);
+    QCOMPARE(storedWlanProfiles().at(1).ssid, ssid);
+}
+
+// A store with more profiles than the user can save (written elsewhere) keeps every one
+// through the next save; a new profile for the full list is refused and said so.
+void tst_WlanStore::storedProfilesBeyondTheLimitAreKept()
+{
+    {
+        QScopedPointer<QSettings> store(appSettings());
+        store->beginWriteArray("WlanSettingsArray");
+        for (int i = 0; i < 150; ++i) {
+            store->setArrayIndex(i);
+            store->setValue("ssid", QString::number(i));
+        }
+        store->endArray();
+    }
+    Orvane o;
+    QSignalSpy refused(&o, &Orvane::inputRefused);
+    o.saveWlanSettings("5", "pw5", 1, 0);          // a known one still changes
+    o.saveWlanSettings("new", "pw", 2, 0);         // a new one is refused
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.at(0), (QList<QVariant> { QStringLiteral("wlanProfile"), QStringLiteral("tooMany") }));
+    const QList<WlanEntry> stored = storedWlanProfiles();
+    QCOMPARE(stored.size(), 150);
+    QCOMPARE(stored.at(149).ssid, QStringLiteral("149"));
+    QCOMPARE(stored.at(5).password, QStringLiteral("pw5"));
+    o.removeWlanSettingFromList("0");
+    QCOMPARE(storedWlanProfiles().size(), 149);
+}
+
+// The Wi-Fi store's file cannot be read whole: its bytes are kept beside it before
+// anything is written, its profiles are listed, a save keeps them, and the screens are
+// told once.
+void tst_WlanStore::damagedStoreKeepsItsProfiles()
+{
+    const QString path = storeFile(QStringLiteral("AppSettings"));   // asked before the bytes are there
+    const QByteArray damaged("[Broken\n[WlanSettingsArray]\n1\\ssid=Garden\n1\\password=garden-pw\n"
+                             "1\\authindex=2\n1\\dhcpindex=0\nsize=1\n");
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+    }
+    Orvane o;
+    QSignalSpy told(&o, &Orvane::settingsStoreDamaged);
+    QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, 30000);
+    QCOMPARE(told.at(0), (QList<QVariant> { QStringLiteral("settings"), path, path + QStringLiteral(".damaged") }));
+    QSignalSpy rows(&o, &Orvane::addWlanToList);
+    o.readWlanSettings();
+    QCOMPARE(rowsOf(rows).size(), 1);
+    QCOMPARE(rowsOf(rows).at(0).password, QStringLiteral("garden-pw"));
+    o.saveWlanSettings("Pond", "pond-pw", 2, 0);
+    QCOMPARE(storedWlanProfiles().size(), 2);
+    QCOMPARE(fileText(path + QStringLiteral(".damaged")).toUtf8(), damaged);
+    QCoreApplication::processEvents();
+    QCOMPARE(told.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_WlanStore)

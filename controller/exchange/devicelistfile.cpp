@@ -471,11 +471,24 @@ bool isListPinKey(const QString &key)
 }
 } // namespace
 
+bool isListFileKey(const QString &key)
+{
+    return key.startsWith(kArray + QLatin1Char('/')) || key.startsWith(kLegacyGroup + QLatin1Char('/'))
+        || key == QLatin1String("AppSetting/Listname");
+}
+
+bool isInstallationKey(const QString &key)
+{
+    return key.startsWith(QLatin1String("Provisioning/")) || key == QLatin1String("AppSetting/FireBaseID");
+}
+
 QVariantMap listFileValues(QSettings &store, SecretBox &box)
 {
     QVariantMap values;
     const QStringList keys = store.allKeys();
     for (const QString &key : keys) {
+        if (!isListFileKey(key))
+            continue;
         QVariant value = store.value(key);
         if (isListPinKey(key) && value.metaType().id() == QMetaType::QString) {
             bool ok = true;
@@ -497,22 +510,4 @@ bool holdsAllValues(const QVariantMap &values, QSettings &to)
             return false;
     }
     return true;
-}
-
-bool holdsAllKeysOf(QSettings &from, QSettings &to)
-{
-    const QStringList keys = from.allKeys();
-    for (const QString &key : keys) {
-        const QVariant there = to.value(key);
-        if (!there.isValid() || !sameStoredValue(from.value(key), there))
-            return false;
-    }
-    return true;
-}
-
-void copyAllKeys(QSettings &from, QSettings &to)
-{
-    const QStringList keys = from.allKeys();
-    for (const QString &key : keys)
-        to.setValue(key, from.value(key));
 }

@@ -58,9 +58,20 @@ QList<DeviceConnEntry> readDeviceArray(QSettings &store, int maxEntries, int *sk
 // stays in the clear rather than being lost).
 void writeDeviceArray(QSettings &store, const QList<DeviceConnEntry> &devices, SecretBox *box = nullptr);
 
-// Every key of `store` (at its root) with its value, the PINs of
-// "DeviceSettingsArray" opened with `box` (a PIN that does not open is left empty):
-// what a device-list file holds for the store.
+// True for a key that a device-list file carries: the device list (array
+// "DeviceSettingsArray", old group "DEVICES") and the list's own name
+// ("AppSetting/Listname"). The other keys of the application's store stay out of
+// list files, which other installations read: the provisioning host and its sealed
+// key, the push identifier and the application's own settings.
+bool isListFileKey(const QString &key);
+
+// True for a key that identifies the installation (group "Provisioning",
+// "AppSetting/FireBaseID"); earlier versions copied them into list files.
+bool isInstallationKey(const QString &key);
+
+// The list keys of `store` (at its root, isListFileKey) with their values, the PINs
+// of "DeviceSettingsArray" opened with `box` (a PIN that does not open is left
+// empty): what a device-list file holds for the store.
 QVariantMap listFileValues(QSettings &store, SecretBox &box);
 
 // True when `to` already holds every key of `values` with the same value.
@@ -124,12 +135,6 @@ QString deviceListNamesRefusal(const QString &path);
 // values are the same bytes.
 bool sameFileBytes(const QString &a, const QString &b);
 
-// True when `to` already holds every key of `from` with the same value (both at
-// their root), so that copyAllKeys() would change nothing.
-bool holdsAllKeysOf(QSettings &from, QSettings &to);
-
-// Copies every key of `from` with its value into `to` (both at their root).
-void copyAllKeys(QSettings &from, QSettings &to);
 
 
 #endif // ORVANE_DEVICELISTFILE_H

@@ -133,6 +133,13 @@ bool DeviceListStore::writeListFile(QSettings &store, const QString &listName)
     SecretBox box(SecretBox::defaultKeyFile());
     const QVariantMap values = listFileValues(store, box);
     QSettings file(path, QSettings::IniFormat);
+    // What an earlier version copied from the store and identifies this installation
+    // leaves the file; its other keys stay.
+    const QStringList fileKeys = file.allKeys();
+    for (const QString &key : fileKeys) {
+        if (isInstallationKey(key))
+            file.remove(key);
+    }
     if (file.status() != QSettings::NoError || !holdsAllValues(values, file)) {
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             file.setValue(it.key(), it.value());
@@ -184,8 +191,11 @@ bool DeviceListStore::startNewList(QSettings &store, const QString &path, const 
 
     // A file of that name (the shell asks before it replaces one) is written afresh:
     // no device of the older list stays in it.
-    const bool written = replaceOwnerOnlySettingsFile(path, [&store, &fileListName](QSettings &file) {
-        copyAllKeys(store, file);
+    SecretBox box(SecretBox::defaultKeyFile());
+    const QVariantMap values = listFileValues(store, box);
+    const bool written = replaceOwnerOnlySettingsFile(path, [&values, &fileListName](QSettings &file) {
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            file.setValue(it.key(), it.value());
         file.setValue(kAppGroup + QStringLiteral("/Listname"), fileListName);
     });
     if (!written)
@@ -236,7 +246,7 @@ ListImportCheck DeviceListStore::checkImport(const QString &fileName)
     return check;
 }
 
-void DeviceListStore::importList(QSettings &store, const QString &path, bool storeDamaged)
+void DeviceListStore::importList(QSettings &store, const QString &path)
 {
     // The file brings the device list and nothing else: the devices of its array and
     // the lists of the old group. Every other key of the store (the application's own
@@ -252,9 +262,6 @@ void DeviceListStore::importList(QSettings &store, const QString &path, bool sto
     if (ignored > 0)
         qCDebug(lcStore) << "List import: keys of the file that are not the device list, left out:" << ignored;
     m_storeHolds.reset();
-    // A store that could not be read holds nothing to keep.
-    if (storeDamaged)
-        store.clear();
     store.remove(kArray);
     store.remove(kLegacyGroup);
     SecretBox box(SecretBox::defaultKeyFile());

@@ -85,8 +85,9 @@ public:
 
     // ---- Device-list files ----
 
-    // Mirrors the whole store into the list file of `listName` (PINs opened); a file
-    // that holds every value already is not written again. False (and a debug line)
+    // Mirrors the store's list keys (isListFileKey) into the list file of `listName`
+    // (PINs opened), and takes the keys that identify the installation out of it; a
+    // file that holds every value already and none of those keys is not written again. False (and a debug line)
     // when the name is refused or the file cannot be written.
     bool writeListFile(QSettings &store, const QString &listName);
 
@@ -100,7 +101,7 @@ public:
 
     // Starts a new, empty list: the store loses its devices (old group included) and
     // keeps `currentListName` as its list name; the file at `path` is written afresh
-    // with every key of the store and the list name `fileListName`. False when the
+    // with the store's list keys (isListFileKey) and the list name `fileListName`. False when the
     // file cannot be written (the store is emptied all the same).
     bool startNewList(QSettings &store, const QString &path, const QString &currentListName,
         const QString &fileListName);
@@ -110,8 +111,8 @@ public:
 
     // Replaces the store's device list (array and old group) by that of the accepted
     // list file at `path`; every other key of the store stays and every other key of
-    // the file stays out. A damaged store (`storeDamaged`) is emptied first. Flushes.
-    void importList(QSettings &store, const QString &path, bool storeDamaged);
+    // the file stays out. Flushes.
+    void importList(QSettings &store, const QString &path);
 
     // Scans the list folder for list files ("*.ini" in any case, files only, in the
     // folder's order). A missing folder leaves the last scan's names (debug line).

@@ -17,12 +17,24 @@ int WlanProfileStore::read(QSettings &store)
 {
     list.clear();
     QList<WlanEntry> stored;
-    // The stored element count is not trusted: at most MaxProfiles are read, and
-    // an element the store does not hold is no profile.
+    // Every stored profile is read, so the next write keeps it. The stored element
+    // count is not trusted: no element past the highest one the store holds is looked
+    // for, and an element the store does not hold is no profile.
+    store.beginGroup(kWlanArray);
+    const QStringList groups = store.childGroups();
+    store.endGroup();
+    int highest = 0;
+    for (const QString &group : groups) {
+        bool ok = false;
+        const int n = group.toInt(&ok);
+        if (ok && n > highest)
+            highest = n;
+    }
     int count = 0;
-    const QList<QVariantMap> elements = settingsarray::read(store, kWlanArray, MaxProfiles, &count);
-    if (count > MaxProfiles)
-        qCDebug(lcStore) << "Wi-Fi profile list claims" << count << "profiles; reading the first" << MaxProfiles;
+    const QList<QVariantMap> elements
+        = settingsarray::read(store, kWlanArray, qMin(highest, int(MaxStoredProfiles)), &count);
+    if (qMin(count, highest) > MaxStoredProfiles)
+        qCDebug(lcStore) << "Wi-Fi profile list holds more than" << MaxStoredProfiles << "profiles; the rest is not read";
     for (const QVariantMap &element : elements) {
         WlanEntry entry;
         entry.ssid = element.value(QStringLiteral("ssid")).toString();
@@ -64,8 +76,32 @@ void WlanProfileStore::write(QSettings &store, const std::function<QString(const
         store.setValue(kWlanArray + QStringLiteral("/size"), 0);
 }
 
+QString WlanProfileStore::valueRefusal(const QString &ssid, const QString &password)
+{
+    if (ssid.toUtf8().size() > MaxSsidBytes || password.size() > MaxPasswordLength)
+        return QStringLiteral("tooLong");
+    return QString();
+}
+
+QString WlanProfileStore::putRefusal(const QString &ssid, const QString &password) const
+{
+    const QString refusal = valueRefusal(ssid, password);
+    if (!refusal.isEmpty())
+        return refusal;
+    for (const WlanEntry &entry : list) {
+        if (entry.ssid == ssid)
+            return QString();
+    }
+    return list.size() >= MaxProfiles ? QStringLiteral("tooMany") : QString();
+}
+
 bool WlanProfileStore::put(const QString &ssid, const QString &password, int authindex, int dhcpindex)
 {
+    const QString refusal = putRefusal(ssid, password);
+    if (!refusal.isEmpty()) {
+        qCDebug(lcStore) << "Wi-Fi profile not saved:" << refusal;
+        return false;
+    }
     bool found = false;
     for (WlanEntry &entry : list) {
         if (entry.ssid == ssid) {
@@ -80,10 +116,6 @@ bool WlanProfileStore::put(const QString &ssid, const QString &password, int aut
     }
     if (found)
         return true;
-    if (list.size() >= MaxProfiles) {
-        qCDebug(lcStore) << "Wi-Fi profile list is full; profile not added";
-        return false;
-    }
     WlanEntry entry;
     entry.ssid = ssid;
     entry.password = password;

@@ -20,6 +20,7 @@
 #include "records.h"
 
 class QNetworkReply;
+class QSettings;
 class ProvisioningClient;
 class VersionCheck;
 class WlanProfileStore;
@@ -148,6 +149,9 @@ private slots:
 private:
     // Writes pending changes of both stores and keeps their files owner-only.
     void flushStores();
+    // A store that could not be read whole: keeps its file's bytes beside it and says
+    // so (settingsStoreDamaged), once a run; `held` when no copy could be kept.
+    void noteDamagedStore(QSettings &store, const QString &kind, bool &damaged, bool &held);
     // The start's list export, held back until the first frame (windowShown).
     void runPendingListExport();
     // Wi-Fi passwords are kept sealed in the stores (see secretbox.h).

@@ -33,13 +33,10 @@ void Orvane::readDeviceSettingLists()
 {
     checkSettingsExist();
     d->deviceSlots.clearSavedEntries();
-    if (d->orvaneAppStoreDamaged) {
-        qCDebug(lcStore) << "Device list store cannot be read; the list stays empty";
-    } else {
-        int unopened = 0;
-        d->deviceSlots.setSavedEntries(d->listStore->read(*d->orvaneAppStore, &unopened));
-        reportUnopenedSecrets(QStringLiteral("pin"), unopened);
-    }
+    // A store that could not be read whole gives the devices that could be read.
+    int unopened = 0;
+    d->deviceSlots.setSavedEntries(d->listStore->read(*d->orvaneAppStore, &unopened));
+    reportUnopenedSecrets(QStringLiteral("pin"), unopened);
 
     // "Default.ini" in any case ("default.ini", the file of a fresh installation's
     // list name, included): one list name, one file.
@@ -50,8 +47,8 @@ void Orvane::readDeviceSettingLists()
 void Orvane::setDeviceSettingLists()
 {
     checkSettingsExist();
-    if (d->orvaneAppStoreDamaged) {
-        qCDebug(lcStore) << "Device list store cannot be read; the list is not saved";
+    if (d->orvaneAppStoreHeld) {
+        qCDebug(lcStore) << "Damaged device list store could not be copied; the list is not saved";
         return;
     }
     d->listStore->save(*d->orvaneAppStore, d->deviceSlots.savedEntries());
@@ -84,8 +81,8 @@ void Orvane::runPendingListExport()
 void Orvane::readMigrateSettings()
 {
     checkSettingsExist();
-    if (d->orvaneAppStoreDamaged) {
-        qCDebug(lcStore) << "Device list store cannot be read; nothing migrated";
+    if (d->orvaneAppStoreHeld) {
+        qCDebug(lcStore) << "Damaged device list store could not be copied; nothing migrated";
         return;
     }
     QList<DeviceConnEntry> saved = d->deviceSlots.savedEntries();
@@ -324,8 +321,8 @@ void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
         return;
     }
     checkSettingsExist();
-    if (d->orvaneAppStoreDamaged) {
-        qCDebug(lcStore) << "Device list store cannot be read; no new list created";
+    if (d->orvaneAppStoreHeld) {
+        qCDebug(lcStore) << "Damaged device list store could not be copied; no new list created";
         return;
     }
     d->deviceSlots.clearSavedEntries();
@@ -354,11 +351,15 @@ void Orvane::importSetting(QString SettingsName)
         return;
     }
     checkSettingsExist();
+    if (d->orvaneAppStoreHeld) {
+        qCDebug(lcStore) << "Damaged device list store could not be copied; list not imported";
+        return;
+    }
     recreateDeviceSlots();
     qCDebug(lcStore) << "Settings exist";
-    d->listStore->importList(*d->orvaneAppStore, check.path, d->orvaneAppStoreDamaged);
-    // A store that could not be read was emptied and now holds the imported list.
-    d->orvaneAppStoreDamaged = false;
+    // A store that could not be read whole keeps what could be read (its file's bytes
+    // were kept beside it): the import replaces its devices only.
+    d->listStore->importList(*d->orvaneAppStore, check.path);
 
     setSavedDevicesToList();
     resetDeviceState();

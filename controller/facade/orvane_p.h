@@ -113,11 +113,15 @@ struct Orvane::Private
     int orvaneWindow = 0;
 
     // ---- settings (orvane_settings.cpp)
-    // A store whose file could not be read or parsed stays marked for the rest
-    // of the run: its lists read empty and are not written back, so the file is
-    // left for repair (the settings library reports the error only once).
+    // A store whose file could not be read whole stays marked for the rest of the run
+    // (the settings library reports the error only once): its file's bytes were kept
+    // in a copy beside it, what could be read is used and written back at the next
+    // change. A store of which no copy could be kept is held: its lists are not
+    // written in this run.
     bool orvaneAppStoreDamaged = false;
     bool appSettingsStoreDamaged = false;
+    bool orvaneAppStoreHeld = false;
+    bool appSettingsStoreHeld = false;
     // The start's export of the list into its list file waits until the first frame
     // is on screen (it opens every PIN): the shell says when (windowShown), else it
     // runs a while after the start, at the latest when the controller ends.

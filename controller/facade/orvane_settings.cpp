@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QSettings>
 
+#include "damagedcopy.h"
 #include "devicelistfile.h"
 #include "ownerfile.h"
 #include "provisioningclient.h"
@@ -30,14 +31,28 @@ void Orvane::checkSettingsExist()
     d->appSettingsStore = new QSettings(kOrganisation, QStringLiteral("AppSettings"));
     prepareOwnerOnlySettings(*d->orvaneAppStore);
     prepareOwnerOnlySettings(*d->appSettingsStore);
-    if (d->orvaneAppStore->status() != QSettings::NoError && !d->orvaneAppStoreDamaged) {
-        d->orvaneAppStoreDamaged = true;
-        qCDebug(lcStore) << "Settings store cannot be read:" << d->orvaneAppStore->fileName();
-    }
-    if (d->appSettingsStore->status() != QSettings::NoError && !d->appSettingsStoreDamaged) {
-        d->appSettingsStoreDamaged = true;
-        qCDebug(lcStore) << "Settings store cannot be read:" << d->appSettingsStore->fileName();
-    }
+    noteDamagedStore(*d->orvaneAppStore, QStringLiteral("deviceList"), d->orvaneAppStoreDamaged,
+        d->orvaneAppStoreHeld);
+    noteDamagedStore(*d->appSettingsStore, QStringLiteral("settings"), d->appSettingsStoreDamaged,
+        d->appSettingsStoreHeld);
+}
+
+void Orvane::noteDamagedStore(QSettings &store, const QString &kind, bool &damaged, bool &held)
+{
+    // The settings library reports a file it could not read whole once, when it first
+    // reads it; what it could read goes on being used, and its next write drops the
+    // rest. So the file's bytes are kept first, before this operation writes anything.
+    if (damaged || store.status() == QSettings::NoError)
+        return;
+    damaged = true;
+    const QString path = store.fileName();
+    const QString copy = isFileBacked(store) ? damagedcopy::keepCopy(path) : QString();
+    held = isFileBacked(store) && copy.isEmpty();
+    qCDebug(lcStore) << "Settings store cannot be read whole:" << path << "kept as:" << copy;
+    // Told once the operation (the controller's start, say) has returned, so that
+    // the shell that made the controller hears it too.
+    QMetaObject::invokeMethod(this, [this, kind, path, copy]() { emit settingsStoreDamaged(kind, path, copy); },
+        Qt::QueuedConnection);
 }
 
 void Orvane::flushStores()

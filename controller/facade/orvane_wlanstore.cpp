@@ -2,6 +2,7 @@
 // store, the profile rows for the screens and the networks a scanner reports.
 // Passwords are stored sealed and never written to the debug log.
 #include "orvane_p.h"
+#include "orvanelog.h"
 
 #include <QSettings>
 
@@ -27,6 +28,11 @@ void Orvane::readWlanLists()
 void Orvane::saveWlanLists()
 {
     checkSettingsExist();
+    // A damaged store of which no copy could be kept is not written over.
+    if (d->appSettingsStoreHeld) {
+        qCDebug(lcStore) << "Damaged settings store could not be copied; Wi-Fi profiles not saved";
+        return;
+    }
     wlanStore().write(*d->appSettingsStore, [this](const QString &password) { return sealSecret(password); });
     flushStores();
 }
@@ -44,15 +50,31 @@ void Orvane::readWlanSettings()
 {
     emit clearWlanList();
     readWlanLists();
+    // A stored profile with a value longer than a profile takes (written elsewhere) is
+    // kept in the store as it is, but not shown; the screens are told.
+    bool oversized = false;
     for (const WlanEntry &entry : wlanStore().profiles()) {
+        if (!WlanProfileStore::valueRefusal(entry.ssid, entry.password).isEmpty()) {
+            oversized = true;
+            continue;
+        }
         emit addWlanToList(entry.ssid, entry.password, wlanAuthText(entry.authindex),
             wlanDhcpText(entry.dhcpindex), entry.authindex, entry.dhcpindex);
     }
+    if (oversized)
+        refuseInput("readWlanSettings", QStringLiteral("wlanProfile"), QStringLiteral("tooLong"));
 }
 
 void Orvane::saveWlanSettings(QString ssid, QString password, int authtype, int dnstype)
 {
     readWlanLists();
+    // Refused before anything is stored: a name or password longer than a profile
+    // takes, or a new profile for a full list.
+    const QString refusal = wlanStore().putRefusal(ssid, password);
+    if (!refusal.isEmpty()) {
+        refuseInput("saveWlanSettings", QStringLiteral("wlanProfile"), refusal);
+        return;
+    }
     const QString sealed = sealSecret(password);
     checkSettingsExist();
     d->appSettingsStore->beginGroup(QStringLiteral("WLAN"));

@@ -304,10 +304,12 @@ signals:
     // inputcheck: refusals of user and file input (orvane_inputcheck.cpp)
     // A text, number or file from the user or a file was refused before it reached
     // a device or the store. `field`: "pin", "port", "address", "name", "email",
-    // "push", "settingsFile", "deviceList"; `reason`: "invalidCharacters",
-    // "tooLong", "outOfRange", "notANumber", "incomplete", "tooLarge",
-    // "unreadable", "empty" (a name of nothing or blanks only). The screens turn the
-    // codes into texts.
+    // "push", "settingsFile", "deviceList", "wlanProfile"; `reason`:
+    // "invalidCharacters", "tooLong", "outOfRange", "notANumber", "incomplete",
+    // "tooLarge", "unreadable", "empty" (a name of nothing or blanks only), "tooMany"
+    // (a new Wi-Fi profile for a full list). A "wlanProfile" "tooLong" also comes when
+    // the profile list is read and a stored profile holds a longer value: it stays
+    // stored, unshown. The screens turn the codes into texts.
     void inputRefused(QString field, QString reason);
     // A file of a device was not written because of the device's name (saved by an
     // earlier version) or because the file could not be written. `purpose`:
@@ -330,6 +332,14 @@ signals:
     // Writing works again after recordingWriteFailed: `linesLost` lines (one per
     // device and tick) could not be written in between.
     void recordingWriteResumed(int linesLost);
+    // A settings store's file could not be read whole: `store` "deviceList" (the
+    // application's settings and the saved devices) or "settings" (Wi-Fi profiles and
+    // alarm log), `path` its file. What could be read is used, and the next change
+    // writes the file anew; `copyPath` holds the file's bytes as they were, kept
+    // beside it before anything was written. An empty `copyPath`: no copy could be
+    // kept, and the device list (or the Wi-Fi profiles) is not written in this run.
+    // Sent once a run and store, after the controller's start has returned.
+    void settingsStoreDamaged(QString store, QString path, QString copyPath);
 };
 
 #endif // ORVANESIGNALS_H

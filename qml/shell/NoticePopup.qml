@@ -32,7 +32,8 @@ Popup {
         anchors.margins: 10
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.WordWrap
+        // a file's path has no blanks: broken where it must
+        wrapMode: Text.Wrap
         text: notice.message
         color: AppStyle.textColor
         font.family: AppStyle.Schriftart

@@ -145,6 +145,16 @@ Item {
     function recordingWriteResumed(linesLost) {
         storeNoticePopup.show(StoreNotice.recordingResumedText(AppStyle, linesLost, AppStyle.language))
     }
+
+    // A Wi-Fi profile was not saved, or a stored one is not shown (`reason` of inputRefused).
+    function wlanProfileRefused(reason) {
+        storeNoticePopup.show(StoreNotice.wlanProfileText(AppStyle, reason, AppStyle.language))
+    }
+
+    // A settings store's file could not be read whole (the controller says it once a run).
+    function settingsStoreDamaged(store, path, copyPath) {
+        storeNoticePopup.show(StoreNotice.damagedStoreText(AppStyle, store, path, copyPath, AppStyle.language))
+    }
     // ---- recording and data read-out ----
 
     // The platform's folder and save dialogs. Both start in the user's Documents folder

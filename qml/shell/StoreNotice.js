@@ -32,3 +32,19 @@ function recordingFailedText(style, reason, language) {
 function recordingResumedText(style, linesLost, language) {
     return fill(style, "str_AufzeichnungSchreibtWieder", language, linesLost)
 }
+
+// A settings store's file could not be read whole (settingsStoreDamaged): `store`
+// "deviceList" or "settings", its file `path` and the copy kept of it (empty: none could
+// be kept). The paths go in as they are (no replacement patterns).
+function damagedStoreText(style, store, path, copyPath, language) {
+    var key = copyPath === "" ? "str_SpeicherNichtKopierbar"
+            : store === "deviceList" ? "str_SpeicherListeBeschaedigt" : "str_SpeicherEinstellungenBeschaedigt"
+    return style.text(style[key], language).replace("%1", function() { return path })
+            .replace("%2", function() { return copyPath })
+}
+
+// A Wi-Fi profile the controller refused to save or does not show (inputRefused with the
+// field "wlanProfile"): `reason` "tooMany" (the list is full), else a value too long.
+function wlanProfileText(style, reason, language) {
+    return style.text(reason === "tooMany" ? style.str_WlanProfilListeVoll : style.str_WlanProfilZuLang, language)
+}

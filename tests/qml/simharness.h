@@ -177,6 +177,14 @@ public:
     {
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     }
+    // The file of the application's settings store `application` ("OrvaneApp",
+    // "AppSettings"), found without opening it: a test that prepares a damaged store
+    // leaves its first reading to the controller.
+    Q_INVOKABLE QString settingsStoreFile(const QString &application) const
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + QStringLiteral("/Orvane/") + application + QStringLiteral(".conf");
+    }
     Q_INVOKABLE bool makePath(const QString &path) const { return QDir().mkpath(path); }
     Q_INVOKABLE QString readText(const QString &path) const
     {

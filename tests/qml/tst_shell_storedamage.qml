@@ -1,0 +1,102 @@
+import QtQuick
+import QtTest
+import "qrc:/AppStyle.js" as AppStyle
+import "taps.js" as Taps
+import "qrc:/shell/StoreNotice.js" as StoreNotice
+
+// A saved device list the settings library cannot read whole: the shell starts with
+// what could be read, says once in words where the file is and where its former bytes
+// are kept, and the user closes the notice with its OK.
+TestCase {
+    id: testCase
+    name: "ShellStoreDamage"
+    when: windowShown
+
+    TestShell { id: testShell }
+
+    function cleanup() {
+        testShell.destroyShell()
+        simHarness.stopAll()
+        AppStyle.language = 0
+    }
+
+    // The notice's words: which store, its path, the copy kept (or none); a path is put
+    // in as it stands, also one with the characters of a replacement pattern.
+    function test_damagedStoreText_data() {
+        return [
+            { tag: "device list", store: "deviceList", path: "/h/OrvaneApp.conf", copy: "/h/OrvaneApp.conf.damaged", language: 0,
+              text: "Die gespeicherte Geräteliste konnte nicht vollständig gelesen werden: /h/OrvaneApp.conf. Angezeigt wird, was lesbar war; Änderungen werden wieder gespeichert. Die Datei, wie sie war, ist aufbewahrt in /h/OrvaneApp.conf.damaged." },
+            { tag: "profiles and alarms", store: "settings", path: "/h/AppSettings.conf", copy: "/h/AppSettings.conf.damaged-2", language: 1,
+              text: "The saved Wi-Fi profiles and alarms could not be read completely: /h/AppSettings.conf. What could be read is used. The file as it was is kept in /h/AppSettings.conf.damaged-2." },
+            { tag: "no copy", store: "deviceList", path: "/h/OrvaneApp.conf", copy: "", language: 5,
+              text: "De opgeslagen gegevens konden niet volledig worden gelezen en er kon geen kopie worden bewaard: /h/OrvaneApp.conf. Wat leesbaar was, wordt getoond; wijzigingen aan de lijst en de profielen worden niet opgeslagen." },
+            { tag: "replacement pattern in the path", store: "deviceList", path: "/h/$&$1.conf", copy: "/h/$'.damaged", language: 1,
+              text: "The saved device list could not be read completely: /h/$&$1.conf. What could be read is shown, and changes are saved again. The file as it was is kept in /h/$'.damaged." }
+        ]
+    }
+
+    function test_damagedStoreText(row) {
+        compare(StoreNotice.damagedStoreText(AppStyle, row.store, row.path, row.copy, row.language), row.text)
+    }
+
+    // A Wi-Fi profile the controller does not save is said in words.
+    function test_wlanProfileText_data() {
+        return [
+            { tag: "too long", reason: "tooLong", language: 1,
+              text: "Wi-Fi profile not saved or not shown: the network name (at most 32 bytes) or the password (at most 64 characters) is too long." },
+            { tag: "list full", reason: "tooMany", language: 0,
+              text: "WLAN-Profil nicht gespeichert: die Profilliste ist voll. Bitte zuerst ein Profil löschen." }
+        ]
+    }
+
+    function test_wlanProfileText(row) {
+        compare(StoreNotice.wlanProfileText(AppStyle, row.reason, row.language), row.text)
+    }
+
+    function test_refusedWlanProfileIsShown() {
+        var shell = testShell.create(false)
+        AppStyle.language = 3
+        var popup = shell.shellItems.storeNoticePopup
+        shell.controller.saveWlanSettings("Pond", "p".repeat(65), 2, 0)
+        tryCompare(popup, "opened", true, 30000)
+        var text = "Profil Wi-Fi non enregistré ou non affiché : le nom du réseau (32 octets au plus) ou le mot de passe (64 caractères au plus) est trop long."
+        compare(popup.message, text)
+        verify(Taps.itemWithText(popup.contentItem, text) !== null)
+        var ok = Taps.itemWithText(popup.contentItem, "OK")
+        mouseClick(ok.parent)
+        tryCompare(popup, "visible", false)
+    }
+
+    function test_damagedListIsToldOnceAndWhatCanBeReadIsListed() {
+        var port = simHarness.start(1)[0]
+        var path = simHarness.settingsStoreFile("OrvaneApp")
+        var damaged = "[AppSetting]\nSprache=1\n[Broken\n[DeviceSettingsArray]\n"
+                + "1\\deviceIsActive=1\n1\\ipaddress=127.0.0.1\n1\\name=Koi\n1\\pin=1234\n"
+                + "1\\portnummer=" + port + "\nsize=1\n"
+        verify(simHarness.writeFile(path, damaged))
+
+        var shell = testShell.create(true)
+        verify(shell !== null)
+        var popup = shell.shellItems.storeNoticePopup
+        tryCompare(popup, "opened", true, 30000)
+        var text = "The saved device list could not be read completely: " + path
+                + ". What could be read is shown, and changes are saved again. The file as it was is kept in "
+                + path + ".damaged."
+        compare(popup.message, text)
+        verify(Taps.itemWithText(popup.contentItem, text) !== null, "the notice shows its words")
+        compare(simHarness.readFile(path + ".damaged"), damaged)
+        wait(300)   // the popup's opening ends before the screenshot
+        grabImage(shell.contentItem).save(screenshotDir + "/notice_damaged_store.png")
+
+        var ok = Taps.itemWithText(popup.contentItem, "OK")
+        verify(ok !== null)
+        verify(ok.parent.width >= Taps.fingerSize && ok.parent.height >= Taps.fingerSize)
+        mouseClick(ok.parent)
+        tryCompare(popup, "visible", false)
+
+        // the device of the damaged file is listed
+        tryVerify(function() { return Taps.itemWithText(shell.contentItem, "Koi") !== null }, 30000,
+                  "the overview lists Koi")
+        verify(!popup.opened)
+    }
+}
