@@ -8,7 +8,6 @@
 
 .import OrvaneQmlEnums 1.0 as E
 .import "../setup/AddDeviceRules.js" as DeviceForm
-.import "QuellmoorShellRules.js" as ShellRules
 
 var T = {
     // status screen
@@ -223,10 +222,33 @@ function listFullText(maxDevices, style, language) {
 
 // ---- filter overview ----
 
+// The device types of the drum filters this shell serves, with and without the
+// temperature sensor.
+var filterTypes = [E.OrvaneEnums.DeviceTypeEnum_FilterCtrlV1, E.OrvaneEnums.DeviceTypeEnum_FilterCtrlHydreloV1]
+
+// What the shell knows of a device from the type of its last state reply (the device
+// records' type, 0 until the device has answered):
+//   "filter"   a drum filter
+//   "unknown"  it has not said what it is yet
+//   "other"    any other device (or no type at all)
+function deviceKind(deviceType) {
+    if (deviceType === null || deviceType === undefined || String(deviceType).trim() === "")
+        return "other"
+    var t = Number(deviceType)
+    if (filterTypes.indexOf(t) >= 0)
+        return "filter"
+    return t === E.OrvaneEnums.DeviceTypeEnum_Error ? "unknown" : "other"
+}
+
+// A device known to be something else than a drum filter is not opened as one.
+function opensAsFilter(deviceType) {
+    return deviceKind(deviceType) !== "other"
+}
+
 // The devices this shell serves: the drum filters. A device that has not answered yet
 // has type 0 and is listed until it says what it is.
 function listsDevice(deviceType) {
-    return ShellRules.opensAsFilter(deviceType)
+    return opensAsFilter(deviceType)
 }
 
 // The text key of the overview without a row: nothing saved yet, or saved devices

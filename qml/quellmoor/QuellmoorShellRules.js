@@ -282,27 +282,14 @@ function swallowsPress(t, changedAt, interval) {
 
 // ---- what a device is ----
 
-// The device types of the drum filters this shell serves, with and without the
-// temperature sensor.
-var filterTypes = [E.OrvaneEnums.DeviceTypeEnum_FilterCtrlV1, E.OrvaneEnums.DeviceTypeEnum_FilterCtrlHydreloV1]
-
-// What the shell knows of a device from the type of its last state reply (the device
-// records' type, 0 until the device has answered):
-//   "filter"   a drum filter
-//   "unknown"  it has not said what it is yet
-//   "other"    any other device (or no type at all)
+// What the shell knows of a device, and whether it opens as a filter: the filter
+// overview's rules hold them (it lists the same devices).
 function deviceKind(deviceType) {
-    if (deviceType === null || deviceType === undefined || String(deviceType).trim() === "")
-        return "other"
-    var t = Number(deviceType)
-    if (filterTypes.indexOf(t) >= 0)
-        return "filter"
-    return t === E.OrvaneEnums.DeviceTypeEnum_Error ? "unknown" : "other"
+    return FilterRules.deviceKind(deviceType)
 }
 
-// A device known to be something else than a drum filter is not opened as one.
 function opensAsFilter(deviceType) {
-    return deviceKind(deviceType) !== "other"
+    return FilterRules.opensAsFilter(deviceType)
 }
 
 // The filter actions (belt, jet pump, pump, stop, refill) go only to a device that has

@@ -107,6 +107,7 @@ TestCase {
         clipboardSource.text = text
         clipboardSource.selectAll()
         clipboardSource.copy()
+        tryVerify(testShell.settled, 30000)
         mouseClick(field)
         tryCompare(field, "activeFocus", true)
         keySequence(StandardKey.Paste)
@@ -437,6 +438,7 @@ TestCase {
         // with a profile the list shows it, not the note
         shell.controller.saveWlanSettings("Teich-WLAN", "geheim123", 2, 0)
         tryCompare(shell, "backButtonOpacity", 1)
+        tryVerify(testShell.settled, 30000)
         mouseClick(shell.shellItems.backButton)
         tryCompare(shell, "currentScreen", "QuellmoorWlanConfig.qml")
         tap("Gespeicherte WLAN Profile")
