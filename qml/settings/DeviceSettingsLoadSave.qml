@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Qt.labs.folderlistmodel
-import Qt.labs.settings
 import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "../shell"
@@ -40,6 +39,8 @@ ShellScreen {
     // user left it); the writes it dropped because the device stopped answering
     property bool importRunning: false
     property int importDropped: 0
+    // the writes of the running import that the device refused ("$ER$")
+    property int importDenied: 0
 
     readonly property alias exportPopup: exportPopup
     readonly property alias importPopup: importPopup
@@ -74,7 +75,7 @@ ShellScreen {
     // created is not watched before.
     function refreshFiles() {
         folderModel.folder = ""
-        folderModel.folder = Rules.importFolder(mainWindow.writeable_path, appSettings.listName,
+        folderModel.folder = Rules.importFolder(mainWindow.writeable_path, orvaneLib.deviceSettingsFolderName(),
                                                 AppStyle.isOrvaneApp)
     }
 
@@ -124,6 +125,7 @@ ShellScreen {
         // file holds timer entries that are never sent, more with level sensors
         entriesToWrite = queued
         importDropped = 0
+        importDenied = 0
         importRunning = true
         progressBar.visible = true
         importBusy.running = true
@@ -141,11 +143,12 @@ ShellScreen {
         percentText.opacity = 0
         progressPopup.close()
         mainWindow.shellPopups().showNotice(Rules.importResultText(AppStyle, okCount, entriesToWrite,
-                                                                   importDropped, AppStyle.language))
+                                                                   importDropped, AppStyle.language,
+                                                                   importDenied))
     }
 
     function endImportWhenWorkedOff() {
-        if (importRunning && Rules.importWorkedOff(okCount, entriesToWrite, importDropped))
+        if (importRunning && Rules.importWorkedOff(okCount, entriesToWrite, importDropped, importDenied))
             endImport()
     }
 
@@ -160,12 +163,6 @@ ShellScreen {
     Component.onCompleted: {
         getDateiEndung()
         refreshFiles()
-    }
-
-    Settings {
-        id: appSettings
-        property int ansicht: 0
-        property string listName: "default"
     }
 
     FolderListModel {
@@ -207,6 +204,13 @@ ShellScreen {
             if (!screen.importRunning)
                 return
             screen.importDropped += 1
+            screen.endImportWhenWorkedOff()
+        }
+        // A write the device refused ("$ER$"): answered, not taken.
+        function onCommandRefused() {
+            if (!screen.importRunning)
+                return
+            screen.importDenied += 1
             screen.endImportWhenWorkedOff()
         }
         function onInputRefused(field, reason) {

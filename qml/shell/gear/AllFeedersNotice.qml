@@ -6,9 +6,11 @@ import "../../controls"
 import "../BackCodes.js" as BackCode
 
 // Shown while the controller pauses the feeders of one device after another: it names
-// the device being paused and closes when the controller reports the end of the run.
-// The editor that starts the run opens it; by then the controller has usually named
-// the first device already, and for a short list it may have reported the end too.
+// the device being paused and closes when the controller reports the end of the run,
+// which the shell's notice then reports with the number of devices the pause was sent
+// to. The editor that starts the run opens it; by then the controller has usually named
+// the first device already, and for a short list it may have reported the end too (the
+// notice then closes as it opens).
 Popup {
     id: notice
 
@@ -20,6 +22,10 @@ Popup {
         // the last device the controller named, and how many run ends came since
         property string lastName: ""
         property int endsSinceName: 0
+        // the devices named in the current run (the first is named again when its
+        // command goes out); true from a run's end to the next name
+        property var namedInRun: []
+        property bool runEnded: true
 
         function show(name) {
             notice.noticeText = Gear.noticeText(name, AppStyle, AppStyle.validLanguage(AppStyle.language))
@@ -49,6 +55,8 @@ Popup {
         mainWindow.setBusyIndicationMainRunning(false)
         mainWindow.showScreen("overview")
         mainWindow.popUpAktiv = BackCode.allFeedersPause
+        if (priv.runEnded)
+            priv.finish()
     }
 
     LazyContent {
@@ -73,21 +81,34 @@ Popup {
     Connections {
         target: orvaneLib
         function onFeederXwirdpausiertSignal(steuerungsName) {
+            if (priv.runEnded) {
+                priv.runEnded = false
+                priv.namedInRun = []
+            }
+            if (priv.namedInRun.indexOf(steuerungsName) < 0)
+                priv.namedInRun = [...priv.namedInRun, steuerungsName]
             priv.lastName = steuerungsName
             priv.endsSinceName = 0
             priv.show(steuerungsName)
         }
         function onAlleFeederPausiertSignal() {
             priv.endsSinceName += 1
+            var count = priv.runEnded ? 0 : priv.namedInRun.length
+            priv.runEnded = true
             priv.finish()
+            mainWindow.shellPopups().showNotice(Gear.resultText(count, AppStyle,
+                                                                AppStyle.validLanguage(AppStyle.language)))
         }
     }
 
     Connections {
         target: mainWindow
         function onCloseQMLPopUp() {
-            if (notice.visible || mainWindow.popUpAktiv === BackCode.allFeedersPause)
+            // back and home end the run
+            if (notice.visible || mainWindow.popUpAktiv === BackCode.allFeedersPause) {
+                priv.runEnded = true
                 priv.finish()
+            }
         }
     }
 }
