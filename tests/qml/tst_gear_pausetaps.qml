@@ -113,6 +113,7 @@ TestCase {
         tryCompare(notice, "opened", true, 120000)
         compare(notice.message, "Feeder pause sent to 2 device(s).")
         verify(Taps.itemInWindow(shell, notice.message) !== null, "the notice shows its text")
+        grabImage(shell.contentItem).save(screenshotDir + "/gear_feeder_pause_result.png")
         tapText("OK")
         tryCompare(notice, "visible", false)
         verify(!shell.alleFeederPausierenPopup.visible)

@@ -46,11 +46,13 @@ TestCase {
     }
 
     // The notice's text, once it shows; its OK closes it.
-    function noticeSays(text) {
+    function noticeSays(text, shot) {
         var notice = shell.shellItems.storeNoticePopup
         tryCompare(notice, "opened", true, 120000)
         compare(notice.message, text)
         verify(shows(text), "the notice shows its text")
+        if (shot !== undefined)
+            grabImage(shell.contentItem).save(screenshotDir + "/" + shot + ".png")
         tapText("OK")
         tryCompare(notice, "visible", false)
     }
@@ -198,6 +200,6 @@ TestCase {
         simHarness.setCannedReply(0, "$wrmm$0080", "$ER$")
         var sent = importFile(screen, "bk.orvaneVimo")
         noticeSays("Loading not completed: the device refused 1 of " + sent + " settings and confirmed "
-                   + (sent - 1) + "; the refused settings were not written.")
+                   + (sent - 1) + "; the refused settings were not written.", "settingsfile_import_refused")
     }
 }
