@@ -229,23 +229,27 @@ TestCase {
     }
 
     // A run that has ended before the notice opens (one feeder device, or none): the
-    // shell's notice says so at the end, and the notice closes as it opens.
+    // notice closes as it opens, and the shell's notice says how the run ended, once
+    // (a run of one device reports its end twice: with its name and when its command
+    // goes out).
     function test_allFeedersNoticeAfterTheEnd() {
         var notice = shell.alleFeederPausierenPopup
         shell.aktuellesFenster = OrvaneEnums.AppWindow_MainWindow
         controller.feederXwirdpausiertSignal("Pond")
         controller.alleFeederPausiertSignal()
-        resultSays(tr("str_FeederPauseGesendet").replace("%1", "1"))
+        controller.feederXwirdpausiertSignal("Pond")
+        controller.alleFeederPausiertSignal()
         notice.open()
         tryCompare(notice, "visible", false)
         compare(shell.popUpAktiv, 0)
         compare(shell.currentScreen, "DeviceOverview.qml")
+        resultSays(tr("str_FeederPauseGesendet").replace("%1", "1"))
         // the next run finds no feeder: it reports only its end
         controller.alleFeederPausiertSignal()
-        resultSays(tr("str_FeederPauseKeinGeraet"))
         notice.open()
         tryCompare(notice, "visible", false)
         compare(shell.popUpAktiv, 0)
+        resultSays(tr("str_FeederPauseKeinGeraet"))
     }
 
     // Escape hides the notice without ending the run: the code stays 10, so back still
@@ -274,10 +278,10 @@ TestCase {
         shell.popUpAktiv = 10
         controller.on_AlleFeederAusFuer_pushButton_clicked("60")
         compare(shell.popUpAktiv, 0)
-        resultSays(tr("str_FeederPauseKeinGeraet"))
         notice.open()
         tryCompare(notice, "visible", false)
         compare(shell.popUpAktiv, 0)
+        resultSays(tr("str_FeederPauseKeinGeraet"))
     }
 
     // The service build adds rows 3 to 13 on the device screens; their device actions

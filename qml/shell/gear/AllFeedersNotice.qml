@@ -6,11 +6,11 @@ import "../../controls"
 import "../BackCodes.js" as BackCode
 
 // Shown while the controller pauses the feeders of one device after another: it names
-// the device being paused and closes when the controller reports the end of the run,
-// which the shell's notice then reports with the number of devices the pause was sent
-// to. The editor that starts the run opens it; by then the controller has usually named
-// the first device already, and for a short list it may have reported the end too (the
-// notice then closes as it opens).
+// the device being paused and closes when the controller reports the end of the run;
+// the shell's notice then says how many devices the pause was sent to (once a run). The
+// editor that starts the run opens it; by then the controller has usually named the
+// first device already, and for a short list it may have reported the end too (the
+// notice then closes as it opens, with the same word).
 Popup {
     id: notice
 
@@ -26,6 +26,10 @@ Popup {
         // command goes out); true from a run's end to the next name
         property var namedInRun: []
         property bool runEnded: true
+        // the devices of the run that ended last; true from the notice's opening until
+        // the word on its run has been given (also while Escape hides it)
+        property int resultCount: 0
+        property bool awaitingResult: false
 
         function show(name) {
             notice.noticeText = Gear.noticeText(name, AppStyle, AppStyle.validLanguage(AppStyle.language))
@@ -35,6 +39,13 @@ Popup {
             mainWindow.popUpAktiv = BackCode.none
             mainWindow.refreshButtonOpacity = 1
             notice.close()
+        }
+
+        function report() {
+            awaitingResult = false
+            finish()
+            mainWindow.shellPopups().showNotice(Gear.resultText(resultCount, AppStyle,
+                                                                AppStyle.validLanguage(AppStyle.language)))
         }
     }
 
@@ -56,7 +67,9 @@ Popup {
         mainWindow.showScreen("overview")
         mainWindow.popUpAktiv = BackCode.allFeedersPause
         if (priv.runEnded)
-            priv.finish()
+            priv.report()
+        else
+            priv.awaitingResult = true
     }
 
     LazyContent {
@@ -93,11 +106,12 @@ Popup {
         }
         function onAlleFeederPausiertSignal() {
             priv.endsSinceName += 1
-            var count = priv.runEnded ? 0 : priv.namedInRun.length
+            priv.resultCount = priv.runEnded ? 0 : priv.namedInRun.length
             priv.runEnded = true
-            priv.finish()
-            mainWindow.shellPopups().showNotice(Gear.resultText(count, AppStyle,
-                                                                AppStyle.validLanguage(AppStyle.language)))
+            if (notice.visible || priv.awaitingResult)
+                priv.report()
+            else
+                priv.finish()
         }
     }
 
@@ -107,6 +121,7 @@ Popup {
             // back and home end the run
             if (notice.visible || mainWindow.popUpAktiv === BackCode.allFeedersPause) {
                 priv.runEnded = true
+                priv.awaitingResult = false
                 priv.finish()
             }
         }
