@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Qt.labs.folderlistmodel
+import Qt.labs.settings
 import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "../shell"
@@ -163,6 +164,12 @@ ShellScreen {
     Component.onCompleted: {
         getDateiEndung()
         refreshFiles()
+    }
+
+    Settings {
+        id: appSettings
+        property int ansicht: 0
+        property string listName: "default"
     }
 
     FolderListModel {
