@@ -34,6 +34,7 @@ private slots:
     void addressChoice_data();
     void addressChoice();
     void startReadAllDevices();
+    void startReadAllResumesStoppedPolling();
     void stopReadAllWithUnknownNameSelectsFirst();
     void historyAddressFollowsFirmware();
     void slotNumbers_data();
@@ -179,6 +180,40 @@ void tst_Cursor::startReadAllDevices()
     QCOMPARE(A::screen(o).stopReadAll, false);
     QCOMPARE(A::scheduler(o).cursor(), 3);
     QCOMPARE(A::screen(o).selected, 3);
+}
+
+// The Wi-Fi form stops the refresh timer (onSocketStop); the overview shown again
+// (startReadAllDevices) starts it again, so the cycles go on. A running timer keeps its
+// interval and phase.
+void tst_Cursor::startReadAllResumesStoppedPolling()
+{
+    Orvane o;
+    setDevices(o, QStringLiteral("0110"));
+    QTimer &refresh = *A::timers(o).refreshTimer;
+    QVERIFY(refresh.isActive());
+
+    o.onSocketStop();
+    QVERIFY(!refresh.isActive());
+    o.startReadAllDevices();
+    QVERIFY(refresh.isActive());
+    QCOMPARE(A::scheduler(o).cursor(), 1);
+
+    // also while a pause-all-feeders run is pending or a job runs
+    const QList<std::pair<bool, bool>> states = { { true, false }, { false, true } };
+    for (const auto &[pending, busy] : states) {
+        o.onSocketStop();
+        A::pollFlags(o).feederPausePending = pending;
+        A::busy(o) = busy;
+        o.startReadAllDevices();
+        QVERIFY(refresh.isActive());
+    }
+    A::busy(o) = false;
+    A::pollFlags(o).feederPausePending = false;
+
+    // a running timer is left alone
+    refresh.start(30000);
+    o.startReadAllDevices();
+    QCOMPARE(refresh.interval(), 30000);
 }
 
 void tst_Cursor::stopReadAllWithUnknownNameSelectsFirst()

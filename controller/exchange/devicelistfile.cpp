@@ -300,17 +300,7 @@ QString deviceListFilePath(const QString &listName, const QString &extension)
 {
     if (listName.isEmpty())
         return QString();
-    const QString folder = deviceListFolder();
-    const QString fileName = listName + extension;
-    const QString path = safeChildPath(folder, fileName);
-    if (path.isEmpty() || QFileInfo::exists(path))
-        return path;
-    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString &existing : files) {
-        if (existing.compare(fileName, Qt::CaseInsensitive) == 0)
-            return safeChildPath(folder, existing);
-    }
-    return path;
+    return safeChildPathAnyCase(deviceListFolder(), listName + extension, QDir::Files);
 }
 
 bool isReadableDeviceListFile(const QString &path)

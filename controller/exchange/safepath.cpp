@@ -64,3 +64,17 @@ bool isRegularFileInside(const QString &folder, const QString &path)
         return false;
     return safeChildPath(folder, info.fileName()) == QDir::cleanPath(info.absoluteFilePath());
 }
+
+QString safeChildPathAnyCase(const QString &folder, const QString &name, QDir::Filters kinds)
+{
+    const QString path = safeChildPath(folder, name);
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return path;
+    const QStringList entries = QDir(folder).entryList(kinds | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                       QDir::Name);
+    for (const QString &existing : entries) {
+        if (existing.compare(name, Qt::CaseInsensitive) == 0)
+            return safeChildPath(folder, existing);
+    }
+    return path;
+}

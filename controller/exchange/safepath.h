@@ -5,6 +5,7 @@
 // by a device) are turned into paths only through safeChildPath(), so that no
 // such name can reach a file outside the folder it is meant for.
 
+#include <QDir>
 #include <QString>
 
 // Returns the absolute, cleaned path of the file `name` directly inside `folder`,
@@ -19,6 +20,14 @@
 // sub-folders. The folder itself need not exist yet; it is not created here.
 // `folder` is trusted (it comes from the application, e.g. the Documents folder).
 QString safeChildPath(const QString &folder, const QString &name);
+
+// The path of the entry `name` of `folder`, as safeChildPath() gives it, where an
+// entry of that folder whose name differs only in case stands for it: one name, one
+// entry, as a file system that ignores case has it. An entry of exactly that name comes
+// first, then the first in name order of the kinds `kinds` (QDir::Files, QDir::Dirs)
+// whose name equals it ignoring case; without one, the path of `name` itself (nothing
+// is made, moved or renamed here). Empty when safeChildPath() refuses a name.
+QString safeChildPathAnyCase(const QString &folder, const QString &name, QDir::Filters kinds);
 
 // True when `path` (as returned by safeChildPath) names an existing regular file
 // that is no symbolic link. Readers of outside names use it before opening.

@@ -609,6 +609,10 @@ public slots:
     // writes it queued for the device, each of which the device acknowledges (0: a file
     // that is missing or was refused, nothing sent).
     int importDeviceSettingFile(QString SettingsName);
+    // The name of the folder (inside the list folder's "Settings") that holds the
+    // current list's settings files: an existing folder of the list's name in any case,
+    // else the list's name; the settings file screen lists it.
+    QString deviceSettingsFolderName() const;
     void autoDeviceSettingBackup();
     // Live recording (orvane_dataexchange.cpp).
     void startRecording(QString folderURL, int timerIntervall);

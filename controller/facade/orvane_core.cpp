@@ -113,7 +113,7 @@ Orvane::Orvane(QObject *parent)
 
     // 14. Timers.
     connect(&d->refreshTimer, &QTimer::timeout, this, &Orvane::refreshTimerTimeout);
-    d->refreshTimer.start(15000);
+    d->refreshTimer.start(FirstCycleDelayMs);
     d->retryTimer.setSingleShot(true);
     connect(&d->retryTimer, &QTimer::timeout, this, [this]() {
         if (d->stopReadAll && !d->scheduler.busy())
@@ -164,7 +164,7 @@ Orvane::~Orvane()
 void Orvane::initOrvaneControl()
 {
     if (!d->refreshTimer.isActive())
-        d->refreshTimer.start(15000);
+        d->refreshTimer.start(FirstCycleDelayMs);
     if (!d->oneSecondTimer.isActive())
         d->oneSecondTimer.start(1000);
 }

@@ -43,6 +43,11 @@ void Orvane::stopReadAllDevices(QString ipAddress)
 void Orvane::startReadAllDevices()
 {
     d->stopReadAll = false;
+    // Every enabled device is polled in turn again: a refresh timer that a screen
+    // stopped (the Wi-Fi form, onSocketStop) starts again, with the delay of the first
+    // cycle after the start. A running timer keeps its interval and phase.
+    if (!d->refreshTimer.isActive())
+        d->refreshTimer.start(FirstCycleDelayMs);
     if (d->feederPausePending)
         return;
     if (d->scheduler.busy()) {

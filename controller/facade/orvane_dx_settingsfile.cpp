@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 
 #include "devicelistfile.h"
 #include "inputcheck.h"
@@ -13,8 +14,15 @@
 
 QString Orvane::deviceSettingsFolder() const
 {
-    // The list name names a folder of its own; one that would lead elsewhere gives none.
-    return safeChildPath(deviceListFolder() + QStringLiteral("Settings"), d->settingsListName);
+    // The list name names a folder of its own, found in any case as the list's file is
+    // ("default" and "Default" are one list); one that would lead elsewhere gives none.
+    return safeChildPathAnyCase(deviceListFolder() + QStringLiteral("Settings"), d->settingsListName, QDir::Dirs);
+}
+
+QString Orvane::deviceSettingsFolderName() const
+{
+    const QString folder = deviceSettingsFolder();
+    return folder.isEmpty() ? d->settingsListName : QFileInfo(folder).fileName();
 }
 
 void Orvane::exportDeviceSetting(QString SettingsName, QString DateiEndung)

@@ -34,6 +34,10 @@ class DeviceListStore;
 class ReadoutJob;
 class LiveRecording;
 
+// The pause before the first polling cycle: at the start, and when the polling goes on
+// after a screen had stopped it.
+constexpr int FirstCycleDelayMs = 15000;
+
 struct Orvane::Private
 {
     // The timers are children of `owner`, the controller.

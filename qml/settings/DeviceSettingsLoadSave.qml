@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Qt.labs.folderlistmodel
-import Qt.labs.settings
 import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "../shell"
@@ -42,6 +41,8 @@ ShellScreen {
     property int importDropped: 0
     // the names the running import left out because they cannot be sent ("" none)
     property string importLeftOut: ""
+    // the writes of the running import that the device refused ("$ER$")
+    property int importDenied: 0
 
     readonly property alias exportPopup: exportPopup
     readonly property alias importPopup: importPopup
@@ -88,7 +89,7 @@ ShellScreen {
     // created is not watched before.
     function refreshFiles() {
         folderModel.folder = ""
-        folderModel.folder = Rules.importFolder(mainWindow.writeable_path, appSettings.listName,
+        folderModel.folder = Rules.importFolder(mainWindow.writeable_path, orvaneLib.deviceSettingsFolderName(),
                                                 AppStyle.isOrvaneApp)
     }
 
@@ -110,7 +111,7 @@ ShellScreen {
             return
         }
         var fileName = name + dateiendung
-        var target = Rules.fileUrl(Rules.importFolder(mainWindow.writeable_path, appSettings.listName,
+        var target = Rules.fileUrl(Rules.importFolder(mainWindow.writeable_path, orvaneLib.deviceSettingsFolderName(),
                                                       AppStyle.isOrvaneApp), fileName)
         if (orvaneLib.readoutFileState(target) === "exists") {
             // (a function, so that "$" in a file name stays as it is)
@@ -159,6 +160,7 @@ ShellScreen {
         // file holds timer entries that are never sent, more with level sensors
         entriesToWrite = queued
         importDropped = 0
+        importDenied = 0
         importRunning = true
         progressBar.visible = true
         importBusy.running = true
@@ -175,12 +177,13 @@ ShellScreen {
         progressBar.visible = false
         percentText.opacity = 0
         progressPopup.close()
-        var result = Rules.importResultText(AppStyle, okCount, entriesToWrite, importDropped, AppStyle.language)
+        var result = Rules.importResultText(AppStyle, okCount, entriesToWrite, importDropped, AppStyle.language,
+                                            importDenied)
         mainWindow.shellPopups().showNotice(importLeftOut === "" ? result : result + "\n\n" + importLeftOut)
     }
 
     function endImportWhenWorkedOff() {
-        if (importRunning && Rules.importWorkedOff(okCount, entriesToWrite, importDropped))
+        if (importRunning && Rules.importWorkedOff(okCount, entriesToWrite, importDropped, importDenied))
             endImport()
     }
 
@@ -195,12 +198,6 @@ ShellScreen {
     Component.onCompleted: {
         getDateiEndung()
         refreshFiles()
-    }
-
-    Settings {
-        id: appSettings
-        property int ansicht: 0
-        property string listName: "default"
     }
 
     FolderListModel {
@@ -247,6 +244,13 @@ ShellScreen {
         function onSettingsNamesLeftOut(sensorSlots, outputSlots) {
             if (screen.importStarting)
                 screen.importLeftOut = Rules.leftOutNamesText(AppStyle, sensorSlots, outputSlots, AppStyle.language)
+        }
+        // A write the device refused ("$ER$"): answered, not taken.
+        function onCommandRefused() {
+            if (!screen.importRunning)
+                return
+            screen.importDenied += 1
+            screen.endImportWhenWorkedOff()
         }
         function onInputRefused(field, reason) {
             var key = Rules.importRefusalKey(field, reason)

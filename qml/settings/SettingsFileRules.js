@@ -142,18 +142,22 @@ function importFinished(confirmed, queued, dropped) {
     return queued > 0 && dropped === 0 && confirmed >= queued
 }
 
-// Whether every write of an import has had its outcome: confirmed or dropped (a device
-// that cannot be reached keeps its queue holding the next read, so no end of the queue
-// is reported then).
-function importWorkedOff(confirmed, queued, dropped) {
-    return queued > 0 && confirmed + dropped >= queued
+// Whether every write of an import has had its outcome: confirmed, dropped or refused by
+// the device (`refused`, "$ER$"; a device that cannot be reached keeps its queue holding
+// the next read, so no end of the queue is reported then).
+function importWorkedOff(confirmed, queued, dropped, refused) {
+    return queued > 0 && confirmed + dropped + (refused > 0 ? refused : 0) >= queued
 }
 
-// The text of an ended import, in `language` of the style library `style`.
-function importResultText(style, confirmed, queued, dropped, language) {
+// The text of an ended import, in `language` of the style library `style`. Writes the
+// device refused (`refused`) are named as refused: the connection was not at fault.
+function importResultText(style, confirmed, queued, dropped, language, refused) {
+    var shown = Math.max(0, Math.min(confirmed, queued))
+    if (refused > 0)
+        return style.text(style.str_EinstellungenImportVerweigert, language).replace("%1", String(shown))
+                    .replace("%2", String(queued)).replace("%3", String(refused))
     var done = importFinished(confirmed, queued, dropped)
     var key = done ? "str_EinstellungenImportFertig" : "str_EinstellungenImportUnvollstaendig"
-    var shown = Math.max(0, Math.min(confirmed, queued))
     return style.text(style[key], language).replace("%1", String(done ? queued : shown))
                                          .replace("%2", String(queued))
 }

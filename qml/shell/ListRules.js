@@ -40,13 +40,14 @@ function fileNameProblem(name) {
 
 // Whether OK must ask before it writes the list file of `name`: a file of that name
 // exists (`exists`, any case) and would be replaced. An export under the current list's
-// own name only brings that list's file up to date and does not ask.
+// own name, exactly as it is, only brings that list's file up to date and does not ask;
+// the same name in other case asks as any other name does.
 function asksBeforeReplacing(name, exists, newList, currentListName) {
     if (!exists)
         return false
     if (newList)
         return true
-    return String(name).toLowerCase() !== String(currentListName).toLowerCase()
+    return String(name) !== String(currentListName)
 }
 
 // The text key of the question before a list file is replaced.

@@ -64,3 +64,31 @@ function findItem(root, pred) {
 function findNamed(root, name) {
     return findItem(root, function(it) { return it.objectName === name })
 }
+
+// The shown item of `window` (a shell window) that reads `text` and has a finger's size,
+// searched in the popups first (they lie over the screen), then in the window; or null.
+function itemInWindow(window, text) {
+    var root = window.contentItem.parent
+    for (var i = root.children.length - 1; i >= 0; --i) {
+        var found = itemWithText(root.children[i], text)
+        if (found !== null && found.width >= fingerSize && found.height >= fingerSize)
+            return found
+    }
+    return null
+}
+
+// itemInWindow's item once it stays where it is between two looks (a list that is still
+// laying out its rows moves them under the finger), else null; `state` ({}) keeps the
+// last look between calls.
+function settledInWindow(window, text, state) {
+    var found = itemInWindow(window, text)
+    if (found === null) {
+        state.last = ""
+        return null
+    }
+    var p = found.mapToItem(null, found.width / 2, found.height / 2)
+    var look = String(found) + ":" + p.x + "," + p.y + "," + found.width + "," + found.height
+    var same = look === state.last
+    state.last = look
+    return same ? found : null
+}

@@ -116,15 +116,16 @@ TestCase {
         compare(ListRules.listNameOf(data.file), data.name)
     }
 
-    // OK asks before it replaces a list file; the current list's own file is only brought
-    // up to date by an export.
+    // OK asks before it replaces a list file; the current list's own file (its name
+    // exactly) is only brought up to date by an export.
     function test_asksBeforeReplacing_data() {
         return [
             { tag: "no such file", name: "Pond", exists: false, newList: false, current: "default", asks: false },
             { tag: "export over another list", name: "Pond", exists: true, newList: false, current: "default", asks: true },
             { tag: "export in other case", name: "CASENAMES", exists: true, newList: false, current: "default", asks: true },
             { tag: "export over the current list", name: "Pond", exists: true, newList: false, current: "Pond", asks: false },
-            { tag: "current list in other case", name: "POND", exists: true, newList: false, current: "Pond", asks: false },
+            { tag: "current list in other case", name: "POND", exists: true, newList: false, current: "Pond", asks: true },
+            { tag: "current list, lower case", name: "liste2", exists: true, newList: false, current: "Liste2", asks: true },
             { tag: "new list over a list", name: "Pond", exists: true, newList: true, current: "default", asks: true },
             { tag: "new list over the current list", name: "Pond", exists: true, newList: true, current: "Pond", asks: true },
             { tag: "new list, free name", name: "Lake", exists: false, newList: true, current: "Pond", asks: false }

@@ -21,6 +21,7 @@ TestCase {
         "clearCmdBuffer",
         "clearListSlot",
         "createNewSetting",
+        "deviceSettingsFolderName",
         "deleteTimerTableEntry",
         "emit_refreshFilterScreenData",
         "enableDisableDevice",

@@ -217,8 +217,8 @@ TestCase {
         waitForReturnTo("AktorInfoWindow.qml")
     }
 
-    // The pause of all feeders for 3 hours reaches the device's feeder output and opens
-    // the shell's all-feeders notice.
+    // The pause of all feeders for 3 hours reaches the device's feeder output; the run
+    // (one feeder device) ends within the call, and the shell's notice says so.
     function test_allFeedersPause() {
         var editor = open("EditorTumbler.qml", {
             popUpAktiv: 10, aktuellesFenster: OrvaneEnums.AppWindow_MainWindow,
@@ -230,7 +230,10 @@ TestCase {
         compare(picker.maxValue, 100)
         picker.setValue(3)
         mouseClick(findChild(editor, "saveButton"))
-        verify(shell.alleFeederPausierenPopup.opened || shell.alleFeederPausierenPopup.visible)
+        var result = shell.shellItems.storeNoticePopup
+        tryCompare(result, "opened", true)
+        // once, although a run of one device reports its end twice
+        compare(result.message, AppStyle.text(AppStyle.str_FeederPauseGesendet).replace("%1", "1"))
         // action 20 with the current slot (0) above the hours
         tryVerify(function () { return simHarness.actions(0).indexOf("20:3") >= 0 }, 15000)
         // the notice took over from the editor: the overview shows under it
@@ -238,6 +241,7 @@ TestCase {
         shell.closeQMLPopUp()
         tryCompare(shell, "popUpAktiv", 0, 5000)
         verify(!shell.alleFeederPausierenPopup.visible)
+        tryCompare(result, "visible", false)
         wait(500)
         shell.controller.stopReadAllDevices("Sim 1")
     }

@@ -116,6 +116,32 @@ TestCase {
         ]
     }
 
+    // Writes the device refused ("$ER$") end the import too, and the result names them as
+    // refused, not as a connection fault.
+    function test_importRefusedByDevice_data() {
+        return [
+            { tag: "one refused", confirmed: 110, queued: 111, dropped: 0, refused: 1, ended: true,
+              text: "Loading not completed: the device refused 1 of 111 settings and confirmed 110; the refused settings were not written." },
+            { tag: "all refused", confirmed: 0, queued: 111, dropped: 0, refused: 111, ended: true,
+              text: "Loading not completed: the device refused 111 of 111 settings and confirmed 0; the refused settings were not written." },
+            { tag: "refused, then the device stopped answering", confirmed: 40, queued: 111, dropped: 70, refused: 1, ended: true,
+              text: "Loading not completed: the device refused 1 of 111 settings and confirmed 40; the refused settings were not written." },
+            { tag: "refused, others still awaited", confirmed: 50, queued: 111, dropped: 0, refused: 1, ended: false,
+              text: "Loading not completed: the device refused 1 of 111 settings and confirmed 50; the refused settings were not written." }
+        ]
+    }
+
+    function test_importRefusedByDevice(data) {
+        compare(FileRules.importFinished(data.confirmed, data.queued, data.dropped), false)
+        compare(FileRules.importWorkedOff(data.confirmed, data.queued, data.dropped, data.refused), data.ended)
+        compare(FileRules.importResultText(AppStyle, data.confirmed, data.queued, data.dropped, 1, data.refused), data.text)
+        for (var language = 0; language < 6; ++language) {
+            var t = FileRules.importResultText(AppStyle, 50, 322, 0, language, 7)
+            verify(t.indexOf("50") >= 0 && t.indexOf("322") >= 0 && t.indexOf("7") >= 0 && t.indexOf("%") < 0, t)
+            verify(t !== FileRules.importResultText(AppStyle, 50, 322, 0, language), t)
+        }
+    }
+
     function test_importResult(data) {
         compare(FileRules.importFinished(data.confirmed, data.queued, data.dropped), data.done)
         // every write confirmed or dropped: the import has ended, whatever the queue holds

@@ -198,7 +198,17 @@ TestCase {
         return shell.alleFeederPausierenPopup.noticeText
     }
 
-    // The notice follows the controller's run: it names each device and closes at the end.
+    // The shell's notice after a run says `text`; it is closed again.
+    function resultSays(text) {
+        var result = shell.shellItems.storeNoticePopup
+        tryCompare(result, "opened", true)
+        compare(result.message, text)
+        result.close()
+        tryCompare(result, "visible", false)
+    }
+
+    // The notice follows the controller's run: it names each device and closes at the end,
+    // and the shell's notice says how many devices the pause was sent to.
     function test_allFeedersNotice() {
         var notice = shell.alleFeederPausierenPopup
         shell.aktuellesFenster = OrvaneEnums.AppWindow_MainWindow
@@ -215,30 +225,31 @@ TestCase {
         tryCompare(notice, "visible", false)
         compare(shell.popUpAktiv, 0)
         compare(shell.refreshButtonOpacity, 1)
+        resultSays(tr("str_FeederPauseGesendet").replace("%1", "2"))
     }
 
-    // A run that has ended before the notice opens: the notice opens naming its device
-    // and stays until back; back ends the run.
+    // A run that has ended before the notice opens (one feeder device, or none): the
+    // notice closes as it opens, and the shell's notice says how the run ended, once
+    // (a run of one device reports its end twice: with its name and when its command
+    // goes out).
     function test_allFeedersNoticeAfterTheEnd() {
         var notice = shell.alleFeederPausierenPopup
         shell.aktuellesFenster = OrvaneEnums.AppWindow_MainWindow
         controller.feederXwirdpausiertSignal("Pond")
         controller.alleFeederPausiertSignal()
-        notice.open()
-        tryCompare(notice, "opened", true)
-        compare(noticeText(), tr("str_Futterautomat") + "\nPond" + tr("str_WirdPausiert"))
-        compare(shell.popUpAktiv, 10)
-        shell.backButtonClicked()
-        tryCompare(notice, "visible", false)
-        compare(shell.popUpAktiv, 0)
-        // the next run finds no feeder: it reports only its end; the notice names no device
+        controller.feederXwirdpausiertSignal("Pond")
         controller.alleFeederPausiertSignal()
         notice.open()
-        tryCompare(notice, "opened", true)
-        compare(noticeText(), tr("str_WirdPausiert"))
-        shell.homeButtonClicked()
         tryCompare(notice, "visible", false)
         compare(shell.popUpAktiv, 0)
+        compare(shell.currentScreen, "DeviceOverview.qml")
+        resultSays(tr("str_FeederPauseGesendet").replace("%1", "1"))
+        // the next run finds no feeder: it reports only its end
+        controller.alleFeederPausiertSignal()
+        notice.open()
+        tryCompare(notice, "visible", false)
+        compare(shell.popUpAktiv, 0)
+        resultSays(tr("str_FeederPauseKeinGeraet"))
     }
 
     // Escape hides the notice without ending the run: the code stays 10, so back still
@@ -256,23 +267,21 @@ TestCase {
         compare(shell.popUpAktiv, 10)
         controller.alleFeederPausiertSignal()
         compare(shell.popUpAktiv, 0)
+        resultSays(tr("str_FeederPauseGesendet").replace("%1", "1"))
     }
 
     // The controller's own run with no feeder device in the list: the end arrives
-    // inside the call, the notice opened afterwards is closed by back.
+    // inside the call and says that nothing was sent; the notice opened afterwards closes.
     function test_allFeedersRunWithoutFeeders() {
-        var ended = 0
         var notice = shell.alleFeederPausierenPopup
         shell.aktuellesFenster = OrvaneEnums.AppWindow_MainWindow
         shell.popUpAktiv = 10
         controller.on_AlleFeederAusFuer_pushButton_clicked("60")
         compare(shell.popUpAktiv, 0)
         notice.open()
-        tryCompare(notice, "opened", true)
-        compare(shell.popUpAktiv, 10)
-        shell.backButtonClicked()
         tryCompare(notice, "visible", false)
         compare(shell.popUpAktiv, 0)
+        resultSays(tr("str_FeederPauseKeinGeraet"))
     }
 
     // The service build adds rows 3 to 13 on the device screens; their device actions

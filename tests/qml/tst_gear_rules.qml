@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "qrc:/shell/gear/GearRules.js" as Gear
+import "qrc:/AppStyle.js" as AppStyle
 
 // The gear menu's rows and actions per screen and the pause-length popup's flows,
 // as tables.
@@ -145,6 +146,26 @@ TestCase {
     }
 
     // Runs as the controller reports them: names announced, then the end.
+    // The end of the run: how many devices the pause was sent to, or that none has a feeder.
+    function test_resultText_data() {
+        return [
+            { tag: "two", count: 2, language: 1, text: "Feeder pause sent to 2 device(s)." },
+            { tag: "one, German", count: 1, language: 0, text: "Futterpause an 1 Steuerung(en) gesendet." },
+            { tag: "none", count: 0, language: 1, text: "No enabled device has a feeder: no pause was sent." },
+            { tag: "none, Dutch", count: 0, language: 5,
+              text: "Geen ingeschakeld apparaat heeft een voerautomaat: er is geen pauze verzonden." }
+        ]
+    }
+
+    function test_resultText(data) {
+        compare(Gear.resultText(data.count, AppStyle, data.language), data.text)
+        for (var language = 0; language < 6; ++language) {
+            var t = Gear.resultText(12, AppStyle, language)
+            verify(t.indexOf("12") >= 0 && t.indexOf("%") < 0, t)
+            verify(Gear.resultText(0, AppStyle, language).indexOf("str_") < 0)
+        }
+    }
+
     function test_noticeName_data() {
         return [
             { tag: "first run, one device, end before opening", name: "Pond", ends: 1, expected: "Pond" },

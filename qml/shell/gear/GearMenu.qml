@@ -105,6 +105,9 @@ Item {
         onAboutToShow: {
             fill(Gear.pauseRows)
             mainWindow.popUpAktiv = BackCode.popup
+            // the gear menu would open over it: the gear is away while it is open
+            priv.gearShown = mainWindow.settingsButtonOpacity
+            mainWindow.settingsButtonOpacity = 0
         }
         onRowClicked: function (rbindex) { mainWindow.pausenzeitPausierenItemClicked(rbindex) }
         onClosed: {
@@ -115,6 +118,7 @@ Item {
             }
             priv.allFeedersPause = false
             priv.rowChosen = false
+            mainWindow.settingsButtonOpacity = priv.gearShown
         }
     }
 
@@ -123,6 +127,8 @@ Item {
 
         property bool allFeedersPause: false
         property bool rowChosen: false
+        // the gear's state before the pause-length popup opened
+        property int gearShown: 1
     }
 
     AllFeedersNotice {

@@ -129,6 +129,14 @@ function noticeText(deviceName, style, language) {
     return Labels.labelText(style, "str_Futterautomat", language) + "\n" + deviceName + paused
 }
 
+// What the end of the run says: the number of devices the pause was sent to, or that
+// no enabled device has a feeder (`count` 0: nothing was sent).
+function resultText(count, style, language) {
+    if (!(count > 0))
+        return Labels.labelText(style, "str_FeederPauseKeinGeraet", language)
+    return Labels.labelText(style, "str_FeederPauseGesendet", language).replace("%1", String(count))
+}
+
 // The device the notice names when it opens: the last one announced, unless the run
 // that opens it found no feeder at all. Such a run reports only its end, so two ends
 // have come since the last name (the previous run's and its own): the notice then
