@@ -688,6 +688,11 @@ public slots:
     // Why `name` cannot be a device name (a reason code of inputRefused: it must
     // make a file name and go into device commands), or an empty text.
     QString deviceNameRefusal(QString name);
+    // Why `name` cannot name a list file or a device settings file the user names (a
+    // reason code of inputRefused: "empty", "invalidCharacters" for a control, format or
+    // separator character), or an empty text. The list popups and the settings file
+    // screen ask it before they write; the writing slots refuse such a name as well.
+    QString fileNameRefusal(QString name);
 private:
     // Emits inputRefused and writes a debug line naming `what`, field and reason
     // (never the refused value itself).
