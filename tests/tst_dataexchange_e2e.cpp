@@ -186,6 +186,7 @@ private slots:
     void recordingRefusesZeroInterval();
     void recordingOnAFullDiskKeepsWholeLines();
     void recordingIntoAFileThatCannotGrow();
+    void recordingIntoEmptyFilesLeftByAFullDisk();
     void recordingFolderThatVanishes();
     void readoutFileStateAndTheRecordingsFiles();
     void recordingLeavesTheReadoutsFileAlone();
@@ -965,6 +966,65 @@ void TstDataExchangeE2e::recordingIntoAFileThatCannotGrow()
     QCOMPARE(resumed.count(), 1);
     QCOMPARE(resumed.at(0), QVariantList{ 2 });
     checkWholeLines(readAll(path), 2);
+}
+
+// A full disk leaves the devices' files behind empty (made, nothing in them). A
+// recording started while the disk is still full leaves them empty, not with a part
+// of a header or a line; once there is room again, each gets its header before its
+// first line, as a new file does.
+void TstDataExchangeE2e::recordingIntoEmptyFilesLeftByAFullDisk()
+{
+    Orvane o;
+    QTemporaryDir dir;
+    const QString teich = dir.filePath(QStringLiteral("Teich.csv"));
+    const QString filter = dir.filePath(QStringLiteral("Filter.csv"));
+    for (const QString &path : { teich, filter }) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QSignalSpy failed(&o, &Orvane::recordingWriteFailed);
+    QSignalSpy resumed(&o, &Orvane::recordingWriteResumed);
+    // the devices of startTemperatureRecording, the start itself on the full disk
+    ts::quiet(o);
+    for (int i = 0; i < 2; ++i) {
+        addDevice(o, i == 0 ? QStringLiteral("Teich") : QStringLiteral("Filter"), 5);
+        ts::records(o)[i].sensorFunktion[0] = 9;
+        ts::records(o)[i].sensorID[0] = 41;
+        ts::records(o)[i].sensorValue1[0] = 1234;
+    }
+    A::appSettings(o).language = 0;
+
+    rlimit saved {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    {
+        const auto restore = qScopeGuard([&] {
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, oldHandler);
+        });
+        rlimit limit = saved;
+        limit.rlim_cur = 5;   // a few bytes of the first line fit, then the disk is full
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        o.startRecording(QUrl::fromLocalFile(dir.path()).toString(), 3600);
+        o.recordingTimerTimeout();
+    }
+    QVERIFY(A::recording(o).timer().isActive());
+    QCOMPARE(readAll(teich), QByteArray());
+    QCOMPARE(readAll(filter), QByteArray());
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0), QVariantList{ QStringLiteral("unwritable") });
+
+    o.recordingTimerTimeout();
+    QCOMPARE(resumed.count(), 1);
+    QCOMPARE(resumed.at(0), QVariantList{ 4 });
+    checkWholeLines(readAll(teich), 1);
+    checkWholeLines(readAll(filter), 1);
+
+    // Started again later, the recording continues the files it wrote.
+    o.stopRecording();
+    o.startRecording(QUrl::fromLocalFile(dir.path()).toString(), 3600);
+    checkWholeLines(readAll(teich), 2);
+    checkWholeLines(readAll(filter), 2);
 }
 
 // The recording folder is removed while the recording runs: nothing is written

@@ -314,6 +314,12 @@ void tst_DeviceListStore::exportReplacesTheWholeFile()
     QVERIFY(!list.exportListFile(store, QStringLiteral("../Garten")));
     QVERIFY(!list.writeListFile(store, QStringLiteral("../Garten")));
     QVERIFY(!QFileInfo::exists(QDir::cleanPath(deviceListFolder() + QStringLiteral("../Garten.ini"))));
+
+    // Nor does a name with half of a surrogate pair, which makes no file name of the
+    // system: the export fails, the folder keeps what it held.
+    const QStringList before = QDir(deviceListFolder()).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY(!list.exportListFile(store, QStringLiteral("Garten") + QChar(0xd83d)));
+    QCOMPARE(QDir(deviceListFolder()).entryList(QDir::Files | QDir::Hidden), before);
 }
 
 void tst_DeviceListStore::mirrorKeepsKeysOfAnOlderFile()

@@ -1,6 +1,7 @@
 // Hostile input from users, files, stores and devices: refused before it reaches a
 // device or the store, visibly (inputRefused), and without losing what was there.
 // Protocol cases run the real controller and worker against the simulator.
+#include <QDirIterator>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -49,6 +50,17 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+// Every file below `folder`, by its path inside it.
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
 }
 
 QByteArray listFileWith(const QString &pin, const QString &port)
@@ -620,6 +632,90 @@ private slots:
         o.writeAktorName(name);
         QCOMPARE(refusals(refused), (QList<QVariantList>{ invalid, invalid }));
         QVERIFY(ts::queue(o).isEmpty());
+
+        // a list file's or a settings file's name: the list export, a new list and the
+        // settings file export write nothing under it
+        const QStringList filesBefore = filesBelow(listFolder());
+        refused.clear();
+        QVERIFY(!o.exportListFile(name));
+        o.createNewSetting(name, QStringLiteral(".ini"));
+        QVERIFY(!o.exportDeviceSettingFile(name, QStringLiteral(".orvaneZenta")));
+        QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("deviceList", QStringLiteral("invalidCharacters")),
+            refusal("deviceList", QStringLiteral("invalidCharacters")),
+            refusal("settingsFile", QStringLiteral("invalidCharacters")) }));
+        QCOMPARE(filesBelow(listFolder()), filesBefore);
+        QCOMPARE(namesOf(ts::devices(o)), QStringList { "Koi" });
+    }
+
+    // The names the user gives a list file (list export, "Create new list") or a device
+    // settings file (its export) follow the device names' rule, without its "$" and its
+    // length: nothing or blanks only is no name, and no character that shows nothing,
+    // turns the text around or breaks the line. Such a name is refused at every entry
+    // (inputRefused, "deviceList" / "settingsFile") and no file is written under it;
+    // the names accepted today (accented, blanks inside, "$", a dot) still write theirs.
+    void fileNamesRefusedAtEveryEntry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("plain") << "Garden" << "";
+        QTest::newRow("blank inside") << "Koi pond" << "";
+        QTest::newRow("accented") << "Gärten Süd" << "";
+        QTest::newRow("a dot") << "v1.2" << "";
+        QTest::newRow("dollar") << "Koi $2" << "";
+        QTest::newRow("emoji") << QString("Koi ") + QString::fromUcs4(U"\U0001F41F", 1) << "";
+        QTest::newRow("longer than a device name") << QString(40, QLatin1Char('k')) << "";
+        QTest::newRow("empty") << "" << "empty";
+        QTest::newRow("blanks") << "   " << "empty";
+        QTest::newRow("no-break spaces") << QString(3, QChar(0x00a0)) << "empty";
+        QTest::newRow("right-to-left override") << QString("Koi") + QChar(0x202e) + "gpj.exe" << "invalidCharacters";
+        QTest::newRow("line separator") << QString("Ko") + QChar(0x2028) + "i" << "invalidCharacters";
+        QTest::newRow("paragraph separator") << QString("Ko") + QChar(0x2029) + "i" << "invalidCharacters";
+        QTest::newRow("leading byte-order mark") << QString(QChar(0xfeff)) + "Garden" << "invalidCharacters";
+        QTest::newRow("zero-width space inside") << QString("Gar") + QChar(0x200b) + "den" << "invalidCharacters";
+        QTest::newRow("zero-width space only") << QString(QChar(0x200b)) << "invalidCharacters";
+        QTest::newRow("blanks around a zero-width space") << QString("  ") + QChar(0x200b) + "  " << "invalidCharacters";
+        QTest::newRow("half a surrogate pair") << QString("Koi") + QChar(0xd83d) << "invalidCharacters";
+        QTest::newRow("TAB") << "Ko\ti" << "invalidCharacters";
+    }
+    void fileNamesRefusedAtEveryEntry()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QCOMPARE(inputcheck::fileNameRefusal(name), reason);
+        Orvane o;
+        QCOMPARE(o.fileNameRefusal(name), reason);
+        o.addDeviceToSettings("192.168.1.30", "Koi", "", "30000", "1234", false, false, "");
+        QCOMPARE(namesOf(ts::devices(o)), QStringList { "Koi" });
+        ts::records(o)[0].deviceType = 5;
+        ts::records(o)[0].fw = 180;
+        A::scheduler(o).setCursor(0);
+        A::appSettings(o).listName = QStringLiteral("Liste");
+        const QString settingsFile = listFolder() + QStringLiteral("Settings/Liste/") + name + ".orvaneZenta";
+        const QString listFile = listFolder() + name + ".ini";
+        QSignalSpy refused(&o, &Orvane::inputRefused);
+        const QStringList filesBefore = filesBelow(listFolder());
+
+        const bool settingsWritten = o.exportDeviceSettingFile(name, QStringLiteral(".orvaneZenta"));
+        const bool listWritten = o.exportListFile(name);
+        if (!reason.isEmpty()) {
+            QVERIFY(!settingsWritten);
+            QVERIFY(!listWritten);
+            o.createNewSetting(name, QStringLiteral(".ini"));
+            QCOMPARE(refusals(refused), (QList<QVariantList>{ refusal("settingsFile", reason),
+                refusal("deviceList", reason), refusal("deviceList", reason) }));
+            QCOMPARE(filesBelow(listFolder()), filesBefore);
+            QCOMPARE(namesOf(ts::devices(o)), QStringList { "Koi" });   // the list was not emptied
+            return;
+        }
+        QVERIFY(settingsWritten);
+        QVERIFY(listWritten);
+        QVERIFY(QFileInfo(settingsFile).isFile());
+        QVERIFY(fileText(listFile).contains("Koi"));
+        QVERIFY(QFile::remove(listFile));
+        o.createNewSetting(name, QStringLiteral(".ini"));
+        QVERIFY(QFileInfo(listFile).isFile());
+        QVERIFY(ts::devices(o).isEmpty());   // the new list starts empty
+        QCOMPARE(refusals(refused), QList<QVariantList>{});
     }
 
     // A backup holds the names as the device reported them (an escape sequence, a

@@ -212,12 +212,20 @@ private slots:
 
     // A file of the device's name that is there when the recording starts is continued
     // as it is: not a byte of it changes, whatever its line ends. A last line without
-    // its line end gets one before the first recorded line, so the two stay apart.
+    // its line end gets one before the first recorded line, so the two stay apart. An
+    // empty file (a full disk leaves them behind) has no header yet and gets it first.
     void existingFilesAreContinued_data()
     {
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("lineEndAdded");   // between the file and the new lines
         const QByteArray end = recordingfile::lineEnd();
+        const QByteArray germanHeader = "Datum;Uhrzeit;"
+                                        "Sensor 1;Einheit; Sensor 1;Einheit; Sensor 1 Temperatur;Einheit;"
+                                        "Sensor 2;Einheit;Sensor 2;Einheit;Sensor 2 Temperatur;Einheit;"
+                                        "Sensor 3;Einheit;Sensor 3;Einheit;Sensor 3 Temperatur;Einheit;"
+                                        "Sensor 4;Einheit;Sensor 4;Einheit;Sensor 4 Temperatur;Einheit;"
+                                        "Sensor 5;Einheit;Sensor 5;Einheit;Sensor 5 Temperatur;Einheit;"
+                                        "Sensor 6;Einheit;Sensor 6;Einheit;Sensor 6 Temperatur;Einheit;";
         QTest::newRow("line feeds") << QByteArray("Datum;Uhrzeit;\n01.02.26;10:00:00;\n") << QByteArray();
         QTest::newRow("carriage returns only") << QByteArray("Datum;Uhrzeit;\r01.02.26;10:00:00;\r") << QByteArray();
         QTest::newRow("carriage returns, last line open")
@@ -227,7 +235,7 @@ private slots:
             << QByteArray("Datum;Uhrzeit;\r\n01.02.26;10:00:00;\r\n01.02.26;10:01:00;") << end;
         QTest::newRow("CR LF, whole") << QByteArray("Datum;Uhrzeit;\r\n01.02.26;10:00:00;\r\n") << QByteArray();
         QTest::newRow("open line beyond 64 KiB") << QByteArray(70 * 1024, 'x') << end;
-        QTest::newRow("empty") << QByteArray() << QByteArray();
+        QTest::newRow("empty: the header first") << QByteArray() << germanHeader + end;
     }
     void existingFilesAreContinued()
     {

@@ -41,6 +41,28 @@ bool isBlankOnly(const QString &name)
     }
     return true;
 }
+
+// The characters no name may hold, whatever it names: control characters (C0, DEL,
+// C1), the invisible and breaking ones above, and half of a surrogate pair. True when
+// `name` holds none.
+bool hasOnlyNameCharacters(const QString &name)
+{
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (isControl(c) || isC1Control(c))
+            return false;
+        char32_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(c, name.at(i + 1));
+            ++i;
+        } else if (c.isSurrogate()) {
+            return false;   // half of a pair: no character a device or a file name could hold
+        }
+        if (isInvisibleOrBreaking(u))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 QString pinRefusal(const QString &pin)
@@ -112,30 +134,27 @@ QString deviceTextRefusal(const QString &text)
 
 QString nameTextRefusal(const QString &name)
 {
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QChar c = name.at(i);
-        if (c == QLatin1Char('$') || isControl(c) || isC1Control(c))
-            return InvalidCharacters;
-        char32_t u = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
-            u = QChar::surrogateToUcs4(c, name.at(i + 1));
-            ++i;
-        } else if (c.isSurrogate()) {
-            return InvalidCharacters;   // half of a pair: no character a device could store
-        }
-        if (isInvisibleOrBreaking(u))
-            return InvalidCharacters;
-    }
+    if (name.contains(QLatin1Char('$')) || !hasOnlyNameCharacters(name))
+        return InvalidCharacters;
+    return QString();
+}
+
+QString fileNameRefusal(const QString &name)
+{
+    if (isBlankOnly(name))
+        return Empty;
+    if (!hasOnlyNameCharacters(name))
+        return InvalidCharacters;
     return QString();
 }
 
 QString deviceNameRefusal(const QString &name, int maxLength)
 {
-    if (isBlankOnly(name))
-        return Empty;
-    if (name == QLatin1String(".") || name.contains(QLatin1String("..")))
-        return InvalidCharacters;
-    if (!nameTextRefusal(name).isEmpty())
+    // the rule of every name the user gives a file, and the "$" of device commands
+    const QString refusal = fileNameRefusal(name);
+    if (!refusal.isEmpty())
+        return refusal;
+    if (name == QLatin1String(".") || name.contains(QLatin1String("..")) || name.contains(QLatin1Char('$')))
         return InvalidCharacters;
     for (const QChar c : name) {
         if (c == QLatin1Char('/') || c == QLatin1Char('\\'))

@@ -6,7 +6,7 @@
 // an accepted value, otherwise the reason code that Orvane::inputRefused carries.
 //
 // Field codes: "pin", "port", "address", "name", "email", "push",
-// "settingsFile", "deviceList". Reason codes: "invalidCharacters", "tooLong",
+// "settingsFile", "deviceList" (a list file, its name included). Reason codes: "invalidCharacters", "tooLong",
 // "outOfRange", "notANumber", "incomplete", "tooLarge", "unreadable", "empty".
 
 #include <QString>
@@ -65,6 +65,13 @@ QString deviceTextRefusal(const QString &text);
 // line or paragraph separator (U+2028, U+2029) and no half of a surrogate pair. A
 // name of blanks only is taken here (a device shows eight blanks for no name).
 QString nameTextRefusal(const QString &name);
+
+// A name the user gives a file of the application's (a device-list file, a device
+// settings file): Empty for a name of nothing or blanks only, InvalidCharacters for a
+// character that nameTextRefusal refuses other than "$" (a control, format or
+// separator character, half of a surrogate pair). What makes a name no single file
+// name of its folder ("/", "\\", "..") is safeChildPath()'s to refuse.
+QString fileNameRefusal(const QString &name);
 
 // A device name: it becomes part of file names (nightly backup, recording) and of
 // device commands, so the characters of nameTextRefusal, no "/" or "\\", not "." and

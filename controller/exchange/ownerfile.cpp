@@ -79,8 +79,14 @@ bool replaceOwnerOnlySettingsFile(const QString &path, const std::function<void(
             return false;
     }
     std::error_code error;
-    std::filesystem::rename(std::filesystem::path(freshPath.toStdU16String()),
-                            std::filesystem::path(path.toStdU16String()), error);
+    try {
+        std::filesystem::rename(std::filesystem::path(freshPath.toStdU16String()),
+                                std::filesystem::path(path.toStdU16String()), error);
+    } catch (const std::exception &) {
+        // a name that makes no path of the system (half of a surrogate pair): nothing is
+        // replaced, the fresh file goes again
+        return false;
+    }
     if (error)
         return false;
     fresh.setAutoRemove(false);

@@ -46,7 +46,9 @@ Result appendLine(const QString &path, const QString &header, const QString &lin
         return Result::Failed;
 
     qint64 size = file.size();
-    bool withHeader = !existed;
+    // An empty file has no header yet (a full disk leaves device files behind empty):
+    // it gets one, as a new file does.
+    bool withHeader = !existed || size == 0;
     if (leftover.from >= 0) {
         // Part of a line of ours is still there: away with it, but only while the file
         // ends where it ended. A file written to or cut since is someone else's now.

@@ -17,7 +17,7 @@ class QFile;
 namespace recordingfile {
 
 enum class Result {
-    Written,         // the line (and, for a new file, the header before it) is in the file
+    Written,         // the line (and, for a new or empty file, the header before it) is in the file
     FolderMissing,   // the folder of the file is gone (nothing written)
     Failed           // the file could not be opened or written (nothing of the line left)
 };
@@ -44,9 +44,9 @@ struct Leftover
     bool withHeader = false;
 };
 
-// Appends `line` and a line end to the file at `path`. A file that does not exist is
-// created with `header` and a line end first (no header line for an empty header).
-// A file that exists is continued as it is: no byte of it is changed; a last line
+// Appends `line` and a line end to the file at `path`. A file that does not exist, or
+// one that is empty, gets `header` and a line end first (no header line for an empty
+// header). A file that exists is continued as it is: no byte of it is changed; a last line
 // without its line end (none of "\n" or "\r" at the end) gets one before the new
 // line. The only bytes ever removed are those of `leftover`, the recording's own,
 // and only while the file still ends where they ended; a file changed since is

@@ -189,11 +189,15 @@ public slots:
     // The export of the list name popup with its result: the current list is written
     // afresh into the list file of `SettingsName` (an existing file of that name, in any
     // case, is replaced as a whole); the polling goes on as it was. False when the name
-    // is refused or the file cannot be written (an existing file then stays as it was).
+    // is refused or the file cannot be written (an existing file then stays as it was);
+    // a name fileNameRefusal refuses is also told through inputRefused ("deviceList").
     bool exportListFile(QString SettingsName);
     // True when the list folder holds a list file of `listName` (its name compared
     // without regard to case, as the export and the new list find it).
     bool listFileExists(QString listName);
+    // Starts a new, empty list of that name and writes its list file; a name
+    // fileNameRefusal refuses changes nothing and is told through inputRefused
+    // ("deviceList").
     void createNewSetting(QString SettingsName, QString DateiEndung);
     void importSetting(QString SettingsName);
     void getSteuerungenFileList();
@@ -604,6 +608,7 @@ public slots:
     void importDeviceSetting(QString SettingsName);
     // The export of the shown device with its result: false when nothing was written
     // (no name, a name that is no file name, a folder or file that cannot be written).
+    // A name fileNameRefusal refuses is also told through inputRefused ("settingsFile").
     bool exportDeviceSettingFile(QString SettingsName, QString DateiEndung);
     // The import of the settings file screen: importDeviceSetting, then the number of
     // writes it queued for the device, each of which the device acknowledges (0: a file
@@ -688,6 +693,11 @@ public slots:
     // Why `name` cannot be a device name (a reason code of inputRefused: it must
     // make a file name and go into device commands), or an empty text.
     QString deviceNameRefusal(QString name);
+    // Why `name` cannot name a list file or a device settings file the user names (a
+    // reason code of inputRefused: "empty", "invalidCharacters" for a control, format or
+    // separator character), or an empty text. The list popups and the settings file
+    // screen ask it before they write; the writing slots refuse such a name as well.
+    QString fileNameRefusal(QString name);
 private:
     // Emits inputRefused and writes a debug line naming `what`, field and reason
     // (never the refused value itself).

@@ -17,6 +17,7 @@
 
 #include "devicelistfile.h"
 #include "deviceliststore.h"
+#include "inputcheck.h"
 #include "overviewrow.h"
 
 namespace {
@@ -302,6 +303,13 @@ void Orvane::exportSetting(QString SettingsName)
 
 bool Orvane::exportListFile(QString SettingsName)
 {
+    // A name of nothing but blanks, or one with a character that shows nothing or
+    // breaks the line, names no list file.
+    const QString refusal = inputcheck::fileNameRefusal(SettingsName);
+    if (!refusal.isEmpty()) {
+        refuseInput("exportListFile", QStringLiteral("deviceList"), refusal);
+        return false;
+    }
     // The polling mode stays: every enabled device is read on as before.
     checkSettingsExist();
     return d->listStore->exportListFile(*d->orvaneAppStore, SettingsName);
@@ -315,6 +323,11 @@ bool Orvane::listFileExists(QString listName)
 void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
 {
     qCDebug(lcStore) << "Speichere Einstellungen Neue Liste: " << SettingsName;
+    const QString refusal = inputcheck::fileNameRefusal(SettingsName);
+    if (!refusal.isEmpty()) {
+        refuseInput("createNewSetting", QStringLiteral("deviceList"), refusal);
+        return;
+    }
     const QString path = deviceListFilePath(SettingsName, DateiEndung);
     if (path.isEmpty()) {
         qCDebug(lcStore) << "List name refused, no new list created:" << SettingsName;

@@ -37,8 +37,15 @@ bool Orvane::exportSettingsOfDevice(int deviceIndex, const QString &settingsName
         qCDebug(lcExchange) << "Einstellungen: Geraet ausserhalb der Liste" << deviceIndex;
         return false;
     }
+    // The name the user gave: one of nothing but blanks, or with a character that shows
+    // nothing or breaks the line, names no file.
+    const QString refusal = inputcheck::fileNameRefusal(settingsName);
+    if (!refusal.isEmpty()) {
+        refuseInput("exportSettingsOfDevice", QStringLiteral("settingsFile"), refusal);
+        return false;
+    }
     const QString folder = deviceSettingsFolder();
-    const QString path = settingsName.isEmpty() ? QString() : safeChildPath(folder, settingsName + extension);
+    const QString path = safeChildPath(folder, settingsName + extension);
     if (path.isEmpty()) {
         qCDebug(lcExchange) << "Einstellungen: ungueltiger Dateiname" << settingsName + extension;
         return false;

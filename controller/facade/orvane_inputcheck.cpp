@@ -16,3 +16,8 @@ QString Orvane::deviceNameRefusal(QString name)
 {
     return inputcheck::deviceNameRefusal(name);
 }
+
+QString Orvane::fileNameRefusal(QString name)
+{
+    return inputcheck::fileNameRefusal(name);
+}

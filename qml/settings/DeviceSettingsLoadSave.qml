@@ -105,7 +105,7 @@ ShellScreen {
     function exportOk() {
         nameField.selectAll()
         var name = nameField.text
-        var refusal = Rules.nameRefusal(name)
+        var refusal = Rules.nameRefusal(name, orvaneLib.fileNameRefusal(name))
         if (refusal !== "") {
             exportMessage = AppStyle.text(AppStyle[Rules.exportMessageKey(refusal)])
             return

@@ -69,9 +69,12 @@ function percentText(percent) {
 var forbidden = "/\\:*?\"<>|"
 
 // Why an export name is refused: "" (none), "empty" (nothing but blanks), "dots" ("." or
-// "..", which name folders) or "invalid" (a character no file name may hold, a control
-// character).
-function nameRefusal(name) {
+// "..", which name folders), "invalid" (a character no file name may hold, a control
+// character) or "invisible". `controllerRefusal` is the controller's verdict on the name
+// (its fileNameRefusal: the name rule of device names, "" when it takes it): a name
+// with a character that shows nothing, turns the text around or breaks the line is
+// "invisible".
+function nameRefusal(name, controllerRefusal) {
     var s = name === undefined || name === null ? "" : String(name)
     if (s.trim().length === 0)
         return "empty"
@@ -82,7 +85,9 @@ function nameRefusal(name) {
         if (s.charCodeAt(i) < 0x20 || s.charCodeAt(i) === 0x7f || forbidden.indexOf(c) >= 0)
             return "invalid"
     }
-    return ""
+    if (controllerRefusal === undefined || controllerRefusal === null || controllerRefusal === "")
+        return ""
+    return controllerRefusal === "empty" ? "empty" : "invisible"
 }
 
 // Text table key of an export refusal or failure.
@@ -91,6 +96,7 @@ function exportMessageKey(refusal) {
     case "empty": return "str_EinstellungenNameFehlt"
     case "dots": return "str_EinstellungenNamePunkte"
     case "invalid": return "str_EinstellungenNameUngueltig"
+    case "invisible": return "str_NameUnsichtbareZeichen"
     case "failed": return "str_EinstellungenExportFehlgeschlagen"
     default: return ""
     }

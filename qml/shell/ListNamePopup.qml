@@ -69,7 +69,7 @@ Popup {
     function accept() {
         selectName()
         var t = nameText
-        var refusal = Rules.nameRefusal(t)
+        var refusal = Rules.nameRefusal(t, orvaneLib.fileNameRefusal(t))
         if (refusal !== "") {
             message = AppStyle.text(AppStyle[refusal])
             return false

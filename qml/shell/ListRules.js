@@ -12,13 +12,18 @@ function listNameOf(fileName) {
 
 // Why `name` cannot name a list file in the list folder, as a text key of the style
 // library, or "" when it can. The name becomes name + ".ini" inside the list folder:
-// it must be a single file name there.
-function nameRefusal(name) {
+// it must be a single file name there. `controllerRefusal` is the controller's verdict
+// on the name (its fileNameRefusal: the name rule of device names, "" when it takes
+// it): a name with a character that shows nothing, turns the text around or breaks
+// the line is refused with the reason the device form gives.
+function nameRefusal(name, controllerRefusal) {
     switch (fileNameProblem(name)) {
     case "empty": return "str_ListenNameLeer"
     case "invalid": return "str_ListenNameUngueltig"
-    default: return ""
     }
+    if (controllerRefusal === undefined || controllerRefusal === null || controllerRefusal === "")
+        return ""
+    return controllerRefusal === "empty" ? "str_ListenNameLeer" : "str_NameUnsichtbareZeichen"
 }
 
 // Whether `name` can be one file name inside a chosen folder: "" (it can), "empty"

@@ -16,6 +16,13 @@ TestCase {
 
     TestShell { id: testShell }
 
+    // puts a text on the clipboard, as a text copied elsewhere (a single-line field:
+    // a line separator stays one)
+    TextInput {
+        id: clipboardSource
+        visible: false
+    }
+
     property var shell: null
     property var lib: null
     property string folder: ""
@@ -316,6 +323,59 @@ TestCase {
         compare(shell.shellItems.appSettings.listName, "Keep")
         compare(shell.neueListeErstellen, 0)
         verify(!simHarness.fileExists(folder + ".ini"))
+    }
+
+    // Pastes `text` into `field` in place of what it held, as a name copied elsewhere
+    // (the characters in question cannot be typed on a keyboard).
+    function pasteInto(field, text) {
+        clipboardSource.text = text
+        clipboardSource.selectAll()
+        clipboardSource.copy()
+        mouseClick(field)
+        tryCompare(field, "activeFocus", true)
+        keySequence(StandardKey.SelectAll)
+        keySequence(StandardKey.Paste)
+    }
+
+    // A name with a character that shows nothing, turns the text around or breaks the
+    // line, pasted into the name prompt of the list export or of "Create new list": OK
+    // says why, the prompt stays open with the name, and no list file is written; the
+    // list keeps its name and its devices.
+    function test_invisibleCharactersNameNoList_data() {
+        return [
+            { tag: "export, right-to-left override", newList: false, name: "Koi\u202Egpj.exe" },
+            { tag: "export, line separator", newList: false, name: "Ko\u2028i" },
+            { tag: "export, zero-width space", newList: false, name: "Gar\u200Bden" },
+            { tag: "new list, leading byte-order mark", newList: true, name: "\uFEFFGarden" },
+            { tag: "new list, zero-width space", newList: true, name: "Gar\u200Bden" },
+            { tag: "new list, right-to-left override", newList: true, name: "Koi\u202Egpj.exe" }
+        ]
+    }
+    function test_invisibleCharactersNameNoList(data) {
+        testShell.addSimDevices(simHarness.start(1))
+        shell.shellItems.appSettings.listName = "Keep"
+        var before = simHarness.fileNames(folder)
+        if (data.newList) {
+            openFromSettings("importButton")
+            tapText(importPopup().contentItem, AppStyle.str_NeueListe[0])
+        } else {
+            openFromSettings("exportButton")
+        }
+        var namePopup = shell.shellItems.exportPopup
+        tryCompare(namePopup, "opened", true)
+        compare(shell.neueListeErstellen, data.newList ? 1 : 0)
+        pasteInto(nameField(), data.name)
+        compare(nameField().text, data.name)
+        tapText(namePopup.contentItem, AppStyle.str_Ok[0])
+        compare(namePopup.opened, true)
+        verify(Taps.itemWithText(namePopup.contentItem, AppStyle.str_NameUnsichtbareZeichen[0]) !== null,
+               "the refusal is shown")
+        compare(nameField().text, data.name)
+        compare(simHarness.fileNames(folder), before)
+        compare(shell.shellItems.appSettings.listName, "Keep")
+        compare(testShell.savedDeviceNames(), ["Sim 1"])
+        tapText(namePopup.contentItem, AppStyle.str_Abbrechen[0])
+        tryCompare(namePopup, "visible", false)
     }
 
     // Taps the shown item of `root` that reads `text`, as a finger does.

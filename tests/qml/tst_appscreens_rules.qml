@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import orvane.lib 1.0
 import "qrc:/AppStyle.js" as AppStyle
 import "qrc:/shell/AppSettingsRules.js" as SettingsRules
 import "qrc:/shell/InfoWindowRules.js" as InfoRules
@@ -172,13 +173,30 @@ TestCase {
             { tag: "backslash", name: "a\\b", key: "str_ListenNameUngueltig" },
             { tag: "line feed", name: "a\nb", key: "str_ListenNameUngueltig" },
             { tag: "delete", name: "a\u007Fb", key: "str_ListenNameUngueltig" },
-            { tag: "C1 control", name: "a\u0085b", key: "str_ListenNameUngueltig" }
+            { tag: "C1 control", name: "a\u0085b", key: "str_ListenNameUngueltig" },
+            // the controller's name rule: a name that shows nothing of a character, is
+            // turned around or broken by one, names no list
+            { tag: "dollar", name: "Koi $2", key: "" },
+            { tag: "emoji", name: "Koi \uD83D\uDC1F", key: "" },
+            { tag: "no-break spaces only", name: "\u00A0\u00A0", key: "str_ListenNameLeer" },
+            { tag: "right-to-left override", name: "Koi\u202Egpj.exe", key: "str_NameUnsichtbareZeichen" },
+            { tag: "line separator", name: "Ko\u2028i", key: "str_NameUnsichtbareZeichen" },
+            { tag: "leading byte-order mark", name: "\uFEFFGarden", key: "str_NameUnsichtbareZeichen" },
+            { tag: "zero-width space inside", name: "Gar\u200Bden", key: "str_NameUnsichtbareZeichen" },
+            { tag: "zero-width space only", name: "\u200B", key: "str_NameUnsichtbareZeichen" },
+            { tag: "half a surrogate pair", name: "Koi\uD83D", key: "str_NameUnsichtbareZeichen" }
         ]
     }
 
+    // The popup's check: the rule's own and the controller's verdict on the name.
     function test_nameRefusal(data) {
-        compare(ListRules.nameRefusal(data.name), data.key)
+        var verdict = data.name === undefined ? "" : controller.fileNameRefusal(data.name)
+        compare(ListRules.nameRefusal(data.name, verdict), data.key)
         if (data.key !== "")
             compare(AppStyle[data.key].length, 6)
+    }
+
+    Orvane {
+        id: controller
     }
 }

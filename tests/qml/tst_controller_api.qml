@@ -27,6 +27,7 @@ TestCase {
         "enableDisableDevice",
         "exportDeviceSetting",
         "exportSetting",
+        "fileNameRefusal",
         "getAktorInfos",
         "getAlarmHistory",
         "getAndroidConnectedWlanName",

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import orvane.lib 1.0
 import OrvaneQmlEnums 1.0
 import "qrc:/settings/SettingsFileRules.js" as FileRules
 import "qrc:/setup/WlanRules.js" as WlanRules
@@ -73,12 +74,22 @@ TestCase {
             { tag: "newline", name: "a\nb", refusal: "invalid" },
             { tag: "dot", name: ".", refusal: "dots" },
             { tag: "dot dot", name: "..", refusal: "dots" },
-            { tag: "three dots", name: "...", refusal: "" }
+            { tag: "three dots", name: "...", refusal: "" },
+            // the controller's name rule, as for device and list names
+            { tag: "dollar", name: "Koi $2", refusal: "" },
+            { tag: "no-break spaces only", name: "\u00A0\u00A0", refusal: "empty" },
+            { tag: "right-to-left override", name: "bk\u202Egpj", refusal: "invisible" },
+            { tag: "paragraph separator", name: "b\u2029k", refusal: "invisible" },
+            { tag: "leading byte-order mark", name: "\uFEFFbk", refusal: "invisible" },
+            { tag: "zero-width space", name: "b\u200Bk", refusal: "invisible" },
+            { tag: "half a surrogate pair", name: "bk\uDC1F", refusal: "invisible" }
         ]
     }
 
+    // The export's check: the rule's own and the controller's verdict on the name.
     function test_nameRefusal(data) {
-        compare(FileRules.nameRefusal(data.name), data.refusal)
+        var verdict = data.name === undefined ? "" : controller.fileNameRefusal(data.name)
+        compare(FileRules.nameRefusal(data.name, verdict), data.refusal)
         var key = FileRules.exportMessageKey(data.refusal)
         if (data.refusal === "")
             compare(key, "")
@@ -88,6 +99,7 @@ TestCase {
 
     function test_messages() {
         compare(FileRules.exportMessageKey("failed"), "str_EinstellungenExportFehlgeschlagen")
+        compare(FileRules.exportMessageKey("invisible"), "str_NameUnsichtbareZeichen")
         compare(FileRules.importRefusalKey("settingsFile", "incomplete"), "str_EinstellungenImportAbgelehnt")
         compare(FileRules.importRefusalKey("settingsFile", "unreadable"), "str_EinstellungenDateiFehlt")
         compare(FileRules.importRefusalKey("settingsFile", "tooLarge"), "str_EinstellungenDateiZuGross")
@@ -277,5 +289,9 @@ TestCase {
         compare(WlanRules.authItems, ["Open / Without Auth.", "WEP", "WPA / WPA2 Personal"])
         compare(WlanRules.dnsItems, ["DHCP On", "DHCP Off"])
         compare(WlanRules.maxLength, 64)
+    }
+
+    Orvane {
+        id: controller
     }
 }

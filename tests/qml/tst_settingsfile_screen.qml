@@ -267,7 +267,11 @@ TestCase {
             { tag: "blanks", name: "   ", key: "str_EinstellungenNameFehlt" },
             { tag: "slash", name: "a/b", key: "str_EinstellungenNameUngueltig" },
             { tag: "parent", name: "..", key: "str_EinstellungenNamePunkte" },
-            { tag: "colon", name: "c:x", key: "str_EinstellungenNameUngueltig" }
+            { tag: "colon", name: "c:x", key: "str_EinstellungenNameUngueltig" },
+            { tag: "right-to-left override", name: "bk\u202Egpj", key: "str_NameUnsichtbareZeichen" },
+            { tag: "line separator", name: "b\u2028k", key: "str_NameUnsichtbareZeichen" },
+            { tag: "leading byte-order mark", name: "\uFEFFbk", key: "str_NameUnsichtbareZeichen" },
+            { tag: "zero-width space", name: "b\u200Bk", key: "str_NameUnsichtbareZeichen" }
         ]
     }
 
