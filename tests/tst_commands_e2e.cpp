@@ -77,6 +77,7 @@ private slots:
     void requestDuringWriteDoesNotResendTheWrite();
     void deviceNameWrittenWhileJobRuns();
     void pauseAllFeedersReachesEveryFeederDevice();
+    void pauseAllFeedersSaysHowEachDeviceAnswered();
     void listExportKeepsPollingEveryDevice();
     void strayAcknowledgementConfirmsNoWrite();
 
@@ -215,6 +216,45 @@ void TestCommandsE2E::pauseAllFeedersReachesEveryFeederDevice()
              qPrintable(names.join(QLatin1Char(','))));
     QVERIFY(!names.contains(QStringLiteral("dev1")));
     QVERIFY(!A::screen(*o).stopReadAll);
+}
+
+// Three feeder devices: the first confirms the pause ("$OK$"), the second refuses it
+// ("$ER$"), the third has stopped answering. Each is named with its own answer, once.
+void TestCommandsE2E::pauseAllFeedersSaysHowEachDeviceAnswered()
+{
+    DeviceSimulatorGroup group;
+    QVERIFY(group.start(3));
+    for (int i = 0; i < 3; ++i)
+        group.device(i)->model().setReg(128 + 32 * 1, 5);  // a feeder on output 2
+    showDevice(*o, group.devices(), 0);
+    A::screen(*o).stopReadAll = false;
+    o->resetDeviceState();
+    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o) && ts::record(*o, 2).aktorSettings1[1] == 5u, kWait);
+
+    // the pause of output 2 for 600 s: action 17, slot 1 above the seconds
+    group.device(1)->setCannedReply("$do$17\r", "$ER$");
+    group.device(2)->setFaultMode(DeviceSimulator::NoAnswer);
+    QSignalSpy results(o, SIGNAL(feederPauseResult(QString,QString)));
+    QVERIFY(results.isValid());
+    QSignalSpy done(o, &Orvane::alleFeederPausiertSignal);
+    A::screen(*o).sensorSlot = 1;
+    o->on_AlleFeederAusFuer_pushButton_clicked(QStringLiteral("600"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(results.size() >= 3, 4 * kWait);
+    QVERIFY(done.size() >= 1);
+    QMap<QString, QString> outcome;
+    for (const QList<QVariant> &args : qAsConst(results)) {
+        QVERIFY2(!outcome.contains(args.at(0).toString()), qPrintable(args.at(0).toString()));
+        outcome.insert(args.at(0).toString(), args.at(1).toString());
+    }
+    QCOMPARE(outcome, (QMap<QString, QString>{ { "dev0", "confirmed" }, { "dev1", "refused" },
+                                               { "dev2", "notAnswered" } }));
+    // the refusing and the silent device received the pause; only the first carried it out
+    const QByteArray pause = "$do$17\r$pl$" + QByteArray::number((1 << 24) + 600) + "\r$do$$sc$";
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(group.device(i)->commands().contains(pause), qPrintable(QString::number(i)));
+    QCOMPARE(group.device(0)->actions().size(), 1);
+    QCOMPARE(group.device(1)->actions().size(), 0);
 }
 
 void TestCommandsE2E::listExportKeepsPollingEveryDevice()

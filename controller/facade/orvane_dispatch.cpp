@@ -54,6 +54,10 @@ void Orvane::dispatchReply(const QByteArray &reply)
     // The device answers (also with a PIN error): it is polled in every cycle again.
     d->scheduler.noteDeviceAnswered(device);
 
+    const int answeredIndex = d->scheduler.indexOfCommand(answered);
+    const QByteArray answeredBytes =
+        answeredIndex >= 0 ? d->scheduler.commands().at(answeredIndex).bytes : QByteArray();
+
     const Route route = replyroute::routeReply(reply, d->orvaneWindow);
     switch (route) {
     case Route::PinError:
@@ -118,6 +122,8 @@ void Orvane::dispatchReply(const QByteArray &reply)
     }
     if (d->scheduler.wireChanges() == wireBefore)
         d->scheduler.clearOnWire();
+    // "$ROOK$" (a read-only PIN) acknowledges a command the device did not carry out.
+    noteFeederPauseAnswer(device, answeredBytes, route == Route::Acknowledged && !reply.endsWith("$ROOK$"));
 
     if (generation != d->scheduler.generation() || !d->scheduler.busy()) {
         qCDebug(lcPolling) << "The job ended while its reply was handled; queue left as it is";
@@ -128,9 +134,9 @@ void Orvane::dispatchReply(const QByteArray &reply)
     // have been emptied while its request was on the wire). The queue counts as
     // emptied when this device has no further command (commands of other devices
     // wait for their own jobs).
-    const int answeredIndex = d->scheduler.indexOfCommand(answered);
-    if (answeredIndex >= 0) {
-        d->scheduler.removeCommandAt(answeredIndex);
+    const int answeredNow = d->scheduler.indexOfCommand(answered);
+    if (answeredNow >= 0) {
+        d->scheduler.removeCommandAt(answeredNow);
         if (d->scheduler.firstCommandFor(device) < 0)
             emit cmdBufferEmpty();
     }
