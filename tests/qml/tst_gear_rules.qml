@@ -197,6 +197,10 @@ TestCase {
                                                         "silent C"], settled: true,
               text: "Feeder pause sent to 1 device(s).\n"
                     + "No answer from: A, C. Please check on the device whether the pause applies there." },
+            // a device that did not answer is named and asked again at once: its last answer counts
+            { tag: "asked again after a silence", steps: ["name A", "silent A", "name A", "ok A", "name B", "end",
+                                                          "ok B"], settled: true,
+              text: "Feeder pause sent to 2 device(s)." },
             { tag: "the last answer still out", steps: ["name A", "ok A", "name B", "end"], settled: false },
             { tag: "answers before the end", steps: ["name A", "ok A"], settled: false },
             // the first device is named again when its command goes out, after the end
