@@ -54,9 +54,8 @@ void Orvane::dispatchReply(const QByteArray &reply)
     // The device answers (also with a PIN error): it is polled in every cycle again.
     d->scheduler.noteDeviceAnswered(device);
 
-    const int answeredIndex = d->scheduler.indexOfCommand(answered);
-    const QByteArray answeredBytes =
-        answeredIndex >= 0 ? d->scheduler.commands().at(answeredIndex).bytes : QByteArray();
+    const int onWire = d->scheduler.indexOfCommand(answered);
+    const QByteArray answeredBytes = onWire >= 0 ? d->scheduler.commands().at(onWire).bytes : QByteArray();
 
     const Route route = replyroute::routeReply(reply, d->orvaneWindow);
     switch (route) {
@@ -134,9 +133,9 @@ void Orvane::dispatchReply(const QByteArray &reply)
     // have been emptied while its request was on the wire). The queue counts as
     // emptied when this device has no further command (commands of other devices
     // wait for their own jobs).
-    const int answeredNow = d->scheduler.indexOfCommand(answered);
-    if (answeredNow >= 0) {
-        d->scheduler.removeCommandAt(answeredNow);
+    const int answeredIndex = d->scheduler.indexOfCommand(answered);
+    if (answeredIndex >= 0) {
+        d->scheduler.removeCommandAt(answeredIndex);
         if (d->scheduler.firstCommandFor(device) < 0)
             emit cmdBufferEmpty();
     }
