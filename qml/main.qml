@@ -209,6 +209,7 @@ ApplicationWindow {
     readonly property Popup appSettingsPopup: gearMenu.appSettingsPopup
     readonly property Popup pausenzeitPausierenPopup: gearMenu.pausenzeitPausierenPopup
     readonly property Popup alleFeederPausierenPopup: gearMenu.alleFeederPausierenPopup
+    readonly property bool pausePopupsOpen: gearMenu.pausePopupsOpen
 
     // The shell's popups (shell/ShellPopups.qml) are made when one is first needed: the
     // start screen shows without them.

@@ -77,6 +77,7 @@ private slots:
     void requestDuringWriteDoesNotResendTheWrite();
     void deviceNameWrittenWhileJobRuns();
     void pauseAllFeedersReachesEveryFeederDevice();
+    void pauseAllFeedersSaysHowEachDeviceAnswered();
     void listExportKeepsPollingEveryDevice();
     void strayAcknowledgementConfirmsNoWrite();
 
@@ -215,6 +216,59 @@ void TestCommandsE2E::pauseAllFeedersReachesEveryFeederDevice()
              qPrintable(names.join(QLatin1Char(','))));
     QVERIFY(!names.contains(QStringLiteral("dev1")));
     QVERIFY(!A::screen(*o).stopReadAll);
+}
+
+// Four feeder devices: the first confirms the pause ("$OK$"), the second refuses it
+// ("$ER$"), the third has stopped answering, the fourth is saved with its read-only PIN
+// and acknowledges without carrying it out ("$ROOK$"). Each is named with its answer
+// (the silent one once per attempt: it is tried again at once after its time-out).
+void TestCommandsE2E::pauseAllFeedersSaysHowEachDeviceAnswered()
+{
+    DeviceSimulatorGroup group;
+    QVERIFY(group.start(4));
+    for (int i = 0; i < 4; ++i)
+        group.device(i)->model().setReg(128 + 32 * 1, 5);  // a feeder on output 2
+    group.device(3)->model().readOnlyPin = "5678";
+    showDevice(*o, group.devices(), 0);
+    ts::devices(*o)[3].pin = QStringLiteral("5678");
+    A::screen(*o).stopReadAll = false;
+    o->resetDeviceState();
+    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o) && ts::record(*o, 2).aktorSettings1[1] == 5u
+                                 && ts::record(*o, 3).aktorSettings1[1] == 5u,
+                             kWait);
+
+    // the pause of output 2 for 600 s: action 17, slot 1 above the seconds
+    group.device(1)->setCannedReply("$do$17\r", "$ER$");
+    group.device(2)->setFaultMode(DeviceSimulator::NoAnswer);
+    QSignalSpy results(o, SIGNAL(feederPauseResult(QString,QString)));
+    QVERIFY(results.isValid());
+    QSignalSpy done(o, &Orvane::alleFeederPausiertSignal);
+    A::screen(*o).sensorSlot = 1;
+    o->on_AlleFeederAusFuer_pushButton_clicked(QStringLiteral("600"));
+
+    const auto answeredBy = [&results](const QString &name) {
+        for (const QList<QVariant> &args : qAsConst(results))
+            if (args.at(0).toString() == name)
+                return true;
+        return false;
+    };
+    // the devices are asked in list order
+    QTRY_VERIFY_WITH_TIMEOUT(answeredBy(QStringLiteral("dev3")), 4 * kWait);
+    QVERIFY(done.size() >= 1);
+    QMap<QString, QString> outcome;
+    for (const QList<QVariant> &args : qAsConst(results)) {
+        const QString name = args.at(0).toString();
+        QVERIFY2(!outcome.contains(name) || name == QLatin1String("dev2"), qPrintable(name));
+        outcome.insert(name, args.at(1).toString());
+    }
+    QCOMPARE(outcome, (QMap<QString, QString>{ { "dev0", "confirmed" }, { "dev1", "refused" },
+                                               { "dev2", "notAnswered" }, { "dev3", "refused" } }));
+    // every device received the pause; the refusing one did not take it up
+    const QByteArray pause = "$do$17\r$pl$" + QByteArray::number((1 << 24) + 600) + "\r$do$$sc$";
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(group.device(i)->commands().contains(pause), qPrintable(QString::number(i)));
+    QCOMPARE(group.device(0)->actions().size(), 1);
+    QCOMPARE(group.device(1)->actions().size(), 0);
 }
 
 void TestCommandsE2E::listExportKeepsPollingEveryDevice()

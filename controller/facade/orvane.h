@@ -508,6 +508,12 @@ private:
     // Announces the next feeder device from `from` (feederXwirdpausiertSignal,
     // alleFeederPausiertSignal when none follows); its index or -1.
     int announceFeederDevice(int from, bool &furtherFollows);
+    // The answer of `device` to `command` (the reply's route said whether it confirmed):
+    // feederPauseResult when it is the pause of all feeders awaited from that device.
+    void noteFeederPauseAnswer(int device, const QByteArray &command, bool confirmed);
+    // The commands of the device `name` were dropped unanswered: feederPauseResult when
+    // its pause of all feeders was among them.
+    void noteFeederPauseDropped(const QString &name);
     // <<< actions
 
     // >>> statereply: state and extra-state replies (orvane_statereply.cpp)

@@ -257,7 +257,10 @@ int Orvane::announceFeederDevice(int from, bool &furtherFollows)
         emit alleFeederPausiertSignal();
         return -1;
     }
-    emit feederXwirdpausiertSignal(d->deviceSlots.at(found).entry.name);
+    const QString &name = d->deviceSlots.at(found).entry.name;
+    if (!d->feederPauseAwaited.contains(name))
+        d->feederPauseAwaited.append(name);
+    emit feederXwirdpausiertSignal(name);
     furtherFollows = nextFeederDevice(found + 1) >= 0;
     if (!furtherFollows)
         emit alleFeederPausiertSignal();
@@ -280,6 +283,7 @@ void Orvane::startAllFeedersPause(const char *what, int code, int value)
     if (slot < 0)
         return;
     startReadAllDevices();
+    d->feederPauseAwaited.clear();
 
     // While a job runs the cursor belongs to that job (its reply is stored
     // under it), so the search then leaves the cursor alone.
@@ -315,9 +319,26 @@ void Orvane::on_AlleFeederAusFuerStunden_pushButton_clicked(int Dauer)
                          E::WlanDoActionEnum_FeederAusFuerStunden, Dauer);
 }
 
+void Orvane::noteFeederPauseAnswer(int device, const QByteArray &command, bool confirmed)
+{
+    if (command.isEmpty() || command != d->pendingFeederCmd || !indexesSavedDevice(device))
+        return;
+    const QString name = d->deviceSlots.at(device).entry.name;
+    if (!d->feederPauseAwaited.removeOne(name))
+        return;
+    emit feederPauseResult(name, confirmed ? QStringLiteral("confirmed") : QStringLiteral("refused"));
+}
+
+void Orvane::noteFeederPauseDropped(const QString &name)
+{
+    if (d->feederPauseAwaited.removeOne(name))
+        emit feederPauseResult(name, QStringLiteral("notAnswered"));
+}
+
 void Orvane::on_StopAlleFeederAus_pushButton_clicked()
 {
     d->feederPausePending = false;
+    d->feederPauseAwaited.clear();
     d->stopReadAll = false;
     if (d->scheduler.busy()) {
         d->selectedDeviceIndex = 0;

@@ -60,6 +60,9 @@ Orvane::Orvane(QObject *parent)
     // The worker ends with its thread: deleted inside that thread once its event loop
     // has stopped (its socket goes with it).
     connect(d->workerThread, &QThread::finished, d->tcpWorker, &QObject::deleteLater);
+    // A pause of all feeders dropped unanswered is that device's answer to the run.
+    connect(this, &Orvane::commandNotDelivered, this,
+            [this](const QString &name, const QString &) { noteFeederPauseDropped(name); });
 
     // 5.
     d->workerThread->start(QThread::InheritPriority);

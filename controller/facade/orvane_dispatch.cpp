@@ -54,6 +54,9 @@ void Orvane::dispatchReply(const QByteArray &reply)
     // The device answers (also with a PIN error): it is polled in every cycle again.
     d->scheduler.noteDeviceAnswered(device);
 
+    const int onWire = d->scheduler.indexOfCommand(answered);
+    const QByteArray answeredBytes = onWire >= 0 ? d->scheduler.commands().at(onWire).bytes : QByteArray();
+
     const Route route = replyroute::routeReply(reply, d->orvaneWindow);
     switch (route) {
     case Route::PinError:
@@ -118,6 +121,8 @@ void Orvane::dispatchReply(const QByteArray &reply)
     }
     if (d->scheduler.wireChanges() == wireBefore)
         d->scheduler.clearOnWire();
+    // "$ROOK$" (a read-only PIN) acknowledges a command the device did not carry out.
+    noteFeederPauseAnswer(device, answeredBytes, route == Route::Acknowledged && !reply.endsWith("$ROOK$"));
 
     if (generation != d->scheduler.generation() || !d->scheduler.busy()) {
         qCDebug(lcPolling) << "The job ended while its reply was handled; queue left as it is";

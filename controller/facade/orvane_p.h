@@ -85,6 +85,8 @@ struct Orvane::Private
     bool appInactive = false;
     bool readAgainAfterReply = false;
     bool feederPausePending = false;
+    // The devices of the pause of all feeders whose answer to the pause is still awaited.
+    QStringList feederPauseAwaited;
     int sensorSteckplatzToRead = 0;
     int sensorReadDauer = 0;
     int sensorReadEinheit = 0;

@@ -152,6 +152,14 @@ signals:
     // actions: device actions (orvane_actions.cpp)
     void feederXwirdpausiertSignal(QString steuerungsName);
     void alleFeederPausiertSignal();
+    // How a device named by feederXwirdpausiertSignal answered the pause of all feeders:
+    // "confirmed" ("$OK$"), "refused" (any other answer, such as "$ER$", "$ROOK$" or a PIN
+    // error) or "notAnswered" (the pause was dropped because the device did not answer;
+    // see commandNotDelivered). Once per pause sent: a device that did not answer is
+    // named and asked once more at once, and then answers again; its last answer counts.
+    // A run ended by the user (on_StopAlleFeederAus_pushButton_clicked) reports no
+    // further answers.
+    void feederPauseResult(QString devicename, QString outcome);
 
     // historyreply: timer-table, sensor-monitor, event and sensor history replies (orvane_historyreply.cpp)
     void emitTimerTableEintrag(int Eintrag, QString EinschaltzeitHH, QString EinschaltzeitMM,

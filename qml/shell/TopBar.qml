@@ -111,7 +111,8 @@ Rectangle {
             Layout.rightMargin: toolBarBorder.height * 0.05
             barHeight: toolBarBorder.height
             windowHeight: mainWindow.height
-            shown: mainWindow.settingsButtonOpacity
+            // away while a pause popup is open: its menu would open over them
+            shown: mainWindow.pausePopupsOpen ? 0 : mainWindow.settingsButtonOpacity
             icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Fota-Buttons/Icon_Einstellungen_512x512.png"
             onClicked: mainWindow.appSettingsPopup.open()
         }

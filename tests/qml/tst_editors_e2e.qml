@@ -218,8 +218,19 @@ TestCase {
     }
 
     // The pause of all feeders for 3 hours reaches the device's feeder output; the run
-    // (one feeder device) ends within the call, and the shell's notice says so.
-    function test_allFeedersPause() {
+    // (one feeder device) ends with the device's answer, and the shell's notice says how
+    // it answered: confirmed, or refused ("$ER$": nothing is reported as sent).
+    function test_allFeedersPause_data() {
+        return [
+            { tag: "confirmed", reply: "", text: "Futterpause an 1 Steuerung(en) gesendet." },
+            { tag: "refused", reply: "$ER$", text: "Keine Steuerung hat die Futterpause bestätigt.\nAbgelehnt von: Sim 1" }
+        ]
+    }
+
+    function test_allFeedersPause(data) {
+        compare(AppStyle.language, 0)
+        if (data.reply !== "")
+            simHarness.setCannedReply(0, "$do$20\r", data.reply)
         var editor = open("EditorTumbler.qml", {
             popUpAktiv: 10, aktuellesFenster: OrvaneEnums.AppWindow_MainWindow,
             radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_AlleFeederAusFuer })
@@ -231,11 +242,9 @@ TestCase {
         picker.setValue(3)
         mouseClick(findChild(editor, "saveButton"))
         var result = shell.shellItems.storeNoticePopup
-        tryCompare(result, "opened", true)
-        // once, although a run of one device reports its end twice
-        compare(result.message, AppStyle.text(AppStyle.str_FeederPauseGesendet).replace("%1", "1"))
-        // action 20 with the current slot (0) above the hours
-        tryVerify(function () { return simHarness.actions(0).indexOf("20:3") >= 0 }, 15000)
+        tryCompare(result, "opened", true, 15000)
+        simHarness.setCannedReply(0, "", "")
+        var said = result.message
         // the notice took over from the editor: the overview shows under it
         tryVerify(function () { return shell.currentScreen.indexOf("DeviceOverview") >= 0 }, 15000)
         shell.closeQMLPopUp()
@@ -244,6 +253,11 @@ TestCase {
         tryCompare(result, "visible", false)
         wait(500)
         shell.controller.stopReadAllDevices("Sim 1")
+        // once, although a run of one device reports its end twice
+        compare(said, data.text)
+        // action 20 with the current slot (0) above the hours
+        verify(hasCommand("$do$20\r$pl$3\r$do$$sc$"))
+        compare(simHarness.actions(0).indexOf("20:3") >= 0, data.reply === "")
     }
 
     // Cancel after a save (before the device answered) returns with refreshDaten 0; the

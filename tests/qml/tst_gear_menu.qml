@@ -207,8 +207,9 @@ TestCase {
         tryCompare(result, "visible", false)
     }
 
-    // The notice follows the controller's run: it names each device and closes at the end,
-    // and the shell's notice says how many devices the pause was sent to.
+    // The notice follows the controller's run: it names each device and closes once the
+    // search has ended and every named device has answered; the shell's notice then says
+    // how many devices confirmed the pause and names the one that refused it.
     function test_allFeedersNotice() {
         var notice = shell.alleFeederPausierenPopup
         shell.aktuellesFenster = OrvaneEnums.AppWindow_MainWindow
@@ -218,14 +219,20 @@ TestCase {
         compare(shell.popUpAktiv, 10)
         compare(shell.busyIndicationMainRunning, false)
         compare(noticeText(), tr("str_Futterautomat") + "\nPond" + tr("str_WirdPausiert"))
+        controller.feederPauseResult("Pond", "confirmed")
         controller.feederXwirdpausiertSignal("Koi")
         compare(noticeText(), tr("str_Futterautomat") + "\nKoi" + tr("str_WirdPausiert"))
         shell.refreshButtonOpacity = 0
         controller.alleFeederPausiertSignal()
+        // Koi's answer is still out
+        verify(notice.visible)
+        compare(shell.popUpAktiv, 10)
+        controller.feederPauseResult("Koi", "refused")
         tryCompare(notice, "visible", false)
         compare(shell.popUpAktiv, 0)
         compare(shell.refreshButtonOpacity, 1)
-        resultSays(tr("str_FeederPauseGesendet").replace("%1", "2"))
+        resultSays(tr("str_FeederPauseGesendet").replace("%1", "1") + "\n"
+                   + tr("str_FeederPauseAbgelehntVon").replace("%1", "Koi"))
     }
 
     // A run that has ended before the notice opens (one feeder device, or none): the
@@ -239,6 +246,7 @@ TestCase {
         controller.alleFeederPausiertSignal()
         controller.feederXwirdpausiertSignal("Pond")
         controller.alleFeederPausiertSignal()
+        controller.feederPauseResult("Pond", "confirmed")
         notice.open()
         tryCompare(notice, "visible", false)
         compare(shell.popUpAktiv, 0)
@@ -253,7 +261,7 @@ TestCase {
     }
 
     // Escape hides the notice without ending the run: the code stays 10, so back still
-    // ends it, and the controller's end still sets 0.
+    // ends it, and the settled run still sets 0.
     function test_allFeedersNoticeEscape() {
         var notice = shell.alleFeederPausierenPopup
         shell.aktuellesFenster = OrvaneEnums.AppWindow_MainWindow
@@ -266,6 +274,8 @@ TestCase {
         tryCompare(notice, "visible", false)
         compare(shell.popUpAktiv, 10)
         controller.alleFeederPausiertSignal()
+        compare(shell.popUpAktiv, 10)
+        controller.feederPauseResult("Pond", "confirmed")
         compare(shell.popUpAktiv, 0)
         resultSays(tr("str_FeederPauseGesendet").replace("%1", "1"))
     }

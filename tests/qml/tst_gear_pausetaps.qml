@@ -8,8 +8,9 @@ import "taps.js" as Taps
 // The pause of all feeders from the overview, driven by taps as a user does, in the real
 // shell with the real controller and two simulated devices that each have a feeder on
 // output 2: the bottom bar's pause-all button held to the end, the pause-length popup
-// (the gear menu does not open over it), the time editor, and the word at the end of the
-// run of how many devices the pause was sent to. The texts are the English ones.
+// and the time editor (the gear is away over both), and the word at the end of the run:
+// how many devices confirmed the pause, and which refused it or did not answer. The
+// texts are the English ones.
 TestCase {
     id: testCase
 
@@ -65,6 +66,8 @@ TestCase {
 
     // Each test starts on the overview with no popup open.
     function init() {
+        if (shell.currentScreen !== "DeviceOverview.qml")
+            mouseClick(shell.shellItems.homeButton)
         shell.closeQMLPopUp()
         shell.popUpAktiv = 0
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
@@ -79,25 +82,47 @@ TestCase {
         mouseRelease(button, button.width / 2, button.height / 2)
     }
 
-    // The gear button does nothing while the pause-length popup is open; Back closes the
-    // popup and the gear opens its menu again.
-    function test_1_gearMenuNotOverPausePopup() {
-        holdPauseAll()
+    // The gear is away while a pause popup is open: not shown and not tappable.
+    function verifyGearAway(what) {
         var gear = shell.shellItems.settingsButton
+        tryCompare(gear, "opacity", 0)
+        verify(!gear.enabled, what + ": the gear takes no tap")
         mouseClick(gear)
-        verify(!shell.appSettingsPopup.visible, "the gear menu stays closed")
-        verify(shell.pausenzeitPausierenPopup.visible)
-        mouseClick(shell.shellItems.backButton)
-        tryCompare(shell.pausenzeitPausierenPopup, "visible", false)
+        verify(!shell.appSettingsPopup.visible, what + ": the gear menu stays closed")
+    }
+
+    // The gear is back: shown, and a tap opens its menu (closed again by Back).
+    function verifyGearBack(what) {
+        var gear = shell.shellItems.settingsButton
+        tryCompare(gear, "opacity", 1)
         mouseClick(gear)
         tryCompare(shell.appSettingsPopup, "opened", true)
         mouseClick(shell.shellItems.backButton)
         tryCompare(shell.appSettingsPopup, "visible", false)
     }
 
-    // The run ends with a notice that says how many devices the pause was sent to; each
-    // device received it.
-    function test_2_pauseAllSaysHowMany() {
+    // The gear is away over the pause-length popup and over the time editor that follows
+    // it; Back from either brings it back.
+    function test_1_gearMenuNotOverPausePopup() {
+        holdPauseAll()
+        verifyGearAway("pause-length popup")
+        verify(shell.pausenzeitPausierenPopup.visible)
+        mouseClick(shell.shellItems.backButton)
+        tryCompare(shell.pausenzeitPausierenPopup, "visible", false)
+        verifyGearBack("after the pause-length popup")
+
+        holdPauseAll()
+        tapText(Gear.rowText(Gear.pauseRows[1], AppStyle, 1))
+        tryCompare(shell, "currentScreen", "TimeEditorTumbler.qml")
+        tryCompare(shell.pausenzeitPausierenPopup, "visible", false)
+        verifyGearAway("time editor")
+        mouseClick(shell.shellItems.backButton)
+        tryCompare(shell, "currentScreen", "DeviceOverview.qml")
+        verifyGearBack("after the time editor")
+    }
+
+    // Starts the pause of all feeders for 2 minutes from the bottom bar.
+    function startPauseForTwoMinutes() {
         // output 2 is the output every device receives
         lib.setSensorSteckplatzToRead(2)
         holdPauseAll()
@@ -109,18 +134,66 @@ TestCase {
         editor.minutes = 2
         editor.seconds = 0
         tapText(editor.einschaltenButton)
+    }
+
+    // The shell's notice, once it says how the run went.
+    function resultNotice() {
         var notice = shell.shellItems.storeNoticePopup
         tryCompare(notice, "opened", true, 120000)
-        compare(notice.message, "Feeder pause sent to 2 device(s).")
+        return notice
+    }
+
+    function closeNotice(notice) {
         verify(Taps.itemInWindow(shell, notice.message) !== null, "the notice shows its text")
-        grabImage(shell.contentItem).save(screenshotDir + "/gear_feeder_pause_result.png")
         tapText("OK")
         tryCompare(notice, "visible", false)
         verify(!shell.alleFeederPausierenPopup.visible)
         compare(shell.popUpAktiv, 0)
+        verifyGearBack("after the run")
+    }
+
+    // The run ends with a notice that says how many devices confirmed the pause; each
+    // device received it.
+    function test_2_pauseAllSaysHowMany() {
+        startPauseForTwoMinutes()
+        var notice = resultNotice()
+        compare(notice.message, "Feeder pause sent to 2 device(s).")
+        grabImage(shell.contentItem).save(screenshotDir + "/gear_feeder_pause_result.png")
+        closeNotice(notice)
         // each device received the pause of output 2 (slot 1): 120 s
         var expected = "17:" + ((1 << 24) | 120)
         tryVerify(function () { return simHarness.actions(0).indexOf(expected) >= 0 }, 60000, "first device paused")
         tryVerify(function () { return simHarness.actions(1).indexOf(expected) >= 0 }, 60000, "second device paused")
+    }
+
+    // The first device refuses the pause ("$ER$"): only the second counts, and the first
+    // is named.
+    function test_3_pauseAllNamesTheRefusal() {
+        simHarness.setCannedReply(0, "$do$17\r", "$ER$")
+        startPauseForTwoMinutes()
+        var notice = resultNotice()
+        simHarness.setCannedReply(0, "", "")
+        compare(notice.message, "Feeder pause sent to 1 device(s).\nRefused by: Sim 1")
+        closeNotice(notice)
+    }
+
+    // The first device refuses, the second does not answer: nothing is reported as sent,
+    // and both are named. While the run waits for the silent device, the gear stays away.
+    function test_4_pauseAllNoneConfirmed() {
+        simHarness.setCannedReply(0, "$do$17\r", "$ER$")
+        simHarness.setFaultMode(1, "NoAnswer")
+        startPauseForTwoMinutes()
+        // the run waits for the silent device's time-out
+        tryVerify(function () { return shell.alleFeederPausierenPopup.visible }, 10000, "the run's notice is shown")
+        verifyGearAway("the run's notice")
+        var notice = resultNotice()
+        simHarness.setCannedReply(0, "", "")
+        simHarness.setFaultMode(1, "None")
+        compare(notice.message, "No device confirmed the feeder pause.\nRefused by: Sim 1\n"
+                + "No answer from: Sim 2. Please check on the device whether the pause applies there.")
+        grabImage(shell.contentItem).save(screenshotDir + "/gear_feeder_pause_none_confirmed.png")
+        verify(simHarness.commands(1).some(function (c) { return c.indexOf("$do$17") === 0 }),
+               "the silent device received the pause")
+        closeNotice(notice)
     }
 }

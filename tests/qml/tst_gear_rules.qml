@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "qrc:/shell/gear/GearRules.js" as Gear
+import "qrc:/shell/gear/FeederPauseRun.js" as Run
 import "qrc:/AppStyle.js" as AppStyle
 
 // The gear menu's rows and actions per screen and the pause-length popup's flows,
@@ -177,5 +178,75 @@ TestCase {
 
     function test_noticeName(data) {
         compare(Gear.noticeName(data.name, data.ends), data.expected)
+    }
+
+    // A pause of all feeders as the controller reports it, step by step: "name" a device
+    // named, "end" the end of the search, "ok"/"er"/"silent" a named device's answer
+    // ("$OK$", "$ER$", none). `settled` after the last step; the text in English.
+    function test_feederPauseRun_data() {
+        return [
+            { tag: "both confirmed", steps: ["name A", "ok A", "name B", "end", "ok B"], settled: true,
+              text: "Feeder pause sent to 2 device(s)." },
+            { tag: "one refused", steps: ["name A", "er A", "name B", "end", "ok B"], settled: true,
+              text: "Feeder pause sent to 1 device(s).\nRefused by: A" },
+            { tag: "refused and silent: none confirmed", steps: ["name A", "er A", "name B", "end", "silent B"],
+              settled: true,
+              text: "No device confirmed the feeder pause.\nRefused by: A\n"
+                    + "No answer from: B. Please check on the device whether the pause applies there." },
+            { tag: "two silent, one confirmed", steps: ["name A", "silent A", "name B", "ok B", "name C", "end",
+                                                        "silent C"], settled: true,
+              text: "Feeder pause sent to 1 device(s).\n"
+                    + "No answer from: A, C. Please check on the device whether the pause applies there." },
+            // a device that did not answer is named and asked again at once: its last answer counts
+            { tag: "asked again after a silence", steps: ["name A", "silent A", "name A", "ok A", "name B", "end",
+                                                          "ok B"], settled: true,
+              text: "Feeder pause sent to 2 device(s)." },
+            { tag: "the last answer still out", steps: ["name A", "ok A", "name B", "end"], settled: false },
+            { tag: "answers before the end", steps: ["name A", "ok A"], settled: false },
+            // the first device is named again when its command goes out, after the end
+            // for a run of one device
+            { tag: "one device named twice", steps: ["name A", "end", "name A", "end", "ok A"], settled: true,
+              text: "Feeder pause sent to 1 device(s)." },
+            { tag: "an answer of a device not named counts nowhere", steps: ["ok X", "name A", "end", "er A"],
+              settled: true, text: "No device confirmed the feeder pause.\nRefused by: A" },
+            { tag: "no feeder", steps: ["end"], settled: true,
+              text: "No enabled device has a feeder: no pause was sent." },
+            { tag: "a name with a replacement pattern", steps: ["name $&1", "end", "er $&1"], settled: true,
+              text: "No device confirmed the feeder pause.\nRefused by: $&1" }
+        ]
+    }
+
+    function test_feederPauseRun(data) {
+        var run = Run.empty()
+        var outcome = { ok: "confirmed", er: "refused", silent: "notAnswered" }
+        for (var i = 0; i < data.steps.length; ++i) {
+            var word = data.steps[i].split(" ")[0]
+            var name = data.steps[i].substring(word.length + 1)
+            var before = JSON.stringify(run)
+            var next = word === "name" ? Run.named(run, name)
+                     : word === "end" ? Run.ended(run) : Run.answered(run, name, outcome[word])
+            compare(JSON.stringify(run), before, "a step leaves the run before it as it was")
+            run = next
+        }
+        compare(Run.settled(run), data.settled)
+        if (data.text !== undefined)
+            compare(Run.resultText(run, AppStyle, 1), data.text)
+    }
+
+    // Every language has the three lines, with the names in them.
+    function test_feederPauseRunLanguages() {
+        var run = Run.ended(Run.empty())
+        run = Run.named(Run.named(Run.named(run, "Koi"), "Teich"), "Bach")
+        run = Run.answered(Run.answered(Run.answered(run, "Koi", "confirmed"), "Teich", "refused"), "Bach", "notAnswered")
+        for (var language = 0; language < 6; ++language) {
+            var lines = Run.resultText(run, AppStyle, language).split("\n")
+            compare(lines.length, 3, "language " + language)
+            verify(lines[0].indexOf("1") >= 0 && lines[1].indexOf("Teich") >= 0 && lines[2].indexOf("Bach") >= 0,
+                   lines.join(" / "))
+            verify(lines.join("").indexOf("%") < 0 && lines.join("").indexOf("str_") < 0)
+        }
+        compare(Run.resultText(run, AppStyle, 0),
+                "Futterpause an 1 Steuerung(en) gesendet.\nAbgelehnt von: Teich\n"
+                + "Keine Antwort von: Bach. Bitte an der Steuerung prüfen, ob die Pause dort gilt.")
     }
 }

@@ -1,16 +1,19 @@
 import QtQuick
 import QtQuick.Controls
 import "GearRules.js" as Gear
+import "FeederPauseRun.js" as Run
 import "../../AppStyle.js" as AppStyle
 import "../../controls"
 import "../BackCodes.js" as BackCode
 
 // Shown while the controller pauses the feeders of one device after another: it names
-// the device being paused and closes when the controller reports the end of the run;
-// the shell's notice then says how many devices the pause was sent to (once a run). The
-// editor that starts the run opens it; by then the controller has usually named the
-// first device already, and for a short list it may have reported the end too (the
-// notice then closes as it opens, with the same word).
+// the device being paused and closes when the run is settled, i.e. the controller has
+// named no further device and every named device has answered the pause or was given
+// up (FeederPauseRun.js); the shell's notice then says how many devices confirmed the
+// pause and names those that refused it or did not answer (once a run). The editor that
+// starts the run opens it; by then the controller has usually named the first device
+// already, and for a short list the run may be settled too (the notice then closes as
+// it opens, with the same word).
 Popup {
     id: notice
 
@@ -22,17 +25,41 @@ Popup {
         // the last device the controller named, and how many run ends came since
         property string lastName: ""
         property int endsSinceName: 0
-        // the devices named in the current run (the first is named again when its
-        // command goes out); true from a run's end to the next name
-        property var namedInRun: []
-        property bool runEnded: true
-        // the devices of the run that ended last; true from the notice's opening until
-        // the word on its run has been given (also while Escape hides it)
-        property int resultCount: 0
+        // the current run (replaced at every step, see FeederPauseRun.js); true from the
+        // moment it is settled until its word has been given or a new run begins
+        property var run: Run.empty()
+        property bool resultReady: false
+        // true from the notice's opening until the word on its run has been given (also
+        // while Escape hides it)
         property bool awaitingResult: false
 
         function show(name) {
             notice.noticeText = Gear.noticeText(name, AppStyle, AppStyle.validLanguage(AppStyle.language))
+        }
+
+        // A step of a new run after a settled one that was never told
+        function beginIfSettled() {
+            if (!resultReady)
+                return
+            resultReady = false
+            run = Run.empty()
+        }
+
+        function step(next) {
+            run = next
+            if (resultReady || !Run.settled(run))
+                return
+            resultReady = true
+            if (notice.visible || awaitingResult)
+                report()
+            else
+                finish()
+        }
+
+        function forget() {
+            run = Run.empty()
+            resultReady = false
+            awaitingResult = false
         }
 
         function finish() {
@@ -42,10 +69,10 @@ Popup {
         }
 
         function report() {
-            awaitingResult = false
+            var text = Run.resultText(run, AppStyle, AppStyle.validLanguage(AppStyle.language))
+            forget()
             finish()
-            mainWindow.shellPopups().showNotice(Gear.resultText(resultCount, AppStyle,
-                                                                AppStyle.validLanguage(AppStyle.language)))
+            mainWindow.shellPopups().showNotice(text)
         }
     }
 
@@ -66,7 +93,7 @@ Popup {
         mainWindow.setBusyIndicationMainRunning(false)
         mainWindow.showScreen("overview")
         mainWindow.popUpAktiv = BackCode.allFeedersPause
-        if (priv.runEnded)
+        if (priv.resultReady)
             priv.report()
         else
             priv.awaitingResult = true
@@ -94,24 +121,19 @@ Popup {
     Connections {
         target: orvaneLib
         function onFeederXwirdpausiertSignal(steuerungsName) {
-            if (priv.runEnded) {
-                priv.runEnded = false
-                priv.namedInRun = []
-            }
-            if (priv.namedInRun.indexOf(steuerungsName) < 0)
-                priv.namedInRun = [...priv.namedInRun, steuerungsName]
+            priv.beginIfSettled()
             priv.lastName = steuerungsName
             priv.endsSinceName = 0
             priv.show(steuerungsName)
+            priv.step(Run.named(priv.run, steuerungsName))
         }
         function onAlleFeederPausiertSignal() {
+            priv.beginIfSettled()
             priv.endsSinceName += 1
-            priv.resultCount = priv.runEnded ? 0 : priv.namedInRun.length
-            priv.runEnded = true
-            if (notice.visible || priv.awaitingResult)
-                priv.report()
-            else
-                priv.finish()
+            priv.step(Run.ended(priv.run))
+        }
+        function onFeederPauseResult(devicename, outcome) {
+            priv.step(Run.answered(priv.run, devicename, outcome))
         }
     }
 
@@ -120,8 +142,7 @@ Popup {
         function onCloseQMLPopUp() {
             // back and home end the run
             if (notice.visible || mainWindow.popUpAktiv === BackCode.allFeedersPause) {
-                priv.runEnded = true
-                priv.awaitingResult = false
+                priv.forget()
                 priv.finish()
             }
         }

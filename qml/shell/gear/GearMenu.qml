@@ -12,6 +12,10 @@ import "../BackCodes.js" as BackCode
 //   alleFeederPausierenPopup  the notice of the pause of all feeders
 //   itemClicked(index)        a row of the gear menu
 //   pauseItemClicked(index)   a row of the pause-length popup
+//   pausePopupsOpen           a pause popup is open: the pause-length popup, the editor
+//                             chosen in it (until another screen replaces it) or the
+//                             notice of the pause of all feeders; the gear is away
+//                             meanwhile (its menu would open over them)
 // The shell connects the controller's button-delay ticks to its hold handler itself.
 Item {
     id: gear
@@ -19,6 +23,7 @@ Item {
     readonly property alias appSettingsPopup: menu
     readonly property alias pausenzeitPausierenPopup: pause
     readonly property alias alleFeederPausierenPopup: allFeeders
+    readonly property bool pausePopupsOpen: pause.visible || allFeeders.visible || priv.pauseEditor !== ""
 
     function onOverview() {
         return mainWindow.aktuellesFenster === OrvaneEnums.AppWindow_MainWindow
@@ -75,6 +80,7 @@ Item {
         var editor = Gear.pauseEditor(index)
         if (editor !== "") {
             priv.rowChosen = true
+            priv.pauseEditor = editor
             var flow = Gear.pauseFlow(mainWindow.aktuellesFenster, OrvaneEnums.AppWindow_MainWindow,
                                       OrvaneEnums.AppWindow_AktorInfoWindow)
             mainWindow.popUpAktiv = flow.popUpAktiv
@@ -105,9 +111,6 @@ Item {
         onAboutToShow: {
             fill(Gear.pauseRows)
             mainWindow.popUpAktiv = BackCode.popup
-            // the gear menu would open over it: the gear is away while it is open
-            priv.gearShown = mainWindow.settingsButtonOpacity
-            mainWindow.settingsButtonOpacity = 0
         }
         onRowClicked: function (rbindex) { mainWindow.pausenzeitPausierenItemClicked(rbindex) }
         onClosed: {
@@ -118,7 +121,6 @@ Item {
             }
             priv.allFeedersPause = false
             priv.rowChosen = false
-            mainWindow.settingsButtonOpacity = priv.gearShown
         }
     }
 
@@ -127,8 +129,16 @@ Item {
 
         property bool allFeedersPause: false
         property bool rowChosen: false
-        // the gear's state before the pause-length popup opened
-        property int gearShown: 1
+        // the editor chosen in the pause-length popup, while it is the shown screen
+        property string pauseEditor: ""
+    }
+
+    Connections {
+        target: mainWindow
+        function onCurrentScreenChanged() {
+            if (priv.pauseEditor !== "" && mainWindow.currentScreen !== priv.pauseEditor)
+                priv.pauseEditor = ""
+        }
     }
 
     AllFeedersNotice {
