@@ -681,3 +681,9 @@ var str_EinstellungenImportVerweigert = ["Laden nicht abgeschlossen: die Steueru
 // "%1" is the number of devices the pause was sent to
 var str_FeederPauseGesendet = ["Futterpause an %1 Steuerung(en) gesendet.", "Feeder pause sent to %1 device(s).", "Đã gửi lệnh tạm dừng cho ăn đến %1 thiết bị.", "Pause des distributeurs envoyée à %1 appareil(s).", "Yemleme duraklatması %1 cihaza gönderildi.", "Voerpauze verzonden naar %1 apparaat/apparaten."];
 var str_FeederPauseKeinGeraet = ["Keine eingeschaltete Steuerung hat einen Futterautomaten: es wurde keine Pause gesendet.", "No enabled device has a feeder: no pause was sent.", "Không có thiết bị đang bật nào có máy cho ăn: không gửi lệnh tạm dừng.", "Aucun appareil activé n'a de distributeur : aucune pause n'a été envoyée.", "Etkin hiçbir cihazda yemleme makinesi yok: duraklatma gönderilmedi.", "Geen ingeschakeld apparaat heeft een voerautomaat: er is geen pauze verzonden."];
+
+// ---- filter line: a filter that refuses its saved PIN ----
+// the overview row's word for it
+var str_QuellmoorFilterPinFalsch = ["PIN falsch", "wrong PIN", "sai mã PIN", "code PIN erroné", "PIN yanlış", "onjuiste pincode"];
+// the add form with the name of a saved filter ("%1" is the name)
+var str_QuellmoorVerbindungErsetzen = ["„%1“ ist schon gespeichert.\nAdresse, Port und PIN dieses Filters ersetzen?", "“%1” is already saved.\nReplace this filter's address, port and PIN?", "“%1” đã được lưu.\nThay địa chỉ, cổng và mã PIN của bộ lọc này?", "« %1 » est déjà enregistré.\nRemplacer l'adresse, le port et le code PIN de ce filtre ?", "“%1” zaten kayıtlı.\nBu filtrenin adresi, portu ve PIN'i değiştirilsin mi?", "“%1” is al opgeslagen.\nAdres, poort en pincode van deze filter vervangen?"];

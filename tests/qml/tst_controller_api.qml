@@ -94,6 +94,7 @@ TestCase {
         "refreshTimerTimeout",
         "removeDeviceFromSettings",
         "removeWlanSettingFromList",
+        "replaceDeviceConnection",
         "resetAktorStunden",
         "resetDeviceState",
         "resetReadDeviceExtraState",
