@@ -173,7 +173,6 @@ TestCase {
     function test_wrongPinIsSaid() {
         openOverviewWithWrongPin()
         verify(shownText(rowLine(portB, "wird abgefragt …")) === null)
-        shoot("quellmoor_filter_overview_wrong_pin")
 
         tap("Teich B")
         tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml")
@@ -182,7 +181,6 @@ TestCase {
         // busy ends well before the 45 s a silent filter is given, and silence is not said
         tryVerify(function () { return !shell.busyIndicationMainRunning }, 30000, "the wait ends")
         verify(shell.hauptmenuZeileText !== "Keine Antwort vom Filter")
-        shoot("quellmoor_filter_status_wrong_pin")
     }
 
     // The status screen of a filter that takes its PIN says nothing of it.
@@ -225,7 +223,6 @@ TestCase {
         tap("Speichern")
         tryVerify(function () { return shownText(testCase.question) !== null }, 5000, "the question")
         compare(shell.currentScreen, "QuellmoorAddFilter.qml")
-        shoot("quellmoor_add_filter_replace_question")
 
         tap("Nein")
         tryVerify(function () { return shownText(testCase.question) === null }, 5000, "the question closes")
