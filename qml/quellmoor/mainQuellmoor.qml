@@ -145,9 +145,12 @@ ApplicationWindow {
     // opened: the shown screen stays and the title's second line says so (false).
     function openFilter(name, ipaddress, deviceType) {
         // what the controller knows of the device now counts, not what the caller saw
+        // (its address may have been replaced since the main menu's button was set)
         var saved = savedDevice(name)
-        if (saved !== null)
+        if (saved !== null) {
             deviceType = saved["devicetypeenum"]
+            ipaddress = saved["ipaddress"]
+        }
         if (!Rules.opensAsFilter(deviceType)) {
             hauptmenuZeileText = Rules.notAFilterText(name)
             return false

@@ -267,6 +267,46 @@ TestCase {
         verify(shownText(testCase.statusNotice) === null)
     }
 
+    // The filter opened again from the main menu after its address was replaced is read
+    // at its new address: its status screen takes the data sent for it.
+    function test_reopenedFilterUsesTheNewAddress() {
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml")
+        tap("Teich B")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml")
+        tryVerify(function () { return shownText(testCase.statusNotice) !== null }, 30000, "wrong PIN said")
+        // back to the main menu, through the overview to the add form
+        tryCompare(shell, "backButtonOpacity", 1)
+        tryVerify(testShell.settled, 30000)
+        mouseClick(shell.shellItems.backButton)
+        tryCompare(shell, "currentScreen", "QuellmoorMainWindow.qml")
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml")
+        tap("Filter hinzufügen")
+        tryCompare(shell, "currentScreen", "QuellmoorAddFilter.qml")
+        typeInto(part("nameField"), "Teich B")
+        typeInto(part("addressField"), "localhost")
+        clearField(part("portField"))
+        typeInto(part("portField"), String(portNew))
+        typeInto(part("pinField"), "5678")
+        tap("Speichern")
+        tryVerify(function () { return shownText(testCase.question) !== null }, 5000, "the question")
+        tap("Ja")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml")
+        compare(savedEntry("Teich B").address, "localhost")
+        tryCompare(shell, "backButtonOpacity", 1)
+        tryVerify(testShell.settled, 30000)
+        mouseClick(shell.shellItems.backButton)
+        tryCompare(shell, "currentScreen", "QuellmoorMainWindow.qml")
+        tap("Filter Control\nTeich B")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml")
+        compare(shell.deviceIpAddress, "localhost")
+        // the filter answers at its new address, and its values are shown
+        tryVerify(function () { return screen().waterLevelFilter !== "--" + " cm" }, 60000,
+                  "values shown: " + screen().waterLevelFilter)
+        verify(shownText(testCase.statusNotice) === null)
+    }
+
     // A replacement the controller refuses (the port out of range) is said as any
     // refused save, and changes nothing.
     function test_refusedReplacementChangesNothing() {
