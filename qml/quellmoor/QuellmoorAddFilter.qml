@@ -28,6 +28,7 @@ ShellScreen {
     readonly property alias portField: portField
     readonly property alias pinField: pinField
     readonly property alias refusal: refusalText
+    readonly property alias question: replaceQuestion
 
     function save() {
         refusalText.text = ""
