@@ -192,6 +192,8 @@ ShellScreen {
     }
 
     // ---- the question over the form: replace the saved filter's connection? ----
+    // Its buttons sit at the bottom, below anywhere "Speichern" can be: the second tap of
+    // a fast double tap on "Speichern" answers nothing.
     Rectangle {
         id: replaceQuestion
 
@@ -204,39 +206,37 @@ ShellScreen {
         MouseArea {
             anchors.fill: parent
         }
-        ColumnLayout {
+        Label {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             anchors.margins: 20
+            text: priv.replacement === null ? ""
+                  : FilterRules.replaceQuestionText(priv.replacement.name, AppStyle, priv.language)
+            color: AppStyle.textColor
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            font.family: AppStyle.Schriftart
+            font.pixelSize: screen.windowHeight / 36
+        }
+        RowLayout {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 20
             spacing: 20
 
-            Label {
+            QuellmoorMenuButton {
                 Layout.fillWidth: true
-                text: priv.replacement === null ? ""
-                      : FilterRules.replaceQuestionText(priv.replacement.name, AppStyle, priv.language)
-                color: AppStyle.textColor
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignHCenter
-                font.family: AppStyle.Schriftart
-                font.pixelSize: screen.windowHeight / 36
+                Layout.preferredHeight: screen.windowHeight / 14
+                text: AppStyle.text(AppStyle.str_Ja, priv.language)
+                onClicked: screen.replaceConnection()
             }
-            RowLayout {
+            QuellmoorMenuButton {
                 Layout.fillWidth: true
-                spacing: 20
-
-                QuellmoorMenuButton {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: screen.windowHeight / 14
-                    text: AppStyle.text(AppStyle.str_Ja, priv.language)
-                    onClicked: screen.replaceConnection()
-                }
-                QuellmoorMenuButton {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: screen.windowHeight / 14
-                    text: AppStyle.text(AppStyle.str_Nein, priv.language)
-                    onClicked: priv.replacement = null
-                }
+                Layout.preferredHeight: screen.windowHeight / 14
+                text: AppStyle.text(AppStyle.str_Nein, priv.language)
+                onClicked: priv.replacement = null
             }
         }
     }

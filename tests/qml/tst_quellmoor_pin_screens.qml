@@ -332,6 +332,35 @@ TestCase {
         compare(savedEntry("Teich B").pin, "9999")
     }
 
+    // The second tap of a fast double tap on "Speichern" answers nothing: the question
+    // stays until the user answers it (here after a refusal had moved "Speichern" down).
+    function test_doubleTapOnSaveAnswersNothing() {
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml")
+        tap("Filter hinzufügen")
+        tryCompare(shell, "currentScreen", "QuellmoorAddFilter.qml")
+        typeInto(part("nameField"), "Teich B")
+        typeInto(part("addressField"), "127.0.0.1")
+        clearField(part("portField"))
+        typeInto(part("portField"), "70000")
+        typeInto(part("pinField"), "5678")
+        tap("Speichern")
+        tryVerify(function () { return shownText(testCase.question) !== null }, 5000, "the question")
+        tap("Ja")
+        tryVerify(function () { return part("refusalText").text !== "" }, 5000, "the port is refused")
+        clearField(part("portField"))
+        typeInto(part("portField"), String(portNew))
+        var save = shownText("Speichern")
+        verify(save !== null)
+        mouseDoubleClickSequence(save, save.width / 2, save.height / 2, Qt.LeftButton, Qt.NoModifier, 80)
+        tryVerify(function () { return shownText(testCase.question) !== null }, 5000, "the question stays")
+        compare(shell.currentScreen, "QuellmoorAddFilter.qml")
+        compare(savedEntry("Teich B").port, String(portB))
+        compare(savedEntry("Teich B").pin, "9999")
+        tap("Nein")
+        compare(savedEntry("Teich B").port, String(portB))
+    }
+
     // The name of a saved device known to be no filter stays refused as taken: this
     // shell does not replace a pond controller's connection.
     function test_pondControllerNameStaysTaken() {
