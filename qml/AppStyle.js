@@ -688,3 +688,9 @@ var str_FeederPauseKeineAntwortVon = ["Keine Antwort von: %1. Bitte an der Steue
 
 // ---- shell: a list or settings file name with invisible characters (the device form's reason) ----
 var str_NameUnsichtbareZeichen = ["Der Name enthält unzulässige Zeichen (Steuerzeichen oder unsichtbare Zeichen).", "The name contains characters that are not allowed (control or invisible characters).", "Tên chứa ký tự không được phép (ký tự điều khiển hoặc ký tự ẩn).", "Le nom contient des caractères non autorisés (caractères de contrôle ou invisibles).", "Ad izin verilmeyen karakterler içeriyor (kontrol veya görünmez karakterler).", "De naam bevat niet-toegestane tekens (stuurtekens of onzichtbare tekens)."];
+
+// ---- filter line: a filter that refuses its saved PIN ----
+// the overview row's word for it
+var str_QuellmoorFilterPinFalsch = ["PIN falsch", "wrong PIN", "sai mã PIN", "code PIN erroné", "PIN yanlış", "onjuiste pincode"];
+// the add form with the name of a saved filter ("%1" is the name)
+var str_QuellmoorVerbindungErsetzen = ["„%1“ ist schon gespeichert.\nAdresse, Port und PIN dieses Filters ersetzen?", "“%1” is already saved.\nReplace this filter's address, port and PIN?", "“%1” đã được lưu.\nThay địa chỉ, cổng và mã PIN của bộ lọc này?", "« %1 » est déjà enregistré.\nRemplacer l'adresse, le port et le code PIN de ce filtre ?", "“%1” zaten kayıtlı.\nBu filtrenin adresi, portu ve PIN'i değiştirilsin mi?", "“%1” is al opgeslagen.\nAdres, poort en pincode van deze filter vervangen?"];

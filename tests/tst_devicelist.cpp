@@ -79,6 +79,8 @@ private slots:
     void editReplacesTheEntryInPlace();
     void editToAnotherDevicesNameKeepsThatDevice();
     void editOfAnUnsavedDeviceChangesNothing();
+    void replaceConnectionKeepsTheRestOfTheEntry();
+    void replaceConnectionRefusesBadValues();
     void renameRefusesATakenOrEmptyName();
     void uniqueDeviceNameTellsTheSavedName_data();
     void uniqueDeviceNameTellsTheSavedName();
@@ -198,6 +200,75 @@ void tst_DeviceList::editOfAnUnsavedDeviceChangesNothing()
     QCOMPARE(namesOf(ts::devices(o)), QStringList { "A" });
     QCOMPARE(storeText(), before);
     QVERIFY(debug.all().contains(QStringLiteral("Ghost")));
+}
+
+// The filter line corrects a saved device's address, port and PIN under its name: the
+// entry keeps its place, its name, its DynDNS host, its switch and a pending name write.
+void tst_DeviceList::replaceConnectionKeepsTheRestOfTheEntry()
+{
+    DeviceConnEntry b = device(QStringLiteral("B"), 0, QStringLiteral("192.168.1.2"), QStringLiteral("1111"));
+    b.dyndnsAddress = QStringLiteral("pond.example.net");
+    b.saveDeviceName = true;
+    storeDevices({ device(QStringLiteral("A")), b, device(QStringLiteral("Z")) });
+    Orvane o;
+    QSignalSpy refused(&o, &Orvane::inputRefused);
+    ts::histories(o)[1].EintragString[0] = QStringLiteral("old event");
+    ts::histories(o)[0].EintragString[0] = QStringLiteral("kept");
+
+    o.replaceDeviceConnection(QStringLiteral("B"), QStringLiteral("10.0.0.9"), QStringLiteral("30001"),
+                              QStringLiteral("9999"));
+    QCOMPARE(refused.size(), 0);
+    for (const QList<DeviceConnEntry> &list : { QList<DeviceConnEntry>(ts::devices(o)), storedDevices() }) {
+        QCOMPARE(namesOf(list), (QStringList { "A", "B", "Z" }));
+        QCOMPARE(list.at(1).ipaddress, QStringLiteral("10.0.0.9"));
+        QCOMPARE(list.at(1).port, QStringLiteral("30001"));
+        QCOMPARE(list.at(1).pin, QStringLiteral("9999"));
+        QCOMPARE(list.at(1).dyndnsAddress, QStringLiteral("pond.example.net"));
+        QCOMPARE(list.at(1).deviceIsActive, 0);
+        QCOMPARE(list.at(1).saveDeviceName, true);
+        // the neighbours are untouched
+        QCOMPARE(list.at(0), device(QStringLiteral("A")));
+        QCOMPARE(list.at(2), device(QStringLiteral("Z")));
+    }
+    // the events read from the old address are not this device's any more
+    QCOMPARE(ts::histories(o).at(1).EintragString[0], QString());
+    QCOMPARE(ts::histories(o).at(0).EintragString[0], QStringLiteral("kept"));
+
+    // a device that is not saved: nothing changes, nothing is refused
+    const QString before = storeText();
+    o.replaceDeviceConnection(QStringLiteral("Ghost"), QStringLiteral("10.0.0.7"), QStringLiteral("30000"),
+                              QStringLiteral("1234"));
+    o.replaceDeviceConnection(QStringLiteral("b"), QStringLiteral("10.0.0.7"), QStringLiteral("30000"),
+                              QStringLiteral("1234"));
+    QCOMPARE(storeText(), before);
+    QCOMPARE(refused.size(), 0);
+}
+
+// A value the list does not take is refused as the device form's save refuses it, and
+// the saved entry stays as it was.
+void tst_DeviceList::replaceConnectionRefusesBadValues()
+{
+    storeDevices({ device(QStringLiteral("A"), 1, QStringLiteral("192.168.1.2"), QStringLiteral("1111")) });
+    Orvane o;
+    QSignalSpy refused(&o, &Orvane::inputRefused);
+    const QString before = storeText();
+    const DeviceConnEntry saved = ts::devices(o).at(0);
+    struct Case { QString address, port, pin, field, reason; };
+    const Case cases[] = {
+        { QStringLiteral("10.0.0.9"), QStringLiteral("70000"), QStringLiteral("1234"), QStringLiteral("port"), QStringLiteral("outOfRange") },
+        { QStringLiteral("10.0.0.9"), QString(), QStringLiteral("1234"), QStringLiteral("port"), QStringLiteral("incomplete") },
+        { QStringLiteral("10.0.0.9"), QStringLiteral("30000"), QStringLiteral("12$4"), QStringLiteral("pin"), QStringLiteral("invalidCharacters") },
+        { QStringLiteral("10.0.0.9"), QStringLiteral("30000"), QStringLiteral("123456789012345678901234567890123"), QStringLiteral("pin"), QStringLiteral("tooLong") },
+        { QStringLiteral("10.0.0.9\n$do$7"), QStringLiteral("30000"), QStringLiteral("1234"), QStringLiteral("address"), QStringLiteral("invalidCharacters") },
+    };
+    for (const Case &c : cases) {
+        refused.clear();
+        o.replaceDeviceConnection(QStringLiteral("A"), c.address, c.port, c.pin);
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused.at(0), (QVariantList { c.field, c.reason }));
+        QCOMPARE(ts::devices(o).at(0), saved);
+        QCOMPARE(storeText(), before);
+    }
 }
 
 void tst_DeviceList::renameRefusesATakenOrEmptyName()
@@ -875,6 +946,8 @@ void tst_DeviceList::pinsNeverReachTheDebugOutput()
     add(o, QStringLiteral("B"), pin);
     edit(o, QStringLiteral("B"), QStringLiteral("A"), pin);
     edit(o, QStringLiteral("Ghost"), QStringLiteral("C"), pin);
+    o.replaceDeviceConnection(QStringLiteral("A"), QStringLiteral("10.0.0.9"), QStringLiteral("30001"), pin);
+    o.replaceDeviceConnection(QStringLiteral("A"), QStringLiteral("10.0.0.9"), QStringLiteral("70000"), pin);
     o.changeDeviceName(QString(), QStringLiteral("A"), QStringLiteral("Koi"));
     o.exportSetting(QStringLiteral("Garden"));
     o.importSetting(QStringLiteral("Garden.ini"));

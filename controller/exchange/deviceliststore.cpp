@@ -64,6 +64,18 @@ QString DeviceListStore::renameRefusal(const QStringList &names, int index, cons
     return QString();
 }
 
+DeviceConnEntry DeviceListStore::withConnection(const DeviceConnEntry &saved, const QString &address,
+                                                const QString &port, const QString &pin)
+{
+    DeviceConnEntry entry = saved;
+    entry.ipaddress = address;
+    entry.port = port;
+    entry.pin = pin;
+    if (!pin.isEmpty())
+        entry.unopenedPin.clear();
+    return entry;
+}
+
 // ---------------------------------------------------------------------------
 // The list in the application's store
 

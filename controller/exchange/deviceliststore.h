@@ -68,6 +68,11 @@ public:
     // (names compare case-sensitively). Empty when it can.
     static QString renameRefusal(const QStringList &names, int index, const QString &newName);
 
+    // `saved` with another address, port and PIN, everything else kept. A sealed PIN that
+    // did not open stays while no PIN is given, as an edit keeps it.
+    static DeviceConnEntry withConnection(const DeviceConnEntry &saved, const QString &address,
+                                          const QString &port, const QString &pin);
+
     // ---- The list in the application's store ----
 
     // The saved devices of `store`, names made unique in reading order, at most

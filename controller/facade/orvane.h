@@ -173,6 +173,11 @@ public slots:
     // ("name", "empty" / "taken") and nothing changes; an unknown deviceNameAlt changes
     // nothing and refuses nothing.
     void changeDeviceName(QString ipAddress, QString deviceNameAlt, QString deviceName);
+    // Replaces the address, port and PIN of the device saved as `deviceName`, in its place
+    // in the list; its name and the rest of its entry (DynDNS host, switch, a name still
+    // to be written) stay. A value the list does not take is refused through inputRefused
+    // as a save refuses it, and nothing changes; an unknown name changes nothing.
+    void replaceDeviceConnection(QString deviceName, QString ipAddress, QString port, QString devicePin);
     // The name under which a save of `deviceName` keeps the device (the list's unique-name
     // rule): the name itself when it is free, else the name, "_" and the smallest free
     // number. `alterName` is the device being edited (its own name does not count as

@@ -168,6 +168,25 @@ void Orvane::changeDeviceName(QString ipAddress, QString deviceNameAlt, QString 
     setDeviceSettingLists();
 }
 
+void Orvane::replaceDeviceConnection(QString deviceName, QString ipAddress, QString port, QString devicePin)
+{
+    const int index = getIndexOfDeviceName(deviceName);
+    if (index < 0) {
+        qCDebug(lcStore) << "Device whose connection is to be replaced is not in the list:" << deviceName;
+        return;
+    }
+    const DeviceConnEntry entry = DeviceListStore::withConnection(d->deviceSlots.entry(index), ipAddress, port, devicePin);
+    const EntryRefusal refusal = DeviceListStore::entryRefusal(entry, entry.name);
+    if (refusal.refused()) {
+        refuseInput("replaceDeviceConnection", refusal.field, refusal.reason);
+        return;
+    }
+    d->deviceSlots.entry(index) = entry;
+    // the events read from the old address may be another device's
+    d->deviceSlots[index].history = DeviceHistoryStruct();
+    setDeviceSettingLists();
+}
+
 QString Orvane::uniqueDeviceName(QString deviceName, QString alterName)
 {
     QStringList taken = deviceNames(d->deviceSlots.savedEntries());

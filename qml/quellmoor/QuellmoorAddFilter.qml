@@ -11,6 +11,9 @@ import "QuellmoorFilterRules.js" as FilterRules
 // controller's); a refused entry is named in the shown language and nothing is saved. A
 // character a field does not take and a text longer than it keeps are left out, and the
 // form says so. A name is saved and checked without blanks at its ends.
+// The name of a saved filter asks whether to replace that filter's address, port and
+// PIN (the way to correct a wrong PIN here): "Ja" replaces them in the filter's place in
+// the list, "Nein" closes the question and changes nothing.
 // After a save the shell's back rule shows the filter overview again.
 ShellScreen {
     id: screen
@@ -25,14 +28,21 @@ ShellScreen {
     readonly property alias portField: portField
     readonly property alias pinField: pinField
     readonly property alias refusal: refusalText
+    readonly property alias question: replaceQuestion
 
     function save() {
         refusalText.text = ""
         var v = priv.entered()
         v.name = FilterRules.nameToSave(v.name, FilterRules.addField("name").maxLength)
-        var refused = FilterRules.addFilterRefusal(v, orvaneLib.getIndexOfDeviceName(v.name) >= 0)
+        var saved = mainWindow.savedDevice(v.name)
+        var action = FilterRules.addFilterAction(saved === null ? null : saved["devicetypeenum"])
+        var refused = FilterRules.addFilterRefusal(v, action === "refuse")
         if (refused !== null) {
             priv.refuse(refused.field, refused.reason)
+            return
+        }
+        if (action === "ask") {
+            priv.replacement = v
             return
         }
         priv.saving = true
@@ -46,6 +56,21 @@ ShellScreen {
             priv.refuse("name", "refused")
     }
 
+    // "Ja" to the question: the saved filter of that name gets the entered address, port
+    // and PIN; a value the controller refuses is said, and the form stays.
+    function replaceConnection() {
+        var v = priv.replacement
+        priv.replacement = null
+        if (v === null)
+            return
+        refusalText.text = ""
+        priv.saving = true
+        orvaneLib.replaceDeviceConnection(v.name, v.address, v.port, v.pin)
+        priv.saving = false
+        if (refusalText.text === "")
+            mainWindow.backButtonClicked()
+    }
+
     Component.onCompleted: mainWindow.changeDeviceLabelText(Rules.titles[screenName], " ", " ")
 
     QtObject {
@@ -53,6 +78,9 @@ ShellScreen {
 
         property bool saving: false
         readonly property int language: AppStyle.validLanguage(AppStyle.language)
+        // the entries of a save that asks whether to replace a saved filter's connection
+        // (null: no question shown)
+        property var replacement: null
 
         // The texts as entered; text an input method is still composing counts.
         function entered() {
@@ -160,6 +188,56 @@ ShellScreen {
             Layout.preferredHeight: screen.windowHeight / 14
             text: Rules.lineTexts.save
             onClicked: screen.save()
+        }
+    }
+
+    // ---- the question over the form: replace the saved filter's connection? ----
+    // Its buttons sit at the bottom, below anywhere "Speichern" can be: the second tap of
+    // a fast double tap on "Speichern" answers nothing.
+    Rectangle {
+        id: replaceQuestion
+
+        objectName: "replaceQuestion"
+        anchors.fill: parent
+        visible: priv.replacement !== null
+        color: "black"
+
+        // the form beneath takes no tap while the question is shown
+        MouseArea {
+            anchors.fill: parent
+        }
+        Label {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.margins: 20
+            text: priv.replacement === null ? ""
+                  : FilterRules.replaceQuestionText(priv.replacement.name, AppStyle, priv.language)
+            color: AppStyle.textColor
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            font.family: AppStyle.Schriftart
+            font.pixelSize: screen.windowHeight / 36
+        }
+        RowLayout {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 20
+            spacing: 20
+
+            QuellmoorMenuButton {
+                Layout.fillWidth: true
+                Layout.preferredHeight: screen.windowHeight / 14
+                text: AppStyle.text(AppStyle.str_Ja, priv.language)
+                onClicked: screen.replaceConnection()
+            }
+            QuellmoorMenuButton {
+                Layout.fillWidth: true
+                Layout.preferredHeight: screen.windowHeight / 14
+                text: AppStyle.text(AppStyle.str_Nein, priv.language)
+                onClicked: priv.replacement = null
+            }
         }
     }
 }

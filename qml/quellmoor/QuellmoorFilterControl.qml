@@ -8,7 +8,8 @@ import "QuellmoorFilterRules.js" as Rules
 
 // The opened filter's status: its filter and pond water levels, last flush, last refill
 // and temperature, and the buttons that lead to manual control, the event history and
-// the alarm recipients. Sized to the shell's content area; the button row and the logo
+// the alarm recipients. A filter that refuses its saved PIN is said so, with the way to
+// correct it. Sized to the shell's content area; the button row and the logo
 // strip sit at its bottom.
 ShellScreen {
     id: screen
@@ -21,6 +22,7 @@ ShellScreen {
     readonly property string openedName: mainWindow.deviceName
     readonly property bool showsTemperature: mainWindow.deviceIsQuellmoorType > 0
     readonly property real logoStripHeight: mainWindow.logoStripHeight
+    readonly property bool pinRefused: mainWindow.openedPinRefused
 
     property alias waterLevelFilter: filterLevelValue.text
     property alias lastCleaningFilter: lastCleaningValue.text
@@ -132,6 +134,25 @@ ShellScreen {
                 opacity: screen.showsTemperature ? 1 : 0
             }
         }
+    }
+
+    // ---- the opened filter refuses its saved PIN ----
+    Text {
+        objectName: "pinNotice"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: infoBlock.bottom
+        anchors.bottom: buttonRow.top
+        anchors.margins: 10
+        visible: text !== ""
+        text: Rules.statusPinNotice(screen.pinRefused)
+        color: "#FF6060"
+        wrapMode: Text.WordWrap
+        font.family: AppStyle.Schriftart
+        font.pixelSize: screen.windowHeight / 40
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 8
+        verticalAlignment: Text.AlignVCenter
     }
 
     // ---- button row, directly above the logo strip ----

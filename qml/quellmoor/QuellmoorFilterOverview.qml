@@ -8,8 +8,8 @@ import "QuellmoorFilterRules.js" as FilterRules
 // The filter line's list of saved filters: a tap opens a filter's status; a button adds
 // a filter. Only the devices this shell serves are listed (a device that has not said
 // what it is yet is listed until it has); each row names the filter's address and port
-// and says in words whether it answers (what was last known of it while the controller
-// asks it again). The rows are the controller's overview records, updated in place.
+// and says in words whether it answers or refuses its saved PIN (what was last known of
+// it while the controller asks it again). The rows are the controller's overview records, updated in place.
 ShellScreen {
     id: screen
 
@@ -168,7 +168,7 @@ ShellScreen {
                 anchors.margins: 8
                 height: parent.height * 0.35
                 text: row.connection
-                color: row.reach === "noAnswer" ? "#FF6060" : AppStyle.textColor
+                color: FilterRules.reachWarns(row.reach) ? "#FF6060" : AppStyle.textColor
                 font.family: AppStyle.Schriftart
                 font.pixelSize: screen.windowHeight / 45
                 fontSizeMode: Text.Fit

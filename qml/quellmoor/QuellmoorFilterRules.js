@@ -289,7 +289,8 @@ var reachKeys = {
     off: "str_QuellmoorFilterAus",
     answers: "str_QuellmoorFilterAntwortet",
     pending: "str_QuellmoorFilterWirdAbgefragt",
-    noAnswer: "str_QuellmoorFilterAntwortetNicht"
+    noAnswer: "str_QuellmoorFilterAntwortetNicht",
+    pinWrong: "str_QuellmoorFilterPinFalsch"
 }
 
 function reachText(state, style, language) {
@@ -329,4 +330,58 @@ function networksText(isMobileApp, style, language) {
     if (Number(isMobileApp) !== 1)
         text += "\n" + style.text(style.str_QuellmoorWlanKeineSuche, language)
     return text
+}
+
+// ---- a filter that refuses its saved PIN ----
+
+// Whether the device of an overview record refused its saved PIN at its last answer
+// ("pinstatus" 1, until a state reply says it took the PIN). A switched-off device is
+// not asked: what it refused before is not said.
+function pinRefused(deviceIsActive, pinStatus) {
+    return Number(deviceIsActive) !== 0 && Number(pinStatus) > 0
+}
+
+// What a row says of its device (reachState), with "pinWrong" before anything else while
+// the device refuses its saved PIN: the controller keeps that until the device takes one,
+// also while it asks the device again.
+function rowReach(deviceIsActive, wlanStatus, serialText, pinStatus) {
+    if (pinRefused(deviceIsActive, pinStatus))
+        return "pinWrong"
+    return reachState(deviceIsActive, wlanStatus, serialText)
+}
+
+// The row states said in the warning colour: the device does not answer, or refuses its PIN.
+function reachWarns(state) {
+    return state === "noAnswer" || state === "pinWrong"
+}
+
+// Whether an overview record says that the opened filter `name` refused its PIN: an
+// answer, which ends the wait for it.
+function openedPinRefused(device, name) {
+    return String(device["devicename"]) === String(name) && pinRefused(device["deviceisactive"], device["pinstatus"])
+}
+
+// The status screen's line of the opened filter: what is wrong and how to correct it in
+// this shell ("" while the filter takes its PIN).
+var pinNotice = "PIN falsch: der Filter lehnt die gespeicherte PIN ab.\n"
+        + "Korrigieren: unter \u201EFilter hinzufügen\u201C den Namen dieses Filters mit der richtigen PIN eingeben."
+
+function statusPinNotice(refused) {
+    return refused ? pinNotice : ""
+}
+
+// What a save of the add form does with a name, from the device type of the saved device
+// of that name (null: no device has it):
+//   "save"    a new name: the filter is added
+//   "ask"     the name of a saved filter, or of a device that has not said what it is
+//             yet: the form asks whether to replace its address, port and PIN
+//   "refuse"  the name of a device known to be no filter: refused as taken
+function addFilterAction(savedType) {
+    if (savedType === null || savedType === undefined)
+        return "save"
+    return opensAsFilter(savedType) ? "ask" : "refuse"
+}
+
+function replaceQuestionText(name, style, language) {
+    return style.text(style.str_QuellmoorVerbindungErsetzen, language).replace("%1", function() { return String(name) })
 }

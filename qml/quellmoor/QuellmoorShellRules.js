@@ -323,9 +323,9 @@ function refreshShown(file) {
 
 // Whether an overview record of the controller says that the opened filter `name` did
 // not answer (its connection refused, or its job ended without an answer): the wait for
-// it ends then, not at the time-out.
+// it ends then, not at the time-out. A refused PIN is an answer, not silence.
 function noAnswerReported(device, name) {
     return String(device["devicename"]) === String(name)
-            && FilterRules.reachState(device["deviceisactive"], device["devicewlanstatus"],
-                                      device["serialnumber"]) === "noAnswer"
+            && FilterRules.rowReach(device["deviceisactive"], device["devicewlanstatus"],
+                                    device["serialnumber"], device["pinstatus"]) === "noAnswer"
 }

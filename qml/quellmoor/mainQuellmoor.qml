@@ -25,7 +25,8 @@ import "../shell"
 // openFilter(name, ipaddress, deviceType) (makes a saved device the opened one, shows its
 // filter status and reads it at once, busy until it answers), shownReach(device) (what a
 // filter overview row says of an overview record, what was last known of the device while
-// the controller asks it again) and logoStripHeight (height of the screens' logo strip).
+// the controller asks it again), openedPinRefused (the opened filter refused its saved
+// PIN) and logoStripHeight (height of the screens' logo strip).
 // Each screen's title lines and refresh button are set when it announces itself
 // (screenTitleRows and refreshShown of the rules). Every busy state ends when the opened
 // filter answers, or when the controller reports that it does not.
@@ -78,6 +79,8 @@ ApplicationWindow {
     // what was last known of each saved device (its name: "answers", "noAnswer", ...),
     // which the filter overview shows while the controller asks it again
     property var knownReach: ({})
+    // the opened filter refused its saved PIN at its last answer (its status screen says so)
+    property bool openedPinRefused: false
 
     // ---- for code outside this file (the tests) ----
     property string currentScreen: ""
@@ -142,14 +145,18 @@ ApplicationWindow {
     // opened: the shown screen stays and the title's second line says so (false).
     function openFilter(name, ipaddress, deviceType) {
         // what the controller knows of the device now counts, not what the caller saw
+        // (its address may have been replaced since the main menu's button was set)
         var saved = savedDevice(name)
-        if (saved !== null)
+        if (saved !== null) {
             deviceType = saved["devicetypeenum"]
+            ipaddress = saved["ipaddress"]
+        }
         if (!Rules.opensAsFilter(deviceType)) {
             hauptmenuZeileText = Rules.notAFilterText(name)
             return false
         }
         deviceName = name
+        openedPinRefused = saved !== null && FilterRules.openedPinRefused(saved, name)
         deviceIpAddress = ipaddress
         deviceTypeEnum = deviceType
         deviceIsQuellmoorType = Rules.quellmoorType(deviceType)
@@ -202,8 +209,8 @@ ApplicationWindow {
 
     // What a row of the filter overview says of the device of an overview record.
     function shownReach(device) {
-        return FilterRules.shownReach(FilterRules.reachState(device["deviceisactive"], device["devicewlanstatus"],
-                                                             device["serialnumber"]),
+        return FilterRules.shownReach(FilterRules.rowReach(device["deviceisactive"], device["devicewlanstatus"],
+                                                           device["serialnumber"], device["pinstatus"]),
                                       knownReach[String(device["devicename"])])
     }
 
@@ -380,12 +387,20 @@ ApplicationWindow {
                 mainWindow.filterAnswered()
         }
         // The controller's word on a saved device: what is known of it is kept for the
-        // filter overview, and the opened filter reported unreachable ends the wait.
+        // filter overview, and the opened filter reported unreachable ends the wait. The
+        // opened filter's refusal of its PIN is an answer: the wait ends, and its status
+        // screen says so until it takes a PIN.
         function onAddDeviceToOverviewList(device, fwVersion, index, size) {
             mainWindow.knownReach[String(device["devicename"])] = mainWindow.shownReach(device)
-            if (mainWindow.filterIsSet === 1 && mainWindow.busyIndicationMainRunning
-                    && Rules.noAnswerReported(device, mainWindow.deviceName))
+            if (mainWindow.filterIsSet !== 1 || String(device["devicename"]) !== mainWindow.deviceName)
+                return
+            mainWindow.openedPinRefused = FilterRules.openedPinRefused(device, mainWindow.deviceName)
+            if (mainWindow.openedPinRefused && mainWindow.busyIndicationMainRunning) {
+                priv.awaitingAnswer = false
+                mainWindow.setBusyIndicationMainRunning(false)
+            } else if (mainWindow.busyIndicationMainRunning && Rules.noAnswerReported(device, mainWindow.deviceName)) {
                 mainWindow.filterNotAnswering()
+            }
         }
     }
 

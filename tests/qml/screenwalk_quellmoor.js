@@ -394,3 +394,71 @@ var setupEntries = [
     })
 })
 
+// A filter that refuses its saved PIN, last of all (it adds "Falsche PIN", the first
+// simulated filter saved once more with a wrong PIN, to the list): its overview row, its
+// status screen, and the add form's question whether to replace its connection, in
+// German and in the two languages with the longest texts.
+function addWrongPinFilter(shell, sim) {
+    if (shell.controller.getIndexOfDeviceName("Falsche PIN") < 0)
+        shell.controller.addDeviceToSettings("127.0.0.1", "Falsche PIN", "", String(sim.port(0)), "9999",
+                                             false, false, "")
+}
+
+function rowOf(shell, name) {
+    var rows = top(shell).rows
+    for (var i = 0; rows !== undefined && i < rows.count; ++i) {
+        if (rows.get(i).devicename === name)
+            return rows.get(i)
+    }
+    return null
+}
+
+var wrongPinEntries = [
+    {
+        shot: "quellmoor_filter_overview_wrong_pin",
+        open: function(shell, sim) {
+            addWrongPinFilter(shell, sim)
+            top(shell).openOverview()
+            shell.refreshButtonClicked()
+        },
+        ready: function(shell) {
+            var row = shell.currentScreen === "QuellmoorFilterOverview.qml" ? rowOf(shell, "Falsche PIN") : null
+            return row !== null && row.reach === "pinWrong"
+        }
+    },
+    {
+        shot: "quellmoor_add_filter_replace_question",
+        open: function(shell, sim, walk) {
+            addWrongPinFilter(shell, sim)
+            top(shell).openOverview()
+            top(shell).addButton.clicked()
+            typeInto(shell, walk, "nameField", "Falsche PIN")
+            typeInto(shell, walk, "addressField", "127.0.0.1")
+            typeInto(shell, walk, "pinField", "1234")
+            walk.mouseClick(findNamed(top(shell), "saveButton"))
+        },
+        ready: function(shell) {
+            return shell.currentScreen === "QuellmoorAddFilter.qml" && findNamed(top(shell), "replaceQuestion").visible
+        }
+    }
+]
+
+;[undefined, 2, 3].forEach(function(language) {
+    wrongPinEntries.forEach(function(e) {
+        entries.push({ shot: e.shot + (language === undefined ? "" : "_lang" + language), language: language,
+                       open: e.open, ready: e.ready })
+    })
+})
+
+// the status screen's texts are German only
+entries.push({
+    shot: "quellmoor_filter_status_wrong_pin",
+    open: function(shell, sim) {
+        addWrongPinFilter(shell, sim)
+        openFilter(shell, "Falsche PIN")
+    },
+    ready: function(shell) {
+        return shell.currentScreen === "QuellmoorFilterControl.qml" && top(shell).pinRefused
+            && !shell.busyIndicationMainRunning
+    }
+})

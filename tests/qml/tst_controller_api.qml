@@ -95,6 +95,7 @@ TestCase {
         "refreshTimerTimeout",
         "removeDeviceFromSettings",
         "removeWlanSettingFromList",
+        "replaceDeviceConnection",
         "resetAktorStunden",
         "resetDeviceState",
         "resetReadDeviceExtraState",

@@ -476,7 +476,9 @@ TestCase {
             { tag: "address with a command", name: "Bad", address: "1.2.3.4$do$", port: "30001", pin: "4321", saved: false },
             { tag: "empty name", name: "", address: "127.0.0.1", port: "30001", pin: "4321", saved: false },
             { tag: "blank name", name: "  ", address: "127.0.0.1", port: "30001", pin: "4321", saved: false },
-            { tag: "name taken", name: "Sim 1", address: "127.0.0.1", port: "30001", pin: "4321", saved: false }
+            // the name of a saved filter asks whether to replace its connection (nothing saved yet)
+            { tag: "name taken", name: "Sim 1", address: "127.0.0.1", port: "30001", pin: "4321", saved: false,
+              asks: true }
         ]
     }
 
@@ -504,6 +506,12 @@ TestCase {
         } else {
             compare(names, ["Sim 1"])
             compare(shell.currentScreen, "QuellmoorAddFilter.qml")
+            if (data.asks) {
+                compare(form.refusal.text, "")
+                verify(form.question.visible, "the question is shown")
+                compare(testShell.savedDevices()[0]["ipaddress"], "127.0.0.1")
+                return
+            }
             verify(form.refusal.text.indexOf("Steuerung nicht gespeichert:\n") === 0, form.refusal.text)
         }
     }

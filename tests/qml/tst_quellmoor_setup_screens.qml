@@ -174,8 +174,6 @@ TestCase {
               message: notSaved + "Name ist leer." },
             { tag: "name blanks only", name: "   ", address: "127.0.0.1", port: "30000",
               message: notSaved + "Name ist leer." },
-            { tag: "name of a saved filter", name: "Sim 1", address: "127.0.0.1", port: "30000",
-              message: notSaved + "Diesen Namen hat schon eine andere Steuerung." },
             { tag: "address in French", language: 3, name: "Teich", address: "999.1.1.1", port: "30000",
               message: "Appareil non enregistré :\nAdresse IP n'est pas valide." },
             { tag: "port in Vietnamese", language: 2, name: "Teich", address: "127.0.0.1", port: "70000",
@@ -228,8 +226,8 @@ TestCase {
     }
 
     // A blank at either end of a name is no part of it: a name that differs from a
-    // saved one only by such blanks is that name, and is refused; a new one is saved
-    // without them.
+    // saved one only by such blanks is that name (the form asks whether to replace that
+    // filter's connection; "Nein" saves nothing); a new one is saved without them.
     function test_addFormTrimsTheName_data() {
         return [
             { tag: "blank at the end", name: "Sim 1 " },
@@ -243,8 +241,11 @@ TestCase {
         typeInto(part("addressField"), "127.0.0.1")
         tap("Speichern")
         compare(shell.currentScreen, "QuellmoorAddFilter.qml")
-        verify(shownText("Steuerung nicht gespeichert:\nDiesen Namen hat schon eine andere Steuerung.") !== null,
-               "refused as taken; the form shows " + JSON.stringify(part("refusalText").text))
+        var question = "\u201ESim 1\u201C ist schon gespeichert.\nAdresse, Port und PIN dieses Filters ersetzen?"
+        verify(shownText(question) !== null,
+               "asked as the saved filter; the form shows " + JSON.stringify(part("refusalText").text))
+        tap("Nein")
+        tryVerify(function () { return shownText(question) === null }, 5000, "the question closes")
         compare(savedNames(), ["Sim 1"])
         // a new name is saved as it reads
         clearField(part("nameField"))
