@@ -40,7 +40,9 @@ function rule(n, action, show, extra) {
 
 // Back actions (the shell's backActions carry them out):
 //   show               show the screen `show`
-//   closePopup         close the popup over the shown screen; show `show` if it names one
+//   closePopup         close the popup over the shown screen; show `show` if it names one;
+//                      with `bars`, the screen stays as it was, with its title, and takes
+//                      back these bar items
 //   popTop             remove the screen pushed on top
 //   closeOutputPopup   close the output popup, the bar's recording and pause-all items go
 //   endAllFeedersPause end the pause of all feeders and show the overview
@@ -49,6 +51,12 @@ function rule(n, action, show, extra) {
 //   leaveDeviceForm    the device form's opener
 //   wlanConfig         the Wi-Fi configuration again
 //   toBackground       the application goes to the background
+// The screens that stay as they were when back closes a popup over them (the gear menu),
+// by shown screen: the bar items they have. The event history has the device window's
+// bars (no recording, no pause of all feeders) without the info item.
+var barsUnderPopup = {}
+barsUnderPopup[W.HistoryWindow] = { info: 0, refresh: 1, settings: 1, recording: 0, feeders: 0 }
+
 // Rule 3 (the feeder table) comes before the popup codes 3 to 10.
 function back(popUpAktiv, aktuellesFenster) {
     if (popUpAktiv === BackCode.outputEditor) return rule(1, "show", "AktorInfoWindow.qml")
@@ -60,6 +68,8 @@ function back(popUpAktiv, aktuellesFenster) {
         if (aktuellesFenster === W.AppSettings) return rule(6, "closePopup", "AppSettings.qml")
         if (aktuellesFenster === W.ZentaWindow || aktuellesFenster === W.DeviceLoadSaveSettingWindow)
             return rule(6, "closePopup", "ZentaWindow.qml")
+        if (barsUnderPopup.hasOwnProperty(aktuellesFenster))
+            return rule(6, "closePopup", "", { bars: barsUnderPopup[aktuellesFenster] })
         return rule(6, "closePopup")
     }
     if (popUpAktiv === BackCode.deviceWindowEditor) return rule(7, "show", "ZentaWindow.qml")

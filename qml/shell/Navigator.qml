@@ -152,6 +152,11 @@ QtObject {
         "closePopup": function(r) {
             navigator.shell.popUpAktiv = BackCode.none
             navigator.shell.closeQMLPopUp()
+            if (r.bars !== undefined) {
+                // the shown screen stays as it was, with its title
+                navigator.applyBar(r.bars)
+                return
+            }
             if (AppStyle.isMobileApp === 0)
                 navigator.shell.recordingOpacity = 1
             navigator.shell.alleFeederAusButtonOpacity = navigator.shell.alleFeederAusButtonOpacityList

@@ -48,6 +48,10 @@ TestCase {
             { tag: "popup on settings files", code: 4, win: loadSave, rule: 6, show: "ZentaWindow.qml" },
             { tag: "popup on overview", code: 4, win: main_, rule: 6, show: "" },
             { tag: "pause popup on output", code: 4, win: aktor, rule: 6, show: "" },
+            // the event history keeps its page, its title and the bars it has (those of
+            // the device window, without its info item)
+            { tag: "popup on event history", code: 4, win: hist, rule: 6, show: "",
+              bars: { info: 0, refresh: 1, settings: 1, recording: 0, feeders: 0 } },
             { tag: "editor from device window", code: 6, win: zenta, rule: 7, show: "ZentaWindow.qml" },
             { tag: "alarm pause editor", code: 7, win: devInfo, rule: 8, show: "DeviceInfoWindow.qml" },
             { tag: "recording interval editor", code: 8, win: main_, rule: 9, show: "" },
@@ -88,6 +92,7 @@ TestCase {
         compare(r.rule, data.rule)
         compare(r.show, data.show)
         compare(r.action, backAction[data.rule])
+        compare(r.bars, data.bars)
     }
 
     // The back codes by name. Their numbers are fixed: the screens store them in the
