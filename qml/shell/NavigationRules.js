@@ -7,6 +7,7 @@
 
 .import OrvaneQmlEnums 1.0 as E
 .import "BackCodes.js" as BackCode
+.import "Screens.js" as Screens
 
 // appWindows values, read from the controller's enum OrvaneEnums.appWindows.
 var W = {
@@ -41,8 +42,8 @@ function rule(n, action, show, extra) {
 // Back actions (the shell's backActions carry them out):
 //   show               show the screen `show`
 //   closePopup         close the popup over the shown screen; show `show` if it names one;
-//                      with `bars`, the screen stays as it was, with its title, and takes
-//                      back these bar items
+//                      with `bars`, the shown screen stays as it was, with its title: it
+//                      takes back these bar items (and the back code `code`, when given)
 //   popTop             remove the screen pushed on top
 //   closeOutputPopup   close the output popup, the bar's recording and pause-all items go
 //   endAllFeedersPause end the pause of all feeders and show the overview
@@ -51,14 +52,28 @@ function rule(n, action, show, extra) {
 //   leaveDeviceForm    the device form's opener
 //   wlanConfig         the Wi-Fi configuration again
 //   toBackground       the application goes to the background
-// The screens that stay as they were when back closes a popup over them (the gear menu),
-// by shown screen: the bar items they have. The event history has the device window's
-// bars (no recording, no pause of all feeders) without the info item.
-var barsUnderPopup = {}
-barsUnderPopup[W.HistoryWindow] = { info: 0, refresh: 1, settings: 1, recording: 0, feeders: 0 }
+// The bars of the device window. A screen shown from it has them, with the items its own
+// line of the screens table names over them.
+var deviceWindowBars = { info: 1, refresh: 1, settings: 1, recording: 0, feeders: 0 }
 
-// Rule 3 (the feeder table) comes before the popup codes 3 to 10.
-function back(popUpAktiv, aktuellesFenster) {
+function barsOverDeviceWindow(screenFile) {
+    var bars = {}
+    for (var k in deviceWindowBars)
+        bars[k] = deviceWindowBars[k]
+    var own = Screens.announcement(screenFile).bar
+    for (var key in own)
+        bars[key] = own[key]
+    return bars
+}
+
+// The editors a device window opens as a screen of their own (its name, a feeder pause,
+// the service rows); they keep the device window's shown-screen value.
+var deviceWindowEditors = ["TextEditor.qml", "EditorTumbler.qml", "TimeEditorTumbler.qml",
+                           "EinstellungenRadioButtons.qml"]
+
+// Rule 3 (the feeder table) comes before the popup codes 3 to 10. `shownScreen` is the
+// file name of the screen shown (an editor keeps its opener's aktuellesFenster).
+function back(popUpAktiv, aktuellesFenster, shownScreen) {
     if (popUpAktiv === BackCode.outputEditor) return rule(1, "show", "AktorInfoWindow.qml")
     if (popUpAktiv === BackCode.sensorEditor) return rule(2, "show", "SensorWindow.qml")
     if (aktuellesFenster === W.AktorFeederKorrekturWindow) return rule(3, "show", "AktorInfoWindow.qml")
@@ -66,10 +81,15 @@ function back(popUpAktiv, aktuellesFenster) {
     if (popUpAktiv === BackCode.deviceSettingsEditor) return rule(5, "show", "DeviceInfoWindow.qml")
     if (popUpAktiv === BackCode.popup) {
         if (aktuellesFenster === W.AppSettings) return rule(6, "closePopup", "AppSettings.qml")
+        // a popup over the device window's editor or event history (the gear menu): the
+        // screen stays as it was
+        if (aktuellesFenster === W.ZentaWindow && deviceWindowEditors.indexOf(shownScreen) >= 0)
+            return rule(6, "closePopup", "", { bars: barsOverDeviceWindow(shownScreen),
+                                               code: BackCode.deviceWindowEditor })
+        if (aktuellesFenster === W.HistoryWindow)
+            return rule(6, "closePopup", "", { bars: barsOverDeviceWindow("History.qml") })
         if (aktuellesFenster === W.ZentaWindow || aktuellesFenster === W.DeviceLoadSaveSettingWindow)
             return rule(6, "closePopup", "ZentaWindow.qml")
-        if (barsUnderPopup.hasOwnProperty(aktuellesFenster))
-            return rule(6, "closePopup", "", { bars: barsUnderPopup[aktuellesFenster] })
         return rule(6, "closePopup")
     }
     if (popUpAktiv === BackCode.deviceWindowEditor) return rule(7, "show", "ZentaWindow.qml")

@@ -95,30 +95,42 @@ TestCase {
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
     }
 
+    // The device window's name editor, opened by a tap on its title.
+    function openNameEditor() {
+        openDevice()
+        tapBar("titleArea")
+        tryCompare(shell, "currentScreen", "TextEditor.qml")
+    }
+
+    // `kept`: the screen is the same item afterwards (the device window is built again
+    // by its rule, as it was); `next`: where Back leads afterwards.
     function test_backClosesTheGearMenuOnly_data() {
         return [
-            { tag: "overview", open: function () {} },
-            { tag: "device window", open: openDevice },
-            { tag: "event history", open: openHistory, shot: "gear_back_history" }
+            { tag: "overview", open: function () {}, kept: true },
+            { tag: "device window", open: openDevice, kept: false, next: "DeviceOverview.qml" },
+            { tag: "event history", open: openHistory, kept: true, next: "ZentaWindow.qml",
+              shot: "gear_back_history" },
+            { tag: "name editor of the device window", open: openNameEditor, kept: true,
+              next: "ZentaWindow.qml", shot: "gear_back_name_editor" }
         ]
     }
 
     function test_backClosesTheGearMenuOnly(data) {
         data.open()
         var before = look()
+        var code = shell.popUpAktiv
         var screen = shell.shellStack.currentItem
         var rows = screen.historyPageModel !== undefined ? screen.historyPageModel.count : -1
         tapBar("settingsButton")
         tryCompare(shell.appSettingsPopup, "opened", true)
         tapBar("backButton")
         tryCompare(shell.appSettingsPopup, "visible", false)
-        compare(shell.popUpAktiv, 0)
+        compare(shell.popUpAktiv, code)
         compare(JSON.stringify(look()), JSON.stringify(before))
-        if (rows >= 0) {
-            // the history as it was: the same page, not read anew
-            verify(shell.shellStack.currentItem === screen, "the history screen is kept")
-            compare(screen.historyPageModel.count, rows)
-        }
+        if (data.kept)
+            verify(shell.shellStack.currentItem === screen, "the screen is kept")
+        if (rows >= 0)
+            compare(screen.historyPageModel.count, rows)   // the same page, not read anew
         // and so drawn, once the bar buttons have faded to it
         var items = shell.shellItems
         tryCompare(items.appInfoButton, "opacity", before.info)
@@ -127,10 +139,10 @@ TestCase {
         tryCompare(items.alleFeederAusButton, "opacity", before.feeders)
         if (data.shot !== undefined)
             grabImage(shell.contentItem).save(screenshotDir + "/" + data.shot + ".png")
-        // and Back once more leaves the screen by its own rule
-        if (data.tag === "event history") {
+        // Back once more leaves the screen by its own rule
+        if (data.next !== undefined) {
             tapBar("backButton")
-            tryCompare(shell, "currentScreen", "ZentaWindow.qml")
+            tryCompare(shell, "currentScreen", data.next)
         }
     }
 }
