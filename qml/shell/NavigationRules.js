@@ -66,6 +66,12 @@ function barsOverDeviceWindow(screenFile) {
     return bars
 }
 
+// Screens of a device that stay as they were when back closes a popup over them (the gear
+// menu, the output's pause length), by shown screen: their file in the screens table.
+var keptUnderPopup = {}
+keptUnderPopup[W.HistoryWindow] = "History.qml"
+keptUnderPopup[W.AktorInfoWindow] = "AktorInfoWindow.qml"
+
 // The editors a device window opens as a screen of their own (its name, a feeder pause,
 // the service rows); they keep the device window's shown-screen value.
 var deviceWindowEditors = ["TextEditor.qml", "EditorTumbler.qml", "TimeEditorTumbler.qml",
@@ -81,13 +87,13 @@ function back(popUpAktiv, aktuellesFenster, shownScreen) {
     if (popUpAktiv === BackCode.deviceSettingsEditor) return rule(5, "show", "DeviceInfoWindow.qml")
     if (popUpAktiv === BackCode.popup) {
         if (aktuellesFenster === W.AppSettings) return rule(6, "closePopup", "AppSettings.qml")
-        // a popup over the device window's editor or event history (the gear menu): the
-        // screen stays as it was
+        // a popup over the device window's editor, the event history or the output window:
+        // the screen stays as it was
         if (aktuellesFenster === W.ZentaWindow && deviceWindowEditors.indexOf(shownScreen) >= 0)
             return rule(6, "closePopup", "", { bars: barsOverDeviceWindow(shownScreen),
                                                code: BackCode.deviceWindowEditor })
-        if (aktuellesFenster === W.HistoryWindow)
-            return rule(6, "closePopup", "", { bars: barsOverDeviceWindow("History.qml") })
+        if (keptUnderPopup.hasOwnProperty(aktuellesFenster))
+            return rule(6, "closePopup", "", { bars: barsOverDeviceWindow(keptUnderPopup[aktuellesFenster]) })
         if (aktuellesFenster === W.ZentaWindow || aktuellesFenster === W.DeviceLoadSaveSettingWindow)
             return rule(6, "closePopup", "ZentaWindow.qml")
         return rule(6, "closePopup")

@@ -47,7 +47,8 @@ TestCase {
             { tag: "popup on device window", code: 4, win: zenta, rule: 6, show: "ZentaWindow.qml" },
             { tag: "popup on settings files", code: 4, win: loadSave, rule: 6, show: "ZentaWindow.qml" },
             { tag: "popup on overview", code: 4, win: main_, rule: 6, show: "" },
-            { tag: "pause popup on output", code: 4, win: aktor, rule: 6, show: "" },
+            { tag: "pause popup on output", code: 4, win: aktor, rule: 6, show: "",
+              bars: { info: 0, refresh: 1, settings: 0, recording: 0, feeders: 0 } },
             // the event history and the device window's editors stay as they were: their
             // title, the device window's bars with their own items over them, an editor's
             // back code
