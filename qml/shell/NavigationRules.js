@@ -39,19 +39,6 @@ function rule(n, action, show, extra) {
     return r
 }
 
-// Back actions (the shell's backActions carry them out):
-//   show               show the screen `show`
-//   closePopup         close the popup over the shown screen; show `show` if it names one;
-//                      with `bars`, the shown screen stays as it was, with its title: it
-//                      takes back these bar items (and the back code `code`, when given)
-//   popTop             remove the screen pushed on top
-//   closeOutputPopup   close the output popup, the bar's recording and pause-all items go
-//   endAllFeedersPause end the pause of all feeders and show the overview
-//   leave              busy off, then show `show`
-//   backToDeviceWindow the device window again (after a screen it opened)
-//   leaveDeviceForm    the device form's opener
-//   wlanConfig         the Wi-Fi configuration again
-//   toBackground       the application goes to the background
 // The bars of the device window. A screen shown from it has them, with the items its own
 // line of the screens table names over them.
 var deviceWindowBars = { info: 1, refresh: 1, settings: 1, recording: 0, feeders: 0 }
@@ -77,6 +64,19 @@ keptUnderPopup[W.AktorInfoWindow] = "AktorInfoWindow.qml"
 var deviceWindowEditors = ["TextEditor.qml", "EditorTumbler.qml", "TimeEditorTumbler.qml",
                            "EinstellungenRadioButtons.qml"]
 
+// Back actions (the shell's backActions carry them out):
+//   show               show the screen `show`
+//   closePopup         close the popup over the shown screen; show `show` if it names one;
+//                      with `bars`, the shown screen stays as it was, with its title: it
+//                      takes back these bar items (and the back code `code`, when given)
+//   popTop             remove the screen pushed on top
+//   closeOutputPopup   close the output popup, the bar's recording and pause-all items go
+//   endAllFeedersPause end the pause of all feeders and show the overview
+//   leave              busy off, then show `show`
+//   backToDeviceWindow the device window again (after a screen it opened)
+//   leaveDeviceForm    the device form's opener
+//   wlanConfig         the Wi-Fi configuration again
+//   toBackground       the application goes to the background
 // Rule 3 (the feeder table) comes before the popup codes 3 to 10. `shownScreen` is the
 // file name of the screen shown (an editor keeps its opener's aktuellesFenster).
 function back(popUpAktiv, aktuellesFenster, shownScreen) {
