@@ -272,6 +272,9 @@ TestCase {
     }
 
     function test_infoLinks(data) {
+        // the taps hand the addresses to the platform: only where it opens no browser
+        if (Qt.platform.pluginName !== "offscreen")
+            skip("only where no browser can open: the offscreen platform")
         if (data.host !== "") {
             lib.setSettingValue("AppSetting", "WebHost", data.host)
             lib.setSettingValue("AppSetting", "WikiHost", data.host)
