@@ -650,12 +650,9 @@ var str_QuellmoorWlanProfile = ["Gespeicherte WLAN Profile", "Saved Wi-Fi profil
 var str_QuellmoorWlanNetzwerke = ["WLAN Netzwerke", "Wi-Fi networks", "Mạng Wi-Fi", "Réseaux Wi-Fi", "Wi-Fi ağları", "Wifi-netwerken"];
 var str_QuellmoorWlanHinweis = ["WLAN Profile für die Filtersteuerung", "Wi-Fi profiles for the filter controller", "Hồ sơ Wi-Fi cho bộ điều khiển lọc", "Profils Wi-Fi pour la commande du filtre", "Filtre kontrolörü için Wi-Fi profilleri", "Wifi-profielen voor de filterbesturing"];
 
-// ---- filter line: what the add form did to an entry, app information, Wi-Fi profiles ----
+// ---- filter line: what the add form did to an entry ----
 var str_QuellmoorZeichenEntfernt = ["nicht erlaubte Zeichen wurden entfernt.", "characters that are not allowed were removed.", "các ký tự không được phép đã bị xóa.", "les caractères non autorisés ont été supprimés.", "izin verilmeyen karakterler kaldırıldı.", "niet toegestane tekens zijn verwijderd."];
 var str_QuellmoorGekuerzt = ["auf %1 Zeichen gekürzt.", "cut to %1 characters.", "đã rút gọn còn %1 ký tự.", "raccourci à %1 caractères.", "%1 karaktere kısaltıldı.", "ingekort tot %1 tekens."];
-var str_AppInfoVersion = ["App-Version", "App version", "Phiên bản ứng dụng", "Version de l'appli", "Uygulama sürümü", "App-versie"];
-var str_AppInfoMinFirmware = ["Mindest-Firmware", "Minimum firmware", "Phần mềm thiết bị tối thiểu", "Micrologiciel minimal", "En düşük donanım yazılımı", "Minimale firmware"];
-var str_AppInfoAlarmLog = ["Alarmprotokoll", "Alarm log", "Nhật ký cảnh báo", "Journal des alarmes", "Alarm günlüğü", "Alarmlogboek"];
 
 // ---- shell: a recording that leaves a file to the running read-out ("%1" is the device name) ----
 var str_AufzeichnungAuslesedatei = ["„%1“ wird nicht aufgezeichnet: in diese Datei schreibt das laufende Auslesen. Bitte die Aufzeichnung nach dem Auslesen neu starten oder einen anderen Ordner wählen.", "“%1” is not recorded: the running read-out writes this file. Please start the recording again after the read-out or choose another folder.", "“%1” không được ghi lại: quá trình đọc đang chạy đang ghi vào tệp này. Vui lòng bắt đầu ghi lại sau khi đọc xong hoặc chọn thư mục khác.", "« %1 » n'est pas enregistré : la lecture en cours écrit dans ce fichier. Veuillez relancer l'enregistrement après la lecture ou choisir un autre dossier.", "“%1” kaydedilmiyor: süren okuma bu dosyaya yazıyor. Lütfen okumadan sonra kaydı yeniden başlatın veya başka bir klasör seçin.", "“%1” wordt niet opgenomen: het lopende uitlezen schrijft dit bestand. Start de opname opnieuw na het uitlezen of kies een andere map."];
@@ -694,3 +691,6 @@ var str_NameUnsichtbareZeichen = ["Der Name enthält unzulässige Zeichen (Steue
 var str_QuellmoorFilterPinFalsch = ["PIN falsch", "wrong PIN", "sai mã PIN", "code PIN erroné", "PIN yanlış", "onjuiste pincode"];
 // the add form with the name of a saved filter ("%1" is the name)
 var str_QuellmoorVerbindungErsetzen = ["„%1“ ist schon gespeichert.\nAdresse, Port und PIN dieses Filters ersetzen?", "“%1” is already saved.\nReplace this filter's address, port and PIN?", "“%1” đã được lưu.\nThay địa chỉ, cổng và mã PIN của bộ lọc này?", "« %1 » est déjà enregistré.\nRemplacer l'adresse, le port et le code PIN de ce filtre ?", "“%1” zaten kayıtlı.\nBu filtrenin adresi, portu ve PIN'i değiştirilsin mi?", "“%1” is al opgeslagen.\nAdres, poort en pincode van deze filter vervangen?"];
+
+// ---- app information: a link that no web browser could open (the address follows) ----
+var str_LinkNichtGeoeffnet = ["Es konnte kein Webbrowser geöffnet werden. Die Seite ist unter dieser Adresse zu finden:", "No web browser could be opened. The page is at this address:", "Không thể mở trình duyệt web. Trang này có tại địa chỉ:", "Aucun navigateur web n'a pu être ouvert. La page se trouve à cette adresse :", "Hiçbir web tarayıcısı açılamadı. Sayfa şu adreste bulunabilir:", "Er kon geen webbrowser worden geopend. De pagina staat op dit adres:"];

@@ -6,7 +6,8 @@ import "InfoWindowRules.js" as Rules
 import "../settings" as Settings
 
 // The application's information screen: version, lowest supported device firmware,
-// the application's alarm log and the release-notes and privacy links.
+// the application's alarm log and the release-notes and privacy links. A link that the
+// system could not hand to a web browser is said on the screen, with its address.
 ShellScreen {
     id: screen
 
@@ -18,16 +19,12 @@ ShellScreen {
     readonly property int stackViewHeight: screen.height
     readonly property real toolBarHeight: mainWindow.height / 12
 
-    // False: links are only announced through linkOpened, not handed to the browser
-    // (tests).
-    property bool opensBrowser: true
-
+    // A link was tapped: `address` is handed to the system's web browser.
     signal linkOpened(string address)
 
     function openLink(address) {
         linkOpened(address)
-        if (opensBrowser)
-            Qt.openUrlExternally(address)
+        priv.shownAddress = Rules.addressToShow(Qt.openUrlExternally(address), address)
     }
 
     function releaseNotesUrl() {
@@ -38,6 +35,13 @@ ShellScreen {
     function privacyUrl() {
         return Rules.privacyUrl(AppStyle.language, orvaneLib.getSettingValueString(
                                     Rules.settingGroup, Rules.webHostKey, Rules.defaultWebHost))
+    }
+
+    QtObject {
+        id: priv
+
+        // the address of a link that could not be opened, "" while none is to be shown
+        property string shownAddress: ""
     }
 
     ListModel {
@@ -104,17 +108,17 @@ ShellScreen {
                 color: "#424246"
             }
 
-            Cell { boxHeight: infoBox.height; text: AppStyle.text(AppStyle.str_AppInfoVersion); horizontalAlignment: Text.AlignLeft }
+            Cell { boxHeight: infoBox.height; text: Rules.labels.version; horizontalAlignment: Text.AlignLeft }
             Cell { boxHeight: infoBox.height; objectName: "appVersionText"; text: AppStyle.AppVersion; horizontalAlignment: Text.AlignRight }
             Separator {}
-            Cell { boxHeight: infoBox.height; text: AppStyle.text(AppStyle.str_AppInfoMinFirmware); horizontalAlignment: Text.AlignLeft }
+            Cell { boxHeight: infoBox.height; text: Rules.labels.minFirmware; horizontalAlignment: Text.AlignLeft }
             Cell { boxHeight: infoBox.height; objectName: "minFwVersionText"; text: AppStyle.MinFWVersion; horizontalAlignment: Text.AlignRight }
             Separator {}
             Cell {
                 boxHeight: infoBox.height
                 Layout.columnSpan: 2
                 share: 1 / 3
-                text: AppStyle.text(AppStyle.str_AppInfoAlarmLog)
+                text: Rules.labels.alarmLog
                 horizontalAlignment: Text.AlignHCenter
             }
         }
@@ -200,5 +204,83 @@ ShellScreen {
         label: AppStyle.text(AppStyle.str_Datenschutzbestimmungen)
         textMargin: 5
         onActivated: screen.openLink(screen.privacyUrl())
+    }
+
+    // Over the alarm list: a link that could not be opened, its address readable and
+    // selectable, until OK.
+    Rectangle {
+        id: linkNotice
+
+        objectName: "linkNotice"
+        visible: priv.shownAddress !== ""
+        y: alarmList.y
+        width: screen.width
+        height: alarmList.height
+        color: "black"
+        border.color: AppStyle.buttonColor
+        border.width: AppStyle.buttonBorderWidth
+        radius: AppStyle.buttonBorderRadius
+
+        // taps on the notice do not reach the list beneath
+        MouseArea {
+            anchors.fill: parent
+        }
+
+        Column {
+            anchors.fill: parent
+            anchors.margins: 10 + AppStyle.buttonBorderWidth
+            spacing: 10
+
+            Text {
+                width: parent.width
+                text: AppStyle.text(AppStyle.str_LinkNichtGeoeffnet)
+                color: AppStyle.textColor
+                font.family: AppStyle.Schriftart
+                font.pixelSize: Math.max(1, screen.toolBarHeight * 0.3)
+                wrapMode: Text.WordWrap
+            }
+
+            TextEdit {
+                objectName: "linkAddress"
+                width: parent.width
+                text: priv.shownAddress
+                readOnly: true
+                selectByMouse: true
+                selectByKeyboard: true
+                color: AppStyle.textColor
+                selectionColor: AppStyle.buttonPressedColor
+                font.family: AppStyle.Schriftart
+                font.pixelSize: Math.max(1, screen.toolBarHeight * 0.3)
+                // an address has no blanks: broken where it must
+                wrapMode: TextEdit.WrapAnywhere
+            }
+        }
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 10 + AppStyle.buttonBorderWidth
+            width: parent.width / 3
+            height: screen.toolBarHeight
+            color: okPress.pressed ? AppStyle.buttonPressedColor : "black"
+            border.color: AppStyle.textColor
+            border.width: AppStyle.buttonBorderWidth
+            radius: AppStyle.buttonBorderRadius
+
+            Text {
+                anchors.centerIn: parent
+                text: AppStyle.text(AppStyle.str_Ok)
+                color: AppStyle.textColor
+                font.family: AppStyle.Schriftart
+                font.pixelSize: Math.max(1, screen.toolBarHeight * 0.4)
+            }
+
+            MouseArea {
+                id: okPress
+
+                anchors.fill: parent
+                onClicked: priv.shownAddress = ""
+            }
+        }
     }
 }

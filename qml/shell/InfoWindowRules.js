@@ -1,6 +1,10 @@
 .pragma library
-// Rules of the app information screen: the addresses of its two links. The hosts are
+// Rules of the app information screen: the labels of its information box, the addresses
+// of its two links and what is said when a link could not be opened. The hosts are
 // settings of the controller's store (group "AppSetting"); the paths and schemes are fixed.
+
+// The information box's labels: the same in every language.
+var labels = { version: "App Version", minFirmware: "Min. FW Version", alarmLog: "Alarm Log" }
 
 var settingGroup = "AppSetting"
 var wikiHostKey = "WikiHost"
@@ -28,4 +32,10 @@ function releaseNotesUrl(host) {
 // (language 0), the English one for every other language.
 function privacyUrl(language, host) {
     return "https://" + validHost(host, defaultWebHost) + (Number(language) === 0 ? "/datenschutz/" : "/privacy")
+}
+
+// The address the screen shows after an attempt to open `address`: none when the
+// system opened it (`opened` true), else the address itself, for the user to copy.
+function addressToShow(opened, address) {
+    return opened === true ? "" : String(address)
 }

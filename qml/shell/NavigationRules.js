@@ -7,6 +7,7 @@
 
 .import OrvaneQmlEnums 1.0 as E
 .import "BackCodes.js" as BackCode
+.import "Screens.js" as Screens
 
 // appWindows values, read from the controller's enum OrvaneEnums.appWindows.
 var W = {
@@ -38,9 +39,36 @@ function rule(n, action, show, extra) {
     return r
 }
 
+// The bars of the device window. A screen shown from it has them, with the items its own
+// line of the screens table names over them.
+var deviceWindowBars = { info: 1, refresh: 1, settings: 1, recording: 0, feeders: 0 }
+
+function barsOverDeviceWindow(screenFile) {
+    var bars = {}
+    for (var k in deviceWindowBars)
+        bars[k] = deviceWindowBars[k]
+    var own = Screens.announcement(screenFile).bar
+    for (var key in own)
+        bars[key] = own[key]
+    return bars
+}
+
+// Screens of a device that stay as they were when back closes a popup over them (the gear
+// menu, the output's pause length), by shown screen: their file in the screens table.
+var keptUnderPopup = {}
+keptUnderPopup[W.HistoryWindow] = "History.qml"
+keptUnderPopup[W.AktorInfoWindow] = "AktorInfoWindow.qml"
+
+// The editors a device window opens as a screen of their own (its name, a feeder pause,
+// the service rows); they keep the device window's shown-screen value.
+var deviceWindowEditors = ["TextEditor.qml", "EditorTumbler.qml", "TimeEditorTumbler.qml",
+                           "EinstellungenRadioButtons.qml"]
+
 // Back actions (the shell's backActions carry them out):
 //   show               show the screen `show`
-//   closePopup         close the popup over the shown screen; show `show` if it names one
+//   closePopup         close the popup over the shown screen; show `show` if it names one;
+//                      with `bars`, the shown screen stays as it was, with its title: it
+//                      takes back these bar items (and the back code `code`, when given)
 //   popTop             remove the screen pushed on top
 //   closeOutputPopup   close the output popup, the bar's recording and pause-all items go
 //   endAllFeedersPause end the pause of all feeders and show the overview
@@ -49,8 +77,9 @@ function rule(n, action, show, extra) {
 //   leaveDeviceForm    the device form's opener
 //   wlanConfig         the Wi-Fi configuration again
 //   toBackground       the application goes to the background
-// Rule 3 (the feeder table) comes before the popup codes 3 to 10.
-function back(popUpAktiv, aktuellesFenster) {
+// Rule 3 (the feeder table) comes before the popup codes 3 to 10. `shownScreen` is the
+// file name of the screen shown (an editor keeps its opener's aktuellesFenster).
+function back(popUpAktiv, aktuellesFenster, shownScreen) {
     if (popUpAktiv === BackCode.outputEditor) return rule(1, "show", "AktorInfoWindow.qml")
     if (popUpAktiv === BackCode.sensorEditor) return rule(2, "show", "SensorWindow.qml")
     if (aktuellesFenster === W.AktorFeederKorrekturWindow) return rule(3, "show", "AktorInfoWindow.qml")
@@ -58,6 +87,13 @@ function back(popUpAktiv, aktuellesFenster) {
     if (popUpAktiv === BackCode.deviceSettingsEditor) return rule(5, "show", "DeviceInfoWindow.qml")
     if (popUpAktiv === BackCode.popup) {
         if (aktuellesFenster === W.AppSettings) return rule(6, "closePopup", "AppSettings.qml")
+        // a popup over the device window's editor, the event history or the output window:
+        // the screen stays as it was
+        if (aktuellesFenster === W.ZentaWindow && deviceWindowEditors.indexOf(shownScreen) >= 0)
+            return rule(6, "closePopup", "", { bars: barsOverDeviceWindow(shownScreen),
+                                               code: BackCode.deviceWindowEditor })
+        if (keptUnderPopup.hasOwnProperty(aktuellesFenster))
+            return rule(6, "closePopup", "", { bars: barsOverDeviceWindow(keptUnderPopup[aktuellesFenster]) })
         if (aktuellesFenster === W.ZentaWindow || aktuellesFenster === W.DeviceLoadSaveSettingWindow)
             return rule(6, "closePopup", "ZentaWindow.qml")
         return rule(6, "closePopup")

@@ -152,6 +152,13 @@ QtObject {
         "closePopup": function(r) {
             navigator.shell.popUpAktiv = BackCode.none
             navigator.shell.closeQMLPopUp()
+            if (r.bars !== undefined) {
+                // the shown screen stays as it was, with its title
+                navigator.applyBar(r.bars)
+                if (r.code !== undefined)
+                    navigator.shell.popUpAktiv = r.code
+                return
+            }
             if (AppStyle.isMobileApp === 0)
                 navigator.shell.recordingOpacity = 1
             navigator.shell.alleFeederAusButtonOpacity = navigator.shell.alleFeederAusButtonOpacityList
@@ -225,7 +232,8 @@ QtObject {
         navigator.shell.refreshButtonOpacity = 1
         navigator.shell.settingsButtonOpacity = 1
         navigator.shell.deleteDeviceButtonOpacity = 0
-        var r = Nav.back(navigator.shell.popUpAktiv, navigator.shell.aktuellesFenster)
+        var r = Nav.back(navigator.shell.popUpAktiv, navigator.shell.aktuellesFenster,
+                         navigator.shell.currentScreen)
         navigator.backActions[r.action](r)
         navigator.shell.backToZentaWindow = 0
     }

@@ -312,6 +312,26 @@ var entries = [
         }
     },
     {
+        shot: "history_gear_back",
+        // the gear menu opened over the event history and closed with Back: the history
+        // as it was, under the device's title and bars
+        open: function(shell, sim, tap) {
+            gearOpenDevice(shell, "Sim 1")
+            shell.infoClicked()
+            tap(shell.shellItems.settingsButton)
+            tap(shell.shellItems.backButton)
+        },
+        ready: function(shell) {
+            var screen = shell.shellStack.currentItem
+            var items = shell.shellItems
+            return shell.currentScreen === "History.qml" && screen.historyPageModel !== undefined
+                && screen.historyPageModel.count === 100 && !shell.busyIndicationMainRunning
+                && !shell.appSettingsPopup.visible && shell.devicesText === "Sim 1"
+                && items.appInfoButton.opacity === 0 && items.alleFeederAusButton.opacity === 0
+                && items.recordingButton.opacity === 0 && items.settingsButton.opacity === 1
+        }
+    },
+    {
         shot: "history_second_page",
         open: function(shell, sim) {
             gearOpenDevice(shell, "Sim 2")
@@ -567,6 +587,18 @@ var entries = [
         },
         ready: function(shell) {
             return shell.currentScreen === "InfoWindow.qml" && shell.shellStack.currentItem.alarmModel.count >= 2
+        }
+    },
+    {
+        shot: "app_info_link_not_opened",
+        // a link that no web browser could open (the walk's offscreen platform opens none)
+        open: function(shell, sim, tap) {
+            shell.infoClicked()
+            tap(findNamed(shell.shellStack.currentItem, "releaseNotesButton"))
+        },
+        ready: function(shell) {
+            var notice = findNamed(shell.shellStack.currentItem, "linkNotice")
+            return shell.currentScreen === "InfoWindow.qml" && notice !== null && notice.visible
         }
     },
     {

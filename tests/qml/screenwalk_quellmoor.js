@@ -198,6 +198,19 @@ var entries = [
         ready: function(shell) { return shell.currentScreen === "InfoWindow.qml" }
     },
     {
+        shot: "quellmoor_app_info_link_not_opened",
+        // a link that no web browser could open (the walk's offscreen platform opens none)
+        open: function(shell, sim, walk) {
+            top(shell).openInfo()
+            walk.tryVerify(function() { return shell.screenSettling !== true }, 30000)
+            walk.mouseClick(findNamed(top(shell), "privacyButton"))
+        },
+        ready: function(shell) {
+            var notice = findNamed(top(shell), "linkNotice")
+            return shell.currentScreen === "InfoWindow.qml" && notice !== null && notice.visible
+        }
+    },
+    {
         // an opened filter that does not answer yet: the busy state over its status
         shot: "quellmoor_filter_loading",
         open: function(shell, sim) {

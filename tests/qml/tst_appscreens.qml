@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
+import "taps.js" as Taps
 
 // The app settings and app information screens in the real shell with the real
 // controller, reached the way a user reaches them (gear menu, info button).
@@ -271,6 +272,9 @@ TestCase {
     }
 
     function test_infoLinks(data) {
+        // the taps hand the addresses to the platform: only where it opens no browser
+        if (Qt.platform.pluginName !== "offscreen")
+            skip("only where no browser can open: the offscreen platform")
         if (data.host !== "") {
             lib.setSettingValue("AppSetting", "WebHost", data.host)
             lib.setSettingValue("AppSetting", "WikiHost", data.host)
@@ -280,7 +284,6 @@ TestCase {
         tryCompare(shell, "currentScreen", "InfoWindow.qml")
         var screen = shell.shellStack.currentItem
         var opened = []
-        screen.opensBrowser = false
         var record = function (address) { opened.push(address) }
         screen.linkOpened.connect(record)
         mouseClick(named(screen, "releaseNotesButton"))
@@ -290,6 +293,92 @@ TestCase {
         compare(shell.currentScreen, "InfoWindow.qml")
         lib.setSettingValue("AppSetting", "WebHost", "www.orvane.example")
         lib.setSettingValue("AppSetting", "WikiHost", "wiki.orvane.example")
+    }
+
+    // The shown item of `root` that reads exactly `text`, with a size one can see.
+    function shownText(root, text) {
+        var it = Taps.itemWithText(root, text)
+        return it !== null && it.width >= 1 && it.height >= 1 ? it : null
+    }
+
+    // The information box's three labels read the same in every language; the links
+    // beneath them speak the shown one.
+    function test_infoLabelsInEveryLanguage_data() {
+        var rows = []
+        for (var language = 0; language < AppStyle.languageCount; ++language)
+            rows.push({ tag: AppStyle.str_Sprache[language], language: language })
+        return rows
+    }
+
+    function test_infoLabelsInEveryLanguage(data) {
+        lib.setSettingValue("AppSetting", "Sprache", data.language)
+        start()
+        compare(AppStyle.language, data.language)
+        mouseClick(shell.shellItems.appInfoButton)
+        tryCompare(shell, "currentScreen", "InfoWindow.qml")
+        var screen = shell.shellStack.currentItem
+        var labels = ["App Version", "Min. FW Version", "Alarm Log"]
+        for (var i = 0; i < labels.length; ++i)
+            verify(shownText(screen, labels[i]) !== null, "shown: " + labels[i])
+        compare(named(screen, "appVersionText").text, "02.92")
+        compare(named(screen, "minFwVersionText").text, "01.70")
+        verify(shownText(screen, tr("str_ReleaseNotes", data.language)) !== null)
+        verify(shownText(screen, tr("str_Datenschutzbestimmungen", data.language)) !== null)
+        lib.setSettingValue("AppSetting", "Sprache", 0)
+    }
+
+    // A link that no web browser could open: the screen says so and shows the address,
+    // readable and selectable, until OK. The offscreen platform the tests run on opens no
+    // browser (the platform's service refuses every address).
+    function test_infoLinkWithoutBrowser_data() {
+        var notes = "http://wiki.orvane.example/wiki/index.php?title=Steuerungstechnik"
+        return [
+            { tag: "release notes, German", language: 0, button: "str_ReleaseNotes", address: notes,
+              says: "Es konnte kein Webbrowser geöffnet werden. Die Seite ist unter dieser Adresse zu finden:" },
+            { tag: "privacy, German", language: 0, button: "str_Datenschutzbestimmungen",
+              address: "https://www.orvane.example/datenschutz/",
+              says: "Es konnte kein Webbrowser geöffnet werden. Die Seite ist unter dieser Adresse zu finden:" },
+            { tag: "privacy, English", language: 1, button: "str_Datenschutzbestimmungen",
+              address: "https://www.orvane.example/privacy",
+              says: "No web browser could be opened. The page is at this address:" },
+            { tag: "release notes, Vietnamese", language: 2, button: "str_ReleaseNotes", address: notes },
+            { tag: "privacy, French", language: 3, button: "str_Datenschutzbestimmungen",
+              address: "https://www.orvane.example/privacy" },
+            { tag: "release notes, Turkish", language: 4, button: "str_ReleaseNotes", address: notes },
+            { tag: "privacy, Dutch", language: 5, button: "str_Datenschutzbestimmungen",
+              address: "https://www.orvane.example/privacy" }
+        ]
+    }
+
+    function test_infoLinkWithoutBrowser(data) {
+        if (Qt.platform.pluginName !== "offscreen")
+            skip("only where no browser can open: the offscreen platform")
+        AppStyle.language = data.language
+        mouseClick(shell.shellItems.appInfoButton)
+        tryCompare(shell, "currentScreen", "InfoWindow.qml")
+        var screen = shell.shellStack.currentItem
+        var says = data.says !== undefined ? data.says : tr("str_LinkNichtGeoeffnet", data.language)
+        verify(shownText(screen, says) === null, "no notice before a tap")
+        var button = shownText(screen, tr(data.button, data.language))
+        verify(button !== null && button.height >= Taps.fingerSize, "link shown")
+        mouseClick(button)
+        tryVerify(function () { return shownText(screen, says) !== null }, 5000, "notice shown")
+        var address = shownText(screen, data.address)
+        verify(address !== null, "address shown: " + data.address)
+        verify(address.readOnly === true && address.selectByMouse === true, "address can be selected")
+        // the whole address lies inside the screen
+        verify(address.contentWidth <= address.width + 0.5, "address fits: " + address.contentWidth)
+        var p = address.mapToItem(screen, 0, 0)
+        verify(p.x >= 0 && p.y >= 0 && p.x + address.width <= screen.width + 0.5
+               && p.y + address.height <= screen.height + 0.5)
+        if (data.language === 0 && data.button === "str_ReleaseNotes")
+            grabImage(shell.contentItem).save(screenshotDir + "/app_info_link_not_opened.png")
+        var ok = shownText(screen, tr("str_Ok", data.language))
+        verify(ok !== null && ok.height >= 10, "OK shown")
+        mouseClick(ok)
+        tryVerify(function () { return shownText(screen, says) === null }, 5000, "notice closed")
+        verify(shownText(screen, data.address) === null)
+        compare(shell.currentScreen, "InfoWindow.qml")
     }
 
     // The language and layout drop-downs in every language: the shown text whole, the

@@ -93,6 +93,25 @@ TestCase {
         compare(InfoRules.privacyUrl(data.language, data.host), data.privacy)
     }
 
+    // The information box's labels, word for word, whatever the language.
+    function test_infoLabels() {
+        compare(InfoRules.labels, { version: "App Version", minFirmware: "Min. FW Version", alarmLog: "Alarm Log" })
+    }
+
+    // After a tap on a link: the address is shown unless the system opened it.
+    function test_addressToShow_data() {
+        var a = "https://www.orvane.example/privacy"
+        return [
+            { tag: "opened", opened: true, shown: "" },
+            { tag: "not opened", opened: false, shown: a },
+            { tag: "no answer counts as not opened", opened: undefined, shown: a }
+        ]
+    }
+
+    function test_addressToShow(data) {
+        compare(InfoRules.addressToShow(data.opened, "https://www.orvane.example/privacy"), data.shown)
+    }
+
     function test_releaseNotes() {
         compare(InfoRules.releaseNotesUrl("wiki.orvane.example"),
                 "http://wiki.orvane.example/wiki/index.php?title=Steuerungstechnik")

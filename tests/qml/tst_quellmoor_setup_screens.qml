@@ -450,27 +450,46 @@ TestCase {
 
     // ---- one language a screen ----
 
-    // The app information reads in one language, headings and links alike: the shown
-    // one.
-    function test_appInfoInOneLanguage_data() {
-        return [
-            { tag: "German", language: 0,
-              shown: ["App-Version", "Mindest-Firmware", "Alarmprotokoll", "Release Notes", "Datenschutzbestimmungen"],
-              notShown: ["App Version", "Min. FW Version", "Alarm Log", "Privacy policy"] },
-            { tag: "English", language: 1,
-              shown: ["App version", "Minimum firmware", "Alarm log", "Release Notes", "Privacy policy"],
-              notShown: ["App Version", "Min. FW Version", "Alarm Log", "Datenschutzbestimmungen"] }
-        ]
+    // The app information's three labels read the same in every language; the links
+    // beneath them speak the shown one.
+    function test_appInfoLabels_data() {
+        var rows = []
+        for (var language = 0; language < AppStyle.languageCount; ++language)
+            rows.push({ tag: AppStyle.str_Sprache[language], language: language })
+        return rows
     }
 
-    function test_appInfoInOneLanguage(data) {
+    function test_appInfoLabels(data) {
         AppStyle.language = data.language
         tap("App Info")
         tryCompare(shell, "currentScreen", "InfoWindow.qml")
-        for (var i = 0; i < data.shown.length; ++i)
-            verify(shownText(data.shown[i]) !== null, "shown: " + data.shown[i])
-        for (i = 0; i < data.notShown.length; ++i)
-            verify(shownText(data.notShown[i]) === null, "not shown: " + data.notShown[i])
+        var labels = ["App Version", "Min. FW Version", "Alarm Log"]
+        for (var i = 0; i < labels.length; ++i)
+            verify(shownText(labels[i]) !== null, "shown: " + labels[i])
+        var links = [AppStyle.str_ReleaseNotes[data.language], AppStyle.str_Datenschutzbestimmungen[data.language]]
+        for (i = 0; i < links.length; ++i)
+            verify(shownText(links[i]) !== null, "shown: " + links[i])
+    }
+
+    // A link that no web browser could open says so and shows its address until OK (the
+    // offscreen platform of the tests opens no browser).
+    function test_appInfoLinkWithoutBrowser() {
+        if (Qt.platform.pluginName !== "offscreen")
+            skip("only where no browser can open: the offscreen platform")
+        tap("App Info")
+        tryCompare(shell, "currentScreen", "InfoWindow.qml")
+        var says = "Es konnte kein Webbrowser geöffnet werden. Die Seite ist unter dieser Adresse zu finden:"
+        var address = "https://www.orvane.example/datenschutz/"
+        verify(shownText(says) === null)
+        tap("Datenschutzbestimmungen")
+        tryVerify(function () { return shownText(says) !== null }, 5000, "notice shown")
+        var shownAddress = findItem(screen(), function (it) { return it.text === address && shown(it) })
+        verify(shownAddress !== null, "address shown")
+        verify(shownAddress.readOnly === true && shownAddress.selectByMouse === true)
+        grabImage(shell.contentItem).save(screenshotDir + "/quellmoor_app_info_link_not_opened.png")
+        tap("Ok")
+        tryVerify(function () { return shownText(says) === null }, 5000, "notice closed")
+        compare(shell.currentScreen, "InfoWindow.qml")
     }
 
     // The refill dialog's buttons speak the dialog's German.

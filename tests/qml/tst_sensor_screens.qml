@@ -744,6 +744,28 @@ TestCase {
         compare(shell.devicesText, "Sim 1")
     }
 
+    // Back over the output's pause-length popup ("Switch output off/pause out for ..."):
+    // the popup closes and the output window stays as it was, titled with the device and
+    // without the overview's bottom bar.
+    function test_outputWindowAfterBackOverThePausePopup() {
+        var output = openDevice(2, "AktorInfoWindow.qml")
+        shell.changeDeviceLabelText("Sim 1", " ", " ")  // as the device window left it
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        var before = { title: shell.devicesText, info: shell.infoButtonOpacity, gear: shell.settingsButtonOpacity,
+                       recording: shell.recordingOpacity, feeders: shell.alleFeederAusButtonOpacity }
+        var off = findChild(output, "manuellAusschaltenButton")
+        tryVerify(function () { return off.opacity === 1 }, 20000, "switch-off button shown")
+        mouseClick(off)
+        tryCompare(shell.pausenzeitPausierenPopup, "opened", true)
+        mouseClick(shell.shellItems.backButton)
+        tryCompare(shell.pausenzeitPausierenPopup, "visible", false)
+        compare(shell.popUpAktiv, 0)
+        verify(shell.shellStack.currentItem === output, "the output window is kept")
+        compare(JSON.stringify({ title: shell.devicesText, info: shell.infoButtonOpacity,
+                                 gear: shell.settingsButtonOpacity, recording: shell.recordingOpacity,
+                                 feeders: shell.alleFeederAusButtonOpacity }), JSON.stringify(before))
+    }
+
     // The span box shows the stored span, and its list, opened by a tap, highlights that
     // same entry; after a choice from the list the next opening highlights the choice.
     function test_spanBoxListHighlightsTheShownSpan() {

@@ -47,7 +47,21 @@ TestCase {
             { tag: "popup on device window", code: 4, win: zenta, rule: 6, show: "ZentaWindow.qml" },
             { tag: "popup on settings files", code: 4, win: loadSave, rule: 6, show: "ZentaWindow.qml" },
             { tag: "popup on overview", code: 4, win: main_, rule: 6, show: "" },
-            { tag: "pause popup on output", code: 4, win: aktor, rule: 6, show: "" },
+            { tag: "pause popup on output", code: 4, win: aktor, rule: 6, show: "",
+              bars: { info: 0, refresh: 1, settings: 0, recording: 0, feeders: 0 } },
+            // the event history and the device window's editors stay as they were: their
+            // title, the device window's bars with their own items over them, an editor's
+            // back code
+            { tag: "popup on event history", code: 4, win: hist, shown: "History.qml", rule: 6, show: "",
+              bars: { info: 0, refresh: 1, settings: 1, recording: 0, feeders: 0 } },
+            { tag: "popup on the device window's name editor", code: 4, win: zenta, shown: "TextEditor.qml",
+              rule: 6, show: "", bars: { info: 0, refresh: 1, settings: 1, recording: 0, feeders: 0 }, backCode: 6 },
+            { tag: "popup on a feeder pause editor", code: 4, win: zenta, shown: "TimeEditorTumbler.qml",
+              rule: 6, show: "", bars: { info: 0, refresh: 0, settings: 1, recording: 0, feeders: 0 }, backCode: 6 },
+            { tag: "popup on the device window itself", code: 4, win: zenta, shown: "ZentaWindow.qml",
+              rule: 6, show: "ZentaWindow.qml" },
+            { tag: "popup on an editor of the overview", code: 4, win: main_, shown: "TextEditor.qml",
+              rule: 6, show: "" },
             { tag: "editor from device window", code: 6, win: zenta, rule: 7, show: "ZentaWindow.qml" },
             { tag: "alarm pause editor", code: 7, win: devInfo, rule: 8, show: "DeviceInfoWindow.qml" },
             { tag: "recording interval editor", code: 8, win: main_, rule: 9, show: "" },
@@ -84,10 +98,12 @@ TestCase {
     })
 
     function test_back(data) {
-        var r = Nav.back(data.code, data.win)
+        var r = Nav.back(data.code, data.win, data.shown)
         compare(r.rule, data.rule)
         compare(r.show, data.show)
         compare(r.action, backAction[data.rule])
+        compare(r.bars, data.bars)
+        compare(r.code, data.backCode)
     }
 
     // The back codes by name. Their numbers are fixed: the screens store them in the
