@@ -55,6 +55,7 @@ Orvane::Orvane(QObject *parent)
     connect(this, &Orvane::killWorkerSocket, d->tcpWorker, &TcpWorker::workerKillSocket);
     connect(d->tcpWorker, &TcpWorker::worker_emitAnswer, this, &Orvane::ProcessReceivedMessage);
     connect(d->tcpWorker, &TcpWorker::worker_emitTimeout, this, &Orvane::onSocketTimeOut);
+    connect(d->tcpWorker, &TcpWorker::worker_emitWritten, this, &Orvane::onRequestWritten);
     connect(d->tcpWorker, &TcpWorker::finished, this, &Orvane::onWorkerSocketDisconnected);
     connect(d->workerThread, &QObject::destroyed, this, &Orvane::onWorkerThreadDestroyed);
     // The worker ends with its thread: deleted inside that thread once its event loop

@@ -130,6 +130,7 @@ void TcpWorker::writeRequest(const QByteArray &command)
         answerTimer.restart();
     ++awaitedAnswers;
     idleTimer->restart();
+    emit worker_emitWritten(command);
 }
 
 void TcpWorker::dropUnrequestedBytes()

@@ -44,6 +44,9 @@ public:
 
 signals:
     void worker_emitAnswer(QByteArray answer);
+    // `request` (without the PIN block) was written to the open connection: the device
+    // may receive it even when its answer never comes. Emitted before that answer.
+    void worker_emitWritten(QByteArray request);
     void worker_emitTimeout();
     void finished();
 
