@@ -391,6 +391,15 @@ ShellScreen {
             if (zentaWindow.busy)
                 mainWindow.setBusyIndicationMainRunning(false)
         }
+        // A command for this device went out, but its answer never came: the device may
+        // have carried it out, and the window says so (its next state shows what it did).
+        function onCommandUnanswered(devicename, kind) {
+            if (devicename !== mainWindow.deviceName)
+                return
+            zentaWindow.showNotice("sentUnanswered")
+            if (zentaWindow.busy)
+                mainWindow.setBusyIndicationMainRunning(false)
+        }
         function onStartReadingSignal() {
             readFailGrace.stop()
             priv.jobAnswered = false

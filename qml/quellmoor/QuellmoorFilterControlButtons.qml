@@ -119,6 +119,12 @@ ShellScreen {
             if (devicename === screen.openedName)
                 screen.notice = Rules.T.commandNotDelivered
         }
+        // it went out and its answer never came: the filter may have carried it out, so
+        // the shown state stays until the filter's next state reply says what it did
+        function onCommandUnanswered(devicename, kind) {
+            if (devicename === screen.openedName)
+                screen.notice = Rules.T.commandUnanswered
+        }
         function onOkReceived() {
             screen.notice = ""
         }

@@ -40,15 +40,18 @@ var T = {
     refillInitial: "00:00",
     commandRefused: "Befehl vom Filter abgelehnt",
     commandNotDelivered: "Filter antwortet nicht: Befehl nicht gesendet",
+    // the command went out, its answer never came: the filter may have carried it out
+    commandUnanswered: "Filter antwortet nicht: Befehl gesendet, aber nicht bestätigt – bitte Zustand prüfen, bevor Sie ihn wiederholen",
     // the refill dialog's buttons
     refillOk: "OK",
     refillCancel: "Abbrechen"
 }
 
-// The manual-control notice once the filter has answered: a command it did not get is
-// no longer the state of things; a refusal stays until the next command.
+// The manual-control notice once the filter has answered: a command it did not get, or
+// one whose answer did not come (the filter's state now shows what it did), is no longer
+// the state of things; a refusal stays until the next command.
 function noticeAfterAnswer(notice) {
-    return notice === T.commandNotDelivered ? "" : notice
+    return notice === T.commandNotDelivered || notice === T.commandUnanswered ? "" : notice
 }
 
 // Run and stop of the held buttons (filter belt, jet pump): 30 seconds, then 0.

@@ -616,11 +616,14 @@ TestCase {
         compare(Filter.shownReach(data.reported, data.last), data.shown)
     }
 
-    // The manual-control notice once the filter answers: a command it did not get is no
-    // longer the state; a refusal stays until the next command.
+    // The manual-control notice once the filter answers: a command it did not get, or one
+    // whose answer did not come, is no longer the state; a refusal stays until the next
+    // command.
     function test_noticeAfterAnswer_data() {
         return [
             { tag: "not delivered", notice: "Filter antwortet nicht: Befehl nicht gesendet", after: "" },
+            { tag: "sent, unanswered", after: "",
+              notice: "Filter antwortet nicht: Befehl gesendet, aber nicht bestätigt – bitte Zustand prüfen, bevor Sie ihn wiederholen" },
             { tag: "refused", notice: "Befehl vom Filter abgelehnt", after: "Befehl vom Filter abgelehnt" },
             { tag: "none", notice: "", after: "" }
         ]

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import "taps.js" as Taps
 
 // The filter line's shell and its filter status and manual-control screens with the real
 // controller and a simulated drum filter: what the screens show of the device, the exact
@@ -270,6 +271,43 @@ TestCase {
         // the device's status word without the circulation-pump bit turns it back
         shell.controller.emit_refreshFilterScreenData("Sim 1")
         compare(screen.pumpOnOffStatus, "OFF")
+    }
+
+    // The link is lost just after "Pump on/off" went out: the filter switches its pump
+    // and then says nothing for a while. The line says that the command was sent but not
+    // confirmed (not that it was not sent), the pump keeps showing what was asked for
+    // until the filter's next state reply, and that reply (pump on) is shown. The
+    // command is not sent again.
+    function test_pumpToggleToSilentFilterIsSaidAsSentUnanswered() {
+        var screen = openButtons()
+        compare(screen.pumpOnOffStatus, "OFF")
+        var shown = []
+        var record = function() { shown.push(screen.pumpOnOffStatus) }
+        screen.pumpOnOffStatusChanged.connect(record)
+        simHarness.setSilence(0, 9000)
+        verify(simHarness.setFaultMode(0, "SilentAfterChange"))
+        mouseClick(screen.buttons.pump)
+        compare(screen.pumpOnOffStatus, "ON")
+        var said = "Filter antwortet nicht: Befehl gesendet, aber nicht bestätigt – bitte Zustand prüfen, "
+                + "bevor Sie ihn wiederholen"
+        tryCompare(screen, "notice", said, 30000)
+        verify(Taps.itemWithText(screen, said) !== null)
+        verify(Taps.itemWithText(screen, "Filter antwortet nicht: Befehl nicht gesendet") === null)
+        // the filter got the command once and carried it out (its pump runs)
+        compare(commandsLike("$do$"), [action(9, 0)])
+        compare(simHarness.kvtStatus(0) & 0x100, 0x100)
+        // while the filter is silent the pump does not jump back to OFF
+        verify(simHarness.isSilent(0))
+        compare(screen.pumpOnOffStatus, "ON")
+        // the filter answers again: its state reply is shown (pump on)
+        tryVerify(function() { return !simHarness.isSilent(0) }, 30000)
+        verify(simHarness.setFaultMode(0, "None"))
+        mouseClick(shell.shellItems.homeButton)
+        tryVerify(function() { return screen.notice === "" }, 30000, "the filter's answer is shown")
+        compare(screen.pumpOnOffStatus, "ON")
+        screen.pumpOnOffStatusChanged.disconnect(record)
+        verify(shown.indexOf("OFF") < 0, JSON.stringify(shown))
+        compare(commandsLike("$do$"), [action(9, 0)])
     }
 
     // ---- refill dialog ----
