@@ -497,6 +497,9 @@ ShellScreen {
                     font.family: AppStyle.Schriftart
                     font.pixelSize: Math.max(1, Math.floor(height * 0.6))
                     fontSizeMode: Text.Fit
+                    // a longer notice (a command sent without an answer) takes two lines
+                    // rather than a tiny font
+                    wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }

@@ -97,6 +97,14 @@ function togglePump(text) {
     return String(text).indexOf(T.off) >= 0 ? T.on : T.off
 }
 
+// The pump's text when the filter's status arrives: the device's word, except while a
+// pump command is on its way (`asked`, from the click until the device accepted or
+// refused it or the command was dropped): the status may answer a read that went out
+// before the command, so the text the click set (`shown`) stays until then.
+function pumpShown(shown, kvtStatus, asked) {
+    return asked ? String(shown) : pumpStatus(kvtStatus)
+}
+
 // The last-refill row from the refill output's status word, time-info text and
 // switch-on time text.
 function refillRow(statusWord, zeitinfo, einschaltzeit) {

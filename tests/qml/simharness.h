@@ -101,6 +101,12 @@ public:
                 out << QStringLiteral("%1:%2").arg(a.code).arg(a.payload);
         return out;
     }
+    // Every reply goes out in `parts` writes `gapMs` apart (1, 0: at once).
+    Q_INVOKABLE void setReplyChunks(int i, int parts, int gapMs)
+    {
+        if (auto *d = m_devices.value(i))
+            d->setReplyChunks(parts, gapMs);
+    }
     // SilentAfterChange mode: how long the device stays silent after a change (ms).
     Q_INVOKABLE void setSilence(int i, int ms)
     {

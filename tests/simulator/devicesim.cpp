@@ -125,6 +125,8 @@ bool DeviceSimulator::setFaultMode(FaultMode mode)
 {
     const FaultMode old = m_fault;
     m_fault = mode;
+    if (old != mode)
+        m_silentUntil = QDateTime();   // a silence ends with its mode
     if (!m_started || old == mode)
         return true;
     if (mode == Refused) {
