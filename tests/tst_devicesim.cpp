@@ -66,6 +66,7 @@ private slots:
     void areaWriteWithDollarInPayload();
     void refusedModeRefusesAndRecovers();
     void faultModesEndOrBoundTheReply();
+    void silentAfterChangeCarriesOutThenSaysNothing();
     void packedLayouts_data();
     void packedLayouts();
     void historyAndSensorHistoryFraming();
@@ -277,6 +278,45 @@ void TestDeviceSim::refusedModeRefusesAndRecovers()
     }
     QVERIFY(refused.setFaultMode(DeviceSimulator::None));
     QVERIFY(refused.isListening());
+}
+
+// A link lost just after a change: the pump action is logged and carried out but not
+// answered, a state request in the silence is logged and not answered, and after the
+// silence the device answers again, with the pump changed over.
+void TestDeviceSim::silentAfterChangeCarriesOutThenSaysNothing()
+{
+    DeviceSimulator sim(SimDeviceModel::filterController());
+    QVERIFY(sim.start());
+    sim.setSilence(1500);
+    sim.setFaultMode(DeviceSimulator::SilentAfterChange);
+    const QByteArray state = "$DeviceState$$gs$$sc$$PW$1234\r\n";
+    const QByteArray pump = "$do$9\r$pl$0\r$do$$sc$$PW$1234\r\n";
+    QCOMPARE(sim.model().kvtStatus & 0x100u, 0u);
+
+    Client c;
+    QVERIFY(c.open(sim.port()));
+    c.send(state);   // reads before a change are answered
+    QTRY_VERIFY_WITH_TIMEOUT(c.rx.endsWith("$End$"), kWait);
+    c.send(pump);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 2, kWait);
+    QCOMPARE(sim.requests().at(1), pump);
+    QCOMPARE(sim.actions().size(), 1);
+    QCOMPARE(sim.actions().at(0).code, 9);
+    QCOMPARE(sim.model().kvtStatus & 0x100u, 0x100u);
+    QVERIFY(sim.isSilent());
+    Client later;
+    QVERIFY(later.open(sim.port()));
+    later.send(state);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 3, kWait);
+    QTest::qWait(300);
+    QVERIFY(c.rx.isEmpty());
+    QVERIFY(later.rx.isEmpty());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!sim.isSilent(), kWait);
+    later.send(state);
+    QTRY_VERIFY_WITH_TIMEOUT(later.rx.endsWith("$End$"), kWait);
+    // id 3, the status word, in hexadecimal: the circulation pump (bit 8) runs
+    QVERIFY2(later.rx.contains("\r3|100\r"), later.rx.left(120).constData());
 }
 
 void TestDeviceSim::faultModesEndOrBoundTheReply()

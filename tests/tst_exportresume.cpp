@@ -84,7 +84,7 @@ QList<QByteArray> expectedRequests(Kind kind, const SimDeviceModel &m)
 struct Run
 {
     QByteArray file;
-    int notAnswered = 0;                // announcements of an undelivered command
+    int notAnswered = 0;                // announcements of an undelivered or unanswered command
     QList<QByteArray> exportRequests;   // the read-out's requests the device received
     QList<QByteArray> leftOver;         // the read-out's requests still queued after its end
     bool ended = false;
@@ -128,6 +128,7 @@ Run readOut(const SimDeviceModel &model, Kind kind, Disturbance disturbance)
     const QString url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("export.csv"))).toString();
     QSignalSpy ok(&o, &Orvane::okReceived);
     QSignalSpy notDelivered(&o, &Orvane::commandNotDelivered);
+    QSignalSpy unanswered(&o, &Orvane::commandUnanswered);
     QSignalSpy refused(&o, &Orvane::inputRefused);
     const auto start = [&o, kind, url]() {
         if (kind == Kind::Data)
@@ -172,7 +173,7 @@ Run readOut(const SimDeviceModel &model, Kind kind, Disturbance disturbance)
         if (isExportRequest(kind, queued))
             run.leftOver << queued;
     run.file = readAll(dir.filePath(QStringLiteral("export.csv")));
-    run.notAnswered = int(notDelivered.size() + refused.size());
+    run.notAnswered = int(notDelivered.size() + unanswered.size() + refused.size());
     for (const QByteArray &command : sim.commands())
         if (isExportRequest(kind, command))
             run.exportRequests << command;

@@ -223,13 +223,15 @@ void TestFaults::faultShowsInRowAndCycleGoesOn()
 void TestFaults::queuedWriteStaysWithFailingDevice_data()
 {
     QTest::addColumn<Fault>("fault");
-    QTest::addColumn<bool>("announced");   // dropped with commandNotDelivered
+    // how the dropped write is announced: "notSent" (commandNotDelivered), "unanswered"
+    // (commandUnanswered: it was written, its answer never came) or "" (not at all)
+    QTest::addColumn<QString>("announced");
 
-    QTest::newRow("connection refused") << Fault::Refused << true;      // never sent
-    QTest::newRow("no answer") << Fault::NoAnswer << true;              // sent, never answered
-    QTest::newRow("close mid-reply") << Fault::CloseMidReply << true;   // sent, answer cut off
+    QTest::newRow("connection refused") << Fault::Refused << "notSent";
+    QTest::newRow("no answer") << Fault::NoAnswer << "unanswered";
+    QTest::newRow("close mid-reply") << Fault::CloseMidReply << "unanswered";
     // A write answered with a PIN error counts as answered and is gone.
-    QTest::newRow("wrong PIN") << Fault::WrongPin << false;
+    QTest::newRow("wrong PIN") << Fault::WrongPin << "";
 }
 
 // A register write queued for the middle device while it fails goes out only on that
@@ -238,23 +240,27 @@ void TestFaults::queuedWriteStaysWithFailingDevice_data()
 void TestFaults::queuedWriteStaysWithFailingDevice()
 {
     QFETCH(Fault, fault);
-    QFETCH(bool, announced);
+    QFETCH(QString, announced);
 
     ThreeDevices f;
     QVERIFY(f.start());
     DeviceSimulator *faulty = f.faulty;
     Orvane *o = f.o.data();
     QSignalSpy jobEnds(o, &Orvane::qmlWorkerDisconnectedSignal);
-    QSignalSpy dropped(o, &Orvane::commandNotDelivered);
+    QSignalSpy notSent(o, &Orvane::commandNotDelivered);
+    QSignalSpy unanswered(o, &Orvane::commandUnanswered);
     const QByteArray write = "$wrmm$00800000a5a5$ws$$sc$";   // register 128 := 0xA5A5
 
     applyFault(faulty, fault);
     ts::twoAttemptsLeft(*o, 1);
     A::queueCommand(*o, write, 1);
     QVERIFY(runCycle(*o, jobEnds, kCycleBound));
-    QCOMPARE(dropped.count(), announced ? 1 : 0);
-    if (announced)
+    QCOMPARE(notSent.count(), announced == "notSent" ? 1 : 0);
+    QCOMPARE(unanswered.count(), announced == "unanswered" ? 1 : 0);
+    if (!announced.isEmpty()) {
+        QSignalSpy &dropped = announced == "notSent" ? notSent : unanswered;
         QCOMPARE(dropped.at(0), (QList<QVariant>{ QStringLiteral("Pond 1"), QStringLiteral("write") }));
+    }
     clearFault(faulty);
     ts::twoAttemptsLeft(*o, 1);
     QVERIFY(runCycle(*o, jobEnds, kCycleBound));

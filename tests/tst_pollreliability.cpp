@@ -75,6 +75,7 @@ private slots:
     void openedDeviceIsTriedAtOnce();
     void changeForSilentDeviceIsDroppedAndAnnounced_data();
     void changeForSilentDeviceIsDroppedAndAnnounced();
+    void writtenChangeUnansweredIsToldApartFromUnsent();
     void writesOfHealthyDeviceKeepTheirOrder();
     void neverAnsweredAndDroppedOutEndAlike();
 };
@@ -180,26 +181,34 @@ void TestPollReliability::changeForSilentDeviceIsDroppedAndAnnounced_data()
     QTest::addColumn<int>("fault");
     QTest::addColumn<bool>("action");   // the Stop action, else a register write
     QTest::addColumn<QByteArray>("prefix");
-    QTest::newRow("stop, refused") << int(DeviceSimulator::Refused) << true << QByteArray("$do$");
-    QTest::newRow("stop, no answer") << int(DeviceSimulator::NoAnswer) << true << QByteArray("$do$");
-    QTest::newRow("stop, reply cut off") << int(DeviceSimulator::CloseMidReply) << true << QByteArray("$do$");
-    QTest::newRow("write, refused") << int(DeviceSimulator::Refused) << false << QByteArray("$wrmm$");
-    QTest::newRow("write, no answer") << int(DeviceSimulator::NoAnswer) << false << QByteArray("$wrmm$");
+    // the command was written before the answer failed: announced as unanswered (it
+    // may have been carried out), not as never sent
+    QTest::addColumn<bool>("written");
+    QTest::newRow("stop, refused") << int(DeviceSimulator::Refused) << true << QByteArray("$do$") << false;
+    QTest::newRow("stop, no answer") << int(DeviceSimulator::NoAnswer) << true << QByteArray("$do$") << true;
+    QTest::newRow("stop, reply cut off") << int(DeviceSimulator::CloseMidReply) << true << QByteArray("$do$") << true;
+    QTest::newRow("write, refused") << int(DeviceSimulator::Refused) << false << QByteArray("$wrmm$") << false;
+    QTest::newRow("write, no answer") << int(DeviceSimulator::NoAnswer) << false << QByteArray("$wrmm$") << true;
 }
 
 // Stop pressed in the device window while the device does not answer: the job fails,
-// the command is dropped with commandNotDelivered (and inputRefused for an editor that
-// waits), and when the device answers again it gets only the polling's reads.
+// the command is dropped and announced (and inputRefused for an editor that waits):
+// with commandNotDelivered when it never went out, with commandUnanswered when it was
+// written and its answer did not come. When the device answers again it gets only
+// the polling's reads.
 void TestPollReliability::changeForSilentDeviceIsDroppedAndAnnounced()
 {
     QFETCH(int, fault);
     QFETCH(bool, action);
     QFETCH(QByteArray, prefix);
+    QFETCH(bool, written);
     Devices f;
     QVERIFY(f.start(1));
     DeviceSimulator *sim = f.group.device(0);
     Orvane &o = *f.o;
-    QSignalSpy dropped(&o, &Orvane::commandNotDelivered);
+    QSignalSpy notSent(&o, &Orvane::commandNotDelivered);
+    QSignalSpy unanswered(&o, &Orvane::commandUnanswered);
+    QSignalSpy &dropped = written ? unanswered : notSent;
     QSignalSpy refused(&o, &Orvane::inputRefused);
 
     // The device window: the device answered when it was opened.
@@ -217,7 +226,8 @@ void TestPollReliability::changeForSilentDeviceIsDroppedAndAnnounced()
     QCOMPARE(dropped.at(0).at(1).toString(), action ? QStringLiteral("action") : QStringLiteral("write"));
     QCOMPARE(refused.count(), 1);
     QCOMPARE(refused.at(0).at(0).toString(), QStringLiteral("device"));
-    QCOMPARE(refused.at(0).at(1).toString(), QStringLiteral("notAnswered"));
+    QCOMPARE(refused.at(0).at(1).toString(), written ? QStringLiteral("sentUnanswered") : QStringLiteral("notAnswered"));
+    QCOMPARE((written ? notSent : unanswered).count(), 0);
     for (const QByteArray &c : ts::queue(o))
         QVERIFY2(!c.startsWith(prefix), c.constData());
 
@@ -234,6 +244,60 @@ void TestPollReliability::changeForSilentDeviceIsDroppedAndAnnounced()
     // A cut reply means the request had gone out once before the cut; it is not repeated.
     QVERIFY(sim->model().reg(128) != 0xA5A5u);
     QCOMPARE(dropped.count(), 1);
+}
+
+// The link is lost just after the Stop went out: the device carries it out and then
+// says nothing for a while. A write given meanwhile waits behind the Stop and never
+// goes out. The job's time-out tells them apart: the Stop was written (it may have been
+// carried out) and is announced as unanswered, the write as never sent; an editor
+// waiting hears "sentUnanswered". Neither is sent again once the device answers.
+void TestPollReliability::writtenChangeUnansweredIsToldApartFromUnsent()
+{
+    Devices f;
+    QVERIFY(f.start(1));
+    DeviceSimulator *sim = f.group.device(0);
+    Orvane &o = *f.o;
+    QSignalSpy notSent(&o, &Orvane::commandNotDelivered);
+    QSignalSpy unanswered(&o, &Orvane::commandUnanswered);
+    QSignalSpy refused(&o, &Orvane::inputRefused);
+    const QByteArray stop = "$do$2\r$pl$0\r$do$$sc$";         // action 2, payload 0
+    const QByteArray write = "$wrmm$00800000a5a5$ws$$sc$";      // register 128 := 0xA5A5
+
+    ts::showDevice(o, 0);
+    o.refreshDeviceState();
+    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o) && sim->commands().size() >= 2, kCycleBound);
+
+    sim->setSilence(2500);
+    sim->setFaultMode(DeviceSimulator::SilentAfterChange);
+    o.on_Stop_pushButton_clicked();
+    o.writeMemoryMapRegister(128, 0xA5A5);
+    QTRY_COMPARE_WITH_TIMEOUT(unanswered.count(), 1, kCycleBound);
+    QCOMPARE(unanswered.at(0), (QList<QVariant>{ QStringLiteral("Pond 0"), QStringLiteral("action") }));
+    QCOMPARE(notSent.count(), 1);
+    QCOMPARE(notSent.at(0), (QList<QVariant>{ QStringLiteral("Pond 0"), QStringLiteral("write") }));
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.at(0), (QList<QVariant>{ QStringLiteral("device"), QStringLiteral("sentUnanswered") }));
+    // the device logged the Stop, byte for byte, and carried it out; the write never came
+    QCOMPARE(sim->commands().count(stop), 1);
+    QCOMPARE(sim->requests().count(stop + "$PW$1234\r\n"), 1);
+    QCOMPARE(sim->actions().size(), 1);
+    QCOMPARE(sim->actions().at(0).code, 2);
+    QVERIFY(!sim->commands().contains(write));
+    for (const QByteArray &c : ts::queue(o))   // (a read may wait for the retry)
+        QVERIFY2(c != stop && c != write, c.constData());
+
+    // The device answers again: the polling reaches it with reads only.
+    QTRY_VERIFY_WITH_TIMEOUT(!sim->isSilent(), kCycleBound);
+    const int statesBefore = int(sim->commands().count("$DeviceState$$gs$$sc$"));
+    sim->setFaultMode(DeviceSimulator::None);
+    o.refreshDeviceState();
+    QTRY_VERIFY_WITH_TIMEOUT(sim->commands().count("$DeviceState$$gs$$sc$") > statesBefore, kCycleBound);
+    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o), kCycleBound);
+    QCOMPARE(sim->commands().count(stop), 1);
+    QVERIFY(!sim->commands().contains(write));
+    QVERIFY(sim->model().reg(128) != 0xA5A5u);
+    QCOMPARE(unanswered.count(), 1);
+    QCOMPARE(notSent.count(), 1);
 }
 
 // Two writes made in a row while the device answers both arrive, in the order made;

@@ -180,6 +180,31 @@ private slots:
         QCOMPARE(s.payloadOnWire(), QByteArray("$History$0$gs$$sc$"));
     }
 
+    // Only the command on the wire whose bytes the worker wrote counts as written; an
+    // equal command waiting behind it does not, a report of other bytes (a request that
+    // left the wire meanwhile) marks nothing, and the mark outlives the job.
+    void writtenMarksTheCommandOnTheWire()
+    {
+        PollScheduler s;
+        s.appendCommand("$do$2\r$pl$0\r$do$$sc$", 0);
+        s.appendCommand("$do$2\r$pl$0\r$do$$sc$", 0);
+        s.appendCommand("$wrmm$00800000a5a5$ws$$sc$", 0);
+        s.beginJob(WorkerJob(), 0, QString());
+        s.markOnWire("$do$2\r$pl$0\r$do$$sc$", 0);
+        s.markWritten("$wrmm$00800000a5a5$ws$$sc$");
+        for (const PollScheduler::Command &c : s.commands())
+            QVERIFY(!c.written);
+        s.markWritten("$do$2\r$pl$0\r$do$$sc$");
+        QCOMPARE(s.commands().at(0).written, true);
+        QCOMPARE(s.commands().at(1).written, false);
+        QCOMPARE(s.commands().at(2).written, false);
+        s.finishJob();
+        QCOMPARE(s.commands().at(0).written, true);
+        // nothing on the wire: a late report marks nothing
+        s.markWritten("$do$2\r$pl$0\r$do$$sc$");
+        QCOMPARE(s.commands().at(1).written, false);
+    }
+
     // A reorder moves the cursor, the jump and the running job with their devices, and
     // the queued commands with theirs; a removal drops the removed device's commands
     // and moves the devices behind it up, and the running job of the removed device

@@ -67,6 +67,9 @@ class Recorder : public QObject
     Q_OBJECT
 public:
     QList<Event> events;
+    // The requests announced as written, and how many events had come before each.
+    QList<QByteArray> written;
+    QList<int> writtenAfter;
     int count(Event::Kind kind) const
     {
         int n = 0;
@@ -86,6 +89,7 @@ public slots:
     void onAnswer(QByteArray a) { events.append(Event{Event::Answer, a}); }
     void onTimeout() { events.append(Event{Event::Timeout, QByteArray()}); }
     void onFinished() { events.append(Event{Event::Finished, QByteArray()}); }
+    void onWritten(QByteArray r) { written.append(r); writtenAfter.append(int(events.size())); }
 };
 
 // The worker in its own thread, driven only by queued calls as the controller does.
@@ -99,6 +103,7 @@ public:
         QObject::connect(worker, &TcpWorker::worker_emitAnswer, &recorder, &Recorder::onAnswer);
         QObject::connect(worker, &TcpWorker::worker_emitTimeout, &recorder, &Recorder::onTimeout);
         QObject::connect(worker, &TcpWorker::finished, &recorder, &Recorder::onFinished);
+        QObject::connect(worker, &TcpWorker::worker_emitWritten, &recorder, &Recorder::onWritten);
         thread.start();
     }
     ~WorkerOnThread()
@@ -234,6 +239,32 @@ private slots:
         QTest::qWait(TcpWorker::IdleTimeoutMs + 1000);
         QCOMPARE(w.recorder.events.size(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(!device.clientOpen(), kBound);
+    }
+
+    // A request the socket took is announced, without its PIN block, before the time-out
+    // of a device that received it and said nothing; a refused connect wrote nothing and
+    // announces nothing.
+    void writtenRequestIsAnnounced()
+    {
+        ScriptedDevice device;
+        QVERIFY(device.listen());
+        WorkerOnThread w;
+        w.startJob(kStateCmd, QStringLiteral("1234"), device.port(), QStringLiteral("127.0.0.1"), 500);
+        QTRY_COMPARE_WITH_TIMEOUT(w.recorder.count(Event::Finished), 1, kBound);
+        QCOMPARE(device.received, QByteArray("$DeviceState$$gs$$sc$$PW$1234\r\n"));
+        QCOMPARE(w.recorder.written, QList<QByteArray>{ kStateCmd });
+        QCOMPARE(w.recorder.writtenAfter, QList<int>{ 0 });
+        QCOMPARE(w.recorder.events.at(0).kind, Event::Timeout);
+
+        ScriptedDevice gone;
+        QVERIFY(gone.listen());
+        const quint16 port = gone.port();
+        gone.server.close();
+        WorkerOnThread refused;
+        refused.startJob(kStateCmd, QStringLiteral("1234"), port, QStringLiteral("127.0.0.1"), 500);
+        QTRY_COMPARE_WITH_TIMEOUT(refused.recorder.count(Event::Finished), 1, kBound);
+        QCOMPARE(refused.recorder.count(Event::Timeout), 1);
+        QVERIFY(refused.recorder.written.isEmpty());
     }
 
     // The watchdog runs on the intervals the job names: a silent device is given up

@@ -263,6 +263,7 @@ private:
 private slots:
     void onSocketTimeOut();
     void onWorkerSocketDisconnected();
+    void onRequestWritten(QByteArray request);
     void onWorkerSocketTimeout();
 public slots:
     // The refresh timer's slot; the event-history and timer-table screens call it
@@ -306,9 +307,10 @@ private:
     void beginPollingCycle(bool logCursorMove);
     // Drops queued commands whose device is no longer in the list.
     void dropCommandsOfMissingDevices();
-    // The job of `device` failed: its queued writes and actions are dropped, each
-    // announced through commandNotDelivered (and inputRefused for a waiting editor),
-    // so that none reaches the device late.
+    // The job of `device` failed: its queued writes and actions are dropped, so that
+    // none reaches the device late. Each is announced: through commandUnanswered when
+    // it was written (the device may have carried it out), else commandNotDelivered;
+    // and once through inputRefused for a waiting editor.
     void dropUndeliveredChanges(int device);
     // A write or action waits in the queue for `device`.
     bool hasQueuedChange(int device) const;
@@ -326,10 +328,10 @@ private:
     // slots changes nothing (debug line).
     void setPerDeviceEntry(int DeviceSlot::*field, int index, int value);
 
-    // Worker signals (answer, time-out, job end) are handled one at a time and in order:
-    // one that arrives while another is still being handled (a handler that lets the
-    // event loop run) waits until that handler has returned.
-    enum class WorkerEvent { Answer, TimeOut, JobEnd };
+    // Worker signals (request written, answer, time-out, job end) are handled one at a
+    // time and in order: one that arrives while another is still being handled (a
+    // handler that lets the event loop run) waits until that handler has returned.
+    enum class WorkerEvent { Written, Answer, TimeOut, JobEnd };
     struct PendingWorkerEvent {
         WorkerEvent kind;
         QByteArray reply;

@@ -55,13 +55,17 @@ Orvane::Orvane(QObject *parent)
     connect(this, &Orvane::killWorkerSocket, d->tcpWorker, &TcpWorker::workerKillSocket);
     connect(d->tcpWorker, &TcpWorker::worker_emitAnswer, this, &Orvane::ProcessReceivedMessage);
     connect(d->tcpWorker, &TcpWorker::worker_emitTimeout, this, &Orvane::onSocketTimeOut);
+    connect(d->tcpWorker, &TcpWorker::worker_emitWritten, this, &Orvane::onRequestWritten);
     connect(d->tcpWorker, &TcpWorker::finished, this, &Orvane::onWorkerSocketDisconnected);
     connect(d->workerThread, &QObject::destroyed, this, &Orvane::onWorkerThreadDestroyed);
     // The worker ends with its thread: deleted inside that thread once its event loop
     // has stopped (its socket goes with it).
     connect(d->workerThread, &QThread::finished, d->tcpWorker, &QObject::deleteLater);
-    // A pause of all feeders dropped unanswered is that device's answer to the run.
+    // A pause of all feeders dropped unanswered is that device's answer to the run,
+    // whether it never went out or went out and got no answer.
     connect(this, &Orvane::commandNotDelivered, this,
+            [this](const QString &name, const QString &) { noteFeederPauseDropped(name); });
+    connect(this, &Orvane::commandUnanswered, this,
             [this](const QString &name, const QString &) { noteFeederPauseDropped(name); });
 
     // 5.

@@ -15,8 +15,10 @@
 // - Queued commands carry the device they are meant for, and a job sends only those of
 //   its own device, oldest first. A read whose job failed stays queued for the next
 //   job of its device (the retry after a time-out, or the next cycle); jobs for other
-//   devices pass it by. A write or action whose job failed is dropped and announced
-//   (commandNotDelivered): it never reaches the device late. A command is also dropped,
+//   devices pass it by. A write or action whose job failed is dropped and announced:
+//   it never reaches the device late. One the worker had written (it may have been
+//   carried out; its answer never came) is announced as commandUnanswered, one that
+//   never went out as commandNotDelivered. A command is also dropped,
 //   with a debug line, when its device is no longer in the list; a reset of the polling
 //   state and the screens' clearing empty the whole queue.
 // - A write or action that is still queued for a device when its job ends (it came
@@ -130,6 +132,7 @@ void Orvane::runWorkerEvent(WorkerEvent kind, const QByteArray &reply)
         d->scheduler.setCursor(jobDevice);
 
     switch (kind) {
+    case WorkerEvent::Written: d->scheduler.markWritten(reply); break;
     case WorkerEvent::Answer: dispatchReply(reply); break;
     case WorkerEvent::TimeOut: handleJobTimeOut(); break;
     case WorkerEvent::JobEnd: handleJobEnd(); break;
@@ -357,6 +360,8 @@ void Orvane::sendDataFromSocketBuffer()
 
 void Orvane::onSocketTimeOut() { handleWorkerEvent(WorkerEvent::TimeOut); }
 
+void Orvane::onRequestWritten(QByteArray request) { handleWorkerEvent(WorkerEvent::Written, request); }
+
 void Orvane::handleJobTimeOut()
 {
     if (!d->scheduler.noteTimeOut()) {
@@ -554,6 +559,7 @@ void Orvane::dropUndeliveredChanges(int device)
 {
     const QString name = indexesSavedDevice(device) ? d->deviceSlots.at(device).entry.name : QString();
     bool dropped = false;
+    bool droppedWritten = false;
     for (int i = 0; i < d->scheduler.queueSize();) {
         const PollScheduler::Command &command = d->scheduler.commands().at(i);
         const devicecommands::Change change = devicecommands::changeOf(command.bytes);
@@ -561,17 +567,26 @@ void Orvane::dropUndeliveredChanges(int device)
             ++i;
             continue;
         }
-        qCDebug(lcPolling) << "Device" << device << "did not answer: queued"
-                           << devicecommands::changeKindName(change) << "dropped, not sent later";
+        const bool written = command.written;
+        qCDebug(lcPolling) << "Device" << device << "did not answer:"
+                           << devicecommands::changeKindName(change)
+                           << (written ? "written, unanswered" : "never written") << "- dropped, not sent later";
         d->scheduler.removeCommandAt(i);
         dropped = true;
-        emit commandNotDelivered(name, devicecommands::changeKindName(change));
+        droppedWritten = droppedWritten || written;
+        if (written)
+            emit commandUnanswered(name, devicecommands::changeKindName(change));
+        else
+            emit commandNotDelivered(name, devicecommands::changeKindName(change));
     }
     if (!dropped)
         return;
     d->keepSocket = false;
-    // An editor that waits for the device's acknowledgement ends its wait with a failure.
-    emit inputRefused(QStringLiteral("device"), QStringLiteral("notAnswered"));
+    // An editor that waits for the device's acknowledgement ends its wait with a failure:
+    // "sentUnanswered" when a dropped command had gone out (the editor's may be that one,
+    // and it may have been carried out), else "notAnswered" (nothing went out).
+    emit inputRefused(QStringLiteral("device"),
+                      droppedWritten ? QStringLiteral("sentUnanswered") : QStringLiteral("notAnswered"));
     if (d->scheduler.firstCommandFor(device) < 0)
         emit cmdBufferEmpty();
 }

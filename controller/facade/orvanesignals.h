@@ -144,9 +144,15 @@ signals:
     // okReceived(), roRequest() and nroRequest() are declared with the cursor.
     void cmdBufferEmpty();
     // A write or action queued for the device `devicename` was dropped because the
-    // device did not answer within its job; it will never be sent. `kind`: "write"
-    // (a setting) or "action" (clean, stop, output on or off, ...).
+    // device did not answer within its job before it was written; it never went out
+    // and will never be sent. `kind`: "write" (a setting) or "action" (clean, stop,
+    // output on or off, ...).
     void commandNotDelivered(QString devicename, QString kind);
+    // A write or action for the device `devicename` was written to its connection, but
+    // its answer never came (the device went silent or the connection was lost): the
+    // device may have carried it out. It is dropped, never sent again; the device's
+    // next state reply tells what it did. `kind` as for commandNotDelivered.
+    void commandUnanswered(QString devicename, QString kind);
     void startReadingSignal();
 
     // actions: device actions (orvane_actions.cpp)
@@ -318,6 +324,9 @@ signals:
     // (a new Wi-Fi profile for a full list). A "wlanProfile" "tooLong" also comes when
     // the profile list is read and a stored profile holds a longer value: it stays
     // stored, unshown. The screens turn the codes into texts.
+    // Field "device": the device did not answer and its queued writes and actions were
+    // dropped (see commandNotDelivered, commandUnanswered); `reason` "notAnswered" when
+    // none of them had gone out, "sentUnanswered" when one had been written.
     void inputRefused(QString field, QString reason);
     // A file of a device was not written because of the device's name (saved by an
     // earlier version) or because the file could not be written. `purpose`:

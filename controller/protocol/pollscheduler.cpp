@@ -211,6 +211,15 @@ void PollScheduler::markOnWire(const QByteArray &payload, int queueIndex)
         queue[i].inFlight = i == queueIndex;
 }
 
+void PollScheduler::markWritten(const QByteArray &payload)
+{
+    if (!wireOwed || wirePayload != payload)
+        return;
+    for (Command &command : queue)
+        if (command.inFlight && command.bytes == payload)
+            command.written = true;
+}
+
 void PollScheduler::clearOnWire()
 {
     ++wireChangeCount;

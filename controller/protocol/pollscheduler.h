@@ -119,13 +119,16 @@ public:
     // ---------------------------------------------------------------- queue
     // One queued command: the device slot it is meant for, its bytes, and whether
     // its request is on the wire and waits for its answer. `id` identifies it for
-    // as long as it is queued (never 0, never reused).
+    // as long as it is queued (never 0, never reused). `written`: the worker wrote it
+    // to a connection at least once, so the device may have received it (kept after
+    // its job, until it leaves the queue).
     struct Command
     {
         int device = -1;
         QByteArray bytes;
         bool inFlight = false;
         quint64 id = 0;
+        bool written = false;
     };
     const QList<Command> &commands() const { return queue; }
     bool queueEmpty() const { return queue.isEmpty(); }
@@ -164,6 +167,9 @@ public:
     // `payload` was written on the running job; queueIndex is its command's place in
     // the queue, or -1 for a request that is not queued (an export page).
     void markOnWire(const QByteArray &payload, int queueIndex);
+    // The worker wrote `payload` to the connection: the queued command on the wire with
+    // these bytes counts as written (nothing else changes).
+    void markWritten(const QByteArray &payload);
     // The request on the wire is done with (answered, or its connection is gone).
     void clearOnWire();
     bool requestOnWire() const { return wireOwed; }

@@ -124,12 +124,14 @@ void TcpWorker::writeRequest(const QByteArray &command)
             return;
         }
     }
-    socket->write(command + job.pinBlock);
+    const qint64 taken = socket->write(command + job.pinBlock);
     socket->flush();
     if (awaitedAnswers <= 0)
         answerTimer.restart();
     ++awaitedAnswers;
     idleTimer->restart();
+    if (taken > 0)
+        emit worker_emitWritten(command);
 }
 
 void TcpWorker::dropUnrequestedBytes()

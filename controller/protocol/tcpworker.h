@@ -18,6 +18,8 @@ class QTimer;
 //
 // Guarantees the controller relies on:
 // - every startJob() is followed by exactly one finished(), the end of that job;
+// - a request the socket took is announced (worker_emitWritten) before its answer,
+//   its time-out and the job's end: the device may have received it;
 // - answers and time-outs of a job are emitted before its finished(), never after;
 // - at most one answer per written request: bytes that arrive while no request waits
 //   for an answer are dropped, also those that have reached the socket unread when the
@@ -44,6 +46,9 @@ public:
 
 signals:
     void worker_emitAnswer(QByteArray answer);
+    // `request` (without the PIN block) was written to the open connection: the device
+    // may receive it even when its answer never comes. Emitted before that answer.
+    void worker_emitWritten(QByteArray request);
     void worker_emitTimeout();
     void finished();
 

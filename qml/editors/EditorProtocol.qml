@@ -79,7 +79,7 @@ Item {
         // answer is asked again behind whatever waits for it.
         if (code === "deviceRefused")
             controller.refreshDeviceState()
-        else if (code === "" || code === "notAnswered")
+        else if (code === "" || code === "notAnswered" || code === "sentUnanswered")
             controller.readrefreshDeviceWindow()
     }
 

@@ -48,14 +48,16 @@ var blank = " "
 
 // The window's notice of why it has no fresh data, by kind: the device could not be
 // reached ("connectingFailed"), refused the PIN ("pinError") or refused a command
-// ("refused") or did not answer in time, so a command was dropped ("notDelivered");
+// ("refused") or did not answer in time, so a command was dropped before it went out
+// ("notDelivered") or after it went out, unanswered ("sentUnanswered");
 // "" shows no notice (a blank). `style` is AppStyle's text tables.
 // (a refused or dropped command reads as on every other screen)
 var noticeKeys = {
     connectingFailed: "str_VerbindungFehlgeschlagen",
     pinError: "str_PinFehler",
     refused: Refusals.key("deviceRefused"),
-    notDelivered: Refusals.key("notDelivered")
+    notDelivered: Refusals.key("notDelivered"),
+    sentUnanswered: Refusals.key("sentUnanswered")
 }
 
 function noticeText(kind, style, language) {

@@ -391,6 +391,15 @@ ShellScreen {
             if (zentaWindow.busy)
                 mainWindow.setBusyIndicationMainRunning(false)
         }
+        // A command for this device went out, but its answer never came: the device may
+        // have carried it out, and the window says so (its next state shows what it did).
+        function onCommandUnanswered(devicename, kind) {
+            if (devicename !== mainWindow.deviceName)
+                return
+            zentaWindow.showNotice("sentUnanswered")
+            if (zentaWindow.busy)
+                mainWindow.setBusyIndicationMainRunning(false)
+        }
         function onStartReadingSignal() {
             readFailGrace.stop()
             priv.jobAnswered = false
@@ -488,6 +497,9 @@ ShellScreen {
                     font.family: AppStyle.Schriftart
                     font.pixelSize: Math.max(1, Math.floor(height * 0.6))
                     fontSizeMode: Text.Fit
+                    // a longer notice (a command sent without an answer) takes two lines
+                    // rather than a tiny font
+                    wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }

@@ -51,7 +51,8 @@ function refusesKey(row, text, start, end, typed) {
 // The text key of a notice: "key" a refused keystroke, "notAnAddress" and "tooLong"
 // an address refused before sending (see saveRefusal), "refused" the controller
 // refused the text, "deviceRefused" the device answered with a refusal,
-// "notDelivered" the device did not answer, so the command was dropped, "noAnswer"
+// "notDelivered" the device did not answer, so the command was dropped before it went
+// out, "sentUnanswered" it went out and its answer never came, "noAnswer"
 // a read of the device's data after a refresh went unanswered.
 function noticeKey(what) {
     return Alarm.refusalKey(what)

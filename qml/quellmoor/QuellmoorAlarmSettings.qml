@@ -146,6 +146,12 @@ ShellScreen {
             priv.sent = 0
             screen.showNotice("notDelivered")
         }
+        function onCommandUnanswered(devicename, kind) {
+            if (devicename !== screen.openedDevice || priv.sent === 0)
+                return
+            priv.sent = 0
+            screen.showNotice("sentUnanswered")
+        }
         function onStartReadingSignal() {
             if (!priv.waiting)
                 return

@@ -41,11 +41,16 @@ ShellScreen {
     // well); shown in place of the logo strip.
     property string notice: ""
 
+    // A pump command is on its way: its click set the pump's text, which the filter's
+    // status does not change until the command's fate is known (Rules.pumpShown).
+    property bool pumpAsked: false
+
     // Held buttons whose run has been asked for and not yet stopped.
     property bool beltRunning: false
     property bool jetRunning: false
 
     function togglePumpStatus() {
+        pumpAsked = true
         pumpOnOffStatus = Rules.togglePump(pumpOnOffStatus)
     }
 
@@ -105,7 +110,7 @@ ShellScreen {
 
         // the filter's data: it answers again, so a command it did not get is past
         function onRefreshDeviceInfoEinzelnStatus_1(sno, fwVersion, devicetype, kvtStatus, kvtHwStatus) {
-            screen.pumpOnOffStatus = Rules.pumpStatus(kvtStatus)
+            screen.pumpOnOffStatus = Rules.pumpShown(screen.pumpOnOffStatus, kvtStatus, screen.pumpAsked)
             screen.notice = Rules.noticeAfterAnswer(screen.notice)
         }
         function onRefreshDeviceInfoEinzelnStatus_2(peripherieStatus, kvtSettings1, filterstatus, pegelstatus) {
@@ -113,14 +118,30 @@ ShellScreen {
         }
         // the device refused a command of this screen, or it could not be sent
         function onCommandRefused() {
+            screen.pumpAsked = false
             screen.notice = Rules.T.commandRefused
         }
         function onCommandNotDelivered(devicename, kind) {
-            if (devicename === screen.openedName)
-                screen.notice = Rules.T.commandNotDelivered
+            if (devicename !== screen.openedName)
+                return
+            screen.pumpAsked = false
+            screen.notice = Rules.T.commandNotDelivered
+        }
+        // it went out and its answer never came: the filter may have carried it out, so
+        // the shown state stays until the filter's next state reply says what it did
+        function onCommandUnanswered(devicename, kind) {
+            if (devicename !== screen.openedName)
+                return
+            screen.pumpAsked = false
+            screen.notice = Rules.T.commandUnanswered
         }
         function onOkReceived() {
+            screen.pumpAsked = false
             screen.notice = ""
+        }
+        // nothing is queued for the filter any more: no command is on its way
+        function onCmdBufferEmpty() {
+            screen.pumpAsked = false
         }
         function onRefreshDeviceAktorenStatus(s1, s2, s3, s4, s5, s6, s7, s8, s9) {
             var words = [s1, s2, s3, s4, s5, s6, s7, s8, s9]

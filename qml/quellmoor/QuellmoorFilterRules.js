@@ -40,15 +40,18 @@ var T = {
     refillInitial: "00:00",
     commandRefused: "Befehl vom Filter abgelehnt",
     commandNotDelivered: "Filter antwortet nicht: Befehl nicht gesendet",
+    // the command went out, its answer never came: the filter may have carried it out
+    commandUnanswered: "Filter antwortet nicht: Befehl gesendet, aber nicht bestätigt – bitte Zustand prüfen, bevor Sie ihn wiederholen",
     // the refill dialog's buttons
     refillOk: "OK",
     refillCancel: "Abbrechen"
 }
 
-// The manual-control notice once the filter has answered: a command it did not get is
-// no longer the state of things; a refusal stays until the next command.
+// The manual-control notice once the filter has answered: a command it did not get, or
+// one whose answer did not come (the filter's state now shows what it did), is no longer
+// the state of things; a refusal stays until the next command.
 function noticeAfterAnswer(notice) {
-    return notice === T.commandNotDelivered ? "" : notice
+    return notice === T.commandNotDelivered || notice === T.commandUnanswered ? "" : notice
 }
 
 // Run and stop of the held buttons (filter belt, jet pump): 30 seconds, then 0.
@@ -92,6 +95,14 @@ function outputStatus(statusWord) {
 // A click on "Pump on/off" flips the text at once, before the device answers.
 function togglePump(text) {
     return String(text).indexOf(T.off) >= 0 ? T.on : T.off
+}
+
+// The pump's text when the filter's status arrives: the device's word, except while a
+// pump command is on its way (`asked`, from the click until the device accepted or
+// refused it or the command was dropped): the status may answer a read that went out
+// before the command, so the text the click set (`shown`) stays until then.
+function pumpShown(shown, kvtStatus, asked) {
+    return asked ? String(shown) : pumpStatus(kvtStatus)
 }
 
 // The last-refill row from the refill output's status word, time-info text and

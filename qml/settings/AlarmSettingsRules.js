@@ -117,8 +117,8 @@ function buttonColor(readOnly, busy, pressed, pressedColor) {
 // none or too long for the device ("%1" in its text is the longest), the controller's
 // refusal of a write (inputRefused) of an address or a push name, the device's
 // refusal of a command ("deviceRefused"), a command dropped because the device did
-// not answer ("notDelivered"), a write or read left unanswered, or a test the device
-// accepted ("testSent").
+// not answer ("notDelivered" before it went out, "sentUnanswered" after), a write or
+// read left unanswered, or a test the device accepted ("testSent").
 function refusalKey(what) {
     if (what === "key")
         return "str_AlarmZeichenNichtErlaubt"
@@ -128,7 +128,7 @@ function refusalKey(what) {
         return "str_AlarmAdresseZuLang"
     if (what === "testSent")
         return "str_AlarmTestGesendet"
-    if (what === "deviceRefused" || what === "notDelivered")
+    if (what === "deviceRefused" || what === "notDelivered" || what === "sentUnanswered")
         return Refusals.key(what)
     if (what === "noConfirmation")
         return "str_AlarmKeineBestaetigung"

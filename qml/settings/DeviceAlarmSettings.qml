@@ -168,6 +168,10 @@ ShellScreen {
             if (priv.writePending)
                 screen.writeFailed("notDelivered")
         }
+        function onCommandUnanswered(devicename, kind) {
+            if (priv.writePending)
+                screen.writeFailed("sentUnanswered")
+        }
         // the last signal of the device's status refresh (the shell's refresh rule
         // asks for it): the buttons come back unless a write still waits
         function onRefreshHistoryList() {

@@ -241,6 +241,13 @@ ShellScreen {
             screen.importDropped += 1
             screen.endImportWhenWorkedOff()
         }
+        // A write that went out unanswered: not confirmed, dropped, never sent later.
+        function onCommandUnanswered(devicename, kind) {
+            if (!screen.importRunning)
+                return
+            screen.importDropped += 1
+            screen.endImportWhenWorkedOff()
+        }
         function onSettingsNamesLeftOut(sensorSlots, outputSlots) {
             if (screen.importStarting)
                 screen.importLeftOut = Rules.leftOutNamesText(AppStyle, sensorSlots, outputSlots, AppStyle.language)

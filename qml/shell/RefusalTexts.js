@@ -3,9 +3,10 @@
 // The words for a command that did not go through, one table for every screen: the
 // controller's refusal codes (inputRefused), the device's refusal ("$ER$", which the
 // controller reports as commandRefused), a command dropped because the device did not
-// answer (commandNotDelivered, and inputRefused "notAnswered") and a save the device
-// never confirmed. A code shown to the user is always one of these texts, never the
-// code itself.
+// answer before it went out (commandNotDelivered, and inputRefused "notAnswered"), one
+// that went out and whose answer never came (commandUnanswered, and inputRefused
+// "sentUnanswered") and a save the device never confirmed. A code shown to the user is
+// always one of these texts, never the code itself.
 
 var keys = {
     // the device answered "$ER$"
@@ -13,6 +14,9 @@ var keys = {
     // the device did not answer: the command was dropped, it is not sent later
     notAnswered: "str_BefehlNichtZugestellt",
     notDelivered: "str_BefehlNichtZugestellt",
+    // the command went out, its answer never came: it may have been carried out, and
+    // is not sent again
+    sentUnanswered: "str_BefehlUnbestaetigt",
     // no acknowledgement came within the wait
     noConfirmation: "str_EditorNoAnswer",
     // the controller refused the input before anything was sent

@@ -192,6 +192,21 @@ var entries = [
         open: function(shell, sim) { shell.showScreen("ExtendedDeviceOverview.qml") },
         ready: function(shell) { return overviewOpenDevice(shell, 2, 13) }
     },
+    {
+        shot: "overview_device_window_sent_unanswered",
+        // a command went out and its answer never came: the window says that the device
+        // may have carried it out (French, one of the longer texts)
+        language: 3,
+        open: function(shell, sim) { shell.showScreen("DeviceOverview.qml") },
+        ready: function(shell) {
+            if (!overviewOpenDevice(shell, 0))
+                return false
+            var win = shell.shellStack.currentItem
+            if (win.contactProblemKind !== "sentUnanswered")
+                win.showNotice("sentUnanswered")
+            return true
+        }
+    },
     // ---- gear menu, pause popups and the device connection form ----
     {
         shot: "gear_menu_overview",

@@ -123,6 +123,18 @@ var entries = [
         ready: function(shell) { return top(shell).notice !== "" }
     },
     {
+        shot: "quellmoor_filter_buttons_sent_unanswered",
+        // the link goes just after "Pump on/off" went out: the filter switches its pump,
+        // its answer never comes; the pump keeps showing ON
+        open: function(shell, sim) {
+            openFilter(shell).buttons.control.clicked()
+            sim.setSilence(0, 60000)
+            sim.setFaultMode(0, "SilentAfterChange")
+            top(shell).buttons.pump.clicked()
+        },
+        ready: function(shell) { return top(shell).notice.indexOf("nicht bestätigt") >= 0 }
+    },
+    {
         shot: "quellmoor_refill_dialog",
         open: function(shell, sim) {
             openFilter(shell).buttons.control.clicked()

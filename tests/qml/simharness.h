@@ -101,6 +101,29 @@ public:
                 out << QStringLiteral("%1:%2").arg(a.code).arg(a.payload);
         return out;
     }
+    // Every reply goes out in `parts` writes `gapMs` apart (1, 0: at once).
+    Q_INVOKABLE void setReplyChunks(int i, int parts, int gapMs)
+    {
+        if (auto *d = m_devices.value(i))
+            d->setReplyChunks(parts, gapMs);
+    }
+    // SilentAfterChange mode: how long the device stays silent after a change (ms).
+    Q_INVOKABLE void setSilence(int i, int ms)
+    {
+        if (auto *d = m_devices.value(i))
+            d->setSilence(ms);
+    }
+    Q_INVOKABLE bool isSilent(int i) const
+    {
+        auto *d = m_devices.value(i);
+        return d && d->isSilent();
+    }
+    // The device's status word of its controller (the circulation pump is bit 8).
+    Q_INVOKABLE int kvtStatus(int i) const
+    {
+        auto *d = m_devices.value(i);
+        return d ? int(d->model().kvtStatus) : 0;
+    }
     Q_INVOKABLE void clearRequests(int i)
     {
         if (auto *d = m_devices.value(i))
@@ -131,14 +154,17 @@ public:
             d->model().readOnlyPin = pin.toLatin1();
     }
     // Fault modes by name: "None", "NoAnswer", "SlowAnswer", "CloseMidReply", "Garbage",
-    // "NoTerminator", "HugeReply", "Refused".
+    // "NoTerminator", "HugeReply", "Refused", "Trickle", "CloseAfterReply",
+    // "StrayAcknowledgement", "SilentAfterChange" (see devicesim.h; setSilence).
     Q_INVOKABLE bool setFaultMode(int i, const QString &mode)
     {
         auto *d = m_devices.value(i);
         if (!d)
             return false;
         static const QStringList names = { "None", "NoAnswer", "SlowAnswer", "CloseMidReply",
-                                           "Garbage", "NoTerminator", "HugeReply", "Refused" };
+                                           "Garbage", "NoTerminator", "HugeReply", "Refused",
+                                           "Trickle", "CloseAfterReply", "StrayAcknowledgement",
+                                           "SilentAfterChange" };
         const int m = int(names.indexOf(mode));
         if (m < 0)
             return false;

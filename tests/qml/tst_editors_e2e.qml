@@ -341,6 +341,35 @@ TestCase {
         wait(1500)
     }
 
+    // The link is lost just after the save went out: the device takes the value and says
+    // nothing for a while. The editor does not say "not sent": it says that the value
+    // was sent without a confirmation and may have been taken.
+    function test_unansweredSaveIsNotCalledNotSent() {
+        var editor = open("EditorTumbler.qml", {
+            popUpAktiv: 5, aktuellesFenster: OrvaneEnums.AppWindow_DeviceInfoWindow,
+            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_AllgemeinAlarmErinnerung })
+        verify(editor.loaded)
+        var protocol = findChild(editor, "protocol")
+        compare(protocol.answerTimeout, 15000)
+        simHarness.setSilence(0, 6000)
+        simHarness.setFaultMode(0, "SilentAfterChange")
+        findChild(editor, "valuePicker").setValue(75)
+        tapText(editor, AppStyle.text(AppStyle.str_Speichern))
+        verify(shell.busyIndicationMainRunning)
+        tryCompare(protocol, "failed", true, 14000)
+        var said = "Gesendet, aber nicht bestätigt: die Steuerung antwortet nicht. Der Befehl wurde vielleicht "
+                + "ausgeführt – bitte den Zustand prüfen, bevor Sie ihn wiederholen."
+        compare(protocol.failureText(), said)
+        verify(Taps.itemWithText(editor, said) !== null)
+        verify(Taps.itemWithText(editor, "Nicht gesendet: die Steuerung antwortet nicht.") === null)
+        verify(!shell.busyIndicationMainRunning)
+        compare(shell.currentScreen, "EditorTumbler.qml")
+        // the device received the write (reminder 75 min, cleaning 14 days) and took it
+        verify(hasCommand("$wrmm$0008000e004b$ws$$sc$"), JSON.stringify(simHarness.commands(0)))
+        tryVerify(function () { return !simHarness.isSilent(0) }, 20000)
+        simHarness.setFaultMode(0, "None")
+    }
+
     function tapText(root, text) {
         var it = null
         tryVerify(function () { it = Taps.itemWithText(root, text); return it !== null }, 5000,

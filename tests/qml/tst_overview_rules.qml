@@ -62,6 +62,8 @@ TestCase {
             { tag: "refused, Turkish", kind: "refused", language: 4, text: "Cihaz komutu reddetti." },
             { tag: "not delivered, German", kind: "notDelivered", language: 0, text: "Nicht gesendet: die Steuerung antwortet nicht." },
             { tag: "not delivered, English", kind: "notDelivered", language: 1, text: "Not sent: the device does not answer." },
+            { tag: "sent, unanswered, English", kind: "sentUnanswered", language: 1,
+              text: "Sent, but not confirmed: the device does not answer. The command may have been carried out – please check the state before repeating it." },
             { tag: "none", kind: "", language: 1, text: " " },
             { tag: "unknown kind", kind: "other", language: 1, text: " " },
             { tag: "language out of range", kind: "pinError", language: 9, text: "PIN-Fehler" }

@@ -345,6 +345,51 @@ TestCase {
                JSON.stringify(simHarness.commands(0)))
     }
 
+    // The link is lost just after the stop went out: the device carries it out and says
+    // nothing for a while. The window says that the stop was sent without an answer
+    // (it may have been carried out), not that it was not sent; it is not sent again.
+    function test_unansweredStopIsSaidAsSentNotAsNotSent() {
+        var screen = start(1, 5, 0)
+        waitAnswered(screen, 1)
+        var win = openDevice(screen, 0)
+        tryCompare(win.entryModel, "count", 18, 20000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        var stop = findChild(win, "stopButton")
+        tryVerify(function() { return stop.usable }, 5000)
+        var kinds = []
+        var texts = []
+        // what the window shows, at every change of its notice text
+        var record = function() { kinds.push(win.contactProblemKind); texts.push(win.contactProblem) }
+        win.contactProblemChanged.connect(record)
+        simHarness.setSilence(0, 8000)
+        verify(simHarness.setFaultMode(0, "SilentAfterChange"))
+        simHarness.clearRequests(0)
+        // held until the stop goes out
+        mousePress(stop, stop.width / 2, stop.height / 2)
+        tryVerify(function() { return simHarness.actions(0).length > 0 }, 10000, "stop sent")
+        mouseRelease(stop, stop.width / 2, stop.height / 2)
+        tryVerify(function() { return kinds.indexOf("sentUnanswered") >= 0 }, 30000, "unanswered stop shown")
+        win.contactProblemChanged.disconnect(record)
+        compare(texts[kinds.indexOf("sentUnanswered")],
+                "Gesendet, aber nicht bestätigt: die Steuerung antwortet nicht. Der Befehl wurde vielleicht "
+                + "ausgeführt – bitte den Zustand prüfen, bevor Sie ihn wiederholen.")
+        verify(kinds.indexOf("notDelivered") < 0, JSON.stringify(kinds))
+        verify(texts.indexOf("Nicht gesendet: die Steuerung antwortet nicht.") < 0, JSON.stringify(texts))
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        // the device got the stop, once, and carried it out
+        compare(simHarness.commands(0).filter(function(c) { return c.indexOf("$do$") === 0 }),
+                ["$do$2\r$pl$0\r$do$$sc$"])
+        compare(simHarness.actions(0), ["2:0"])
+        // it answers again: reads go on, the stop is not repeated
+        tryVerify(function() { return !simHarness.isSilent(0) }, 30000)
+        verify(simHarness.setFaultMode(0, "None"))
+        burstSpy.clear()
+        shell.refreshButtonClicked()
+        tryVerify(function() { return burstSpy.count > 0 }, 30000, "read again")
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        compare(simHarness.commands(0).filter(function(c) { return c.indexOf("$do$") === 0 }).length, 1)
+    }
+
     function test_refusedCommandIsShownAsRefusal() {
         var screen = start(1, 5, 0)
         waitAnswered(screen, 1)

@@ -108,6 +108,7 @@ TestCase {
             { tag: "controller refused the text", what: "refused", key: "str_AlarmNichtGesendet" },
             { tag: "device refused the command", what: "deviceRefused", key: "str_BefehlAbgelehnt" },
             { tag: "dropped, the device did not answer", what: "notDelivered", key: "str_BefehlNichtZugestellt" },
+            { tag: "sent, its answer never came", what: "sentUnanswered", key: "str_BefehlUnbestaetigt" },
             { tag: "read after a refresh unanswered", what: "noAnswer", key: "str_AlarmKeineAntwort" }
         ]
     }

@@ -402,6 +402,20 @@ TestCase {
         compare(Filter[data.fn](data.word), data.text)
     }
 
+    // The pump's text at a status: the device's word, unless a pump command is on its way.
+    function test_pumpShown_data() {
+        return [
+            { tag: "no command, pump off", shown: "ON", kvt: 0, asked: false, out: "OFF" },
+            { tag: "no command, pump on", shown: "OFF", kvt: 0x100, asked: false, out: "ON" },
+            { tag: "no command, other bits", shown: "ON", kvt: 0xFEFF, asked: false, out: "OFF" },
+            { tag: "command on its way, older status off", shown: "ON", kvt: 0, asked: true, out: "ON" },
+            { tag: "command on its way, older status on", shown: "OFF", kvt: 0x100, asked: true, out: "OFF" }
+        ]
+    }
+    function test_pumpShown(data) {
+        compare(Filter.pumpShown(data.shown, data.kvt, data.asked), data.out)
+    }
+
     function test_togglePump() {
         compare(Filter.togglePump("OFF"), "ON")
         compare(Filter.togglePump("ON"), "OFF")
@@ -616,11 +630,14 @@ TestCase {
         compare(Filter.shownReach(data.reported, data.last), data.shown)
     }
 
-    // The manual-control notice once the filter answers: a command it did not get is no
-    // longer the state; a refusal stays until the next command.
+    // The manual-control notice once the filter answers: a command it did not get, or one
+    // whose answer did not come, is no longer the state; a refusal stays until the next
+    // command.
     function test_noticeAfterAnswer_data() {
         return [
             { tag: "not delivered", notice: "Filter antwortet nicht: Befehl nicht gesendet", after: "" },
+            { tag: "sent, unanswered", after: "",
+              notice: "Filter antwortet nicht: Befehl gesendet, aber nicht bestätigt – bitte Zustand prüfen, bevor Sie ihn wiederholen" },
             { tag: "refused", notice: "Befehl vom Filter abgelehnt", after: "Befehl vom Filter abgelehnt" },
             { tag: "none", notice: "", after: "" }
         ]

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import "taps.js" as Taps
 
 // The filter line's shell and its filter status and manual-control screens with the real
 // controller and a simulated drum filter: what the screens show of the device, the exact
@@ -262,14 +263,71 @@ TestCase {
         compare(commandsLike("$do$").length, 2, "the stop goes out once")
     }
 
+    // The text flips at the tap; a status from before the command (the controller's
+    // record, whose status word lacks the circulation-pump bit) does not turn it back;
+    // once the filter has taken the command its status words are shown again.
     function test_pumpTextFlipsAtOnceThenFollowsTheDevice() {
         var screen = openButtons()
         compare(screen.pumpOnOffStatus, "OFF")
+        var okSpy = Qt.createQmlObject("import QtTest; SignalSpy { signalName: \"okReceived\" }", testCase)
+        okSpy.target = shell.controller
         mouseClick(screen.buttons.pump)
         compare(screen.pumpOnOffStatus, "ON")
-        // the device's status word without the circulation-pump bit turns it back
+        shell.controller.emit_refreshFilterScreenData("Sim 1")
+        compare(screen.pumpOnOffStatus, "ON")
+        tryVerify(function() { return okSpy.count > 0 }, 20000, "the filter took the command")
+        // the record's status word, from before the command, is the device's word again
         shell.controller.emit_refreshFilterScreenData("Sim 1")
         compare(screen.pumpOnOffStatus, "OFF")
+        // the filter's next state reply: its pump runs
+        mouseClick(shell.shellItems.homeButton)
+        tryCompare(screen, "pumpOnOffStatus", "ON", 20000)
+        compare(simHarness.kvtStatus(0) & 0x100, 0x100)
+        okSpy.destroy()
+    }
+
+    // The link is lost just after "Pump on/off" went out: the filter switches its pump
+    // and then says nothing for a while. The line says that the command was sent but not
+    // confirmed (not that it was not sent), the pump keeps showing what was asked for
+    // until the filter's next state reply, and that reply (pump on) is shown. The
+    // command is not sent again. The tap comes while the polling's read is on its way:
+    // the answer to that read (pump off, from before the command) does not turn it back.
+    function test_pumpToggleToSilentFilterIsSaidAsSentUnanswered() {
+        var screen = openButtons()
+        compare(screen.pumpOnOffStatus, "OFF")
+        var shown = []
+        var record = function() { shown.push(screen.pumpOnOffStatus) }
+        screen.pumpOnOffStatusChanged.connect(record)
+        simHarness.setSilence(0, 9000)
+        verify(simHarness.setFaultMode(0, "SilentAfterChange"))
+        // the polling reads the filter (as its timer does), whose answer takes 1.5 s
+        simHarness.setReplyChunks(0, 2, 1500)
+        shell.controller.refreshDeviceState()
+        tryVerify(function() { return simHarness.commands(0).length > 0 }, 5000, "the read is on its way")
+        mouseClick(screen.buttons.pump)
+        compare(screen.pumpOnOffStatus, "ON")
+        var said = "Filter antwortet nicht: Befehl gesendet, aber nicht bestätigt – bitte Zustand prüfen, "
+                + "bevor Sie ihn wiederholen"
+        tryCompare(screen, "notice", said, 30000)
+        verify(Taps.itemWithText(screen, said) !== null)
+        verify(Taps.itemWithText(screen, "Filter antwortet nicht: Befehl nicht gesendet") === null)
+        // the filter got the command once, after the read, and carried it out (its pump runs)
+        compare(commandsLike("$do$"), [action(9, 0)])
+        verify(simHarness.commands(0).indexOf("$DeviceState$$gs$$sc$") < simHarness.commands(0).indexOf(action(9, 0)),
+               JSON.stringify(simHarness.commands(0)))
+        compare(simHarness.kvtStatus(0) & 0x100, 0x100)
+        // while the filter is silent the pump does not jump back to OFF
+        verify(simHarness.isSilent(0))
+        compare(screen.pumpOnOffStatus, "ON")
+        // the filter answers again: its state reply is shown (pump on)
+        tryVerify(function() { return !simHarness.isSilent(0) }, 30000)
+        verify(simHarness.setFaultMode(0, "None"))
+        mouseClick(shell.shellItems.homeButton)
+        tryVerify(function() { return screen.notice === "" }, 30000, "the filter's answer is shown")
+        compare(screen.pumpOnOffStatus, "ON")
+        screen.pumpOnOffStatusChanged.disconnect(record)
+        verify(shown.indexOf("OFF") < 0, JSON.stringify(shown))
+        compare(commandsLike("$do$"), [action(9, 0)])
     }
 
     // ---- refill dialog ----

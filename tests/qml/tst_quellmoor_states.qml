@@ -109,22 +109,37 @@ TestCase {
         compare(shell.hauptmenuZeileText, "Sim 1")
     }
 
-    // ---- the notice of an undelivered command ----
+    // ---- the notice of an undelivered or unanswered command ----
 
-    function test_notDeliveredNoticeGoesWhenTheFilterAnswers() {
+    // A command the filter never got (its connection refused) is said as not sent; one
+    // that went out and whose answer never came as sent but not confirmed (the filter
+    // may have carried it out). Either notice goes when the filter answers again.
+    function test_notDeliveredNoticeGoesWhenTheFilterAnswers_data() {
+        return [
+            { tag: "never sent", fault: "Refused", said: "Filter antwortet nicht: Befehl nicht gesendet" },
+            { tag: "sent, unanswered", fault: "NoAnswer",
+              said: "Filter antwortet nicht: Befehl gesendet, aber nicht bestätigt – bitte Zustand prüfen, bevor Sie ihn wiederholen" }
+        ]
+    }
+
+    function test_notDeliveredNoticeGoesWhenTheFilterAnswers(data) {
         openSim1()
         tap("Filter\nControl")
         tryCompare(shell, "currentScreen", "QuellmoorFilterControlButtons.qml", 30000)
         var buttons = screen()
-        verify(simHarness.setFaultMode(0, "NoAnswer"))
+        verify(simHarness.setFaultMode(0, data.fault))
         tap("Clean / Reset")
-        tryVerify(function() { return Taps.itemWithText(buttons, "Filter antwortet nicht: Befehl nicht gesendet") !== null },
-                  60000, "the undelivered command is named")
+        tryVerify(function() { return Taps.itemWithText(buttons, data.said) !== null },
+                  60000, "the command's fate is named")
+        var other = data.fault === "Refused"
+                ? "Filter antwortet nicht: Befehl gesendet, aber nicht bestätigt – bitte Zustand prüfen, bevor Sie ihn wiederholen"
+                : "Filter antwortet nicht: Befehl nicht gesendet"
+        verify(Taps.itemWithText(buttons, other) === null)
         verify(simHarness.setFaultMode(0, "None"))
         tap(refresh_)
         // the filter answers again: the notice goes, the logo is back
         tryCompare(buttons, "notice", "", 60000)
-        verify(Taps.itemWithText(buttons, "Filter antwortet nicht: Befehl nicht gesendet") === null)
+        verify(Taps.itemWithText(buttons, data.said) === null)
     }
 
     // ---- a refused connection ----

@@ -15,6 +15,9 @@ TestCase {
             { tag: "device refused", code: "deviceRefused", en: "The device refused the command." },
             { tag: "not answered", code: "notAnswered", en: "Not sent: the device does not answer." },
             { tag: "not delivered", code: "notDelivered", en: "Not sent: the device does not answer." },
+            // written to the device, its answer never came: it may have been carried out
+            { tag: "sent, unanswered", code: "sentUnanswered",
+              en: "Sent, but not confirmed: the device does not answer. The command may have been carried out – please check the state before repeating it." },
             { tag: "no confirmation", code: "noConfirmation", en: "Not saved: the device did not confirm." },
             { tag: "characters", code: "invalidCharacters", en: "Letters, digits and blanks only." },
             { tag: "too long", code: "tooLong", en: "The text is too long." },
@@ -46,6 +49,7 @@ TestCase {
         AppStyle.language = 0
         compare(Refusals.text("notAnswered"), "Nicht gesendet: die Steuerung antwortet nicht.")
         compare(Refusals.text("deviceRefused"), "Die Steuerung hat den Befehl abgelehnt.")
+        compare(Refusals.text("sentUnanswered"), "Gesendet, aber nicht bestätigt: die Steuerung antwortet nicht. Der Befehl wurde vielleicht ausgeführt – bitte den Zustand prüfen, bevor Sie ihn wiederholen.")
         AppStyle.language = saved
     }
 }

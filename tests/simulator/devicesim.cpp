@@ -125,6 +125,8 @@ bool DeviceSimulator::setFaultMode(FaultMode mode)
 {
     const FaultMode old = m_fault;
     m_fault = mode;
+    if (old != mode)
+        m_silentUntil = QDateTime();   // a silence ends with its mode
     if (!m_started || old == mode)
         return true;
     if (mode == Refused) {
@@ -219,6 +221,23 @@ void DeviceSimulator::onReadyRead(QTcpSocket *s)
     }
 }
 
+namespace {
+// A request that changes the device: a register or area write, an alarm recipient or
+// the device name, or an action (the log page, action 12, only reads).
+bool changesDevice(const QByteArray &command)
+{
+    if (command.startsWith("$do$"))
+        return !command.startsWith("$do$12\r");
+    return command.startsWith("$wrmm") || command.startsWith("$emas$");
+}
+} // namespace
+
+bool DeviceSimulator::isSilent() const
+{
+    return m_fault == SilentAfterChange && m_silentUntil.isValid()
+        && QDateTime::currentDateTimeUtc() < m_silentUntil;
+}
+
 void DeviceSimulator::handleRequest(QTcpSocket *s, const QByteArray &request)
 {
     m_requests.append(request);
@@ -228,6 +247,16 @@ void DeviceSimulator::handleRequest(QTcpSocket *s, const QByteArray &request)
 
     const QByteArray command = devsim::commandOf(request);
     const devsim::Access access = devsim::accessFor(m_model, devsim::pinOf(request));
+    if (m_fault == SilentAfterChange) {
+        if (isSilent())
+            return;
+        if (access != devsim::Access::Denied && changesDevice(command)) {
+            // Carried out, and the link goes before the answer.
+            devsim::handleCommand(m_model, command, access, &m_actions);
+            m_silentUntil = QDateTime::currentDateTimeUtc().addMSecs(m_silenceMs);
+            return;
+        }
+    }
     QByteArray reply;
     bool canned = false;
     if (access != devsim::Access::Denied) {
@@ -300,6 +329,7 @@ void DeviceSimulator::sendReply(QTcpSocket *s, const QByteArray &reply)
     }
     case None:
     case Refused:
+    case SilentAfterChange:
         writeChunked(s, reply);
         return;
     case Trickle:

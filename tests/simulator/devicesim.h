@@ -47,6 +47,8 @@
 //   "$do$<code>\r$pl$<payload>\r[text\r]$do$$sc$" -> "$OK$"; code 12 answers one page
 //                                     of the measurement log: "SP" + page + "$OK$"
 //                                     ("$ER$" for an address outside the log)
+//                                     action 9 (pump on/off) changes over the
+//                                     circulation-pump bit of kvtStatus
 //   "$Finsentinel$$gs$$sc$"        -> "$Finsentinel$" + lines + "$End$" (a sensor-monitor
 //                                     reply; no request of the application asks for it)
 //   anything else                  -> "$ER$"
@@ -76,6 +78,12 @@
 //                  bytes no request asked for, which can reach the application after
 //                  it has written its next request (a write) and before that request's
 //                  answer; replySent() announces the stray "$OK$" as it goes out
+//   SilentAfterChange  the link is lost just after a change reached the device: the
+//                  next write or action ("$wrmm$", "$wrmma$", "$emas$", "$do$" but the
+//                  log page) is logged and carried out, but not answered, and for
+//                  setSilence() ms after it (default 3000) every request is logged and
+//                  left unanswered (nothing is carried out); then the device answers as
+//                  usual again. The mode stays: the next change starts the next silence.
 //   A wrong PIN is simply a PIN that differs from model.pin.
 //   setReplyChunks(n, gapMs) splits every reply into n writes gapMs apart.
 //
@@ -263,7 +271,7 @@ public:
     // Trickle: the reply goes out a few bytes at a time (setTrickle), never idle long
     // enough for a watchdog of a few seconds, yet taking far longer than any reply should.
     enum FaultMode { None, NoAnswer, SlowAnswer, CloseMidReply, Garbage, NoTerminator, HugeReply, Refused,
-                     Trickle, CloseAfterReply, StrayAcknowledgement };
+                     Trickle, CloseAfterReply, StrayAcknowledgement, SilentAfterChange };
     Q_ENUM(FaultMode)
 
     explicit DeviceSimulator(QObject *parent = nullptr);
@@ -288,6 +296,9 @@ public:
     void setReplyChunks(int parts, int gapMs);
     void setTrickle(int bytes, int gapMs);   // Trickle mode: `bytes` every `gapMs` (default 1 per 1000 ms)
     void setStrayDelay(int ms) { m_strayDelayMs = qMax(0, ms); }   // StrayAcknowledgement mode
+    void setSilence(int ms) { m_silenceMs = qMax(0, ms); }          // SilentAfterChange mode
+    // SilentAfterChange mode: the device is silent now (a change started the silence).
+    bool isSilent() const;
 
     // A request whose command starts with `commandPrefix` gets `reply` verbatim
     // (PIN still checked first).
@@ -341,6 +352,8 @@ private:
     int m_trickleBytes = 1;
     int m_trickleGapMs = 1000;
     int m_strayDelayMs = 50;
+    int m_silenceMs = 3000;
+    QDateTime m_silentUntil;   // SilentAfterChange: no answer before this time
     QList<QPair<QByteArray, QByteArray>> m_canned;
     QList<QByteArray> m_requests;
     QList<SimAction> m_actions;

@@ -691,6 +691,10 @@ QByteArray handleAction(SimDeviceModel &m, const SimAction &a, bool apply)
             ++m.cleanings168h;
         }
         break;
+    case 9:   // pump on/off: a drum filter's circulation pump changes over
+        if (apply)
+            m.kvtStatus ^= 0x100u;   // the state's circulation-pump bit
+        break;
     case 22:  // reset the hour counter of an output
         if (slot > 8)
             return "$ER$";
