@@ -340,6 +340,12 @@ signals:
     // kept, and the device list (or the Wi-Fi profiles) is not written in this run.
     // Sent once a run and store, after the controller's start has returned.
     void settingsStoreDamaged(QString store, QString path, QString copyPath);
+    // A settings store's file could not be written (a full disk, say): `store`
+    // "deviceList" or "settings" as for settingsStoreDamaged, `path` its file. Nothing
+    // of what was read is damaged: the changes stay in use, and the next change writes
+    // the whole store again. Sent once when saving stops working (again after a save
+    // that worked).
+    void settingsSaveFailed(QString store, QString path);
 };
 
 #endif // ORVANESIGNALS_H
