@@ -676,10 +676,10 @@ void tst_DeviceList::damagedStoreIsKeptAndListsWhatItCan_data()
     QTest::newRow("unclosed section before the list") << "[Broken\nx=1\n" + koi << QStringList { "Koi" };
     QTest::newRow("unclosed section between settings and list")
         << "[AppSetting]\nSprache=1\n[Broken\n" + koi << QStringList { "Koi" };
-    // binary garbage and the list's own heading broken: no device can be read, the
-    // user is told all the same and the bytes are kept
+    // binary garbage and the list's own heading broken: the device it holds is listed,
+    // the user is told and the bytes are kept
     QTest::newRow("garbage and the list's heading unclosed")
-        << QByteArray("\x00\x01 garbage\n[DeviceSettingsArray\n1\\name=Koi\nsize=1\n", 46) << QStringList();
+        << QByteArray("\x00\x01 garbage\n[DeviceSettingsArray\n1\\name=Koi\nsize=1\n", 46) << QStringList { "Koi" };
 }
 
 void tst_DeviceList::damagedStoreIsKeptAndListsWhatItCan()
@@ -1077,7 +1077,9 @@ void tst_DeviceList::startSaveWritesOnlyAStoreThatDiffers_data()
         << false << QStringList { QStringLiteral("Koi"), QStringLiteral("Koi_1") };
     QTest::newRow("name read as a list") << head + QByteArray(one).replace("name=Koi", "name=Koi, Carp") + two
         + "size=2\n" << false << QStringList { QString(), QStringLiteral("Filter") };
-    QTest::newRow("no count") << head + one + two << false << QStringList();
+    // a store cut short before its count is damaged: it lists the devices it holds
+    // (tst_DeviceList::partlyReadStoresAreKeptAndListed), and the start saves them
+    QTest::newRow("no count") << head + one + two << false << both;
     // An earlier version kept the PINs in the clear: the start seals them.
     QTest::newRow("PINs in the clear") << head + one + two + "size=2\n" << false << both;
 }
