@@ -332,7 +332,9 @@ signals:
     // Writing works again after recordingWriteFailed: `linesLost` lines (one per
     // device and tick) could not be written in between.
     void recordingWriteResumed(int linesLost);
-    // A settings store's file could not be read whole: `store` "deviceList" (the
+    // A settings store's file could not be read whole (the settings library reports a
+    // format error, or a list of it lost its element count or all its elements to a
+    // quote never closed, a cut or a malformed section line): `store` "deviceList" (the
     // application's settings and the saved devices) or "settings" (Wi-Fi profiles and
     // alarm log), `path` its file. What could be read is used, and the next change
     // writes the file anew; `copyPath` holds the file's bytes as they were, kept
