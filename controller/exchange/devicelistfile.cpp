@@ -486,6 +486,10 @@ QVariantMap listFileValues(QSettings &store, SecretBox &box)
         if (!isListFileKey(key))
             continue;
         QVariant value = store.value(key);
+        // (a value the settings library could not make anything of carries nothing and
+        // would be written as "@Invalid()")
+        if (!value.isValid())
+            continue;
         if (isListPinKey(key) && value.metaType().id() == QMetaType::QString) {
             bool ok = true;
             // one that does not open is of no use to another installation: left empty
