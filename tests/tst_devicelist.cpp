@@ -952,6 +952,13 @@ void tst_DeviceList::partlyReadStoresAreKeptAndListed()
         QCOMPARE(listedNow(o, what), listed);
         // the start's save and the list file lose nothing of it
         QCOMPARE(storedNow(what), listed);
+        o.windowShown();   // the start's list export
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(listFolder() + QStringLiteral("Default.ini")), 30000);
+        QCoreApplication::processEvents();
+        if (what == QLatin1String("devices")) {
+            QSettings file(listFolder() + QStringLiteral("Default.ini"), QSettings::IniFormat);
+            QCOMPARE(namesOf(readDeviceArray(file, 1000)), listed);
+        }
         QVERIFY(!fileText(listFolder() + QStringLiteral("Default.ini")).contains(QLatin1String("@Invalid")));
 
         const QStringList expected = addNew(o, what, listed);
