@@ -439,6 +439,9 @@ ApplicationWindow {
         function onSettingsStoreDamaged(store, path, copyPath) {
             shellPopups().settingsStoreDamaged(store, path, copyPath)
         }
+        function onSettingsSaveFailed(store, path) {
+            shellPopups().settingsSaveFailed(store, path)
+        }
         function onInputRefused(field, reason) {
             if (field === "wlanProfile")
                 shellPopups().wlanProfileRefused(reason)

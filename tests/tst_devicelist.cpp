@@ -3,6 +3,10 @@
 // device has answered.
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
+#include "alarmlog.h"
 #include "connstatusrow.h"
 #include "valuetexts.h"
 #include "tst_storefixture.h"
@@ -103,6 +107,9 @@ private slots:
     void damagedStoreIsKeptAndListsWhatItCan();
     void damagedStoreCopyTakesAFreeName();
     void damagedStoreWithoutACopyIsNotWritten();
+    void partlyReadStoresAreKeptAndListed_data();
+    void partlyReadStoresAreKeptAndListed();
+    void failedSaveIsToldAndTriedAgain();
     void listImportKeepsWhatADamagedStoreHeld();
     void startSaveWritesOnlyAStoreThatDiffers_data();
     void startSaveWritesOnlyAStoreThatDiffers();
@@ -740,10 +747,10 @@ void tst_DeviceList::damagedStoreIsKeptAndListsWhatItCan_data()
     QTest::newRow("unclosed section before the list") << "[Broken\nx=1\n" + koi << QStringList { "Koi" };
     QTest::newRow("unclosed section between settings and list")
         << "[AppSetting]\nSprache=1\n[Broken\n" + koi << QStringList { "Koi" };
-    // binary garbage and the list's own heading broken: no device can be read, the
-    // user is told all the same and the bytes are kept
+    // binary garbage and the list's own heading broken: the device it holds is listed,
+    // the user is told and the bytes are kept
     QTest::newRow("garbage and the list's heading unclosed")
-        << QByteArray("\x00\x01 garbage\n[DeviceSettingsArray\n1\\name=Koi\nsize=1\n", 46) << QStringList();
+        << QByteArray("\x00\x01 garbage\n[DeviceSettingsArray\n1\\name=Koi\nsize=1\n", 46) << QStringList { "Koi" };
 }
 
 void tst_DeviceList::damagedStoreIsKeptAndListsWhatItCan()
@@ -847,6 +854,256 @@ void tst_DeviceList::damagedStoreWithoutACopyIsNotWritten()
     QCOMPARE(storeBytes(), damaged);
 }
 
+// Stores the settings library reads without an error but only in part: a quote that is
+// never closed swallows the rest of the file, a file cut short before the element
+// count, a malformed section line that moves the rest of an array into another
+// section. The devices, profiles and alarms the file holds are listed (or the user is
+// told and the bytes are kept), and neither the start's save nor the next change
+// loses one; what the user adds afterwards survives a restart.
+void tst_DeviceList::partlyReadStoresAreKeptAndListed_data()
+{
+    QTest::addColumn<QString>("store");         // "deviceList", "settings"
+    QTest::addColumn<QString>("what");          // "devices", "profiles", "alarms"
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<bool>("told");
+
+    const QByteArray koi("1\\deviceIsActive=1\n1\\dyndnsAddress=\n1\\ipaddress=192.168.1.10\n1\\name=Koi\n"
+                         "1\\pin=1234\n1\\portnummer=30000\n1\\saveDeviceName=false\n");
+    const QByteArray filter("2\\deviceIsActive=1\n2\\dyndnsAddress=\n2\\ipaddress=192.168.1.11\n2\\name=Filter\n"
+                            "2\\pin=1234\n2\\portnummer=30000\n2\\saveDeviceName=false\n");
+    const QByteArray pondHead("3\\deviceIsActive=0\n3\\dyndnsAddress=\n");
+    const QByteArray pondTail("3\\ipaddress=192.168.1.12\n3\\name=Pond\n3\\pin=1234\n3\\portnummer=30000\n"
+                              "3\\saveDeviceName=false\n");
+    const QByteArray settings("[AppSetting]\nListname=Default\nSprache=1\n");
+    const QByteArray head("[DeviceSettingsArray]\n");
+    const QStringList all { "Koi", "Filter", "Pond" };
+    QTest::newRow("devices: quote never closed inside the array")
+        << "deviceList" << "devices"
+        << settings + head + koi + QByteArray(filter).replace("2\\dyndnsAddress=", "2\\dyndnsAddress=\"abc")
+            + pondHead + pondTail + "size=3\n"
+        << QStringList { "Koi" } << true;
+    QTest::newRow("devices: quote never closed before the array")
+        << "deviceList" << "devices"
+        << QByteArray("[AppSetting]\nListname=\"Default\nSprache=1\n") + head + koi + filter + pondHead + pondTail
+            + "size=3\n"
+        << QStringList() << true;
+    QTest::newRow("devices: cut before the count")
+        << "deviceList" << "devices" << settings + head + koi + filter + pondHead + pondTail << all << true;
+    QTest::newRow("devices: cut inside the last device")
+        << "deviceList" << "devices" << settings + head + koi + filter + pondHead
+        << QStringList { "Koi", "Filter" } << true;
+    QTest::newRow("devices: malformed section line inside the array")
+        << "deviceList" << "devices" << settings + head + koi + filter + "[[broken\n" + pondHead + pondTail + "size=3\n"
+        << QStringList { "Koi", "Filter" } << true;
+    QTest::newRow("devices: malformed section line heads the array")
+        << "deviceList" << "devices" << settings + head + "[[broken\n" + koi + filter + pondHead + pondTail + "size=3\n"
+        << QStringList() << true;
+    // whole stores: nothing to tell
+    QTest::newRow("devices: count below the elements")
+        << "deviceList" << "devices" << settings + head + koi + filter + pondHead + pondTail + "size=2\n"
+        << QStringList { "Koi", "Filter" } << false;
+    QTest::newRow("devices: empty list") << "deviceList" << "devices" << settings + head + "size=0\n"
+        << QStringList() << false;
+
+    const QByteArray garden("1\\authindex=2\n1\\dhcpindex=0\n1\\password=garden-pw\n1\\ssid=Garden\n");
+    const QByteArray pond("2\\authindex=2\n2\\dhcpindex=0\n2\\password=pond-pw\n2\\ssid=Pond\n");
+    const QByteArray shed("3\\authindex=3\n3\\dhcpindex=1\n3\\password=shed-pw\n3\\ssid=Shed\n");
+    const QByteArray wlan("[WLAN]\nssid=Garden\n[WlanSettingsArray]\n");
+    QTest::newRow("profiles: quote never closed inside the array")
+        << "settings" << "profiles"
+        << wlan + garden + pond + QByteArray(shed).replace("3\\dhcpindex=1", "3\\dhcpindex=\"1") + "size=3\n"
+        << QStringList { "Garden", "Pond" } << true;
+    QTest::newRow("profiles: quote never closed before the array")
+        << "settings" << "profiles" << "[WLAN]\nssid=\"Garden\n[WlanSettingsArray]\n" + garden + pond + shed + "size=3\n"
+        << QStringList() << true;
+    QTest::newRow("profiles: cut before the count")
+        << "settings" << "profiles" << wlan + garden + pond + shed << QStringList { "Garden", "Pond", "Shed" } << true;
+    QTest::newRow("profiles: malformed section line inside the array")
+        << "settings" << "profiles" << wlan + garden + pond + "[[broken\n" + shed + "size=3\n"
+        << QStringList { "Garden", "Pond" } << true;
+    QTest::newRow("profiles: count below the elements")
+        << "settings" << "profiles" << wlan + garden + pond + shed + "size=3\n"
+        << QStringList { "Garden", "Pond", "Shed" } << false;
+
+    const QByteArray alarms("[AlarmArray]\n1\\alarmart=Stromausfall\n1\\alarmgeber=Koi\n1\\zeitstempel=01.02.26\n"
+                            "2\\alarmart=Pumpe\n2\\alarmgeber=Filter\n2\\zeitstempel=31.01.26\n");
+    QTest::newRow("alarms: cut before the count")
+        << "settings" << "alarms" << alarms << QStringList { "Koi", "Filter" } << true;
+    QTest::newRow("alarms: quote never closed inside the array")
+        << "settings" << "alarms" << QByteArray(alarms).replace("2\\alarmgeber=", "2\\alarmgeber=\"") + "size=2\n"
+        << QStringList { "Koi" } << true;
+}
+
+namespace {
+
+// What a running controller lists of `what`: device names, profile names or the
+// sources of the alarms (newest first).
+QStringList listedNow(Orvane &o, const QString &what)
+{
+    QStringList names;
+    if (what == QLatin1String("devices"))
+        return namesOf(ts::devices(o));
+    if (what == QLatin1String("profiles")) {
+        QSignalSpy rows(&o, &Orvane::addWlanToList);
+        o.readWlanSettings();
+        for (const QList<QVariant> &row : qAsConst(rows))
+            names.append(row.at(0).toString());
+        return names;
+    }
+    QSignalSpy rows(&o, &Orvane::sendAlarmHistoryEntry);
+    o.getAlarmHistory();
+    for (const QList<QVariant> &row : qAsConst(rows))
+        names.append(row.at(1).toString());
+    return names;
+}
+
+// What the stores hold of `what`.
+QStringList storedNow(const QString &what)
+{
+    if (what == QLatin1String("devices"))
+        return namesOf(storedDevices());
+    QStringList names;
+    if (what == QLatin1String("profiles")) {
+        for (const WlanEntry &entry : storedWlanProfiles())
+            names.append(entry.ssid);
+        return names;
+    }
+    QSettings store(QStringLiteral("Orvane"), QStringLiteral("AppSettings"));
+    AlarmLog log;
+    log.read(store);
+    for (const AlarmEntry &entry : log.entries())
+        names.append(entry.alarmgeber);
+    return names;
+}
+
+// Adds one of `what` named "New" (an alarm goes first, the others last).
+QStringList addNew(Orvane &o, const QString &what, const QStringList &before)
+{
+    if (what == QLatin1String("devices"))
+        add(o, QStringLiteral("New"));
+    else if (what == QLatin1String("profiles"))
+        o.saveWlanSettings(QStringLiteral("New"), QStringLiteral("new-pw"), 2, 0);
+    else
+        o.addAlarmMessage(QStringLiteral("New"), QStringLiteral("Test"));
+    return what == QLatin1String("alarms") ? QStringList { "New" } + before : before + QStringList { "New" };
+}
+
+} // namespace
+
+void tst_DeviceList::partlyReadStoresAreKeptAndListed()
+{
+    QFETCH(QString, store);
+    QFETCH(QString, what);
+    QFETCH(QByteArray, damaged);
+    QFETCH(QStringList, listed);
+    QFETCH(bool, told);
+    const QString path = storeFile(store == QLatin1String("deviceList") ? QStringLiteral("OrvaneApp")
+                                                                        : QStringLiteral("AppSettings"));
+    const QString copy = path + QStringLiteral(".damaged");
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+    }
+    QStringList withNew;
+    {
+        Orvane o;
+        QSignalSpy damagedSpy(&o, &Orvane::settingsStoreDamaged);
+        if (told) {
+            QTRY_COMPARE_WITH_TIMEOUT(damagedSpy.count(), 1, 30000);
+            QCOMPARE(damagedSpy.at(0), (QList<QVariant> { store, path, copy }));
+            QCOMPARE(fileText(copy).toUtf8(), damaged);
+        } else {
+            QCoreApplication::processEvents();
+            QCOMPARE(damagedSpy.count(), 0);
+            QVERIFY(!QFileInfo::exists(copy));
+        }
+        QCOMPARE(listedNow(o, what), listed);
+        // the start's save and the list file lose nothing of it
+        QCOMPARE(storedNow(what), listed);
+        o.windowShown();   // the start's list export
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(listFolder() + QStringLiteral("Default.ini")), 30000);
+        QCoreApplication::processEvents();
+        if (what == QLatin1String("devices")) {
+            QSettings file(listFolder() + QStringLiteral("Default.ini"), QSettings::IniFormat);
+            QCOMPARE(namesOf(readDeviceArray(file, 1000)), listed);
+        }
+        QVERIFY(!fileText(listFolder() + QStringLiteral("Default.ini")).contains(QLatin1String("@Invalid")));
+
+        const QStringList expected = addNew(o, what, listed);
+        withNew = expected;
+        QCOMPARE(listedNow(o, what), expected);
+        QCOMPARE(storedNow(what), expected);
+        QVERIFY(!fileText(listFolder() + QStringLiteral("Default.ini")).contains(QLatin1String("@Invalid")));
+        QCoreApplication::processEvents();
+        QCOMPARE(damagedSpy.count(), told ? 1 : 0);
+        if (told)
+            QCOMPARE(fileText(copy).toUtf8(), damaged);
+    }
+
+    Orvane restarted;
+    QSignalSpy damagedSpy(&restarted, &Orvane::settingsStoreDamaged);
+    QCOMPARE(listedNow(restarted, what), withNew);
+    QCoreApplication::processEvents();
+    QCOMPARE(damagedSpy.count(), 0);
+}
+
+// A save that fails (the disk is full) is no damage: the user is told that saving
+// failed, the list is kept and saved whole at the next change, and a restart lists it.
+void tst_DeviceList::failedSaveIsToldAndTriedAgain()
+{
+    const QString path = storeFile(QStringLiteral("OrvaneApp"));
+    // (read without a settings object of the store: a new one writes what waits)
+    const auto bytesOnDisk = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    Orvane o;
+    QSignalSpy saveFailed(&o, &Orvane::settingsSaveFailed);
+    QSignalSpy damaged(&o, &Orvane::settingsStoreDamaged);
+    add(o, QStringLiteral("Koi"));
+    QCOMPARE(namesOf(storedDevices()), QStringList { "Koi" });
+    const QByteArray saved = bytesOnDisk();
+
+    // no file may grow beyond a few bytes: the disk is full
+    rlimit before {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    {
+        const auto restore = qScopeGuard([&] {
+            setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, oldHandler);
+        });
+        rlimit limit = before;
+        limit.rlim_cur = 16;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        add(o, QStringLiteral("Filter"));
+        QCOMPARE(namesOf(ts::devices(o)), (QStringList { "Koi", "Filter" }));
+        o.setSavedDevicesToList();
+        QCOMPARE(namesOf(ts::devices(o)), (QStringList { "Koi", "Filter" }));
+    }
+    QCOMPARE(bytesOnDisk(), saved);
+    QTRY_COMPARE_WITH_TIMEOUT(saveFailed.count(), 1, 30000);
+    QCOMPARE(saveFailed.at(0), (QList<QVariant> { QStringLiteral("deviceList"), path }));
+
+    // space again: the next change saves the whole list
+    add(o, QStringLiteral("Pond"));
+    QCOMPARE(namesOf(ts::devices(o)), (QStringList { "Koi", "Filter", "Pond" }));
+    QCOMPARE(namesOf(storedDevices()), (QStringList { "Koi", "Filter", "Pond" }));
+    QCoreApplication::processEvents();
+    QCOMPARE(damaged.count(), 0);
+    QCOMPARE(saveFailed.count(), 1);
+
+    Orvane restarted;
+    QSignalSpy told(&restarted, &Orvane::settingsStoreDamaged);
+    QCOMPARE(namesOf(ts::devices(restarted)), (QStringList { "Koi", "Filter", "Pond" }));
+    QCOMPARE(namesOf(storedDevices()), (QStringList { "Koi", "Filter", "Pond" }));
+    QCoreApplication::processEvents();
+    QCOMPARE(told.count(), 0);
+}
+
 // A list import onto a damaged store replaces its devices and keeps the rest of what
 // could be read (the copy was kept first).
 void tst_DeviceList::listImportKeepsWhatADamagedStoreHeld()
@@ -898,7 +1155,9 @@ void tst_DeviceList::startSaveWritesOnlyAStoreThatDiffers_data()
         << false << QStringList { QStringLiteral("Koi"), QStringLiteral("Koi_1") };
     QTest::newRow("name read as a list") << head + QByteArray(one).replace("name=Koi", "name=Koi, Carp") + two
         + "size=2\n" << false << QStringList { QString(), QStringLiteral("Filter") };
-    QTest::newRow("no count") << head + one + two << false << QStringList();
+    // a store cut short before its count is damaged: it lists the devices it holds
+    // (tst_DeviceList::partlyReadStoresAreKeptAndListed), and the start saves them
+    QTest::newRow("no count") << head + one + two << false << both;
     // An earlier version kept the PINs in the clear: the start seals them.
     QTest::newRow("PINs in the clear") << head + one + two + "size=2\n" << false << both;
 }

@@ -34,6 +34,8 @@ private slots:
     void writeReplacesTheArray();
     void readSkipsMissingElementsAndDistrustsTheSize_data();
     void readSkipsMissingElementsAndDistrustsTheSize();
+    void arrayReadInPart_data();
+    void arrayReadInPart();
 };
 
 void TstSettingsArray::writeReplacesTheArray_data()
@@ -104,6 +106,60 @@ void TstSettingsArray::readSkipsMissingElementsAndDistrustsTheSize()
     if (elements.size() > 1)
         QCOMPARE(elements.at(1).value(QStringLiteral("source")).toString(), QStringLiteral("Koi"));
     // The store is back at its root.
+    QCOMPARE(store.group(), QString());
+}
+
+// An array read only in part: its count is gone (a file cut short, a quote never
+// closed, a malformed section line), or the whole array is gone from what was read
+// while the file's bytes still hold it. Without its count the array gives the elements
+// it holds that have the needed key; with its count nothing above it is read.
+void TstSettingsArray::arrayReadInPart_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("inPart");
+    QTest::addColumn<QStringList>("names");
+
+    const QByteArray one("1\\name=Koi\n1\\pin=1\n");
+    const QByteArray two("2\\name=Filter\n2\\pin=2\n");
+    QTest::newRow("whole") << "[List]\n" + one + two + "size=2\n" << false << QStringList { "Koi", "Filter" };
+    QTest::newRow("count below the elements") << "[List]\n" + one + two + "size=1\n" << false << QStringList { "Koi" };
+    QTest::newRow("empty list") << QByteArray("[List]\nsize=0\n") << false << QStringList();
+    QTest::newRow("no list at all") << QByteArray("[Other]\nx=1\n") << false << QStringList();
+    QTest::newRow("cut before the count") << "[List]\n" + one + two << true << QStringList { "Koi", "Filter" };
+    QTest::newRow("cut inside the second element") << "[List]\n" + one + "2\\pin=2\n" << true << QStringList { "Koi" };
+    QTest::newRow("quote never closed in the second element")
+        << "[List]\n" + one + "2\\name=Filter\n2\\pin=\"2\nsize=2\n" << true << QStringList { "Koi", "Filter" };
+    QTest::newRow("quote never closed before the second element's name")
+        << "[List]\n" + one + "2\\a=\"x\n" + two + "size=2\n" << true << QStringList { "Koi" };
+    QTest::newRow("quote never closed before the list")
+        << "[Other]\nx=\"1\n[List]\n" + one + two + "size=2\n" << true << QStringList();
+    QTest::newRow("element lines of the list swallowed without their section")
+        << "[Other]\nx=\"1\n" + one + two << true << QStringList();
+    QTest::newRow("lines of another key swallowed") << QByteArray("[Other]\nx=\"1\n1\\names=a\n") << false << QStringList();
+    QTest::newRow("malformed section line heads the list")
+        << "[List]\n[[broken\n" + one + two + "size=2\n" << true << QStringList();
+    QTest::newRow("malformed section line inside the list")
+        << "[List]\n" + one + "[[broken\n" + two + "size=2\n" << true << QStringList { "Koi" };
+}
+
+void TstSettingsArray::arrayReadInPart()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, inPart);
+    QFETCH(QStringList, names);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("store.ini"));
+    QVERIFY(writeFile(path, file));
+    QSettings store(path, QSettings::IniFormat);
+    QCOMPARE(settingsarray::readInPart(store, QStringLiteral("List"), QStringLiteral("name"), file), inPart);
+    QStringList read;
+    const QList<QVariantMap> elements = settingsarray::read(store, QStringLiteral("List"), 100, nullptr,
+        QStringLiteral("name"));
+    for (const QVariantMap &element : elements)
+        read << element.value(QStringLiteral("name")).toString();
+    QCOMPARE(read, names);
     QCOMPARE(store.group(), QString());
 }
 

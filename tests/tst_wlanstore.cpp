@@ -2,6 +2,9 @@
 // networks reported by a platform scanner.
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include "tst_storefixture.h"
 #include "wlanscan.h"
 #include "testlog.h"
@@ -55,6 +58,7 @@ private slots:
     void oversizedValuesAreRefused();
     void storedProfilesBeyondTheLimitAreKept();
     void damagedStoreKeepsItsProfiles();
+    void failedSaveIsToldAndTriedAgain();
 };
 
 void tst_WlanStore::saveUpdatesInPlaceOrAppends()
@@ -405,6 +409,53 @@ void tst_WlanStore::damagedStoreKeepsItsProfiles()
     QCOMPARE(fileText(path + QStringLiteral(".damaged")).toUtf8(), damaged);
     QCoreApplication::processEvents();
     QCOMPARE(told.count(), 1);
+}
+
+// A profile save that fails (the disk is full) is no damage: the user is told that
+// saving failed, and the next save writes every profile.
+void tst_WlanStore::failedSaveIsToldAndTriedAgain()
+{
+    const QString path = storeFile(QStringLiteral("AppSettings"));
+    Orvane o;
+    QSignalSpy saveFailed(&o, &Orvane::settingsSaveFailed);
+    QSignalSpy damaged(&o, &Orvane::settingsStoreDamaged);
+    o.saveWlanSettings("Garden", "garden-pw", 2, 0);
+    rlimit before {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    {
+        const auto restore = qScopeGuard([&] {
+            setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, oldHandler);
+        });
+        rlimit limit = before;
+        limit.rlim_cur = 16;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        o.saveWlanSettings("Pond", "pond-pw", 2, 0);
+        o.addAlarmMessage("Koi", "Stromausfall");
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(saveFailed.count(), 1, 30000);
+    QCOMPARE(saveFailed.at(0), (QList<QVariant> { QStringLiteral("settings"), path }));
+
+    o.saveWlanSettings("Shed", "shed-pw", 3, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(saveFailed.count(), 1);
+    QCOMPARE(damaged.count(), 0);
+
+    Orvane restarted;
+    QSignalSpy told(&restarted, &Orvane::settingsStoreDamaged);
+    QSignalSpy rows(&restarted, &Orvane::addWlanToList);
+    restarted.readWlanSettings();
+    QStringList names;
+    for (const Profile &row : rowsOf(rows))
+        names << row.ssid;
+    QCOMPARE(names, (QStringList { "Garden", "Pond", "Shed" }));
+    QSignalSpy alarms(&restarted, &Orvane::sendAlarmHistoryEntry);
+    restarted.getAlarmHistory();
+    QCOMPARE(alarms.count(), 1);
+    QCOMPARE(alarms.at(0).at(1).toString(), QStringLiteral("Koi"));
+    QCoreApplication::processEvents();
+    QCOMPARE(told.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_WlanStore)

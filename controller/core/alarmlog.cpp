@@ -14,7 +14,10 @@ void AlarmLog::read(QSettings &store)
 {
     m_entries.clear();
     int count = 0;
-    const QList<QVariantMap> stored = settingsarray::read(store, kAlarmArray, MaxEntries, &count);
+    // An array without its count (a damaged store): an element that lost its time
+    // stamp, the last of its keys (cut short or swallowed), is no entry.
+    const QList<QVariantMap> stored
+        = settingsarray::read(store, kAlarmArray, MaxEntries, &count, QStringLiteral("zeitstempel"));
     if (count > MaxEntries)
         qCDebug(lcStore) << "Alarm log claims" << count << "entries; reading the first" << MaxEntries;
     for (const QVariantMap &element : stored) {

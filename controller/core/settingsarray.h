@@ -14,11 +14,27 @@ class QSettings;
 
 namespace settingsarray {
 
+// How many elements of the array `name` at the store's current group are read: its
+// element count ("<name>/size"), or, when the store holds no count (a file cut short,
+// a count swallowed by a quote that is never closed or moved away by a malformed
+// section line), the highest element number the store holds. `counted` gets whether
+// the count was there.
+int elementCount(QSettings &store, const QString &name, bool *counted = nullptr);
+
 // The elements of the array `name` at the store's current group, in stored order.
 // The stored element count is not trusted: at most `max` elements are read, and an
-// element the store holds no key of is left out. `storedCount` (when given) gets the
-// count the store claims.
-QList<QVariantMap> read(QSettings &store, const QString &name, int max, int *storedCount = nullptr);
+// element the store holds no key of is left out; an array without its count gives the
+// elements it holds (elementCount) that have the key `needed` (when given: an element
+// cut short or swallowed there lost it). `storedCount` (when given) gets the count the
+// store claims (0 when it has none).
+QList<QVariantMap> read(QSettings &store, const QString &name, int max, int *storedCount = nullptr,
+    const QString &needed = QString());
+
+// True when the array `name` at the store's root was read only in part: the store holds
+// elements of it but no element count, or holds no count and no element while
+// `fileBytes`, the bytes of the store's file, hold the array's section line
+// ("[<name>]") or element lines of its key `key` ("<n>\<key>=").
+bool readInPart(QSettings &store, const QString &name, const QString &key, const QByteArray &fileBytes);
 
 // Replaces the array `name` as a whole with `elements` (the first one stored as
 // element 1), so nothing of a longer array stays behind. An empty list leaves the

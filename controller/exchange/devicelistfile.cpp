@@ -10,6 +10,7 @@
 #include "inputcheck.h"
 #include "safepath.h"
 #include "secretbox.h"
+#include "settingsarray.h"
 
 namespace {
 
@@ -115,14 +116,19 @@ QList<DeviceConnEntry> readDeviceArray(QSettings &store, int maxEntries, int *sk
         *unopened = 0;
     QList<DeviceConnEntry> devices;
     QStringList names;
-    const int count = store.beginReadArray(kArray);
+    // Without its count (a damaged store) the array gives the elements it holds.
+    bool counted = false;
+    const int count = settingsarray::elementCount(store, kArray, &counted);
     const int taken = qBound(0, count, maxEntries);
-    bool same = count == taken;
+    bool same = counted && count == taken;
+    store.beginReadArray(kArray);
     for (int i = 0; i < taken; ++i) {
         store.setArrayIndex(i);
-        // A damaged element count may claim elements the store does not hold.
+        // A damaged element count may claim elements the store does not hold; an
+        // element of an array without its count that lost its name (cut short or
+        // swallowed) is no device either.
         const QStringList keys = store.childKeys();
-        if (keys.isEmpty()) {
+        if (keys.isEmpty() || (!counted && !keys.contains(QStringLiteral("name")))) {
             same = false;
             continue;
         }
@@ -480,6 +486,10 @@ QVariantMap listFileValues(QSettings &store, SecretBox &box)
         if (!isListFileKey(key))
             continue;
         QVariant value = store.value(key);
+        // (a value the settings library could not make anything of carries nothing and
+        // would be written as "@Invalid()")
+        if (!value.isValid())
+            continue;
         if (isListPinKey(key) && value.metaType().id() == QMetaType::QString) {
             bool ok = true;
             // one that does not open is of no use to another installation: left empty

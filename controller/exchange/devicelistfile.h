@@ -39,7 +39,11 @@ QStringList deviceNames(const QList<DeviceConnEntry> &devices);
 // in reading order (the first of two equal names keeps it). At most
 // `maxEntries` elements are taken; `skipped` receives the number left out.
 // An element without any key (a damaged element count claims more elements
-// than the store holds) is no device and is skipped. `exact` receives whether
+// than the store holds) is no device and is skipped. An array without its element
+// count (a damaged store: cut short, or the count swallowed by a quote or moved by a
+// malformed section line) gives the elements it holds that have a name
+// (settingsarray::elementCount); where the count is there it is the count, and
+// elements above it are not read. `exact` receives whether
 // the store holds exactly what writeDeviceArray() writes for the devices read
 // (no name made unique, no other key, no element left out, every value in its
 // written form), so that writing them back would change nothing.

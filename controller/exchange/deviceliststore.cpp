@@ -98,7 +98,7 @@ QList<DeviceConnEntry> DeviceListStore::read(QSettings &store, int *unopenedPins
     return devices;
 }
 
-void DeviceListStore::save(QSettings &store, const QList<DeviceConnEntry> &devices)
+bool DeviceListStore::save(QSettings &store, const QList<DeviceConnEntry> &devices)
 {
     // The list as the store already holds it is not written again (every start saves it).
     if (!m_storeHolds || *m_storeHolds != devices) {
@@ -110,6 +110,12 @@ void DeviceListStore::save(QSettings &store, const QList<DeviceConnEntry> &devic
         m_storeHolds = devices;
     }
     syncOwnerOnly(store);
+    // A write that failed leaves the file as it was: the next save writes the list again.
+    if (store.status() == QSettings::AccessError) {
+        m_storeHolds.reset();
+        return false;
+    }
+    return true;
 }
 
 void DeviceListStore::migrateLegacy(QSettings &store, QList<DeviceConnEntry> &devices)

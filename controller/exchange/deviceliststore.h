@@ -81,8 +81,9 @@ public:
     QList<DeviceConnEntry> read(QSettings &store, int *unopenedPins = nullptr);
 
     // Writes `devices` (PINs sealed) unless the store is known to hold exactly them,
-    // then flushes the store.
-    void save(QSettings &store, const QList<DeviceConnEntry> &devices);
+    // then flushes the store. False when the file could not be written (a full disk,
+    // say): the next save writes the list again.
+    bool save(QSettings &store, const QList<DeviceConnEntry> &devices);
 
     // Appends the devices of the old group "DEVICES" to `devices` (one whose name is
     // there already is left out) and, when the old group held any, empties its lists.

@@ -32,7 +32,10 @@ int WlanProfileStore::read(QSettings &store)
     }
     int count = 0;
     const QList<QVariantMap> elements
-        = settingsarray::read(store, kWlanArray, qMin(highest, int(MaxStoredProfiles)), &count);
+        = settingsarray::read(store, kWlanArray, qMin(highest, int(MaxStoredProfiles)), &count,
+            // an array without its count (a damaged store): an element that lost its
+            // network name (cut short or swallowed) is no profile
+            QStringLiteral("ssid"));
     if (qMin(count, highest) > MaxStoredProfiles)
         qCDebug(lcStore) << "Wi-Fi profile list holds more than" << MaxStoredProfiles << "profiles; the rest is not read";
     for (const QVariantMap &element : elements) {

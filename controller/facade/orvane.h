@@ -150,8 +150,16 @@ private:
     // Writes pending changes of both stores and keeps their files owner-only.
     void flushStores();
     // A store that could not be read whole: keeps its file's bytes beside it and says
-    // so (settingsStoreDamaged), once a run; `held` when no copy could be kept.
-    void noteDamagedStore(QSettings &store, const QString &kind, bool &damaged, bool &held);
+    // so (settingsStoreDamaged), once a run; `held` when no copy could be kept. Read in
+    // part is a store the settings library reports a format error for, and one that
+    // it reads without an error while an array of `arrays` (name and an element key,
+    // settingsarray::readInPart) lost its count or all its elements; `looked` is the
+    // file state last looked at for that. A write that failed is no damage.
+    void noteDamagedStore(QSettings &store, const QString &kind, const QList<QPair<QString, QString>> &arrays,
+        QString &looked, bool &damaged, bool &held);
+    // After a write of `store`: a write that failed is told once (settingsSaveFailed)
+    // until one works again (`failed` keeps which). True when the write worked.
+    bool noteSaved(QSettings &store, const QString &kind, bool &failed);
     // The start's list export, held back until the first frame (windowShown).
     void runPendingListExport();
     // Wi-Fi passwords are kept sealed in the stores (see secretbox.h).

@@ -33,11 +33,15 @@ constexpr int StartListExportDelayMs = 1500;
 void Orvane::readDeviceSettingLists()
 {
     checkSettingsExist();
-    d->deviceSlots.clearSavedEntries();
-    // A store that could not be read whole gives the devices that could be read.
-    int unopened = 0;
-    d->deviceSlots.setSavedEntries(d->listStore->read(*d->orvaneAppStore, &unopened));
-    reportUnopenedSecrets(QStringLiteral("pin"), unopened);
+    // A list whose last save failed is newer than the store's: it stays as it is, and
+    // the next save writes it whole.
+    if (!d->deviceListUnsaved) {
+        d->deviceSlots.clearSavedEntries();
+        // A store that could not be read whole gives the devices that could be read.
+        int unopened = 0;
+        d->deviceSlots.setSavedEntries(d->listStore->read(*d->orvaneAppStore, &unopened));
+        reportUnopenedSecrets(QStringLiteral("pin"), unopened);
+    }
 
     // "Default.ini" in any case ("default.ini", the file of a fresh installation's
     // list name, included): one list name, one file.
@@ -52,8 +56,11 @@ void Orvane::setDeviceSettingLists()
         qCDebug(lcStore) << "Damaged device list store could not be copied; the list is not saved";
         return;
     }
-    d->listStore->save(*d->orvaneAppStore, d->deviceSlots.savedEntries());
+    // A save that fails (a full disk, say) is told, and the next change saves the
+    // whole list again.
+    const bool saved = d->listStore->save(*d->orvaneAppStore, d->deviceSlots.savedEntries());
     flushStores();
+    d->deviceListUnsaved = !saved || d->orvaneAppSaveFailed;
     if (d->deferListExport) {
         if (!d->listExportPending) {
             d->listExportPending = true;
@@ -358,6 +365,7 @@ void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
         return;
     }
     d->deviceSlots.clearSavedEntries();
+    d->deviceListUnsaved = false;
     d->listStore->startNewList(*d->orvaneAppStore, path, d->settingsListName, SettingsName);
 
     resetDeviceState();
@@ -388,6 +396,7 @@ void Orvane::importSetting(QString SettingsName)
         return;
     }
     recreateDeviceSlots();
+    d->deviceListUnsaved = false;
     qCDebug(lcStore) << "Settings exist";
     // A store that could not be read whole keeps what could be read (its file's bytes
     // were kept beside it): the import replaces its devices only.

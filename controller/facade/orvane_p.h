@@ -128,6 +128,17 @@ struct Orvane::Private
     bool appSettingsStoreDamaged = false;
     bool orvaneAppStoreHeld = false;
     bool appSettingsStoreHeld = false;
+    // The file state (size and time) whose bytes were last looked at for an array read
+    // only in part; a file looked at is not read again until it changes.
+    QString orvaneAppStoreLooked;
+    QString appSettingsStoreLooked;
+    // A store whose last write failed (a full disk, say): told once, until a write works
+    // again. No damage: the next change writes again.
+    bool orvaneAppSaveFailed = false;
+    bool appSettingsSaveFailed = false;
+    // The saved list in the device slots is newer than the store's, whose last save of
+    // it failed: it is not read back from the store, and the next save writes it whole.
+    bool deviceListUnsaved = false;
     // The start's export of the list into its list file waits until the first frame
     // is on screen (it opens every PIN): the shell says when (windowShown), else it
     // runs a while after the start, at the latest when the controller ends.

@@ -8,6 +8,8 @@
 #include "orvanelog.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include "damagedcopy.h"
@@ -15,6 +17,7 @@
 #include "ownerfile.h"
 #include "provisioningclient.h"
 #include "secretbox.h"
+#include "settingsarray.h"
 
 namespace {
 const QString kOrganisation = QStringLiteral("Orvane");
@@ -31,23 +34,52 @@ void Orvane::checkSettingsExist()
     d->appSettingsStore = new QSettings(kOrganisation, QStringLiteral("AppSettings"));
     prepareOwnerOnlySettings(*d->orvaneAppStore);
     prepareOwnerOnlySettings(*d->appSettingsStore);
-    noteDamagedStore(*d->orvaneAppStore, QStringLiteral("deviceList"), d->orvaneAppStoreDamaged,
-        d->orvaneAppStoreHeld);
-    noteDamagedStore(*d->appSettingsStore, QStringLiteral("settings"), d->appSettingsStoreDamaged,
-        d->appSettingsStoreHeld);
+    noteDamagedStore(*d->orvaneAppStore, QStringLiteral("deviceList"),
+        { { QStringLiteral("DeviceSettingsArray"), QStringLiteral("name") } }, d->orvaneAppStoreLooked,
+        d->orvaneAppStoreDamaged, d->orvaneAppStoreHeld);
+    noteDamagedStore(*d->appSettingsStore, QStringLiteral("settings"),
+        { { QStringLiteral("WlanSettingsArray"), QStringLiteral("ssid") },
+          { QStringLiteral("AlarmArray"), QStringLiteral("zeitstempel") } },
+        d->appSettingsStoreLooked, d->appSettingsStoreDamaged, d->appSettingsStoreHeld);
 }
 
-void Orvane::noteDamagedStore(QSettings &store, const QString &kind, bool &damaged, bool &held)
+void Orvane::noteDamagedStore(QSettings &store, const QString &kind, const QList<QPair<QString, QString>> &arrays,
+    QString &looked, bool &damaged, bool &held)
 {
     // The settings library reports a file it could not read whole once, when it first
     // reads it; what it could read goes on being used, and its next write drops the
     // rest. So the file's bytes are kept first, before this operation writes anything.
-    if (damaged || store.status() == QSettings::NoError)
+    // A file it reads without an error may still have lost part of a list (a quote
+    // never closed swallows the rest of the file, a file cut short lacks the element
+    // count): that is damage too. A write that failed (AccessError) is not.
+    if (damaged)
         return;
-    damaged = true;
+    const bool fileBacked = isFileBacked(store);
     const QString path = store.fileName();
-    const QString copy = isFileBacked(store) ? damagedcopy::keepCopy(path) : QString();
-    held = isFileBacked(store) && copy.isEmpty();
+    bool broken = store.status() == QSettings::FormatError;
+    if (!broken) {
+        const QFileInfo file(path);
+        const QString state = !fileBacked ? QStringLiteral("-")
+            : file.exists() ? QString::number(file.size()) + QLatin1Char('/')
+                    + QString::number(file.lastModified().toMSecsSinceEpoch())
+                            : QString();
+        if (state == looked)
+            return;
+        looked = state;
+        QByteArray bytes;
+        if (fileBacked) {
+            QFile raw(path);
+            if (raw.open(QIODevice::ReadOnly))
+                bytes = raw.readAll();
+        }
+        for (const QPair<QString, QString> &array : arrays)
+            broken = broken || settingsarray::readInPart(store, array.first, array.second, bytes);
+        if (!broken)
+            return;
+    }
+    damaged = true;
+    const QString copy = fileBacked ? damagedcopy::keepCopy(path) : QString();
+    held = fileBacked && copy.isEmpty();
     qCDebug(lcStore) << "Settings store cannot be read whole:" << path << "kept as:" << copy;
     // Told once the operation (the controller's start, say) has returned, so that
     // the shell that made the controller hears it too.
@@ -55,12 +87,32 @@ void Orvane::noteDamagedStore(QSettings &store, const QString &kind, bool &damag
         Qt::QueuedConnection);
 }
 
+bool Orvane::noteSaved(QSettings &store, const QString &kind, bool &failed)
+{
+    const bool written = store.status() != QSettings::AccessError;
+    if (written || failed) {
+        failed = !written;
+        return written;
+    }
+    failed = true;
+    const QString path = store.fileName();
+    qCDebug(lcStore) << "Settings store cannot be written:" << path;
+    // Told once the operation has returned, as a damaged store is (the start saves too).
+    QMetaObject::invokeMethod(this, [this, kind, path]() { emit settingsSaveFailed(kind, path); },
+        Qt::QueuedConnection);
+    return false;
+}
+
 void Orvane::flushStores()
 {
-    if (d->orvaneAppStore)
+    if (d->orvaneAppStore) {
         syncOwnerOnly(*d->orvaneAppStore);
-    if (d->appSettingsStore)
+        noteSaved(*d->orvaneAppStore, QStringLiteral("deviceList"), d->orvaneAppSaveFailed);
+    }
+    if (d->appSettingsStore) {
         syncOwnerOnly(*d->appSettingsStore);
+        noteSaved(*d->appSettingsStore, QStringLiteral("settings"), d->appSettingsSaveFailed);
+    }
 }
 
 bool Orvane::isSecretSettingKey(const QString &group, const QString &key)

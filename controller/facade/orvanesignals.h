@@ -349,7 +349,9 @@ signals:
     // Writing works again after recordingWriteFailed: `linesLost` lines (one per
     // device and tick) could not be written in between.
     void recordingWriteResumed(int linesLost);
-    // A settings store's file could not be read whole: `store` "deviceList" (the
+    // A settings store's file could not be read whole (the settings library reports a
+    // format error, or a list of it lost its element count or all its elements to a
+    // quote never closed, a cut or a malformed section line): `store` "deviceList" (the
     // application's settings and the saved devices) or "settings" (Wi-Fi profiles and
     // alarm log), `path` its file. What could be read is used, and the next change
     // writes the file anew; `copyPath` holds the file's bytes as they were, kept
@@ -357,6 +359,12 @@ signals:
     // kept, and the device list (or the Wi-Fi profiles) is not written in this run.
     // Sent once a run and store, after the controller's start has returned.
     void settingsStoreDamaged(QString store, QString path, QString copyPath);
+    // A settings store's file could not be written (a full disk, say): `store`
+    // "deviceList" or "settings" as for settingsStoreDamaged, `path` its file. Nothing
+    // of what was read is damaged: the changes stay in use, and the next change writes
+    // the whole store again. Sent once when saving stops working (again after a save
+    // that worked).
+    void settingsSaveFailed(QString store, QString path);
 };
 
 #endif // ORVANESIGNALS_H

@@ -155,6 +155,12 @@ Item {
     function settingsStoreDamaged(store, path, copyPath) {
         storeNoticePopup.show(StoreNotice.damagedStoreText(AppStyle, store, path, copyPath, AppStyle.language))
     }
+
+    // A settings store's file could not be written (the controller says it once until
+    // a save works again).
+    function settingsSaveFailed(store, path) {
+        storeNoticePopup.show(StoreNotice.saveFailedText(AppStyle, store, path, AppStyle.language))
+    }
     // ---- recording and data read-out ----
 
     // The platform's folder and save dialogs. Both start in the user's Documents folder

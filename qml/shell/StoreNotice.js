@@ -43,6 +43,13 @@ function damagedStoreText(style, store, path, copyPath, language) {
             .replace("%2", function() { return copyPath })
 }
 
+// A settings store's file could not be written (settingsSaveFailed): `store`
+// "deviceList" or "settings", its file `path` (put in as it is).
+function saveFailedText(style, store, path, language) {
+    var key = store === "deviceList" ? "str_SpeicherListeNichtGespeichert" : "str_SpeicherEinstellungenNichtGespeichert"
+    return style.text(style[key], language).replace("%1", function() { return path })
+}
+
 // A Wi-Fi profile the controller refused to save or does not show (inputRefused with the
 // field "wlanProfile"): `reason` "tooMany" (the list is full), else a value too long.
 function wlanProfileText(style, reason, language) {

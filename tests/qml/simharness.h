@@ -2,6 +2,9 @@
 // changes and inspects from QML through the context property "simHarness".
 #pragma once
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -301,6 +304,30 @@ public:
         return probe.start() ? probe.port() : 1;
     }
 
+    // ---- a full disk ----
+    // No file of the process may grow beyond `bytes` (the file-size limit, its signal
+    // ignored) until fileSizeUnlimited(): writes fail as on a full disk, for root too.
+    Q_INVOKABLE bool limitFileSize(int bytes)
+    {
+        if (!m_limited) {
+            if (getrlimit(RLIMIT_FSIZE, &m_savedLimit) != 0)
+                return false;
+            m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+            m_limited = true;
+        }
+        rlimit limit = m_savedLimit;
+        limit.rlim_cur = rlim_t(bytes);
+        return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    Q_INVOKABLE void fileSizeUnlimited()
+    {
+        if (!m_limited)
+            return;
+        setrlimit(RLIMIT_FSIZE, &m_savedLimit);
+        std::signal(SIGXFSZ, m_savedHandler);
+        m_limited = false;
+    }
+
 private:
     static QString localPath(const QString &path)
     {
@@ -309,4 +336,7 @@ private:
 
     QList<DeviceSimulator *> m_devices;
     LocalHttpServer *m_http = nullptr;
+    bool m_limited = false;
+    rlimit m_savedLimit {};
+    void (*m_savedHandler)(int) = SIG_DFL;
 };

@@ -15,6 +15,7 @@ TestCase {
     TestShell { id: testShell }
 
     function cleanup() {
+        simHarness.fileSizeUnlimited()
         testShell.destroyShell()
         simHarness.stopAll()
         AppStyle.language = 0
@@ -37,6 +38,20 @@ TestCase {
 
     function test_damagedStoreText(row) {
         compare(StoreNotice.damagedStoreText(AppStyle, row.store, row.path, row.copy, row.language), row.text)
+    }
+
+    // A store that could not be written: which store, its path as it stands.
+    function test_saveFailedText_data() {
+        return [
+            { tag: "device list", store: "deviceList", path: "/h/OrvaneApp.conf", language: 0,
+              text: "Die Geräteliste konnte nicht gespeichert werden: /h/OrvaneApp.conf. Vielleicht ist der Datenträger voll. Die Änderungen bleiben in Gebrauch und werden bei der nächsten Änderung wieder gespeichert; bis dahin gehen sie beim Beenden verloren." },
+            { tag: "profiles and alarms", store: "settings", path: "/h/$&.conf", language: 1,
+              text: "The Wi-Fi profiles and alarms could not be saved: /h/$&.conf. Perhaps the disk is full. The changes stay in use and are saved again with the next change; until then they are lost when the application is closed." }
+        ]
+    }
+
+    function test_saveFailedText(row) {
+        compare(StoreNotice.saveFailedText(AppStyle, row.store, row.path, row.language), row.text)
     }
 
     // A Wi-Fi profile the controller does not save is said in words.
@@ -98,5 +113,39 @@ TestCase {
         tryVerify(function() { return Taps.itemWithText(shell.contentItem, "Koi") !== null }, 30000,
                   "the overview lists Koi")
         verify(!popup.opened)
+    }
+
+    // A full disk: the device added is not written. The shell says that saving failed
+    // (not that the list is damaged), and once there is space the next change saves
+    // the whole list.
+    function test_failedSaveIsToldAsSuch() {
+        var shell = testShell.create(false)
+        verify(shell !== null)
+        AppStyle.language = 1
+        var popup = shell.shellItems.storeNoticePopup
+        var path = simHarness.settingsStoreFile("OrvaneApp")
+        var before = Number(simHarness.readIni(path)["DeviceSettingsArray/size"] || 0)   // an earlier test's devices
+        verify(simHarness.limitFileSize(16))
+        shell.controller.addDeviceToSettings("192.168.1.30", "Shed", "", "30000", "1234", false, false, "")
+        simHarness.fileSizeUnlimited()
+        tryCompare(popup, "opened", true, 30000)
+        var text = "The device list could not be saved: " + path + ". Perhaps the disk is full. The changes stay in use"
+                + " and are saved again with the next change; until then they are lost when the application is closed."
+        compare(popup.message, text)
+        verify(Taps.itemWithText(popup.contentItem, text) !== null, "the notice shows its words")
+        wait(300)   // the popup's opening ends before the screenshot
+        grabImage(shell.contentItem).save(screenshotDir + "/notice_save_failed.png")
+        var ok = Taps.itemWithText(popup.contentItem, "OK")
+        verify(ok !== null)
+        mouseClick(ok.parent)
+        tryCompare(popup, "visible", false)
+
+        shell.controller.addDeviceToSettings("192.168.1.31", "Well", "", "30000", "1234", false, false, "")
+        var stored = simHarness.readIni(path)
+        compare(stored["DeviceSettingsArray/size"], String(before + 2))
+        compare(stored["DeviceSettingsArray/" + (before + 1) + "/name"], "Shed")
+        compare(stored["DeviceSettingsArray/" + (before + 2) + "/name"], "Well")
+        wait(50)
+        verify(!popup.opened, "told once, nothing said of damage")
     }
 }
