@@ -20,11 +20,13 @@ ShellScreen {
     readonly property string openedName: mainWindow.deviceName
     readonly property real logoStripHeight: mainWindow.logoStripHeight
     readonly property int openedType: mainWindow.deviceTypeEnum
+    readonly property bool openedPinRefused: mainWindow.openedPinRefused
 
     // The actions go only to a device that has said it is a drum filter; until then the
     // buttons are shut and the strip says why.
     readonly property bool actionsAllowed: ShellRules.actionsAllowed(screen.openedType)
-    readonly property string actionsNotice: ShellRules.actionsNotice(screen.openedType, screen.openedName)
+    readonly property string actionsNotice: ShellRules.actionsNotice(screen.openedType, screen.openedName,
+                                                                           screen.openedPinRefused)
 
     property alias cleanResetStatus: cleanResetText.text
     property alias pumpOnOffStatus: pumpText.text

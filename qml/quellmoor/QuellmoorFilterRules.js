@@ -374,7 +374,8 @@ function openedPinRefused(device, name) {
 
 // The status screen's line of the opened filter: what is wrong and how to correct it in
 // this shell ("" while the filter takes its PIN).
-var pinNotice = "PIN falsch: der Filter lehnt die gespeicherte PIN ab.\n"
+var pinRefusedLine = "PIN falsch: der Filter lehnt die gespeicherte PIN ab."
+var pinNotice = pinRefusedLine + "\n"
         + "Korrigieren: unter \u201EFilter hinzufügen\u201C den Namen dieses Filters mit der richtigen PIN eingeben."
 
 function statusPinNotice(refused) {

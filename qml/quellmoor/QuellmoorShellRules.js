@@ -303,12 +303,15 @@ function notAFilterText(name) {
     return lineText("str_QuellmoorKeinFilterGeraet").replace("%1", function() { return String(name) })
 }
 
-// Why the action buttons do nothing: "" while they act.
-function actionsNotice(deviceType, name) {
+// Why the action buttons do nothing: "" while they act. A device that refuses its saved
+// PIN (`pinRefused`) cannot say what it is: the PIN is said, not an unknown device.
+function actionsNotice(deviceType, name, pinRefused) {
     var kind = deviceKind(deviceType)
     if (kind === "filter")
         return ""
-    return kind === "unknown" ? lineText("str_QuellmoorNochNichtErkannt") : notAFilterText(name)
+    if (kind === "unknown")
+        return pinRefused ? FilterRules.pinRefusedLine : lineText("str_QuellmoorNochNichtErkannt")
+    return notAFilterText(name)
 }
 
 // ---- the refresh button and the opened filter's answer ----

@@ -181,6 +181,15 @@ TestCase {
         // busy ends well before the 45 s a silent filter is given, and silence is not said
         tryVerify(function () { return !shell.busyIndicationMainRunning }, 30000, "the wait ends")
         verify(shell.hauptmenuZeileText !== "Keine Antwort vom Filter")
+
+        // its manual control says why its buttons are shut: the PIN, not an unknown device
+        tap("Filter\nControl")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControlButtons.qml")
+        tryVerify(function () { return shownText("PIN falsch: der Filter lehnt die gespeicherte PIN ab.") !== null },
+                  30000, "the manual control says the PIN")
+        verify(shownText("Gerät noch nicht als Filter erkannt") === null)
+        verify(!screen().actionsAllowed)
+        shoot("quellmoor_filter_control_wrong_pin")
     }
 
     // The status screen of a filter that takes its PIN says nothing of it.

@@ -335,6 +335,12 @@ TestCase {
         try {
             compare(Shell.notAFilterText("Teich"), "Gerät \"Teich\" ist kein Filter")
             compare(Shell.actionsNotice(0, "Teich"), "Gerät noch nicht als Filter erkannt")
+            // a device that refuses its PIN cannot say what it is: the PIN is the reason
+            compare(Shell.actionsNotice(0, "Teich", true), "PIN falsch: der Filter lehnt die gespeicherte PIN ab.")
+            compare(Shell.actionsNotice(0, "Teich", false), "Gerät noch nicht als Filter erkannt")
+            // what a device said it is before stands
+            compare(Shell.actionsNotice(1, "Teich", true), "")
+            compare(Shell.actionsNotice(6, "Teich", true), "Gerät \"Teich\" ist kein Filter")
         } finally {
             AppStyle.language = saved
         }
