@@ -16,9 +16,7 @@
 #include <QUrl>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
+#include "fulldisk.h"
 #include "devicesim.h"
 #include "liverecording.h"
 #include "orvane.h"
@@ -944,17 +942,9 @@ void TstDataExchangeE2e::recordingIntoAFileThatCannotGrow()
     checkWholeLines(before, 1);
     const qsizetype lineLength = before.size() - before.indexOf('\n') - 1;
 
-    rlimit saved {};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     {
-        const auto restore = qScopeGuard([&] {
-            setrlimit(RLIMIT_FSIZE, &saved);
-            std::signal(SIGXFSZ, oldHandler);
-        });
-        rlimit limit = saved;
-        limit.rlim_cur = rlim_t(before.size() + lineLength / 2);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const FullDisk full(rlim_t(before.size() + lineLength / 2));
+        QVERIFY(full.active());
         o.recordingTimerTimeout();
         o.recordingTimerTimeout();
     }
@@ -994,17 +984,9 @@ void TstDataExchangeE2e::recordingIntoEmptyFilesLeftByAFullDisk()
     }
     A::appSettings(o).language = 0;
 
-    rlimit saved {};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     {
-        const auto restore = qScopeGuard([&] {
-            setrlimit(RLIMIT_FSIZE, &saved);
-            std::signal(SIGXFSZ, oldHandler);
-        });
-        rlimit limit = saved;
-        limit.rlim_cur = 5;   // a few bytes of the first line fit, then the disk is full
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const FullDisk full(5);   // a few bytes of the first line fit, then the disk is full
+        QVERIFY(full.active());
         o.startRecording(QUrl::fromLocalFile(dir.path()).toString(), 3600);
         o.recordingTimerTimeout();
     }

@@ -3,9 +3,7 @@
 // device has answered.
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
+#include "fulldisk.h"
 #include "alarmlog.h"
 #include "connstatusrow.h"
 #include "valuetexts.h"
@@ -1068,17 +1066,9 @@ void tst_DeviceList::failedSaveIsToldAndTriedAgain()
     const QByteArray saved = bytesOnDisk();
 
     // no file may grow beyond a few bytes: the disk is full
-    rlimit before {};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     {
-        const auto restore = qScopeGuard([&] {
-            setrlimit(RLIMIT_FSIZE, &before);
-            std::signal(SIGXFSZ, oldHandler);
-        });
-        rlimit limit = before;
-        limit.rlim_cur = 16;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const FullDisk full(16);
+        QVERIFY(full.active());
         add(o, QStringLiteral("Filter"));
         QCOMPARE(namesOf(ts::devices(o)), (QStringList { "Koi", "Filter" }));
         o.setSavedDevicesToList();

@@ -2,9 +2,7 @@
 // networks reported by a platform scanner.
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
+#include "fulldisk.h"
 #include "tst_storefixture.h"
 #include "wlanscan.h"
 #include "testlog.h"
@@ -420,17 +418,9 @@ void tst_WlanStore::failedSaveIsToldAndTriedAgain()
     QSignalSpy saveFailed(&o, &Orvane::settingsSaveFailed);
     QSignalSpy damaged(&o, &Orvane::settingsStoreDamaged);
     o.saveWlanSettings("Garden", "garden-pw", 2, 0);
-    rlimit before {};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     {
-        const auto restore = qScopeGuard([&] {
-            setrlimit(RLIMIT_FSIZE, &before);
-            std::signal(SIGXFSZ, oldHandler);
-        });
-        rlimit limit = before;
-        limit.rlim_cur = 16;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const FullDisk full(16);
+        QVERIFY(full.active());
         o.saveWlanSettings("Pond", "pond-pw", 2, 0);
         o.addAlarmMessage("Koi", "Stromausfall");
     }

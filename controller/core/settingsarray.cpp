@@ -5,9 +5,6 @@
 
 namespace settingsarray {
 
-namespace {
-
-// The highest element number of the array `name` at the store's current group (0 for none).
 int highestElement(QSettings &store, const QString &name)
 {
     store.beginGroup(name);
@@ -22,6 +19,8 @@ int highestElement(QSettings &store, const QString &name)
     }
     return highest;
 }
+
+namespace {
 
 bool hasCount(QSettings &store, const QString &name)
 {

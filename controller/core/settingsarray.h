@@ -14,6 +14,10 @@ class QSettings;
 
 namespace settingsarray {
 
+// The highest element number of the array `name` at the store's current group (0 for
+// none), whatever its stored count says.
+int highestElement(QSettings &store, const QString &name);
+
 // How many elements of the array `name` at the store's current group are read: its
 // element count ("<name>/size"), or, when the store holds no count (a file cut short,
 // a count swallowed by a quote that is never closed or moved away by a malformed

@@ -20,16 +20,7 @@ int WlanProfileStore::read(QSettings &store)
     // Every stored profile is read, so the next write keeps it. The stored element
     // count is not trusted: no element past the highest one the store holds is looked
     // for, and an element the store does not hold is no profile.
-    store.beginGroup(kWlanArray);
-    const QStringList groups = store.childGroups();
-    store.endGroup();
-    int highest = 0;
-    for (const QString &group : groups) {
-        bool ok = false;
-        const int n = group.toInt(&ok);
-        if (ok && n > highest)
-            highest = n;
-    }
+    const int highest = settingsarray::highestElement(store, kWlanArray);
     int count = 0;
     const QList<QVariantMap> elements
         = settingsarray::read(store, kWlanArray, qMin(highest, int(MaxStoredProfiles)), &count,
