@@ -139,6 +139,8 @@ ShellScreen {
             Layout.fillWidth: true
             objectName: field + "Field"
             font.family: AppStyle.Schriftart
+            // the labels' size, not the text field's small default
+            font.pixelSize: screen.windowHeight / 40
             onTextEdited: {
                 var taken = FilterRules.takeInput(formField.field, formField.text)
                 if (taken.text === formField.text)

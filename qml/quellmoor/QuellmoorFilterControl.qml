@@ -23,6 +23,7 @@ ShellScreen {
     readonly property bool showsTemperature: mainWindow.deviceIsQuellmoorType > 0
     readonly property real logoStripHeight: mainWindow.logoStripHeight
     readonly property bool pinRefused: mainWindow.openedPinRefused
+    readonly property int openedType: mainWindow.deviceTypeEnum
 
     property alias waterLevelFilter: filterLevelValue.text
     property alias lastCleaningFilter: lastCleaningValue.text
@@ -36,7 +37,7 @@ ShellScreen {
 
     function actualizeFilterStatus(ipaddress, filterLevel, teichLevel, letzteReinigung, temperatur) {
         var v = Rules.filterStatus(screen.openedAddress, ipaddress, "", filterLevel, teichLevel,
-                                   letzteReinigung, temperatur)
+                                   letzteReinigung, temperatur, screen.openedType)
         if (v === null)
             return
         waterLevelFilter = v.waterLevelFilter

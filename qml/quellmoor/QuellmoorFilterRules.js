@@ -64,10 +64,15 @@ var outputJetPump = 6
 var outputRefill = 1
 
 // The values a filter-status signal sets on the status screen, or null when it is for
-// another device than the opened one (plain text equality of the addresses). The
+// another device than the opened one (plain text equality of the addresses) or the
+// opened one has not answered yet (`deviceType` still unknown): what the controller
+// holds of it then are no values, and the rows keep their texts ("-- cm"). The
 // prechamber level is not shown.
-function filterStatus(openedAddress, ipaddress, vorkammerLevel, filterLevel, teichLevel, letzteReinigung, temperatur) {
+function filterStatus(openedAddress, ipaddress, vorkammerLevel, filterLevel, teichLevel, letzteReinigung, temperatur,
+                      deviceType) {
     if (String(ipaddress) !== String(openedAddress))
+        return null
+    if (deviceType !== undefined && deviceKind(deviceType) === "unknown")
         return null
     return { waterLevelFilter: filterLevel, waterLevelTeich: teichLevel,
              lastCleaningFilter: letzteReinigung, temperaturFilter: temperatur }

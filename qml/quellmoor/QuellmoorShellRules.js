@@ -253,10 +253,23 @@ function screenTitle(file, filterName) {
     return { title: row.title, subtitle: sub }
 }
 
+// The second title line when the opened filter `filterName` does not answer: its name
+// stays (after "--filter" nothing else on the screen names it), the note below it.
+function noAnswerSubtitle(filterName) {
+    var name = String(filterName === undefined ? "" : filterName)
+    return name.trim() === "" ? noAnswerText : name + "\n" + noAnswerText
+}
+
+// Whether a second title line is the no-answer note (alone or under a filter's name).
+function isNoAnswerNote(subtitle) {
+    var s = String(subtitle)
+    return s === noAnswerText || s.endsWith("\n" + noAnswerText)
+}
+
 // The second title line once the opened filter has answered: the no-answer note goes
 // (the shown screen's own line comes back); any other line stays.
 function subtitleAfterAnswer(subtitle, file, filterName) {
-    if (subtitle !== noAnswerText)
+    if (!isNoAnswerNote(subtitle))
         return subtitle
     var t = screenTitle(file, filterName)
     return t === null || t.subtitle === null ? blankSubtitle : t.subtitle

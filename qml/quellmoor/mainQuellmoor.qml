@@ -6,6 +6,7 @@ import orvane.lib 1.0
 import "../AppStyle.js" as AppStyle
 import "QuellmoorShellRules.js" as Rules
 import "QuellmoorFilterRules.js" as FilterRules
+import "../shell/StoreNotice.js" as StoreNotice
 import "../controls"
 import "../shell"
 
@@ -87,6 +88,7 @@ ApplicationWindow {
     property var shownScreens: []
     readonly property var controller: orvaneLib
     readonly property var shellStack: stackView
+    readonly property var storeNoticePopup: storeNotice
     readonly property var shellItems: ({
         "homeButton": homeButton, "backButton": backButton, "homeTapArea": homeTapArea,
         "backTapArea": backTapArea, "busyIndicationMain": busyIndicationMain,
@@ -200,11 +202,11 @@ ApplicationWindow {
     }
 
     // The opened filter gave no answer (the time-out, or the controller says so): the
-    // busy state ends and the title's second line says so.
+    // busy state ends and the title's second line says so, under the filter's name.
     function filterNotAnswering() {
         priv.awaitingAnswer = false
         setBusyIndicationMainRunning(false)
-        hauptmenuZeileText = Rules.noAnswerText
+        hauptmenuZeileText = Rules.noAnswerSubtitle(deviceName)
     }
 
     // What a row of the filter overview says of the device of an overview record.
@@ -566,6 +568,9 @@ ApplicationWindow {
     Rectangle {
         id: upperLine
 
+        // drawn over the content area, which begins inside its last pixel row: nothing a
+        // screen scrolls up reaches into the rule
+        z: 1
         x: 25
         y: headline.y + headline.height + 5
         width: mainWindow.width - 50
@@ -628,6 +633,23 @@ ApplicationWindow {
         acceptedButtons: Qt.AllButtons
         onPressed: function(mouse) {
             mouse.accepted = Rules.swallowsPress(Date.now(), priv.changedAt, priv.doubleTapInterval)
+        }
+    }
+
+    // What the settings stores could not read or save, said in words that name the file
+    // and the copy kept of it.
+    QuellmoorNotice {
+        id: storeNotice
+    }
+
+    Connections {
+        target: orvaneLib
+
+        function onSettingsStoreDamaged(store, path, copyPath) {
+            storeNotice.show(StoreNotice.damagedStoreText(AppStyle, store, path, copyPath, AppStyle.language))
+        }
+        function onSettingsSaveFailed(store, path) {
+            storeNotice.show(StoreNotice.saveFailedText(AppStyle, store, path, AppStyle.language))
         }
     }
 

@@ -300,7 +300,7 @@ var entries = [
         },
         ready: function(shell) {
             return shell.currentScreen === "QuellmoorFilterControl.qml" && !shell.busyIndicationMainRunning
-                && shell.hauptmenuZeileText === "Keine Antwort vom Filter"
+                && shell.hauptmenuZeileText === "Stummer Filter\nKeine Antwort vom Filter"
         }
     },
     {

@@ -183,6 +183,42 @@ TestCase {
         compare(model.count, 10)
     }
 
+    // A list scrolled up is cut at its top: no row is drawn into the shell's upper rule.
+    // Every pixel row of the rule (and of the black just above it) looks the same along
+    // its whole straight length, wherever the rows stand after a drag; the list ends
+    // above the logo band.
+    function test_historyScrolledRowsStayOffTheRule() {
+        var screen = openHistory()
+        controller.refreshTimerTimeout()
+        tryCompare(screen.historyPageModel, "count", 100, 30000)
+        var list = part("historyList")
+        var area = shell.shellItems.contentArea
+        var drags = [0.7, 0.33, 0.51, 0.27]
+        for (var d = 0; d < drags.length; ++d) {
+            settle()
+            // the user drags the list up and lets it go
+            var before = list.contentY
+            mouseDrag(list, list.width / 2, list.height * 0.9, 0, -list.height * drags[d])
+            tryVerify(function () { return list.contentY > before }, 10000, "the list scrolled")
+            tryVerify(function () { return !list.moving }, 10000, "the list stands")
+            var image = grabImage(shell.contentItem.parent)
+            if (d === 0)
+                image.save(screenshotDir + "/quellmoor_history_scrolled.png")
+            for (var y = Math.floor(area.y) - 6; y <= Math.floor(area.y); ++y) {
+                var odd = []
+                for (var x = 40; x < shell.width - 40; x += 2) {
+                    if (Math.abs(image.red(x, y) - image.red(40, y)) > 8
+                            || Math.abs(image.blue(x, y) - image.blue(40, y)) > 8)
+                        odd.push(x)
+                }
+                compare(odd, [], "drag " + d + ": the rule's pixel row " + y + " is the same along its length")
+            }
+        }
+        var band = part("logoBand")
+        verify(list.mapToItem(null, 0, list.height).y <= band.mapToItem(null, 0, 0).y,
+               "the list ends above the logo band")
+    }
+
     // Leaving the history, by back to the filter details or to a screen that announces
     // no window of its own (the filter status): the polls read the device's state from
     // then on and never a history page again.

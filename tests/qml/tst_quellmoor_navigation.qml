@@ -470,12 +470,13 @@ TestCase {
     // ---- the no-answer note ----
 
     // The real time-out of the busy state: a filter that does not answer is named so in
-    // the title's second line; once it answers again, the line shows the filter again.
+    // the title's second line, under its name; once it answers again, the line shows the
+    // filter alone again.
     function test_noAnswerNoteGoesWhenTheFilterAnswers() {
         verify(simHarness.setFaultMode(0, "NoAnswer"))
         walk(toStatus)
         tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
-        tryCompare(shell, "hauptmenuZeileText", "Keine Antwort vom Filter", 90000)
+        tryCompare(shell, "hauptmenuZeileText", "Sim 1\nKeine Antwort vom Filter", 90000)
         verify(simHarness.setFaultMode(0, "None"))
         settle()
         mouseClick(shell.shellItems.homeButton)

@@ -180,7 +180,7 @@ TestCase {
                   "the status screen says it")
         // busy ends well before the 45 s a silent filter is given, and silence is not said
         tryVerify(function () { return !shell.busyIndicationMainRunning }, 30000, "the wait ends")
-        verify(shell.hauptmenuZeileText !== "Keine Antwort vom Filter")
+        verify(shell.hauptmenuZeileText.indexOf("Keine Antwort vom Filter") < 0, shell.hauptmenuZeileText)
 
         // its manual control says why its buttons are shut: the PIN, not an unknown device
         tap("Filter\nControl")

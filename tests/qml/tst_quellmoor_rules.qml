@@ -219,13 +219,35 @@ TestCase {
             { tag: "note on the details", sub: "Keine Antwort vom Filter", file: "QuellmoorFilterDetailsWindow.qml", out: "Teich 1" },
             { tag: "note on the main menu", sub: "Keine Antwort vom Filter", file: "QuellmoorMainWindow.qml", out: " " },
             { tag: "note on an unknown screen", sub: "Keine Antwort vom Filter", file: "Other.qml", out: " " },
+            { tag: "note under the name on the status", sub: "Teich 1\nKeine Antwort vom Filter", file: "QuellmoorFilterControl.qml", out: "Teich 1" },
+            { tag: "note under the name on the main menu", sub: "Teich 1\nKeine Antwort vom Filter", file: "QuellmoorMainWindow.qml", out: " " },
             { tag: "other line stays", sub: "Teich 2", file: "QuellmoorFilterControl.qml", out: "Teich 2" },
+            { tag: "a name that ends like the note stays", sub: "Keine Antwort vom Filter 2", file: "QuellmoorFilterControl.qml", out: "Keine Antwort vom Filter 2" },
             { tag: "blank stays", sub: " ", file: "QuellmoorFilterOverview.qml", out: " " }
         ]
     }
 
     function test_subtitleAfterAnswer(data) {
         compare(Shell.subtitleAfterAnswer(data.sub, data.file, "Teich 1"), data.out)
+    }
+
+    // The no-answer note keeps the opened filter's name above it: after "--filter" it is
+    // the one place on the screen that names the filter.
+    function test_noAnswerSubtitle_data() {
+        return [
+            { tag: "named filter", name: "Teich 1", out: "Teich 1\nKeine Antwort vom Filter" },
+            { tag: "name with blanks inside", name: "Koi Becken 2", out: "Koi Becken 2\nKeine Antwort vom Filter" },
+            { tag: "no name", name: "", out: "Keine Antwort vom Filter" },
+            { tag: "blank name", name: " ", out: "Keine Antwort vom Filter" },
+            { tag: "undefined name", name: undefined, out: "Keine Antwort vom Filter" }
+        ]
+    }
+
+    function test_noAnswerSubtitle(data) {
+        compare(Shell.noAnswerSubtitle(data.name), data.out)
+        // and it goes again when the filter answers
+        compare(Shell.subtitleAfterAnswer(Shell.noAnswerSubtitle(data.name), "QuellmoorFilterControl.qml", "Teich 1"),
+                "Teich 1")
     }
 
     // The line's fixed texts come from the style's tables and stay German whatever
@@ -362,6 +384,31 @@ TestCase {
         compare(v.temperaturFilter, " ")
         for (var k in v)
             verify(v[k] !== "7.7 cm", "prechamber level shown as " + k)
+    }
+
+    // What the controller holds of a filter that has not answered yet (its type still
+    // unknown) are no values: the rows keep their texts. Once it has said it is a
+    // filter, its values are shown, a missing sensor's "--" too.
+    function test_filterStatusBeforeTheFirstAnswer_data() {
+        return [
+            { tag: "not answered yet", type: 0, kept: true },
+            { tag: "not answered yet, as text", type: "0", kept: true },
+            { tag: "drum filter", type: Filter.filterTypes[0], kept: false },
+            { tag: "drum filter with temperature", type: Filter.filterTypes[1], kept: false },
+            { tag: "type not given", type: undefined, kept: false }
+        ]
+    }
+
+    function test_filterStatusBeforeTheFirstAnswer(data) {
+        var v = Filter.filterStatus("10.0.0.5", "10.0.0.5", "--", "--", "--", "", "--", data.type)
+        if (data.kept) {
+            compare(v, null)
+        } else {
+            compare(v.waterLevelFilter, "--")
+            compare(v.lastCleaningFilter, "")
+        }
+        // another filter's data stay ignored whatever the type
+        compare(Filter.filterStatus("10.0.0.5", "10.0.0.6", "1.0 cm", "2.0 cm", "3.0 cm", "10:00", "9.5 °C", data.type), null)
     }
 
     function test_initialTexts() {

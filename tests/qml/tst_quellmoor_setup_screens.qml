@@ -200,6 +200,33 @@ TestCase {
         compare(part("nameField").text, data.name)
     }
 
+    // Every field shows its text in the size of the label beside it (not the text
+    // field's small default) and is high enough to show it whole.
+    function test_addFormFieldsReadable() {
+        openAddForm()
+        typeInto(part("nameField"), "Teich Nord")
+        typeInto(part("addressField"), "192.168.1.20")
+        typeInto(part("pinField"), "1234")
+        var fields = ["nameField", "addressField", "portField", "pinField"]
+        for (var i = 0; i < fields.length; ++i) {
+            var field = part(fields[i])
+            // the label is the grid's item just before its field
+            var kids = field.parent.children
+            var at = 0
+            for (var k = 1; k < kids.length; ++k)
+                if (kids[k] === field)
+                    at = k
+            verify(at > 0, fields[i] + " is in the form's grid")
+            var label = kids[at - 1]
+            verify(shown(label) && label.text !== "", fields[i] + " has its label beside it")
+            compare(field.font.pixelSize, label.font.pixelSize, fields[i] + " in the label's size")
+            verify(field.font.pixelSize >= shell.height / 40, fields[i] + ": " + field.font.pixelSize + " px")
+            verify(field.height >= label.height, fields[i] + " shows its text whole: " + field.height + " px high")
+        }
+        wait(300)
+        grabImage(shell.contentItem).save(screenshotDir + "/quellmoor_add_form_filled.png")
+    }
+
     // The name field takes no more than a device name may have, and says so when it cuts
     // a longer text, typed or pasted; the saved name is the one the field shows.
     function test_addFormNameLimit_data() {

@@ -22,7 +22,8 @@ TestCase {
 
     readonly property string back_: "<back>"
     readonly property string refresh_: "<refresh>"
-    readonly property string noAnswer: "Keine Antwort vom Filter"
+    // the title's second line of "Sim 1" when it does not answer: its name, then the note
+    readonly property string noAnswer: "Sim 1\nKeine Antwort vom Filter"
 
     function init() {
         simHarness.stopAll()
@@ -165,6 +166,41 @@ TestCase {
         verify(simHarness.setFaultMode(0, "None"))
         tap(refresh_)
         tryCompare(screen(), "waterLevelFilter", "31.0 cm", 60000)
+        tryCompare(shell, "hauptmenuZeileText", "Sim 1", 30000)
+    }
+
+    // The filter named at the start ("--filter Sim 1") that this run never reaches: its
+    // rows keep their texts with the unit ("-- cm", "-- Uhr"), not a bare "--" and a blank
+    // last flush, and the title still names the filter above the note that it does not
+    // answer.
+    function test_neverAnsweredFilterKeepsRowsAndName() {
+        verify(simHarness.setFaultMode(0, "Refused"))
+        testShell.destroyShell()
+        shell = testShell.create(true, { startFilterName: "Sim 1" })
+        verify(shell !== null)
+        compare(shell.currentScreen, "QuellmoorFilterControl.qml")
+        tryCompare(shell, "hauptmenuZeileText", noAnswer, 30000)
+        compare(shell.busyIndicationMainRunning, false)
+        var status = screen()
+        var rows = [["Wasserstand Filter", "-- cm"], ["Letzter Spülvorgang", "-- Uhr"], ["Wasserstand Teich", "-- cm"]]
+        for (var i = 0; i < rows.length; ++i)
+            verify(Taps.itemWithText(status, rows[i][0]) !== null, "shown: " + rows[i][0])
+        compare(status.waterLevelFilter, "-- cm")
+        compare(status.lastCleaningFilter, "-- Uhr")
+        compare(status.waterLevelTeich, "-- cm")
+        verify(Taps.itemWithText(status, "-- Uhr") !== null, "the last flush shows -- Uhr")
+        // the name and the note, both drawn whole in the headline
+        var subtitle = Taps.itemWithText(shell.contentItem, noAnswer)
+        verify(subtitle !== null, "the headline names the filter and says it does not answer")
+        verify(!subtitle.truncated, "nothing of it cut off")
+        compare(subtitle.lineCount, 2)
+        wait(300)
+        grabImage(shell.contentItem).save(screenshotDir + "/quellmoor_status_never_answered.png")
+
+        // it answers: its values replace the rows, the note goes, the name stays
+        verify(simHarness.setFaultMode(0, "None"))
+        tap(refresh_)
+        tryCompare(status, "waterLevelFilter", "31.0 cm", 60000)
         tryCompare(shell, "hauptmenuZeileText", "Sim 1", 30000)
     }
 

@@ -1,0 +1,177 @@
+import QtQuick
+import QtTest
+import "qrc:/AppStyle.js" as AppStyle
+import "taps.js" as Taps
+
+// The filter line's shell tells what it could not read or save of the settings stores,
+// as the default shell does: a saved device list it could not read whole (its file, and
+// where the file's former bytes are kept) and a list it could not save (a full disk).
+// The user reads the notice in the shell's own look, closes it with its OK and finds
+// what could be read listed. A notice may carry a button that does something; it closes
+// the notice. Every step is a tap on what the user sees.
+TestCase {
+    id: testCase
+
+    name: "QuellmoorStoreNotice"
+    when: windowShown
+
+    QuellmoorTestShell { id: testShell }
+
+    property var shell: null
+
+    function cleanup() {
+        simHarness.fileSizeUnlimited()
+        AppStyle.language = 0
+        testShell.destroyShell()
+        simHarness.stopAll()
+    }
+
+    function screen() {
+        return shell.shellStack.currentItem
+    }
+
+    // Taps what shows `text` on the shown screen, as a finger does.
+    function tap(text) {
+        tryVerify(testShell.settled, 30000)
+        var item = null
+        tryVerify(function () { item = Taps.itemWithText(screen(), text); return item !== null }, 30000,
+                  "shown: " + JSON.stringify(text))
+        verify(item.width >= Taps.fingerSize && item.height >= Taps.fingerSize, text + " has a finger's size")
+        mouseClick(item)
+    }
+
+    function typeInto(objectName, text) {
+        tryVerify(testShell.settled, 30000)
+        var field = Taps.findNamed(screen(), objectName)
+        verify(field !== null, objectName)
+        mouseClick(field)
+        tryCompare(field, "activeFocus", true)
+        for (var i = 0; i < text.length; ++i)
+            keyClick(text.charAt(i))
+    }
+
+    // The notice shows `text` whole: in a readable size, wrapped within the window, and
+    // not hidden by anything of the shell.
+    function checkShown(notice, text) {
+        tryCompare(notice, "opened", true, 30000)
+        compare(notice.message, text)
+        var shown = Taps.itemWithText(notice.contentItem, text)
+        verify(shown !== null, "the notice shows its words")
+        verify(shown.font.pixelSize >= shell.height / 40, "readable: " + shown.font.pixelSize + " px")
+        verify(shown.lineCount > 1, "the long text wraps")
+        var topLeft = shown.mapToItem(shell.contentItem, 0, 0)
+        verify(topLeft.x >= 0 && topLeft.x + shown.contentWidth <= shell.width, "within the window's width")
+        verify(notice.y >= shell.shellItems.contentArea.y - 1, "below the headline")
+        verify(notice.y + notice.height <= shell.height, "within the window")
+    }
+
+    // Closes the notice with its Ok, a button of a finger's size.
+    function closeWithOk(notice) {
+        var ok = Taps.itemWithText(notice.contentItem, "Ok")
+        verify(ok !== null, "the notice has its OK")
+        verify(ok.width >= Taps.fingerSize && ok.height >= Taps.fingerSize)
+        mouseClick(ok)
+        tryCompare(notice, "visible", false)
+    }
+
+    // A damaged device list: the notice names the file and the copy kept of it; after Ok
+    // the filter of the damaged file is listed in the filter overview.
+    function test_damagedListIsTold() {
+        var port = simHarness.start(1, "1234", 1)[0]
+        var path = simHarness.settingsStoreFile("OrvaneApp")
+        var damaged = "[AppSetting]\nSprache=0\n[Broken\n[DeviceSettingsArray]\n"
+                + "1\\deviceIsActive=1\n1\\ipaddress=127.0.0.1\n1\\name=Koi\n1\\pin=1234\n"
+                + "1\\portnummer=" + port + "\nsize=1\n"
+        verify(simHarness.writeFile(path, damaged))
+
+        shell = testShell.create(true)
+        verify(shell !== null)
+        var notice = shell.storeNoticePopup
+        var text = "Die gespeicherte Geräteliste konnte nicht vollständig gelesen werden: " + path
+                + ". Angezeigt wird, was lesbar war; Änderungen werden wieder gespeichert. Die Datei, wie sie war,"
+                + " ist aufbewahrt in " + path + ".damaged."
+        checkShown(notice, text)
+        compare(simHarness.readFile(path + ".damaged"), damaged)
+        wait(300)   // the popup's opening ends before the screenshot
+        grabImage(shell.contentItem.parent).save(screenshotDir + "/quellmoor_notice_damaged_store.png")
+        closeWithOk(notice)
+
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
+        tryVerify(function () { return Taps.itemWithText(screen(), "Koi") !== null }, 30000, "Koi is listed")
+        verify(!notice.opened, "told once")
+    }
+
+    // A full disk when a filter is added: the notice says the list could not be saved
+    // (not that it is damaged); once there is space, the next filter added saves the
+    // whole list and nothing more is said.
+    function test_failedSaveIsTold() {
+        AppStyle.language = 1
+        shell = testShell.create(false)
+        verify(shell !== null)
+        shell.requestActivate()
+        tryVerify(function () { return shell.active }, 30000)
+        testShell.removeAllDevices()
+        shell.startUp()
+        var notice = shell.storeNoticePopup
+        var path = simHarness.settingsStoreFile("OrvaneApp")
+
+        tap("Filter Übersicht")
+        tap("Filter hinzufügen")
+        tryCompare(shell, "currentScreen", "QuellmoorAddFilter.qml", 30000)
+        typeInto("nameField", "Shed")
+        typeInto("addressField", "192.168.1.30")
+        typeInto("pinField", "1234")
+        verify(simHarness.limitFileSize(16))
+        tap("Speichern")
+        simHarness.fileSizeUnlimited()
+        var text = "The device list could not be saved: " + path + ". Perhaps the disk is full. The changes stay in use"
+                + " and are saved again with the next change; until then they are lost when the application is closed."
+        checkShown(notice, text)
+        wait(300)   // the popup's opening ends before the screenshot
+        grabImage(shell.contentItem.parent).save(screenshotDir + "/quellmoor_notice_save_failed.png")
+        closeWithOk(notice)
+
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
+        tap("Filter hinzufügen")
+        tryCompare(shell, "currentScreen", "QuellmoorAddFilter.qml", 30000)
+        typeInto("nameField", "Well")
+        typeInto("addressField", "192.168.1.31")
+        typeInto("pinField", "1234")
+        tap("Speichern")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
+        var stored = simHarness.readIni(path)
+        compare(stored["DeviceSettingsArray/size"], "2")
+        compare(stored["DeviceSettingsArray/1/name"], "Shed")
+        compare(stored["DeviceSettingsArray/2/name"], "Well")
+        wait(50)
+        verify(!notice.opened, "told once, nothing said of damage")
+    }
+
+    // A notice with a button of its own: the button shows its label, does its action
+    // once and closes the notice; Ok beside it closes the notice without the action.
+    function test_noticeButtonActs() {
+        shell = testShell.create(true)
+        verify(shell !== null)
+        var notice = shell.storeNoticePopup
+        var done = 0
+        var text = "Die Geräteliste ist in der Listendatei erhalten. " + "x".repeat(200)
+        notice.show(text, "Liste laden", function () { ++done })
+        checkShown(notice, text)
+        var button = Taps.itemWithText(notice.contentItem, "Liste laden")
+        verify(button !== null, "the button shows its label")
+        verify(button.width >= Taps.fingerSize && button.height >= Taps.fingerSize)
+        wait(300)   // the popup's opening ends before the screenshot
+        grabImage(shell.contentItem.parent).save(screenshotDir + "/quellmoor_notice_button.png")
+        mouseClick(button)
+        tryCompare(notice, "visible", false)
+        compare(done, 1)
+
+        // the next notice without a button has none; Ok does nothing more
+        notice.show("Etwas anderes.")
+        tryCompare(notice, "opened", true)
+        compare(Taps.itemWithText(notice.contentItem, "Liste laden"), null)
+        closeWithOk(notice)
+        compare(done, 1)
+    }
+}
