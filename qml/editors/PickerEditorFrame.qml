@@ -5,7 +5,9 @@ import "../controls"
 // The face of the picker editors on black: the title, the picker (this frame's content),
 // one status line and the save and cancel buttons, one under the other. With `stretch`
 // the title and the buttons share the height the picker leaves; without it they keep
-// their height and the rest stays empty at the bottom.
+// their height and the rest stays empty at the bottom. The title and the buttons keep
+// that size whatever the status line says: the room its lines take comes from the empty
+// rest first, then from the picker.
 Rectangle {
     id: frame
 
@@ -27,6 +29,14 @@ Rectangle {
     property bool saveEnabled: true
     property bool cancelEnabled: true
     default property alias picker: pickerSlot.data
+    // The heights of the buttons and of the title (inside its margins), the same with and
+    // without a status line: with `stretch` each row takes a third of what the picker
+    // leaves without one (the picker, three rows and the three gaps between the four).
+    readonly property real buttonHeight: stretch
+        ? Math.max(rowHeight, (height - 2 * column.anchors.margins - pickerHeight - 3 * column.spacing) / 3)
+        : rowHeight
+    readonly property real titleHeight: stretch ? buttonHeight - 2 * titleMargin : rowHeight
+    readonly property real titleMargin: 5
 
     signal saveClicked()
     signal cancelClicked()
@@ -35,15 +45,18 @@ Rectangle {
     color: "black"
 
     ColumnLayout {
+        id: column
+
         anchors.fill: parent
         anchors.margins: 10
         spacing: 10
 
         FitText {
             Layout.fillWidth: true
-            Layout.fillHeight: frame.stretch
-            Layout.preferredHeight: frame.rowHeight
-            Layout.margins: 5
+            Layout.minimumHeight: frame.titleHeight
+            Layout.preferredHeight: frame.titleHeight
+            Layout.maximumHeight: frame.titleHeight
+            Layout.margins: frame.titleMargin
             text: frame.title
             font.pixelSize: Math.max(1, height * frame.titleScale)
             minimumPixelSize: 6
@@ -52,18 +65,23 @@ Rectangle {
             id: pickerSlot
 
             Layout.fillWidth: true
+            Layout.fillHeight: true
             Layout.preferredHeight: frame.pickerHeight
+            Layout.maximumHeight: frame.pickerHeight
         }
         EditorStatusLine {
             id: status
 
             Layout.fillWidth: true
+            // all its lines: the picker gives up the room
+            Layout.minimumHeight: implicitHeight
         }
         EditorButton {
             objectName: "saveButton"
             Layout.fillWidth: true
-            Layout.fillHeight: frame.stretch
-            Layout.preferredHeight: frame.rowHeight
+            Layout.minimumHeight: frame.buttonHeight
+            Layout.preferredHeight: frame.buttonHeight
+            Layout.maximumHeight: frame.buttonHeight
             text: frame.saveText
             waiting: frame.waiting
             enabled: frame.saveEnabled
@@ -72,14 +90,15 @@ Rectangle {
         EditorButton {
             objectName: "cancelButton"
             Layout.fillWidth: true
-            Layout.fillHeight: frame.stretch
-            Layout.preferredHeight: frame.rowHeight
+            Layout.minimumHeight: frame.buttonHeight
+            Layout.preferredHeight: frame.buttonHeight
+            Layout.maximumHeight: frame.buttonHeight
             text: frame.cancelText
             waiting: frame.waiting
             enabled: frame.cancelEnabled
             onClicked: frame.cancelClicked()
         }
-        // (not laid out while the rows stretch)
+        // the empty rest at the bottom (none while the rows stretch)
         Item {
             Layout.fillHeight: true
             visible: !frame.stretch

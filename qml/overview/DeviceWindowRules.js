@@ -67,6 +67,59 @@ function noticeText(kind, style, language) {
     return style.text(style[key], language)
 }
 
+// The notice has two parts, kept apart so that neither wipes out the other: what became
+// of the user's last command (`command`: "refused", "notDelivered", "sentUnanswered")
+// and how reaching the device went (`contact`: "connectingFailed", "pinError").
+// The device's next state ends the second. The first stays until the user acts (taps
+// the notice away, or the device accepts a command) or the next command's own notice
+// replaces it; once it has been shown for `commandNoticeMs`, a state of the device
+// that says what it did ends it too.
+var commandKinds = ["refused", "notDelivered", "sentUnanswered"]
+var contactKinds = ["connectingFailed", "pinError"]
+var commandNoticeMs = 15000
+
+function noNotice() {
+    return { command: "", contact: "" }
+}
+
+// The notice after `event`: a kind above, "stateReply" (the device's state came;
+// `shownMs`: how long the command's part has been shown), "accepted" (the device
+// accepted a command) or "dismissed" (the user tapped the notice away). Anything else
+// leaves it as it was.
+function noticeAfter(notice, event, shownMs) {
+    var n = { command: notice.command, contact: notice.contact }
+    if (commandKinds.indexOf(event) >= 0) {
+        n.command = event
+    } else if (contactKinds.indexOf(event) >= 0) {
+        n.contact = event
+    } else if (event === "stateReply") {
+        n.contact = ""
+        if (shownMs >= commandNoticeMs)
+            n.command = ""
+    } else if (event === "accepted" || event === "dismissed") {
+        n = noNotice()
+    }
+    return n
+}
+
+// The kind that leads the notice: the command's, else the connection's ("" for none).
+function noticeKind(notice) {
+    return notice.command !== "" ? notice.command : notice.contact
+}
+
+// What the notice says: the command's part above the connection's, one under the
+// other; a blank when there is neither.
+function noticeLines(notice, style, language) {
+    var lines = []
+    var parts = [notice.command, notice.contact]
+    for (var i = 0; i < parts.length; ++i) {
+        var t = parts[i] === "" ? blank : noticeText(parts[i], style, language)
+        if (t !== blank)
+            lines.push(t) // qmllint disable type
+    }
+    return lines.length === 0 ? blank : lines.join("\n")
+}
+
 // Reading the device failed when a request ended without an answer twice in a row, or
 // once with no new request following at once (a request the window ended itself on
 // purpose is followed by the next one straight away).

@@ -40,11 +40,14 @@ ShellScreen {
     property string deviceSerialNumber: " "
     property int deviceState: 0
     property int deviceStatus: 0
-    // what the controller last said about reaching this device (" " = nothing to show)
-    // The notice of why the window has no fresh data (DeviceWindowRules.noticeText):
-    // its kind and its text in the current language, " " for none.
-    property string contactProblemKind: ""
-    property string contactProblem: " "
+    // The notice (DeviceWindowRules.noticeAfter): what became of the user's last command
+    // and how reaching the device went, each kept apart; the kind that leads it and its
+    // text in the current language (" " for none).
+    property string commandNoticeKind: ""
+    property string contactNoticeKind: ""
+    readonly property string contactProblemKind: Rules.noticeKind(priv.notice())
+    readonly property string contactProblem: Rules.noticeLines(priv.notice(), AppStyle,
+                                                               AppStyle.validLanguage(AppStyle.language))
 
     function blanks(n) {
         var a = []
@@ -87,9 +90,13 @@ ShellScreen {
         feederPauseButtonEnabled = f.feeder
     }
 
-    function showNotice(kind) {
-        contactProblemKind = kind
-        contactProblem = Rules.noticeText(kind, AppStyle, AppStyle.validLanguage(AppStyle.language))
+    // The notice after `event` (a kind of notice, "stateReply", "accepted", "dismissed").
+    function showNotice(event) {
+        var n = Rules.noticeAfter(priv.notice(), event, Date.now() - priv.commandShownAt)
+        if (Rules.commandKinds.indexOf(event) >= 0)
+            priv.commandShownAt = Date.now()
+        commandNoticeKind = n.command
+        contactNoticeKind = n.contact
     }
 
     function currentFlags() {
@@ -100,9 +107,8 @@ ShellScreen {
     // Device part: device information, filter and statistics; busy ends here.
     function refreshDeviceInfo() {
         mainWindow.setBusyIndicationMainRunning(false)
-        // fresh data: the device is reached; a refusal stays until a command is accepted
-        if (contactProblemKind !== "refused")
-            showNotice("")
+        // fresh data: the device is reached; what became of a command stays readable
+        showNotice("stateReply")
         var st = priv.device
         deviceFirmwareVersion = Rules.firmwareText(mainWindow.fw)
         deviceSerialNumber = String(st.sno)
@@ -230,6 +236,13 @@ ShellScreen {
             for (var i = 0; i < 9; ++i)
                 a.push({ oben: " ", mitte: " ", unten: " " }) // qmllint disable type
             return a
+        }
+
+        // when the command's part of the notice was shown (ms since the epoch)
+        property double commandShownAt: 0
+
+        function notice() {
+            return { command: zentaWindow.commandNoticeKind, contact: zentaWindow.contactNoticeKind }
         }
 
         // reading the device: the last request answered, unanswered requests in a row
@@ -367,8 +380,7 @@ ShellScreen {
         }
         function onOkReceived() {
             priv.answered()
-            if (zentaWindow.contactProblemKind === "refused")
-                zentaWindow.showNotice("")
+            zentaWindow.showNotice("accepted")
             orvaneLib.qmlDelayTimerStartAction()
         }
         // The device answered a command of this window with a refusal: it is reached,
@@ -451,6 +463,8 @@ ShellScreen {
                 id: sensorZentaListView
 
                 anchors.fill: parent
+                // the last entries scroll up from under the notice
+                bottomMargin: contactNotice.visible ? contactNotice.height + AppStyle.buttonBorderRadius : 0
                 clip: true
                 spacing: 4
                 model: sensorModel
@@ -476,32 +490,39 @@ ShellScreen {
                 }
             }
 
-            // The device could not be reached, refused the PIN or refused a command.
+            // What became of a command (refused, not sent, sent without an answer) above
+            // why the device is not reached (no connection, a refused PIN), in lines of
+            // one readable size: the box grows upwards with them. A tap puts it away.
             Rectangle {
                 id: contactNotice
+
+                readonly property real margin: AppStyle.buttonBorderRadius / 2
 
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: AppStyle.buttonBorderRadius
                 width: parent.width * 0.9
-                height: mainWindow.sharedToolBarHeight * 0.8
+                height: Math.max(mainWindow.sharedToolBarHeight * 0.8, noticeText.implicitHeight + 2 * margin)
                 radius: AppStyle.buttonBorderRadius
                 color: "#A02820"
                 visible: zentaWindow.contactProblem !== " "
 
                 Text {
-                    anchors.fill: parent
-                    anchors.margins: AppStyle.buttonBorderRadius / 2
+                    id: noticeText
+
+                    x: contactNotice.margin
+                    width: contactNotice.width - 2 * contactNotice.margin
+                    anchors.verticalCenter: parent.verticalCenter
                     text: zentaWindow.contactProblem
                     color: AppStyle.textColor
                     font.family: AppStyle.Schriftart
-                    font.pixelSize: Math.max(1, Math.floor(height * 0.6))
-                    fontSizeMode: Text.Fit
-                    // a longer notice (a command sent without an answer) takes two lines
-                    // rather than a tiny font
+                    font.pixelSize: Math.max(1, Math.round(mainWindow.mainWindowHeight / 40))
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: zentaWindow.showNotice("dismissed")
                 }
             }
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import "../AppStyle.js" as AppStyle
 import "../shell"
+import "../editors"
 import "TableRules.js" as Rules
 import "../shell/RefusalTexts.js" as Refusals
 import "../controls"
@@ -161,7 +162,8 @@ ShellScreen {
             id: gridRectId
             width: parent.width
             // the message line takes its room from the table, not from its last row
-            height: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight - messageLine.height
+            height: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight
+                    - (messageLine.visible ? messageLine.height : 0)
             color: "black"
 
             GridLayout {
@@ -188,17 +190,17 @@ ShellScreen {
             }
         }
 
-        FitText {
+        // why the save stopped, in as many lines as it takes (as the editors say it)
+        EditorStatusLine {
             id: messageLine
             objectName: "messageText"
             anchors.bottom: toolBar.top
             width: parent.width
-            height: feederKorrekturTableWindow.message === "" ? 0 : mainWindow.sharedToolBarHeight / 2
-            visible: feederKorrekturTableWindow.message !== ""
+            leftPadding: 10
+            rightPadding: 10
+            bottomPadding: 5
+            failure: true
             text: feederKorrekturTableWindow.message
-            color: "red"
-            font.pixelSize: Math.max(1, height * 0.6)
-            minimumPixelSize: 4
         }
 
         Rectangle {

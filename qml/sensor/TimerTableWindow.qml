@@ -252,26 +252,31 @@ ShellScreen {
     }
 
     // why the last write or delete did not go through: a band at the foot of the
-    // table, over its last rows
+    // table, over its last rows, as high as its lines take (as the editors say it),
+    // which stay off its red frame
     Rectangle {
+        id: messageBand
+
+        readonly property real inset: border.width + 6
+
         objectName: "messageBand"
         y: Math.min(popUpRect.y + popUpRect.height, mainWindow.stackViewHeight) - height
         width: parent.width
-        height: kopfzeileRect.height
+        height: Math.max(kopfzeileRect.height, messageLine.implicitHeight + 2 * inset)
         visible: timerTablePopup.message !== ""
         color: "black"
         border.color: "red"
         border.width: AppStyle.buttonBorderWidth
 
-        FitText {
+        EditorStatusLine {
+            id: messageLine
+
             objectName: "messageText"
-            anchors.fill: parent
-            anchors.margins: 5
+            x: messageBand.inset
+            width: messageBand.width - 2 * messageBand.inset
+            anchors.verticalCenter: parent.verticalCenter
+            failure: true
             text: timerTablePopup.message
-            color: "red"
-            wrapMode: Text.WordWrap
-            font.pixelSize: Math.max(1, Math.floor(height * 0.4))
-            minimumPixelSize: 6
         }
     }
 

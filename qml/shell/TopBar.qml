@@ -5,7 +5,9 @@ import "../controls"
 
 // The shell's top bar: back, the title (a tap on it is the shell's title action),
 // the special info, info and gear buttons. The shell places and sizes it; what the
-// buttons show and do is the shell's (mainWindow).
+// buttons show and do is the shell's (mainWindow). While a pause popup is open (over
+// the overview or the device window) only back works: it closes the popup; the other
+// buttons are away and the title takes no tap, so nothing changes the screen beneath.
 Rectangle {
     id: toolBarBorder
 
@@ -14,6 +16,12 @@ Rectangle {
     readonly property alias sonderInfoButton: sonderInfoButton
     readonly property alias appInfoButton: appInfoButton
     readonly property alias settingsButton: settingsButton
+    readonly property bool pausePopupOpen: mainWindow.pausePopupsOpen
+
+    // A button's state as the shell sets it, or away while a pause popup is open.
+    function shownUnlessPaused(opacity) {
+        return pausePopupOpen ? 0 : opacity
+    }
 
     color: "black"
     border.color: "black"
@@ -74,6 +82,7 @@ Rectangle {
             }
             MouseArea {
                 anchors.fill: parent
+                enabled: !toolBarBorder.pausePopupOpen
                 onClicked: mainWindow.titleClicked()
             }
         }
@@ -84,7 +93,7 @@ Rectangle {
             Layout.alignment: Text.AlignHCenter | Text.AlignVCenter
             barHeight: toolBarBorder.height
             windowHeight: mainWindow.height
-            shown: mainWindow.sonderInfoButtonOpacity
+            shown: toolBarBorder.shownUnlessPaused(mainWindow.sonderInfoButtonOpacity)
             reach: 10
             icon: (mainWindow.infoPopText === 3 || mainWindow.infoPopText === 4)
                   ? "qrc:/png/icons_buttons/pngs/Icons_Buttons/Zustand_Warnung_rot.png"
@@ -98,7 +107,7 @@ Rectangle {
             Layout.alignment: Text.AlignVCenter
             barHeight: toolBarBorder.height
             windowHeight: mainWindow.height
-            shown: mainWindow.infoButtonOpacity
+            shown: toolBarBorder.shownUnlessPaused(mainWindow.infoButtonOpacity)
             reach: 10
             icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Fota-Buttons/Fota-Icon_Info.png"
             onClicked: mainWindow.infoClicked()
@@ -111,8 +120,8 @@ Rectangle {
             Layout.rightMargin: toolBarBorder.height * 0.05
             barHeight: toolBarBorder.height
             windowHeight: mainWindow.height
-            // away while a pause popup is open: its menu would open over them
-            shown: mainWindow.pausePopupsOpen ? 0 : mainWindow.settingsButtonOpacity
+            // (its menu would open over the pause popups)
+            shown: toolBarBorder.shownUnlessPaused(mainWindow.settingsButtonOpacity)
             icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Fota-Buttons/Icon_Einstellungen_512x512.png"
             onClicked: mainWindow.appSettingsPopup.open()
         }

@@ -366,8 +366,66 @@ TestCase {
         compare(shell.currentScreen, "EditorTumbler.qml")
         // the device received the write (reminder 75 min, cleaning 14 days) and took it
         verify(hasCommand("$wrmm$0008000e004b$ws$$sc$"), JSON.stringify(simHarness.commands(0)))
+        // the editor made room for its notice: "Abbrechen" is whole inside the window,
+        // above the bottom bar, of a finger's size
+        var cancelText = AppStyle.text(AppStyle.str_Abbrechen)
+        var cancel = Taps.itemInWindow(shell, cancelText)
+        verify(cancel !== null, "\"" + cancelText + "\" is shown with a finger's size")
+        var top = cancel.mapToItem(shell.contentItem, 0, 0)
+        var bar = shell.shellItems.logoWindowRectId.mapToItem(shell.contentItem, 0, 0)
+        verify(top.y >= 0 && top.x >= 0 && top.x + cancel.width <= shell.contentItem.width,
+               "inside the window: " + top.x + ", " + top.y)
+        verify(top.y + cancel.height <= bar.y, "above the bottom bar: " + (top.y + cancel.height) + " > " + bar.y)
+        grabImage(shell.contentItem).save(screenshotDir + "/editor_numeric_sent_unanswered.png")
         tryVerify(function () { return !simHarness.isSilent(0) }, 20000)
         simHarness.setFaultMode(0, "None")
+        // and the tap works: the editor returns to its opener
+        mouseClick(cancel)
+        waitForReturnTo("DeviceInfoWindow.qml")
+    }
+
+    // The time editor makes room for a notice of three lines (a save sent without an
+    // answer): its title and both buttons keep their size, whole inside the window and
+    // above the bottom bar; the dial gives up the room.
+    function test_timeEditorKeepsItsButtonsWithItsNotice() {
+        var editor = open("TimeEditorTumbler.qml", {
+            popUpAktiv: 5, aktuellesFenster: OrvaneEnums.AppWindow_DeviceInfoWindow,
+            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_AllgemeinAlarmTaglTestUhrzeit })
+        tryCompare(editor, "loaded", true, 15000)
+        var saveText = editor.einschaltenButton
+        var cancelText = AppStyle.text(AppStyle.str_Abbrechen)
+        var sizes = function () {
+            var a = Taps.itemInWindow(shell, saveText)
+            var b = Taps.itemInWindow(shell, cancelText)
+            var t = Taps.itemWithText(editor, editor.ueberschrift)
+            verify(a !== null && b !== null && t !== null, "title and buttons shown")
+            return { save: a.height, cancel: b.height, title: t.height, width: a.width }
+        }
+        wait(100)
+        var before = sizes()
+        verify(before.save >= 30 && before.cancel >= 30, JSON.stringify(before))
+        var protocol = findChild(editor, "protocol")
+        simHarness.setSilence(0, 6000)
+        simHarness.setFaultMode(0, "SilentAfterChange")
+        editor.hours = 6
+        editor.minutes = 30
+        tapText(editor, saveText)
+        tryCompare(protocol, "failed", true, 20000)
+        var said = "Gesendet, aber nicht bestätigt: die Steuerung antwortet nicht. Der Befehl wurde vielleicht "
+                + "ausgeführt – bitte den Zustand prüfen, bevor Sie ihn wiederholen."
+        verify(Taps.itemWithText(editor, said) !== null, "the notice is shown")
+        wait(100)
+        var after = sizes()
+        compare(JSON.stringify(after), JSON.stringify(before))
+        var bar = shell.shellItems.logoWindowRectId.mapToItem(shell.contentItem, 0, 0)
+        var cancel = Taps.itemInWindow(shell, cancelText)
+        var top = cancel.mapToItem(shell.contentItem, 0, 0)
+        verify(top.y + cancel.height <= bar.y, "above the bottom bar: " + (top.y + cancel.height) + " > " + bar.y)
+        grabImage(shell.contentItem).save(screenshotDir + "/editor_time_sent_unanswered.png")
+        tryVerify(function () { return !simHarness.isSilent(0) }, 20000)
+        simHarness.setFaultMode(0, "None")
+        mouseClick(cancel)
+        waitForReturnTo("DeviceInfoWindow.qml")
     }
 
     function tapText(root, text) {

@@ -81,6 +81,60 @@ TestCase {
         }
     }
 
+    // The notice's two parts: what became of a command and how reaching the device went.
+    // Neither wipes out the other; the device's next state ends the connection's part,
+    // and the command's only once it has been shown long enough to read; the user's tap
+    // and an accepted command end both.
+    function test_noticeAfter_data() {
+        var none = { command: "", contact: "" }
+        var readMs = Rules.commandNoticeMs
+        return [
+            { tag: "not sent, then no connection", notice: { command: "notDelivered", contact: "" },
+              event: "connectingFailed", ms: 800, after: { command: "notDelivered", contact: "connectingFailed" } },
+            { tag: "no connection, then not sent", notice: { command: "", contact: "connectingFailed" },
+              event: "notDelivered", ms: 0, after: { command: "notDelivered", contact: "connectingFailed" } },
+            { tag: "PIN replaces no connection", notice: { command: "refused", contact: "connectingFailed" },
+              event: "pinError", ms: 0, after: { command: "refused", contact: "pinError" } },
+            { tag: "state 10 ms after an unanswered stop", notice: { command: "sentUnanswered", contact: "" },
+              event: "stateReply", ms: 10, after: { command: "sentUnanswered", contact: "" } },
+            { tag: "state just before the reading time", notice: { command: "notDelivered", contact: "connectingFailed" },
+              event: "stateReply", ms: readMs - 1, after: { command: "notDelivered", contact: "" } },
+            { tag: "state after the reading time", notice: { command: "refused", contact: "" },
+              event: "stateReply", ms: readMs, after: none },
+            { tag: "a later command replaces the earlier", notice: { command: "refused", contact: "" },
+              event: "sentUnanswered", ms: 50000, after: { command: "sentUnanswered", contact: "" } },
+            { tag: "accepted", notice: { command: "refused", contact: "pinError" }, event: "accepted", ms: 0, after: none },
+            { tag: "tapped away", notice: { command: "sentUnanswered", contact: "connectingFailed" },
+              event: "dismissed", ms: 0, after: none },
+            { tag: "unknown event", notice: { command: "refused", contact: "pinError" }, event: "other", ms: 99999,
+              after: { command: "refused", contact: "pinError" } }
+        ]
+    }
+    function test_noticeAfter(data) {
+        var before = JSON.stringify(data.notice)
+        compare(JSON.stringify(Rules.noticeAfter(data.notice, data.event, data.ms)), JSON.stringify(data.after))
+        compare(JSON.stringify(data.notice), before, "the notice given is left as it was")
+    }
+    function test_noticeLines_data() {
+        return [
+            { tag: "both, German", notice: { command: "notDelivered", contact: "connectingFailed" }, language: 0,
+              kind: "notDelivered", text: "Nicht gesendet: die Steuerung antwortet nicht.\nVerbindung fehlgeschlagen..." },
+            { tag: "both, English", notice: { command: "refused", contact: "pinError" }, language: 1,
+              kind: "refused", text: "The device refused the command.\nPin Error" },
+            { tag: "command only", notice: { command: "sentUnanswered", contact: "" }, language: 0, kind: "sentUnanswered",
+              text: "Gesendet, aber nicht bestätigt: die Steuerung antwortet nicht. Der Befehl wurde vielleicht "
+                    + "ausgeführt – bitte den Zustand prüfen, bevor Sie ihn wiederholen." },
+            { tag: "connection only, Dutch", notice: { command: "", contact: "connectingFailed" }, language: 5,
+              kind: "connectingFailed", text: "Verbinden mislukt..." },
+            { tag: "none", notice: { command: "", contact: "" }, language: 1, kind: "", text: " " },
+            { tag: "unknown kind", notice: { command: "other", contact: "" }, language: 1, kind: "other", text: " " }
+        ]
+    }
+    function test_noticeLines(data) {
+        compare(Rules.noticeLines(data.notice, AppStyle, data.language), data.text)
+        compare(Rules.noticeKind(data.notice), data.kind)
+    }
+
     function test_firmwareText_data() {
         return [
             { tag: "0", fw: 0, text: "00.00" }, { tag: "5", fw: 5, text: "00.5" },

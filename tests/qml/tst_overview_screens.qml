@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
+import "taps.js" as Taps
 
 // The overviews and the device window in the real shell, with the real controller and
 // simulated devices on 127.0.0.1.
@@ -75,6 +76,11 @@ TestCase {
         AppStyle.ansicht = ansicht === undefined ? 0 : ansicht
         shell.aktuellesFenster = OrvaneEnums.AppWindow_StartWindow
         return testShell.host(ansicht === 1 ? "ExtendedDeviceOverview.qml" : "DeviceOverview.qml")
+    }
+
+    function shoot(name) {
+        wait(300)   // spinners and fades end
+        grabImage(shell.contentItem).save(screenshotDir + "/" + name + ".png")
     }
 
     function modelOf(screen) {
@@ -335,6 +341,15 @@ TestCase {
         tryVerify(function() { return kinds.indexOf("notDelivered") >= 0 }, 20000, "dropped stop shown")
         mouseRelease(stop, stop.width / 2, stop.height / 2)
         win.contactProblemKindChanged.disconnect(record)
+        // the failed connection is said too, and does not wipe out what became of the stop
+        var notSent = "Nicht gesendet: die Steuerung antwortet nicht."
+        var failed = AppStyle.text(AppStyle.str_VerbindungFehlgeschlagen)
+        tryVerify(function() { return win.contactProblem.indexOf(failed) >= 0 }, 30000, "failed connection shown")
+        verify(win.contactProblem.indexOf(notSent) >= 0, win.contactProblem)
+        var shown = Taps.itemWithText(win, win.contactProblem)
+        verify(shown !== null, "the notice is on screen")
+        verify(shown.contentHeight <= shown.height + 1, shown.contentHeight + " > " + shown.height)
+        shoot("overview_device_window_not_sent_and_failed")
         // the device answers again: reads go on, the stop stays dropped
         verify(simHarness.setFaultMode(0, "None"))
         burstSpy.clear()
@@ -370,7 +385,8 @@ TestCase {
         mouseRelease(stop, stop.width / 2, stop.height / 2)
         tryVerify(function() { return kinds.indexOf("sentUnanswered") >= 0 }, 30000, "unanswered stop shown")
         win.contactProblemChanged.disconnect(record)
-        compare(texts[kinds.indexOf("sentUnanswered")],
+        // (its first line: a failed connection is said below it)
+        compare(texts[kinds.indexOf("sentUnanswered")].split("\n")[0],
                 "Gesendet, aber nicht bestätigt: die Steuerung antwortet nicht. Der Befehl wurde vielleicht "
                 + "ausgeführt – bitte den Zustand prüfen, bevor Sie ihn wiederholen.")
         verify(kinds.indexOf("notDelivered") < 0, JSON.stringify(kinds))
@@ -388,6 +404,54 @@ TestCase {
         tryVerify(function() { return burstSpy.count > 0 }, 30000, "read again")
         tryCompare(shell, "busyIndicationMainRunning", false, 20000)
         compare(simHarness.commands(0).filter(function(c) { return c.indexOf("$do$") === 0 }).length, 1)
+    }
+
+    // What became of a command stays readable: only the stop's answer is lost, so the
+    // device's next state reply follows at once; the window still says, seconds after
+    // that reply, that the stop went out without an answer.
+    function test_unansweredStopStaysAfterTheNextStateReply() {
+        var screen = start(1, 5, 0)
+        waitAnswered(screen, 1)
+        var win = openDevice(screen, 0)
+        tryCompare(win.entryModel, "count", 18, 20000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        var stop = findChild(win, "stopButton")
+        tryVerify(function() { return stop.usable }, 5000)
+        var said = "Gesendet, aber nicht bestätigt: die Steuerung antwortet nicht. Der Befehl wurde vielleicht "
+                + "ausgeführt – bitte den Zustand prüfen, bevor Sie ihn wiederholen."
+        // what happened, in order: the notice shown, the device's state replies
+        var events = []
+        var noticed = function() { if (win.contactProblem.indexOf(said) >= 0) events.push("notice") }
+        var replied = function() { events.push("reply") }
+        win.contactProblemChanged.connect(noticed)
+        shell.controller.refreshDeviceInfoEinzelnFilterStats.connect(replied)
+        simHarness.setSilence(0, 0)
+        verify(simHarness.setFaultMode(0, "SilentAfterChange"))
+        simHarness.clearRequests(0)
+        mousePress(stop, stop.width / 2, stop.height / 2)
+        tryVerify(function() { return simHarness.actions(0).length > 0 }, 10000, "stop sent")
+        mouseRelease(stop, stop.width / 2, stop.height / 2)
+        tryVerify(function() { return events.indexOf("notice") >= 0 }, 30000, "unanswered stop shown")
+        // the device's next state reply after the notice
+        tryVerify(function() { return events.indexOf("reply", events.indexOf("notice")) >= 0 }, 30000,
+                  "a state reply after the notice " + JSON.stringify(events))
+        win.contactProblemChanged.disconnect(noticed)
+        shell.controller.refreshDeviceInfoEinzelnFilterStats.disconnect(replied)
+        wait(3200)
+        var shown = Taps.itemWithText(win, win.contactProblem)
+        verify(shown !== null && shown.height > 0, "the notice is on screen")
+        verify(win.contactProblem.indexOf(said) >= 0, win.contactProblem)
+        // fully readable: drawn inside its box, above the action bar, over the list
+        verify(shown.contentHeight <= shown.height + 1, shown.contentHeight + " > " + shown.height)
+        verify(shown.font.pixelSize >= 14, "font " + shown.font.pixelSize)
+        var bar = findChild(win, "stopButton")
+        verify(shown.mapToItem(shell.contentItem, 0, shown.height).y <= bar.mapToItem(shell.contentItem, 0, 0).y)
+        verify(simHarness.setFaultMode(0, "None"))
+        shoot("overview_device_window_unanswered_after_reply")
+        // a tap on the notice puts it away
+        mouseClick(shown)
+        tryCompare(win, "contactProblem", " ", 5000)
+        compare(simHarness.actions(0), ["2:0"])
     }
 
     function test_refusedCommandIsShownAsRefusal() {

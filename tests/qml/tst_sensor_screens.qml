@@ -328,6 +328,80 @@ TestCase {
         compare(commandsLike("$wrmm$"), ["$wrmm$00bf000c0a0a$ws$$sc$"])
     }
 
+    // The long notice of a write sent without an answer, as a user reads it: whole
+    // lines of a readable size, drawn inside the text's box, which lies inside `frame`
+    // (`inset` from its edges) and above `below`.
+    function verifyReadable(text, frame, inset, below) {
+        verify(text.visible && text.lineCount >= 2, "wrapped: " + text.lineCount + " line(s)")
+        var line = text.contentHeight / text.lineCount
+        verify(line >= 16, "a line is " + line + " px high")
+        verify(text.contentHeight <= text.height + 1, text.contentHeight + " > " + text.height)
+        verify(text.contentWidth <= text.width + 1, text.contentWidth + " > " + text.width)
+        var top = text.mapToItem(frame, 0, (text.height - text.contentHeight) / 2)
+        verify(top.y >= inset && top.y + text.contentHeight <= frame.height - inset,
+               "inside its frame: " + top.y + " .. " + (top.y + text.contentHeight) + " of " + frame.height)
+        verify(top.x >= inset && top.x + text.width <= frame.width - inset)
+        if (below !== null)
+            verify(frame.mapToItem(below, 0, frame.height).y <= 0.5, "above " + below.objectName)
+    }
+
+    // (in the language of the test before: the screens of every language come first)
+    function sentUnansweredText() { return tr("str_BefehlUnbestaetigt") }
+
+    // The feeder table's word goes out and its answer never comes: the table says so in
+    // wrapped lines a user can read, between the last row of factors and the buttons.
+    function test_feederTableUnansweredWordIsReadable() {
+        simHarness.setRegister(0, 161, 64 | 131072)   // output 2: timer table and temperature correction
+        var screen = openDevice(2, "AktorInfoWindow.qml")
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        tapOutputRow(screen, tr("str_TemperaturKorrekturWerte"))
+        var table = screen.stackView.currentItem
+        compare(table.screenName, "FeederKorrekturTabelle.qml")
+        tryCompare(table, "tableInit", 1, 5000)
+        simHarness.setSilence(0, 3000)
+        verify(simHarness.setFaultMode(0, "SilentAfterChange"))
+        simHarness.clearRequests(0)
+        table.field(0).text = "2.5"
+        tapText(table, "Speichern")
+        var message = findChild(table, "messageText")
+        tryCompare(message, "visible", true, 30000)
+        compare(message.text, sentUnansweredText())
+        var last = table.field(14)
+        verify(last.mapToItem(table, 0, last.height).y <= message.mapToItem(table, 0, 0).y,
+               "the message covers the last row")
+        verifyReadable(message, message, 0, findChild(table, "speichernButton"))
+        compare(commandsLike("$wrmm$"), ["$wrmm$00bc0a0a0a19$ws$$sc$"])
+        shoot("output_feeder_table_unanswered")
+        tryVerify(function () { return !simHarness.isSilent(0) }, 20000)
+        verify(simHarness.setFaultMode(0, "None"))
+    }
+
+    // The timer table's change goes out and its answer never comes: the notice is
+    // wrapped inside its red frame, off the frame's border.
+    function test_timerTableUnansweredChangeStaysInItsFrame() {
+        var screen = openDevice(2, "AktorInfoWindow.qml")
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        tapOutputRow(screen, tr("str_ZeigeTimerTable"))
+        var table = screen.stackView.currentItem
+        compare(table.screenName, "TimerTableWindow.qml")
+        tryCompare(table.model, "count", 16, 20000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        simHarness.setSilence(0, 3000)
+        verify(simHarness.setFaultMode(0, "SilentAfterChange"))
+        simHarness.clearRequests(0)
+        var row = findChild(table, "timerList").itemAtIndex(1)
+        mouseClick(findChild(row, "binButton"))
+        var message = findChild(table, "messageText")
+        tryCompare(message, "visible", true, 30000)
+        compare(message.text, sentUnansweredText())
+        var band = findChild(table, "messageBand")
+        verifyReadable(message, band, band.border.width + 4, null)
+        verify(band.y >= 0 && band.y + band.height <= shell.stackViewHeight, band.y + " + " + band.height)
+        shoot("output_timer_table_unanswered")
+        tryVerify(function () { return !simHarness.isSilent(0) }, 20000)
+        verify(simHarness.setFaultMode(0, "None"))
+    }
+
     // A sensor setting the device refuses ("$ER$"): its editor says so at once; back on
     // the sensor window, the row shows the device's value, not the unsaved one.
     function test_sensorSettingRefused() {
