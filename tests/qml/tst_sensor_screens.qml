@@ -444,8 +444,8 @@ TestCase {
             var s = shell.shellStack.currentItem
             return s !== screen && s.screenName === "SensorWindow.qml"
         }, 20000)
-        // The rebuilt window reads the device; a read that meets the connection as it
-        // closes waits for the next poll (30 s): the bound covers that.
+        // The rebuilt window reads the device (a read that meets the connection as it
+        // closes goes out with a job of its own when that connection's job ends).
         tryVerify(function () {
             var again = shell.shellStack.currentItem
             if (!again || again.screenName !== "SensorWindow.qml" || !again.model)

@@ -401,6 +401,9 @@ TestCase {
         tryVerify(function () { return pushes > before }, 15000)
         tryVerify(function () { return allClickable(fresh, true) }, 15000)
         compare(valueOf(fresh, label), "-12 sec")
+        list(fresh).positionViewAtIndex(rowIndex(fresh, label), ListView.Center)
+        wait(300)
+        grabImage(shell.contentItem).save(screenshotDir + "/settings_filter_negative_precleaning.png")
 
         // reopened and saved untouched: the same byte again
         simHarness.clearRequests(filter)

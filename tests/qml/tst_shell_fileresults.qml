@@ -81,11 +81,13 @@ TestCase {
     }
 
     // The notice's text, once it shows; its OK closes it.
-    function noticeSays(text) {
+    function noticeSays(text, shot) {
         var notice = shell.shellItems.storeNoticePopup
         tryCompare(notice, "opened", true, 120000)
         compare(notice.message, text)
         verify(shows(text), "the notice shows its text")
+        if (shot !== undefined)
+            grabImage(shell.contentItem).save(screenshotDir + "/" + shot + ".png")
         tapText("OK")
         tryCompare(notice, "visible", false)
     }
@@ -192,7 +194,8 @@ TestCase {
         simHarness.clearRequests(0)
         importFile(screen, "bk.orvaneVimo")
         noticeSays("Loading not completed: the device confirmed only 50 of 111 settings; 1 sent, but not "
-                   + "confirmed (may have been applied); 60 not written. Please check the connection and load again.")
+                   + "confirmed (may have been applied); 60 not written. Please check the connection and load again.",
+                   "settingsfile_import_unanswered")
         lib.okReceived.disconnect(stopAtFifty)
         compare(confirmed, 50)
         compare(screen.progressPopup.visible, false)
