@@ -92,6 +92,8 @@ private slots:
     void commandAfterOpeningAnotherDeviceReachesIt();
     void changeLeftByAJobTheRefreshTimerEndsGoesOutAtOnce();
     void outputWindowReadsTheDeviceWhenItOpens();
+    void screenRequestAfterANameWriteGoesOut_data();
+    void screenRequestAfterANameWriteGoesOut();
 };
 
 void TestCommandLatency::shownDeviceGetsCommandQueuedAsItsJobCloses_data()
@@ -282,6 +284,88 @@ void TestCommandLatency::outputWindowReadsTheDeviceWhenItOpens()
                                  && part9.last().at(1).toString() == QLatin1String("01:02:05 h:m:s"),
                              kSoonBound);
     QCOMPARE(part9.last().at(3).toInt(), 1);
+    o.refreshTimerStop();
+}
+
+void TestCommandLatency::screenRequestAfterANameWriteGoesOut_data()
+{
+    QTest::addColumn<bool>("sensor");
+    QTest::newRow("sensor 2 renamed, its history") << true;
+    QTest::newRow("output 2 renamed, the device state") << false;
+}
+
+// A name write closes its connection after the device's "$OK$". The request the
+// screen hands over when the editor returns goes out at once (on a new connection if
+// need be), never dropped, and its answer reaches the screen well before the next poll.
+// A threshold saved just before (its connection kept for the screen) changes nothing.
+void TestCommandLatency::screenRequestAfterANameWriteGoesOut()
+{
+    QFETCH(bool, sensor);
+    Devices f;
+    QVERIFY(f.start(1));
+    Orvane &o = *f.o;
+    DeviceSimulator *sim = f.group.device(0);
+
+    // The device window's read.
+    o.stopReadAllDevices(QStringLiteral("Pond 0"));
+    o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow);
+    o.refreshDeviceState();
+    QTRY_VERIFY_WITH_TIMEOUT(sim->commands().contains(kStateRequest) && !A::busy(o), kBound);
+
+    const QByteArray screenRequest = sensor ? QByteArray("$HS$1$0$") : kStateRequest;
+    const auto requestsSeen = [&]() {
+        int n = 0;
+        for (const QByteArray &c : sim->commands())
+            n += c.startsWith(screenRequest) ? 1 : 0;
+        return n;
+    };
+    QSignalSpy plot(&o, &Orvane::setPlotScreen);
+    QSignalSpy state(&o, &Orvane::refreshAktorInfoWindowTeil9);
+    QSignalSpy ok(&o, &Orvane::okReceived);
+    const auto screenAsks = [&]() {
+        if (sensor) {
+            o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow);
+            o.readSensorDataWindow();
+        } else {
+            o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_AktorInfoWindow);
+            o.readrefreshDeviceWindow();
+        }
+    };
+    const auto screenAnswered = [&]() { return sensor ? plot.size() : state.size(); };
+
+    // The screen of sensor (or output) 2 (numbered from 1).
+    o.setSensorSteckplatzToRead(2);
+    screenAsks();
+    QTRY_VERIFY_WITH_TIMEOUT(screenAnswered() >= 1 && !A::busy(o), kBound);
+
+    // A threshold (or output strength) is saved; the editor returns to the screen.
+    o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_EditorTumbler);
+    if (sensor)
+        o.writeSensorAlarmschwellenUnten(50);
+    else
+        o.writeAktorAusgangssignal(40);
+    QTRY_COMPARE_WITH_TIMEOUT(ok.size(), 1, kBound);
+    int answered = screenAnswered();
+    screenAsks();
+    QTRY_VERIFY_WITH_TIMEOUT(screenAnswered() > answered && !A::busy(o), kBound);
+
+    // The rename; the editor returns to the screen once the device has taken the name.
+    TestLog::Capture log;
+    const int requestsBefore = requestsSeen();
+    o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_TextEditor);
+    if (sensor)
+        o.writeSensorName(QStringLiteral("Becken"));
+    else
+        o.writeAktorName(QStringLiteral("Pumpe"));
+    QTRY_COMPARE_WITH_TIMEOUT(ok.size(), 2, kBound);
+    QVERIFY(sensor ? sim->model().sensors[1].name.startsWith("Becken")
+                   : sim->model().outputs[1].name.startsWith("Pumpe"));
+    answered = screenAnswered();
+    screenAsks();
+
+    QTRY_VERIFY_WITH_TIMEOUT(requestsSeen() > requestsBefore, kSoonBound);
+    QTRY_VERIFY_WITH_TIMEOUT(screenAnswered() > answered, kSoonBound);
+    QVERIFY2(!log.all().contains(QLatin1String("request dropped")), qPrintable(log.all()));
     o.refreshTimerStop();
 }
 

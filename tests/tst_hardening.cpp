@@ -393,6 +393,10 @@ private slots:
         QTest::newRow("negative signed byte") << "Filter_Motorgeschwindigkeit=-56" << "";
         QTest::newRow("negative stop time") << "Aktor_Endzeit3=-1" << "";
         QTest::newRow("negative threshold") << "Sensor_Alarmschwelle_Unten2=-40" << "";
+        QTest::newRow("negative pre-cleaning time") << "Filter_Vorreinigungsdauer=-12" << "";
+        QTest::newRow("pre-cleaning time as its byte") << "Filter_Vorreinigungsdauer=244" << "";
+        QTest::newRow("pre-cleaning time beyond a byte") << "Filter_Vorreinigungsdauer=-129" << "outOfRange";
+        QTest::newRow("negative flush level") << "Filter_Spuelpegel=-5" << "";
         // The timer table may be missing as a whole (older files), never in part.
         QTest::newRow("timer entry missing") << "drop TimerTableDauer0i0" << "incomplete";
         QTest::newRow("cut inside the timer table") << "cutat TimerTableStartzeit" << "incomplete";

@@ -58,6 +58,8 @@ private slots:
     // state reply
     void stateLines_data();
     void stateLines();
+    void byteFieldsReadAsTheyAreWritten_data();
+    void byteFieldsReadAsTheyAreWritten();
     void statusClass_data();
     void statusClass();
     void pauseBitOfTheStoredFilterStatusGivesClass2();
@@ -275,6 +277,52 @@ void tst_StateReply::stateLines()
     const statereply::StateReplyResult result = statereply::applyStateReply(reply, r);
     QCOMPARE(result.linesSkipped, 0);
     verifyChecks(r, checks);
+}
+
+// The one-byte filter fields that an editor offers below zero, or that the device
+// holds below zero: the device reports the byte it was written (alone, or sign-extended
+// to a word), the record holds the signed value, and the register built from that
+// record carries the same byte again, so a save of an untouched value changes nothing.
+void tst_StateReply::byteFieldsReadAsTheyAreWritten_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("field");   // index into kByteFields
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<int>("shift");
+
+    enum { Pre, Flush, DryRun };
+    // pre-cleaning time -15..15 s: register 66, third byte (id 118)
+    QTest::newRow("pre-cleaning -12 s") << QByteArray("76|f4\r") << int(Pre) << -12 << 66 << 16;
+    QTest::newRow("pre-cleaning -15 s") << QByteArray("76|f1\r") << int(Pre) << -15 << 66 << 16;
+    QTest::newRow("pre-cleaning -1 s") << QByteArray("76|ff\r") << int(Pre) << -1 << 66 << 16;
+    QTest::newRow("pre-cleaning 15 s") << QByteArray("76|f\r") << int(Pre) << 15 << 66 << 16;
+    QTest::newRow("pre-cleaning -12 s as a word") << QByteArray("76|fffffff4\r") << int(Pre) << -12
+                                                  << 66 << 16;
+    // flush level (negative on pumped systems): register 73, low byte (id 127)
+    QTest::newRow("flush level -5 cm") << QByteArray("7f|fb\r") << int(Flush) << -5 << 73 << 0;
+    QTest::newRow("flush level 70 cm") << QByteArray("7f|46\r") << int(Flush) << 70 << 73 << 0;
+    // pumped dry-run level -99..99 cm: register 73, top byte (id 129, byte 1)
+    QTest::newRow("pumped dry-run -99 cm") << QByteArray("81|9d00\r") << int(DryRun) << -99 << 73 << 24;
+    QTest::newRow("pumped dry-run -1 cm") << QByteArray("81|ff00\r") << int(DryRun) << -1 << 73 << 24;
+    QTest::newRow("pumped dry-run 99 cm") << QByteArray("81|6300\r") << int(DryRun) << 99 << 73 << 24;
+}
+
+void tst_StateReply::byteFieldsReadAsTheyAreWritten()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, field);
+    int DeviceStruct::*const kByteFields[] = { &DeviceStruct::vorreinigungsdauer, &DeviceStruct::spuelpegel,
+                                               &DeviceStruct::trockenlaufpegelGepumpt };
+    QFETCH(int, value);
+    QFETCH(int, reg);
+    QFETCH(int, shift);
+    DeviceStruct r;
+    QCOMPARE(statereply::applyStateReply(reply, r).linesSkipped, 0);
+    QCOMPARE(r.*kByteFields[field], value);
+    const devicecommands::RegisterWrite write = devicecommands::controllerWrite(r, reg);
+    QCOMPARE(write.reg, reg);
+    QCOMPARE((write.value >> shift) & 0xFFu, quint32(quint8(qint8(value))));
 }
 
 void tst_StateReply::statusClass_data()

@@ -384,9 +384,9 @@ FieldKind fieldKind(const QString &base)
         {QStringLiteral("Filter_Reinigungsdauer"), {16, Unsigned}},
         {QStringLiteral("Filter_Reinigungsintervall"), {16, Unsigned}},
         {QStringLiteral("Filter_Settings1"), {32, Word}},
-        {QStringLiteral("Filter_Spuelpegel"), {8, Unsigned}},
+        {QStringLiteral("Filter_Spuelpegel"), {8, Signed}},
         {QStringLiteral("Filter_TrockenlaufpegelGepumpt"), {8, Signed}},
-        {QStringLiteral("Filter_Vorreinigungsdauer"), {8, Unsigned}},
+        {QStringLiteral("Filter_Vorreinigungsdauer"), {8, Signed}},
         {QStringLiteral("Filter_Zwangsreinigung"), {16, Unsigned}},
         {QStringLiteral("KVT_Settings1"), {32, Word}},
     };

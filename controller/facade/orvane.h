@@ -459,7 +459,6 @@ private:
     void queueCommand(int device, const QByteArray &command);
     void queueRegisterWrite(int device, int reg, quint32 value);
     void queueAreaWrite(int device, int address, const QByteArray &payload);
-    void queueImmediateRequest(int device, const QByteArray &command);
 
     // Makes the setting writers behind the write slots (orvane_writers.cpp).
     void makeRegisterWriter();

@@ -1,6 +1,6 @@
 // The command queue as the writers see it: register and area writes, register
-// reads, alarm recipients and the device name, and the immediate requests that
-// go out on a connection kept open after a write.
+// reads, alarm recipients and the device name, and the screens' requests, which
+// go out on a connection kept open after a write or on a new one.
 #include "orvane_p.h"
 #include "orvanelog.h"
 
@@ -58,7 +58,8 @@ void Orvane::queueCommand(int device, const QByteArray &command)
     appendCommand(command, device);
     if (!d->scheduler.busy()) {
         readDevices();
-    } else if (device == connectionDevice() && d->scheduler.isOnlyCommandFor(device) && !d->scheduler.requestOnWire()) {
+    } else if (device == connectionDevice() && d->scheduler.isOnlyCommandFor(device) && !d->scheduler.requestOnWire()
+               && !d->scheduler.connectionClosing()) {
         // A job for this device runs with nothing in flight: its connection
         // was kept open after the last reply. Send on it now instead of
         // leaving the command until the watchdog ends the job as a time-out.
@@ -67,7 +68,8 @@ void Orvane::queueCommand(int device, const QByteArray &command)
         sendDataFromSocketBuffer();
     }
     // Otherwise the command waits behind the one in flight; the dispatcher
-    // sends it on the same connection after the current reply.
+    // sends it on the same connection after the current reply. On a connection
+    // that is closing it waits for the job's end, which starts a job for it.
 }
 
 void Orvane::queueRegisterWrite(int device, int reg, quint32 value)
@@ -86,16 +88,6 @@ void Orvane::queueAreaWrite(int device, int address, const QByteArray &payload)
 {
     d->readDeviceExtraState = true;
     queueCommand(device, areaWrite(address, int(payload.size()), payload));
-}
-
-void Orvane::queueImmediateRequest(int device, const QByteArray &command)
-{
-    appendCommand(command, device);
-    // Only a command alone in the queue of its device may go out at once:
-    // one ahead of it is in flight (or waits for the next job) and is
-    // answered first; the dispatcher then sends this one after that reply.
-    if (device == connectionDevice() && d->scheduler.isOnlyCommandFor(device) && !d->scheduler.requestOnWire())
-        sendDataFromSocketBuffer();
 }
 
 void Orvane::writeMemoryMapRegister(int index, uint payload)
@@ -184,7 +176,7 @@ void Orvane::readSensorDataWindow()
     const int slot = commandSlot("readSensorDataWindow", DeviceStruct::SensorSlots);
     if (slot < 0)
         return;
-    queueImmediateRequest(device, sensorHistoryRequest(slot, d->sensorReadDauer));
+    queueCommand(device, sensorHistoryRequest(slot, d->sensorReadDauer));
 }
 
 void Orvane::readrefreshDeviceWindow()
@@ -193,5 +185,5 @@ void Orvane::readrefreshDeviceWindow()
     const int device = commandDevice("readrefreshDeviceWindow");
     if (device < 0)
         return;
-    queueImmediateRequest(device, stateRequest());
+    queueCommand(device, stateRequest());
 }

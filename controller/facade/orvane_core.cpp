@@ -53,6 +53,9 @@ Orvane::Orvane(QObject *parent)
     connect(this, &Orvane::emit_PayloadToWorker, d->tcpWorker, &TcpWorker::onSocketWriteData);
     connect(this, &Orvane::emit_disconnectWorkerSocket, d->tcpWorker, &TcpWorker::workerCloseSocket);
     connect(this, &Orvane::killWorkerSocket, d->tcpWorker, &TcpWorker::workerKillSocket);
+    // A connection asked to close takes no further request (the worker would drop it).
+    connect(this, &Orvane::emit_disconnectWorkerSocket, this, [this]() { d->scheduler.noteClosing(); });
+    connect(this, &Orvane::killWorkerSocket, this, [this]() { d->scheduler.noteClosing(); });
     connect(d->tcpWorker, &TcpWorker::worker_emitAnswer, this, &Orvane::ProcessReceivedMessage);
     connect(d->tcpWorker, &TcpWorker::worker_emitTimeout, this, &Orvane::onSocketTimeOut);
     connect(d->tcpWorker, &TcpWorker::worker_emitWritten, this, &Orvane::onRequestWritten);

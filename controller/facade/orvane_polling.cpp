@@ -21,9 +21,11 @@
 //   never went out as commandNotDelivered. A command is also dropped,
 //   with a debug line, when its device is no longer in the list; a reset of the polling
 //   state and the screens' clearing empty the whole queue.
-// - A write or action that is still queued for a device when its job ends (it came
-//   while the connection was closing) gets a job of that device at once: in
-//   single-device mode, and in the cycle before the cycle moves on.
+// - Nothing is sent on a connection the controller has asked to close. A write or
+//   action that is still queued for a device when its job ends (it came while the
+//   connection was closing) gets a job of that device at once: in single-device
+//   mode, and in the cycle before the cycle moves on; in single-device mode so does
+//   a screen's read of the shown device.
 // - Opening a device moves the cursor to it at once, also while the job of the device
 //   polled before is still ending: commands given from then on are queued for the
 //   opened device. The ending job's replies, time-out and end are handled with the
@@ -439,13 +441,14 @@ void Orvane::handleJobEnd()
         return;
     }
 
-    // A write or action can be queued for the device while its job already closes
-    // the connection after the last reply: the worker drops it, and the job's end is
-    // the first moment it can go out. It gets a job of its own now, like a command
-    // queued while no job runs, instead of waiting for the device's next turn or the
-    // pause between cycles. (A read left over from the job waits for the next poll.)
+    // A command can be queued for the device while its job already closes the
+    // connection after the last reply: the job's end is the first moment it can go
+    // out. It gets a job of its own now, like a command queued while no job runs,
+    // instead of waiting for the device's next turn or the pause between cycles: in
+    // single-device mode also a screen's read (the shown device's screen waits for
+    // it); while polling, a read left over from the job waits for the next poll.
     if (d->stopReadAll) {
-        if (hasQueuedChange(d->selectedDeviceIndex))
+        if (d->scheduler.firstCommandFor(d->selectedDeviceIndex) >= 0)
             readDevices();
         return;
     }

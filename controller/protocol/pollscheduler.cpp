@@ -26,6 +26,7 @@ const char *PollScheduler::stateName(State state)
 quint64 PollScheduler::beginJob(WorkerJob job, int device, const QString &deviceName)
 {
     jobState = State::Running;
+    closing = false;
     ++jobGeneration;
     jobDeviceSet = true;
     jobDeviceIndex = device;
@@ -88,6 +89,7 @@ PollScheduler::State PollScheduler::finishJob()
 {
     const State ended = jobState;
     jobState = State::Idle;
+    closing = false;
     jobDeviceSet = false;
     jobDeviceIndex = -1;
     jobDeviceNameText.clear();

@@ -87,6 +87,10 @@ public:
     // the wire is forgotten (a command whose request went unanswered stays queued)
     // and so is the job's device. Returns the state the job ended in.
     State finishJob();
+    // The worker was asked to close (or kill) the running job's connection: nothing
+    // more goes out on it, and what is queued meanwhile waits for the job's end.
+    void noteClosing() { closing = busy(); }
+    bool connectionClosing() const { return closing; }
 
     // ---------------------------------------------------------------- cursor
     // The device slot the polling is at (may lie outside the list; callers check).
@@ -223,6 +227,7 @@ private:
     friend struct OrvaneTestAccess;
 
     State jobState = State::Idle;
+    bool closing = false;
     quint64 jobGeneration = 0;
     int jobDeviceIndex = -1;
     bool jobDeviceSet = false;

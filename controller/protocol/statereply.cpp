@@ -368,12 +368,17 @@ void applyStateWord(int id, quint32 v, DeviceStruct &r, StateReplyResult &result
                                 &r.zwangsreinigung, &r.intensivreinigung, &r.intensivreinigungDauer,
                                 &r.intensivreinigungSpeed };
         *fields[id - 115] = int(v);
+        // The pre-cleaning time is a signed byte of its register (the pre-cleaning may
+        // start up to 15 s before the cleaning): read as it is written, whether the
+        // device reports the byte alone or sign-extended.
+        if (id == 118)
+            r.vorreinigungsdauer = byteS(v, 0);
     } else if (id == 126) {
         r.motorgeschwindigkeit = byteS(v, 0);
         r.ecodauer = byteS(v, 1);
         r.rinnenSpIntervall = byteS(v, 2);
     } else if (id == 127) {
-        r.spuelpegel = int(v);
+        r.spuelpegel = byteS(v, 0);   // a signed byte: below the reference on pumped systems
     } else if (id == 128) {
         r.zwangspuelpegel = int(v);
     } else if (id == 129) {

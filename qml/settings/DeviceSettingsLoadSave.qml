@@ -43,6 +43,8 @@ ShellScreen {
     property string importLeftOut: ""
     // the writes of the running import that the device refused ("$ER$")
     property int importDenied: 0
+    // of importDropped: writes that went out and were never answered
+    property int importUnanswered: 0
 
     readonly property alias exportPopup: exportPopup
     readonly property alias importPopup: importPopup
@@ -161,6 +163,7 @@ ShellScreen {
         entriesToWrite = queued
         importDropped = 0
         importDenied = 0
+        importUnanswered = 0
         importRunning = true
         progressBar.visible = true
         importBusy.running = true
@@ -178,7 +181,7 @@ ShellScreen {
         percentText.opacity = 0
         progressPopup.close()
         var result = Rules.importResultText(AppStyle, okCount, entriesToWrite, importDropped, AppStyle.language,
-                                            importDenied)
+                                            importDenied, importUnanswered)
         mainWindow.shellPopups().showNotice(importLeftOut === "" ? result : result + "\n\n" + importLeftOut)
     }
 
@@ -246,6 +249,7 @@ ShellScreen {
             if (!screen.importRunning)
                 return
             screen.importDropped += 1
+            screen.importUnanswered += 1
             screen.endImportWhenWorkedOff()
         }
         function onSettingsNamesLeftOut(sensorSlots, outputSlots) {

@@ -157,11 +157,19 @@ function importWorkedOff(confirmed, queued, dropped, refused) {
 
 // The text of an ended import, in `language` of the style library `style`. Writes the
 // device refused (`refused`) are named as refused: the connection was not at fault.
-function importResultText(style, confirmed, queued, dropped, language, refused) {
+// Writes that went out but were never answered (`unanswered`, counted in `dropped` too)
+// are named as sent without an answer: the device may have applied them.
+function importResultText(style, confirmed, queued, dropped, language, refused, unanswered) {
     var shown = Math.max(0, Math.min(confirmed, queued))
     if (refused > 0)
         return style.text(style.str_EinstellungenImportVerweigert, language).replace("%1", String(shown))
                     .replace("%2", String(queued)).replace("%3", String(refused))
+    var sent = unanswered > 0 ? Math.min(unanswered, queued - shown) : 0
+    if (sent > 0) {
+        return style.text(style.str_EinstellungenImportUnbeantwortet, language).replace("%1", String(shown))
+                    .replace("%2", String(queued)).replace("%3", String(sent))
+                    .replace("%4", String(Math.max(0, queued - shown - sent)))
+    }
     var done = importFinished(confirmed, queued, dropped)
     var key = done ? "str_EinstellungenImportFertig" : "str_EinstellungenImportUnvollstaendig"
     return style.text(style[key], language).replace("%1", String(done ? queued : shown))

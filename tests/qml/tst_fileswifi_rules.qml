@@ -154,6 +154,40 @@ TestCase {
         }
     }
 
+    // The device fell silent during an import: the write on its way went out and was
+    // never answered (it may have been applied), the rest never reached the device.
+    function test_importUnanswered_data() {
+        return [
+            { tag: "silent after 50", confirmed: 50, queued: 111, dropped: 61, unanswered: 1,
+              text: "Loading not completed: the device confirmed only 50 of 111 settings; 1 sent, but not confirmed (may have been applied); 60 not written. Please check the connection and load again." },
+            { tag: "silent at the last write", confirmed: 110, queued: 111, dropped: 1, unanswered: 1,
+              text: "Loading not completed: the device confirmed only 110 of 111 settings; 1 sent, but not confirmed (may have been applied); 0 not written. Please check the connection and load again." },
+            { tag: "silent at the first write", confirmed: 0, queued: 111, dropped: 111, unanswered: 1,
+              text: "Loading not completed: the device confirmed only 0 of 111 settings; 1 sent, but not confirmed (may have been applied); 110 not written. Please check the connection and load again." },
+            // nothing went out: said as before
+            { tag: "none sent", confirmed: 50, queued: 111, dropped: 61, unanswered: 0,
+              text: "Loading not completed: the device confirmed only 50 of 111 settings; the others were not written. Please check the connection and load again." },
+            // a refusal is said as a refusal
+            { tag: "refused too", confirmed: 40, queued: 111, dropped: 70, unanswered: 1, refused: 1,
+              text: "Loading not completed: the device refused 1 of 111 settings and confirmed 40; the refused settings were not written." }
+        ]
+    }
+
+    function test_importUnanswered(data) {
+        var refused = data.refused === undefined ? 0 : data.refused
+        compare(FileRules.importFinished(data.confirmed, data.queued, data.dropped), false)
+        compare(FileRules.importWorkedOff(data.confirmed, data.queued, data.dropped, refused), true)
+        compare(FileRules.importResultText(AppStyle, data.confirmed, data.queued, data.dropped, 1, refused,
+                                           data.unanswered), data.text)
+        // every language names all four numbers
+        for (var language = 0; language < 6; ++language) {
+            var t = FileRules.importResultText(AppStyle, 50, 322, 272, language, 0, 1)
+            verify(t.indexOf("50") >= 0 && t.indexOf("322") >= 0 && t.indexOf("1") >= 0
+                   && t.indexOf("271") >= 0 && t.indexOf("%") < 0, t)
+            verify(t !== FileRules.importResultText(AppStyle, 50, 322, 272, language), t)
+        }
+    }
+
     function test_importResult(data) {
         compare(FileRules.importFinished(data.confirmed, data.queued, data.dropped), data.done)
         // every write confirmed or dropped: the import has ended, whatever the queue holds

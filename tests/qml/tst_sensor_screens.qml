@@ -402,6 +402,74 @@ TestCase {
         verify(simHarness.setFaultMode(0, "None"))
     }
 
+    // The rebuilt sensor window of sensor 2, once it shows the device's data again.
+    function sensorWindowShown(old) {
+        var screen = null
+        tryVerify(function () {
+            screen = shell.shellStack.currentItem
+            return screen && screen !== old && screen.screenName === "SensorWindow.qml" && screen.model
+                && screen.model.count > 3
+        }, 20000)
+        return screen
+    }
+
+    // Taps the sensor window's row `label` once it takes taps; returns the editor opened.
+    function tapSensorRow(screen, label) {
+        tryVerify(function () {
+            var k = rowIndex(screen.model, label)
+            return k >= 0 && screen.model.get(k).itemclickable && !shell.busyIndicationMainRunning
+        }, 20000, label)
+        var i = rowIndex(screen.model, label)
+        var view = findChild(screen, "sensorInfoListView")
+        view.positionViewAtIndex(i, ListView.Contain)
+        mouseClick(view.itemAtIndex(i))
+        var editor = screen.stackView.currentItem
+        tryVerify(function () { return editor.loaded }, 5000)
+        return editor
+    }
+
+    // Sensor 2: a threshold saved, then the sensor renamed. The name's write closes its
+    // connection after the device's "$OK$"; the rebuilt sensor window's request goes out
+    // at once all the same, and the window shows its data well before the next poll
+    // (30 s between cycles).
+    function test_renamedSensorShowsItsDataAtOnce() {
+        readShownDevice()
+        openDevice(2, "SensorWindow.qml")
+        var screen = sensorWindowShown(null)
+        tryVerify(function () { return !shell.busyIndicationMainRunning }, 20000)
+
+        var editor = tapSensorRow(screen, tr("str_UntereAlarmschwelle"))
+        compare(editor.screenName, "EditorTumbler.qml")
+        var picker = findChild(editor, "valuePicker")
+        picker.setValue(picker.value === picker.maxValue ? picker.minValue : picker.maxValue)
+        okSpy.clear()
+        tapText(editor, tr("str_Speichern"))
+        tryVerify(function () { return okSpy.count > 0 }, 20000)
+        screen = sensorWindowShown(screen)
+        tryVerify(function () { return !shell.busyIndicationMainRunning }, 20000)
+
+        editor = tapSensorRow(screen, "Name")
+        compare(editor.screenName, "TextEditor.qml")
+        var field = findChild(editor, "textField")
+        field.text = ""
+        field.forceActiveFocus()
+        keyClick(Qt.Key_B)
+        keyClick(Qt.Key_E)
+        keyClick(Qt.Key_C)
+        okSpy.clear()
+        simHarness.clearRequests(0)
+        tapText(editor, tr("str_Speichern"))
+        tryVerify(function () { return commandsLike("$wrmma$100$8$").length > 0 }, 20000)
+        tryVerify(function () { return okSpy.count > 0 }, 20000)
+        screen = sensorWindowShown(screen)
+        // well inside the pause between cycles: the window's own request went out
+        tryVerify(function () { return commandsLike("$HS$1$").length > 0 }, 10000,
+                  JSON.stringify(simHarness.commands(0)))
+        tryVerify(function () { return !shell.busyIndicationMainRunning }, 10000)
+        compare(screen.model.get(rowIndex(screen.model, "Name")).value.toLowerCase().indexOf("bec"), 0)
+        shoot("sensor_after_rename")
+    }
+
     // A sensor setting the device refuses ("$ER$"): its editor says so at once; back on
     // the sensor window, the row shows the device's value, not the unsaved one.
     function test_sensorSettingRefused() {
@@ -450,8 +518,8 @@ TestCase {
             var s = shell.shellStack.currentItem
             return s !== screen && s.screenName === "SensorWindow.qml"
         }, 20000)
-        // The rebuilt window reads the device; a read that meets the connection as it
-        // closes waits for the next poll (30 s): the bound covers that.
+        // The rebuilt window reads the device (a read that meets the connection as it
+        // closes goes out with a job of its own when that connection's job ends).
         tryVerify(function () {
             var again = shell.shellStack.currentItem
             if (!again || again.screenName !== "SensorWindow.qml" || !again.model)

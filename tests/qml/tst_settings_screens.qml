@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
+import "taps.js" as Taps
 
 // The general settings and filter settings screens in the real shell with the real
 // controller and simulated devices: the device window leads to them, their rows follow
@@ -347,6 +348,78 @@ TestCase {
         tryVerify(function () { return valueOf(fresh, "Dry-run protection") === "15 cm" }, 15000)
         simHarness.setRegister(filter, 64, filterWord)
         simHarness.setRegister(filter, 73, 20 | (125 << 8) | (40 << 16))
+    }
+
+    // Taps the editor's button that reads `text` (a finger's size, shown).
+    function tapButton(screen, text) {
+        var button = Taps.itemWithText(screen, text)
+        verify(button !== null, text)
+        verify(button.width >= Taps.fingerSize && button.height >= Taps.fingerSize, text)
+        mouseClick(button)
+    }
+
+    // Presses the digit picker's slider `name` where it stands for `digit` (0 to 9).
+    function pressDigit(picker, name, digit) {
+        var s = findChild(picker, name)
+        verify(s !== null && s.visible, name)
+        var y = s.height * (1 - (digit + 0.5) / 9)
+        mousePress(s, s.width / 2, y)
+        mouseRelease(s, s.width / 2, y)
+    }
+
+    // A negative pre-cleaning time is a signed byte of register 66: -12 s goes out as
+    // 0xf4, the list shows -12 sec, and the editor opens on -12, so that a save of the
+    // untouched value writes the same byte again.
+    function test_negativePreCleaningTime() {
+        var label = "Pre-flushing duration"
+        var save = AppStyle.text(AppStyle.str_Speichern)
+        // register 66 = 0x42: cleaning 20 s, pre-cleaning -12 s (0xf4), post-cleaning 3 s
+        var write = "$wrmm$004203f40014$ws$$sc$"
+        showDevice("Filter", 160, filter)
+        var screen = host("FilterInfoWindow.qml")
+        tryCompare(screen.rowModel, "count", 34, 5000)
+        compare(valueOf(screen, label), "5 sec")
+        tapRow(screen, label)
+        compare(shell.radioButtonSetting, OrvaneEnums.RadioButtonSettingsEnum_FilterVorreinigung)
+        var picker = findChild(screen, "valuePicker")
+        verify(picker !== null)
+        tryCompare(picker, "value", 5, 5000)
+        var sign = findChild(picker, "signSlider")
+        verify(sign !== null && sign.visible)
+        // (a finger taps what is drawn: the picker's columns are laid out by then)
+        waitForRendering(picker)
+        mouseClick(sign, sign.width / 2, sign.height * 0.9)
+        pressDigit(picker, "digit10", 1)
+        pressDigit(picker, "digit1", 2)
+        compare(picker.value, -12)
+        var before = pushes
+        tapButton(screen, save)
+        tryVerify(function () { return hasCommand(filter, write) }, 15000, JSON.stringify(simHarness.commands(filter)))
+
+        // the list as the device reports it after the write
+        var fresh = waitForNewScreen(screen, "FilterInfoWindow.qml")
+        tryVerify(function () { return pushes > before }, 15000)
+        tryVerify(function () { return allClickable(fresh, true) }, 15000)
+        compare(valueOf(fresh, label), "-12 sec")
+        list(fresh).positionViewAtIndex(rowIndex(fresh, label), ListView.Center)
+        wait(300)
+        grabImage(shell.contentItem).save(screenshotDir + "/settings_filter_negative_precleaning.png")
+
+        // reopened and saved untouched: the same byte again
+        simHarness.clearRequests(filter)
+        tapRow(fresh, label)
+        picker = findChild(fresh, "valuePicker")
+        verify(picker !== null)
+        tryCompare(picker, "value", -12, 5000)
+        compare(findChild(picker, "valueLine").text, "-12 sec")
+        before = pushes
+        tapButton(fresh, save)
+        tryVerify(function () { return hasCommand(filter, write) }, 15000, JSON.stringify(simHarness.commands(filter)))
+        var again = waitForNewScreen(fresh, "FilterInfoWindow.qml")
+        tryVerify(function () { return pushes > before }, 15000)
+        tryVerify(function () { return allClickable(again, true) }, 15000)
+        compare(valueOf(again, label), "-12 sec")
+        simHarness.setRegister(filter, 66, reg66)
     }
 
     function test_flushPause() {

@@ -81,11 +81,13 @@ TestCase {
     }
 
     // The notice's text, once it shows; its OK closes it.
-    function noticeSays(text) {
+    function noticeSays(text, shot) {
         var notice = shell.shellItems.storeNoticePopup
         tryCompare(notice, "opened", true, 120000)
         compare(notice.message, text)
         verify(shows(text), "the notice shows its text")
+        if (shot !== undefined)
+            grabImage(shell.contentItem).save(screenshotDir + "/" + shot + ".png")
         tapText("OK")
         tryCompare(notice, "visible", false)
     }
@@ -180,7 +182,8 @@ TestCase {
         noticeSays("Settings loaded: the device confirmed all 109 settings.\n\nThese names were not sent, they "
                    + "hold characters the device cannot take; it keeps its names: Sensor 1, Output 2")
 
-        // the device stops answering after 50 writes: the rest never reaches it
+        // the device stops answering after 50 writes: the one on its way went out without
+        // an answer (the device may have taken it), the rest never reaches it
         var confirmed = 0
         var stopAtFifty = function () {
             confirmed += 1
@@ -190,8 +193,9 @@ TestCase {
         lib.okReceived.connect(stopAtFifty)
         simHarness.clearRequests(0)
         importFile(screen, "bk.orvaneVimo")
-        noticeSays("Loading not completed: the device confirmed only 50 of 111 settings; the others "
-                   + "were not written. Please check the connection and load again.")
+        noticeSays("Loading not completed: the device confirmed only 50 of 111 settings; 1 sent, but not "
+                   + "confirmed (may have been applied); 60 not written. Please check the connection and load again.",
+                   "settingsfile_import_unanswered")
         lib.okReceived.disconnect(stopAtFifty)
         compare(confirmed, 50)
         compare(screen.progressPopup.visible, false)
