@@ -86,10 +86,11 @@ struct OrvaneTestAccess
         bool &waitForExtraState;
         bool &feederPausePending;
         bool &readAgainAfterReply;
-        QByteArray &pendingFeederCmd;
+        int &feederPauseCode;
+        int &feederPauseValue;
         bool &saveDataRunning;
     };
-    static PollFlags pollFlags(Orvane &o) { return { o.d->keepSocket, o.d->readDeviceExtraState, o.d->feederPausePending, o.d->readAgainAfterReply, o.d->pendingFeederCmd, o.d->saveDataRunning }; }
+    static PollFlags pollFlags(Orvane &o) { return { o.d->keepSocket, o.d->readDeviceExtraState, o.d->feederPausePending, o.d->readAgainAfterReply, o.d->feederPauseCode, o.d->feederPauseValue, o.d->saveDataRunning }; }
     struct AppSettings
     {
         int &language;

@@ -336,7 +336,8 @@ inline void setUp(Orvane &o, const QList<int> &enabled, int cursor, int slot)
     flags.feederPausePending = false;
     flags.readAgainAfterReply = false;
     A::screen(o).stopReadAll = true;
-    flags.pendingFeederCmd.clear();
+    flags.feederPauseCode = 0;
+    flags.feederPauseValue = 0;
     A::scheduler(o).clearCommands();
 }
 

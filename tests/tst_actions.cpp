@@ -55,6 +55,8 @@ private slots:
     void temporaryAlarmsAreCached_data();
     void temporaryAlarmsAreCached();
     void pinNeverReachesTheLog();
+    void feederPausesGoToTheFeederOutputs_data();
+    void feederPausesGoToTheFeederOutputs();
     void feederSearch_data();
     void feederSearch();
     void allFeedersPauseStartsAtFirstFeederDevice();
@@ -106,12 +108,9 @@ void TestActions::actionCommands_data()
         action("16", "33556232"));
     row("output off for 1:30", "on_AktorAusFuer_pushButton_clicked", {QStringLiteral("1:30")}, 2,
         action("16", "33554522"));
-    row("feeder off for 600 s", "on_FeederAusFuer_pushButton_clicked", {QStringLiteral("600")}, 4,
-        action("17", "67109464"));
     row("alarms off ignore the slot", "on_AlarmAusFuer_pushButton_clicked", {QStringLiteral("16777300")}, 3,
         action("18", "84"));
     row("output off for 5 h", "on_AktorAusFuerStunden_pushButton_clicked", {5}, 1, action("19", "16777221"));
-    row("feeder off for 100 h", "on_FeederAusFuerStunden_pushButton_clicked", {100}, 7, action("20", "117440612"));
     row("load alpha update", "on_LoadAlfaUpdate_pushButton_clicked", {}, 0, action("21", "0"));
     row("reset hours of output 9", "resetAktorStunden", {}, 8, action("22", "134217728"));
     row("flush pause off for 5 min", "on_SpuelpauseAusFuer_pushButton_clicked", {5}, 0, action("23", "5"));
@@ -167,14 +166,10 @@ void TestActions::outOfRangeSlotSendsNothing_data()
                                         << QVariantList{QStringLiteral("60")} << -1;
     QTest::newRow("hours reset, slot 256 would wrap to 0") << QByteArray("resetAktorStunden") << QVariantList{}
                                                            << 256;
-    QTest::newRow("feeder hours, slot 9") << QByteArray("on_FeederAusFuerStunden_pushButton_clicked")
-                                          << QVariantList{2} << 9;
     QTest::newRow("temporary threshold, slot 6") << QByteArray("on_setTempAlarmschwelleOben") << QVariantList{1}
                                                  << 6;
     QTest::newRow("temporary until, slot -1") << QByteArray("on_setTempAlarmschwelleBisTemp")
                                               << QVariantList{QStringLiteral("10")} << -1;
-    QTest::newRow("all feeders, slot 9") << QByteArray("on_AlleFeederAusFuer_pushButton_clicked")
-                                         << QVariantList{QStringLiteral("60")} << 9;
     QTest::newRow("oxygen command to sensor 6") << QByteArray("sendSocketO2Cmd")
                                                 << QVariantList{6, QStringLiteral("CAL0")} << 0;
     QTest::newRow("referencing slot 9") << QByteArray("on_SensorReferenzieren_pushButton_clicked")
@@ -257,6 +252,44 @@ void TestActions::pinNeverReachesTheLog()
     }
 }
 
+// The device window's feeder pause pauses the shown device's feeder outputs, one pause
+// each, whatever slot the user viewed last (even one outside the outputs); a device
+// without a feeder output is sent nothing.
+void TestActions::feederPausesGoToTheFeederOutputs_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QVariantList>("args");
+    QTest::addColumn<QList<int>>("feeders");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QByteArrayList>("expected");
+
+    // 1 * 2^24 + 600, 5 * 2^24 + 600; 1 * 2^24 + 100, 5 * 2^24 + 100
+    QTest::newRow("600 s, output 3 viewed") << QByteArray("on_FeederAusFuer_pushButton_clicked")
+        << QVariantList{QStringLiteral("600")} << QList<int>{1, 5} << 2
+        << QByteArrayList{action("17", "16777816"), action("17", "83886680")};
+    QTest::newRow("100 h, output 8 viewed") << QByteArray("on_FeederAusFuerStunden_pushButton_clicked")
+        << QVariantList{100} << QList<int>{1, 5} << 7
+        << QByteArrayList{action("20", "16777316"), action("20", "83886180")};
+    QTest::newRow("2 h, the viewed slot out of range") << QByteArray("on_FeederAusFuerStunden_pushButton_clicked")
+        << QVariantList{2} << QList<int>{8} << 9 << QByteArrayList{action("20", "134217730")};
+    QTest::newRow("no feeder output") << QByteArray("on_FeederAusFuer_pushButton_clicked")
+        << QVariantList{QStringLiteral("600")} << QList<int>{} << 1 << QByteArrayList{};
+}
+
+void TestActions::feederPausesGoToTheFeederOutputs()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QVariantList, args);
+    QFETCH(QList<int>, feeders);
+    QFETCH(int, slot);
+    QFETCH(QByteArrayList, expected);
+
+    setUp(o, {1, 1, 1}, {{3}, feeders, {2}}, 1, slot);
+    QVERIFY2(callSlot(&o, method, args), method.constData());
+    QCOMPARE(ts::queue(o), expected);
+    QCOMPARE(ts::queueDevices(o), QList<int>(expected.size(), 1));  // the device shown
+}
+
 void TestActions::feederSearch_data()
 {
     QTest::addColumn<QList<int>>("enabled");
@@ -307,8 +340,8 @@ void TestActions::feederSearch()
 
 void TestActions::allFeedersPauseStartsAtFirstFeederDevice()
 {
-    // Devices 1 and 3 of 0..3 have feeder outputs; no job runs.
-    setUp(o, {1, 1, 1, 1}, {{}, {2}, {}, {0}}, 2, 3);
+    // Devices 1 and 3 of 0..3 have feeder outputs; no job runs; output 4 was viewed last.
+    setUp(o, {1, 1, 1, 1}, {{}, {2, 6}, {}, {0}}, 2, 3);
     A::busy(o) = false;
     QSignalSpy named(&o, &Orvane::feederXwirdpausiertSignal);
     QSignalSpy done(&o, &Orvane::alleFeederPausiertSignal);
@@ -316,17 +349,16 @@ void TestActions::allFeedersPauseStartsAtFirstFeederDevice()
 
     o.on_AlleFeederAusFuer_pushButton_clicked(QStringLiteral("600"));
 
-    // Slot 3 for every device: 3 * 2^24 + 600.
-    const QByteArray expected = action("17", "50332248");
+    // Device 1's own feeder outputs 3 and 7: 2 * 2^24 + 600 and 6 * 2^24 + 600.
     QVERIFY(named.size() >= 1);
     QCOMPARE(named.at(0).at(0).toString(), QStringLiteral("dev1"));
     QCOMPARE(ok.size(), 0);
     QVERIFY(A::pollFlags(o).feederPausePending || done.size() == 1);
-    QCOMPARE(A::pollFlags(o).pendingFeederCmd, expected);
+    QCOMPARE(A::pollFlags(o).feederPauseCode, 17);
+    QCOMPARE(A::pollFlags(o).feederPauseValue, 600);
     QVERIFY(!A::screen(o).stopReadAll);
-    QVERIFY(!ts::queue(o).isEmpty());
-    QCOMPARE(ts::queue(o).first(), expected);
-    QCOMPARE(ts::queueDevices(o).first(), 1);
+    QCOMPARE(ts::queue(o).mid(0, 2), (QByteArrayList{action("17", "33555032"), action("17", "100663896")}));
+    QCOMPARE(ts::queueDevices(o).mid(0, 2), (QList<int>{1, 1}));
 }
 
 void TestActions::allFeedersPauseInHours()
@@ -336,7 +368,8 @@ void TestActions::allFeedersPauseInHours()
     QSignalSpy done(&o, &Orvane::alleFeederPausiertSignal);
     o.on_AlleFeederAusFuerStunden_pushButton_clicked(12);
     const QByteArray expected = action("20", "67108876");  // 4 * 2^24 + 12
-    QCOMPARE(A::pollFlags(o).pendingFeederCmd, expected);
+    QCOMPARE(A::pollFlags(o).feederPauseCode, 20);
+    QCOMPARE(A::pollFlags(o).feederPauseValue, 12);
     QCOMPARE(ts::queue(o), QByteArrayList{expected});
     QCOMPARE(ts::queueDevices(o), QList<int>{0});
     // A single feeder device is still paused, and it is the last one.

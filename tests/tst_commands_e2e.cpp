@@ -78,6 +78,8 @@ private slots:
     void deviceNameWrittenWhileJobRuns();
     void pauseAllFeedersReachesEveryFeederDevice();
     void pauseAllFeedersSaysHowEachDeviceAnswered();
+    void pauseAllFeedersPausesEachFeederOutput();
+    void feederPauseOfTheShownDevicePausesItsFeeders();
     void listExportKeepsPollingEveryDevice();
     void strayAcknowledgementConfirmsNoWrite();
 
@@ -269,6 +271,96 @@ void TestCommandsE2E::pauseAllFeedersSaysHowEachDeviceAnswered()
         QVERIFY2(group.device(i)->commands().contains(pause), qPrintable(QString::number(i)));
     QCOMPARE(group.device(0)->actions().size(), 1);
     QCOMPARE(group.device(1)->actions().size(), 0);
+}
+
+namespace {
+
+// The "$do$" actions `d` received with `code`, as (slot, value) pairs in order.
+QList<QPair<int, int>> actionsWithCode(DeviceSimulator *d, int code)
+{
+    QList<QPair<int, int>> out;
+    for (const SimAction &a : d->actions())
+        if (a.code == code)
+            out.append({int(quint32(a.payload) >> 24), a.payload & 0xFFFFFF});
+    return out;
+}
+
+} // namespace
+
+// The user looked at output 3 last (slot 2), a light. Device 0 has feeders on outputs
+// 2 and 6, device 1 one on output 4 only, device 2 feeders on outputs 2 and 6 and refuses
+// the pause of output 6. Each device is paused on each of its own feeder outputs and
+// never on output 3; a device counts as confirmed only when every pause it was sent was
+// confirmed, and is reported once.
+void TestCommandsE2E::pauseAllFeedersPausesEachFeederOutput()
+{
+    DeviceSimulatorGroup group;
+    QVERIFY(group.start(3));
+    const int feederSlots[3][2] = {{1, 5}, {3, -1}, {1, 5}};
+    for (int i = 0; i < 3; ++i) {
+        for (int s = 0; s < 9; ++s)
+            group.device(i)->model().setReg(128 + 32 * s, 6);  // timed outputs
+        for (int s : feederSlots[i])
+            if (s >= 0)
+                group.device(i)->model().setReg(128 + 32 * s, 0x00010005);  // a feeder, with a parameter
+    }
+    showDevice(*o, group.devices(), 0);
+    A::screen(*o).stopReadAll = false;
+    o->resetDeviceState();
+    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o) && ts::record(*o, 0).aktorSettings1[5] == 0x00010005u
+                                 && ts::record(*o, 1).aktorSettings1[3] == 0x00010005u
+                                 && ts::record(*o, 2).aktorSettings1[5] == 0x00010005u,
+                             kWait);
+
+    // output 6 of device 2 refused: action 17, slot 5 above the 600 s
+    group.device(2)->setCannedReply("$do$17\r$pl$" + QByteArray::number((5 << 24) + 600), "$ER$");
+    for (DeviceSimulator *d : group.devices())
+        d->clearRequests();
+    QSignalSpy results(o, SIGNAL(feederPauseResult(QString,QString)));
+    QVERIFY(results.isValid());
+    A::screen(*o).stopReadAll = true;  // the shell's device window, output 3 viewed last
+    A::screen(*o).sensorSlot = 2;
+    o->on_AlleFeederAusFuer_pushButton_clicked(QStringLiteral("600"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 3, 4 * kWait);
+    QMap<QString, QString> outcome;
+    for (const QList<QVariant> &args : qAsConst(results)) {
+        QVERIFY2(!outcome.contains(args.at(0).toString()), qPrintable(args.at(0).toString()));
+        outcome.insert(args.at(0).toString(), args.at(1).toString());
+    }
+    QCOMPARE(outcome, (QMap<QString, QString>{ { "dev0", "confirmed" }, { "dev1", "confirmed" },
+                                               { "dev2", "refused" } }));
+    QCOMPARE(actionsWithCode(group.device(0), 17), (QList<QPair<int, int>>{{1, 600}, {5, 600}}));
+    QCOMPARE(actionsWithCode(group.device(1), 17), (QList<QPair<int, int>>{{3, 600}}));
+    // device 2 received both pauses and carried out the one it did not refuse
+    const QByteArray pause1 = "$do$17\r$pl$" + QByteArray::number((1 << 24) + 600) + "\r$do$$sc$";
+    const QByteArray pause5 = "$do$17\r$pl$" + QByteArray::number((5 << 24) + 600) + "\r$do$$sc$";
+    QVERIFY(group.device(2)->commands().contains(pause1));
+    QVERIFY(group.device(2)->commands().contains(pause5));
+    QCOMPARE(actionsWithCode(group.device(2), 17), (QList<QPair<int, int>>{{1, 600}}));
+}
+
+// The device window's feeder pause, in hours, after output 3 (slot 2) was viewed: the
+// shown device is paused on its feeder outputs 2 and 6. The output window's own pause
+// still switches off the output it shows.
+void TestCommandsE2E::feederPauseOfTheShownDevicePausesItsFeeders()
+{
+    sim->model().setReg(128 + 32 * 5, 5);  // a second feeder on output 6
+    pollOnce(*o, *sim);
+    QCOMPARE(ts::record(*o, 0).aktorSettings1[5] & 0xFFu, 5u);
+    sim->clearRequests();
+    A::screen(*o).sensorSlot = 2;
+    o->on_FeederAusFuerStunden_pushButton_clicked(3);
+    QTRY_COMPARE_WITH_TIMEOUT(actionsWithCode(sim, 20).size(), 2, kWait);
+    QCOMPARE(actionsWithCode(sim, 20), (QList<QPair<int, int>>{{1, 3}, {5, 3}}));
+
+    o->on_FeederAusFuer_pushButton_clicked(QStringLiteral("1800"));
+    QTRY_COMPARE_WITH_TIMEOUT(actionsWithCode(sim, 17).size(), 2, kWait);
+    QCOMPARE(actionsWithCode(sim, 17), (QList<QPair<int, int>>{{1, 1800}, {5, 1800}}));
+
+    o->on_AktorAusFuer_pushButton_clicked(QStringLiteral("60"));
+    QTRY_COMPARE_WITH_TIMEOUT(actionsWithCode(sim, 16).size(), 1, kWait);
+    QCOMPARE(actionsWithCode(sim, 16), (QList<QPair<int, int>>{{2, 60}}));
 }
 
 void TestCommandsE2E::listExportKeepsPollingEveryDevice()

@@ -517,13 +517,13 @@ private:
     void sendSlotAction(const char *what, int code, int slotCount, int value);
     void sendTemporaryAlarm(const char *what, int code, int value);
     void startAllFeedersPause(const char *what, int code, int value);
-    // First enabled device with a feeder output at index `from` or later, or -1.
-    int nextFeederDevice(int from) const;
+    // The pause `code` for `value` on every feeder output of the device shown.
+    void pauseShownFeeders(const char *what, int code, int value);
     // Announces the next feeder device from `from` (feederXwirdpausiertSignal,
     // alleFeederPausiertSignal when none follows); its index or -1.
     int announceFeederDevice(int from, bool &furtherFollows);
     // The answer of `device` to `command` (the reply's route said whether it confirmed):
-    // feederPauseResult when it is the pause of all feeders awaited from that device.
+    // feederPauseResult once it settles the device's pauses in a pause of all feeders.
     void noteFeederPauseAnswer(int device, const QByteArray &command, bool confirmed);
     // The commands of the device `name` were dropped unanswered: feederPauseResult when
     // its pause of all feeders was among them.

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "devicecommands.h"
+#include "feederpause.h"
 
 using namespace devicecommands;
 using E = OrvaneEnums;
@@ -145,8 +146,8 @@ void Orvane::on_AktorAusFuer_pushButton_clicked(QString Dauer)
 
 void Orvane::on_FeederAusFuer_pushButton_clicked(QString Dauer)
 {
-    sendSlotAction("on_FeederAusFuer_pushButton_clicked", E::WlanDoActionEnum_FeederAusFuer,
-                   OutputSlotCount, getSecondsFromString(Dauer));
+    pauseShownFeeders("on_FeederAusFuer_pushButton_clicked", E::WlanDoActionEnum_FeederAusFuer,
+                      getSecondsFromString(Dauer));
 }
 
 void Orvane::on_AktorAusFuerStunden_pushButton_clicked(int Dauer)
@@ -157,8 +158,22 @@ void Orvane::on_AktorAusFuerStunden_pushButton_clicked(int Dauer)
 
 void Orvane::on_FeederAusFuerStunden_pushButton_clicked(int Dauer)
 {
-    sendSlotAction("on_FeederAusFuerStunden_pushButton_clicked",
-                   E::WlanDoActionEnum_FeederAusFuerStunden, OutputSlotCount, Dauer);
+    pauseShownFeeders("on_FeederAusFuerStunden_pushButton_clicked", E::WlanDoActionEnum_FeederAusFuerStunden,
+                      Dauer);
+}
+
+// A feeder pause pauses the device's feeders, whatever output the user looked at last:
+// one pause per feeder output, none for a device without one.
+void Orvane::pauseShownFeeders(const char *what, int code, int value)
+{
+    const int device = commandDevice(what);
+    if (device < 0)
+        return;
+    const QList<int> feeders = feederpause::feederSlots(d->deviceSlots.at(device).record);
+    if (feeders.isEmpty())
+        qCDebug(lcCommands) << what << ": the device has no feeder output - nothing sent";
+    for (int slot : feeders)
+        queueAction(device, code, slotPayload(slot, value));
 }
 
 void Orvane::resetAktorStunden()
@@ -234,34 +249,35 @@ void Orvane::on_setTempAlarmschwelleBisTemp(QString Dauer)
 
 // ---- pausing the feeders of every device --------------------------------------------
 
-int Orvane::nextFeederDevice(int from) const
+namespace {
+
+// First enabled device with a feeder output at index `from` or later, or -1.
+int nextFeederDevice(const DeviceSlotList &devices, int from)
 {
-    const int count = int(qMin(d->deviceSlots.savedCount(), d->deviceSlots.size()));
+    const int count = int(qMin(devices.savedCount(), devices.size()));
     for (int i = qMax(from, 0); i < count; ++i) {
-        if (d->deviceSlots.at(i).entry.deviceIsActive != 1)
-            continue;
-        const DeviceStruct &d = this->d->deviceSlots.at(i).record;
-        for (int s = 0; s < DeviceStruct::OutputSlots; ++s) {
-            if ((d.aktorSettings1[s] & 0xFFu) == quint32(E::AC_Funktion_Futterautomat))
-                return i;
-        }
+        if (devices.at(i).entry.deviceIsActive == 1 && feederpause::hasFeeder(devices.at(i).record))
+            return i;
     }
     return -1;
 }
 
+} // namespace
+
 int Orvane::announceFeederDevice(int from, bool &furtherFollows)
 {
     furtherFollows = false;
-    const int found = nextFeederDevice(from);
+    const int found = nextFeederDevice(d->deviceSlots, from);
     if (found < 0) {
         emit alleFeederPausiertSignal();
         return -1;
     }
-    const QString &name = d->deviceSlots.at(found).entry.name;
-    if (!d->feederPauseAwaited.contains(name))
-        d->feederPauseAwaited.append(name);
-    emit feederXwirdpausiertSignal(name);
-    furtherFollows = nextFeederDevice(found + 1) >= 0;
+    const DeviceSlot &device = d->deviceSlots.at(found);
+    // the pauses it is sent: one per feeder output, each awaiting its answer
+    d->feederPauseAwaited.expect(device.entry.name, feederpause::pauseCommands(device.record, d->feederPauseCode,
+                                                                               d->feederPauseValue));
+    emit feederXwirdpausiertSignal(device.entry.name);
+    furtherFollows = nextFeederDevice(d->deviceSlots, found + 1) >= 0;
     if (!furtherFollows)
         emit alleFeederPausiertSignal();
     return found;
@@ -278,12 +294,13 @@ bool Orvane::checkWeitererFeederPausieren()
 
 void Orvane::startAllFeedersPause(const char *what, int code, int value)
 {
-    // Every device receives the slot chosen now.
-    const int slot = commandSlot(what, OutputSlotCount);
-    if (slot < 0)
-        return;
+    // Every device is paused on its own feeder outputs, whatever output the user
+    // looked at last.
+    qCDebug(lcCommands) << what << ": pausing the feeders of every device";
     startReadAllDevices();
     d->feederPauseAwaited.clear();
+    d->feederPauseCode = code;
+    d->feederPauseValue = value;
 
     // While a job runs the cursor belongs to that job (its reply is stored
     // under it), so the search then leaves the cursor alone.
@@ -297,14 +314,13 @@ void Orvane::startAllFeedersPause(const char *what, int code, int value)
         return;
     }
     d->feederPausePending = true;
-    const qint32 payload = slotPayload(slot, value);
-    d->pendingFeederCmd = actionCommand(code, payload);
     if (!d->scheduler.busy())
         d->scheduler.setCursor(0);
     d->readAgainAfterReply = true;
-    // The first command is meant for the first feeder device, not for the
-    // device a running job happens to talk to.
-    queueAction(first, code, payload);
+    // The first pauses are meant for the first feeder device, not for the device a
+    // running job happens to talk to.
+    for (int slot : feederpause::feederSlots(d->deviceSlots.at(first).record))
+        queueAction(first, code, slotPayload(slot, value));
 }
 
 void Orvane::on_AlleFeederAusFuer_pushButton_clicked(QString Dauer)
@@ -321,18 +337,19 @@ void Orvane::on_AlleFeederAusFuerStunden_pushButton_clicked(int Dauer)
 
 void Orvane::noteFeederPauseAnswer(int device, const QByteArray &command, bool confirmed)
 {
-    if (command.isEmpty() || command != d->pendingFeederCmd || !indexesSavedDevice(device))
+    if (command.isEmpty() || !indexesSavedDevice(device))
         return;
     const QString name = d->deviceSlots.at(device).entry.name;
-    if (!d->feederPauseAwaited.removeOne(name))
-        return;
-    emit feederPauseResult(name, confirmed ? QStringLiteral("confirmed") : QStringLiteral("refused"));
+    const QString outcome = d->feederPauseAwaited.answer(name, command, confirmed);
+    if (!outcome.isEmpty())
+        emit feederPauseResult(name, outcome);
 }
 
 void Orvane::noteFeederPauseDropped(const QString &name)
 {
-    if (d->feederPauseAwaited.removeOne(name))
-        emit feederPauseResult(name, QStringLiteral("notAnswered"));
+    const QString outcome = d->feederPauseAwaited.dropped(name);
+    if (!outcome.isEmpty())
+        emit feederPauseResult(name, outcome);
 }
 
 void Orvane::on_StopAlleFeederAus_pushButton_clicked()

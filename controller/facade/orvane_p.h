@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "deviceslot.h"
+#include "feederpause.h"
 #include "orvane.h"
 #include "orvaneenums.h"
 #include "pollscheduler.h"
@@ -54,7 +55,6 @@ struct Orvane::Private
     QElapsedTimer elapsedTimer;
     QString notificationText;
     QByteArray currentPayload;
-    QByteArray pendingFeederCmd;
     bool connectionState = false;
     bool saveDataRunning = false;
     int selectedDeviceIndex = 0;
@@ -85,8 +85,11 @@ struct Orvane::Private
     bool appInactive = false;
     bool readAgainAfterReply = false;
     bool feederPausePending = false;
-    // The devices of the pause of all feeders whose answer to the pause is still awaited.
-    QStringList feederPauseAwaited;
+    // The pause of all feeders: its action code and value, which every feeder output of
+    // every feeder device is sent, and the devices whose answers are still awaited.
+    int feederPauseCode = 0;
+    int feederPauseValue = 0;
+    feederpause::Tally feederPauseAwaited;
     int sensorSteckplatzToRead = 0;
     int sensorReadDauer = 0;
     int sensorReadEinheit = 0;

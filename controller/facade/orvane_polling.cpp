@@ -274,13 +274,19 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
         if (d->deviceSlots.at(cursor()).record->reachCount == 0)
             updateDeviceOverview_ConnectionStatus(cursor(), 0);
     } else {
-        // Pause-all-feeders run: the command goes to the next feeder device.
+        // Pause-all-feeders run: the next feeder device is paused on each of its own
+        // feeder outputs.
         d->feederPausePending = checkWeitererFeederPausieren();
-        if (!indexesSavedDevice(cursor())) {
+        if (!indexesDeviceRecord(cursor()) || !indexesSavedDevice(cursor())) {
             qCDebug(lcPolling) << "Feeder pause: device" << cursor() << "is not in the list";
             return;
         }
-        appendCommand(d->pendingFeederCmd, cursor());
+        const QList<QByteArray> pauses = feederpause::pauseCommands(d->deviceSlots.at(cursor()).record,
+                                                                    d->feederPauseCode, d->feederPauseValue);
+        for (const QByteArray &pause : pauses)
+            appendCommand(pause, cursor());
+        if (pauses.isEmpty())  // (the search found a feeder in this same record: never)
+            appendCommand(devicecommands::stateRequest(), cursor());
         // Commands that already wait for that device go first.
         d->currentPayload = d->scheduler.commands().at(d->scheduler.firstCommandFor(cursor())).bytes;
         address = getIPAddressToRead();

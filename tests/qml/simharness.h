@@ -137,6 +137,17 @@ public:
         if (auto *d = m_devices.value(i))
             d->model().setReg(number, quint32(value));
     }
+    // Output `slot` (0-8) of device i: its function (the low byte of its first settings
+    // word, 5 a feeder, 6 a timed output) and its name (up to 8 characters).
+    Q_INVOKABLE void setOutput(int i, int slot, int function, const QString &name)
+    {
+        auto *d = m_devices.value(i);
+        if (!d || slot < 0 || slot > 8)
+            return;
+        const int reg = 128 + 32 * slot;
+        d->model().setReg(reg, (d->model().reg(reg) & ~0xFFu) | quint32(function & 0xFF));
+        d->model().outputs[size_t(slot)].name = name.toLatin1().left(8).leftJustified(8, ' ');
+    }
     Q_INVOKABLE void setDeviceName(int i, const QString &name)
     {
         if (auto *d = m_devices.value(i))

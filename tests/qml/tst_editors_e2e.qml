@@ -255,9 +255,10 @@ TestCase {
         shell.controller.stopReadAllDevices("Sim 1")
         // once, although a run of one device reports its end twice
         compare(said, data.text)
-        // action 20 with the current slot (0) above the hours
-        verify(hasCommand("$do$20\r$pl$3\r$do$$sc$"))
-        compare(simHarness.actions(0).indexOf("20:3") >= 0, data.reply === "")
+        // action 20 with the device's feeder slot (1, output 2) above the hours:
+        // 1 * 2^24 + 3, whatever slot the screens chose last (0)
+        verify(hasCommand("$do$20\r$pl$16777219\r$do$$sc$"))
+        compare(simHarness.actions(0).indexOf("20:16777219") >= 0, data.reply === "")
     }
 
     // Cancel after a save (before the device answered) returns with refreshDaten 0; the

@@ -83,8 +83,9 @@ TestCase {
         tryVerify(function () { return answered("Feed A", 40123) && answered("Feed B", 40124) }, 60000,
                   "both devices answered")
 
-        // the current output slot is the one every device receives: output 2
-        controller.setSensorSteckplatzToRead(2)
+        // the output viewed last (output 3) plays no part: each device is paused on its
+        // own feeder, output 2
+        controller.setSensorSteckplatzToRead(3)
         // the bottom bar's pause-all button held to the end
         controller.stopReadAllDevices("0")
         shell.pausenzeitPausierenPopup.open()

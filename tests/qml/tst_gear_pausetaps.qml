@@ -123,8 +123,9 @@ TestCase {
 
     // Starts the pause of all feeders for 2 minutes from the bottom bar.
     function startPauseForTwoMinutes() {
-        // output 2 is the output every device receives
-        lib.setSensorSteckplatzToRead(2)
+        // the output viewed last (output 3) plays no part: each device is paused on its
+        // own feeder, output 2
+        lib.setSensorSteckplatzToRead(3)
         holdPauseAll()
         tapText(Gear.rowText(Gear.pauseRows[1], AppStyle, 1))
         tryCompare(shell, "currentScreen", "TimeEditorTumbler.qml")

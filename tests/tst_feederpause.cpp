@@ -1,0 +1,131 @@
+// Feeder pauses without controller or sockets: which outputs of a record are feeders,
+// the pause commands a device is sent for them, and how the answers of a device settle
+// its outcome in a pause of every device's feeders. Expected bytes are worked out by
+// hand from the action command's form: "$do$", code, CR, "$pl$", slot * 2^24 + value,
+// CR, "$do$$sc$".
+#include <QTest>
+
+#include "feederpause.h"
+
+namespace {
+
+// A record whose first settings words are `words` (the rest 0, no function).
+DeviceStruct outputs(const QList<quint32> &words)
+{
+    DeviceStruct d = newDeviceSlotRecord();
+    for (int s = 0; s < words.size() && s < DeviceStruct::OutputSlots; ++s)
+        d.aktorSettings1[s] = words.at(s);
+    return d;
+}
+
+QByteArray action(int code, qint64 payload)
+{
+    return "$do$" + QByteArray::number(code) + "\r$pl$" + QByteArray::number(payload) + "\r$do$$sc$";
+}
+
+} // namespace
+
+class TestFeederPause : public QObject
+{
+    Q_OBJECT
+private slots:
+    void feederOutputs_data();
+    void feederOutputs();
+    void devicesSettle_data();
+    void devicesSettle();
+};
+
+void TestFeederPause::feederOutputs_data()
+{
+    QTest::addColumn<QList<quint32>>("words");
+    QTest::addColumn<QList<int>>("feeders");
+    QTest::addColumn<QByteArrayList>("pauses");  // 1800 s (code 17)
+
+    QTest::newRow("not read yet") << QList<quint32>{} << QList<int>{} << QByteArrayList{};
+    QTest::newRow("no feeder: pump, light, alarm")
+        << QList<quint32>{3, 0, 6, 0, 0, 0, 0, 9} << QList<int>{} << QByteArrayList{};
+    QTest::newRow("feeder on output 2, light on output 3")
+        << QList<quint32>{3, 5, 6} << QList<int>{1} << QByteArrayList{action(17, 16779016)};
+    // the bits above the function byte are the output's parameters
+    QTest::newRow("feeders on outputs 2 and 6, with parameters")
+        << QList<quint32>{0x10004, 0x00010005, 6, 8, 6, 0xFF000005}
+        << QList<int>{1, 5} << QByteArrayList{action(17, 16779016), action(17, 83887880)};
+    QTest::newRow("function 5 only in a higher byte is no feeder")
+        << QList<quint32>{0x500, 0x50000, 0x5000000, 0x501} << QList<int>{} << QByteArrayList{};
+    QTest::newRow("feeders on the first and the last output")
+        << QList<quint32>{5, 0, 0, 0, 0, 0, 0, 0, 5} << QList<int>{0, 8}
+        << QByteArrayList{action(17, 1800), action(17, 134219528)};
+}
+
+void TestFeederPause::feederOutputs()
+{
+    QFETCH(QList<quint32>, words);
+    QFETCH(QList<int>, feeders);
+    QFETCH(QByteArrayList, pauses);
+    const DeviceStruct d = outputs(words);
+    QCOMPARE(feederpause::feederSlots(d), feeders);
+    QCOMPARE(feederpause::hasFeeder(d), !feeders.isEmpty());
+    QCOMPARE(feederpause::pauseCommands(d, 17, 1800), pauses);
+    // in hours: action 20 with the hours in the low bits
+    if (!feeders.isEmpty())
+        QCOMPARE(feederpause::pauseCommands(d, 20, 12).first(), action(20, qint64(feeders.first()) * 16777216 + 12));
+}
+
+// One device with the pauses of outputs 2 and 6: the answers in order, then the outcome
+// reported after each (empty: none yet).
+void TestFeederPause::devicesSettle_data()
+{
+    QTest::addColumn<QStringList>("steps");      // "ok 1", "er 5", "drop", "ok other", "ok x"
+    QTest::addColumn<QStringList>("reported");
+
+    QTest::newRow("both confirmed") << QStringList{"ok 1", "ok 5"} << QStringList{"", "confirmed"};
+    QTest::newRow("answers in either order") << QStringList{"ok 5", "ok 1"} << QStringList{"", "confirmed"};
+    QTest::newRow("one confirmed is not enough") << QStringList{"ok 1"} << QStringList{""};
+    QTest::newRow("the first refused settles it") << QStringList{"er 1", "ok 5"} << QStringList{"refused", ""};
+    QTest::newRow("the second refused") << QStringList{"ok 1", "er 5"} << QStringList{"", "refused"};
+    QTest::newRow("one confirmed, then dropped") << QStringList{"ok 1", "drop", "ok 5"}
+                                                 << QStringList{"", "notAnswered", ""};
+    QTest::newRow("dropped once is reported once") << QStringList{"drop", "drop"}
+                                                   << QStringList{"notAnswered", ""};
+    QTest::newRow("another command changes nothing") << QStringList{"ok other", "ok 1", "ok 5"}
+                                                     << QStringList{"", "", "confirmed"};
+    QTest::newRow("another device's answer changes nothing") << QStringList{"ok x", "er x", "ok 1", "ok 5"}
+                                                             << QStringList{"", "", "", "confirmed"};
+    QTest::newRow("a pause confirmed twice counts once") << QStringList{"ok 1", "ok 1", "ok 5"}
+                                                         << QStringList{"", "", "confirmed"};
+}
+
+void TestFeederPause::devicesSettle()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, reported);
+    const DeviceStruct d = outputs({3, 5, 6, 0, 0, 5});
+    feederpause::Tally tally;
+    tally.expect(QStringLiteral("Teich"), feederpause::pauseCommands(d, 17, 600));
+    // a second naming of the device (its run announces it again) keeps what it awaits
+    tally.expect(QStringLiteral("Teich"), {});
+    QVERIFY(tally.awaits(QStringLiteral("Teich")));
+    QCOMPARE(steps.size(), reported.size());
+    for (int i = 0; i < steps.size(); ++i) {
+        const QStringList parts = steps.at(i).split(QLatin1Char(' '));
+        QString got;
+        if (parts.at(0) == QLatin1String("drop")) {
+            got = tally.dropped(QStringLiteral("Teich"));
+        } else {
+            const QString what = parts.at(1);
+            const bool ok = parts.at(0) == QLatin1String("ok");
+            if (what == QLatin1String("x"))
+                got = tally.answer(QStringLiteral("Koi"), action(17, 16777816), ok);
+            else if (what == QLatin1String("other"))
+                got = tally.answer(QStringLiteral("Teich"), action(16, 33555032), ok);  // output 3 off, 600 s
+            else
+                got = tally.answer(QStringLiteral("Teich"), action(17, what.toLongLong() * 16777216 + 600), ok);
+        }
+        QCOMPARE(got, reported.at(i));
+    }
+    tally.clear();
+    QVERIFY(!tally.awaits(QStringLiteral("Teich")));
+}
+
+QTEST_GUILESS_MAIN(TestFeederPause)
+#include "tst_feederpause.moc"
