@@ -114,6 +114,9 @@ TestCase {
         tryVerify(function() { return shownText(unidentified) !== null }, 5000,
                   "the question says the device has not said what it is")
         verify(shownText(asFilter) === null, "not asked as a filter")
+        var said = shownText(unidentified)
+        verify(!said.truncated && said.y >= 0 && said.y + said.height <= screen().height, "the whole question shows")
+        grabImage(shell.contentItem).save(screenshotDir + "/quellmoor_add_filter_unidentified_device.png")
         tap("Nein")
         tryVerify(function() { return shownText(unidentified) === null }, 5000, "the question closes")
         compare(savedPort("Teich"), String(pond[0]))
