@@ -13,7 +13,10 @@ import "QuellmoorFilterRules.js" as FilterRules
 // form says so. A name is saved and checked without blanks at its ends.
 // The name of a saved filter asks whether to replace that filter's address, port and
 // PIN (the way to correct a wrong PIN here): "Ja" replaces them in the filter's place in
-// the list, "Nein" closes the question and changes nothing.
+// the list, "Nein" closes the question and changes nothing. The name of a saved device
+// that has not said yet what it is (a filter whose PIN is wrong, or a pond controller not
+// reached yet) asks too, and says plainly that the device may be no filter; one that has
+// said meanwhile that it is no filter is refused at "Ja" as taken.
 // After a save the shell's back rule shows the filter overview again.
 ShellScreen {
     id: screen
@@ -42,6 +45,7 @@ ShellScreen {
             return
         }
         if (action === "ask") {
+            v.savedType = saved["devicetypeenum"]
             priv.replacement = v
             return
         }
@@ -64,6 +68,12 @@ ShellScreen {
         if (v === null)
             return
         refusalText.text = ""
+        // what the list knows of the device now counts, not what it knew at the question
+        var saved = mainWindow.savedDevice(v.name)
+        if (saved !== null && FilterRules.addFilterAction(saved["devicetypeenum"]) === "refuse") {
+            priv.refuse("name", "taken")
+            return
+        }
         priv.saving = true
         orvaneLib.replaceDeviceConnection(v.name, v.address, v.port, v.pin)
         priv.saving = false
@@ -214,7 +224,8 @@ ShellScreen {
             anchors.verticalCenter: parent.verticalCenter
             anchors.margins: 20
             text: priv.replacement === null ? ""
-                  : FilterRules.replaceQuestionText(priv.replacement.name, AppStyle, priv.language)
+                  : FilterRules.replaceQuestionText(priv.replacement.name, AppStyle, priv.language,
+                                                    priv.replacement.savedType)
             color: AppStyle.textColor
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter

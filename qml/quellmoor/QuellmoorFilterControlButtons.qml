@@ -39,9 +39,14 @@ ShellScreen {
     readonly property alias refillDialog: refillDialog
     readonly property alias refillField: dauerTextfieldID
 
-    // What became of the last command when the device did not take it ("" while all is
-    // well); shown in place of the logo strip.
-    property string notice: ""
+    // What became of the commands since the user's last one, where the device did not
+    // take them (Rules.noteFate): each stays until the user's next command, and one the
+    // filter did not get or did not answer goes with its next answer once it was readable.
+    property var fates: []
+    // The strip's text of them ("" while all is well); shown in place of the logo strip,
+    // which grows to hold it.
+    readonly property string notice: Rules.commandNotice(screen.fates)
+    readonly property real stripHeight: screen.notice !== "" ? 2 * screen.logoStripHeight : screen.logoStripHeight
 
     // A pump command is on its way: its click set the pump's text, which the filter's
     // status does not change until the command's fate is known (Rules.pumpShown).
@@ -56,8 +61,32 @@ ShellScreen {
         pumpOnOffStatus = Rules.togglePump(pumpOnOffStatus)
     }
 
+    // A command of this screen goes to the controller (`command` a key of
+    // Rules.commandNames); a new one of the user's (`fresh`, not the stop of a held run)
+    // starts the notice afresh.
+    function commandGiven(command, fresh) {
+        if (fresh) {
+            fates = []
+            readTimer.stop()
+        }
+        priv.sent = priv.sent.concat([command])
+    }
+
+    // The device did not take the oldest command on its way: `fate` as Rules.noteFate.
+    function commandFate(fate) {
+        var command = priv.sent.length > 0 ? priv.sent[0] : ""
+        priv.sent = priv.sent.slice(1)
+        pumpAsked = false
+        if (command === "pump")
+            pumpOnOffStatus = Rules.pumpAfterFate(pumpOnOffStatus, priv.reportedPump, fate)
+        fates = Rules.noteFate(fates, command, fate)
+        priv.answeredSince = false
+        readTimer.restart()
+    }
+
     function startBelt() {
         beltRunning = true
+        commandGiven("beltRun", true)
         orvaneLib.on_Rotate_pushButton_clicked(Rules.holdRun)
     }
     // Ends a belt run once, however the press ended (release, cancel, screen left).
@@ -65,16 +94,19 @@ ShellScreen {
         if (!beltRunning)
             return
         beltRunning = false
+        commandGiven("beltStop", false)
         orvaneLib.on_Rotate_pushButton_clicked(Rules.holdStop)
     }
     function startJet() {
         jetRunning = true
+        commandGiven("jetRun", true)
         orvaneLib.on_Jetpump_pushButton_clicked(Rules.holdRun)
     }
     function stopJet() {
         if (!jetRunning)
             return
         jetRunning = false
+        commandGiven("jetStop", false)
         orvaneLib.on_Jetpump_pushButton_clicked(Rules.holdStop)
     }
     function stopHeldRuns() {
@@ -93,6 +125,7 @@ ShellScreen {
         if (!Rules.refillSendable(text))
             return false
         dauerTextfieldID.selectAll()
+        commandGiven("refill", true)
         orvaneLib.on_StartRefill_pushButton_clicked(text)
         refillDialog.close()
         return true
@@ -106,44 +139,66 @@ ShellScreen {
     StackView.onRemoved: stopHeldRuns()
     Component.onDestruction: stopHeldRuns()
 
+    QtObject {
+        id: priv
+
+        // the commands on their way, oldest first: the controller answers them in order
+        property var sent: []
+        // the pump as the filter last reported it
+        property string reportedPump: Rules.T.off
+        // the filter answered since the last fate was noted
+        property bool answeredSince: false
+    }
+
+    // A notice of a command stands its reading time before an answer may take it away.
+    Timer {
+        id: readTimer
+
+        interval: Rules.noticeReadMs
+        onTriggered: {
+            if (screen.live && priv.answeredSince)
+                screen.fates = Rules.fatesAfterAnswer(screen.fates, true)
+        }
+    }
+
     Connections {
         target: orvaneLib
         enabled: screen.live
 
         // the filter's data: it answers again, so a command it did not get is past
         function onRefreshDeviceInfoEinzelnStatus_1(sno, fwVersion, devicetype, kvtStatus, kvtHwStatus) {
+            priv.reportedPump = Rules.pumpStatus(kvtStatus)
             screen.pumpOnOffStatus = Rules.pumpShown(screen.pumpOnOffStatus, kvtStatus, screen.pumpAsked)
-            screen.notice = Rules.noticeAfterAnswer(screen.notice)
+            priv.answeredSince = true
+            screen.fates = Rules.fatesAfterAnswer(screen.fates, !readTimer.running)
         }
         function onRefreshDeviceInfoEinzelnStatus_2(peripherieStatus, kvtSettings1, filterstatus, pegelstatus) {
             screen.cleanResetStatus = Rules.cleanStatus(filterstatus)
         }
         // the device refused a command of this screen, or it could not be sent
         function onCommandRefused() {
-            screen.pumpAsked = false
-            screen.notice = Rules.T.commandRefused
+            screen.commandFate("refused")
         }
         function onCommandNotDelivered(devicename, kind) {
             if (devicename !== screen.openedName)
                 return
-            screen.pumpAsked = false
-            screen.notice = Rules.T.commandNotDelivered
+            screen.commandFate("notSent")
         }
         // it went out and its answer never came: the filter may have carried it out, so
         // the shown state stays until the filter's next state reply says what it did
         function onCommandUnanswered(devicename, kind) {
             if (devicename !== screen.openedName)
                 return
-            screen.pumpAsked = false
-            screen.notice = Rules.T.commandUnanswered
+            screen.commandFate("unanswered")
         }
         function onOkReceived() {
             screen.pumpAsked = false
-            screen.notice = ""
+            priv.sent = priv.sent.slice(1)
         }
         // nothing is queued for the filter any more: no command is on its way
         function onCmdBufferEmpty() {
             screen.pumpAsked = false
+            priv.sent = []
         }
         function onRefreshDeviceAktorenStatus(s1, s2, s3, s4, s5, s6, s7, s8, s9) {
             var words = [s1, s2, s3, s4, s5, s6, s7, s8, s9]
@@ -174,7 +229,7 @@ ShellScreen {
         id: buttonArea
 
         width: screen.width
-        height: Math.max(0, screen.height - screen.logoStripHeight)
+        height: Math.max(0, screen.height - screen.stripHeight)
         color: "black"
 
         GridLayout {
@@ -217,7 +272,10 @@ ShellScreen {
             ActionButton {
                 id: cleanResetButton
                 text: Rules.T.cleanReset
-                onClicked: orvaneLib.on_Stop_pushButton_clicked()
+                onClicked: {
+                    screen.commandGiven("cleanReset", true)
+                    orvaneLib.on_Stop_pushButton_clicked()
+                }
             }
             StatusText { id: cleanResetText }
 
@@ -225,8 +283,9 @@ ShellScreen {
                 id: pumpButton
                 text: Rules.T.pumpOnOff
                 onClicked: {
-                    orvaneLib.on_PumpOnOff_pushButton_clicked()
+                    screen.commandGiven("pump", true)
                     screen.togglePumpStatus()
+                    orvaneLib.on_PumpOnOff_pushButton_clicked()
                 }
             }
             StatusText { id: pumpText }
@@ -259,9 +318,9 @@ ShellScreen {
     // ---- logo strip ----
     Rectangle {
         x: 10
-        y: screen.height - screen.logoStripHeight + 10
+        y: screen.height - screen.stripHeight + 10
         width: screen.width - 20
-        height: Math.max(0, screen.logoStripHeight - 20)
+        height: Math.max(0, screen.stripHeight - 20)
         radius: AppStyle.buttonBorderRadius
         color: "white"
         border.color: "white"

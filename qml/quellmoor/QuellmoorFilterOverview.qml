@@ -43,12 +43,21 @@ ShellScreen {
         const shownSlots = new Array(0)
         for (var i = 0; i < filterModel.count; ++i)
             shownSlots.push(filterModel.get(i).slot)
+        if (priv.fingerDown && shownSlots.length > 0 && shownSlots[shownSlots.length - 1] >= size) {
+            priv.changesWaiting = true
+            return
+        }
         // rows of devices no longer in the list go
         while (shownSlots.length > 0 && shownSlots[shownSlots.length - 1] >= size) {
             filterModel.remove(shownSlots.length - 1)
             shownSlots.pop()
         }
         var place = FilterRules.rowPlace(shownSlots, slot)
+        // rows do not move under a finger: the list catches up once it is lifted
+        if (FilterRules.rowChangeWaits(priv.fingerDown, place, FilterRules.listsDevice(device["devicetypeenum"]))) {
+            priv.changesWaiting = true
+            return
+        }
         if (!FilterRules.listsDevice(device["devicetypeenum"])) {
             if (place.replace)
                 filterModel.remove(place.index)
@@ -82,6 +91,19 @@ ShellScreen {
         property string port: ""
         // devices in the saved list, filters or not
         property int savedCount: 0
+        // a finger is down on a row; changes that would move the rows wait for its lift
+        property bool fingerDown: false
+        property bool changesWaiting: false
+
+        // The finger is lifted (after its tap was handled): the list takes the changes
+        // that waited.
+        function catchUp() {
+            if (!screen.live || priv.fingerDown || !priv.changesWaiting)
+                return
+            priv.changesWaiting = false
+            filterModel.clear()
+            orvaneLib.setSavedDevicesToList()
+        }
     }
 
     ListModel {
@@ -105,6 +127,10 @@ ShellScreen {
             screen.takeRecord(device, index, size)
         }
         function onRefreshDeviceOverviewList() {
+            if (priv.fingerDown) {
+                priv.changesWaiting = true
+                return
+            }
             filterModel.clear()
             priv.savedCount = 0
             orvaneLib.setSavedDevicesToList()
@@ -181,6 +207,11 @@ ShellScreen {
 
                 anchors.fill: parent
                 onClicked: screen.open(row.index)
+                onPressedChanged: {
+                    priv.fingerDown = pressed
+                    if (!pressed)
+                        Qt.callLater(priv.catchUp) // qmllint disable type
+                }
             }
         }
     }

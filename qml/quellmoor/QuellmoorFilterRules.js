@@ -47,11 +47,78 @@ var T = {
     refillCancel: "Abbrechen"
 }
 
-// The manual-control notice once the filter has answered: a command it did not get, or
-// one whose answer did not come (the filter's state now shows what it did), is no longer
-// the state of things; a refusal stays until the next command.
-function noticeAfterAnswer(notice) {
-    return notice === T.commandNotDelivered || notice === T.commandUnanswered ? "" : notice
+// ---- what became of the manual control's commands ----
+
+// The manual control's commands as its notices name them.
+var commandNames = {
+    cleanReset: "Clean / Reset",
+    pump: "Pump on/off",
+    beltRun: "Filter Belt Start (30 s)",
+    beltStop: "Filter Belt Stopp",
+    jetRun: "Jet Pump Start (30 s)",
+    jetStop: "Jet Pump Stopp",
+    refill: "Water Refill"
+}
+
+// What became of a command the filter did not take, as a line of a notice that names
+// several: "refused" (the filter refused it), "notSent" (dropped before it went out),
+// "unanswered" (it went out, its answer never came: the filter may have carried it out).
+var fateWords = {
+    refused: "Befehl vom Filter abgelehnt",
+    notSent: "Befehl nicht gesendet",
+    unanswered: "Befehl gesendet, aber nicht bestätigt"
+}
+var fateHeader = "Filter antwortet nicht \u2013 bitte Zustand prüfen:"
+
+// The most fates one notice names (the latest).
+var maxFates = 4
+
+// The fates {command, fate} with one more: a later fate does not wipe out an earlier
+// one that was not read yet (`command` one of commandNames' keys, or "" when not known).
+function noteFate(fates, command, fate) {
+    var out = fates.concat([{ command: String(command), fate: String(fate) }])
+    return out.length > maxFates ? out.slice(out.length - maxFates) : out
+}
+
+// The strip's notice of the fates since the user's last command ("" for none). One fate
+// reads as the strip has always said it; several name each command and what became of
+// it, so that a run that went out is never hidden behind its stop that did not.
+function commandNotice(fates) {
+    if (fates.length === 0)
+        return ""
+    if (fates.length === 1) {
+        var single = { refused: T.commandRefused, notSent: T.commandNotDelivered, unanswered: T.commandUnanswered }
+        return single[fates[0].fate] || ""
+    }
+    var lines = []
+    var dropped = false
+    for (var i = 0; i < fates.length; ++i) {
+        var name = commandNames[fates[i].command]
+        var word = fateWords[fates[i].fate] || ""
+        lines.push(name === undefined ? word : name + ": " + word)
+        dropped = dropped || fates[i].fate !== "refused"
+    }
+    return (dropped ? fateHeader + "\n" : "") + lines.join("\n")
+}
+
+// How long (ms) a notice of a command stands at least before the filter's answer may
+// take it away: a person reads it in that time.
+var noticeReadMs = 10000
+
+// The fates once the filter has answered again: those of commands it did not get, or
+// whose answer did not come (its state now shows what it did), go once the notice has
+// stood its reading time (`readTimeOver`); a refusal stays until the next command.
+function fatesAfterAnswer(fates, readTimeOver) {
+    if (!readTimeOver)
+        return fates
+    return fates.filter(function(f) { return f.fate === "refused" })
+}
+
+// The pump's text after a pump command's fate: one the filter never got or refused
+// leaves it at what the filter last reported (`reported`); one that went out without an
+// answer keeps what was asked for (`shown`) until the filter's next state reply.
+function pumpAfterFate(shown, reported, fate) {
+    return fate === "unanswered" ? String(shown) : String(reported)
 }
 
 // Run and stop of the held buttons (filter belt, jet pump): 30 seconds, then 0.
@@ -318,6 +385,15 @@ function connectionLine(address, port, state, style, language) {
     return String(address) + "  Port " + String(port) + "  \u2013  " + reachText(state, style, language)
 }
 
+// Whether a record's change of the rows waits while a finger is down on the list: one
+// that removes or adds a row moves the rows below it, so a tap would open another row
+// than the one pressed; a row updated in place, or a record of a device that has no
+// row and gets none, does not wait. `place` as rowPlace, `listed` whether the record's
+// device is listed (listsDevice).
+function rowChangeWaits(fingerDown, place, listed) {
+    return fingerDown && Boolean(listed) !== Boolean(place.replace)
+}
+
 // Where the row of the controller's slot `slot` goes in the list of rows `slots`
 // (their slots in ascending order): {index, replace}.
 function rowPlace(slots, slot) {
@@ -399,6 +475,11 @@ function addFilterAction(savedType) {
     return opensAsFilter(savedType) ? "ask" : "refuse"
 }
 
-function replaceQuestionText(name, style, language) {
-    return style.text(style.str_QuellmoorVerbindungErsetzen, language).replace("%1", function() { return String(name) })
+// The question of a save with the name of a saved device: of a filter, whether to
+// replace its address, port and PIN; of a device that has not said yet what it is
+// (`savedType` its type), it says so plainly, for it may be no filter at all.
+function replaceQuestionText(name, style, language, savedType) {
+    var table = savedType === undefined || deviceKind(savedType) === "filter" ? style.str_QuellmoorVerbindungErsetzen
+                                                                              : style.str_QuellmoorGeraetErsetzenUnbekannt
+    return style.text(table, language).replace("%1", function() { return String(name) })
 }

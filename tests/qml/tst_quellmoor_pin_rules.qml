@@ -134,4 +134,44 @@ TestCase {
         compare(Filter.replaceQuestionText(data.name === undefined ? "Teich B" : data.name, AppStyle, data.language),
                 data.text)
     }
+
+    // The question about a saved device by what the list knows of it: a filter is asked
+    // about as one; a device that has not said what it is is said to be one that may be
+    // no filter.
+    function test_replaceQuestionByKind_data() {
+        var asFilter = "\u201ETeich\u201C ist schon gespeichert.\nAdresse, Port und PIN dieses Filters ersetzen?"
+        var unknown = "\u201ETeich\u201C ist schon gespeichert, hat aber noch nicht gemeldet, was für ein Gerät es ist "
+                + "\u2013 vielleicht ist es kein Filter.\nAdresse, Port und PIN dieses Geräts ersetzen?"
+        return [
+            { tag: "drum filter", type: OrvaneEnums.DeviceTypeEnum_FilterCtrlV1, language: 0, text: asFilter },
+            { tag: "drum filter with temperature", type: OrvaneEnums.DeviceTypeEnum_FilterCtrlHydreloV1, language: 0,
+              text: asFilter },
+            { tag: "not said what it is yet", type: OrvaneEnums.DeviceTypeEnum_Error, language: 0, text: unknown },
+            { tag: "not said, English", type: OrvaneEnums.DeviceTypeEnum_Error, language: 1,
+              text: "\u201CTeich\u201D is already saved, but has not said yet what kind of device it is \u2013 it may not be "
+                    + "a filter.\nReplace this device's address, port and PIN?" }
+        ]
+    }
+
+    function test_replaceQuestionByKind(data) {
+        compare(Filter.replaceQuestionText("Teich", AppStyle, data.language, data.type), data.text)
+    }
+
+    // While a finger is down on the overview, a change that would move rows waits; one
+    // that updates a row in place does not.
+    function test_rowChangeWaits_data() {
+        return [
+            { tag: "no finger, row goes", finger: false, place: { index: 0, replace: true }, listed: false, waits: false },
+            { tag: "no finger, row comes", finger: false, place: { index: 1, replace: false }, listed: true, waits: false },
+            { tag: "finger, row updated", finger: true, place: { index: 1, replace: true }, listed: true, waits: false },
+            { tag: "finger, row goes", finger: true, place: { index: 0, replace: true }, listed: false, waits: true },
+            { tag: "finger, row comes", finger: true, place: { index: 1, replace: false }, listed: true, waits: true },
+            { tag: "finger, unlisted device without a row", finger: true, place: { index: 2, replace: false },
+              listed: false, waits: false }
+        ]
+    }
+
+    function test_rowChangeWaits(data) {
+        compare(Filter.rowChangeWaits(data.finger, data.place, data.listed), data.waits)
+    }
 }

@@ -25,8 +25,11 @@ TestCase {
     property int portNew: 0
     property int portSilent: 0
 
-    readonly property string question: "\u201ETeich B\u201C ist schon gespeichert.\n"
-                                       + "Adresse, Port und PIN dieses Filters ersetzen?"
+    // "Teich B" never took its PIN in this run, so it has not said what it is: the question
+    // says so plainly
+    readonly property string question: "\u201ETeich B\u201C ist schon gespeichert, hat aber noch nicht gemeldet, "
+                                       + "was für ein Gerät es ist \u2013 vielleicht ist es kein Filter.\n"
+                                       + "Adresse, Port und PIN dieses Geräts ersetzen?"
     readonly property string statusNotice: "PIN falsch: der Filter lehnt die gespeicherte PIN ab.\n"
         + "Korrigieren: unter \u201EFilter hinzufügen\u201C den Namen dieses Filters mit der richtigen PIN eingeben."
 

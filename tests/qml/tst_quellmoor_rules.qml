@@ -684,20 +684,85 @@ TestCase {
     }
 
     // The manual-control notice once the filter answers: a command it did not get, or one
-    // whose answer did not come, is no longer the state; a refusal stays until the next
-    // command.
-    function test_noticeAfterAnswer_data() {
+    // whose answer did not come, is no longer the state once the notice was readable; a
+    // refusal stays until the next command.
+    function test_fatesAfterAnswer_data() {
+        var refused = { command: "pump", fate: "refused" }
+        var notSent = { command: "beltStop", fate: "notSent" }
+        var unanswered = { command: "beltRun", fate: "unanswered" }
         return [
-            { tag: "not delivered", notice: "Filter antwortet nicht: Befehl nicht gesendet", after: "" },
-            { tag: "sent, unanswered", after: "",
-              notice: "Filter antwortet nicht: Befehl gesendet, aber nicht bestätigt – bitte Zustand prüfen, bevor Sie ihn wiederholen" },
-            { tag: "refused", notice: "Befehl vom Filter abgelehnt", after: "Befehl vom Filter abgelehnt" },
-            { tag: "none", notice: "", after: "" }
+            { tag: "not delivered, read", fates: [notSent], read: true, after: [] },
+            { tag: "sent, unanswered, read", fates: [unanswered], read: true, after: [] },
+            { tag: "refused, read", fates: [refused], read: true, after: [refused] },
+            { tag: "mixed, read", fates: [unanswered, refused, notSent], read: true, after: [refused] },
+            { tag: "not delivered, not read yet", fates: [notSent], read: false, after: [notSent] },
+            { tag: "run and stop, not read yet", fates: [unanswered, notSent], read: false, after: [unanswered, notSent] },
+            { tag: "none", fates: [], read: true, after: [] }
         ]
     }
 
-    function test_noticeAfterAnswer(data) {
-        compare(Filter.noticeAfterAnswer(data.notice), data.after)
+    function test_fatesAfterAnswer(data) {
+        compare(Filter.fatesAfterAnswer(data.fates, data.read), data.after)
+    }
+
+    // What the strip says of the commands the filter did not take since the user's last
+    // one: one reads as before; several name each, and the run that went out is said
+    // beside the stop that did not.
+    function test_commandNotice_data() {
+        var header = "Filter antwortet nicht \u2013 bitte Zustand prüfen:\n"
+        return [
+            { tag: "none", fates: [], text: "" },
+            { tag: "one refused", fates: [["pump", "refused"]], text: "Befehl vom Filter abgelehnt" },
+            { tag: "one not sent", fates: [["pump", "notSent"]], text: "Filter antwortet nicht: Befehl nicht gesendet" },
+            { tag: "one unanswered", fates: [["cleanReset", "unanswered"]],
+              text: "Filter antwortet nicht: Befehl gesendet, aber nicht bestätigt \u2013 bitte Zustand prüfen, bevor Sie ihn wiederholen" },
+            { tag: "belt run sent, stop not", fates: [["beltRun", "unanswered"], ["beltStop", "notSent"]],
+              text: header + "Filter Belt Start (30 s): Befehl gesendet, aber nicht bestätigt\n"
+                    + "Filter Belt Stopp: Befehl nicht gesendet" },
+            { tag: "jet run and stop both sent", fates: [["jetRun", "unanswered"], ["jetStop", "unanswered"]],
+              text: header + "Jet Pump Start (30 s): Befehl gesendet, aber nicht bestätigt\n"
+                    + "Jet Pump Stopp: Befehl gesendet, aber nicht bestätigt" },
+            { tag: "both refused, no header", fates: [["jetRun", "refused"], ["jetStop", "refused"]],
+              text: "Jet Pump Start (30 s): Befehl vom Filter abgelehnt\nJet Pump Stopp: Befehl vom Filter abgelehnt" },
+            { tag: "a command not known", fates: [["", "unanswered"], ["refill", "notSent"]],
+              text: header + "Befehl gesendet, aber nicht bestätigt\nWater Refill: Befehl nicht gesendet" }
+        ]
+    }
+
+    function test_commandNotice(data) {
+        var fates = []
+        for (var i = 0; i < data.fates.length; ++i)
+            fates = Filter.noteFate(fates, data.fates[i][0], data.fates[i][1])
+        compare(Filter.commandNotice(fates), data.text)
+    }
+
+    // A later fate is added to the earlier ones, never put in their place; the notice
+    // keeps the latest few.
+    function test_noteFateKeepsTheEarlierOnes() {
+        var fates = Filter.noteFate([], "beltRun", "unanswered")
+        var more = Filter.noteFate(fates, "beltStop", "notSent")
+        compare(fates.length, 1, "the list given is not changed")
+        compare(more, [{ command: "beltRun", fate: "unanswered" }, { command: "beltStop", fate: "notSent" }])
+        for (var i = 0; i < 5; ++i)
+            more = Filter.noteFate(more, "pump", "notSent")
+        compare(more.length, Filter.maxFates)
+        compare(more[Filter.maxFates - 1], { command: "pump", fate: "notSent" })
+    }
+
+    // The pump's text after its command's fate: back to what the filter last reported
+    // when the command never went out or was refused; what was asked for while it may
+    // have been carried out.
+    function test_pumpAfterFate_data() {
+        return [
+            { tag: "not sent, reported off", shown: "ON", reported: "OFF", fate: "notSent", out: "OFF" },
+            { tag: "not sent, reported on", shown: "OFF", reported: "ON", fate: "notSent", out: "ON" },
+            { tag: "refused", shown: "ON", reported: "OFF", fate: "refused", out: "OFF" },
+            { tag: "unanswered", shown: "ON", reported: "OFF", fate: "unanswered", out: "ON" }
+        ]
+    }
+
+    function test_pumpAfterFate(data) {
+        compare(Filter.pumpAfterFate(data.shown, data.reported, data.fate), data.out)
     }
 
     // What the add form's fields take of a typed or pasted text, and what they say of it.

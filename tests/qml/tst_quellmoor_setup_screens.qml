@@ -263,7 +263,16 @@ TestCase {
     }
 
     function test_addFormTrimsTheName(data) {
-        openAddForm()
+        // the list knows "Sim 1" as a filter once it has answered (the overview's refresh)
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml")
+        mouseClick(shell.shellItems.homeButton)
+        tryVerify(function () {
+            var d = shell.savedDevice("Sim 1")
+            return d !== null && d["devicetypeenum"] === 1
+        }, 60000, "Sim 1 has said it is a filter")
+        tap("Filter hinzufügen")
+        tryCompare(shell, "currentScreen", "QuellmoorAddFilter.qml")
         typeInto(part("nameField"), data.name)
         typeInto(part("addressField"), "127.0.0.1")
         tap("Speichern")
