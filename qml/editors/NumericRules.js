@@ -207,6 +207,9 @@ regulationMode(M.RegelungAusschaltpunktSollwertToleranz, "ToleranzRichtung", "ak
 regulationMode(M.MinLuftdruck, "MinLuftdruck", "aktorregelungAus", "aktorregelungEin", false)
 
 function one(slot) { return function (st) { return [{ slot: slot, args: [st.value] }] } }
+// A level a pumped filter keeps below its reference is edited as its size; the save
+// gives it its sign back, so that a value saved untouched is the value the device had.
+function signKept(slot) { return function (st) { return [{ slot: slot, args: [st.negative ? -st.value : st.value] }] } }
 function pair(slot, ownFirst) {
     return function (st) { return [{ slot: slot, args: ownFirst ? [st.value, st.partner] : [st.partner, st.value] }] }
 }
@@ -320,8 +323,9 @@ def(M.FilterSpuelpegel, { group: "filter", title: { key: "Spuelwasserstand" }, f
         if (typeof r.Spuelpegel !== "number") return null
         return gravity ? trunc(r.Spuelpegel) : Math.abs(trunc(r.Spuelpegel))
     },
+    negative: function (r, gravity) { return !gravity && r.Spuelpegel < 0 },
     rangeFor: function (gravity) { return fixed(1, 0, gravity ? 70 : 10, " cm\n(ref.)") },
-    save: one("writeFilterSpuelpegel") })
+    save: signKept("writeFilterSpuelpegel") })
 def(M.FilterNotaus, { group: "filter", title: { key: "Trockenlaufschutz" }, filterSignal: "f2", filterKind: true,
     value: function (r, gravity) {
         var v = gravity ? r.Notauspegel : r.TrockenlaufpegelGepumpt
@@ -336,8 +340,9 @@ def(M.FiltersUeberlauf, { group: "filter", title: { key: "Ueberlaufschutz" }, fi
         if (typeof r.Notauspegel !== "number") return null
         return gravity ? trunc(r.Notauspegel) : Math.abs(trunc(r.Notauspegel))
     },
+    negative: function (r, gravity) { return !gravity && r.Notauspegel < 0 },
     rangeFor: function () { return fixed(1, 0, 50, " cm") },
-    save: one("writeFilterNotaus") })
+    save: signKept("writeFilterNotaus") })
 
 // Controller modes.
 def(M.AllgemeinAlarmErinnerung, { group: "kvt", title: { key: "AlarmErinnerung" },
@@ -451,6 +456,8 @@ function load(m, src) {
     if (value === null || value === undefined)
         return null
     st.value = value
+    if (d.negative !== undefined && d.negative(source, st.gravity))
+        st.negative = true
     if (d.partner !== undefined) {
         var partner = d.partner(source)
         if (partner === null || partner === undefined)
