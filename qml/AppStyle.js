@@ -700,3 +700,6 @@ var str_LinkNichtGeoeffnet = ["Es konnte kein Webbrowser geöffnet werden. Die S
 
 // ---- a command written to the device whose answer never came (it may have been carried out) ----
 var str_BefehlUnbestaetigt = ["Gesendet, aber nicht bestätigt: die Steuerung antwortet nicht. Der Befehl wurde vielleicht ausgeführt – bitte den Zustand prüfen, bevor Sie ihn wiederholen.", "Sent, but not confirmed: the device does not answer. The command may have been carried out – please check the state before repeating it.", "Đã gửi nhưng chưa được xác nhận: thiết bị không phản hồi. Lệnh có thể đã được thực hiện – vui lòng kiểm tra trạng thái trước khi lặp lại.", "Envoyé, mais non confirmé : l'appareil ne répond pas. La commande a peut-être été exécutée – veuillez vérifier l'état avant de la répéter.", "Gönderildi, ancak onaylanmadı: cihaz yanıt vermiyor. Komut uygulanmış olabilir – tekrarlamadan önce lütfen durumu kontrol edin.", "Verzonden, maar niet bevestigd: het apparaat antwoordt niet. De opdracht is mogelijk uitgevoerd – controleer de toestand voordat u hem herhaalt."];
+
+// ---- filter line: a filter this run has not asked yet (the overview row's word) ----
+var str_QuellmoorFilterNochNichtAbgefragt = ["noch nicht abgefragt", "not asked yet", "chưa được hỏi", "pas encore interrogé", "henüz sorgulanmadı", "nog niet opgevraagd"];
