@@ -462,8 +462,11 @@ void tst_OverviewRow::deviceNotAskedInThisRun()
     QVERIFY(group.start(3, 0, SimDeviceModel::filterController()));
     Orvane o;
     o.startRefreshTimer(0);
+    // saved as the add form saves them: the list handed to the screens is read from the store
     for (int i = 0; i < 3; ++i)
-        ts::addDeviceAt(o, QStringLiteral("F%1").arg(i + 1), "127.0.0.1", group.device(i)->port(), "1234");
+        o.addDeviceToSettings(QStringLiteral("127.0.0.1"), QStringLiteral("F%1").arg(i + 1), QString(),
+                              QString::number(group.device(i)->port()), QStringLiteral("1234"), false, false,
+                              QString());
     QSignalSpy jobEnds(&o, &Orvane::qmlWorkerDisconnectedSignal);
     o.stopReadAllDevices(QStringLiteral("F2"));
     o.refreshDeviceState();
