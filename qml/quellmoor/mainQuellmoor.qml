@@ -337,6 +337,8 @@ ApplicationWindow {
             // next screen asks for what it needs and shows its own busy state)
             if (priv.awaitingAnswer) {
                 priv.awaitingAnswer = false
+                // a refusal that comes now may answer the next screen's command
+                priv.readAsked = false
                 if (mainWindow.busyIndicationMainRunning)
                     mainWindow.setBusyIndicationMainRunning(false)
             }
