@@ -226,6 +226,7 @@ inline QVariantMap fullRow(Orvane &o, int i)
     s.wlanStatus = slot.wlanStatus;
     s.pinStatus = slot.pinStatus;
     s.deviceStatus = slot.deviceStatus;
+    s.asked = slot.asked;
     return overviewrow::overviewRecord(slot.entry, &slot.record.get(), s);
 }
 inline int fullFirmware(Orvane &o, int i)

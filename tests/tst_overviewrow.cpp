@@ -3,6 +3,7 @@
 // of one row per saved device.
 #include <QtTest>
 
+#include "devicesim.h"
 #include "orvane.h"
 #include "orvanetestsetup.h"
 #include "overviewrow.h"
@@ -59,7 +60,7 @@ QStringList allKeys()
 {
     QStringList keys = { "devicename", "ipaddress", "deviceisactive", "serialnumber", "firmwareversiontext",
                          "devicetypetext", "devicetypeenum", "devicewlanstatus", "page", "pinstatus",
-                         "devicestatus", "timestamp" };
+                         "devicestatus", "asked", "timestamp" };
     for (int n = 1; n <= 6; ++n) {
         keys << QStringLiteral("sensortext%1").arg(n);
         for (const char *k : { "v1", "v2", "vt" }) {
@@ -100,6 +101,7 @@ private slots:
     void controllerEmitsOneRowPerSavedDevice();
     void controllerWithEmptyListEmitsNothing();
     void controllerToleratesShortListsAndAListChangedByAScreen();
+    void deviceNotAskedInThisRun();
 };
 
 void tst_OverviewRow::firmwareText_data()
@@ -447,6 +449,46 @@ void tst_OverviewRow::controllerToleratesShortListsAndAListChangedByAScreen()
     QCOMPARE(rows.count(), 2);
     QCOMPARE(rows.at(0).at(3).toInt(), 3);
     QCOMPARE(rows.at(1).at(3).toInt(), 2);
+}
+
+// Three answering devices, the second opened at once (read alone, as the filter line's
+// start does): the first one, which the polling cursor has passed without ever contacting
+// it, keeps the serial text of a device passed without an answer, and says apart from it
+// that this run has not asked it; the opened one says that it was asked. The list the
+// screens are handed at once says the same.
+void tst_OverviewRow::deviceNotAskedInThisRun()
+{
+    DeviceSimulatorGroup group;
+    QVERIFY(group.start(3, 0, SimDeviceModel::filterController()));
+    Orvane o;
+    o.startRefreshTimer(0);
+    // saved as the add form saves them: the list handed to the screens is read from the store
+    for (int i = 0; i < 3; ++i)
+        o.addDeviceToSettings(QStringLiteral("127.0.0.1"), QStringLiteral("F%1").arg(i + 1), QString(),
+                              QString::number(group.device(i)->port()), QStringLiteral("1234"), false, false,
+                              QString());
+    QSignalSpy jobEnds(&o, &Orvane::qmlWorkerDisconnectedSignal);
+    o.stopReadAllDevices(QStringLiteral("F2"));
+    o.refreshDeviceState();
+    QTRY_VERIFY_WITH_TIMEOUT(ts::wlanStatusOf(o, 1) == 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(jobEnds.count() >= 1, 20000);
+    QCOMPARE(group.device(0)->connectionCount(), 0);
+
+    QSignalSpy rows(&o, &Orvane::addDeviceToOverviewList);
+    o.updateDeviceOverview();
+    QCOMPARE(rows.count(), 3);
+    const QVariantMap first = rows.at(0).at(0).toMap();
+    const QVariantMap opened = rows.at(1).at(0).toMap();
+    QCOMPARE(first.value("serialnumber").toString(), QStringLiteral("Connecting failed..."));
+    QCOMPARE(first.value("asked"), QVariant(0));
+    QCOMPARE(opened.value("serialnumber").toString(), QStringLiteral("SN: %1").arg(group.device(1)->model().serial));
+    QCOMPARE(opened.value("asked"), QVariant(1));
+
+    rows.clear();
+    o.setSavedDevicesToList();
+    QCOMPARE(rows.count(), 3);
+    QCOMPARE(rows.at(0).at(0).toMap().value("asked"), QVariant(0));
+    QCOMPARE(rows.at(1).at(0).toMap().value("asked"), QVariant(1));
 }
 
 QTEST_GUILESS_MAIN(tst_OverviewRow)

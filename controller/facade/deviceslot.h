@@ -86,6 +86,10 @@ struct DeviceSlot
     int useDynDns = 1;
     int deviceStatus = 0;
     int wlanStatus = 0;
+    // The polling has contacted the device in this run (or given it up unasked, for a
+    // stored PIN or port it cannot send): until then a row that the cycle has passed is
+    // a device not asked yet, not one that failed.
+    bool asked = false;
     // The write address of the device's measurement log from its last state reply;
     // -1 before one reported it. A read-out takes its range from here.
     int logWriteAddress = -1;

@@ -306,7 +306,7 @@ void Orvane::setSavedDevicesToList()
     for (int i = 0; i < count; ++i) {
         const DeviceSlot &slot = d->deviceSlots.at(i);
         const QVariantMap row = overviewrow::savedDeviceRow(slot.entry, &slot.record.get(), &slot.serialNumber,
-                                                            &slot.pinStatus, &slot.deviceStatus);
+                                                            &slot.pinStatus, &slot.deviceStatus, slot.asked);
         const int fw = slot.record->fw;
         forgetShownOverviewRow(i);
         emit addDeviceToOverviewList(row, fw, i, count);

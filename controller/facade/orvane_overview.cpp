@@ -21,6 +21,7 @@ overviewrow::RowInputs Orvane::overviewRowInputs(int i) const
     state.wlanStatus = hasSlot ? d->deviceSlots.at(i).wlanStatus : 0;
     state.pinStatus = hasSlot ? d->deviceSlots.at(i).pinStatus : 0;
     state.deviceStatus = hasSlot ? d->deviceSlots.at(i).deviceStatus : 0;
+    state.asked = hasSlot && d->deviceSlots.at(i).asked;
     const DeviceStruct *record = i < d->deviceSlots.size() ? &d->deviceSlots.at(i).record.get() : nullptr;
     return overviewrow::rowInputs(d->deviceSlots.at(i).entry, record, state, d->appLanguage,
                                   d->deviceSlots.savedCount());
@@ -35,6 +36,7 @@ void Orvane::emitOverviewRow(int i, const overviewrow::RowInputs &inputs)
     state.wlanStatus = inputs.wlanStatus;
     state.pinStatus = inputs.pinStatus;
     state.deviceStatus = inputs.deviceStatus;
+    state.asked = inputs.asked;
 
     const DeviceConnEntry entry = d->deviceSlots.at(i).entry;
     const bool hasRecord = i < d->deviceSlots.size();

@@ -226,6 +226,8 @@ void Orvane::startCycleJobAtCursor()
             qCDebug(lcPolling) << "Device" << cursor() << "skipped: its stored PIN or port is refused";
         if (indexesDeviceRecord(cursor()))
             setPerDeviceEntry(&DeviceSlot::wlanStatus, cursor(), 0);
+        // It cannot be contacted: its row says it failed, not that its turn is to come.
+        d->deviceSlots[cursor()].asked = true;
         updateDeviceOverview_ConnectionStatus(cursor(), 1);
         const bool further = firstEnabledDeviceFrom(cursor() + 1) >= 0;
         setNextDeviceToRead();
@@ -295,6 +297,8 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
             port = 0;
     }
 
+    if (d->deviceSlots.contains(cursor()))
+        d->deviceSlots[cursor()].asked = true;
     // Reachability: a device that stops answering counts down at every poll start.
     if (indexesDeviceRecord(cursor())) {
         DeviceStruct device = d->deviceSlots.at(cursor()).record;

@@ -48,7 +48,7 @@ Block blockFor(int deviceType)
 // SensorFirst + 7 * n: its label, its three values and their three colours.
 enum Field {
     DeviceName, IpAddress, DeviceIsActive, SerialNumber, FirmwareText, TypeText, TypeEnum,
-    WlanStatus, Page, PinStatus, DeviceStatus, SensorFirst,
+    WlanStatus, Page, PinStatus, DeviceStatus, Asked, SensorFirst,
     LampFirst = SensorFirst + 6 * 7, Timestamp = LampFirst + 9, FieldCount
 };
 enum SensorPart { Label, V1, V2, VT, ColourV1, ColourV2, ColourVT, SensorParts };
@@ -70,7 +70,7 @@ const RowLayout &layout()
         RowLayout l;
         const char *const fixed[] = { "devicename", "ipaddress", "deviceisactive", "serialnumber",
             "firmwareversiontext", "devicetypetext", "devicetypeenum", "devicewlanstatus", "page",
-            "pinstatus", "devicestatus" };
+            "pinstatus", "devicestatus", "asked" };
         for (int f = 0; f < SensorFirst; ++f)
             l.keys[f] = QLatin1String(fixed[f]);
         for (int n = 0; n < 6; ++n) {
@@ -203,6 +203,9 @@ QVariantMap overviewRecord(const DeviceConnEntry &entry, const DeviceStruct *rec
     row.set(Page, QStringLiteral("FilterControl.qml"));
     row.set(PinStatus, state.pinStatus);
     row.set(DeviceStatus, state.deviceStatus);
+    // Apart from the serial text: "Connecting failed..." also stands for a device the
+    // cycle passed without contacting it (the user opened another one); 0 says so.
+    row.set(Asked, state.asked ? 1 : 0);
 
     // A device without a record shows no sensor lines and no lamps.
     const Block block = blockFor(record ? record->deviceType : 0);
@@ -287,6 +290,7 @@ RowInputs rowInputs(const DeviceConnEntry &entry, const DeviceStruct *record, co
     in.wlanStatus = state.wlanStatus;
     in.pinStatus = state.pinStatus;
     in.deviceStatus = state.deviceStatus;
+    in.asked = state.asked;
     in.language = language;
     in.listSize = listSize;
     return in;
@@ -298,6 +302,7 @@ bool RowInputs::operator==(const RowInputs &o) const
         && deviceType == o.deviceType && peripherals == o.peripherals
         && cursorAtOrBefore == o.cursorAtOrBefore && hasWlanStatus == o.hasWlanStatus
         && wlanStatus == o.wlanStatus && pinStatus == o.pinStatus && deviceStatus == o.deviceStatus
+        && asked == o.asked
         && language == o.language && listSize == o.listSize
         && std::memcmp(lamps, o.lamps, sizeof lamps) == 0
         && std::memcmp(sensors, o.sensors, sizeof sensors) == 0
@@ -305,7 +310,7 @@ bool RowInputs::operator==(const RowInputs &o) const
 }
 
 QVariantMap savedDeviceRow(const DeviceConnEntry &entry, const DeviceStruct *record,
-    const int *serial, const int *pinStatus, const int *deviceStatus)
+    const int *serial, const int *pinStatus, const int *deviceStatus, bool asked)
 {
     RowValues row;
     row.set(DeviceName, entry.name);
@@ -319,6 +324,7 @@ QVariantMap savedDeviceRow(const DeviceConnEntry &entry, const DeviceStruct *rec
     row.set(Page, QStringLiteral("FilterControl.qml"));
     row.set(PinStatus, pinStatus ? *pinStatus : 0);
     row.set(DeviceStatus, deviceStatus ? *deviceStatus : 0);
+    row.set(Asked, asked ? 1 : 0);
     for (int n = 0; n < 6; ++n) {
         for (const SensorPart part : { Label, V1, V2, VT })
             row.set(sensorField(n, part), kBlank);

@@ -27,6 +27,7 @@ struct SlotState
     int wlanStatus = 0;        // 1 = reachable
     int pinStatus = 0;         // 1 = the device refused the PIN
     int deviceStatus = 0;      // status class of the last state reply
+    bool asked = false;        // the polling has contacted the device in this run
 };
 
 // Lamp rules of the outputs: F full, R without the alarm test, S without the
@@ -66,6 +67,7 @@ struct RowInputs
     int wlanStatus = 0;
     int pinStatus = 0;
     int deviceStatus = 0;
+    bool asked = false;
     int language = 0;
     int listSize = 0;
 
@@ -78,9 +80,10 @@ RowInputs rowInputs(const DeviceConnEntry &entry, const DeviceStruct *record, co
 
 // The overview row of a saved device before the device has answered. `record`
 // may be null (no device slot at that position); `serial`, `pinStatus` and
-// `deviceStatus` are null when the slot lists have no element there.
+// `deviceStatus` are null when the slot lists have no element there. `asked`: the
+// polling has contacted the device in this run.
 QVariantMap savedDeviceRow(const DeviceConnEntry &entry, const DeviceStruct *record,
-    const int *serial, const int *pinStatus, const int *deviceStatus);
+    const int *serial, const int *pinStatus, const int *deviceStatus, bool asked = false);
 
 // Model text by device type ("Aquaculture|Zenta" for 5, " " for unknown types).
 QString modelText(int deviceType);

@@ -5,11 +5,13 @@ import "../AppStyle.js" as AppStyle
 import "../shell"
 import "../controls"
 import "QuellmoorFilterRules.js" as Rules
+import "QuellmoorShellRules.js" as ShellRules
 
 // The opened filter's status: its filter and pond water levels, last flush, last refill
 // and temperature, and the buttons that lead to manual control, the event history and
 // the alarm recipients. A filter that refuses its saved PIN is said so, with the way to
-// correct it. Sized to the shell's content area; the button row and the logo
+// correct it; one whose last read brought no answer, or a refusal, is said so in a red
+// row (the rows keep what it last sent). Sized to the shell's content area; the button row and the logo
 // strip sit at its bottom.
 ShellScreen {
     id: screen
@@ -24,6 +26,7 @@ ShellScreen {
     readonly property real logoStripHeight: mainWindow.logoStripHeight
     readonly property bool pinRefused: mainWindow.openedPinRefused
     readonly property int openedType: mainWindow.deviceTypeEnum
+    readonly property string readFault: mainWindow.openedReadFault
 
     property alias waterLevelFilter: filterLevelValue.text
     property alias lastCleaningFilter: lastCleaningValue.text
@@ -151,6 +154,26 @@ ShellScreen {
         wrapMode: Text.WordWrap
         font.family: AppStyle.Schriftart
         font.pixelSize: screen.windowHeight / 40
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 8
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    // ---- the opened filter's last read brought no values ----
+    Text {
+        objectName: "readNotice"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: infoBlock.bottom
+        anchors.bottom: buttonRow.top
+        anchors.margins: 10
+        visible: text !== ""
+        text: ShellRules.readNotice(screen.pinRefused, screen.readFault)
+        color: "#FF6060"
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        font.family: AppStyle.Schriftart
+        font.pixelSize: screen.windowHeight / 30
         fontSizeMode: Text.Fit
         minimumPixelSize: 8
         verticalAlignment: Text.AlignVCenter

@@ -1,13 +1,15 @@
 import QtQuick
 import QtQuick.Layouts
 import OrvaneQmlEnums 1.0
+import "../AppStyle.js" as AppStyle
 import "../shell"
 import "QuellmoorShellRules.js" as Rules
 
 // The opened filter's details (serial number, firmware, operating hours, cleanings) and
 // the way to its event history, sensors and alarm parameters. It announces the device
 // window to the controller, so the polls read the device state again (also after the
-// event history).
+// event history). A read of the filter that brought no answer, or a refusal, is said in
+// a red row below the values.
 ShellScreen {
     id: screen
 
@@ -16,6 +18,8 @@ ShellScreen {
     // ---- what this screen uses of the shell ----
     readonly property real windowHeight: mainWindow.height
     readonly property string openedName: mainWindow.deviceName
+    readonly property bool pinRefused: mainWindow.openedPinRefused
+    readonly property string readFault: mainWindow.openedReadFault
 
     readonly property alias values: valueRows
     readonly property var buttons: ({ "history": historyButton, "sensors": sensorButton, "alarm": alarmButton })
@@ -77,6 +81,17 @@ ShellScreen {
             Layout.fillHeight: true
             rowHeight: screen.windowHeight / 22
             fontPixelSize: screen.windowHeight / 34
+        }
+        Text {
+            objectName: "readNotice"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: Rules.readNotice(screen.pinRefused, screen.readFault)
+            color: "#FF6060"
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            font.family: AppStyle.Schriftart
+            font.pixelSize: screen.windowHeight / 34
         }
         QuellmoorMenuButton {
             id: historyButton

@@ -20,6 +20,8 @@ var T = {
     initialCleaning: "--" + " Uhr",
     initialTemperature: "--" + " °C",
     initialRefill: " ",
+    // the opened filter answered its read with a refusal ("$ER$")
+    readRefused: "Anfrage vom Filter abgelehnt",
     refillStill: "Füllung noch",
     refillSince: "Füllung seit",
     refillLast: "Letzte Füllung",
@@ -347,9 +349,12 @@ var connectingFailedText = "Connecting failed..."
 // What a row says of its device, from the overview record's fields:
 //   off       switched off in the list, not asked
 //   answers   it answered (2: it answered before and is being read now)
-//   pending   it is being asked, or has not been asked yet
+//   pending   it is being asked, or its turn comes again
+//   notAsked  this run has not asked it yet (`asked` 0: the record says so; a cycle that
+//             passed it unasked, to read another filter alone, does not make it fail)
 //   noAnswer  it was asked and did not answer
-function reachState(deviceIsActive, wlanStatus, serialText) {
+// A record without `asked` (the row of a contact) is read from its other fields.
+function reachState(deviceIsActive, wlanStatus, serialText, asked) {
     if (Number(deviceIsActive) === 0)
         return "off"
     var w = Number(wlanStatus)
@@ -357,6 +362,8 @@ function reachState(deviceIsActive, wlanStatus, serialText) {
         return "answers"
     if (w < 0)
         return "pending"
+    if (asked !== undefined && asked !== null && Number(asked) === 0)
+        return "notAsked"
     return String(serialText) === connectingFailedText ? "noAnswer" : "pending"
 }
 
@@ -373,7 +380,8 @@ var reachKeys = {
     answers: "str_QuellmoorFilterAntwortet",
     pending: "str_QuellmoorFilterWirdAbgefragt",
     noAnswer: "str_QuellmoorFilterAntwortetNicht",
-    pinWrong: "str_QuellmoorFilterPinFalsch"
+    pinWrong: "str_QuellmoorFilterPinFalsch",
+    notAsked: "str_QuellmoorFilterNochNichtAbgefragt"
 }
 
 function reachText(state, style, language) {
@@ -436,10 +444,10 @@ function pinRefused(deviceIsActive, pinStatus) {
 // What a row says of its device (reachState), with "pinWrong" before anything else while
 // the device refuses its saved PIN: the controller keeps that until the device takes one,
 // also while it asks the device again.
-function rowReach(deviceIsActive, wlanStatus, serialText, pinStatus) {
+function rowReach(deviceIsActive, wlanStatus, serialText, pinStatus, asked) {
     if (pinRefused(deviceIsActive, pinStatus))
         return "pinWrong"
-    return reachState(deviceIsActive, wlanStatus, serialText)
+    return reachState(deviceIsActive, wlanStatus, serialText, asked)
 }
 
 // The row states said in the warning colour: the device does not answer, or refuses its PIN.

@@ -339,9 +339,38 @@ function refreshShown(file) {
 
 // Whether an overview record of the controller says that the opened filter `name` did
 // not answer (its connection refused, or its job ended without an answer): the wait for
-// it ends then, not at the time-out. A refused PIN is an answer, not silence.
+// it ends then, not at the time-out. A refused PIN is an answer, not silence. A filter
+// that answered before keeps its serial and state in the record of a contact that timed
+// out; its first sensor line says the failure.
 function noAnswerReported(device, name) {
-    return String(device["devicename"]) === String(name)
-            && FilterRules.rowReach(device["deviceisactive"], device["devicewlanstatus"],
-                                    device["serialnumber"], device["pinstatus"]) === "noAnswer"
+    if (String(device["devicename"]) !== String(name))
+        return false
+    var reach = FilterRules.rowReach(device["deviceisactive"], device["devicewlanstatus"],
+                                     device["serialnumber"], device["pinstatus"], device["asked"])
+    return reach === "noAnswer"
+            || (reach === "answers" && String(device["sensortext1"]) === FilterRules.connectingFailedText)
+}
+
+// ---- what the opened filter's screens say of its last read ----
+
+// Whether the refresh of the shown screen waits for the opened filter, busy until it
+// answers or the wait ends: the screens the refresh reads the filter again for with the
+// device window, and the filter's status screen.
+function refreshWaits(popUpAktiv, fenster) {
+    var r = refresh(popUpAktiv, fenster)
+    return r.action === "reread" || (r.action === "rereadExtra" && fenster === W.FilterControl)
+}
+
+// The red row of the opened filter's status and details screens, from how its last read
+// ended (`readFault` of the shell): "noAnswer" no answer came, "refused" the filter
+// refused it ("$ER$"), "" it answered. A filter that refuses its saved PIN has its own
+// line for that: nothing more is said here.
+function readNotice(pinRefused, readFault) {
+    if (pinRefused === true)
+        return ""
+    if (readFault === "noAnswer")
+        return noAnswerText
+    if (readFault === "refused")
+        return FilterRules.T.readRefused
+    return ""
 }

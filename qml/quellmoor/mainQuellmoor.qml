@@ -27,7 +27,8 @@ import "../shell"
 // filter status and reads it at once, busy until it answers), shownReach(device) (what a
 // filter overview row says of an overview record, what was last known of the device while
 // the controller asks it again), openedPinRefused (the opened filter refused its saved
-// PIN) and logoStripHeight (height of the screens' logo strip).
+// PIN), openedReadFault (how its last read ended without values) and logoStripHeight
+// (height of the screens' logo strip).
 // Each screen's title lines and refresh button are set when it announces itself
 // (screenTitleRows and refreshShown of the rules). Every busy state ends when the opened
 // filter answers, or when the controller reports that it does not.
@@ -82,6 +83,10 @@ ApplicationWindow {
     property var knownReach: ({})
     // the opened filter refused its saved PIN at its last answer (its status screen says so)
     property bool openedPinRefused: false
+    // how the opened filter's last read ended when it brought no values: "noAnswer" (no
+    // answer came) or "refused" (the filter refused it); "" once it answers. Its status
+    // and details screens say it (QuellmoorShellRules.readNotice).
+    property string openedReadFault: ""
 
     // ---- for code outside this file (the tests) ----
     property string currentScreen: ""
@@ -159,6 +164,7 @@ ApplicationWindow {
         }
         deviceName = name
         openedPinRefused = saved !== null && FilterRules.openedPinRefused(saved, name)
+        openedReadFault = ""
         deviceIpAddress = ipaddress
         deviceTypeEnum = deviceType
         deviceIsQuellmoorType = Rules.quellmoorType(deviceType)
@@ -174,6 +180,7 @@ ApplicationWindow {
         // answers. This also ends a job still open to a filter shown before, which would
         // otherwise hold back this filter's commands.
         priv.awaitingAnswer = true
+        priv.readAsked = true
         setBusyIndicationMainRunning(true)
         orvaneLib.refreshDeviceState()
         return true
@@ -196,6 +203,8 @@ ApplicationWindow {
     // refresh started, on whatever screen) and a no-answer note in the title goes.
     function filterAnswered() {
         priv.awaitingAnswer = false
+        priv.readAsked = false
+        openedReadFault = ""
         if (busyIndicationMainRunning)
             setBusyIndicationMainRunning(false)
         hauptmenuZeileText = Rules.subtitleAfterAnswer(hauptmenuZeileText, currentScreen, deviceName)
@@ -205,14 +214,26 @@ ApplicationWindow {
     // busy state ends and the title's second line says so, under the filter's name.
     function filterNotAnswering() {
         priv.awaitingAnswer = false
+        priv.readAsked = false
+        openedReadFault = "noAnswer"
         setBusyIndicationMainRunning(false)
         hauptmenuZeileText = Rules.noAnswerSubtitle(deviceName)
+    }
+
+    // The opened filter refused the read asked of it ("$ER$"): that is its answer, the
+    // wait ends at once and its screens say it refused.
+    function filterRefused() {
+        priv.awaitingAnswer = false
+        priv.readAsked = false
+        openedReadFault = "refused"
+        setBusyIndicationMainRunning(false)
     }
 
     // What a row of the filter overview says of the device of an overview record.
     function shownReach(device) {
         return FilterRules.shownReach(FilterRules.rowReach(device["deviceisactive"], device["devicewlanstatus"],
-                                                           device["serialnumber"], device["pinstatus"]),
+                                                           device["serialnumber"], device["pinstatus"],
+                                                           device["asked"]),
                                       knownReach[String(device["devicename"])])
     }
 
@@ -244,10 +265,15 @@ ApplicationWindow {
             showScreen(r.show)
         } else if (r.action === "reread") {
             orvaneLib.setOrvaneWindow(r.qmlWindow)
+            priv.readAsked = true
             setBusyIndicationMainRunning(true)
             orvaneLib.clearListSlot()
             orvaneLib.refreshDeviceState()
         } else if (r.action === "rereadExtra") {
+            if (Rules.refreshWaits(popUpAktiv, aktuellesFenster)) {
+                priv.readAsked = true
+                setBusyIndicationMainRunning(true)
+            }
             orvaneLib.resetReadDeviceExtraState()
             orvaneLib.clearListSlot()
             orvaneLib.refreshDeviceState()
@@ -313,6 +339,8 @@ ApplicationWindow {
             // next screen asks for what it needs and shows its own busy state)
             if (priv.awaitingAnswer) {
                 priv.awaitingAnswer = false
+                // a refusal that comes now may answer the next screen's command
+                priv.readAsked = false
                 if (mainWindow.busyIndicationMainRunning)
                     mainWindow.setBusyIndicationMainRunning(false)
             }
@@ -343,6 +371,9 @@ ApplicationWindow {
         property bool showing: false
         // the opened filter has not answered since it was opened
         property bool awaitingAnswer: false
+        // a read of the opened filter was asked (its opening, a refresh) and has not
+        // ended yet: a refusal ("$ER$") meanwhile is its answer
+        property bool readAsked: false
         // when the shown screen was last replaced (ms; null once its settle time is over)
         property var changedAt: null
         // the platform's double-tap interval (ms)
@@ -400,9 +431,17 @@ ApplicationWindow {
             if (mainWindow.openedPinRefused && mainWindow.busyIndicationMainRunning) {
                 priv.awaitingAnswer = false
                 mainWindow.setBusyIndicationMainRunning(false)
-            } else if (mainWindow.busyIndicationMainRunning && Rules.noAnswerReported(device, mainWindow.deviceName)) {
-                mainWindow.filterNotAnswering()
+            } else if (Rules.noAnswerReported(device, mainWindow.deviceName)) {
+                // said on its screens also when nobody waits for it
+                if (mainWindow.busyIndicationMainRunning)
+                    mainWindow.filterNotAnswering()
+                else
+                    mainWindow.openedReadFault = "noAnswer"
             }
+        }
+        function onCommandRefused() {
+            if (mainWindow.filterIsSet === 1 && priv.readAsked)
+                mainWindow.filterRefused()
         }
     }
 

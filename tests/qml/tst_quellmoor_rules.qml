@@ -580,12 +580,35 @@ TestCase {
             { tag: "not asked yet", active: 1, wlan: 0, serial: " ", state: "pending" },
             { tag: "failed", active: 1, wlan: 0, serial: "Connecting failed...", state: "noAnswer" },
             { tag: "switched off", active: 0, wlan: 0, serial: " ", state: "off" },
-            { tag: "record without serial", active: 1, wlan: 0, serial: undefined, state: "pending" }
+            { tag: "record without serial", active: 1, wlan: 0, serial: undefined, state: "pending" },
+            // `asked`: whether this run has contacted the device (the row of a contact has none)
+            { tag: "passed, never asked", active: 1, wlan: 0, serial: "Connecting failed...", asked: 0, state: "notAsked" },
+            { tag: "not reached, never asked", active: 1, wlan: 0, serial: " ", asked: 0, state: "notAsked" },
+            { tag: "listed, never asked", active: 1, wlan: 0, serial: "40123", asked: 0, state: "notAsked" },
+            { tag: "asked, failed", active: 1, wlan: 0, serial: "Connecting failed...", asked: 1, state: "noAnswer" },
+            { tag: "asked, its turn again", active: 1, wlan: 0, serial: " ", asked: 1, state: "pending" },
+            { tag: "answered, flag behind", active: 1, wlan: 1, serial: "SN: 40123", asked: 0, state: "answers" },
+            { tag: "being asked, flag behind", active: 1, wlan: -1, serial: "Connecting to 127.0.0.1...", asked: 0, state: "pending" },
+            { tag: "switched off, never asked", active: 0, wlan: 0, serial: " ", asked: 0, state: "off" }
         ]
     }
 
     function test_reachState(data) {
-        compare(Filter.reachState(data.active, data.wlan, data.serial), data.state)
+        compare(Filter.reachState(data.active, data.wlan, data.serial, data.asked), data.state)
+    }
+
+    // A filter not asked yet is said as such, in the usual colour.
+    function test_notAskedRow() {
+        compare(Filter.rowReach(1, 0, "Connecting failed...", 0, 0), "notAsked")
+        compare(Filter.rowReach(1, 0, "Connecting failed...", 1, 0), "pinWrong")
+        verify(!Filter.reachWarns("notAsked"))
+        compare(Filter.connectionLine("10.0.0.2", "30000", "notAsked", AppStyle, 0),
+                "10.0.0.2  Port 30000  \u2013  noch nicht abgefragt")
+        compare(Filter.connectionLine("10.0.0.2", "30000", "notAsked", AppStyle, 1),
+                "10.0.0.2  Port 30000  \u2013  not asked yet")
+        // what was known of it stays while it is asked; not asked yet is not replaced by it
+        compare(Filter.shownReach("notAsked", undefined), "notAsked")
+        compare(Filter.shownReach("pending", "notAsked"), "pending")
     }
 
     function test_connectionLine() {
@@ -657,12 +680,70 @@ TestCase {
             { tag: "being asked", device: record("Sim 1", 1, -1, "Connecting to 127.0.0.1..."), name: "Sim 1", said: false },
             { tag: "not asked yet", device: record("Sim 1", 1, 0, " "), name: "Sim 1", said: false },
             { tag: "answered before", device: record("Sim 1", 1, 2, "SN: 40123"), name: "Sim 1", said: false },
-            { tag: "switched off", device: record("Sim 1", 0, 0, " "), name: "Sim 1", said: false }
+            { tag: "switched off", device: record("Sim 1", 0, 0, " "), name: "Sim 1", said: false },
+            { tag: "passed, never asked", device: withKey(record("Sim 1", 1, 0, "Connecting failed..."), "asked", 0),
+              name: "Sim 1", said: false },
+            { tag: "asked, failed", device: withKey(record("Sim 1", 1, 0, "Connecting failed..."), "asked", 1),
+              name: "Sim 1", said: true },
+            // a filter that answered before: the contact's row keeps its serial, its first
+            // sensor line says the contact failed
+            { tag: "answered before, contact timed out",
+              device: withKey(record("Sim 1", 1, 2, "SN: 40123"), "sensortext1", "Connecting failed..."),
+              name: "Sim 1", said: true },
+            { tag: "answered before, contact timed out, another filter",
+              device: withKey(record("Sim 2", 1, 2, "SN: 40123"), "sensortext1", "Connecting failed..."),
+              name: "Sim 1", said: false },
+            { tag: "answered before, being asked",
+              device: withKey(record("Sim 1", 1, 2, "SN: 40123"), "sensortext1", "SN: 40123"),
+              name: "Sim 1", said: false },
+            { tag: "full row of an answering filter", device: withKey(record("Sim 1", 1, 1, "SN: 40123"), "sensortext1", "S1: "),
+              name: "Sim 1", said: false }
         ]
     }
 
     function test_noAnswerReported(data) {
         compare(Shell.noAnswerReported(data.device, data.name), data.said)
+    }
+
+    function withKey(device, key, value) {
+        device[key] = value
+        return device
+    }
+
+    // The refreshes that wait for the opened filter, busy until it answers or the wait
+    // ends: those that read it again with the device window, and the status screen's.
+    function test_refreshWaits_data() {
+        return [
+            { tag: "filter status", code: 0, win: qControl, waits: true },
+            { tag: "details", code: 0, win: qDetails, waits: true },
+            { tag: "alarm recipients", code: 0, win: qAlarm, waits: true },
+            { tag: "filter buttons", code: 0, win: qButtons, waits: false },
+            { tag: "popup over the status", code: 4, win: qControl, waits: false },
+            { tag: "main menu", code: 0, win: qMain, waits: false },
+            { tag: "filter overview", code: 0, win: qOverview, waits: false },
+            { tag: "history", code: 0, win: qHistory, waits: false },
+            { tag: "start", code: 0, win: start_, waits: false }
+        ]
+    }
+
+    function test_refreshWaits(data) {
+        compare(Shell.refreshWaits(data.code, data.win), data.waits)
+    }
+
+    // The red row of the status and details screens: how the opened filter's last read
+    // ended; a refused PIN has a line of its own.
+    function test_readNotice_data() {
+        return [
+            { tag: "answers", pin: false, fault: "", said: "" },
+            { tag: "no answer", pin: false, fault: "noAnswer", said: "Keine Antwort vom Filter" },
+            { tag: "refused", pin: false, fault: "refused", said: "Anfrage vom Filter abgelehnt" },
+            { tag: "PIN refused, no answer before", pin: true, fault: "noAnswer", said: "" },
+            { tag: "PIN refused", pin: true, fault: "", said: "" }
+        ]
+    }
+
+    function test_readNotice(data) {
+        compare(Shell.readNotice(data.pin, data.fault), data.said)
     }
 
     // A row keeps what was last known of its filter while the controller only says it

@@ -24,6 +24,9 @@ TestCase {
     readonly property string refresh_: "<refresh>"
     // the title's second line of "Sim 1" when it does not answer: its name, then the note
     readonly property string noAnswer: "Sim 1\nKeine Antwort vom Filter"
+    // the red row of the screen shown when the filter does not answer, and when it refuses
+    readonly property string noAnswerWord: "Keine Antwort vom Filter"
+    readonly property string refused: "Anfrage vom Filter abgelehnt"
 
     function init() {
         simHarness.stopAll()
@@ -202,6 +205,135 @@ TestCase {
         tap(refresh_)
         tryCompare(status, "waterLevelFilter", "31.0 cm", 60000)
         tryCompare(shell, "hauptmenuZeileText", "Sim 1", 30000)
+    }
+
+    // ---- what the screens say of the filter as it is now ----
+
+    function shownText(text) {
+        return Taps.itemWithText(screen(), text)
+    }
+
+    function shoot(fileName) {
+        wait(300)   // the fades of the headline buttons end
+        grabImage(shell.contentItem).save(screenshotDir + "/" + fileName + ".png")
+    }
+
+    function isRed(item) {
+        return Qt.colorEqual(item.color, "#FF6060")
+    }
+
+    // ---- the status screen of a filter that falls silent ----
+
+    // The opened filter falls silent: the status screen says so in a red row while its
+    // rows keep the last values; the refresh shows that it asks (busy) and ends with the
+    // word. The filter answers again: the refresh ends with its values and the word goes.
+    function test_silentFilterIsSaidOnTheStatusScreen() {
+        openSim1()
+        verify(shownText(noAnswerWord) === null, "an answering filter is not said silent")
+        verify(simHarness.setFaultMode(0, "NoAnswer"))
+        tap(refresh_)
+        verify(shell.busyIndicationMainRunning, "the refresh shows that it asks")
+        verify(shell.shellItems.busyIndicationMain.running)
+        var word = null
+        tryVerify(function() { word = shownText(noAnswerWord); return word !== null }, 60000,
+                  "the status screen says the filter does not answer")
+        verify(isRed(word), "in the warning colour")
+        verify(word.width > 0 && word.height > 0)
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        compare(screen().waterLevelFilter, "31.0 cm")
+        shoot("quellmoor_filter_status_silent")
+
+        verify(simHarness.setFaultMode(0, "None"))
+        tap(refresh_)
+        verify(shell.busyIndicationMainRunning, "the refresh shows that it asks")
+        tryCompare(shell, "busyIndicationMainRunning", false, 60000)
+        tryVerify(function() { return shownText(noAnswerWord) === null }, 30000, "the word goes with the answer")
+    }
+
+    // Nobody taps: the filter falls silent while its status screen shows; the screen says
+    // so once the controller's next read of it went unanswered.
+    function test_filterFallingSilentUnwatchedIsSaid() {
+        openSim1()
+        verify(simHarness.setFaultMode(0, "NoAnswer"))
+        tryVerify(function() { return shownText(noAnswerWord) !== null }, 120000,
+                  "the status screen says the filter does not answer")
+        compare(shell.currentScreen, "QuellmoorFilterControl.qml")
+    }
+
+    // ---- the overview of a run started on another filter ----
+
+    // Started on the second of three answering filters ("--filter Sim 2"), back, the
+    // overview: the first filter, which this run never asked, is never said to fail (nor
+    // in red) while the polling comes round to it; it is said as not asked yet, and then
+    // as answering.
+    function test_filterNotAskedYetIsNotSaidFailing() {
+        var more = simHarness.start(2, "1234", 1)
+        compare(more.length, 2)
+        for (var i = 0; i < more.length; ++i)
+            shell.controller.addDeviceToSettings("127.0.0.1", "Sim " + (i + 2), "", String(more[i]), "1234",
+                                                 false, false, "")
+        testShell.destroyShell()
+        shell = testShell.create(true, { startFilterName: "Sim 2" })
+        verify(shell !== null)
+        shell.requestActivate()
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
+        tryCompare(screen(), "waterLevelFilter", "31.0 cm", 30000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        walk([back_, "Filter Übersicht"])
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
+        var overview = screen()
+        var failing = connectionText(simHarness.port(0), "antwortet nicht")
+        var notAsked = connectionText(simHarness.port(0), "noch nicht abgefragt")
+        var answering = connectionText(simHarness.port(0), "antwortet")
+        var seen = []
+        var saidFailing = false
+        var saidRed = false
+        tryVerify(function() {
+            if (Taps.itemWithText(overview, failing) !== null)
+                saidFailing = true
+            for (var r = 0; r < overview.rows.count; ++r) {
+                var row = overview.rows.get(r)
+                if (row.devicename !== "Sim 1")
+                    continue
+                if (seen.indexOf(row.connection) < 0)
+                    seen.push(row.connection)
+                if (row.reach === "noAnswer" || row.reach === "pinWrong")
+                    saidRed = true
+            }
+            return Taps.itemWithText(overview, answering) !== null
+        }, 120000, "the first filter is asked and answers")
+        verify(!saidFailing, "never said to fail: " + JSON.stringify(seen))
+        verify(!saidRed, "never in the warning colour: " + JSON.stringify(seen))
+        verify(seen.indexOf(notAsked) >= 0, "said as not asked yet: " + JSON.stringify(seen))
+    }
+
+    // ---- a refusal on the details screen ----
+
+    // The filter answers the details screen's refresh with a refusal: the busy sign ends
+    // with it and the screen says the filter refused, long before the 45 s a silent
+    // filter is given, and does not call it silent. The filter answers again: the word goes.
+    function test_refusalOnTheDetailsScreenIsSaidAtOnce() {
+        openSim1()
+        walk(["Filter\nInfo", back_])
+        tryCompare(shell, "currentScreen", "QuellmoorFilterDetailsWindow.qml", 30000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        simHarness.setCannedReply(0, "$DeviceState$", "$ER$")
+        tap(refresh_)
+        verify(shell.busyIndicationMainRunning, "the refresh shows that it asks")
+        var word = null
+        // the refusal comes back at once; 45 s would be the wait for a silent filter
+        tryVerify(function() { word = shownText(refused); return word !== null }, 15000,
+                  "the details screen says the filter refused")
+        verify(isRed(word), "in the warning colour")
+        compare(shell.busyIndicationMainRunning, false)
+        verify(shownText(noAnswerWord) === null, "a refusal is not silence")
+        verify(shell.hauptmenuZeileText.indexOf(noAnswerWord) < 0, "a refusal is not silence")
+        shoot("quellmoor_filter_details_refused")
+
+        simHarness.setCannedReply(0, "", "")
+        tap(refresh_)
+        tryVerify(function() { return shownText(refused) === null }, 60000, "the word goes with the answer")
+        tryCompare(shell, "busyIndicationMainRunning", false, 60000)
     }
 
     // ---- the overview keeps what it knows ----
