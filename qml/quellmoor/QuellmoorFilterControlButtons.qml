@@ -150,7 +150,8 @@ ShellScreen {
         property bool answeredSince: false
     }
 
-    // A notice of a command stands its reading time before an answer may take it away.
+    // A notice of a command stands its reading time after it was shown and after the
+    // filter's last answer; then that answer takes it away.
     Timer {
         id: readTimer
 
@@ -170,7 +171,9 @@ ShellScreen {
             priv.reportedPump = Rules.pumpStatus(kvtStatus)
             screen.pumpOnOffStatus = Rules.pumpShown(screen.pumpOnOffStatus, kvtStatus, screen.pumpAsked)
             priv.answeredSince = true
-            screen.fates = Rules.fatesAfterAnswer(screen.fates, !readTimer.running)
+            // what the notice says stays readable for its reading time after the answer
+            if (screen.fates.length > 0)
+                readTimer.restart()
         }
         function onRefreshDeviceInfoEinzelnStatus_2(peripherieStatus, kvtSettings1, filterstatus, pegelstatus) {
             screen.cleanResetStatus = Rules.cleanStatus(filterstatus)

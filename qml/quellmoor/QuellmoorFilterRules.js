@@ -103,8 +103,8 @@ function commandNotice(fates) {
     return (dropped ? fateHeader + "\n" : "") + lines.join("\n")
 }
 
-// How long (ms) a notice of a command stands at least before the filter's answer may
-// take it away: a person reads it in that time.
+// How long (ms) a notice of a command stands at least after it was shown and after the
+// filter's answer that takes it away: a person reads it in that time.
 var noticeReadMs = 10000
 
 // The fates once the filter has answered again: those of commands it did not get, or

@@ -113,6 +113,8 @@ TestCase {
         var b = button(data.label)
         mousePress(b, b.width / 2, b.height / 2)
         tryVerify(function() { return actionsReceived().length >= 1 }, 30000, "the run went out")
+        // from here on it says nothing at all, until the test lets it answer again
+        verify(simHarness.setFaultMode(0, "NoAnswer"))
         mouseRelease(b, b.width / 2, b.height / 2)
         tryVerify(function() { return Taps.itemWithText(buttons, data.said) !== null }, 60000,
                   "shown: " + JSON.stringify(data.said) + ", the strip says " + JSON.stringify(buttons.notice))
