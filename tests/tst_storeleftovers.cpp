@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "fulldisk.h"
+#include "storeguard.h"
 #include "tst_storefixture.h"
 #include "testlog.h"
 
@@ -143,6 +144,8 @@ private slots:
     void initTestCase() { TestLog::routeOtherThreads(); }
     void init() { resetEverything(); }
 
+    void storeBytesThatAreNoWholeFile_data();
+    void storeBytesThatAreNoWholeFile();
     void crashLeftoversAreKeptToldAndListed_data();
     void crashLeftoversAreKeptToldAndListed();
     void firstStartBesideAListFileKeepsItLoadable();
@@ -153,6 +156,30 @@ private slots:
     void listNameSlotTakesTheNameRule();
     void failedSettingSaveIsNotTheDeviceList();
 };
+
+// What a settings file is made of: whole lines, a section or a key among them, no NUL.
+void tst_StoreLeftovers::storeBytesThatAreNoWholeFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("a whole file") << QByteArray("[AppSetting]\nSprache=1\n") << false;
+    QTest::newRow("a section only") << QByteArray("[DeviceSettingsArray]\n") << false;
+    QTest::newRow("a key only, CR LF") << QByteArray("a=1\r\n") << false;
+    QTest::newRow("no byte") << QByteArray() << true;
+    QTest::newRow("line ends only") << QByteArray("\n\n\n") << true;
+    QTest::newRow("blanks and a word") << QByteArray("  \nword\n") << true;
+    QTest::newRow("an empty section and a key of no name") << QByteArray("[]\n=1\n") << true;
+    QTest::newRow("NUL bytes only") << QByteArray(64, '\0') << true;
+    QTest::newRow("NUL bytes inside") << QByteArray("[A]\nx=1\n\0\0\0\ny=2\n", 16) << true;
+    QTest::newRow("last line cut") << QByteArray("[A]\nx=1\ny=") << true;
+}
+
+void tst_StoreLeftovers::storeBytesThatAreNoWholeFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, damaged);
+    QCOMPARE(StoreGuard::damagedBytes(bytes), damaged);
+}
 
 void tst_StoreLeftovers::crashLeftoversAreKeptToldAndListed_data()
 {

@@ -158,6 +158,9 @@ bool StoreGuard::mayWrite(Store which, QSettings &store, const QString &kind)
 bool StoreGuard::flush(Store which, QSettings &store, const QString &kind)
 {
     State &state = m_state[which];
+    // a store that takes no write has nothing written to flush
+    if (state.held)
+        return false;
     syncOwnerOnly(store);
     if (store.status() != QSettings::AccessError) {
         state.failed.clear();
