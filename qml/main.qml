@@ -231,7 +231,7 @@ ApplicationWindow {
             "refreshButton": logoWindowRectId.refreshButton, "appSettings": appSettings
         }
         var popupNames = [
-            "buttonDelayPopup", "readoutStatusPopup", "storeNoticePopup", "moduleUpdateInfoPopup",
+            "buttonDelayPopup", "readoutStatusPopup", "storeNoticePopup", "keptListPopup", "moduleUpdateInfoPopup",
             "storagePermissionPopup", "importPopup", "exportPopup", "fileRecordingDialog", "fileDialog",
             "saveDataProgressbarId", "readoutFortschrittText", "readoutStatusfortschrittText",
             "auswahlDataHistoryPopup", "tageValuePickerPopup", "replaceFileQuestion"
@@ -441,6 +441,9 @@ ApplicationWindow {
         }
         function onSettingsSaveFailed(store, path) {
             shellPopups().settingsSaveFailed(store, path)
+        }
+        function onListFileKept(listName, path, copyPath, devices) {
+            shellPopups().listFileKept(listName, path, copyPath, devices)
         }
         function onInputRefused(field, reason) {
             if (field === "wlanProfile")

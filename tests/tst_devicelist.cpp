@@ -933,62 +933,6 @@ void tst_DeviceList::partlyReadStoresAreKeptAndListed_data()
         << QStringList { "Koi" } << true;
 }
 
-namespace {
-
-// What a running controller lists of `what`: device names, profile names or the
-// sources of the alarms (newest first).
-QStringList listedNow(Orvane &o, const QString &what)
-{
-    QStringList names;
-    if (what == QLatin1String("devices"))
-        return namesOf(ts::devices(o));
-    if (what == QLatin1String("profiles")) {
-        QSignalSpy rows(&o, &Orvane::addWlanToList);
-        o.readWlanSettings();
-        for (const QList<QVariant> &row : qAsConst(rows))
-            names.append(row.at(0).toString());
-        return names;
-    }
-    QSignalSpy rows(&o, &Orvane::sendAlarmHistoryEntry);
-    o.getAlarmHistory();
-    for (const QList<QVariant> &row : qAsConst(rows))
-        names.append(row.at(1).toString());
-    return names;
-}
-
-// What the stores hold of `what`.
-QStringList storedNow(const QString &what)
-{
-    if (what == QLatin1String("devices"))
-        return namesOf(storedDevices());
-    QStringList names;
-    if (what == QLatin1String("profiles")) {
-        for (const WlanEntry &entry : storedWlanProfiles())
-            names.append(entry.ssid);
-        return names;
-    }
-    QSettings store(QStringLiteral("Orvane"), QStringLiteral("AppSettings"));
-    AlarmLog log;
-    log.read(store);
-    for (const AlarmEntry &entry : log.entries())
-        names.append(entry.alarmgeber);
-    return names;
-}
-
-// Adds one of `what` named "New" (an alarm goes first, the others last).
-QStringList addNew(Orvane &o, const QString &what, const QStringList &before)
-{
-    if (what == QLatin1String("devices"))
-        add(o, QStringLiteral("New"));
-    else if (what == QLatin1String("profiles"))
-        o.saveWlanSettings(QStringLiteral("New"), QStringLiteral("new-pw"), 2, 0);
-    else
-        o.addAlarmMessage(QStringLiteral("New"), QStringLiteral("Test"));
-    return what == QLatin1String("alarms") ? QStringList { "New" } + before : before + QStringList { "New" };
-}
-
-} // namespace
-
 void tst_DeviceList::partlyReadStoresAreKeptAndListed()
 {
     QFETCH(QString, store);

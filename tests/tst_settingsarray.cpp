@@ -140,6 +140,15 @@ void TstSettingsArray::arrayReadInPart_data()
         << "[List]\n[[broken\n" + one + two + "size=2\n" << true << QStringList();
     QTest::newRow("malformed section line inside the list")
         << "[List]\n" + one + "[[broken\n" + two + "size=2\n" << true << QStringList { "Koi" };
+    // a count that is no whole number from 0 up is no count: the elements held are read
+    QTest::newRow("count of no digit") << "[List]\n" + one + two + "size=\n" << true << QStringList { "Koi", "Filter" };
+    QTest::newRow("count of a letter") << "[List]\n" + one + two + "size=x\n" << true << QStringList { "Koi", "Filter" };
+    QTest::newRow("count below zero") << "[List]\n" + one + two + "size=-1\n" << true << QStringList { "Koi", "Filter" };
+    QTest::newRow("count with a sign") << "[List]\n" + one + two + "size=+2\n" << true << QStringList { "Koi", "Filter" };
+    // the file ends inside the count's line: what it says is not the count
+    QTest::newRow("count cut with no line end") << "[List]\n" + one + two + "size=1" << true << QStringList { "Koi", "Filter" };
+    QTest::newRow("other section's key cut with no line end")
+        << "[List]\n" + one + two + "size=2\n[Other]\nsize=1" << false << QStringList { "Koi", "Filter" };
 }
 
 void TstSettingsArray::arrayReadInPart()

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QtTest>
 
+#include "alarmlog.h"
 #include "devicelistfile.h"
 #include "orvane.h"
 #include "orvanetestsetup.h"
@@ -48,9 +49,17 @@ inline bool ownerOnly(const QString &path)
 inline void resetEverything()
 {
     for (const char *app : { "OrvaneApp", "AppSettings" }) {
+        QString path;
+        {
+            QSettings store(QStringLiteral("Orvane"), QLatin1String(app));
+            store.clear();
+            store.sync();
+            path = store.fileName();
+        }
+        // no file at all, as before a first start (an emptied store leaves a file of
+        // no byte, which a start takes for one a crash left)
+        QFile::remove(path);
         QSettings store(QStringLiteral("Orvane"), QLatin1String(app));
-        store.clear();
-        store.sync();
         // copies kept of a damaged store, and what a test put in their place
         const QFileInfo file(store.fileName());
         QDir folder(file.absolutePath());
@@ -95,6 +104,62 @@ inline QList<WlanEntry> storedWlanProfiles()
     WlanProfileStore profiles;
     profiles.read(store);
     return profiles.profiles();
+}
+
+// What a running controller lists of `what`: device names, profile names or the
+// sources of the alarms (newest first).
+inline QStringList listedNow(Orvane &o, const QString &what)
+{
+    QStringList names;
+    if (what == QLatin1String("devices"))
+        return namesOf(ts::devices(o));
+    if (what == QLatin1String("profiles")) {
+        QSignalSpy rows(&o, &Orvane::addWlanToList);
+        o.readWlanSettings();
+        for (const QList<QVariant> &row : qAsConst(rows))
+            names.append(row.at(0).toString());
+        return names;
+    }
+    QSignalSpy rows(&o, &Orvane::sendAlarmHistoryEntry);
+    o.getAlarmHistory();
+    for (const QList<QVariant> &row : qAsConst(rows))
+        names.append(row.at(1).toString());
+    return names;
+}
+
+// What the stores hold of `what`.
+inline QStringList storedNow(const QString &what)
+{
+    QStringList names;
+    if (what == QLatin1String("devices")) {
+        QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
+        return namesOf(readDeviceArray(store, 1000));
+    }
+    if (what == QLatin1String("profiles")) {
+        for (const WlanEntry &entry : storedWlanProfiles())
+            names.append(entry.ssid);
+        return names;
+    }
+    QSettings store(QStringLiteral("Orvane"), QStringLiteral("AppSettings"));
+    AlarmLog log;
+    log.read(store);
+    for (const AlarmEntry &entry : log.entries())
+        names.append(entry.alarmgeber);
+    return names;
+}
+
+// Adds one of `what` named "New" (an alarm goes first, the others last); the list
+// expected afterwards.
+inline QStringList addNew(Orvane &o, const QString &what, const QStringList &before)
+{
+    if (what == QLatin1String("devices"))
+        o.addDeviceToSettings(QStringLiteral("192.168.1.30"), QStringLiteral("New"), QString(),
+            QStringLiteral("30000"), QStringLiteral("1234"), false, false, QString());
+    else if (what == QLatin1String("profiles"))
+        o.saveWlanSettings(QStringLiteral("New"), QStringLiteral("new-pw"), 2, 0);
+    else
+        o.addAlarmMessage(QStringLiteral("New"), QStringLiteral("Test"));
+    return what == QLatin1String("alarms") ? QStringList { "New" } + before : before + QStringList { "New" };
 }
 
 // Collects every debug line while it lives.

@@ -32,6 +32,12 @@ void AlarmLog::read(QSettings &store)
 void AlarmLog::add(QSettings &store, const QString &source, const QString &text, const QDateTime &now)
 {
     read(store);
+    prepend(source, text, now);
+    write(store);
+}
+
+void AlarmLog::prepend(const QString &source, const QString &text, const QDateTime &now)
+{
     AlarmEntry entry;
     entry.zeitstempel = timeStamp(now);
     entry.alarmgeber = source;
@@ -41,7 +47,6 @@ void AlarmLog::add(QSettings &store, const QString &source, const QString &text,
     if (m_entries.size() >= MaxEntries)
         m_entries.removeLast();
     m_entries.prepend(entry);
-    write(store);
 }
 
 QString AlarmLog::timeStamp(const QDateTime &when)

@@ -30,6 +30,12 @@ public:
     // `source`, `text` as they are) and writes the whole log back. The caller flushes.
     void add(QSettings &store, const QString &source, const QString &text, const QDateTime &now);
 
+    // Puts an entry at the front of the log held here (time stamp of `now`, `source`,
+    // `text` as they are), as add() does, without reading or writing a store.
+    void prepend(const QString &source, const QString &text, const QDateTime &now);
+    // Writes the whole log held here into `store`. The caller flushes.
+    void write(QSettings &store) const;
+
     // Newest first.
     const QList<AlarmEntry> &entries() const { return m_entries; }
 
@@ -37,8 +43,6 @@ public:
     static QString timeStamp(const QDateTime &when);
 
 private:
-    void write(QSettings &store) const;
-
     QList<AlarmEntry> m_entries;
 };
 

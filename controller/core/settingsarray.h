@@ -21,8 +21,9 @@ int highestElement(QSettings &store, const QString &name);
 // How many elements of the array `name` at the store's current group are read: its
 // element count ("<name>/size"), or, when the store holds no count (a file cut short,
 // a count swallowed by a quote that is never closed or moved away by a malformed
-// section line), the highest element number the store holds. `counted` gets whether
-// the count was there.
+// section line) or one that is no count (not a whole number from 0 up, or on the store
+// file's last line when that line has no line end: a cut leaves half a line), the
+// highest element number the store holds. `counted` gets whether the count was there.
 int elementCount(QSettings &store, const QString &name, bool *counted = nullptr);
 
 // The elements of the array `name` at the store's current group, in stored order.
@@ -35,7 +36,8 @@ QList<QVariantMap> read(QSettings &store, const QString &name, int max, int *sto
     const QString &needed = QString());
 
 // True when the array `name` at the store's root was read only in part: the store holds
-// elements of it but no element count, or holds no count and no element while
+// a count that is no count (elementCount), or elements of it but no element count, or
+// holds no count and no element while
 // `fileBytes`, the bytes of the store's file, hold the array's section line
 // ("[<name>]") or element lines of its key `key` ("<n>\<key>=").
 bool readInPart(QSettings &store, const QString &name, const QString &key, const QByteArray &fileBytes);

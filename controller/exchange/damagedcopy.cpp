@@ -18,9 +18,9 @@ QByteArray bytesOf(const QString &path, bool *ok)
     return bytes;
 }
 
-QString copyName(const QString &path, int n)
+QString copyName(const QString &path, const QString &suffix, int n)
 {
-    return path + QStringLiteral(".damaged") + (n > 1 ? QStringLiteral("-%1").arg(n) : QString());
+    return path + suffix + (n > 1 ? QStringLiteral("-%1").arg(n) : QString());
 }
 
 // Writes `bytes` into the new file `name` (never one that exists); a copy that is
@@ -41,14 +41,14 @@ bool writeNew(const QString &name, const QByteArray &bytes)
 
 } // namespace
 
-QString keepCopy(const QString &path)
+QString keepCopy(const QString &path, const QString &suffix)
 {
     bool ok = false;
     const QByteArray bytes = bytesOf(path, &ok);
     if (!ok)
         return QString();
     for (int n = 1; n <= MaxCopies; ++n) {
-        const QString name = copyName(path, n);
+        const QString name = copyName(path, suffix, n);
         const QFileInfo there(name);
         if (there.exists() || there.isSymLink()) {
             bool same = false;

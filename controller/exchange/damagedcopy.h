@@ -13,12 +13,13 @@ namespace damagedcopy {
 constexpr int MaxCopies = 100;
 
 // Keeps the bytes of the file at `path` in a copy beside it, owner-only, under the
-// first free name of "<file>.damaged", "<file>.damaged-2" ... "<file>.damaged-100".
+// first free name of "<file>.damaged", "<file>.damaged-2" ... "<file>.damaged-100"
+// (another `suffix` in place of ".damaged" for a copy kept for another reason).
 // A file of such a name is never written over; one that already holds exactly these
 // bytes is the copy (the same damage seen at an earlier start). The copy is read
 // back before it counts. Returns the copy's path, or an empty text when no copy
 // could be kept (the file cannot be read, no free name, the disk is full).
-QString keepCopy(const QString &path);
+QString keepCopy(const QString &path, const QString &suffix = QStringLiteral(".damaged"));
 
 } // namespace damagedcopy
 

@@ -190,6 +190,14 @@ bool DeviceListStore::exportListFile(QSettings &store, const QString &listName)
     return written;
 }
 
+QString DeviceListStore::listNameRefusal(const QString &name)
+{
+    const QString refusal = inputcheck::fileNameRefusal(name);
+    if (!refusal.isEmpty())
+        return refusal;
+    return deviceListFilePath(name).isEmpty() ? inputcheck::InvalidCharacters : QString();
+}
+
 bool DeviceListStore::listFileExists(const QString &listName)
 {
     const QString path = deviceListFilePath(listName);

@@ -85,6 +85,9 @@ public:
     // say): the next save writes the list again.
     bool save(QSettings &store, const QList<DeviceConnEntry> &devices);
 
+    // True when the store is known to hold exactly `devices`: a save writes nothing.
+    bool holds(const QList<DeviceConnEntry> &devices) const { return m_storeHolds && *m_storeHolds == devices; }
+
     // Appends the devices of the old group "DEVICES" to `devices` (one whose name is
     // there already is left out) and, when the old group held any, empties its lists.
     void migrateLegacy(QSettings &store, QList<DeviceConnEntry> &devices);
@@ -101,6 +104,11 @@ public:
     // of that name are gone. False when the name is refused or the file cannot be
     // written (an existing file then stays as it was).
     bool exportListFile(QSettings &store, const QString &listName);
+
+    // Why `name` cannot be a list name (the one rule of list names: a file name the user
+    // may give, naming a file inside the list folder): a reason code of inputRefused, or
+    // an empty text.
+    static QString listNameRefusal(const QString &name);
 
     // True when the list folder holds a list file of `listName` (in any case).
     static bool listFileExists(const QString &listName);

@@ -147,19 +147,11 @@ private slots:
     // before every access and never keep either pointer across another call.
     void checkSettingsExist();
 private:
-    // Writes pending changes of both stores and keeps their files owner-only.
-    void flushStores();
-    // A store that could not be read whole: keeps its file's bytes beside it and says
-    // so (settingsStoreDamaged), once a run; `held` when no copy could be kept. Read in
-    // part is a store the settings library reports a format error for, and one that
-    // it reads without an error while an array of `arrays` (name and an element key,
-    // settingsarray::readInPart) lost its count or all its elements; `looked` is the
-    // file state last looked at for that. A write that failed is no damage.
-    void noteDamagedStore(QSettings &store, const QString &kind, const QList<QPair<QString, QString>> &arrays,
-        QString &looked, bool &damaged, bool &held);
-    // After a write of `store`: a write that failed is told once (settingsSaveFailed)
-    // until one works again (`failed` keeps which). True when the write worked.
-    bool noteSaved(QSettings &store, const QString &kind, bool &failed);
+    // Every write of a store passes the store guard (storeguard.h): its leave first (the
+    // application's store, or the settings store), then the flush of both stores. `kind`
+    // says a refused or failed write of the application's store: "deviceList", "appSettings".
+    bool mayWriteStore(bool settingsStore, const QString &kind = QStringLiteral("appSettings"));
+    bool flushStores(const QString &kind = QStringLiteral("appSettings"));
     // The start's list export, held back until the first frame (windowShown).
     void runPendingListExport();
     // Wi-Fi passwords are kept sealed in the stores (see secretbox.h).
@@ -171,25 +163,14 @@ private:
     void reportUnopenedSecrets(const QString &kind, int count);
     // <<< settings
 
-    // >>> devicelist: saved device list and list files (orvane_devicelist.cpp)
+    // >>> devicelist: saved device list and list files (orvane_devicelist.cpp; each slot
+    // is described where it is defined)
 public slots:
     void addDeviceToSettings(QString ipAddress, QString deviceName, QString dyndnsaddress,
         QString dyndnsport, QString devicePin, bool nameSchreiben, bool changeDeviceSettings,
         QString alterName);
-    // Renames the device saved as deviceNameAlt. An empty name or the name of another
-    // saved device (names compare case-sensitively) is refused through inputRefused
-    // ("name", "empty" / "taken") and nothing changes; an unknown deviceNameAlt changes
-    // nothing and refuses nothing.
     void changeDeviceName(QString ipAddress, QString deviceNameAlt, QString deviceName);
-    // Replaces the address, port and PIN of the device saved as `deviceName`, in its place
-    // in the list; its name and the rest of its entry (DynDNS host, switch, a name still
-    // to be written) stay. A value the list does not take is refused through inputRefused
-    // as a save refuses it, and nothing changes; an unknown name changes nothing.
     void replaceDeviceConnection(QString deviceName, QString ipAddress, QString port, QString devicePin);
-    // The name under which a save of `deviceName` keeps the device (the list's unique-name
-    // rule): the name itself when it is free, else the name, "_" and the smallest free
-    // number. `alterName` is the device being edited (its own name does not count as
-    // taken); empty or unknown for a device being added.
     QString uniqueDeviceName(QString deviceName, QString alterName);
     void removeDeviceFromSettings(QString ipAddress);
     void enableDisableDevice(QString ipAddress);
@@ -199,33 +180,19 @@ public slots:
     void setSavedDevicesToList();
     // Device-list files in the Documents folder.
     void exportSetting(QString SettingsName);
-    // The export of the list name popup with its result: the current list is written
-    // afresh into the list file of `SettingsName` (an existing file of that name, in any
-    // case, is replaced as a whole); the polling goes on as it was. False when the name
-    // is refused or the file cannot be written (an existing file then stays as it was);
-    // a name fileNameRefusal refuses is also told through inputRefused ("deviceList").
     bool exportListFile(QString SettingsName);
-    // True when the list folder holds a list file of `listName` (its name compared
-    // without regard to case, as the export and the new list find it).
     bool listFileExists(QString listName);
-    // Starts a new, empty list of that name and writes its list file; a name
-    // fileNameRefusal refuses changes nothing and is told through inputRefused
-    // ("deviceList").
     void createNewSetting(QString SettingsName, QString DateiEndung);
-    void importSetting(QString SettingsName);
+    bool importSetting(QString SettingsName);
+    bool restoreKeptList();
     void getSteuerungenFileList();
-    // The window has shown its first frame: the start's list export, held back for
-    // it, runs on the next turn of the event loop.
     void windowShown();
 private slots:
     void readDeviceSettingLists();
     void setDeviceSettingLists();
     void readMigrateSettings();
 private:
-    // Writes the whole OrvaneApp store into the list file of `listName`
-    // without touching the polling mode. False (and a debug line) when the
-    // name is refused or the file cannot be written.
-    bool writeListFile(const QString &listName);
+    bool writeListFile(const QString &listName, bool startExport = false);
     // Re-creates the per-device data of every device slot as construction does.
     void recreateDeviceSlots();
     void retagQueuedCommands(int from, int to);

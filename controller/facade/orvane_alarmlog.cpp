@@ -10,7 +10,9 @@
 void Orvane::readAlarmHistory()
 {
     checkSettingsExist();
-    d->alarmLog->read(*d->appSettingsStore);
+    // A log whose last save failed is newer than the store's: it stays as it is.
+    if (!d->alarmLogUnsaved)
+        d->alarmLog->read(*d->appSettingsStore);
 }
 
 void Orvane::getAlarmHistory()
@@ -24,9 +26,16 @@ void Orvane::getAlarmHistory()
 
 void Orvane::addAlarmMessage(QString Alarmgeber, QString Alarmart)
 {
-    checkSettingsExist();
-    d->alarmLog->add(*d->appSettingsStore, Alarmgeber, Alarmart, QDateTime::currentDateTime());
+    readAlarmHistory();
+    d->alarmLog->prepend(Alarmgeber, Alarmart, QDateTime::currentDateTime());
+    // An alarm that cannot be saved (a full disk, a damaged store of which no copy can
+    // be kept yet) stays in the log, and the next one saves the whole log.
+    d->alarmLogUnsaved = true;
+    if (!mayWriteStore(true))
+        return;
+    d->alarmLog->write(*d->appSettingsStore);
     flushStores();
+    d->alarmLogUnsaved = d->appSettingsStore->status() == QSettings::AccessError;
 }
 
 void Orvane::handleSendPushMessage(QString device, QString message)

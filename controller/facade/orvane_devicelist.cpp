@@ -12,6 +12,7 @@
 #include "orvanelog.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
 
@@ -19,6 +20,7 @@
 #include "deviceliststore.h"
 #include "inputcheck.h"
 #include "overviewrow.h"
+#include "storeguard.h"
 
 namespace {
 // The start's list export runs once the shell has shown its first frame (windowShown),
@@ -52,15 +54,15 @@ void Orvane::readDeviceSettingLists()
 void Orvane::setDeviceSettingLists()
 {
     checkSettingsExist();
-    if (d->orvaneAppStoreHeld) {
-        qCDebug(lcStore) << "Damaged device list store could not be copied; the list is not saved";
+    // A save that fails (a full disk, say, or a damaged store of which no copy can be
+    // kept yet) is told, and the next change saves the whole list again.
+    const QList<DeviceConnEntry> entries = d->deviceSlots.savedEntries();
+    if (!d->listStore->holds(entries) && !mayWriteStore(false, QStringLiteral("deviceList"))) {
+        d->deviceListUnsaved = true;
         return;
     }
-    // A save that fails (a full disk, say) is told, and the next change saves the
-    // whole list again.
-    const bool saved = d->listStore->save(*d->orvaneAppStore, d->deviceSlots.savedEntries());
-    flushStores();
-    d->deviceListUnsaved = !saved || d->orvaneAppSaveFailed;
+    const bool saved = d->listStore->save(*d->orvaneAppStore, entries);
+    d->deviceListUnsaved = !flushStores(QStringLiteral("deviceList")) || !saved;
     if (d->deferListExport) {
         if (!d->listExportPending) {
             d->listExportPending = true;
@@ -72,6 +74,8 @@ void Orvane::setDeviceSettingLists()
     writeListFile(d->settingsListName);
 }
 
+// The window has shown its first frame: the start's list export, held back for it,
+// runs on the next turn of the event loop.
 void Orvane::windowShown()
 {
     if (d->listExportPending)
@@ -83,13 +87,30 @@ void Orvane::runPendingListExport()
     if (!d->listExportPending)
         return;
     d->listExportPending = false;
-    writeListFile(d->settingsListName);
+    writeListFile(d->settingsListName, true);
 }
 
 void Orvane::readMigrateSettings()
 {
     checkSettingsExist();
-    if (d->orvaneAppStoreHeld) {
+    // A list name the name rule refuses (a quote never closed swallows the rest of the
+    // file into it) is damage of the store, told as such; the list file keeps the name
+    // last used: the name's first line when the rule takes it, else the default. (An
+    // empty name stays as an earlier version left it.)
+    if (!d->settingsListName.isEmpty() && !DeviceListStore::listNameRefusal(d->settingsListName).isEmpty()) {
+        d->storeGuard->look(StoreGuard::DeviceList, *d->orvaneAppStore, true);
+        const QString firstLine = d->settingsListName.section(QLatin1Char('\n'), 0, 0);
+        d->settingsListName = DeviceListStore::listNameRefusal(firstLine).isEmpty() ? firstLine
+                                                                                      : QStringLiteral("default");
+        if (!d->storeGuard->held(StoreGuard::DeviceList) && mayWriteStore(false)) {
+            d->orvaneAppStore->setValue(QStringLiteral("AppSetting/Listname"), d->settingsListName);
+            flushStores();
+        }
+    }
+    // A start that found no store, or a damaged one, does not replace the current list's
+    // file while it holds more devices than the list (the user is told how to load them).
+    d->storeGuard->checkListFile(d->settingsListName, d->deviceSlots.savedCount());
+    if (d->storeGuard->held(StoreGuard::DeviceList)) {
         qCDebug(lcStore) << "Damaged device list store could not be copied; nothing migrated";
         return;
     }
@@ -160,6 +181,10 @@ void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString 
     d->scheduler.setCursor(0);
 }
 
+// Renames the device saved as deviceNameAlt. An empty name or the name of another saved
+// device (names compare case-sensitively) is refused through inputRefused ("name",
+// "empty" / "taken") and nothing changes; an unknown deviceNameAlt changes nothing and
+// refuses nothing.
 void Orvane::changeDeviceName(QString ipAddress, QString deviceNameAlt, QString deviceName)
 {
     Q_UNUSED(ipAddress)
@@ -175,6 +200,10 @@ void Orvane::changeDeviceName(QString ipAddress, QString deviceNameAlt, QString 
     setDeviceSettingLists();
 }
 
+// Replaces the address, port and PIN of the device saved as `deviceName`, in its place in
+// the list; its name and the rest of its entry (DynDNS host, switch, a name still to be
+// written) stay. A value the list does not take is refused through inputRefused as a
+// save refuses it, and nothing changes; an unknown name changes nothing.
 void Orvane::replaceDeviceConnection(QString deviceName, QString ipAddress, QString port, QString devicePin)
 {
     const int index = getIndexOfDeviceName(deviceName);
@@ -194,6 +223,10 @@ void Orvane::replaceDeviceConnection(QString deviceName, QString ipAddress, QStr
     setDeviceSettingLists();
 }
 
+// The name under which a save of `deviceName` keeps the device (the list's unique-name
+// rule): the name itself when it is free, else the name, "_" and the smallest free
+// number. `alterName` is the device being edited (its own name does not count as taken);
+// empty or unknown for a device being added.
 QString Orvane::uniqueDeviceName(QString deviceName, QString alterName)
 {
     QStringList taken = deviceNames(d->deviceSlots.savedEntries());
@@ -316,9 +349,16 @@ void Orvane::setSavedDevicesToList()
 // ---------------------------------------------------------------------------
 // Device-list files
 
-bool Orvane::writeListFile(const QString &listName)
+// Writes the whole OrvaneApp store into the list file of `listName` without touching
+// the polling mode. False (and a debug line) when the name is refused, the file cannot
+// be written, or the store guard keeps it from the start's export (`startExport`).
+bool Orvane::writeListFile(const QString &listName, bool startExport)
 {
     checkSettingsExist();
+    if (!d->storeGuard->mayReplaceListFile(deviceListFilePath(listName), startExport)) {
+        qCDebug(lcStore) << "List file holds more devices than the list the start found; left as it is";
+        return false;
+    }
     return d->listStore->writeListFile(*d->orvaneAppStore, listName);
 }
 
@@ -327,6 +367,11 @@ void Orvane::exportSetting(QString SettingsName)
     exportListFile(SettingsName);
 }
 
+// The export of the list name popup with its result: the current list is written afresh
+// into the list file of `SettingsName` (an existing file of that name, in any case, is
+// replaced as a whole); the polling goes on as it was. False when the name is refused or
+// the file cannot be written (an existing file then stays as it was); a name
+// fileNameRefusal refuses is also told through inputRefused ("deviceList").
 bool Orvane::exportListFile(QString SettingsName)
 {
     // A name of nothing but blanks, or one with a character that shows nothing or
@@ -341,11 +386,15 @@ bool Orvane::exportListFile(QString SettingsName)
     return d->listStore->exportListFile(*d->orvaneAppStore, SettingsName);
 }
 
+// True when the list folder holds a list file of `listName` (its name compared without
+// regard to case, as the export and the new list find it).
 bool Orvane::listFileExists(QString listName)
 {
     return DeviceListStore::listFileExists(listName);
 }
 
+// Starts a new, empty list of that name and writes its list file; a name fileNameRefusal
+// refuses changes nothing and is told through inputRefused ("deviceList").
 void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
 {
     qCDebug(lcStore) << "Speichere Einstellungen Neue Liste: " << SettingsName;
@@ -360,10 +409,8 @@ void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
         return;
     }
     checkSettingsExist();
-    if (d->orvaneAppStoreHeld) {
-        qCDebug(lcStore) << "Damaged device list store could not be copied; no new list created";
+    if (!mayWriteStore(false, QStringLiteral("deviceList")))
         return;
-    }
     d->deviceSlots.clearSavedEntries();
     d->deviceListUnsaved = false;
     d->listStore->startNewList(*d->orvaneAppStore, path, d->settingsListName, SettingsName);
@@ -379,7 +426,10 @@ void Orvane::recreateDeviceSlots()
     d->deviceSlots.recreate(DeviceSlotCount);
 }
 
-void Orvane::importSetting(QString SettingsName)
+// Loads the devices of the list file `SettingsName` into the current list and saves it.
+// False when the file is refused (told through listImportRefused and inputRefused) or
+// the store cannot be written.
+bool Orvane::importSetting(QString SettingsName)
 {
     const ListImportCheck check = DeviceListStore::checkImport(SettingsName);
     if (!check.accepted()) {
@@ -388,13 +438,11 @@ void Orvane::importSetting(QString SettingsName)
             emit inputRefused(QStringLiteral("deviceList"), check.reason);
         else
             refuseInput("importSetting", QStringLiteral("deviceList"), check.reason);
-        return;
+        return false;
     }
     checkSettingsExist();
-    if (d->orvaneAppStoreHeld) {
-        qCDebug(lcStore) << "Damaged device list store could not be copied; list not imported";
-        return;
-    }
+    if (!mayWriteStore(false, QStringLiteral("deviceList")))
+        return false;
     recreateDeviceSlots();
     d->deviceListUnsaved = false;
     qCDebug(lcStore) << "Settings exist";
@@ -404,6 +452,19 @@ void Orvane::importSetting(QString SettingsName)
 
     setSavedDevicesToList();
     resetDeviceState();
+    return true;
+}
+
+// The notice of listFileKept: loads the devices of the list file kept at the start (from
+// its copy, or from the file while it still holds them) as the list import does. False
+// when nothing was kept or it cannot be loaded.
+bool Orvane::restoreKeptList()
+{
+    const QString source = d->storeGuard ? d->storeGuard->keptListSource() : QString();
+    if (source.isEmpty() || !importSetting(QFileInfo(source).fileName()))
+        return false;
+    d->storeGuard->keptListLoaded();
+    return true;
 }
 
 void Orvane::getSteuerungenFileList()

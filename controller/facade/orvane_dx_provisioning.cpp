@@ -69,4 +69,12 @@ void Orvane::replyFinished(QNetworkReply *reply)
 
 void Orvane::replyError(QNetworkReply *reply) { replyFinished(reply); }
 
-void Orvane::setProvisioningKey(QString key) { ProvisioningClient::storeKey(key); }
+void Orvane::setProvisioningKey(QString key)
+{
+    // the application's store is written through its guard only
+    checkSettingsExist();
+    if (!mayWriteStore(false))
+        return;
+    flushStores();
+    ProvisioningClient::storeKey(key);
+}

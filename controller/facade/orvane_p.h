@@ -29,6 +29,7 @@ class QThread;
 class QSettings;
 class RegisterWriter;
 class SettingsImport;
+class StoreGuard;
 class TcpWorker;
 class AlarmLog;
 class DeviceListStore;
@@ -122,23 +123,9 @@ struct Orvane::Private
     int orvaneWindow = 0;
 
     // ---- settings (orvane_settings.cpp)
-    // A store whose file could not be read whole stays marked for the rest of the run
-    // (the settings library reports the error only once): its file's bytes were kept
-    // in a copy beside it, what could be read is used and written back at the next
-    // change. A store of which no copy could be kept is held: its lists are not
-    // written in this run.
-    bool orvaneAppStoreDamaged = false;
-    bool appSettingsStoreDamaged = false;
-    bool orvaneAppStoreHeld = false;
-    bool appSettingsStoreHeld = false;
-    // The file state (size and time) whose bytes were last looked at for an array read
-    // only in part; a file looked at is not read again until it changes.
-    QString orvaneAppStoreLooked;
-    QString appSettingsStoreLooked;
-    // A store whose last write failed (a full disk, say): told once, until a write works
-    // again. No damage: the next change writes again.
-    bool orvaneAppSaveFailed = false;
-    bool appSettingsSaveFailed = false;
+    // The door of every write into the two stores: damage, its copy, failed writes and
+    // the list file a start that lost the store keeps (made with the first store objects).
+    StoreGuard *storeGuard = nullptr;
     // The saved list in the device slots is newer than the store's, whose last save of
     // it failed: it is not read back from the store, and the next save writes it whole.
     bool deviceListUnsaved = false;
@@ -156,6 +143,8 @@ struct Orvane::Private
 
     // ---- alarmlog (orvane_alarmlog.cpp)
     std::unique_ptr<AlarmLog> alarmLog;
+    // The log holds an alarm the store's last write did not take: it is not read back.
+    bool alarmLogUnsaved = false;
 
     // ---- wlanstore (orvane_wlanstore.cpp)
     // The saved profiles and the scanned networks, made at their first use.

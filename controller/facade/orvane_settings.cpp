@@ -8,16 +8,13 @@
 #include "orvanelog.h"
 
 #include <QDebug>
-#include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 
-#include "damagedcopy.h"
-#include "devicelistfile.h"
+#include "deviceliststore.h"
 #include "ownerfile.h"
 #include "provisioningclient.h"
 #include "secretbox.h"
-#include "settingsarray.h"
+#include "storeguard.h"
 
 namespace {
 const QString kOrganisation = QStringLiteral("Orvane");
@@ -27,92 +24,36 @@ const QString kAppGroup = QStringLiteral("AppSetting");
 
 void Orvane::checkSettingsExist()
 {
+    if (!d->storeGuard) {
+        d->storeGuard = new StoreGuard(this);
+        connect(d->storeGuard, &StoreGuard::storeDamaged, this, &Orvane::settingsStoreDamaged);
+        connect(d->storeGuard, &StoreGuard::saveFailed, this, &Orvane::settingsSaveFailed);
+        connect(d->storeGuard, &StoreGuard::listFileKept, this, &Orvane::listFileKept);
+    }
     // Every operation starts on fresh store objects, at the stores' root.
     delete d->orvaneAppStore;
     delete d->appSettingsStore;
     d->orvaneAppStore = new QSettings(kOrganisation, QStringLiteral("OrvaneApp"));
     d->appSettingsStore = new QSettings(kOrganisation, QStringLiteral("AppSettings"));
+    // (looked at before the files are made for a first start)
+    d->storeGuard->look(StoreGuard::DeviceList, *d->orvaneAppStore);
+    d->storeGuard->look(StoreGuard::Settings, *d->appSettingsStore);
     prepareOwnerOnlySettings(*d->orvaneAppStore);
     prepareOwnerOnlySettings(*d->appSettingsStore);
-    noteDamagedStore(*d->orvaneAppStore, QStringLiteral("deviceList"),
-        { { QStringLiteral("DeviceSettingsArray"), QStringLiteral("name") } }, d->orvaneAppStoreLooked,
-        d->orvaneAppStoreDamaged, d->orvaneAppStoreHeld);
-    noteDamagedStore(*d->appSettingsStore, QStringLiteral("settings"),
-        { { QStringLiteral("WlanSettingsArray"), QStringLiteral("ssid") },
-          { QStringLiteral("AlarmArray"), QStringLiteral("zeitstempel") } },
-        d->appSettingsStoreLooked, d->appSettingsStoreDamaged, d->appSettingsStoreHeld);
 }
 
-void Orvane::noteDamagedStore(QSettings &store, const QString &kind, const QList<QPair<QString, QString>> &arrays,
-    QString &looked, bool &damaged, bool &held)
+bool Orvane::mayWriteStore(bool settingsStore, const QString &kind)
 {
-    // The settings library reports a file it could not read whole once, when it first
-    // reads it; what it could read goes on being used, and its next write drops the
-    // rest. So the file's bytes are kept first, before this operation writes anything.
-    // A file it reads without an error may still have lost part of a list (a quote
-    // never closed swallows the rest of the file, a file cut short lacks the element
-    // count): that is damage too. A write that failed (AccessError) is not.
-    if (damaged)
-        return;
-    const bool fileBacked = isFileBacked(store);
-    const QString path = store.fileName();
-    bool broken = store.status() == QSettings::FormatError;
-    if (!broken) {
-        const QFileInfo file(path);
-        const QString state = !fileBacked ? QStringLiteral("-")
-            : file.exists() ? QString::number(file.size()) + QLatin1Char('/')
-                    + QString::number(file.lastModified().toMSecsSinceEpoch())
-                            : QString();
-        if (state == looked)
-            return;
-        looked = state;
-        QByteArray bytes;
-        if (fileBacked) {
-            QFile raw(path);
-            if (raw.open(QIODevice::ReadOnly))
-                bytes = raw.readAll();
-        }
-        for (const QPair<QString, QString> &array : arrays)
-            broken = broken || settingsarray::readInPart(store, array.first, array.second, bytes);
-        if (!broken)
-            return;
-    }
-    damaged = true;
-    const QString copy = fileBacked ? damagedcopy::keepCopy(path) : QString();
-    held = fileBacked && copy.isEmpty();
-    qCDebug(lcStore) << "Settings store cannot be read whole:" << path << "kept as:" << copy;
-    // Told once the operation (the controller's start, say) has returned, so that
-    // the shell that made the controller hears it too.
-    QMetaObject::invokeMethod(this, [this, kind, path, copy]() { emit settingsStoreDamaged(kind, path, copy); },
-        Qt::QueuedConnection);
+    return settingsStore ? d->storeGuard->mayWrite(StoreGuard::Settings, *d->appSettingsStore, QStringLiteral("settings"))
+                         : d->storeGuard->mayWrite(StoreGuard::DeviceList, *d->orvaneAppStore, kind);
 }
 
-bool Orvane::noteSaved(QSettings &store, const QString &kind, bool &failed)
+bool Orvane::flushStores(const QString &kind)
 {
-    const bool written = store.status() != QSettings::AccessError;
-    if (written || failed) {
-        failed = !written;
-        return written;
-    }
-    failed = true;
-    const QString path = store.fileName();
-    qCDebug(lcStore) << "Settings store cannot be written:" << path;
-    // Told once the operation has returned, as a damaged store is (the start saves too).
-    QMetaObject::invokeMethod(this, [this, kind, path]() { emit settingsSaveFailed(kind, path); },
-        Qt::QueuedConnection);
-    return false;
-}
-
-void Orvane::flushStores()
-{
-    if (d->orvaneAppStore) {
-        syncOwnerOnly(*d->orvaneAppStore);
-        noteSaved(*d->orvaneAppStore, QStringLiteral("deviceList"), d->orvaneAppSaveFailed);
-    }
-    if (d->appSettingsStore) {
-        syncOwnerOnly(*d->appSettingsStore);
-        noteSaved(*d->appSettingsStore, QStringLiteral("settings"), d->appSettingsSaveFailed);
-    }
+    const bool written = !d->orvaneAppStore || d->storeGuard->flush(StoreGuard::DeviceList, *d->orvaneAppStore, kind);
+    if (d->appSettingsStore)
+        d->storeGuard->flush(StoreGuard::Settings, *d->appSettingsStore, QStringLiteral("settings"));
+    return written;
 }
 
 bool Orvane::isSecretSettingKey(const QString &group, const QString &key)
@@ -191,6 +132,8 @@ QString Orvane::getSettingValueString(QString group, QString key, QVariant defau
 void Orvane::setSettingValue(QString group, QString key, QVariant value)
 {
     checkSettingsExist();
+    if (!mayWriteStore(false))
+        return;
     if (isSecretSettingKey(group, key))
         value = sealSecret(value.toString());
     d->orvaneAppStore->beginGroup(group);
@@ -207,13 +150,16 @@ void Orvane::refreshLanguage()
 void Orvane::setSettingsListName(QString text)
 {
     // The list name names a file in the list folder and the folder of the device
-    // settings files; a name that would leave the list folder is refused.
-    if (deviceListFilePath(text).isEmpty()) {
-        qCDebug(lcStore) << "List name refused:" << text;
+    // settings files: the one name rule of list names.
+    const QString refusal = DeviceListStore::listNameRefusal(text);
+    if (!refusal.isEmpty()) {
+        refuseInput("setSettingsListName", QStringLiteral("deviceList"), refusal);
         return;
     }
     d->settingsListName = text;
     checkSettingsExist();
+    if (!mayWriteStore(false))
+        return;
     d->orvaneAppStore->setValue(QStringLiteral("AppSetting/Listname"), text);
     flushStores();
 }
@@ -228,6 +174,8 @@ void Orvane::handleSendFirebaseId(QString firebaseId)
 {
     d->firebaseId = firebaseId;
     checkSettingsExist();
+    if (!mayWriteStore(false))
+        return;
     d->orvaneAppStore->setValue(QStringLiteral("AppSetting/FireBaseID"), firebaseId);
     flushStores();
 }
@@ -235,6 +183,8 @@ void Orvane::handleSendFirebaseId(QString firebaseId)
 void Orvane::handleAppStorageState(int isGranted)
 {
     checkSettingsExist();
+    if (!mayWriteStore(false))
+        return;
     d->orvaneAppStore->setValue(QStringLiteral("AppSetting/StoragePermission"), isGranted);
     flushStores();
     if (isGranted == 1 || isGranted == 2) {
@@ -250,6 +200,8 @@ void Orvane::handleAppStorageState(int isGranted)
 void Orvane::writeAppSettings()
 {
     checkSettingsExist();
+    if (!mayWriteStore(true))
+        return;
     const provisioning::Profile &wifi = provisioner().profile();
     d->appSettingsStore->beginGroup(kWlanGroup);
     d->appSettingsStore->setValue(QStringLiteral("ssid"), wifi.ssid);

@@ -28,11 +28,9 @@ void Orvane::readWlanLists()
 void Orvane::saveWlanLists()
 {
     checkSettingsExist();
-    // A damaged store of which no copy could be kept is not written over.
-    if (d->appSettingsStoreHeld) {
-        qCDebug(lcStore) << "Damaged settings store could not be copied; Wi-Fi profiles not saved";
+    // A damaged store of which no copy can be kept is not written over.
+    if (!mayWriteStore(true))
         return;
-    }
     wlanStore().write(*d->appSettingsStore, [this](const QString &password) { return sealSecret(password); });
     flushStores();
 }
@@ -77,6 +75,8 @@ void Orvane::saveWlanSettings(QString ssid, QString password, int authtype, int 
     }
     const QString sealed = sealSecret(password);
     checkSettingsExist();
+    if (!mayWriteStore(true))
+        return;
     d->appSettingsStore->beginGroup(QStringLiteral("WLAN"));
     d->appSettingsStore->setValue(QStringLiteral("SSID"), ssid);
     d->appSettingsStore->setValue(QStringLiteral("Password"), sealed);

@@ -355,16 +355,25 @@ signals:
     // application's settings and the saved devices) or "settings" (Wi-Fi profiles and
     // alarm log), `path` its file. What could be read is used, and the next change
     // writes the file anew; `copyPath` holds the file's bytes as they were, kept
-    // beside it before anything was written. An empty `copyPath`: no copy could be
-    // kept, and the device list (or the Wi-Fi profiles) is not written in this run.
+    // beside it before anything was written. An empty `copyPath`: no copy is kept (the
+    // file held no byte, or no copy could be kept: nothing is written into it until a
+    // later write can keep one, and then it is sent again with the copy's path).
     // Sent once a run and store, after the controller's start has returned.
     void settingsStoreDamaged(QString store, QString path, QString copyPath);
-    // A settings store's file could not be written (a full disk, say): `store`
-    // "deviceList" or "settings" as for settingsStoreDamaged, `path` its file. Nothing
+    // A settings store's file could not be written (a full disk, say, or a damaged store
+    // of which no copy can be kept yet): `store` "deviceList" (the saved devices),
+    // "appSettings" (the application's settings: language, list name; same file) or
+    // "settings" (Wi-Fi profiles and alarm log), `path` its file. Nothing
     // of what was read is damaged: the changes stay in use, and the next change writes
     // the whole store again. Sent once when saving stops working (again after a save
     // that worked).
     void settingsSaveFailed(QString store, QString path);
+    // A start found no store, or a damaged one, while the list file `path` of the current
+    // list `listName` holds `devices` devices, more than the list has: the start left the
+    // file as it is, and `copyPath` keeps its bytes beside it (empty: no copy could be
+    // kept, and the file stays untouched for the run). restoreKeptList() loads them. Sent
+    // once a run, after the controller's start has returned.
+    void listFileKept(QString listName, QString path, QString copyPath, int devices);
 };
 
 #endif // ORVANESIGNALS_H

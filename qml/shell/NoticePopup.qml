@@ -3,11 +3,14 @@ import QtQuick.Controls
 import "../AppStyle.js" as AppStyle
 
 // A message of the shell that the user closes with OK (or back and home); a message that
-// arrives while it is open is added below the one shown.
+// arrives while it is open is added below the one shown. A notice with an `actionText`
+// has a second button that closes it and says so (actionTapped).
 Popup {
     id: notice
 
     property string message: ""
+    property string actionText: ""
+    signal actionTapped()
 
     function show(text) {
         message = opened && message !== "" ? message + "\n\n" + text : text
@@ -28,7 +31,7 @@ Popup {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.bottom: okButton.top
+        anchors.bottom: buttons.top
         anchors.margins: 10
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
@@ -40,28 +43,57 @@ Popup {
         font.pixelSize: mainWindow.height / 36
     }
 
-    Rectangle {
-        id: okButton
+    Row {
+        id: buttons
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        width: parent.width / 3
-        height: mainWindow.sharedToolBarHeight
-        color: "black"
-        border.color: AppStyle.textColor
-        border.width: AppStyle.buttonBorderWidth
-        radius: AppStyle.buttonBorderRadius
+        spacing: notice.width / 20
 
-        Text {
-            anchors.centerIn: parent
-            text: "OK"
-            color: AppStyle.textColor
-            font.family: AppStyle.Schriftart
-            font.pixelSize: mainWindow.height / 30
+        Rectangle {
+            visible: notice.actionText !== ""
+            width: notice.width / 2
+            height: mainWindow.sharedToolBarHeight
+            color: "black"
+            border.color: AppStyle.textColor
+            border.width: AppStyle.buttonBorderWidth
+            radius: AppStyle.buttonBorderRadius
+
+            Text {
+                anchors.centerIn: parent
+                text: notice.actionText
+                color: AppStyle.textColor
+                font.family: AppStyle.Schriftart
+                font.pixelSize: mainWindow.height / 30
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    notice.close()
+                    notice.actionTapped()
+                }
+            }
         }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: notice.close()
+
+        Rectangle {
+            width: notice.width / 3
+            height: mainWindow.sharedToolBarHeight
+            color: "black"
+            border.color: AppStyle.textColor
+            border.width: AppStyle.buttonBorderWidth
+            radius: AppStyle.buttonBorderRadius
+
+            Text {
+                anchors.centerIn: parent
+                text: "OK"
+                color: AppStyle.textColor
+                font.family: AppStyle.Schriftart
+                font.pixelSize: mainWindow.height / 30
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: notice.close()
+            }
         }
     }
 

@@ -29,6 +29,7 @@ Item {
     readonly property alias readoutStatusfortschrittText: readoutStatusfortschrittText
     readonly property alias readoutStatusPopup: readoutStatusPopup
     readonly property alias storeNoticePopup: storeNoticePopup
+    readonly property alias keptListPopup: keptListPopup
     readonly property alias auswahlDataHistoryPopup: auswahlDataHistoryPopup
     readonly property alias tageValuePickerPopup: tageValuePickerPopup
     readonly property alias replaceFileQuestion: replaceFileQuestion
@@ -160,6 +161,21 @@ Item {
     // a save works again).
     function settingsSaveFailed(store, path) {
         storeNoticePopup.show(StoreNotice.saveFailedText(AppStyle, store, path, AppStyle.language))
+    }
+
+    // A start that lost the saved list left the current list's file as it is: its
+    // button loads the file's devices into the list (the controller says it once a run).
+    NoticePopup {
+        id: keptListPopup
+        onActionTapped: {
+            if (!orvaneLib.restoreKeptList())
+                storeNoticePopup.show(AppStyle.text(AppStyle.str_ListeNichtGeladen))
+        }
+    }
+
+    function listFileKept(listName, path, copyPath, devices) {
+        keptListPopup.actionText = AppStyle.text(AppStyle.str_ListeLaden)
+        keptListPopup.show(StoreNotice.keptListText(AppStyle, path, copyPath, devices, AppStyle.language))
     }
     // ---- recording and data read-out ----
 

@@ -34,8 +34,9 @@ function recordingResumedText(style, linesLost, language) {
 }
 
 // A settings store's file could not be read whole (settingsStoreDamaged): `store`
-// "deviceList" or "settings", its file `path` and the copy kept of it (empty: none could
-// be kept). The paths go in as they are (no replacement patterns).
+// "deviceList" or "settings", its file `path` and the copy kept of it (empty: none is
+// kept, the file was empty or no copy could be made). The paths go in as they are (no
+// replacement patterns).
 function damagedStoreText(style, store, path, copyPath, language) {
     var key = copyPath === "" ? "str_SpeicherNichtKopierbar"
             : store === "deviceList" ? "str_SpeicherListeBeschaedigt" : "str_SpeicherEinstellungenBeschaedigt"
@@ -44,10 +45,22 @@ function damagedStoreText(style, store, path, copyPath, language) {
 }
 
 // A settings store's file could not be written (settingsSaveFailed): `store`
-// "deviceList" or "settings", its file `path` (put in as it is).
+// "deviceList", "appSettings" (a setting of the application's own, the language say) or
+// "settings", its file `path` (put in as it is).
 function saveFailedText(style, store, path, language) {
-    var key = store === "deviceList" ? "str_SpeicherListeNichtGespeichert" : "str_SpeicherEinstellungenNichtGespeichert"
+    var key = store === "deviceList" ? "str_SpeicherListeNichtGespeichert"
+            : store === "appSettings" ? "str_SpeicherAppEinstellungenNichtGespeichert"
+            : "str_SpeicherEinstellungenNichtGespeichert"
     return style.text(style[key], language).replace("%1", function() { return path })
+}
+
+// A list file that holds more devices than the list a start found (listFileKept): its
+// `path`, the copy kept of it (`copyPath`, empty: none could be kept) and how many
+// `devices` it holds. Each is put in as it stands.
+function keptListText(style, path, copyPath, devices, language) {
+    var key = copyPath === "" ? "str_ListenDateiUnveraendert" : "str_ListenDateiKopiert"
+    var parts = [path, copyPath, String(devices)]
+    return style.text(style[key], language).replace(/%([123])/g, function(match, n) { return parts[n - 1] })
 }
 
 // A Wi-Fi profile the controller refused to save or does not show (inputRefused with the

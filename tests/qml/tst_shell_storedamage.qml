@@ -30,7 +30,9 @@ TestCase {
             { tag: "profiles and alarms", store: "settings", path: "/h/AppSettings.conf", copy: "/h/AppSettings.conf.damaged-2", language: 1,
               text: "The saved Wi-Fi profiles and alarms could not be read completely: /h/AppSettings.conf. What could be read is used. The file as it was is kept in /h/AppSettings.conf.damaged-2." },
             { tag: "no copy", store: "deviceList", path: "/h/OrvaneApp.conf", copy: "", language: 5,
-              text: "De opgeslagen gegevens konden niet volledig worden gelezen en er kon geen kopie worden bewaard: /h/OrvaneApp.conf. Wat leesbaar was, wordt getoond; wijzigingen aan de lijst en de profielen worden niet opgeslagen." },
+              text: "De opgeslagen gegevens konden niet volledig worden gelezen: /h/OrvaneApp.conf. Wat leesbaar was, wordt getoond. Er is geen kopie van het bestand bewaard: het was leeg, of er kon geen kopie worden gemaakt (misschien is de schijf vol); dan worden wijzigingen pas opgeslagen zodra een kopie is bewaard." },
+            { tag: "no copy, in English", store: "settings", path: "/h/AppSettings.conf", copy: "", language: 1,
+              text: "The saved data could not be read completely: /h/AppSettings.conf. What could be read is shown. No copy of the file is kept: it was empty, or none could be made (perhaps the disk is full); then changes are saved only once a copy is kept." },
             { tag: "replacement pattern in the path", store: "deviceList", path: "/h/$&$1.conf", copy: "/h/$'.damaged", language: 1,
               text: "The saved device list could not be read completely: /h/$&$1.conf. What could be read is shown, and changes are saved again. The file as it was is kept in /h/$'.damaged." }
         ]
@@ -46,12 +48,32 @@ TestCase {
             { tag: "device list", store: "deviceList", path: "/h/OrvaneApp.conf", language: 0,
               text: "Die Geräteliste konnte nicht gespeichert werden: /h/OrvaneApp.conf. Vielleicht ist der Datenträger voll. Die Änderungen bleiben in Gebrauch und werden bei der nächsten Änderung wieder gespeichert; bis dahin gehen sie beim Beenden verloren." },
             { tag: "profiles and alarms", store: "settings", path: "/h/$&.conf", language: 1,
-              text: "The Wi-Fi profiles and alarms could not be saved: /h/$&.conf. Perhaps the disk is full. The changes stay in use and are saved again with the next change; until then they are lost when the application is closed." }
+              text: "The Wi-Fi profiles and alarms could not be saved: /h/$&.conf. Perhaps the disk is full. The changes stay in use and are saved again with the next change; until then they are lost when the application is closed." },
+            // a setting of the application's own (the language, say): not the device list
+            { tag: "application settings", store: "appSettings", path: "/h/OrvaneApp.conf", language: 0,
+              text: "Die Einstellungen konnten nicht gespeichert werden: /h/OrvaneApp.conf. Vielleicht ist der Datenträger voll. Die Änderung gilt bis zum Beenden." },
+            { tag: "application settings, in English", store: "appSettings", path: "/h/OrvaneApp.conf", language: 1,
+              text: "The settings could not be saved: /h/OrvaneApp.conf. Perhaps the disk is full. The change stays in use until the application is closed." }
         ]
     }
 
     function test_saveFailedText(row) {
         compare(StoreNotice.saveFailedText(AppStyle, row.store, row.path, row.language), row.text)
+    }
+
+    // A list file that holds more devices than the list a start found: where it is, how
+    // many devices it holds, its copy (or none) and how to load them.
+    function test_keptListText_data() {
+        return [
+            { tag: "copy kept", path: "/d/Orvane/Default.ini", copy: "/d/Orvane/Default.ini.kept", devices: 5, language: 0,
+              text: "Die Listendatei /d/Orvane/Default.ini enthält 5 Geräte, mehr als die Liste jetzt hat. Der Start hat sie nicht überschrieben, und eine Kopie ist aufbewahrt in /d/Orvane/Default.ini.kept. „Liste laden“ lädt ihre Geräte in die Liste." },
+            { tag: "no copy", path: "/d/$&.ini", copy: "", devices: 12, language: 1,
+              text: "The list file /d/$&.ini holds 12 devices, more than the list has now. The start did not overwrite it, and it stays as it is until the application is closed (no copy could be kept). “Load list” loads its devices into the list." }
+        ]
+    }
+
+    function test_keptListText(row) {
+        compare(StoreNotice.keptListText(AppStyle, row.path, row.copy, row.devices, row.language), row.text)
     }
 
     // A Wi-Fi profile the controller does not save is said in words.
@@ -113,6 +135,48 @@ TestCase {
         tryVerify(function() { return Taps.itemWithText(shell.contentItem, "Koi") !== null }, 30000,
                   "the overview lists Koi")
         verify(!popup.opened)
+    }
+
+    // A first start without a store beside a list file of two devices: the shell says
+    // where the list is and loads it with the notice's button.
+    function test_keptListIsLoadedByItsButton() {
+        var ports = simHarness.start(2)
+        var store = simHarness.settingsStoreFile("OrvaneApp")
+        simHarness.removeFile(store)
+        var folder = simHarness.documentsPath() + "/Orvane"
+        verify(simHarness.makeFolder(folder))
+        var list = folder + "/Default.ini"
+        var listText = "[DeviceSettingsArray]\n"
+                + "1\\deviceIsActive=1\n1\\ipaddress=127.0.0.1\n1\\name=Koi\n1\\pin=1234\n1\\portnummer=" + ports[0] + "\n"
+                + "2\\deviceIsActive=1\n2\\ipaddress=127.0.0.1\n2\\name=Shed\n2\\pin=1234\n2\\portnummer=" + ports[1] + "\n"
+                + "size=2\n"
+        verify(simHarness.writeFile(list, listText))
+
+        var shell = testShell.create(true)
+        verify(shell !== null)
+        var popup = shell.shellItems.keptListPopup
+        tryCompare(popup, "opened", true, 30000)
+        // (no store, no language chosen: German)
+        var text = "Die Listendatei " + list + " enthält 2 Geräte, mehr als die Liste jetzt hat. Der Start hat sie nicht"
+                + " überschrieben, und eine Kopie ist aufbewahrt in " + list + ".kept. „Liste laden“ lädt ihre Geräte in die Liste."
+        compare(popup.message, text)
+        verify(Taps.itemWithText(popup.contentItem, text) !== null, "the notice shows its words")
+        compare(simHarness.readFile(list + ".kept"), listText)
+        wait(300)   // the popup's opening ends before the screenshot
+        grabImage(shell.contentItem).save(screenshotDir + "/notice_kept_list.png")
+
+        var load = Taps.itemWithText(popup.contentItem, "Liste laden")
+        verify(load !== null)
+        verify(load.parent.width >= Taps.fingerSize && load.parent.height >= Taps.fingerSize)
+        mouseClick(load.parent)
+        tryCompare(popup, "visible", false)
+        tryVerify(function() { return Taps.itemWithText(shell.contentItem, "Shed") !== null }, 30000,
+                  "the overview lists the loaded devices")
+        var stored = simHarness.readIni(store)
+        compare(stored["DeviceSettingsArray/size"], "2")
+        compare(stored["DeviceSettingsArray/1/name"], "Koi")
+        compare(stored["DeviceSettingsArray/2/name"], "Shed")
+        compare(simHarness.readFile(list), listText)
     }
 
     // A full disk: the device added is not written. The shell says that saving failed
