@@ -148,6 +148,49 @@ TestCase {
         verify(!notice.opened, "told once, nothing said of damage")
     }
 
+    // A first start without a store beside a list file of two filters: the notice says
+    // where the list is and where its copy is kept; its button loads the filters, which
+    // the filter overview then lists, and the store holds them.
+    function test_keptListIsLoadedByItsButton() {
+        var ports = simHarness.start(2, "1234", 1)
+        var store = simHarness.settingsStoreFile("OrvaneApp")
+        simHarness.removeFile(store)
+        var folder = simHarness.documentsPath() + "/Orvane"
+        verify(simHarness.makeFolder(folder))
+        var list = folder + "/Default.ini"
+        var listText = "[DeviceSettingsArray]\n"
+                + "1\\deviceIsActive=1\n1\\ipaddress=127.0.0.1\n1\\name=Koi\n1\\pin=1234\n1\\portnummer=" + ports[0] + "\n"
+                + "2\\deviceIsActive=1\n2\\ipaddress=127.0.0.1\n2\\name=Shed\n2\\pin=1234\n2\\portnummer=" + ports[1] + "\n"
+                + "size=2\n"
+        verify(simHarness.writeFile(list, listText))
+
+        shell = testShell.create(true)
+        verify(shell !== null)
+        var notice = shell.storeNoticePopup
+        // (no store, no language chosen: German)
+        var text = "Die Listendatei " + list + " enthält 2 Geräte, mehr als die Liste jetzt hat. Der Start hat sie nicht"
+                + " überschrieben, und eine Kopie ist aufbewahrt in " + list + ".kept. „Liste laden“ lädt ihre Geräte in die Liste."
+        checkShown(notice, text)
+        compare(simHarness.readFile(list + ".kept"), listText)
+        wait(300)   // the popup's opening ends before the screenshot
+        grabImage(shell.contentItem.parent).save(screenshotDir + "/quellmoor_notice_kept_list.png")
+
+        var load = Taps.itemWithText(notice.contentItem, "Liste laden")
+        verify(load !== null, "the notice has its button")
+        verify(load.width >= Taps.fingerSize && load.height >= Taps.fingerSize)
+        mouseClick(load)
+        tryCompare(notice, "visible", false)
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
+        tryVerify(function () { return Taps.itemWithText(screen(), "Shed") !== null }, 30000, "the loaded filters are listed")
+        verify(Taps.itemWithText(screen(), "Koi") !== null)
+        var stored = simHarness.readIni(store)
+        compare(stored["DeviceSettingsArray/size"], "2")
+        compare(stored["DeviceSettingsArray/1/name"], "Koi")
+        compare(stored["DeviceSettingsArray/2/name"], "Shed")
+        compare(simHarness.readFile(list), listText)
+    }
+
     // A notice with a button of its own: the button shows its label, does its action
     // once and closes the notice; Ok beside it closes the notice without the action.
     function test_noticeButtonActs() {
