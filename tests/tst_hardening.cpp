@@ -10,6 +10,7 @@
 
 #include "alarmlog.h"
 #include "devicesim.h"
+#include "fulldisk.h"
 #include "inputcheck.h"
 #include "liverecording.h"
 #include "loopbackdevice.h"
@@ -958,6 +959,46 @@ private slots:
         QFile::remove(QDir::tempPath() + "/outside.ini");
     }
 
+    // The flag that lets a device's state reply rename its entry is taken only in a form
+    // a save writes: a cut or garbled value ("fals") is not read as set, and the store is
+    // not taken as holding what a save writes, so the next save writes it well formed.
+    void saveDeviceNameTakesOnlyAWellFormedValue_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<bool>("asWritten");
+        QTest::newRow("true") << QByteArray("true") << true << true;
+        QTest::newRow("false") << QByteArray("false") << false << true;
+        QTest::newRow("cut false") << QByteArray("fals") << false << false;
+        QTest::newRow("cut true") << QByteArray("tru") << false << false;
+        QTest::newRow("cut to nothing") << QByteArray("") << false << false;
+        QTest::newRow("true and more") << QByteArray("truex") << false << false;
+        QTest::newRow("other case") << QByteArray("TRUE") << false << false;
+        QTest::newRow("a word") << QByteArray("ja") << false << false;
+        QTest::newRow("zero") << QByteArray("0") << false << false;
+        QTest::newRow("one") << QByteArray("1") << true << false;
+    }
+    void saveDeviceNameTakesOnlyAWellFormedValue()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, flag);
+        QFETCH(bool, asWritten);
+        const QString path = QDir::tempPath() + QStringLiteral("/flag-%1.ini").arg(QCoreApplication::applicationPid());
+        writeFile(path, "[DeviceSettingsArray]\n1\\deviceIsActive=1\n1\\dyndnsAddress=\n1\\ipaddress=192.168.1.40\n"
+                        "1\\name=Koi\n1\\pin=1234\n1\\portnummer=30000\n1\\saveDeviceName=" + value + "\nsize=1\n");
+        bool exact = false;
+        QList<DeviceConnEntry> read;
+        {
+            QSettings file(path, QSettings::IniFormat);
+            read = readDeviceArray(file, 10, nullptr, &exact);
+        }
+        QFile::remove(path);
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(read.at(0).name, QStringLiteral("Koi"));
+        QCOMPARE(read.at(0).saveDeviceName, flag);
+        QCOMPARE(exact, asWritten);
+    }
+
     // ---- protocol tokens inside device data ------------------------------------------
 
     // Terminators and status tokens count only where they can stand; well-formed replies
@@ -1215,6 +1256,62 @@ private slots:
         QCOMPARE(SecretBox(dir + "/k.key").open(QStringLiteral("sbx:AAAA"), &ok), QString());
         QVERIFY(!ok);
         QDir(dir).removeRecursively();
+    }
+
+    // The key file is written whole or not at all: a write that fails (the disk full
+    // after 16 bytes) leaves what was there byte for byte (no file, the empty file a
+    // power loss left, a whole key), and once there is space the next seal writes a
+    // whole owner-only key that opens what it sealed.
+    void keyFileIsWrittenWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QByteArray>("before");
+        QByteArray key;
+        for (int i = 0; i < 32; ++i)
+            key.append(char(0x40 + i));
+        QTest::newRow("no key file") << false << QByteArray();
+        QTest::newRow("an empty key file") << true << QByteArray();
+        QTest::newRow("a whole key") << true << key;
+    }
+    void keyFileIsWrittenWholeOrNotAtAll()
+    {
+        QFETCH(bool, present);
+        QFETCH(QByteArray, before);
+        const QString keyPath = SecretBox::defaultKeyFile();
+        if (present) {
+            writeFile(keyPath, before);
+            QVERIFY(QFile::setPermissions(keyPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        }
+        const QString folder = QFileInfo(keyPath).absolutePath();
+        const QStringList filesBefore = filesBelow(folder);
+        QString sealed;
+        {
+            const FullDisk full(16);
+            QVERIFY(full.active());
+            sealed = SecretBox(keyPath).seal(QStringLiteral("1234"));
+        }
+        QCOMPARE(QFileInfo::exists(keyPath), present);
+        QCOMPARE(fileText(keyPath).toLatin1(), before);
+        QCOMPARE(filesBelow(folder), filesBefore);   // no leftover beside it
+        if (before.isEmpty()) {
+            QCOMPARE(sealed, QString());
+            sealed = SecretBox(keyPath).seal(QStringLiteral("1234"));
+        }
+        QVERIFY(sealed.startsWith(QLatin1String("sbx:")));
+        QFile key(keyPath);
+        QVERIFY(key.open(QIODevice::ReadOnly));
+        const QByteArray written = key.readAll();
+        QCOMPARE(written.size(), 32);
+        if (!before.isEmpty())
+            QCOMPARE(written, before);
+        QVERIFY(ownerOnly(keyPath));
+        QCOMPARE(SecretBox(keyPath).open(sealed), QStringLiteral("1234"));
+        QStringList filesAfter = filesBefore;
+        if (!present) {
+            filesAfter.append(QFileInfo(keyPath).fileName());
+            filesAfter.sort();
+        }
+        QCOMPARE(filesBelow(folder), filesAfter);
     }
 
     // A value sealed by the earlier "enc:" form (HMAC-SHA256 key stream and tag, worked

@@ -93,6 +93,15 @@ bool storedFlag(const QVariant &value, bool flag)
     return storedText(value, flag ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
+// The flag `value` stands for: only a form a save writes ("true", "false") or a number
+// of an earlier version ("1", "0") is taken; a cut or garbled value ("fals") is not set.
+bool flagValue(const QVariant &value)
+{
+    if (value.metaType().id() == QMetaType::Bool)
+        return value.toBool();
+    return storedText(value, QStringLiteral("true")) || storedText(value, QStringLiteral("1"));
+}
+
 // True when the keys of an element are exactly the seven of an entry.
 bool entryKeysOnly(QStringList keys)
 {
@@ -160,7 +169,7 @@ QList<DeviceConnEntry> readDeviceArray(QSettings &store, int maxEntries, int *sk
             }
         }
         d.deviceIsActive = active.toInt();
-        d.saveDeviceName = flag.toBool();
+        d.saveDeviceName = flagValue(flag);
         if (same && exact) {
             same = entryKeysOnly(keys) && storedText(name, d.name) && storedText(ip, d.ipaddress)
                 && storedText(dyndns, d.dyndnsAddress) && storedText(port, d.port)

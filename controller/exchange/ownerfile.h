@@ -20,6 +20,12 @@ bool isFileBacked(const QSettings &settings);
 // afterwards.
 bool createOwnerOnlyFile(const QString &path);
 
+// Writes `bytes` as the whole of the owner-only file `path`, or nothing at all: into a
+// new owner-only file beside it, synced to the disk, which then takes the place of
+// `path` in one step. A write that fails (a full disk, say) leaves `path` as it was, or
+// missing as it was, and nothing beside it. True when the new file is in place.
+bool writeOwnerOnlyFileWhole(const QString &path, const QByteArray &bytes);
+
 // Sets an existing file to owner read/write only. True on success.
 bool restrictToOwner(const QString &path);
 

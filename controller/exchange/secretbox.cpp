@@ -97,18 +97,13 @@ bool SecretBox::loadKey(bool createWhenMissing)
 {
     if (m_key.size() == kKeySize)
         return true;
-    // A missing key file, or an empty one left by an interrupted first run, gets
-    // a new key; a key file of any other size is damaged and stays untouched.
+    // A missing key file, or an empty one left by an earlier version's interrupted
+    // first run, gets a new key; a key file of any other size is damaged and stays
+    // untouched. The key is written whole or not at all (a new file, synced, renamed
+    // over): a write that fails leaves no part of a key that would later pass for one.
     if (createWhenMissing && QFileInfo(m_keyFile).size() == 0) {
-        if (!createOwnerOnlyFile(m_keyFile))
+        if (!writeOwnerOnlyFileWhole(m_keyFile, randomBytes(kKeySize)))
             return false;
-        QFile out(m_keyFile);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        if (out.write(randomBytes(kKeySize)) != kKeySize)
-            return false;
-        out.close();
-        restrictToOwner(m_keyFile);
     }
     QFile file(m_keyFile);
     if (!file.open(QIODevice::ReadOnly))
