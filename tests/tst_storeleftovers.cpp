@@ -151,6 +151,8 @@ private slots:
     void firstStartBesideAListFileKeepsItLoadable();
     void storeWithoutACopySurvivesEveryWriter();
     void damagedSettingsStoreHealsAtItsNextWrite();
+    void oneDamageIsToldOnceOverFiveStarts_data();
+    void oneDamageIsToldOnceOverFiveStarts();
     void listNameSwallowedByAQuoteKeepsTheNameLastUsed();
     void listNameSlotTakesTheNameRule_data();
     void listNameSlotTakesTheNameRule();
@@ -370,50 +372,76 @@ void tst_StoreLeftovers::storeWithoutACopySurvivesEveryWriter()
 
     std::unique_ptr<FullDisk> full = std::make_unique<FullDisk>(16);
     QVERIFY(full->active());
-    Orvane o;
-    QSignalSpy told(&o, &Orvane::settingsStoreDamaged);
-    QSignalSpy saveFailed(&o, &Orvane::settingsSaveFailed);
-    QTRY_COMPARE_WITH_TIMEOUT(told.count(), 2, 30000);
-    for (const QList<QVariant> &notice : qAsConst(told))
-        QCOMPARE(notice.at(2).toString(), QString());
-    QCOMPARE(namesOf(ts::devices(o)), ponds);
+    {
+        Orvane o;
+        QSignalSpy told(&o, &Orvane::settingsStoreDamaged);
+        QSignalSpy saveFailed(&o, &Orvane::settingsSaveFailed);
+        QTRY_COMPARE_WITH_TIMEOUT(told.count(), 2, 30000);
+        for (const QList<QVariant> &notice : qAsConst(told))
+            QCOMPARE(notice.at(2).toString(), QString());
+        QCOMPARE(namesOf(ts::devices(o)), ponds);
 
-    // every writer, with the disk still full
-    o.setSettingValue(QStringLiteral("AppSetting"), QStringLiteral("Sprache"), 3);
-    o.setSettingsListName(QStringLiteral("Garden"));
-    o.addDeviceToSettings(QStringLiteral("192.168.1.30"), QStringLiteral("New"), QString(), QStringLiteral("30000"),
-        QStringLiteral("1234"), false, false, QString());
-    o.saveWlanSettings(QStringLiteral("Net"), QStringLiteral("pw"), 2, 0);
-    o.addAlarmMessage(QStringLiteral("New"), QStringLiteral("Test"));
-    QCOMPARE(bytesOf(appStore()), damagedApp);
-    QCOMPARE(bytesOf(settingsStore()), damagedSettings);
-    QTRY_VERIFY_WITH_TIMEOUT(saveFailed.count() >= 2, 30000);
-    QCoreApplication::processEvents();
-    const int failedBefore = saveFailed.count();
-    o.addAlarmMessage(QStringLiteral("Again"), QStringLiteral("Test"));
-    QCoreApplication::processEvents();
-    QCOMPARE(saveFailed.count(), failedBefore);   // said once
-    QCOMPARE(bytesOf(settingsStore()), damagedSettings);
+        // every writer, with the disk still full
+        o.setSettingValue(QStringLiteral("AppSetting"), QStringLiteral("Sprache"), 3);
+        o.setSettingsListName(QStringLiteral("Garden"));
+        o.addDeviceToSettings(QStringLiteral("192.168.1.30"), QStringLiteral("New"), QString(), QStringLiteral("30000"),
+            QStringLiteral("1234"), false, false, QString());
+        o.saveWlanSettings(QStringLiteral("Net"), QStringLiteral("pw"), 2, 0);
+        o.addAlarmMessage(QStringLiteral("New"), QStringLiteral("Test"));
+        QCOMPARE(bytesOf(appStore()), damagedApp);
+        QCOMPARE(bytesOf(settingsStore()), damagedSettings);
+        QTRY_VERIFY_WITH_TIMEOUT(saveFailed.count() >= 2, 30000);
+        QCoreApplication::processEvents();
+        const int failedBefore = saveFailed.count();
+        o.addAlarmMessage(QStringLiteral("Again"), QStringLiteral("Test"));
+        QCoreApplication::processEvents();
+        QCOMPARE(saveFailed.count(), failedBefore);   // said once
+        QCOMPARE(bytesOf(settingsStore()), damagedSettings);
 
-    // space again: the next write keeps the copy, says so and writes the store whole
-    full.reset();
-    o.setSettingValue(QStringLiteral("AppSetting"), QStringLiteral("Sprache"), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(told.count(), 3, 30000);
-    QCOMPARE(told.at(2), (QList<QVariant> { QStringLiteral("deviceList"), appStore(), appStore() + ".damaged" }));
-    QCOMPARE(bytesOf(appStore() + ".damaged"), damagedApp);
-    QCOMPARE(storedNow(QStringLiteral("devices")), ponds);
-    // the device added meanwhile was kept in use: the next change saves it too
-    o.addDeviceToSettings(QStringLiteral("192.168.1.31"), QStringLiteral("Newer"), QString(), QStringLiteral("30000"),
-        QStringLiteral("1234"), false, false, QString());
-    QCOMPARE(storedNow(QStringLiteral("devices")), ponds + QStringList({ "New", "Newer" }));
-    o.addAlarmMessage(QStringLiteral("Last"), QStringLiteral("Test"));
-    QTRY_COMPARE_WITH_TIMEOUT(told.count(), 4, 30000);
-    QCOMPARE(told.at(3), (QList<QVariant> { QStringLiteral("settings"), settingsStore(), settingsStore() + ".damaged" }));
-    QCOMPARE(bytesOf(settingsStore() + ".damaged"), damagedSettings);
-    QCOMPARE(storedNow(QStringLiteral("alarms")).mid(0, 3), (QStringList { "Last", "Again", "New" }));
-    QCOMPARE(storedNow(QStringLiteral("alarms")).size(), 15);
-    QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
-    QCOMPARE(store.value(QStringLiteral("AppSetting/Sprache")).toInt(), 2);
+        // what was changed meanwhile stays in use
+        QCOMPARE(namesOf(ts::devices(o)), ponds + QStringList { "New" });
+        QCOMPARE(listedNow(o, QStringLiteral("profiles")), QStringList { "Net" });
+        QCOMPARE(listedNow(o, QStringLiteral("alarms")).mid(0, 2), (QStringList { "Again", "New" }));
+        QCOMPARE(o.getSettingValueInt(QStringLiteral("AppSetting"), QStringLiteral("Sprache")), 3);
+        QCOMPARE(o.getSettingValueString(QStringLiteral("AppSetting"), QStringLiteral("Listname")), QStringLiteral("Garden"));
+        QCOMPARE(bytesOf(appStore()), damagedApp);
+        QCOMPARE(bytesOf(settingsStore()), damagedSettings);
+
+        // space again: the first write into each store keeps its copy, says so and writes the
+        // store whole, with everything changed while it was held
+        full.reset();
+        o.setSettingValue(QStringLiteral("AppSetting"), QStringLiteral("Layout"), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(told.count(), 3, 30000);
+        QCOMPARE(told.at(2), (QList<QVariant> { QStringLiteral("deviceList"), appStore(), appStore() + ".damaged" }));
+        QCOMPARE(bytesOf(appStore() + ".damaged"), damagedApp);
+        QCOMPARE(storedNow(QStringLiteral("devices")), ponds + QStringList { "New" });
+        o.addAlarmMessage(QStringLiteral("Last"), QStringLiteral("Test"));
+        QTRY_COMPARE_WITH_TIMEOUT(told.count(), 4, 30000);
+        QCOMPARE(told.at(3), (QList<QVariant> { QStringLiteral("settings"), settingsStore(), settingsStore() + ".damaged" }));
+        QCOMPARE(bytesOf(settingsStore() + ".damaged"), damagedSettings);
+        QCOMPARE(storedNow(QStringLiteral("alarms")).mid(0, 3), (QStringList { "Last", "Again", "New" }));
+        QCOMPARE(storedNow(QStringLiteral("alarms")).size(), 15);
+        QCOMPARE(storedNow(QStringLiteral("profiles")), QStringList { "Net" });
+        {
+            QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
+            QCOMPARE(store.value(QStringLiteral("AppSetting/Sprache")).toInt(), 3);
+            QCOMPARE(store.value(QStringLiteral("AppSetting/Listname")).toString(), QStringLiteral("Garden"));
+            QCOMPARE(store.value(QStringLiteral("AppSetting/Layout")).toInt(), 2);
+        }
+        QCOMPARE(storedWlanProfiles().at(0).password, QStringLiteral("pw"));
+        QCOMPARE(saveFailed.count(), failedBefore);
+    }
+    // a restart finds it all, and nothing to tell
+    Orvane restarted;
+    QSignalSpy told(&restarted, &Orvane::settingsStoreDamaged);
+    QCOMPARE(namesOf(ts::devices(restarted)), ponds + QStringList { "New" });
+    QCOMPARE(listedNow(restarted, QStringLiteral("profiles")), QStringList { "Net" });
+    QCOMPARE(listedNow(restarted, QStringLiteral("alarms")).mid(0, 3), (QStringList { "Last", "Again", "New" }));
+    QCOMPARE(restarted.getSettingValueInt(QStringLiteral("AppSetting"), QStringLiteral("Sprache")), 3);
+    QCOMPARE(restarted.getSettingValueString(QStringLiteral("AppSetting"), QStringLiteral("Listname")),
+        QStringLiteral("Garden"));
+    QCoreApplication::processEvents();
+    QCOMPARE(told.count(), 0);
 }
 
 // A settings store whose alarm log lost its count: one copy and one notice, and its
@@ -440,6 +468,79 @@ void tst_StoreLeftovers::damagedSettingsStoreHealsAtItsNextWrite()
     }
     QVERIFY(QFileInfo::exists(settingsStore() + ".damaged"));
     QVERIFY(!QFileInfo::exists(settingsStore() + ".damaged-2"));
+}
+
+// One damage, one copy, one notice: the start that kept the copy and told it writes the
+// store whole, so the next starts find nothing to tell, also where nothing at the start
+// writes the store (the settings store) or where the damaged bytes read back as the
+// values a save would write (NUL bytes inside a sealed PIN).
+void tst_StoreLeftovers::oneDamageIsToldOnceOverFiveStarts_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<QByteArray>("key");   // the key file the PINs were sealed with
+
+    const QByteArray alarms = wholeSettingsStore(QStringLiteral("alarms"));
+    QTest::newRow("settings: alarm count of a letter")
+        << "settings" << "alarms" << QByteArray(alarms).replace("size=12\n", "size=x\n") << QByteArray();
+    const QByteArray profiles = wholeSettingsStore(QStringLiteral("profiles"));
+    QTest::newRow("settings: profile count cut")
+        << "settings" << "profiles" << profiles.left(profiles.indexOf("size=12") + 6) << QByteArray();
+
+    // a store as the application saves it: PINs sealed
+    resetEverything();
+    {
+        Orvane o;
+        for (int i = 1; i <= 3; ++i)
+            o.addDeviceToSettings(QStringLiteral("192.168.1.%1").arg(40 + i), QStringLiteral("Pond %1").arg(i),
+                QString(), QStringLiteral("30000"), QStringLiteral("1234"), false, false, QString());
+    }
+    QByteArray sealed = bytesOf(appStore());
+    resetEverything();
+    const QByteArray key = bytesOf(SecretBox::defaultKeyFile());
+    const qsizetype pin = sealed.indexOf("2\\pin=\"sbx:");
+    QVERIFY(pin > 0);
+    QByteArray nuls = sealed;
+    for (qsizetype i = pin + 20; i < pin + 24; ++i)
+        nuls[i] = '\0';
+    QTest::newRow("devices: NUL bytes inside a sealed PIN") << "deviceList" << "devices" << nuls << key;
+}
+
+void tst_StoreLeftovers::oneDamageIsToldOnceOverFiveStarts()
+{
+    QFETCH(QString, store);
+    QFETCH(QString, what);
+    QFETCH(QByteArray, damaged);
+    QFETCH(QByteArray, key);
+    const QString path = store == QLatin1String("deviceList") ? appStore() : settingsStore();
+    writeBytes(path, damaged);
+    if (!key.isEmpty())
+        writeBytes(SecretBox::defaultKeyFile(), key);
+    QStringList listedFirst;
+    int notices = 0;
+    for (int start = 0; start < 5; ++start) {
+        Orvane o;
+        QSignalSpy told(&o, &Orvane::settingsStoreDamaged);
+        const QStringList listed = listedNow(o, what);
+        if (start == 0) {
+            QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, 30000);
+            QCOMPARE(told.at(0), (QList<QVariant> { store, path, path + QStringLiteral(".damaged") }));
+            listedFirst = listed;
+            QVERIFY(!listedFirst.isEmpty());
+        } else {
+            QCOMPARE(listed, listedFirst);
+        }
+        o.windowShown();
+        QTest::qWait(20);
+        QCoreApplication::processEvents();
+        notices += told.count();
+        QVERIFY2(notices == 1, qPrintable(QStringLiteral("start %1: %2 notices").arg(start + 1).arg(notices)));
+    }
+    QCOMPARE(bytesOf(path + QStringLiteral(".damaged")), damaged);
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral(".damaged-2")));
+    QVERIFY(!bytesOf(path).contains('\0'));
+    QCOMPARE(storedNow(what), listedFirst);
 }
 
 // A quote never closed swallows the rest of the store into the list name: the store is

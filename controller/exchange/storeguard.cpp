@@ -134,6 +134,11 @@ void StoreGuard::writeArraysWhole(const State &state, QSettings &store)
         if (elements.isEmpty())
             store.setValue(array.first + QStringLiteral("/size"), 0);
     }
+    // A store written at every start (the device list) holds its list's count even when
+    // nothing of it was read: a file of no byte is not what it writes.
+    const QString first = state.arrays.constFirst().first + QStringLiteral("/size");
+    if (state.emptyIsDamage && !store.contains(first))
+        store.setValue(first, 0);
 }
 
 bool StoreGuard::mayWrite(Store which, QSettings &store, const QString &kind)
@@ -152,6 +157,12 @@ bool StoreGuard::mayWrite(Store which, QSettings &store, const QString &kind)
         state.healed = true;
         writeArraysWhole(state, store);
     }
+    // what was changed while the store was held, until a flush of it works
+    for (auto it = state.heldValues.cbegin(); it != state.heldValues.cend(); ++it)
+        store.setValue(it.key(), it.value());
+    state.heldValuesWritten = true;
+    if (state.heldWriter)
+        state.heldWriter(store);
     return true;
 }
 
@@ -164,10 +175,56 @@ bool StoreGuard::flush(Store which, QSettings &store, const QString &kind)
     syncOwnerOnly(store);
     if (store.status() != QSettings::AccessError) {
         state.failed.clear();
+        if (state.heldValuesWritten)
+            state.heldValues.clear();
+        state.heldValuesWritten = false;
         return true;
     }
+    state.heldValuesWritten = false;
     tellUnsaved(state, kind, store.fileName());
     return false;
+}
+
+bool StoreGuard::healAtStart(Store which, QSettings &store)
+{
+    State &state = m_state[which];
+    if (!state.damaged || state.held || state.healed || !isFileBacked(store))
+        return false;
+    if (!mayWrite(which, store, state.kind) || !flush(which, store, state.kind))
+        return false;
+    // A store of which nothing could be read writes nothing back: its file is made
+    // afresh from what it holds, so that the next start does not find the damage again.
+    const QString path = store.fileName();
+    const QByteArray bytes = fileBytes(path);
+    const bool ownEmpty = bytes.isEmpty() && !state.emptyIsDamage;
+    if (!ownEmpty && damagedBytes(bytes)) {
+        const QStringList keys = store.allKeys();
+        replaceOwnerOnlySettingsFile(path, [&store, &keys](QSettings &fresh) {
+            for (const QString &key : keys)
+                fresh.setValue(key, store.value(key));
+        });
+    }
+    return true;
+}
+
+void StoreGuard::holdValue(Store which, const QString &key, const QVariant &value)
+{
+    m_state[which].heldValues.insert(key, value);
+}
+
+bool StoreGuard::heldValue(Store which, const QString &key, QVariant *value) const
+{
+    const auto it = m_state[which].heldValues.constFind(key);
+    if (it == m_state[which].heldValues.cend())
+        return false;
+    if (value)
+        *value = it.value();
+    return true;
+}
+
+void StoreGuard::setHeldWriter(Store which, std::function<void(QSettings &)> writer)
+{
+    m_state[which].heldWriter = std::move(writer);
 }
 
 void StoreGuard::checkListFile(const QString &listName, int listDevices)

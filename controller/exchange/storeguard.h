@@ -12,8 +12,12 @@
 // bytes are kept in a copy beside it (damagedcopy.h); while no copy can be kept (a
 // full disk, say), nothing is written into it, and every later write tries the copy
 // again. The first write after the copy writes every array of the store whole, with
-// its count, so the next start finds it whole. A write that fails is said once, until
-// a write works again.
+// its count, so the next start finds it whole; a start that kept the copy does that
+// write itself (healAtStart), so one damage gives one copy and one notice. Changes made
+// while a store is held stay in use and are written with its first write that works:
+// single values are kept here (holdValue), what the caller keeps in use beyond them
+// (the device list, the alarm log, the Wi-Fi profiles) its writer writes
+// (setHeldWriter). A write that fails is said once, until a write works again.
 //
 // A start that found the application's store missing or damaged does not replace the
 // current list's file while it holds more devices than the list: a copy of it is kept
@@ -22,6 +26,9 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QVariantMap>
+
+#include <functional>
 
 class QSettings;
 
@@ -61,6 +68,21 @@ public:
     // the store was written.
     bool flush(Store which, QSettings &store, const QString &kind);
 
+    // A store found damaged whose copy is kept and that was not written whole since is
+    // written whole now (its arrays, held changes, the held writer's part). True when
+    // it was written.
+    bool healAtStart(Store which, QSettings &store);
+
+    // While `which` is held: the change of `key` ("group/key") is kept here, in use
+    // (heldValue), and written by the first write of the store that works.
+    void holdValue(Store which, const QString &key, const QVariant &value);
+    // The value of `key` held for `which`, when there is one.
+    bool heldValue(Store which, const QString &key, QVariant *value) const;
+    // Called by every write of `which` that works while the store is damaged, right after
+    // its arrays are written whole: writes what the caller keeps in use of the store and
+    // did not save yet.
+    void setHeldWriter(Store which, std::function<void(QSettings &)> writer);
+
     // The current list `listName` has `listDevices` devices after a start that found the
     // application's store missing or damaged: when its list file holds more, a copy of
     // the file is kept beside it ("<file>.kept", ...) and told (listFileKept, queued),
@@ -94,6 +116,9 @@ private:
         bool healed = false;          // damaged, and its arrays written whole since
         QString fileState;            // size and time of the file last looked at
         QSet<QString> failed;         // kinds of change told as not saved
+        QVariantMap heldValues;       // changed while held, not written yet
+        bool heldValuesWritten = false;   // into the store object about to be flushed
+        std::function<void(QSettings &)> heldWriter;
     };
     bool keepCopy(State &state, const QString &path);
     void tellUnsaved(State &state, const QString &kind, const QString &path);

@@ -152,6 +152,15 @@ private:
     // says a refused or failed write of the application's store: "deviceList", "appSettings".
     bool mayWriteStore(bool settingsStore, const QString &kind = QStringLiteral("appSettings"));
     bool flushStores(const QString &kind = QStringLiteral("appSettings"));
+    // Writes `values` ("group/key") into a store through its guard and flushes it; while
+    // the store is held they are kept by the guard, in use, for its first write that
+    // works (false then).
+    bool writeStoreValues(bool settingsStore, const QVariantMap &values);
+    // A value of a store as it is in use: a change held by the guard, else the stored one.
+    QVariant storeValue(bool settingsStore, const QString &key, const QVariant &defaultValue);
+    // What is kept in use of a store beyond single values, written when the store, held
+    // while it was damaged, takes a write again.
+    void writeHeldLists(bool settingsStore, QSettings &store);
     // The start's list export, held back until the first frame (windowShown).
     void runPendingListExport();
     // Wi-Fi passwords are kept sealed in the stores (see secretbox.h).

@@ -14,6 +14,7 @@
 #include "readoutjob.h"
 #include "registerwriter.h"
 #include "settingsimport.h"
+#include "storeguard.h"
 #include "tcpworker.h"
 
 Orvane *Orvane::s_instance = nullptr;
@@ -96,6 +97,11 @@ Orvane::Orvane(QObject *parent)
     readDeviceSettingLists();
     readAlarmHistory();
     readMigrateSettings();
+    // A store found damaged whose copy was kept and told is written whole now, so that
+    // the next start finds it whole: one damage, one copy, one notice.
+    checkSettingsExist();
+    d->storeGuard->healAtStart(StoreGuard::DeviceList, *d->orvaneAppStore);
+    d->storeGuard->healAtStart(StoreGuard::Settings, *d->appSettingsStore);
     // Nothing listens yet: values that do not open are reported from the first
     // reading the screens ask for.
     d->reportedUnopenedSecrets.clear();

@@ -145,6 +145,9 @@ struct Orvane::Private
     std::unique_ptr<AlarmLog> alarmLog;
     // The log holds an alarm the store's last write did not take: it is not read back.
     bool alarmLogUnsaved = false;
+    // The profiles hold a change the store's last write did not take (a damaged store
+    // held): they are not read back, and the first write that works saves them.
+    bool wlanListUnsaved = false;
 
     // ---- wlanstore (orvane_wlanstore.cpp)
     // The saved profiles and the scanned networks, made at their first use.

@@ -10,16 +10,24 @@
 #include <QDebug>
 #include <QSettings>
 
+#include "alarmlog.h"
 #include "deviceliststore.h"
 #include "ownerfile.h"
 #include "provisioningclient.h"
 #include "secretbox.h"
 #include "storeguard.h"
+#include "wlanprofilestore.h"
 
 namespace {
 const QString kOrganisation = QStringLiteral("Orvane");
 const QString kWlanGroup = QStringLiteral("WLAN");
 const QString kAppGroup = QStringLiteral("AppSetting");
+
+// The key of `key` in `group` at a store's root.
+QString settingKey(const QString &group, const QString &key)
+{
+    return group.isEmpty() ? key : group + QLatin1Char('/') + key;
+}
 } // namespace
 
 void Orvane::checkSettingsExist()
@@ -29,6 +37,8 @@ void Orvane::checkSettingsExist()
         connect(d->storeGuard, &StoreGuard::storeDamaged, this, &Orvane::settingsStoreDamaged);
         connect(d->storeGuard, &StoreGuard::saveFailed, this, &Orvane::settingsSaveFailed);
         connect(d->storeGuard, &StoreGuard::listFileKept, this, &Orvane::listFileKept);
+        d->storeGuard->setHeldWriter(StoreGuard::DeviceList, [this](QSettings &store) { writeHeldLists(false, store); });
+        d->storeGuard->setHeldWriter(StoreGuard::Settings, [this](QSettings &store) { writeHeldLists(true, store); });
     }
     // Every operation starts on fresh store objects, at the stores' root.
     delete d->orvaneAppStore;
@@ -54,6 +64,51 @@ bool Orvane::flushStores(const QString &kind)
     if (d->appSettingsStore)
         d->storeGuard->flush(StoreGuard::Settings, *d->appSettingsStore, QStringLiteral("settings"));
     return written;
+}
+
+bool Orvane::writeStoreValues(bool settingsStore, const QVariantMap &values)
+{
+    checkSettingsExist();
+    if (!mayWriteStore(settingsStore)) {
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            d->storeGuard->holdValue(settingsStore ? StoreGuard::Settings : StoreGuard::DeviceList, it.key(), it.value());
+        return false;
+    }
+    QSettings *store = settingsStore ? d->appSettingsStore : d->orvaneAppStore;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        store->setValue(it.key(), it.value());
+    flushStores();
+    return true;
+}
+
+QVariant Orvane::storeValue(bool settingsStore, const QString &key, const QVariant &defaultValue)
+{
+    checkSettingsExist();
+    QVariant value;
+    if (d->storeGuard->heldValue(settingsStore ? StoreGuard::Settings : StoreGuard::DeviceList, key, &value))
+        return value;
+    return (settingsStore ? d->appSettingsStore : d->orvaneAppStore)->value(key, defaultValue);
+}
+
+void Orvane::writeHeldLists(bool settingsStore, QSettings &store)
+{
+    // (called inside the guard's leave of a write: the store objects are the current ones)
+    if (!settingsStore) {
+        if (d->deviceListUnsaved && d->listStore)
+            d->deviceListUnsaved = !d->listStore->save(store, d->deviceSlots.savedEntries());
+        return;
+    }
+    if (!d->alarmLogUnsaved && !d->wlanListUnsaved)
+        return;
+    if (d->alarmLogUnsaved && d->alarmLog)
+        d->alarmLog->write(store);
+    if (d->wlanListUnsaved)
+        wlanStore().write(store, [this](const QString &password) { return sealSecret(password); });
+    syncOwnerOnly(store);
+    if (store.status() != QSettings::AccessError) {
+        d->alarmLogUnsaved = false;
+        d->wlanListUnsaved = false;
+    }
 }
 
 bool Orvane::isSecretSettingKey(const QString &group, const QString &key)
@@ -91,10 +146,7 @@ void Orvane::reportUnopenedSecrets(const QString &kind, int count)
 
 QVariant Orvane::getSettingValue(QString group, QString key, QVariant defaultValue)
 {
-    checkSettingsExist();
-    d->orvaneAppStore->beginGroup(group);
-    QVariant value = d->orvaneAppStore->value(key, defaultValue);
-    d->orvaneAppStore->endGroup();
+    QVariant value = storeValue(false, settingKey(group, key), defaultValue);
     if (isSecretSettingKey(group, key) && value.metaType().id() == QMetaType::QString)
         value = openSecret(value.toString());
     return value;
@@ -102,11 +154,7 @@ QVariant Orvane::getSettingValue(QString group, QString key, QVariant defaultVal
 
 int Orvane::getSettingValueInt(QString group, QString key, QVariant defaultValue)
 {
-    checkSettingsExist();
-    QSettings *store = group == kWlanGroup ? d->appSettingsStore : d->orvaneAppStore;
-    store->beginGroup(group);
-    const QVariant value = store->value(key, defaultValue);
-    store->endGroup();
+    const QVariant value = storeValue(group == kWlanGroup, settingKey(group, key), defaultValue);
     bool ok = false;
     const int number = value.toInt(&ok);
     return ok ? number : 0;
@@ -114,15 +162,7 @@ int Orvane::getSettingValueInt(QString group, QString key, QVariant defaultValue
 
 QString Orvane::getSettingValueString(QString group, QString key, QVariant defaultValue)
 {
-    checkSettingsExist();
-    d->orvaneAppStore->beginGroup(group);
-    QString text = d->orvaneAppStore->value(key, defaultValue).toString();
-    d->orvaneAppStore->endGroup();
-    if (group == kWlanGroup) {
-        d->appSettingsStore->beginGroup(group);
-        text = d->appSettingsStore->value(key, defaultValue).toString();
-        d->appSettingsStore->endGroup();
-    }
+    QString text = storeValue(group == kWlanGroup, settingKey(group, key), defaultValue).toString();
     if (isSecretSettingKey(group, key))
         text = openSecret(text);
     // One character (the blank placeholder included) stands for an empty text.
@@ -131,15 +171,9 @@ QString Orvane::getSettingValueString(QString group, QString key, QVariant defau
 
 void Orvane::setSettingValue(QString group, QString key, QVariant value)
 {
-    checkSettingsExist();
-    if (!mayWriteStore(false))
-        return;
     if (isSecretSettingKey(group, key))
         value = sealSecret(value.toString());
-    d->orvaneAppStore->beginGroup(group);
-    d->orvaneAppStore->setValue(key, value);
-    d->orvaneAppStore->endGroup();
-    flushStores();
+    writeStoreValues(false, { { settingKey(group, key), value } });
 }
 
 void Orvane::refreshLanguage()
@@ -157,11 +191,7 @@ void Orvane::setSettingsListName(QString text)
         return;
     }
     d->settingsListName = text;
-    checkSettingsExist();
-    if (!mayWriteStore(false))
-        return;
-    d->orvaneAppStore->setValue(QStringLiteral("AppSetting/Listname"), text);
-    flushStores();
+    writeStoreValues(false, { { QStringLiteral("AppSetting/Listname"), text } });
 }
 
 void Orvane::checkFirebaseId()
@@ -173,41 +203,27 @@ void Orvane::checkFirebaseId()
 void Orvane::handleSendFirebaseId(QString firebaseId)
 {
     d->firebaseId = firebaseId;
-    checkSettingsExist();
-    if (!mayWriteStore(false))
-        return;
-    d->orvaneAppStore->setValue(QStringLiteral("AppSetting/FireBaseID"), firebaseId);
-    flushStores();
+    writeStoreValues(false, { { QStringLiteral("AppSetting/FireBaseID"), firebaseId } });
 }
 
 void Orvane::handleAppStorageState(int isGranted)
 {
-    checkSettingsExist();
-    if (!mayWriteStore(false))
-        return;
-    d->orvaneAppStore->setValue(QStringLiteral("AppSetting/StoragePermission"), isGranted);
-    flushStores();
+    QVariantMap values { { QStringLiteral("AppSetting/StoragePermission"), isGranted } };
     if (isGranted == 1 || isGranted == 2) {
-        d->orvaneAppStore->setValue(QStringLiteral("AppSetting/StoragePermissionIgnore"),
-            isGranted == 1 ? 0 : 2);
-        flushStores();
+        values.insert(QStringLiteral("AppSetting/StoragePermissionIgnore"), isGranted == 1 ? 0 : 2);
+        writeStoreValues(false, values);
         return;
     }
-    if (d->orvaneAppStore->value(QStringLiteral("AppSetting/StoragePermissionIgnore"), 0).toInt() == 0)
+    writeStoreValues(false, values);
+    if (storeValue(false, QStringLiteral("AppSetting/StoragePermissionIgnore"), 0).toInt() == 0)
         emit emit_openStorageAccessPopUpSignal();
 }
 
 void Orvane::writeAppSettings()
 {
-    checkSettingsExist();
-    if (!mayWriteStore(true))
-        return;
     const provisioning::Profile &wifi = provisioner().profile();
-    d->appSettingsStore->beginGroup(kWlanGroup);
-    d->appSettingsStore->setValue(QStringLiteral("ssid"), wifi.ssid);
-    d->appSettingsStore->setValue(QStringLiteral("password"), sealSecret(wifi.password));
-    d->appSettingsStore->setValue(QStringLiteral("dnssetting"), wifi.dnsSetting);
-    d->appSettingsStore->setValue(QStringLiteral("authmode"), wifi.authMode);
-    d->appSettingsStore->endGroup();
-    flushStores();
+    writeStoreValues(true, { { settingKey(kWlanGroup, QStringLiteral("ssid")), wifi.ssid },
+                               { settingKey(kWlanGroup, QStringLiteral("password")), sealSecret(wifi.password) },
+                               { settingKey(kWlanGroup, QStringLiteral("dnssetting")), wifi.dnsSetting },
+                               { settingKey(kWlanGroup, QStringLiteral("authmode")), wifi.authMode } });
 }

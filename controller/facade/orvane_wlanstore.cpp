@@ -20,6 +20,10 @@ WlanProfileStore &Orvane::wlanStore()
 void Orvane::readWlanLists()
 {
     checkSettingsExist();
+    // Profiles changed since the store's last write (a damaged store held) are newer
+    // than the store's: they stay as they are, and the first write that works saves them.
+    if (d->wlanListUnsaved)
+        return;
     // A sealed password that does not open stays stored as it is; the screens are told.
     const int unopened = wlanStore().read(*d->appSettingsStore);
     reportUnopenedSecrets(QStringLiteral("wlanPassword"), unopened);
@@ -28,11 +32,14 @@ void Orvane::readWlanLists()
 void Orvane::saveWlanLists()
 {
     checkSettingsExist();
-    // A damaged store of which no copy can be kept is not written over.
+    // A damaged store of which no copy can be kept is not written over: the profiles
+    // stay in use, and the store's first write that works saves them.
+    d->wlanListUnsaved = true;
     if (!mayWriteStore(true))
         return;
     wlanStore().write(*d->appSettingsStore, [this](const QString &password) { return sealSecret(password); });
     flushStores();
+    d->wlanListUnsaved = d->appSettingsStore->status() == QSettings::AccessError;
 }
 
 void Orvane::removeWlanSettingFromList(QString ssid)
@@ -74,16 +81,10 @@ void Orvane::saveWlanSettings(QString ssid, QString password, int authtype, int 
         return;
     }
     const QString sealed = sealSecret(password);
-    checkSettingsExist();
-    if (!mayWriteStore(true))
-        return;
-    d->appSettingsStore->beginGroup(QStringLiteral("WLAN"));
-    d->appSettingsStore->setValue(QStringLiteral("SSID"), ssid);
-    d->appSettingsStore->setValue(QStringLiteral("Password"), sealed);
-    d->appSettingsStore->setValue(QStringLiteral("AuthMode"), authtype);
-    d->appSettingsStore->setValue(QStringLiteral("DNSMode"), dnstype);
-    d->appSettingsStore->endGroup();
-    flushStores();
+    // (while the store is held the values and the profile stay in use for its first
+    // write that works)
+    writeStoreValues(true, { { QStringLiteral("WLAN/SSID"), ssid }, { QStringLiteral("WLAN/Password"), sealed },
+                               { QStringLiteral("WLAN/AuthMode"), authtype }, { QStringLiteral("WLAN/DNSMode"), dnstype } });
 
     wlanStore().put(ssid, password, authtype, dnstype);
     saveWlanLists();
