@@ -795,7 +795,7 @@ void tst_DeviceList::damagedStoreIsKeptAndListsWhatItCan()
 }
 
 // A copy that is there already is never written over: the next free name takes the
-// bytes. The same damage seen again (nothing was changed since) is the copy there.
+// bytes. The start writes the store whole; the same damage seen again is the copy there.
 void tst_DeviceList::damagedStoreCopyTakesAFreeName()
 {
     const QString path = storeFile(QStringLiteral("OrvaneApp"));
@@ -819,10 +819,16 @@ void tst_DeviceList::damagedStoreCopyTakesAFreeName()
     QCOMPARE(fileText(path + ".damaged"), QString::fromUtf8(older));
     QCOMPARE(fileText(path + ".damaged-3"), QString::fromUtf8(damaged));
 
-    // nothing changed, nothing written: the file is still damaged at the next start,
-    // and already kept
-    QCOMPARE(storeBytes(), damaged);
-    writeStoreText(damaged + "\n");   // the settings library reads a file again once it changed
+    // the start that kept the copy wrote the store whole: the next start finds it whole
+    QVERIFY(storeBytes() != damaged);
+    {
+        Orvane whole;
+        QSignalSpy told(&whole, &Orvane::settingsStoreDamaged);
+        QCOMPARE(whole.getSettingValueInt(QStringLiteral("AppSetting"), QStringLiteral("Sprache")), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(told.count(), 0);
+    }
+    // the same damage again is the copy there
     writeStoreText(damaged);
     Orvane again;
     QSignalSpy told(&again, &Orvane::settingsStoreDamaged);

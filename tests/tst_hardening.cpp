@@ -983,7 +983,10 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(bool, flag);
         QFETCH(bool, asWritten);
-        const QString path = QDir::tempPath() + QStringLiteral("/flag-%1.ini").arg(QCoreApplication::applicationPid());
+        // a file of its own for every row (the settings library keeps what it read of a path)
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("flag.ini"));
         writeFile(path, "[DeviceSettingsArray]\n1\\deviceIsActive=1\n1\\dyndnsAddress=\n1\\ipaddress=192.168.1.40\n"
                         "1\\name=Koi\n1\\pin=1234\n1\\portnummer=30000\n1\\saveDeviceName=" + value + "\nsize=1\n");
         bool exact = false;
@@ -992,7 +995,6 @@ private slots:
             QSettings file(path, QSettings::IniFormat);
             read = readDeviceArray(file, 10, nullptr, &exact);
         }
-        QFile::remove(path);
         QCOMPARE(read.size(), 1);
         QCOMPARE(read.at(0).name, QStringLiteral("Koi"));
         QCOMPARE(read.at(0).saveDeviceName, flag);
