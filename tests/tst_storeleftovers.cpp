@@ -487,6 +487,8 @@ void tst_StoreLeftovers::oneDamageIsToldOnceOverFiveStarts_data()
     const QByteArray profiles = wholeSettingsStore(QStringLiteral("profiles"));
     QTest::newRow("settings: profile count cut")
         << "settings" << "profiles" << profiles.left(profiles.indexOf("size=12") + 6) << QByteArray();
+    // nothing of it reads: nothing is written back, the file is made afresh
+    QTest::newRow("settings: only NUL bytes") << "settings" << "alarms" << QByteArray(alarms.size(), '\0') << QByteArray();
 
     // a store as the application saves it: PINs sealed
     resetEverything();
@@ -527,7 +529,6 @@ void tst_StoreLeftovers::oneDamageIsToldOnceOverFiveStarts()
             QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, 30000);
             QCOMPARE(told.at(0), (QList<QVariant> { store, path, path + QStringLiteral(".damaged") }));
             listedFirst = listed;
-            QVERIFY(!listedFirst.isEmpty());
         } else {
             QCOMPARE(listed, listedFirst);
         }
