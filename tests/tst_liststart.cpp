@@ -188,6 +188,7 @@ private slots:
     void noStartLosesADeviceOfTheListFile();
     void everyLineEndAndLastDeviceCutKeepsTheList();
     void keptListLoadedBringsThePinsBack();
+    void listsKeptByTheVersionBeforeAreOffered();
     void changesOfTheUserAreNoLoss();
 };
 
@@ -452,6 +453,31 @@ void tst_ListStart::keptListLoadedBringsThePinsBack()
     QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
     SecretBox box(SecretBox::defaultKeyFile());
     QCOMPARE(readDeviceArray(store, 200, nullptr, nullptr, &box).mid(0, 5), fivePonds());
+}
+
+// The version before kept a list file as "<file>.kept" beside it, which the import does
+// not offer: a start offers a copy of it under a list file's name, once.
+void tst_ListStart::listsKeptByTheVersionBeforeAreOffered()
+{
+    writeWholeStores();
+    const QString old = listFolder() + QStringLiteral("Default.ini.kept");
+    const QString older = listFolder() + QStringLiteral("Default.ini.kept-2");
+    QList<DeviceConnEntry> other = fivePonds();
+    other[0].pin = QStringLiteral("9999");
+    QVERIFY(QFile::copy(listFolder() + QStringLiteral("Default.ini"), old));
+    writeListFile(QStringLiteral("Other"), other);
+    QVERIFY(QFile::rename(listFolder() + QStringLiteral("Other.ini"), older));
+    const QByteArray oldBytes = bytesOf(old);
+    QVERIFY(fileHoldingAll(other).isEmpty());
+    for (int run = 0; run < 2; ++run) {
+        Orvane o;
+        QSignalSpy kept(&o, &Orvane::listFileKept);
+        runStartExport(o);
+        QCOMPARE(kept.count(), 0);
+        QCOMPARE(offeredFiles().size(), 3);
+        QVERIFY(!fileHoldingAll(other).isEmpty());
+        QCOMPARE(bytesOf(old), oldBytes);
+    }
 }
 
 // What the user changes goes into the list file as before: removing a device, renaming

@@ -239,6 +239,41 @@ void StoreGuard::setStartList(const QList<DeviceConnEntry> &devices)
         return;
     m_startListKnown = true;
     m_startList = devices;
+    offerOldKeptLists();
+}
+
+QString StoreGuard::keptCopyHolding(const QDir &folder, const QString &listFileName, const QString &path)
+{
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &name : names) {
+        if (isKeptListOf(name, listFileName) && sameFileBytes(path, folder.filePath(name)))
+            return folder.filePath(name);
+    }
+    return QString();
+}
+
+void StoreGuard::offerOldKeptLists()
+{
+    const QDir folder(deviceListFolder());
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &name : names) {
+        // "<list file>.kept" or "<list file>.kept-<n>"
+        const int at = int(name.lastIndexOf(QLatin1String(".kept")));
+        const QString rest = at < 0 ? QString() : name.mid(at + 5);
+        bool number = rest.isEmpty();
+        if (rest.startsWith(QLatin1Char('-')))
+            rest.mid(1).toInt(&number);
+        const QString listFileName = at < 0 ? QString() : name.left(at);
+        const QFileInfo old(folder.filePath(name));
+        if (!number || !listFileName.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive) || old.isSymLink())
+            continue;
+        if (!keptCopyHolding(folder, listFileName, old.filePath()).isEmpty())
+            continue;
+        const QDate day = old.lastModified().date();
+        const QString copy = damagedcopy::keepCopyAs(old.filePath(),
+            [&folder, &listFileName, &day](int n) { return folder.filePath(keptListName(listFileName, day, n)); });
+        qCDebug(lcStore) << "List kept by an earlier version offered as:" << copy;
+    }
 }
 
 StoreGuard::ListFile StoreGuard::lookAtListFile(const QString &path)
@@ -260,13 +295,10 @@ StoreGuard::ListFile StoreGuard::lookAtListFile(const QString &path)
     // a copy an earlier start kept of these very bytes is the copy, told then
     const QFileInfo file(path);
     const QDir folder = file.absoluteDir();
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString &name : names) {
-        if (isKeptListOf(name, file.fileName()) && sameFileBytes(path, folder.filePath(name))) {
-            look.copy = folder.filePath(name);
-            qCDebug(lcStore) << "List file holds devices the list lacks; kept before as:" << look.copy;
-            return look;
-        }
+    look.copy = keptCopyHolding(folder, file.fileName(), path);
+    if (!look.copy.isEmpty()) {
+        qCDebug(lcStore) << "List file holds devices the list lacks; kept before as:" << look.copy;
+        return look;
     }
     const QDate today = QDate::currentDate();
     look.copy = damagedcopy::keepCopyAs(

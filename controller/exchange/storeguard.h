@@ -21,6 +21,7 @@
 // start's own export leaves such a file as it is.
 
 #include <QDate>
+#include <QDir>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -71,6 +72,9 @@ public:
     // The list the start read from the application's store (devices of the old group
     // included). From then on every list file is looked at before it is first replaced
     // in this run (mayReplaceListFile).
+    // Copies the version before kept of list files ("Default.ini.kept", "...kept-2") are
+    // offered too: each gets a copy under a list file's name (keptListName, the day it was
+    // kept) unless one holds its bytes already.
     void setStartList(const QList<DeviceConnEntry> &devices);
     // May the list file at `path` be replaced now? The first time a run replaces a file
     // that the run neither wrote nor loaded, the file is compared with the list the start
@@ -136,6 +140,9 @@ private:
         QString copy;           // the copy kept of it; empty while none could be kept
     };
     ListFile lookAtListFile(const QString &path);
+    void offerOldKeptLists();
+    // A copy of the list file `path` kept in `folder` already holding its bytes, if any.
+    static QString keptCopyHolding(const QDir &folder, const QString &listFileName, const QString &path);
 
     State m_state[2];
     QList<DeviceConnEntry> m_startList;
