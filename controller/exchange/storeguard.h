@@ -71,10 +71,10 @@ public:
 
     // The list the start read from the application's store (devices of the old group
     // included). From then on every list file is looked at before it is first replaced
-    // in this run (mayReplaceListFile).
-    // Copies the version before kept of list files ("Default.ini.kept", "...kept-2") are
-    // offered too: each gets a copy under a list file's name (keptListName, the day it was
-    // kept) unless one holds its bytes already.
+    // in this run (mayReplaceListFile). The copies an earlier version kept of list files
+    // ("Default.ini.kept", "Default.ini.kept-2"), which the list import does not offer,
+    // each get a copy under a list file's name (keptListName, the day they were kept)
+    // unless one holds their bytes already.
     void setStartList(const QList<DeviceConnEntry> &devices);
     // May the list file at `path` be replaced now? The first time a run replaces a file
     // that the run neither wrote nor loaded, the file is compared with the list the start
