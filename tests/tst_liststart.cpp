@@ -186,7 +186,7 @@ private slots:
     void storesCutBeforeTheirArraysAreDamage();
     void noStartLosesADeviceOfTheListFile_data();
     void noStartLosesADeviceOfTheListFile();
-    void everyLineEndAndLastDeviceCutKeepsTheList();
+    void everyCutAndNulLineKeepsTheList();
     void keptListLoadedBringsThePinsBack();
     void listsKeptByTheVersionBeforeAreOffered();
     void changesOfTheUserAreNoLoss();
@@ -399,35 +399,33 @@ void tst_ListStart::noStartLosesADeviceOfTheListFile()
         QCOMPARE(offeredFiles().size(), 1);
 }
 
-// Every cut of the device store at a line end, and cuts all over its last device: the
-// start and its export leave the five devices in a file the import offers.
-void tst_ListStart::everyLineEndAndLastDeviceCutKeepsTheList()
+// Every cut of the device store, and NUL bytes over each of its lines: the start and its
+// export leave the five devices in a file the import offers.
+void tst_ListStart::everyCutAndNulLineKeepsTheList()
 {
     writeWholeStores();
     const QByteArray app = bytesOf(appStore());
     const QList<DeviceConnEntry> five = fivePonds();
-    QList<qsizetype> cuts;
-    for (qsizetype at = 0; at < app.size(); ++at) {
-        if (app.at(at) == '\n')
-            cuts.append(at + 1);
+    QList<QPair<QString, QByteArray>> leftovers;
+    for (qsizetype at = 0; at < app.size(); ++at)
+        leftovers.append({ QStringLiteral("cut at %1 of %2").arg(at).arg(app.size()), app.left(at) });
+    for (qsizetype from = 0; from < app.size();) {
+        const qsizetype to = app.indexOf('\n', from);
+        QByteArray zeroed = app;
+        for (qsizetype i = from; i < to; ++i)
+            zeroed[i] = '\0';
+        leftovers.append({ QStringLiteral("NUL bytes over the line at %1").arg(from), zeroed });
+        from = to + 1;
     }
-    // inside the last device: right after each key's "=", one byte before each line end
-    // and every third byte between (each start takes its time)
-    const QPair<qsizetype, qsizetype> last = elementSpan(app, 5);
-    for (qsizetype at = last.first; at <= last.second; ++at) {
-        const bool telling = app.at(at - 1) == '=' || app.at(at) == '\n' || at % 3 == 0;
-        if (telling && !cuts.contains(at))
-            cuts.append(at);
-    }
-    for (const qsizetype at : std::as_const(cuts)) {
+    for (const QPair<QString, QByteArray> &leftover : std::as_const(leftovers)) {
         resetEverything();
         writeWholeStores();
-        writeBytes(appStore(), app.left(at));
+        writeBytes(appStore(), leftover.second);
         {
             Orvane o;
             runStartExport(o);
         }
-        QVERIFY2(!fileHoldingAll(five).isEmpty(), qPrintable(QStringLiteral("cut at %1 of %2").arg(at).arg(app.size())));
+        QVERIFY2(!fileHoldingAll(five).isEmpty(), qPrintable(leftover.first));
     }
 }
 
