@@ -263,7 +263,7 @@ void tst_ListStart::storesCutBeforeTheirArraysAreDamage_data()
     QTest::newRow("settings: Wi-Fi values and profiles")
         << "AppSettings" << QByteArray("[WLAN]\nSSID=Net 3\n\n[WlanSettingsArray]\n1\\ssid=Net 3\nsize=1\n") << false;
     QTest::newRow("settings: provisioning values only")
-        << "AppSettings" << QByteArray("[WlanSettings]\nssid=Net 3\n") << false;
+        << "AppSettings" << QByteArray("[WLAN]\nauthmode=2\nssid=Net 3\n") << false;
 }
 
 void tst_ListStart::storesCutBeforeTheirArraysAreDamage()

@@ -179,10 +179,11 @@ bool StoreGuard::lacksItsArrays(Store which, QSettings &store)
 {
     const QStringList groups = store.childGroups();
     // Every start saves the device list with its count, an empty one too; a Wi-Fi save
-    // writes the Wi-Fi values and then the profiles.
+    // writes its values ("WLAN/SSID" ...) and then the profiles. (The provisioning's
+    // values, "WLAN/ssid" ..., come without profiles.)
     if (which == DeviceList)
         return !groups.contains(QStringLiteral("DeviceSettingsArray")) && !groups.contains(QStringLiteral("DEVICES"));
-    return groups.contains(QStringLiteral("WLAN")) && !groups.contains(QStringLiteral("WlanSettingsArray"));
+    return store.contains(QStringLiteral("WLAN/SSID")) && !groups.contains(QStringLiteral("WlanSettingsArray"));
 }
 
 QStringList StoreGuard::listFileLosses(const QList<DeviceConnEntry> &file, const QList<DeviceConnEntry> &list)
