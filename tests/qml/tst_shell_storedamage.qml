@@ -90,6 +90,28 @@ TestCase {
                                          row.differing), row.text)
     }
 
+    // A device name of a list file goes into the notice as it stands: markup in it is no
+    // markup (line breaks of it break no line).
+    function test_keptListNoticeShowsNamesAsTheyStand() {
+        var shell = testShell.create(false)
+        verify(shell !== null)
+        AppStyle.language = 1
+        var popup = shell.shellItems.keptListPopup
+        var lines = function(name) {
+            shell.shellPopups().listFileKept("Pond", "/d/Pond.ini", "/d/Pond (kept 2026-12-16).ini", 1, 0, [name])
+            tryCompare(popup, "opened", true, 30000)
+            var shown = Taps.itemWithText(popup.contentItem, popup.message)
+            verify(shown !== null, "the notice shows its words")
+            verify(popup.message.indexOf(name) >= 0)
+            var count = shown.lineCount
+            popup.close()
+            tryCompare(popup, "visible", false)
+            return count
+        }
+        var plain = lines("Koi")
+        verify(lines("<br><br><br><br><br><br>") <= plain + 1, "no line broken by the name")
+    }
+
     // A Wi-Fi profile the controller does not save is said in words.
     function test_wlanProfileText_data() {
         return [
