@@ -442,8 +442,8 @@ ApplicationWindow {
         function onSettingsSaveFailed(store, path) {
             shellPopups().settingsSaveFailed(store, path)
         }
-        function onListFileKept(listName, path, copyPath, devices) {
-            shellPopups().listFileKept(listName, path, copyPath, devices)
+        function onListFileKept(listName, path, copyPath, devices, listDevices, differing) {
+            shellPopups().listFileKept(listName, path, copyPath, devices, listDevices, differing)
         }
         function onInputRefused(field, reason) {
             if (field === "wlanProfile")

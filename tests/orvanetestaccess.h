@@ -27,6 +27,8 @@ struct OrvaneTestAccess
     static SettingsImport &settingsImport(Orvane &o) { return *o.d->settingsImport; }
     static AlarmLog &alarmLog(Orvane &o) { return *o.d->alarmLog; }
     static DeviceListStore &listStore(Orvane &o) { return *o.d->listStore; }
+    // the start's list export is still to run
+    static bool listExportPending(Orvane &o) { return o.d->listExportPending; }
     static const WlanProfileStore &wlanStore(Orvane &o) { return o.wlanStore(); }
 
     // A job runs (the scheduler is not idle). Set, it stands for a job that runs with

@@ -284,8 +284,9 @@ private slots:
         const QMetaMethod damaged = meta.method(signalIndices.at(signalIndices.size() - 3));
         const QMetaMethod saveFailed = meta.method(signalIndices.at(signalIndices.size() - 2));
         const QMetaMethod kept = meta.method(signalIndices.last());
-        QCOMPARE(kept.methodSignature(), QByteArray("listFileKept(QString,QString,QString,int)"));
-        QCOMPARE(kept.parameterNames(), (QList<QByteArray>{ "listName", "path", "copyPath", "devices" }));
+        QCOMPARE(kept.methodSignature(), QByteArray("listFileKept(QString,QString,QString,int,int,QStringList)"));
+        QCOMPARE(kept.parameterNames(),
+                 (QList<QByteArray>{ "listName", "path", "copyPath", "devices", "listDevices", "differing" }));
         QCOMPARE(damaged.methodSignature(), QByteArray("settingsStoreDamaged(QString,QString,QString)"));
         QCOMPARE(damaged.parameterNames(), (QList<QByteArray>{ "store", "path", "copyPath" }));
         QCOMPARE(saveFailed.methodSignature(), QByteArray("settingsSaveFailed(QString,QString)"));

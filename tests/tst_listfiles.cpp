@@ -157,24 +157,41 @@ void tst_ListFiles::startExportWritesOnlyAListFileThatDiffers()
     { Orvane o; }
     QCOMPARE(QFileInfo(list).lastModified(), old);
 
-    // a changed value and a missing key are written from the store; the file's own key stays
+    // a missing key is written from the store; the file's own key stays
     {
         QSettings file(list, QSettings::IniFormat);
-        file.setValue(QStringLiteral("DeviceSettingsArray/1/pin"), QStringLiteral("9999"));
-        file.remove(QStringLiteral("DeviceSettingsArray/2/name"));
+        file.remove(QStringLiteral("DeviceSettingsArray/2/saveDeviceName"));
     }
     setOldModificationTime(list, old);
     { Orvane o; }
     QVERIFY(QFileInfo(list).lastModified() != old);
     QVERIFY(sameDevices(devicesInFile("Default.ini"),
         { fullDevice(QStringLiteral("Koi"), 1), fullDevice(QStringLiteral("Carp"), 2) }));
+    QVERIFY(QSettings(list, QSettings::IniFormat).contains(QStringLiteral("DeviceSettingsArray/2/saveDeviceName")));
     QCOMPARE(QSettings(list, QSettings::IniFormat).value(QStringLiteral("Notes/text")).toString(),
         QStringLiteral("kept"));
 
-    // a changed store reaches the list file
-    storeDevices({ fullDevice(QStringLiteral("Koi"), 1) });
+    // a changed store reaches the list file where the file loses nothing: a device more
+    storeDevices({ fullDevice(QStringLiteral("Koi"), 1), fullDevice(QStringLiteral("Carp"), 2),
+        fullDevice(QStringLiteral("Pike"), 3) });
     { Orvane o; }
-    QVERIFY(sameDevices(devicesInFile("Default.ini"), { fullDevice(QStringLiteral("Koi"), 1) }));
+    QVERIFY(sameDevices(devicesInFile("Default.ini"), { fullDevice(QStringLiteral("Koi"), 1),
+        fullDevice(QStringLiteral("Carp"), 2), fullDevice(QStringLiteral("Pike"), 3) }));
+
+    // a value of the file that the store holds otherwise: the file is left as it is, and
+    // a copy of it is kept as a list file of its own
+    {
+        QSettings file(list, QSettings::IniFormat);
+        file.setValue(QStringLiteral("DeviceSettingsArray/1/pin"), QStringLiteral("9999"));
+    }
+    setOldModificationTime(list, old);
+    const QByteArray before = fileText(list).toUtf8();
+    { Orvane o; }
+    QCOMPARE(QFileInfo(list).lastModified(), old);
+    const QStringList files = QDir(listFolder()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 2);
+    QVERIFY(files.at(0).startsWith(QStringLiteral("Default (kept ")));
+    QCOMPARE(fileText(listFile(files.at(0))).toUtf8(), before);
 }
 
 // The start's export waits until the window is up, but not for the controller's end:

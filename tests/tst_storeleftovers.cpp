@@ -17,7 +17,7 @@ using A = OrvaneTestAccess;
 
 namespace {
 
-const char *const ListFileKept = SIGNAL(listFileKept(QString,QString,QString,int));
+const char *const ListFileKept = SIGNAL(listFileKept(QString,QString,QString,int,int,QStringList));
 
 QByteArray bytesOf(const QString &path)
 {
@@ -36,6 +36,11 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 QString appStore() { return storeFile(QStringLiteral("OrvaneApp")); }
 QString settingsStore() { return storeFile(QStringLiteral("AppSettings")); }
 QString defaultList() { return listFolder() + QStringLiteral("Default.ini"); }
+// The copy a start keeps today of the list file `path`: a list file of its own.
+QString keptCopyOf(const QString &path)
+{
+    return listFolder() + StoreGuard::keptListName(QFileInfo(path).fileName(), QDate::currentDate(), 1);
+}
 
 QStringList twelve(const QString &stem)
 {
@@ -275,10 +280,10 @@ void tst_StoreLeftovers::crashLeftoversAreKeptToldAndListed()
         QCOMPARE(kept.count(), fewer ? 1 : 0);
         QString listCopy;
         if (fewer) {
-            listCopy = defaultList() + QStringLiteral(".kept");
+            listCopy = keptCopyOf(defaultList());
             // (a store that lost its list name lists "default": one list name, one file)
             QCOMPARE(kept.at(0).at(0).toString().toLower(), QStringLiteral("default"));
-            QCOMPARE(kept.at(0).mid(1), (QList<QVariant> { defaultList(), listCopy, 12 }));
+            QCOMPARE(kept.at(0).mid(1, 3), (QList<QVariant> { defaultList(), listCopy, 12 }));
             QCOMPARE(listFileNames(listCopy), ponds);
         }
 
@@ -331,7 +336,7 @@ void tst_StoreLeftovers::firstStartBesideAListFileKeepsItLoadable()
         QVERIFY(kept.isValid());
         QSignalSpy told(&o, &Orvane::settingsStoreDamaged);
         QTRY_COMPARE_WITH_TIMEOUT(kept.count(), 1, 30000);
-        const QString listCopy = defaultList() + QStringLiteral(".kept");
+        const QString listCopy = keptCopyOf(defaultList());
         QCOMPARE(kept.at(0).at(0).toString().toLower(), QStringLiteral("default"));
         QCOMPARE(kept.at(0).at(1).toString(), defaultList());
         QCOMPARE(kept.at(0).at(2).toString(), listCopy);
@@ -570,8 +575,9 @@ void tst_StoreLeftovers::listNameSwallowedByAQuoteKeepsTheNameLastUsed()
         o.addDeviceToSettings(QStringLiteral("192.168.1.30"), QStringLiteral("New"), QString(),
             QStringLiteral("30000"), QStringLiteral("1234"), false, false, QString());
         QCOMPARE(listFileNames(koi), QStringList { "New" });
-        QCOMPARE(listFileNames(koi + ".kept"), (QStringList { "Pond 1", "Pond 2" }));
-        QCOMPARE(QDir(listFolder()).entryList(QDir::Files), (QStringList { "Default.ini", "Koi.ini", "Koi.ini.kept" }));
+        QCOMPARE(listFileNames(keptCopyOf(koi)), (QStringList { "Pond 1", "Pond 2" }));
+        QCOMPARE(QDir(listFolder()).entryList(QDir::Files),
+            (QStringList { "Default.ini", QFileInfo(keptCopyOf(koi)).fileName(), "Koi.ini" }));
     }
     Orvane restarted;
     QSignalSpy told(&restarted, &Orvane::settingsStoreDamaged);

@@ -43,12 +43,17 @@ bool writeNew(const QString &name, const QByteArray &bytes)
 
 QString keepCopy(const QString &path, const QString &suffix)
 {
+    return keepCopyAs(path, [&path, &suffix](int n) { return copyName(path, suffix, n); });
+}
+
+QString keepCopyAs(const QString &path, const std::function<QString(int)> &nameOf)
+{
     bool ok = false;
     const QByteArray bytes = bytesOf(path, &ok);
     if (!ok)
         return QString();
     for (int n = 1; n <= MaxCopies; ++n) {
-        const QString name = copyName(path, suffix, n);
+        const QString name = nameOf(n);
         const QFileInfo there(name);
         if (there.exists() || there.isSymLink()) {
             bool same = false;

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace damagedcopy {
 
 // Most copies of one file kept beside it ("<file>.damaged", "<file>.damaged-2", ...).
@@ -20,6 +22,9 @@ constexpr int MaxCopies = 100;
 // back before it counts. Returns the copy's path, or an empty text when no copy
 // could be kept (the file cannot be read, no free name, the disk is full).
 QString keepCopy(const QString &path, const QString &suffix = QStringLiteral(".damaged"));
+
+// The same under the names `nameOf(1)`, `nameOf(2)` ... `nameOf(MaxCopies)`.
+QString keepCopyAs(const QString &path, const std::function<QString(int)> &nameOf);
 
 } // namespace damagedcopy
 

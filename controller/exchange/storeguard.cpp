@@ -2,6 +2,7 @@
 #include "orvanelog.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +63,7 @@ void StoreGuard::look(Store which, QSettings &store, bool alsoDamaged)
     const bool fileBacked = isFileBacked(store);
     const QString path = store.fileName();
     const QFileInfo file(path);
+    const bool firstLook = !state.looked;
     if (!state.looked) {
         state.looked = true;
         state.missingAtStart = fileBacked && !file.exists();
@@ -83,6 +85,9 @@ void StoreGuard::look(Store which, QSettings &store, bool alsoDamaged)
         // was there at the start and is written at every start (the device list).
         const bool ownEmpty = file.size() == 0 && (state.missingAtStart || !state.emptyIsDamage);
         broken = fileBacked && file.exists() && !ownEmpty && damagedBytes(bytes);
+        // a store found at the start that lost its arrays: cut short before them
+        broken = broken || (firstLook && fileBacked && !state.missingAtStart && file.size() > 0
+                               && lacksItsArrays(which, store));
         for (const QPair<QString, QString> &array : std::as_const(state.arrays))
             broken = broken || settingsarray::readInPart(store, array.first, array.second, bytes);
         if (!broken)
@@ -227,43 +232,181 @@ void StoreGuard::setHeldWriter(Store which, std::function<void(QSettings &)> wri
     m_state[which].heldWriter = std::move(writer);
 }
 
-void StoreGuard::checkListFile(const QString &listName, int listDevices)
+bool StoreGuard::lacksItsArrays(Store which, QSettings &store)
 {
-    if (!lostAtStart(DeviceList) || !m_listPath.isEmpty())
-        return;
-    const QString path = deviceListFilePath(listName);
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return;
-    int devices = 0;
-    {
-        QSettings file(path, QSettings::IniFormat);
-        devices = int(readDeviceArray(file, MaxDeviceListEntries).size());
-    }
-    if (devices <= listDevices)
-        return;
-    m_listPath = path;
-    m_listGuarded = true;
-    m_listCopy = damagedcopy::keepCopy(path, QStringLiteral(".kept"));
-    qCDebug(lcStore) << "List file holds more devices than the list the start found; kept as:" << m_listCopy;
-    QMetaObject::invokeMethod(
-        this, [this, listName, path, copy = m_listCopy, devices]() { emit listFileKept(listName, path, copy, devices); },
-        Qt::QueuedConnection);
+    const QStringList groups = store.childGroups();
+    // Every start saves the device list with its count, an empty one too; a Wi-Fi save
+    // writes its values ("WLAN/SSID" ...) and then the profiles. (The provisioning's
+    // values, "WLAN/ssid" ..., come without profiles.)
+    if (which == DeviceList)
+        return !groups.contains(QStringLiteral("DeviceSettingsArray")) && !groups.contains(QStringLiteral("DEVICES"));
+    return store.contains(QStringLiteral("WLAN/SSID")) && !groups.contains(QStringLiteral("WlanSettingsArray"));
 }
 
-bool StoreGuard::mayReplaceListFile(const QString &path, bool startExport) const
+QStringList StoreGuard::listFileLosses(const QList<DeviceConnEntry> &file, const QList<DeviceConnEntry> &list)
 {
-    if (!m_listGuarded || path != m_listPath)
+    QHash<QString, const DeviceConnEntry *> byName;
+    for (const DeviceConnEntry &entry : list)
+        byName.insert(entry.name, &entry);
+    QStringList lost;
+    for (const DeviceConnEntry &entry : file) {
+        const DeviceConnEntry *there = byName.value(entry.name);
+        // a PIN that did not open is an empty PIN in the list: the file's is lost
+        const bool same = there && there->ipaddress == entry.ipaddress && there->dyndnsAddress == entry.dyndnsAddress
+            && there->port == entry.port && there->pin == entry.pin
+            && (there->deviceIsActive != 0) == (entry.deviceIsActive != 0);
+        if (!same)
+            lost.append(entry.name);
+    }
+    return lost;
+}
+
+QString StoreGuard::keptListName(const QString &fileName, const QDate &date, int n)
+{
+    const QFileInfo file(fileName);
+    const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    return file.completeBaseName() + QStringLiteral(" (kept ") + date.toString(Qt::ISODate) + QLatin1Char(')')
+        + (n > 1 ? QLatin1Char(' ') + QString::number(n) : QString()) + suffix;
+}
+
+bool StoreGuard::isKeptListOf(const QString &fileName, const QString &listFileName)
+{
+    const QFileInfo list(listFileName);
+    const QString head = list.completeBaseName() + QStringLiteral(" (kept ");
+    if (!fileName.startsWith(head, Qt::CaseInsensitive))
+        return false;
+    const QString rest = fileName.mid(head.size());
+    // "<date>)<suffix>" or "<date>) <n><suffix>"
+    const QDate date = QDate::fromString(rest.left(10), Qt::ISODate);
+    if (!date.isValid() || rest.mid(10, 1) != QLatin1String(")"))
+        return false;
+    QString tail = rest.mid(11);
+    const QString suffix = list.suffix().isEmpty() ? QString() : QLatin1Char('.') + list.suffix();
+    if (!tail.endsWith(suffix, Qt::CaseInsensitive))
+        return false;
+    tail.chop(suffix.size());
+    if (tail.isEmpty())
         return true;
-    return !startExport && !m_listCopy.isEmpty();
+    bool number = false;
+    return tail.startsWith(QLatin1Char(' ')) && tail.mid(1).toInt(&number) > 1 && number;
+}
+
+void StoreGuard::setStartList(const QList<DeviceConnEntry> &devices)
+{
+    if (m_startListKnown)
+        return;
+    m_startListKnown = true;
+    m_startList = devices;
+    offerOldKeptLists();
+}
+
+QString StoreGuard::keptCopyHolding(const QDir &folder, const QString &listFileName, const QString &path)
+{
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &name : names) {
+        if (isKeptListOf(name, listFileName) && sameFileBytes(path, folder.filePath(name)))
+            return folder.filePath(name);
+    }
+    return QString();
+}
+
+void StoreGuard::offerOldKeptLists()
+{
+    const QDir folder(deviceListFolder());
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &name : names) {
+        // "<list file>.kept" or "<list file>.kept-<n>"
+        const int at = int(name.lastIndexOf(QLatin1String(".kept")));
+        const QString rest = at < 0 ? QString() : name.mid(at + 5);
+        bool number = rest.isEmpty();
+        if (rest.startsWith(QLatin1Char('-')))
+            rest.mid(1).toInt(&number);
+        const QString listFileName = at < 0 ? QString() : name.left(at);
+        const QFileInfo old(folder.filePath(name));
+        if (!number || !listFileName.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive) || old.isSymLink())
+            continue;
+        if (!keptCopyHolding(folder, listFileName, old.filePath()).isEmpty())
+            continue;
+        const QDate day = old.lastModified().date();
+        const QString copy = damagedcopy::keepCopyAs(old.filePath(),
+            [&folder, &listFileName, &day](int n) { return folder.filePath(keptListName(listFileName, day, n)); });
+        qCDebug(lcStore) << "List kept by an earlier version offered as:" << copy;
+    }
+}
+
+StoreGuard::ListFile StoreGuard::lookAtListFile(const QString &path)
+{
+    ListFile look;
+    if (!QFileInfo(path).isFile())
+        return look;
+    QList<DeviceConnEntry> devices;
+    {
+        QSettings file(path, QSettings::IniFormat);
+        devices = readDeviceArray(file, MaxDeviceListEntries);
+        appendLegacyDevices(file, devices, MaxDeviceListEntries);
+    }
+    const QStringList lost = listFileLosses(devices, m_startList);
+    if (lost.isEmpty())
+        return look;
+    look.guarded = true;
+    m_keptPath = path;
+    // a copy an earlier start kept of these very bytes is the copy, told then
+    const QFileInfo file(path);
+    const QDir folder = file.absoluteDir();
+    look.copy = keptCopyHolding(folder, file.fileName(), path);
+    if (!look.copy.isEmpty()) {
+        qCDebug(lcStore) << "List file holds devices the list lacks; kept before as:" << look.copy;
+        return look;
+    }
+    const QDate today = QDate::currentDate();
+    look.copy = damagedcopy::keepCopyAs(
+        path, [&folder, &file, &today](int n) { return folder.filePath(keptListName(file.fileName(), today, n)); });
+    qCDebug(lcStore) << "List file holds devices the list lacks or holds otherwise; kept as:" << look.copy;
+    const QString listName = file.completeBaseName();
+    QMetaObject::invokeMethod(
+        this,
+        [this, listName, path, copy = look.copy, devices = int(devices.size()), listDevices = int(m_startList.size()),
+            lost]() { emit listFileKept(listName, path, copy, devices, listDevices, lost); },
+        Qt::QueuedConnection);
+    return look;
+}
+
+bool StoreGuard::mayReplaceListFile(const QString &path, bool startExport)
+{
+    if (!m_startListKnown || path.isEmpty())
+        return true;
+    auto it = m_listFiles.find(path);
+    if (it == m_listFiles.end())
+        it = m_listFiles.insert(path, lookAtListFile(path));
+    ListFile &look = it.value();
+    if (!look.guarded)
+        return true;
+    // no copy could be kept: tried again at every write
+    if (look.copy.isEmpty()) {
+        const QFileInfo file(path);
+        const QDate today = QDate::currentDate();
+        look.copy = damagedcopy::keepCopyAs(path, [&file, &today](int n) {
+            return file.absoluteDir().filePath(keptListName(file.fileName(), today, n));
+        });
+    }
+    return !startExport && !look.copy.isEmpty();
+}
+
+void StoreGuard::listFileHoldsList(const QString &path)
+{
+    if (!path.isEmpty())
+        m_listFiles.insert(path, ListFile());
 }
 
 QString StoreGuard::keptListSource() const
 {
-    return m_listCopy.isEmpty() ? m_listPath : m_listCopy;
+    const ListFile look = m_listFiles.value(m_keptPath);
+    return look.copy.isEmpty() ? m_keptPath : look.copy;
 }
 
 void StoreGuard::keptListLoaded()
 {
     // the list holds the devices the file held: its file follows the list again
-    m_listGuarded = false;
+    listFileHoldsList(m_keptPath);
+    m_keptPath.clear();
 }

@@ -19,16 +19,24 @@
 // (the device list, the alarm log, the Wi-Fi profiles) its writer writes
 // (setHeldWriter). A write that fails is said once, until a write works again.
 //
-// A start that found the application's store missing or damaged does not replace the
-// current list's file while it holds more devices than the list: a copy of it is kept
-// beside it first, and the user is told how to load it.
+// A list file is replaced only where that loses nothing: one that holds a device the
+// list read at the start lacks, or holds with other values, is kept first in a list file
+// of its own, which the list import offers, and the user is told how to load it. The
+// start's own export leaves such a file as it is.
 
+#include <QDate>
+#include <QDir>
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <functional>
+
+#include "records.h"
 
 class QSettings;
 
@@ -83,24 +91,51 @@ public:
     // did not save yet.
     void setHeldWriter(Store which, std::function<void(QSettings &)> writer);
 
-    // The current list `listName` has `listDevices` devices after a start that found the
-    // application's store missing or damaged: when its list file holds more, a copy of
-    // the file is kept beside it ("<file>.kept", ...) and told (listFileKept, queued),
-    // once a run.
-    void checkListFile(const QString &listName, int listDevices);
-    // May the list file at `path` be replaced now? Not by the start's own export
-    // (`startExport`) of a list file kept that way, nor at all while no copy of it is kept.
-    bool mayReplaceListFile(const QString &path, bool startExport) const;
-    // The file the devices of the list file kept are loaded from: its copy, else the list
-    // file itself while it was left untouched; empty when nothing was kept.
+    // The list the start read from the application's store (devices of the old group
+    // included). From then on every list file is looked at before it is first replaced
+    // in this run (mayReplaceListFile). The copies an earlier version kept of list files
+    // ("Default.ini.kept", "Default.ini.kept-2"), which the list import does not offer,
+    // each get a copy under a list file's name (keptListName, the day they were kept)
+    // unless one holds their bytes already.
+    void setStartList(const QList<DeviceConnEntry> &devices);
+    // May the list file at `path` be replaced now? The first time a run replaces a file
+    // that the run neither wrote nor loaded, the file is compared with the list the start
+    // read: when it holds a device that list lacks or holds with another name, address,
+    // port, PIN or switch, a copy of it is kept first as a list file of its own
+    // (keptListName), and told (listFileKept, queued) unless an earlier start kept the
+    // same bytes already. Such a file is not replaced by the start's own export
+    // (`startExport`), nor at all while no copy of it could be kept.
+    bool mayReplaceListFile(const QString &path, bool startExport);
+    // The list file at `path` was written from the list, or loaded into it: it holds the
+    // list, and a later write of it loses nothing.
+    void listFileHoldsList(const QString &path);
+    // The file the devices of the list file kept last are loaded from: its copy, else
+    // the list file itself while it was left untouched; empty when nothing was kept.
     QString keptListSource() const;
     // The kept list was loaded: the list file takes the list again.
     void keptListLoaded();
 
+    // The names of the devices of `file` (a list file's devices) that `list` lacks or
+    // holds with another address, DynDNS host, port, PIN or switch: what replacing the
+    // file by `list` would lose. Devices are matched by name.
+    static QStringList listFileLosses(const QList<DeviceConnEntry> &file, const QList<DeviceConnEntry> &list);
+    // The name of the `n`th copy kept of the list file `fileName` on `date`:
+    // "Default (kept 2026-12-16).ini", then "Default (kept 2026-12-16) 2.ini" ...
+    static QString keptListName(const QString &fileName, const QDate &date, int n);
+    // True when `fileName` is a copy kept of the list file `listFileName` (any date).
+    static bool isKeptListOf(const QString &fileName, const QString &listFileName);
+    // True when `store` (at its root), a store that was there at the start and not empty,
+    // lacks the arrays it always holds: the device list of the application's store (or
+    // its old group), or the Wi-Fi profiles of a settings store that holds the Wi-Fi
+    // values a profile save writes with them. A store cut short before them reads
+    // whole but empty.
+    static bool lacksItsArrays(Store which, QSettings &store);
+
 signals:
     void storeDamaged(QString store, QString path, QString copyPath);
     void saveFailed(QString store, QString path);
-    void listFileKept(QString listName, QString path, QString copyPath, int devices);
+    void listFileKept(QString listName, QString path, QString copyPath, int devices, int listDevices,
+        QStringList differing);
 
 private:
     struct State
@@ -124,10 +159,21 @@ private:
     void tellUnsaved(State &state, const QString &kind, const QString &path);
     void writeArraysWhole(const State &state, QSettings &store);
 
+    struct ListFile
+    {
+        bool guarded = false;   // holds devices the start's list lacks or holds otherwise
+        QString copy;           // the copy kept of it; empty while none could be kept
+    };
+    ListFile lookAtListFile(const QString &path);
+    void offerOldKeptLists();
+    // A copy of the list file `path` kept in `folder` already holding its bytes, if any.
+    static QString keptCopyHolding(const QDir &folder, const QString &listFileName, const QString &path);
+
     State m_state[2];
-    QString m_listPath;
-    QString m_listCopy;
-    bool m_listGuarded = false;
+    QList<DeviceConnEntry> m_startList;
+    bool m_startListKnown = false;
+    QHash<QString, ListFile> m_listFiles;   // list files looked at or written this run
+    QString m_keptPath;                     // the list file kept last
 };
 
 #endif // ORVANE_STOREGUARD_H

@@ -107,9 +107,13 @@ void Orvane::readMigrateSettings()
             flushStores();
         }
     }
-    // A start that found no store, or a damaged one, does not replace the current list's
-    // file while it holds more devices than the list (the user is told how to load them).
-    d->storeGuard->checkListFile(d->settingsListName, d->deviceSlots.savedCount());
+    // No list file is replaced where that loses a device of it: the guard compares each
+    // file with the list read here, devices of the old group included.
+    {
+        QList<DeviceConnEntry> read = d->deviceSlots.savedEntries();
+        appendLegacyDevices(*d->orvaneAppStore, read, MaxDeviceListEntries);
+        d->storeGuard->setStartList(read);
+    }
     if (d->storeGuard->held(StoreGuard::DeviceList)) {
         qCDebug(lcStore) << "Damaged device list store could not be copied; nothing migrated";
         return;
@@ -355,11 +359,15 @@ void Orvane::setSavedDevicesToList()
 bool Orvane::writeListFile(const QString &listName, bool startExport)
 {
     checkSettingsExist();
-    if (!d->storeGuard->mayReplaceListFile(deviceListFilePath(listName), startExport)) {
-        qCDebug(lcStore) << "List file holds more devices than the list the start found; left as it is";
+    const QString path = deviceListFilePath(listName);
+    if (!d->storeGuard->mayReplaceListFile(path, startExport)) {
+        qCDebug(lcStore) << "List file holds devices the list lacks; left as it is";
         return false;
     }
-    return d->listStore->writeListFile(*d->orvaneAppStore, listName);
+    const bool written = d->listStore->writeListFile(*d->orvaneAppStore, listName);
+    if (written)
+        d->storeGuard->listFileHoldsList(path);
+    return written;
 }
 
 void Orvane::exportSetting(QString SettingsName)
@@ -383,7 +391,10 @@ bool Orvane::exportListFile(QString SettingsName)
     }
     // The polling mode stays: every enabled device is read on as before.
     checkSettingsExist();
-    return d->listStore->exportListFile(*d->orvaneAppStore, SettingsName);
+    const bool written = d->listStore->exportListFile(*d->orvaneAppStore, SettingsName);
+    if (written)
+        d->storeGuard->listFileHoldsList(deviceListFilePath(SettingsName));
+    return written;
 }
 
 // True when the list folder holds a list file of `listName` (its name compared without
@@ -413,7 +424,8 @@ void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
         return;
     d->deviceSlots.clearSavedEntries();
     d->deviceListUnsaved = false;
-    d->listStore->startNewList(*d->orvaneAppStore, path, d->settingsListName, SettingsName);
+    if (d->listStore->startNewList(*d->orvaneAppStore, path, d->settingsListName, SettingsName))
+        d->storeGuard->listFileHoldsList(path);
 
     resetDeviceState();
     setSavedDevicesToList();
@@ -449,6 +461,7 @@ bool Orvane::importSetting(QString SettingsName)
     // A store that could not be read whole keeps what could be read (its file's bytes
     // were kept beside it): the import replaces its devices only.
     d->listStore->importList(*d->orvaneAppStore, check.path);
+    d->storeGuard->listFileHoldsList(deviceListFilePath(QFileInfo(check.path).completeBaseName()));
 
     setSavedDevicesToList();
     resetDeviceState();

@@ -368,12 +368,15 @@ signals:
     // the whole store again. Sent once when saving stops working (again after a save
     // that worked).
     void settingsSaveFailed(QString store, QString path);
-    // A start found no store, or a damaged one, while the list file `path` of the current
-    // list `listName` holds `devices` devices, more than the list has: the start left the
-    // file as it is, and `copyPath` keeps its bytes beside it (empty: no copy could be
-    // kept, and the file stays untouched for the run). restoreKeptList() loads them. Sent
-    // once a run, after the controller's start has returned.
-    void listFileKept(QString listName, QString path, QString copyPath, int devices);
+    // The list file `path` of the list `listName`, about to be replaced, holds `devices`
+    // devices, and the list the start read (`listDevices` devices) lacks those named in
+    // `differing` or holds them with another address, port, PIN or switch: the file is
+    // left as it is by the start, and `copyPath` keeps its bytes as a list file of its
+    // own that the list import offers (empty: no copy could be kept, and the file stays
+    // untouched until one can). restoreKeptList() loads them. Sent once for each copy,
+    // after the operation that found it has returned.
+    void listFileKept(QString listName, QString path, QString copyPath, int devices, int listDevices,
+        QStringList differing);
 };
 
 #endif // ORVANESIGNALS_H

@@ -690,10 +690,11 @@ ApplicationWindow {
         function onSettingsSaveFailed(store, path) {
             storeNotice.show(StoreNotice.saveFailedText(AppStyle, store, path, AppStyle.language))
         }
-        // A start without a whole store found a list file holding more devices: the notice
-        // says where it is and loads it with its button.
-        function onListFileKept(listName, path, copyPath, devices) {
-            storeNotice.show(StoreNotice.keptListText(AppStyle, path, copyPath, devices, AppStyle.language),
+        // A list file that replacing would have lost devices of was kept: the notice says
+        // where it and its copy are and loads it with its button.
+        function onListFileKept(listName, path, copyPath, devices, listDevices, differing) {
+            storeNotice.show(StoreNotice.keptListText(AppStyle, path, copyPath, devices, AppStyle.language,
+                                                      listDevices, differing),
                              AppStyle.text(AppStyle.str_ListeLaden, AppStyle.language), function () {
                 if (!orvaneLib.restoreKeptList())
                     storeNotice.show(AppStyle.text(AppStyle.str_ListeNichtGeladen, AppStyle.language))

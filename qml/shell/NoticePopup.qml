@@ -37,6 +37,8 @@ Popup {
         verticalAlignment: Text.AlignVCenter
         // a file's path has no blanks: broken where it must
         wrapMode: Text.Wrap
+        // paths and device names from files go in as they stand: no markup
+        textFormat: Text.PlainText
         text: notice.message
         color: AppStyle.textColor
         font.family: AppStyle.Schriftart

@@ -163,8 +163,8 @@ Item {
         storeNoticePopup.show(StoreNotice.saveFailedText(AppStyle, store, path, AppStyle.language))
     }
 
-    // A start that lost the saved list left the current list's file as it is: its
-    // button loads the file's devices into the list (the controller says it once a run).
+    // A list file that replacing would have lost devices of was kept (in a list file of
+    // its own): its button loads the file's devices into the list.
     NoticePopup {
         id: keptListPopup
         onActionTapped: {
@@ -173,9 +173,10 @@ Item {
         }
     }
 
-    function listFileKept(listName, path, copyPath, devices) {
+    function listFileKept(listName, path, copyPath, devices, listDevices, differing) {
         keptListPopup.actionText = AppStyle.text(AppStyle.str_ListeLaden)
-        keptListPopup.show(StoreNotice.keptListText(AppStyle, path, copyPath, devices, AppStyle.language))
+        keptListPopup.show(StoreNotice.keptListText(AppStyle, path, copyPath, devices, AppStyle.language,
+                                                    listDevices, differing))
     }
     // ---- recording and data read-out ----
 

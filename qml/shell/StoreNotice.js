@@ -54,13 +54,17 @@ function saveFailedText(style, store, path, language) {
     return style.text(style[key], language).replace("%1", function() { return path })
 }
 
-// A list file that holds more devices than the list a start found (listFileKept): its
-// `path`, the copy kept of it (`copyPath`, empty: none could be kept) and how many
-// `devices` it holds. Each is put in as it stands.
-function keptListText(style, path, copyPath, devices, language) {
-    var key = copyPath === "" ? "str_ListenDateiUnveraendert" : "str_ListenDateiKopiert"
-    var parts = [path, copyPath, String(devices)]
-    return style.text(style[key], language).replace(/%([123])/g, function(match, n) { return parts[n - 1] })
+// A list file kept before it was replaced (listFileKept): its `path`, the copy kept of it
+// (`copyPath`, a list file of its own the list import offers; empty: none could be kept),
+// how many `devices` it holds, how many the list read has (`listDevices`) and the names
+// of the devices the list lacks or holds otherwise (`differing`). Each is put in as it
+// stands.
+function keptListText(style, path, copyPath, devices, language, listDevices, differing) {
+    var more = listDevices === undefined || devices > listDevices
+    var key = more ? (copyPath === "" ? "str_ListenDateiUnveraendert" : "str_ListenDateiKopiert")
+                   : (copyPath === "" ? "str_ListenDateiAbweichendUnveraendert" : "str_ListenDateiAbweichendKopiert")
+    var parts = [path, copyPath, String(devices), (differing || []).join(", ")]
+    return style.text(style[key], language).replace(/%([1234])/g, function(match, n) { return parts[n - 1] })
 }
 
 // A Wi-Fi profile the controller refused to save or does not show (inputRefused with the

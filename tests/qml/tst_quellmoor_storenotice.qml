@@ -168,10 +168,14 @@ TestCase {
         verify(shell !== null)
         var notice = shell.storeNoticePopup
         // (no store, no language chosen: German)
+        // the copy: a list file of its own, named with the day of the keep
+        var copy = folder + "/Default (kept " + Qt.formatDate(new Date(), "yyyy-MM-dd") + ").ini"
         var text = "Die Listendatei " + list + " enthält 2 Geräte, mehr als die Liste jetzt hat. Der Start hat sie nicht"
-                + " überschrieben, und eine Kopie ist aufbewahrt in " + list + ".kept. „Liste laden“ lädt ihre Geräte in die Liste."
+                + " überschrieben, und eine Kopie ist aufbewahrt in " + copy + ". „Liste laden“ lädt ihre Geräte in die Liste."
+                + " Die Kopie ist eine eigene Listendatei: der Listenimport („Import“) bietet sie an, solange es sie gibt."
+                + " Geräte, die der Liste fehlen oder in ihr anders stehen: Koi, Shed."
         checkShown(notice, text)
-        compare(simHarness.readFile(list + ".kept"), listText)
+        compare(simHarness.readFile(copy), listText)
         wait(300)   // the popup's opening ends before the screenshot
         grabImage(shell.contentItem.parent).save(screenshotDir + "/quellmoor_notice_kept_list.png")
 

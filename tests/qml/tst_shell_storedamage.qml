@@ -14,6 +14,11 @@ TestCase {
 
     TestShell { id: testShell }
 
+    // The copy a start keeps today of the list file `listName` in `folder`.
+    function keptCopyOf(folder, listName) {
+        return folder + "/" + listName + " (kept " + Qt.formatDate(new Date(), "yyyy-MM-dd") + ").ini"
+    }
+
     function cleanup() {
         simHarness.fileSizeUnlimited()
         testShell.destroyShell()
@@ -61,19 +66,50 @@ TestCase {
         compare(StoreNotice.saveFailedText(AppStyle, row.store, row.path, row.language), row.text)
     }
 
-    // A list file that holds more devices than the list a start found: where it is, how
-    // many devices it holds, its copy (or none) and how to load them.
+    // A list file kept before it was replaced: where it is, how many devices it holds,
+    // which of them the list lacks or holds otherwise, its copy (or none), that the list
+    // import offers the copy, and how to load them.
     function test_keptListText_data() {
         return [
-            { tag: "copy kept", path: "/d/Orvane/Default.ini", copy: "/d/Orvane/Default.ini.kept", devices: 5, language: 0,
-              text: "Die Listendatei /d/Orvane/Default.ini enthält 5 Geräte, mehr als die Liste jetzt hat. Der Start hat sie nicht überschrieben, und eine Kopie ist aufbewahrt in /d/Orvane/Default.ini.kept. „Liste laden“ lädt ihre Geräte in die Liste." },
-            { tag: "no copy", path: "/d/$&.ini", copy: "", devices: 12, language: 1,
-              text: "The list file /d/$&.ini holds 12 devices, more than the list has now. The start did not overwrite it, and it stays as it is until the application is closed (no copy could be kept). “Load list” loads its devices into the list." }
+            { tag: "more devices, copy kept", path: "/d/Orvane/Default.ini", copy: "/d/Orvane/Default (kept 2026-12-16).ini",
+              devices: 5, listDevices: 0, differing: ["Koi", "Shed"], language: 0,
+              text: "Die Listendatei /d/Orvane/Default.ini enthält 5 Geräte, mehr als die Liste jetzt hat. Der Start hat sie nicht überschrieben, und eine Kopie ist aufbewahrt in /d/Orvane/Default (kept 2026-12-16).ini. „Liste laden“ lädt ihre Geräte in die Liste. Die Kopie ist eine eigene Listendatei: der Listenimport („Import“) bietet sie an, solange es sie gibt. Geräte, die der Liste fehlen oder in ihr anders stehen: Koi, Shed." },
+            { tag: "more devices, no copy", path: "/d/$&.ini", copy: "", devices: 12, listDevices: 11, differing: ["$1 %2"], language: 1,
+              text: "The list file /d/$&.ini holds 12 devices, more than the list has now. The start did not overwrite it, and it stays as it is until the application is closed (no copy could be kept). “Load list” loads its devices into the list. Devices the list lacks or holds otherwise: $1 %2." },
+            { tag: "other values, copy kept", path: "/d/Orvane/Pond.ini", copy: "/d/Orvane/Pond (kept 2026-12-16).ini",
+              devices: 5, listDevices: 5, differing: ["Pond 5"], language: 1,
+              text: "The list file /d/Orvane/Pond.ini holds 5 devices, and the list the start read lacks some of them or holds them with another address, port, PIN or switch: Pond 5. The start did not overwrite it, and a copy is kept in /d/Orvane/Pond (kept 2026-12-16).ini, a list file of its own: the list import (“Import”) offers it as long as it exists. “Load list” loads its devices into the list." },
+            { tag: "other values, no copy", path: "/d/Orvane/Pond.ini", copy: "", devices: 2, listDevices: 3,
+              differing: ["Koi", "Shed"], language: 0,
+              text: "Die Listendatei /d/Orvane/Pond.ini enthält 2 Geräte, und der Liste, die der Start gelesen hat, fehlen einige davon, oder sie stehen darin mit anderer Adresse, anderem Port, PIN oder Schalter: Koi, Shed. Der Start hat sie nicht überschrieben, und sie bleibt unverändert, solange keine Kopie aufbewahrt werden kann. „Liste laden“ lädt ihre Geräte in die Liste." }
         ]
     }
 
     function test_keptListText(row) {
-        compare(StoreNotice.keptListText(AppStyle, row.path, row.copy, row.devices, row.language), row.text)
+        compare(StoreNotice.keptListText(AppStyle, row.path, row.copy, row.devices, row.language, row.listDevices,
+                                         row.differing), row.text)
+    }
+
+    // A device name of a list file goes into the notice as it stands: markup in it is no
+    // markup (line breaks of it break no line).
+    function test_keptListNoticeShowsNamesAsTheyStand() {
+        var shell = testShell.create(false)
+        verify(shell !== null)
+        AppStyle.language = 1
+        var popup = shell.shellItems.keptListPopup
+        var lines = function(name) {
+            shell.shellPopups().listFileKept("Pond", "/d/Pond.ini", "/d/Pond (kept 2026-12-16).ini", 1, 0, [name])
+            tryCompare(popup, "opened", true, 30000)
+            var shown = Taps.itemWithText(popup.contentItem, popup.message)
+            verify(shown !== null, "the notice shows its words")
+            verify(popup.message.indexOf(name) >= 0)
+            var count = shown.lineCount
+            popup.close()
+            tryCompare(popup, "visible", false)
+            return count
+        }
+        var plain = lines("Koi")
+        verify(lines("<br><br><br><br><br><br>") <= plain + 1, "no line broken by the name")
     }
 
     // A Wi-Fi profile the controller does not save is said in words.
@@ -157,11 +193,14 @@ TestCase {
         var popup = shell.shellItems.keptListPopup
         tryCompare(popup, "opened", true, 30000)
         // (no store, no language chosen: German)
+        var copy = keptCopyOf(folder, "Default")
         var text = "Die Listendatei " + list + " enthält 2 Geräte, mehr als die Liste jetzt hat. Der Start hat sie nicht"
-                + " überschrieben, und eine Kopie ist aufbewahrt in " + list + ".kept. „Liste laden“ lädt ihre Geräte in die Liste."
+                + " überschrieben, und eine Kopie ist aufbewahrt in " + copy + ". „Liste laden“ lädt ihre Geräte in die Liste."
+                + " Die Kopie ist eine eigene Listendatei: der Listenimport („Import“) bietet sie an, solange es sie gibt."
+                + " Geräte, die der Liste fehlen oder in ihr anders stehen: Koi, Shed."
         compare(popup.message, text)
         verify(Taps.itemWithText(popup.contentItem, text) !== null, "the notice shows its words")
-        compare(simHarness.readFile(list + ".kept"), listText)
+        compare(simHarness.readFile(copy), listText)
         wait(300)   // the popup's opening ends before the screenshot
         grabImage(shell.contentItem).save(screenshotDir + "/notice_kept_list.png")
 
@@ -177,6 +216,85 @@ TestCase {
         compare(stored["DeviceSettingsArray/1/name"], "Koi")
         compare(stored["DeviceSettingsArray/2/name"], "Shed")
         compare(simHarness.readFile(list), listText)
+    }
+
+    // The extended layout names its list "Pond" as its overview opens, over a store of
+    // NUL bytes: Pond.ini keeps its two devices, its copy is told, and after "OK" the
+    // copy is loaded from the list import by taps.
+    function test_namedListOfTheExtendedLayoutIsKept() {
+        var ports = simHarness.start(2)
+        // the shell's own settings: the extended layout, the list "Pond"
+        var shell = testShell.create(false)
+        var own = shell.shellItems.appSettings
+        own.ansicht = 1
+        own.setValue("ansicht", 1)
+        own.listName = "Pond"
+        own.setValue("listName", "Pond")
+        own.sync()
+        testShell.destroyShell()
+
+        var folder = simHarness.documentsPath() + "/Orvane"
+        verify(simHarness.makeFolder(folder))
+        var list = folder + "/Pond.ini"
+        var listText = "[AppSetting]\nListname=Pond\n\n[DeviceSettingsArray]\n"
+                + "1\\deviceIsActive=1\n1\\ipaddress=127.0.0.1\n1\\name=Koi\n1\\pin=1234\n1\\portnummer=" + ports[0] + "\n"
+                + "2\\deviceIsActive=1\n2\\ipaddress=127.0.0.1\n2\\name=Shed\n2\\pin=4321\n2\\portnummer=" + ports[1] + "\n"
+                + "size=2\n"
+        verify(simHarness.writeFile(list, listText))
+        var store = simHarness.settingsStoreFile("OrvaneApp")
+        verify(simHarness.writeFile(store, "\u0000".repeat(400)))
+
+        shell = testShell.create(true)
+        verify(shell !== null)
+        var kept = shell.shellItems.keptListPopup
+        tryCompare(kept, "opened", true, 30000)
+        compare(shell.currentScreen, "ExtendedDeviceOverview.qml")
+        var copy = keptCopyOf(folder, "Pond")
+        var text = "Die Listendatei " + list + " enthält 2 Geräte, mehr als die Liste jetzt hat. Der Start hat sie nicht"
+                + " überschrieben, und eine Kopie ist aufbewahrt in " + copy + ". „Liste laden“ lädt ihre Geräte in die Liste."
+                + " Die Kopie ist eine eigene Listendatei: der Listenimport („Import“) bietet sie an, solange es sie gibt."
+                + " Geräte, die der Liste fehlen oder in ihr anders stehen: Koi, Shed."
+        compare(kept.message, text)
+        verify(Taps.itemWithText(kept.contentItem, text) !== null, "the notice shows its words")
+        compare(simHarness.readFile(list), listText)
+        compare(simHarness.readFile(copy), listText)
+
+        // "OK", not "Liste laden"; then the damaged store's notice
+        mouseClick(Taps.itemWithText(kept.contentItem, "OK").parent)
+        tryCompare(kept, "visible", false)
+        var damaged = shell.shellItems.storeNoticePopup
+        tryCompare(damaged, "opened", true, 30000)
+        mouseClick(Taps.itemWithText(damaged.contentItem, "OK").parent)
+        tryCompare(damaged, "visible", false)
+        compare(simHarness.readFile(list), listText)
+
+        // the list import, from the overview's title, offers the copy by its name
+        var title = Taps.itemWithText(shell.contentItem, "Pond")
+        verify(title !== null, "the overview's title names the list")
+        mouseClick(title)
+        var popup = shell.shellItems.importPopup
+        tryCompare(popup, "opened", true, 30000)
+        var copyName = copy.substring(folder.length + 1)
+        tryVerify(function() { return Taps.itemWithText(popup.contentItem, copyName) !== null }, 30000,
+                  "the import offers the kept copy")
+        var row = Taps.itemWithText(popup.contentItem, copyName)
+        verify(row.parent.width >= Taps.fingerSize && row.parent.height >= Taps.fingerSize)
+        mouseClick(row.parent)
+        tryCompare(popup, "visible", false)
+        tryVerify(function() { return Taps.itemWithText(shell.contentItem, "Shed") !== null }, 30000,
+                  "the overview lists the loaded devices")
+        var stored = simHarness.readIni(store)
+        compare(stored["DeviceSettingsArray/size"], "2")
+        compare(stored["DeviceSettingsArray/1/name"], "Koi")
+        compare(stored["DeviceSettingsArray/2/portnummer"], String(ports[1]))
+        compare(testShell.savedDeviceNames(), ["Koi", "Shed"])
+
+        own = shell.shellItems.appSettings
+        own.ansicht = 0
+        own.setValue("ansicht", 0)
+        own.listName = "default"
+        own.setValue("listName", "default")
+        own.sync()
     }
 
     // A full disk: the device added is not written. The shell says that saving failed
