@@ -98,6 +98,15 @@ private:
     // Queues `command` for the device slot `deviceIndex`; it goes out with that
     // device's next job (or the running one, see queueCommand).
     void appendCommand(const QByteArray &command, int deviceIndex);
+    // commandFate for a write or action that left the queue (nothing for a read).
+    void announceCommandFate(quint64 id, int device, const QString &queuedName, const QByteArray &bytes,
+                             const char *fate);
+
+public:
+    // The id of the newest command queued so far (0 before any). Ids count up by one
+    // per queued command, so a screen that notes this before the slot that queues its
+    // commands owns every id up to the value after it (see commandFate).
+    Q_INVOKABLE double lastCommandId() const;
     // <<< core
 
     // >>> cursor: device cursor and selection (orvane_cursor.cpp)
