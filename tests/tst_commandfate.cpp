@@ -183,6 +183,66 @@ private slots:
         QCOMPARE(f.fates.of(before + 3), fate(before + 3, 0, QStringLiteral("Pond 0"), QStringLiteral("action"), -1,
                                               QStringLiteral("notSent")));
     }
+
+    // A write or action whose answer is on its way when its job is ended (the user's
+    // refresh, the device window shown again, the refresh timer closing the cycle)
+    // reaches the device once: it is never written again by the next job, and it has
+    // one fate.
+    void changeAwaitingItsAnswerIsNotWrittenAgain_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("refresh") << QStringLiteral("refresh");
+        QTest::newRow("device window shown") << QStringLiteral("window");
+        QTest::newRow("cycle end") << QStringLiteral("cycle");
+    }
+    void changeAwaitingItsAnswerIsNotWrittenAgain()
+    {
+        QFETCH(QString, ending);
+        Devices f;
+        QVERIFY(f.start(1));
+        DeviceSimulator *sim = f.group.device(0);
+        Orvane &o = *f.o;
+        QSignalSpy asked(sim, &DeviceSimulator::requestReceived);
+        if (ending == QLatin1String("cycle")) {
+            ts::cycleStart(o);   // the polling cycle, all devices
+            QVERIFY(A::busy(o));
+        } else {
+            QVERIFY(f.showFirst());
+        }
+        // Answers take 1.5 s from now on, well within the answer time.
+        sim->setSlowAnswerDelay(1500);
+        sim->setFaultMode(DeviceSimulator::SlowAnswer);
+        if (!A::busy(o))
+            o.refreshDeviceState();
+        QTRY_VERIFY_WITH_TIMEOUT(sim->commands().contains(kState), kBound);
+
+        const double id = o.lastCommandId() + 1;
+        o.on_Stop_pushButton_clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(sim->commands().contains(kStop), kBound);
+        // The stop waits for its answer: the job is ended now.
+        if (ending == QLatin1String("refresh"))
+            o.refreshDeviceState();
+        else if (ending == QLatin1String("window"))
+            o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow);
+        else
+            ts::cycleStart(o);
+
+        QTRY_COMPARE_WITH_TIMEOUT(f.fates.countOf(id), 1, kBound);
+        // The device is read again after that, and nothing writes the stop again.
+        QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o), kBound);
+        const int states = int(sim->commands().count(kState));
+        if (ending == QLatin1String("cycle"))
+            ts::cycleStart(o);
+        else
+            o.refreshDeviceState();
+        QTRY_VERIFY_WITH_TIMEOUT(sim->commands().count(kState) > states && !A::busy(o), kBound);
+        o.refreshTimerStop();
+        QCOMPARE(sim->commands().count(kStop), 1);
+        QCOMPARE(sim->actions().size(), 1);
+        QCOMPARE(f.fates.countOf(id), 1);
+        const QString what = f.fates.of(id).value(QStringLiteral("fate")).toString();
+        QVERIFY2(what == QLatin1String("accepted") || what == QLatin1String("unanswered"), qPrintable(what));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCommandFate)
