@@ -18,7 +18,10 @@
 //   devices pass it by. A write or action whose job failed is dropped and announced:
 //   it never reaches the device late. One the worker had written (it may have been
 //   carried out; its answer never came) is announced as commandUnanswered, one that
-//   never went out as commandNotDelivered. A command is also dropped,
+//   never went out as commandNotDelivered. A write or action that was written is never
+//   written again, whatever ends its job: a refresh, a cycle end or a screen change
+//   that would kill the job waits for its answer instead (killRunningJob), and a job
+//   that ends anyhow before that answer drops it as unanswered. A command is also dropped,
 //   with a debug line, when its device is no longer in the list; a reset of the polling
 //   state and the screens' clearing empty the whole queue.
 // - Nothing is sent on a connection the controller has asked to close. A write or

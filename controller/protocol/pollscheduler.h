@@ -84,8 +84,9 @@ public:
     // The job is to be killed and the polling state reset at its end.
     bool stopToReset();
     // The worker reported the job's end: the scheduler is idle again, the request on
-    // the wire is forgotten (a command whose request went unanswered stays queued)
-    // and so is the job's device. Returns the state the job ended in.
+    // the wire is forgotten (a command whose request went unanswered stays queued; the
+    // controller drops a written write or action itself) and so is the job's device.
+    // Returns the state the job ended in.
     State finishJob();
     // The worker was asked to close (or kill) the running job's connection: nothing
     // more goes out on it, and what is queued meanwhile waits for the job's end.
