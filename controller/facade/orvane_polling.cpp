@@ -18,7 +18,10 @@
 //   devices pass it by. A write or action whose job failed is dropped and announced:
 //   it never reaches the device late. One the worker had written (it may have been
 //   carried out; its answer never came) is announced as commandUnanswered, one that
-//   never went out as commandNotDelivered. A command is also dropped,
+//   never went out as commandNotDelivered. A write or action that was written is never
+//   written again, whatever ends its job: a refresh, a cycle end or a screen change
+//   that would kill the job waits for its answer instead (killRunningJob), and a job
+//   that ends anyhow before that answer drops it as unanswered. A command is also dropped,
 //   with a debug line, when its device is no longer in the list; a reset of the polling
 //   state and the screens' clearing empty the whole queue.
 // - Nothing is sent on a connection the controller has asked to close. A write or
@@ -138,6 +141,12 @@ void Orvane::runWorkerEvent(WorkerEvent kind, const QByteArray &reply)
     case WorkerEvent::Answer: dispatchReply(reply); break;
     case WorkerEvent::TimeOut: handleJobTimeOut(); break;
     case WorkerEvent::JobEnd: handleJobEnd(); break;
+    }
+    // A kill that waited for the answer to a write or action goes out once that answer
+    // is in (and no further change went out on the job meanwhile).
+    if (d->killAfterAnswer && d->scheduler.busy() && !changeOnWire() && !d->scheduler.connectionClosing()) {
+        d->killAfterAnswer = false;
+        emit killWorkerSocket();
     }
 
     // Back to the device the user opened, unless the handler moved on itself (a job
@@ -395,8 +404,14 @@ void Orvane::handleJobEnd()
     d->elapsedTimer.restart();
     d->refreshTimer.start(30000);
     emit qmlWorkerDisconnectedSignal();
-    // The connection is gone: a request still unanswered stays queued for the next job.
+    d->killAfterAnswer = false;
+    // The connection is gone: a read still unanswered stays queued for the next job; a
+    // write or action that was written and not answered is dropped as sent and
+    // unconfirmed, whatever ended the job: it is never written again.
+    const int jobDevice = d->scheduler.jobDeviceKnown() ? d->scheduler.jobDevice() : cursor();
     const PollScheduler::State ended = d->scheduler.finishJob();
+    if (ended != PollScheduler::State::TimedOut && jobDevice >= 0)
+        dropUndeliveredChanges(jobDevice, true);
 
     switch (ended) {
     case PollScheduler::State::TimedOut:
@@ -568,7 +583,7 @@ bool Orvane::hasQueuedChange(int device) const
     return false;
 }
 
-void Orvane::dropUndeliveredChanges(int device)
+void Orvane::dropUndeliveredChanges(int device, bool sentOnly)
 {
     const QString name = indexesSavedDevice(device) ? d->deviceSlots.at(device).entry.name : QString();
     bool dropped = false;
@@ -576,7 +591,7 @@ void Orvane::dropUndeliveredChanges(int device)
     for (int i = 0; i < d->scheduler.queueSize();) {
         const PollScheduler::Command &command = d->scheduler.commands().at(i);
         const devicecommands::Change change = devicecommands::changeOf(command.bytes);
-        if (command.device != device || change == devicecommands::Change::None) {
+        if (command.device != device || change == devicecommands::Change::None || (sentOnly && !command.written)) {
             ++i;
             continue;
         }
@@ -615,10 +630,27 @@ void Orvane::refreshDeviceState()
     if (d->scheduler.stopToReadAgain()) {
         // The scheduler stays busy until the killed job's end arrives; that end then
         // polls again (single-device mode) or continues the cycle.
-        emit killWorkerSocket();
+        killRunningJob();
     } else {
         readDevices();
     }
+}
+
+bool Orvane::changeOnWire() const
+{
+    const int onWire = d->scheduler.indexOfCommand(d->scheduler.commandOnWire());
+    return onWire >= 0
+        && devicecommands::changeOf(d->scheduler.commands().at(onWire).bytes) != devicecommands::Change::None;
+}
+
+void Orvane::killRunningJob()
+{
+    if (d->scheduler.busy() && changeOnWire()) {
+        qCDebug(lcPolling) << "The job ends after the answer to its write or action";
+        d->killAfterAnswer = true;
+        return;
+    }
+    emit killWorkerSocket();
 }
 
 void Orvane::resetDeviceState()
@@ -677,12 +709,12 @@ void Orvane::setOrvaneWindow(int window)
     if (window == OrvaneEnums::OrvaneQmlWindowEnum_SensorHistoryWindow)
         sendSensorDataToHistoryList();
     if (window == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow && d->scheduler.busy())
-        emit killWorkerSocket();
+        killRunningJob();
     // A sensor screen opened while another read of the shown device runs: that read is
     // stopped and its end asks for the sensor history at once, instead of the screen
     // waiting (busy) for the next poll. A read that already asks for the history runs on.
     if (!askedForHistory && readsSensorHistory(window) && d->stopReadAll && d->scheduler.stopToReadAgain())
-        emit killWorkerSocket();
+        killRunningJob();
     // The output window opened from the device window shows the output as the device
     // holds it now: the device is read at once (state and extra state, which carries the
     // output's details; the screens are refreshed after the latter) instead of with the

@@ -84,8 +84,9 @@ public:
     // The job is to be killed and the polling state reset at its end.
     bool stopToReset();
     // The worker reported the job's end: the scheduler is idle again, the request on
-    // the wire is forgotten (a command whose request went unanswered stays queued)
-    // and so is the job's device. Returns the state the job ended in.
+    // the wire is forgotten (a command whose request went unanswered stays queued; the
+    // controller drops a written write or action itself) and so is the job's device.
+    // Returns the state the job ended in.
     State finishJob();
     // The worker was asked to close (or kill) the running job's connection: nothing
     // more goes out on it, and what is queued meanwhile waits for the job's end.
@@ -126,6 +127,8 @@ public:
     // as long as it is queued (never 0, never reused). `written`: the worker wrote it
     // to a connection at least once, so the device may have received it (kept after
     // its job, until it leaves the queue).
+    // `deviceName`: the device's saved name when the command was queued (a command
+    // can leave the queue after its device left the list).
     struct Command
     {
         int device = -1;
@@ -133,12 +136,25 @@ public:
         bool inFlight = false;
         quint64 id = 0;
         bool written = false;
+        QString deviceName;
     };
+    // What became of a command when it left the queue: the device confirmed it or
+    // answered it otherwise (the caller tells which, settleCommandAt), or it left
+    // without an answer: after it was written (Unanswered: it may have been carried
+    // out) or before (NotSent: it never went out).
+    enum class Fate { Accepted, Refused, Unanswered, NotSent };
+    static const char *fateName(Fate fate);
     const QList<Command> &commands() const { return queue; }
     bool queueEmpty() const { return queue.isEmpty(); }
     int queueSize() const { return int(queue.size()); }
-    void appendCommand(const QByteArray &bytes, int device);
+    void appendCommand(const QByteArray &bytes, int device, const QString &deviceName = QString());
+    // The id of the newest command queued so far (0 before any); ids count up by one.
+    quint64 newestCommandId() const { return lastCommandId; }
+    // Every way out of the queue below announces the command with commandLeft, once,
+    // after the queue has changed: an answered one with the fate its caller gives,
+    // every other one as Unanswered when it was written, else as NotSent.
     void removeCommandAt(int index);
+    void settleCommandAt(int index, Fate fate);
     void clearCommands();
     // The oldest command for `device`, or -1.
     int firstCommandFor(int device) const;
@@ -157,14 +173,15 @@ public:
     template <class Keep>
     int dropCommandsUnless(Keep keep)
     {
-        int dropped = 0;
-        for (int i = int(queue.size()) - 1; i >= 0; --i) {
-            if (!keep(queue.at(i).device)) {
-                removeCommandAt(i);
-                ++dropped;
-            }
+        QList<Command> gone;
+        for (int i = 0; i < queue.size();) {
+            if (!keep(queue.at(i).device))
+                gone.append(queue.takeAt(i));
+            else
+                ++i;
         }
-        return dropped;
+        announceDropped(gone);
+        return int(gone.size());
     }
 
     // ---------------------------------------------------------------- wire
@@ -222,8 +239,16 @@ public:
 signals:
     // Connected, queued, to TcpWorker::startJob.
     void jobReady(WorkerJob job);
+    // A command left the queue (see removeCommandAt).
+    void commandLeft(const PollScheduler::Command &command, PollScheduler::Fate fate);
 
 private:
+    static Fate fateWithoutAnswer(const Command &command)
+    {
+        return command.written ? Fate::Unanswered : Fate::NotSent;
+    }
+    void announceDropped(const QList<Command> &gone);
+
     friend struct OrvaneTestAccess;
 
     State jobState = State::Idle;

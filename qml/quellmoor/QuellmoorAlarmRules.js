@@ -58,6 +58,13 @@ function noticeKey(what) {
     return Alarm.refusalKey(what)
 }
 
+// The notice (a `what` of noticeKey) for the fate of one of the screen's commands
+// (orvaneLib.commandFate's "fate"); "" when there is nothing to say (the device took it).
+function fateNotice(fate) {
+    var notices = { refused: "deviceRefused", notSent: "notDelivered", unanswered: "sentUnanswered" }
+    return notices[String(fate)] || ""
+}
+
 // Whether an inputRefused of the controller concerns this screen's writes.
 function concernsScreen(field) {
     return Alarm.concernsScreen(field)

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import "../AppStyle.js" as AppStyle
 import "../settings"
 import "../shell"
+import "../shell/CommandIds.js" as CommandIds
 import "QuellmoorAlarmRules.js" as Rules
 import "../controls"
 
@@ -36,9 +37,15 @@ ShellScreen {
         orvaneLib.updateDeviceAlarmSettings(openedDevice)
     }
 
+    // `send` queues commands of this screen: their ids are the screen's (CommandIds).
+    function commandGiven(send) {
+        var before = orvaneLib.lastCommandId()
+        send()
+        priv.owned = CommandIds.own(priv.owned, before, orvaneLib.lastCommandId(), "command")
+    }
+
     function write(index, text) {
-        ++priv.sent
-        orvaneLib.on_WriteMailMobil_clicked(index, text)
+        commandGiven(function() { orvaneLib.on_WriteMailMobil_clicked(index, text) })
     }
 
     function saveRow(recipient) {
@@ -61,13 +68,11 @@ ShellScreen {
     function sendMobileName() { saveRow(mobileName1TextField) }
 
     function testMail() {
-        ++priv.sent
-        orvaneLib.on_TestMail_pushButton_clicked()
+        commandGiven(function() { orvaneLib.on_TestMail_pushButton_clicked() })
     }
 
     function testMobile() {
-        ++priv.sent
-        orvaneLib.on_TestMobile_pushButton_clicked()
+        commandGiven(function() { orvaneLib.on_TestMobile_pushButton_clicked() })
     }
 
     // `limit`: the longest address, for the notice of one that is too long
@@ -84,8 +89,8 @@ ShellScreen {
 
     QtObject {
         id: priv
-        // commands of this screen not yet answered
-        property int sent: 0
+        // commands of this screen whose fate is not known yet (CommandIds)
+        property var owned: ({})
         // the shell's refresh asked for the device's data; a socket job began since,
         // and whether the data came
         property bool waiting: false
@@ -124,33 +129,22 @@ ShellScreen {
             screen.reload()
         }
         function onOkReceived() {
-            console.log("okrec")
-            priv.sent = Math.max(0, priv.sent - 1)
             mainWindow.setBusyIndicationMainRunning(false)
         }
         function onInputRefused(field, reason) {
             if (!Rules.concernsScreen(field))
                 return
-            priv.sent = Math.max(0, priv.sent - 1)
             screen.showNotice("refused")
         }
-        function onCommandRefused() {
-            if (priv.sent === 0)
+        // what became of a command of this screen (the fates of other commands, reads
+        // refused included, are not the screen's)
+        function onCommandFate(fate) {
+            if (!CommandIds.owns(priv.owned, fate.id))
                 return
-            priv.sent = Math.max(0, priv.sent - 1)
-            screen.showNotice("deviceRefused")
-        }
-        function onCommandNotDelivered(devicename, kind) {
-            if (devicename !== screen.openedDevice || priv.sent === 0)
-                return
-            priv.sent = 0
-            screen.showNotice("notDelivered")
-        }
-        function onCommandUnanswered(devicename, kind) {
-            if (devicename !== screen.openedDevice || priv.sent === 0)
-                return
-            priv.sent = 0
-            screen.showNotice("sentUnanswered")
+            priv.owned = CommandIds.release(priv.owned, fate.id)
+            var what = Rules.fateNotice(fate.fate)
+            if (what !== "")
+                screen.showNotice(what)
         }
         function onStartReadingSignal() {
             if (!priv.waiting)

@@ -117,6 +117,21 @@ TestCase {
         compare(AppStyle[d.key].length, 6)
     }
 
+    // the fate of one of the screen's own commands, as the notice it opens
+    function test_fateNotices_data() {
+        return [
+            { tag: "taken", fate: "accepted", key: "" },
+            { tag: "refused", fate: "refused", key: "str_BefehlAbgelehnt" },
+            { tag: "never sent", fate: "notSent", key: "str_BefehlNichtZugestellt" },
+            { tag: "sent, unanswered", fate: "unanswered", key: "str_BefehlUnbestaetigt" },
+            { tag: "unknown fate", fate: "later", key: "" }
+        ]
+    }
+    function test_fateNotices(d) {
+        var what = Alarm.fateNotice(d.fate)
+        compare(what === "" ? "" : Alarm.noticeKey(what), d.key)
+    }
+
     function test_alarmReadUnanswered_data() {
         return [
             { tag: "nothing asked", waiting: false, job: true, answered: false, out: false },

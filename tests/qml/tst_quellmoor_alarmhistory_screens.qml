@@ -450,6 +450,29 @@ TestCase {
         compare(part("save1").takesTaps, true)
     }
 
+    // A filter that refuses its state reads: a write saved while a read is on its way
+    // and that the filter takes says nothing; the read's refusal is not the write's.
+    function test_alarmRefusedReadIsNotTheWrite() {
+        var screen = openAlarm()
+        var said = []
+        var note = function () { said.push(screen.notice.message) }
+        screen.notice.messageChanged.connect(note)
+        simHarness.setCannedReply(0, "$DeviceState$", "$ER$")
+        simHarness.setCannedReply(0, "$DeviceExtraState$", "$ER$")
+        simHarness.clearRequests(0)
+        screen.email1Text = "x@y.de"
+        // the shell's refresh reads the filter, and the row's save follows at once
+        mouseClick(shell.shellItems.homeButton)
+        mouseClick(part("save1"))
+        tryVerify(function () { return received("$emas$$e1$x@y.de$ws$$sc$") }, 30000)
+        tryVerify(function () { return sentStartingWith("$DeviceState$") || sentStartingWith("$DeviceExtraState$") },
+                  30000, "the filter was read")
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        // (the refresh's read brought no data, and may say so; the write was taken)
+        screen.notice.messageChanged.disconnect(note)
+        compare(said.indexOf(tr("str_BefehlAbgelehnt")), -1, "said: " + JSON.stringify(said))
+    }
+
     // An address that is none, or longer than the device keeps, is refused when saved:
     // a notice in the shown language, the field keeps the text, nothing reaches the
     // device. Typed as the user types it, saved with the row's own button.
