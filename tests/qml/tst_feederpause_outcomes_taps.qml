@@ -1,0 +1,158 @@
+import QtQuick
+import QtTest
+import OrvaneQmlEnums 1.0
+import "qrc:/AppStyle.js" as AppStyle
+import "qrc:/shell/gear/GearRules.js" as Gear
+import "taps.js" as Taps
+
+// What the feeder pauses say, by taps in the real shell with the real controller and two
+// simulated controllers, with the bytes each controller received checked. A pause of all
+// feeders that finds no controller with a feeder lets the polling go on at once.
+TestCase {
+    id: testCase
+
+    name: "FeederPauseOutcomesTaps"
+    when: windowShown
+
+    TestShell { id: testShell }
+
+    property var shell: null
+    property var lib: null
+
+    SignalSpy {
+        id: rowSpy
+        signalName: "addDeviceToOverviewList"
+    }
+
+    // The overview row of controller i came since the spy was cleared.
+    function rowRead(i) {
+        for (var k = 0; k < rowSpy.count; ++k)
+            if (rowSpy.signalArguments[k][2] === i)
+                return true
+        return false
+    }
+
+    // "Normal pausieren" leaves the time editor at 30 minutes
+    readonly property int halfHour: 1800
+
+    function tapText(text) {
+        var it = null
+        var look = {}
+        tryVerify(function () { it = Taps.settledInWindow(shell, text, look); return it !== null }, 20000,
+                  "shown: " + text)
+        mouseClick(it)
+    }
+
+    function tapBar(name) {
+        var button = shell.shellItems[name]
+        tryVerify(function () { return Taps.shown(button, null) && button.width >= Taps.fingerSize
+                                && button.height >= Taps.fingerSize }, 10000, name + " shown")
+        mouseClick(button)
+    }
+
+    // Holds a hold button until the pause-length popup opens.
+    function holdUntilPausePopup(button) {
+        tryVerify(function () { return Taps.shown(button, null) && button.enabled }, 20000, "hold button shown")
+        verify(button.width >= Taps.fingerSize && button.height >= Taps.fingerSize)
+        mousePress(button, button.width / 2, button.height / 2)
+        tryCompare(shell.pausenzeitPausierenPopup, "opened", true, 10000)
+        mouseRelease(button, button.width / 2, button.height / 2)
+    }
+
+    // "Normal pausieren", then the time editor's own button at its 30 minutes; `before`
+    // runs just before that last tap.
+    function pauseForHalfAnHour(before) {
+        tapText(Gear.rowText(Gear.pauseRows[1], AppStyle, 0))
+        tryCompare(shell, "currentScreen", "TimeEditorTumbler.qml")
+        var editor = shell.shellStack.currentItem
+        tryVerify(function () { return editor.loaded === true })
+        compare(editor.hours * 3600 + editor.minutes * 60 + editor.seconds, halfHour)
+        if (before)
+            before()
+        tapText(editor.einschaltenButton)
+        return editor
+    }
+
+    function stateRead(i) {
+        var commands = simHarness.commands(i)
+        for (var k = 0; k < commands.length; ++k)
+            if (commands[k].indexOf("$DeviceState$") === 0)
+                return true
+        return false
+    }
+
+    // The device's row of the overview, tapped: its window, read.
+    function openDevice(name) {
+        tapText(name)
+        tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
+        compare(shell.deviceName, name)
+        tryVerify(function () { return shell.fw > 0 }, 30000, "device window read the device")
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+    }
+
+    function initTestCase() {
+        simHarness.stopAll()
+        var ports = simHarness.start(2, "1234", 5)
+        compare(ports.length, 2)
+        AppStyle.language = 0
+        AppStyle.ansicht = 0
+        shell = testShell.create(true)
+        verify(shell !== null)
+        lib = shell.controller
+        rowSpy.target = lib
+        lib.setSettingValue("AppSetting", "Sprache", 0)
+        lib.setSettingValue("AppSetting", "Layout", 0)
+        tryCompare(shell.shellStack, "depth", 2)
+        testShell.removeAllDevices()
+        testShell.addSimDevices(ports)
+        tapBar("homeButton")
+        tryCompare(shell, "currentScreen", "DeviceOverview.qml")
+        tryVerify(function () { return stateRead(0) && stateRead(1) }, 60000, "both devices read")
+    }
+
+    function cleanupTestCase() {
+        testShell.removeAllDevices()
+        testShell.destroyShell()
+        simHarness.stopAll()
+    }
+
+    function init() {
+        shell.closeQMLPopUp()
+        shell.popUpAktiv = 0
+        if (shell.currentScreen !== "DeviceOverview.qml")
+            tapBar("homeButton")
+        tryCompare(shell, "currentScreen", "DeviceOverview.qml")
+        tryCompare(shell, "popUpAktiv", 0)
+    }
+
+    // No controller has a feeder: the run says so, sends no pause, and the polling goes
+    // on at once (a refresh cycle is up to a minute and a half away: both controllers
+    // are read again well before that).
+    function test_1_noFeederControllerPollingGoesOn() {
+        // the first controller's window showed its feeder (output 2): the bar offers the
+        // pause of all feeders from then on
+        openDevice("Sim 1")
+        tapBar("homeButton")
+        tryCompare(shell, "currentScreen", "DeviceOverview.qml")
+        // then output 2 of both became a timed output, and the overview's refresh read them
+        for (var i = 0; i < 2; ++i)
+            simHarness.setOutput(i, 1, 6, "Timer")
+        rowSpy.clear()
+        tapBar("refreshButton")
+        tryVerify(function () { return rowSpy.count > 0 && rowRead(1) }, 60000, "both controllers read again")
+
+        holdUntilPausePopup(shell.shellItems.alleFeederAusButton)
+        pauseForHalfAnHour(function () {
+            simHarness.clearRequests(0)
+            simHarness.clearRequests(1)
+        })
+        var notice = shell.shellItems.storeNoticePopup
+        tryCompare(notice, "opened", true, 20000)
+        compare(notice.message, Gear.resultText(0, AppStyle, 0))
+        tryVerify(function () { return stateRead(0) && stateRead(1) }, 30000, "both controllers read again")
+        compare(simHarness.actions(0).length, 0)
+        compare(simHarness.actions(1).length, 0)
+        tapText("OK")
+        tryCompare(notice, "visible", false)
+    }
+}
