@@ -20,6 +20,8 @@ private slots:
     void changeKinds();
     void slotPayloads_data();
     void slotPayloads();
+    void actionSlots_data();
+    void actionSlots();
     void deviceTexts_data();
     void deviceTexts();
     void recipientTexts_data();
@@ -110,6 +112,42 @@ void TestDeviceCommands::slotPayloads()
     QFETCH(int, value);
     QFETCH(int, payload);
     QCOMPARE(slotPayload(slot, value), payload);
+}
+
+void TestDeviceCommands::actionSlots_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<int>("slot");
+
+    // per-slot actions: the top byte of the payload
+    QTest::newRow("output 3 on for 60 s (11)") << QByteArray("$do$11\r$pl$50331708\r$do$$sc$") << 3;
+    QTest::newRow("output 0 off for 90 s (16)") << QByteArray("$do$16\r$pl$90\r$do$$sc$") << 0;
+    QTest::newRow("feeder 8 paused, no value (17)") << QByteArray("$do$17\r$pl$134217728\r$do$$sc$") << 8;
+    QTest::newRow("feeder 5 paused for hours (20)") << QByteArray("$do$20\r$pl$83886082\r$do$$sc$") << 5;
+    QTest::newRow("hour counter of output 2 reset (22)") << QByteArray("$do$22\r$pl$33554432\r$do$$sc$") << 2;
+    QTest::newRow("temporary alarm of sensor 4 (31)") << QByteArray("$do$31\r$pl$67109864\r$do$$sc$") << 4;
+    QTest::newRow("sensor 1 referenced (36)") << QByteArray("$do$36\r$pl$16777216\r$do$$sc$") << 1;
+    QTest::newRow("sensor id of slot 5 reset (39)") << QByteArray("$do$39\r$pl$83886080\r$do$$sc$") << 5;
+    // actions of the whole device, and payloads that are no slot payload
+    QTest::newRow("stop (2)") << QByteArray("$do$2\r$pl$0\r$do$$sc$") << -1;
+    QTest::newRow("water refill 600 s (4)") << QByteArray("$do$4\r$pl$600\r$do$$sc$") << -1;
+    QTest::newRow("log page (12)") << QByteArray("$do$12\r$pl$50331708\r$do$$sc$") << -1;
+    QTest::newRow("oxygen command (24)") << QByteArray("$do$24\r$pl$1\rCAL\r$do$$sc$") << -1;
+    // not an action at all, or a damaged one
+    QTest::newRow("register write") << QByteArray("$wrmm$004000000012$ws$$sc$") << -1;
+    QTest::newRow("state read") << QByteArray("$DeviceState$$gs$$sc$") << -1;
+    QTest::newRow("no payload line") << QByteArray("$do$16\r$do$$sc$") << -1;
+    QTest::newRow("payload no number") << QByteArray("$do$16\r$pl$x3\r$do$$sc$") << -1;
+    QTest::newRow("payload cut") << QByteArray("$do$16\r$pl$50331708") << -1;
+    QTest::newRow("code no number") << QByteArray("$do$1x\r$pl$50331708\r$do$$sc$") << -1;
+    QTest::newRow("empty") << QByteArray() << -1;
+}
+
+void TestDeviceCommands::actionSlots()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(int, slot);
+    QCOMPARE(actionSlotOf(command), slot);
 }
 
 void TestDeviceCommands::deviceTexts_data()

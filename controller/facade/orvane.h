@@ -102,6 +102,15 @@ private:
     // Queues `command` for the device slot `deviceIndex`; it goes out with that
     // device's next job (or the running one, see queueCommand).
     void appendCommand(const QByteArray &command, int deviceIndex);
+    // commandFate for a write or action that left the queue (nothing for a read).
+    void announceCommandFate(quint64 id, int device, const QString &queuedName, const QByteArray &bytes,
+                             const char *fate);
+
+public:
+    // The id of the newest command queued so far (0 before any). Ids count up by one
+    // per queued command, so a screen that notes this before the slot that queues its
+    // commands owns every id up to the value after it (see commandFate).
+    Q_INVOKABLE double lastCommandId() const;
     // <<< core
 
     // >>> cursor: device cursor and selection (orvane_cursor.cpp)
@@ -290,7 +299,15 @@ private:
     // none reaches the device late. Each is announced: through commandUnanswered when
     // it was written (the device may have carried it out), else commandNotDelivered;
     // and once through inputRefused for a waiting editor.
-    void dropUndeliveredChanges(int device);
+    // `sentOnly`: only those that were written (their job ended before their answer
+    // came; the ones not written yet stay queued for the next job).
+    void dropUndeliveredChanges(int device, bool sentOnly = false);
+    // The running job is to end now: it is killed, unless a write or action on its wire
+    // waits for its answer. Then the job ends after that answer (or its time-out), so
+    // the change is neither cut off from its answer nor written again.
+    void killRunningJob();
+    // The request on the running job's wire is a queued write or action.
+    bool changeOnWire() const;
     // A write or action waits in the queue for `device`.
     bool hasQueuedChange(int device) const;
     // The cursor as the overview row of device `i` reads it (orvane_overview.cpp).

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "alarmlog.h"
+#include "devicecommands.h"
 #include "deviceliststore.h"
 #include "liverecording.h"
 #include "readoutjob.h"
@@ -61,6 +62,12 @@ Orvane::Orvane(QObject *parent)
     connect(d->tcpWorker, &TcpWorker::worker_emitWritten, this, &Orvane::onRequestWritten);
     connect(d->tcpWorker, &TcpWorker::finished, this, &Orvane::onWorkerSocketDisconnected);
     connect(d->workerThread, &QObject::destroyed, this, &Orvane::onWorkerThreadDestroyed);
+    // Every write and action that leaves the queue is announced with its fate.
+    connect(&d->scheduler, &PollScheduler::commandLeft, this,
+            [this](const PollScheduler::Command &command, PollScheduler::Fate fate) {
+                announceCommandFate(command.id, command.device, command.deviceName, command.bytes,
+                                    PollScheduler::fateName(fate));
+            });
     // The worker ends with its thread: deleted inside that thread once its event loop
     // has stopped (its socket goes with it).
     connect(d->workerThread, &QThread::finished, d->tcpWorker, &QObject::deleteLater);
@@ -282,5 +289,28 @@ void Orvane::CloseSocket() {}
 
 void Orvane::appendCommand(const QByteArray &command, int deviceIndex)
 {
-    d->scheduler.appendCommand(command, deviceIndex);
+    d->scheduler.appendCommand(command, deviceIndex,
+                               indexesSavedDevice(deviceIndex) ? d->deviceSlots.at(deviceIndex).entry.name : QString());
+}
+
+double Orvane::lastCommandId() const { return double(d->scheduler.newestCommandId()); }
+
+void Orvane::announceCommandFate(quint64 id, int device, const QString &queuedName, const QByteArray &bytes,
+                                 const char *fate)
+{
+    const devicecommands::Change change = devicecommands::changeOf(bytes);
+    if (change == devicecommands::Change::None)
+        return;
+    // The name as saved now (a rename since it was queued), else as it was then.
+    const bool known = indexesSavedDevice(device);
+    QVariantMap fateMap;
+    fateMap.insert(QStringLiteral("id"), double(id));
+    fateMap.insert(QStringLiteral("device"), device);
+    fateMap.insert(QStringLiteral("deviceName"), known ? d->deviceSlots.at(device).entry.name : queuedName);
+    fateMap.insert(QStringLiteral("kind"), devicecommands::changeKindName(change));
+    fateMap.insert(QStringLiteral("slot"), devicecommands::actionSlotOf(bytes));
+    fateMap.insert(QStringLiteral("fate"), QString::fromLatin1(fate));
+    qCDebug(lcPolling) << "Command" << id << "of device" << device << "-" << devicecommands::changeKindName(change)
+                       << fate;
+    emit commandFate(fateMap);
 }

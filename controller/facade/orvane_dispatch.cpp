@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QTimer>
 
+#include "devicecommands.h"
 #include "replyroute.h"
 
 using replyroute::Route;
@@ -124,21 +125,28 @@ void Orvane::dispatchReply(const QByteArray &reply)
     // "$ROOK$" (a read-only PIN) acknowledges a command the device did not carry out.
     noteFeederPauseAnswer(device, answeredBytes, route == Route::Acknowledged && !reply.endsWith("$ROOK$"));
 
-    if (generation != d->scheduler.generation() || !d->scheduler.busy()) {
-        qCDebug(lcPolling) << "The job ended while its reply was handled; queue left as it is";
+    // The answered command leaves the queue, when it is still there (the queue may
+    // have been emptied while its request was on the wire), also when the job ended
+    // while its reply was handled: it was answered, it never goes out again. Confirmed
+    // is "$OK$" alone ("$ROOK$" acknowledges what the device did not carry out).
+    // (A read answered while its job ended stays queued as before: it may be repeated.)
+    const bool jobGoesOn = generation == d->scheduler.generation() && d->scheduler.busy();
+    const int answeredIndex = d->scheduler.indexOfCommand(answered);
+    if (answeredIndex >= 0
+        && (jobGoesOn || devicecommands::changeOf(answeredBytes) != devicecommands::Change::None))
+        d->scheduler.settleCommandAt(answeredIndex, route == Route::Acknowledged && !reply.endsWith("$ROOK$")
+                                                        ? PollScheduler::Fate::Accepted
+                                                        : PollScheduler::Fate::Refused);
+
+    if (!jobGoesOn) {
+        qCDebug(lcPolling) << "The job ended while its reply was handled; the rest of the queue left as it is";
         return;
     }
 
-    // The answered command leaves the queue, when it is still there (the queue may
-    // have been emptied while its request was on the wire). The queue counts as
-    // emptied when this device has no further command (commands of other devices
-    // wait for their own jobs).
-    const int answeredIndex = d->scheduler.indexOfCommand(answered);
-    if (answeredIndex >= 0) {
-        d->scheduler.removeCommandAt(answeredIndex);
-        if (d->scheduler.firstCommandFor(device) < 0)
-            emit cmdBufferEmpty();
-    }
+    // The queue counts as emptied when this device has no further command (commands
+    // of other devices wait for their own jobs).
+    if (answeredIndex >= 0 && d->scheduler.firstCommandFor(device) < 0)
+        emit cmdBufferEmpty();
 
     updateChangedOverviewRows();
 

@@ -114,6 +114,9 @@ struct Orvane::Private
 
     bool readDeviceExtraState = false;
     bool keepSocket = false;
+    // A kill of the running job waits for the answer to the write or action on its
+    // wire (killRunningJob).
+    bool killAfterAnswer = false;
 
     TcpWorker *tcpWorker = nullptr;
     QThread *workerThread = nullptr;

@@ -139,6 +139,12 @@ void Orvane::runWorkerEvent(WorkerEvent kind, const QByteArray &reply)
     case WorkerEvent::TimeOut: handleJobTimeOut(); break;
     case WorkerEvent::JobEnd: handleJobEnd(); break;
     }
+    // A kill that waited for the answer to a write or action goes out once that answer
+    // is in (and no further change went out on the job meanwhile).
+    if (d->killAfterAnswer && d->scheduler.busy() && !changeOnWire() && !d->scheduler.connectionClosing()) {
+        d->killAfterAnswer = false;
+        emit killWorkerSocket();
+    }
 
     // Back to the device the user opened, unless the handler moved on itself (a job
     // end that started the next job).
@@ -413,8 +419,14 @@ void Orvane::handleJobEnd()
     d->elapsedTimer.restart();
     d->refreshTimer.start(30000);
     emit qmlWorkerDisconnectedSignal();
-    // The connection is gone: a request still unanswered stays queued for the next job.
+    d->killAfterAnswer = false;
+    // The connection is gone: a read still unanswered stays queued for the next job; a
+    // write or action that was written and not answered is dropped as sent and
+    // unconfirmed, whatever ended the job: it is never written again.
+    const int jobDevice = d->scheduler.jobDeviceKnown() ? d->scheduler.jobDevice() : cursor();
     const PollScheduler::State ended = d->scheduler.finishJob();
+    if (ended != PollScheduler::State::TimedOut && jobDevice >= 0)
+        dropUndeliveredChanges(jobDevice, true);
 
     switch (ended) {
     case PollScheduler::State::TimedOut:
@@ -586,7 +598,7 @@ bool Orvane::hasQueuedChange(int device) const
     return false;
 }
 
-void Orvane::dropUndeliveredChanges(int device)
+void Orvane::dropUndeliveredChanges(int device, bool sentOnly)
 {
     const QString name = indexesSavedDevice(device) ? d->deviceSlots.at(device).entry.name : QString();
     bool dropped = false;
@@ -594,7 +606,7 @@ void Orvane::dropUndeliveredChanges(int device)
     for (int i = 0; i < d->scheduler.queueSize();) {
         const PollScheduler::Command &command = d->scheduler.commands().at(i);
         const devicecommands::Change change = devicecommands::changeOf(command.bytes);
-        if (command.device != device || change == devicecommands::Change::None) {
+        if (command.device != device || change == devicecommands::Change::None || (sentOnly && !command.written)) {
             ++i;
             continue;
         }
@@ -635,10 +647,27 @@ void Orvane::refreshDeviceState()
     if (d->scheduler.stopToReadAgain()) {
         // The scheduler stays busy until the killed job's end arrives; that end then
         // polls again (single-device mode) or continues the cycle.
-        emit killWorkerSocket();
+        killRunningJob();
     } else {
         readDevices();
     }
+}
+
+bool Orvane::changeOnWire() const
+{
+    const int onWire = d->scheduler.indexOfCommand(d->scheduler.commandOnWire());
+    return onWire >= 0
+        && devicecommands::changeOf(d->scheduler.commands().at(onWire).bytes) != devicecommands::Change::None;
+}
+
+void Orvane::killRunningJob()
+{
+    if (d->scheduler.busy() && changeOnWire()) {
+        qCDebug(lcPolling) << "The job ends after the answer to its write or action";
+        d->killAfterAnswer = true;
+        return;
+    }
+    emit killWorkerSocket();
 }
 
 void Orvane::resetDeviceState()
@@ -697,12 +726,12 @@ void Orvane::setOrvaneWindow(int window)
     if (window == OrvaneEnums::OrvaneQmlWindowEnum_SensorHistoryWindow)
         sendSensorDataToHistoryList();
     if (window == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow && d->scheduler.busy())
-        emit killWorkerSocket();
+        killRunningJob();
     // A sensor screen opened while another read of the shown device runs: that read is
     // stopped and its end asks for the sensor history at once, instead of the screen
     // waiting (busy) for the next poll. A read that already asks for the history runs on.
     if (!askedForHistory && readsSensorHistory(window) && d->stopReadAll && d->scheduler.stopToReadAgain())
-        emit killWorkerSocket();
+        killRunningJob();
     // The output window opened from the device window shows the output as the device
     // holds it now: the device is read at once (state and extra state, which carries the
     // output's details; the screens are refreshed after the latter) instead of with the

@@ -153,6 +153,16 @@ signals:
     // device may have carried it out. It is dropped, never sent again; the device's
     // next state reply tells what it did. `kind` as for commandNotDelivered.
     void commandUnanswered(QString devicename, QString kind);
+    // The fate of one write or action the controller queued, once, when it is known
+    // (in addition to okReceived, commandRefused, commandUnanswered and
+    // commandNotDelivered). Keys: "id" (the command's id, see lastCommandId), "device"
+    // (the list index it was queued for), "deviceName", "kind" ("write" or "action"),
+    // "slot" (the output or sensor slot of a per-slot action, else -1) and "fate":
+    // "accepted" (the device confirmed it), "refused" (it answered otherwise: "$ER$",
+    // "$ROOK$", a PIN error), "unanswered" (it was written and its answer never came:
+    // the device may have carried it out; it is never sent again) or "notSent" (it was
+    // dropped before it was written). Reads have no fate.
+    void commandFate(QVariantMap fate);
     void startReadingSignal();
 
     // actions: device actions (orvane_actions.cpp)

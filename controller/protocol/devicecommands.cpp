@@ -1,5 +1,7 @@
 #include "devicecommands.h"
 
+#include <limits>
+
 #include "orvaneenums.h"
 
 namespace devicecommands {
@@ -178,6 +180,48 @@ QString pinBlock(const QString &pin) { return QStringLiteral("$PW$") + pin + QSt
 qint32 slotPayload(int slot, int value)
 {
     return qint32((quint32(slot) << 24) + (quint32(value) & 0xFFFFFFu));
+}
+
+int actionSlotOf(const QByteArray &command)
+{
+    using E = OrvaneEnums;
+    if (!command.startsWith("$do$"))
+        return -1;
+    const int codeEnd = command.indexOf('\r', 4);
+    if (codeEnd < 0 || command.mid(codeEnd + 1, 4) != "$pl$")
+        return -1;
+    bool ok = false;
+    const int code = command.mid(4, codeEnd - 4).toInt(&ok);
+    if (!ok)
+        return -1;
+    switch (code) {
+    case E::WlanDoActionEnum_AktorEinFuer:
+    case E::WlanDoActionEnum_AktorAusFuer:
+    case E::WlanDoActionEnum_FeederAusFuer:
+    case E::WlanDoActionEnum_AktorAusFuerStunden:
+    case E::WlanDoActionEnum_FeederAusFuerStunden:
+    case E::WlanDoActionEnum_AktorStundenReset:
+    case E::WlanDoActionEnum_TempAlarmUnten:
+    case E::WlanDoActionEnum_TempAlarmOben:
+    case E::WlanDoActionEnum_TempAlarmBis:
+    case E::WlanDoActionEnum_TempAlarmUntenTemperatur:
+    case E::WlanDoActionEnum_TempAlarmObenTemperatur:
+    case E::WlanDoActionEnum_TempAlarmBisTemperatur:
+    case E::WlanDoActionEnum_FinsentinelSetOut:
+    case E::WlanDoActionEnum_SensorReferenzieren:
+    case E::WlanDoActionEnum_ResetSensorID:
+        break;
+    default:
+        return -1;
+    }
+    const int payloadStart = codeEnd + 5;
+    const int payloadEnd = command.indexOf('\r', payloadStart);
+    if (payloadEnd < 0)
+        return -1;
+    const qint64 payload = command.mid(payloadStart, payloadEnd - payloadStart).toLongLong(&ok);
+    if (!ok || payload < std::numeric_limits<qint32>::min() || payload > std::numeric_limits<quint32>::max())
+        return -1;
+    return int((quint32(payload) >> 24) & 0xFFu);
 }
 
 // ---- register numbers -------------------------------------------------------

@@ -92,6 +92,12 @@ QString changeKindName(Change change);
 
 // Per-slot action payload: the slot in the top byte, the value in the low 24 bits.
 qint32 slotPayload(int slot, int value);
+// The output or sensor slot an action command addresses: the top byte of its payload,
+// for the actions that carry a slot payload (an output on or off for a while, a feeder
+// pause, an output's hour counter, a temporary alarm value, a sensor's reference,
+// position or id reset). -1 for every other command: reads, writes, actions of the
+// whole device, and a command that is not a well-formed action.
+int actionSlotOf(const QByteArray &command);
 
 // ---- register numbers -------------------------------------------------------
 // The numbers themselves are the table of registers.h.

@@ -136,18 +136,50 @@ void PollScheduler::followDeviceRemoval(int index)
 // ---------------------------------------------------------------------------
 // Queue
 
-void PollScheduler::appendCommand(const QByteArray &bytes, int device)
+const char *PollScheduler::fateName(Fate fate)
 {
-    queue.append(Command{ device, bytes, false, ++lastCommandId });
+    switch (fate) {
+    case Fate::Accepted: return "accepted";
+    case Fate::Refused: return "refused";
+    case Fate::Unanswered: return "unanswered";
+    case Fate::NotSent: return "notSent";
+    }
+    return "?";
+}
+
+void PollScheduler::appendCommand(const QByteArray &bytes, int device, const QString &deviceName)
+{
+    queue.append(Command{ device, bytes, false, ++lastCommandId, false, deviceName });
 }
 
 void PollScheduler::removeCommandAt(int index)
 {
-    if (index >= 0 && index < queue.size())
-        queue.removeAt(index);
+    if (index < 0 || index >= queue.size())
+        return;
+    const Command gone = queue.takeAt(index);
+    emit commandLeft(gone, fateWithoutAnswer(gone));
 }
 
-void PollScheduler::clearCommands() { queue.clear(); }
+void PollScheduler::settleCommandAt(int index, Fate fate)
+{
+    if (index < 0 || index >= queue.size())
+        return;
+    const Command gone = queue.takeAt(index);
+    emit commandLeft(gone, fate);
+}
+
+void PollScheduler::clearCommands()
+{
+    QList<Command> gone;
+    gone.swap(queue);
+    announceDropped(gone);
+}
+
+void PollScheduler::announceDropped(const QList<Command> &gone)
+{
+    for (const Command &command : gone)
+        emit commandLeft(command, fateWithoutAnswer(command));
+}
 
 int PollScheduler::firstCommandFor(int device) const
 {
@@ -188,17 +220,19 @@ void PollScheduler::swapCommandDevices(int from, int to)
 
 int PollScheduler::dropCommandsOfDevice(int device)
 {
-    int dropped = 0;
-    for (int i = int(queue.size()) - 1; i >= 0; --i) {
+    QList<Command> gone;
+    for (int i = 0; i < queue.size();) {
         int &tag = queue[i].device;
         if (tag == device) {
-            queue.removeAt(i);
-            ++dropped;
-        } else if (tag > device) {
-            --tag;
+            gone.append(queue.takeAt(i));
+            continue;
         }
+        if (tag > device)
+            --tag;
+        ++i;
     }
-    return dropped;
+    announceDropped(gone);
+    return int(gone.size());
 }
 
 // ---------------------------------------------------------------------------

@@ -126,6 +126,8 @@ public:
     // as long as it is queued (never 0, never reused). `written`: the worker wrote it
     // to a connection at least once, so the device may have received it (kept after
     // its job, until it leaves the queue).
+    // `deviceName`: the device's saved name when the command was queued (a command
+    // can leave the queue after its device left the list).
     struct Command
     {
         int device = -1;
@@ -133,12 +135,25 @@ public:
         bool inFlight = false;
         quint64 id = 0;
         bool written = false;
+        QString deviceName;
     };
+    // What became of a command when it left the queue: the device confirmed it or
+    // answered it otherwise (the caller tells which, settleCommandAt), or it left
+    // without an answer: after it was written (Unanswered: it may have been carried
+    // out) or before (NotSent: it never went out).
+    enum class Fate { Accepted, Refused, Unanswered, NotSent };
+    static const char *fateName(Fate fate);
     const QList<Command> &commands() const { return queue; }
     bool queueEmpty() const { return queue.isEmpty(); }
     int queueSize() const { return int(queue.size()); }
-    void appendCommand(const QByteArray &bytes, int device);
+    void appendCommand(const QByteArray &bytes, int device, const QString &deviceName = QString());
+    // The id of the newest command queued so far (0 before any); ids count up by one.
+    quint64 newestCommandId() const { return lastCommandId; }
+    // Every way out of the queue below announces the command with commandLeft, once,
+    // after the queue has changed: an answered one with the fate its caller gives,
+    // every other one as Unanswered when it was written, else as NotSent.
     void removeCommandAt(int index);
+    void settleCommandAt(int index, Fate fate);
     void clearCommands();
     // The oldest command for `device`, or -1.
     int firstCommandFor(int device) const;
@@ -157,14 +172,15 @@ public:
     template <class Keep>
     int dropCommandsUnless(Keep keep)
     {
-        int dropped = 0;
-        for (int i = int(queue.size()) - 1; i >= 0; --i) {
-            if (!keep(queue.at(i).device)) {
-                removeCommandAt(i);
-                ++dropped;
-            }
+        QList<Command> gone;
+        for (int i = 0; i < queue.size();) {
+            if (!keep(queue.at(i).device))
+                gone.append(queue.takeAt(i));
+            else
+                ++i;
         }
-        return dropped;
+        announceDropped(gone);
+        return int(gone.size());
     }
 
     // ---------------------------------------------------------------- wire
@@ -222,8 +238,16 @@ public:
 signals:
     // Connected, queued, to TcpWorker::startJob.
     void jobReady(WorkerJob job);
+    // A command left the queue (see removeCommandAt).
+    void commandLeft(const PollScheduler::Command &command, PollScheduler::Fate fate);
 
 private:
+    static Fate fateWithoutAnswer(const Command &command)
+    {
+        return command.written ? Fate::Unanswered : Fate::NotSent;
+    }
+    void announceDropped(const QList<Command> &gone);
+
     friend struct OrvaneTestAccess;
 
     State jobState = State::Idle;

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import "../AppStyle.js" as AppStyle
 import "../shell"
+import "../shell/CommandIds.js" as CommandIds
 import "QuellmoorFilterRules.js" as Rules
 import "QuellmoorShellRules.js" as ShellRules
 
@@ -61,53 +62,57 @@ ShellScreen {
         pumpOnOffStatus = Rules.togglePump(pumpOnOffStatus)
     }
 
-    // A command of this screen goes to the controller (`command` a key of
-    // Rules.commandNames); a new one of the user's (`fresh`, not the stop of a held run)
-    // starts the notice afresh.
-    function commandGiven(command, fresh) {
+    // A command of this screen goes to the controller: `send` queues it (`command` a key
+    // of Rules.commandNames); the ids it got are the screen's (CommandIds). A new one of
+    // the user's (`fresh`, not the stop of a held run) starts the notice afresh.
+    function commandGiven(command, fresh, send) {
         if (fresh) {
             fates = []
             readTimer.stop()
         }
-        priv.sent = priv.sent.concat([command])
+        var before = orvaneLib.lastCommandId()
+        send()
+        priv.owned = CommandIds.own(priv.owned, before, orvaneLib.lastCommandId(), command)
     }
 
-    // The device did not take the oldest command on its way: `fate` as Rules.noteFate.
-    function commandFate(fate) {
-        var command = priv.sent.length > 0 ? priv.sent[0] : ""
-        priv.sent = priv.sent.slice(1)
-        pumpAsked = false
+    // The fate of a command of this screen (orvaneLib.commandFate); the fates of every
+    // other command are not the screen's.
+    function takeFate(fate) {
+        if (!CommandIds.owns(priv.owned, fate.id))
+            return
+        var command = CommandIds.nameOf(priv.owned, fate.id)
+        priv.owned = CommandIds.release(priv.owned, fate.id)
         if (command === "pump")
-            pumpOnOffStatus = Rules.pumpAfterFate(pumpOnOffStatus, priv.reportedPump, fate)
-        fates = Rules.noteFate(fates, command, fate)
+            pumpAsked = CommandIds.waiting(priv.owned, "pump")
+        if (fate.fate === "accepted")
+            return
+        if (command === "pump")
+            pumpOnOffStatus = Rules.pumpAfterFate(pumpOnOffStatus, priv.reportedPump, fate.fate)
+        fates = Rules.noteFate(fates, command, fate.fate)
         priv.answeredSince = false
         readTimer.restart()
     }
 
     function startBelt() {
         beltRunning = true
-        commandGiven("beltRun", true)
-        orvaneLib.on_Rotate_pushButton_clicked(Rules.holdRun)
+        commandGiven("beltRun", true, function() { orvaneLib.on_Rotate_pushButton_clicked(Rules.holdRun) })
     }
     // Ends a belt run once, however the press ended (release, cancel, screen left).
     function stopBelt() {
         if (!beltRunning)
             return
         beltRunning = false
-        commandGiven("beltStop", false)
-        orvaneLib.on_Rotate_pushButton_clicked(Rules.holdStop)
+        commandGiven("beltStop", false, function() { orvaneLib.on_Rotate_pushButton_clicked(Rules.holdStop) })
     }
     function startJet() {
         jetRunning = true
-        commandGiven("jetRun", true)
-        orvaneLib.on_Jetpump_pushButton_clicked(Rules.holdRun)
+        commandGiven("jetRun", true, function() { orvaneLib.on_Jetpump_pushButton_clicked(Rules.holdRun) })
     }
     function stopJet() {
         if (!jetRunning)
             return
         jetRunning = false
-        commandGiven("jetStop", false)
-        orvaneLib.on_Jetpump_pushButton_clicked(Rules.holdStop)
+        commandGiven("jetStop", false, function() { orvaneLib.on_Jetpump_pushButton_clicked(Rules.holdStop) })
     }
     function stopHeldRuns() {
         stopBelt()
@@ -125,8 +130,7 @@ ShellScreen {
         if (!Rules.refillSendable(text))
             return false
         dauerTextfieldID.selectAll()
-        commandGiven("refill", true)
-        orvaneLib.on_StartRefill_pushButton_clicked(text)
+        commandGiven("refill", true, function() { orvaneLib.on_StartRefill_pushButton_clicked(text) })
         refillDialog.close()
         return true
     }
@@ -142,8 +146,8 @@ ShellScreen {
     QtObject {
         id: priv
 
-        // the commands on their way, oldest first: the controller answers them in order
-        property var sent: []
+        // the commands of this screen whose fate is not known yet (CommandIds)
+        property var owned: ({})
         // the pump as the filter last reported it
         property string reportedPump: Rules.T.off
         // the filter answered since the last fate was noted
@@ -178,30 +182,11 @@ ShellScreen {
         function onRefreshDeviceInfoEinzelnStatus_2(peripherieStatus, kvtSettings1, filterstatus, pegelstatus) {
             screen.cleanResetStatus = Rules.cleanStatus(filterstatus)
         }
-        // the device refused a command of this screen, or it could not be sent
-        function onCommandRefused() {
-            screen.commandFate("refused")
-        }
-        function onCommandNotDelivered(devicename, kind) {
-            if (devicename !== screen.openedName)
-                return
-            screen.commandFate("notSent")
-        }
-        // it went out and its answer never came: the filter may have carried it out, so
-        // the shown state stays until the filter's next state reply says what it did
-        function onCommandUnanswered(devicename, kind) {
-            if (devicename !== screen.openedName)
-                return
-            screen.commandFate("unanswered")
-        }
-        function onOkReceived() {
-            screen.pumpAsked = false
-            priv.sent = priv.sent.slice(1)
-        }
-        // nothing is queued for the filter any more: no command is on its way
-        function onCmdBufferEmpty() {
-            screen.pumpAsked = false
-            priv.sent = []
+        // what became of a command: the filter took it, refused it, did not get it, or
+        // got it without an answer (it may have carried it out, so the shown state stays
+        // until the filter's next state reply says what it did)
+        function onCommandFate(fate) {
+            screen.takeFate(fate)
         }
         function onRefreshDeviceAktorenStatus(s1, s2, s3, s4, s5, s6, s7, s8, s9) {
             var words = [s1, s2, s3, s4, s5, s6, s7, s8, s9]
@@ -275,10 +260,7 @@ ShellScreen {
             ActionButton {
                 id: cleanResetButton
                 text: Rules.T.cleanReset
-                onClicked: {
-                    screen.commandGiven("cleanReset", true)
-                    orvaneLib.on_Stop_pushButton_clicked()
-                }
+                onClicked: screen.commandGiven("cleanReset", true, function() { orvaneLib.on_Stop_pushButton_clicked() })
             }
             StatusText { id: cleanResetText }
 
@@ -286,9 +268,10 @@ ShellScreen {
                 id: pumpButton
                 text: Rules.T.pumpOnOff
                 onClicked: {
-                    screen.commandGiven("pump", true)
                     screen.togglePumpStatus()
-                    orvaneLib.on_PumpOnOff_pushButton_clicked()
+                    screen.commandGiven("pump", true, function() { orvaneLib.on_PumpOnOff_pushButton_clicked() })
+                    // (nothing was queued: no filter to send it to)
+                    screen.pumpAsked = CommandIds.waiting(priv.owned, "pump")
                 }
             }
             StatusText { id: pumpText }

@@ -116,6 +116,12 @@ public:
         if (auto *d = m_devices.value(i))
             d->setSilence(ms);
     }
+    // SlowAnswer mode: how long the device takes for each answer (ms).
+    Q_INVOKABLE void setSlowAnswerDelay(int i, int ms)
+    {
+        if (auto *d = m_devices.value(i))
+            d->setSlowAnswerDelay(ms);
+    }
     Q_INVOKABLE bool isSilent(int i) const
     {
         auto *d = m_devices.value(i);

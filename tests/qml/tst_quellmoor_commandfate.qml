@@ -18,6 +18,8 @@ TestCase {
 
     // the filter's data pushed to the screens (after each of its state replies)
     SignalSpy { id: filterData; signalName: "refreshDeviceInfoEinzelnStatus_1" }
+    // every "$ER$" the controller took in, reads included
+    SignalSpy { id: refusals; signalName: "commandRefused" }
 
     property var shell: null
 
@@ -37,6 +39,8 @@ TestCase {
         compare(shell.currentScreen, "QuellmoorMainWindow.qml")
         filterData.target = shell.controller
         filterData.clear()
+        refusals.target = shell.controller
+        refusals.clear()
     }
 
     function cleanup() {
@@ -60,6 +64,19 @@ TestCase {
     function tap(label) {
         tryVerify(testShell.settled, 30000)
         mouseClick(button(label))
+    }
+
+    // the shell's refresh button, tapped
+    function tapRefresh() {
+        tryVerify(testShell.settled, 30000)
+        var refresh = shell.shellItems.homeButton
+        verify(Taps.shown(refresh, null) && refresh.width >= Taps.fingerSize && refresh.height >= Taps.fingerSize,
+               "the refresh button is shown at a finger's size")
+        mouseClick(refresh)
+    }
+
+    function count(list, item) {
+        return list.filter(function(c) { return c === item }).length
     }
 
     function action(code, payload) {
@@ -137,6 +154,60 @@ TestCase {
         verify(simHarness.setFaultMode(0, "None"))
         tap("Clean / Reset")
         tryCompare(buttons, "notice", "", 30000)
+    }
+
+    // ---- a command that went out is not sent again ----
+
+    // A filter that answers in 1.2 s (an ordinary Wi-Fi answer time): "Clean / Reset"
+    // tapped, refresh tapped while its answer is on its way. The filter gets the command
+    // once, is read again, and the strip says nothing (the filter took it).
+    function test_cleanResetThenRefreshSendsOnce() {
+        var buttons = openManualControl()
+        simHarness.clearRequests(0)
+        simHarness.setSlowAnswerDelay(0, 1200)
+        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        tap("Clean / Reset")
+        tryVerify(function() { return actionsReceived().length === 1 }, 30000, "the command went out")
+        var reads = simHarness.commands(0).length
+        tapRefresh()
+        tryVerify(function() { return simHarness.commands(0).length > reads + 1 }, 60000, "read again")
+        verify(simHarness.setFaultMode(0, "None"))
+        tryCompare(shell, "busyIndicationMainRunning", false, 60000)
+        reads = simHarness.commands(0).length
+        tapRefresh()
+        tryVerify(function() { return simHarness.commands(0).length > reads }, 60000, "read once more")
+        tryCompare(shell, "busyIndicationMainRunning", false, 60000)
+        compare(actionsReceived(), [action(2, 0)])
+        compare(buttons.notice, "")
+    }
+
+    // ---- only the screen's own commands ----
+
+    // A filter that refuses its state reads with "$ER$": with no tap the strip adds no
+    // line; a command the user taps and the filter refuses still says its line, once,
+    // while the refused reads go on.
+    function test_refusedReadsAreNoCommandOfTheScreen() {
+        var buttons = openManualControl()
+        simHarness.setCannedReply(0, "$DeviceState$", "$ER$")
+        simHarness.setCannedReply(0, "$DeviceExtraState$", "$ER$")
+        refusals.clear()
+        tapRefresh()
+        tryVerify(function() { return refusals.count > 0 }, 60000, "a read was refused")
+        tryCompare(shell, "busyIndicationMainRunning", false, 60000)
+        compare(buttons.notice, "")
+        compare(Taps.itemWithText(buttons, "Befehl vom Filter abgelehnt"), null)
+
+        simHarness.clearRequests(0)
+        simHarness.setCannedReply(0, "$do$", "$ER$")
+        tap("Clean / Reset")
+        tryCompare(buttons, "notice", "Befehl vom Filter abgelehnt", 60000)
+        verify(Taps.itemWithText(buttons, "Befehl vom Filter abgelehnt") !== null)
+        refusals.clear()
+        tapRefresh()
+        tryVerify(function() { return refusals.count > 0 }, 60000, "a read was refused again")
+        tryCompare(shell, "busyIndicationMainRunning", false, 60000)
+        compare(buttons.notice, "Befehl vom Filter abgelehnt")
+        compare(actionsReceived(), [action(2, 0)])
     }
 
     // ---- a pump tap that never went out ----
