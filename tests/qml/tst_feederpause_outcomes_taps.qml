@@ -3,11 +3,14 @@ import QtTest
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
 import "qrc:/shell/gear/GearRules.js" as Gear
+import "qrc:/editors/FeederPauseFates.js" as Fates
 import "taps.js" as Taps
 
 // What the feeder pauses say, by taps in the real shell with the real controller and two
 // simulated controllers, with the bytes each controller received checked. A pause of all
-// feeders that finds no controller with a feeder lets the polling go on at once.
+// feeders that finds no controller with a feeder lets the polling go on at once. The
+// device window's feeder pause of a controller with two feeders (outputs 2 and 4) waits
+// for the fate of both pauses and says what became of each.
 TestCase {
     id: testCase
 
@@ -154,5 +157,82 @@ TestCase {
         compare(simHarness.actions(1).length, 0)
         tapText("OK")
         tryCompare(notice, "visible", false)
+    }
+
+    // The half-hour pause of output `output` (1-based) as the controller sends it.
+    function pauseCommand(output) {
+        return "$do$17\r$pl$" + String(((output - 1) * 16777216) + halfHour) + "\r$do$$sc$"
+    }
+
+    function count(list, entry) {
+        var n = 0
+        for (var i = 0; i < list.length; ++i)
+            if (list[i] === entry)
+                ++n
+        return n
+    }
+
+    // The expected line of the editor, in German: { paused: [outputs], refused: [...], ... }.
+    function fateText(fates) {
+        var pauses = []
+        var outputs = [2, 4]
+        for (var i = 0; i < fates.length; ++i)
+            pauses.push({ id: i, slot: outputs[i] - 1, fate: fates[i] })
+        return Fates.text(pauses, AppStyle, 0)
+    }
+
+    // The device window's feeder pause of the first controller, with its feeders on
+    // outputs 2 and 4, held and chosen by taps: the editor is left open with its word
+    // unless both pauses were confirmed, then the device window is back.
+    function test_2_deviceWindowPauseSaysEveryFate_data() {
+        return [
+            { tag: "the second refused", first: null, second: "$ER$", fates: ["accepted", "refused"],
+              sent: [1, 1], carried: [2] },
+            { tag: "the first refused, the second confirmed", first: "$ER$", second: null,
+              fates: ["refused", "accepted"], sent: [1, 1], carried: [4] },
+            // the first is written and never answered: the job ends at the watchdog, the
+            // second is dropped before it was written
+            { tag: "the first unanswered", first: "", second: null, fates: ["unanswered", "notSent"],
+              sent: [1, 0], carried: [] },
+            { tag: "both confirmed", first: null, second: null, fates: ["accepted", "accepted"], sent: [1, 1],
+              carried: [2, 4] }
+        ]
+    }
+
+    function test_2_deviceWindowPauseSaysEveryFate(data) {
+        simHarness.setCannedReply(0, "", "")
+        simHarness.setOutput(0, 1, 5, "Futter")
+        simHarness.setOutput(0, 3, 5, "Futter 2")
+        openDevice("Sim 1")
+        simHarness.clearRequests(0)
+        if (data.first !== null)
+            simHarness.setCannedReply(0, pauseCommand(2).split("\r$do$$sc$")[0], data.first)
+        if (data.second !== null)
+            simHarness.setCannedReply(0, pauseCommand(4).split("\r$do$$sc$")[0], data.second)
+        holdUntilPausePopup(Taps.findNamed(shell.shellStack.currentItem, "feederPauseButton"))
+        var editor = pauseForHalfAnHour()
+
+        if (data.fates[0] === "accepted" && data.fates[1] === "accepted") {
+            tryCompare(shell, "currentScreen", "ZentaWindow.qml", 60000)
+        } else {
+            var expected = fateText(data.fates)
+            tryVerify(function () { return Taps.itemWithText(editor, expected) !== null }, 60000,
+                      "the editor says: " + expected)
+            compare(shell.currentScreen, "TimeEditorTumbler.qml")
+        }
+        // each pause reached the controller at most once, and what it carried out
+        var commands = simHarness.commands(0)
+        compare(count(commands, pauseCommand(2)), data.sent[0], "pause of output 2")
+        compare(count(commands, pauseCommand(4)), data.sent[1], "pause of output 4")
+        var carried = []
+        var actions = simHarness.actions(0)
+        for (var k = 0; k < actions.length; ++k)
+            if (actions[k].split(":")[0] === "17")
+                carried.push(((Number(actions[k].split(":")[1]) >>> 24) & 0xFF) + 1)
+        compare(carried, data.carried)
+        simHarness.setCannedReply(0, "", "")
+        if (shell.currentScreen === "TimeEditorTumbler.qml")
+            tapText(editor.ausschaltenButton)
+        tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
     }
 }
