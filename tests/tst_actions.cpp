@@ -15,6 +15,8 @@ namespace {
 void setUp(Orvane &o, const QList<int> &enabled, const QList<QList<int>> &feederOutputs = {}, int cursor = 0,
            int slot = 0)
 {
+    // no pause of all feeders from an earlier case: its devices count as not paused
+    o.on_StopAlleFeederAus_pushButton_clicked();
     ts::setUp(o, enabled, cursor, slot);
     for (int i = 0; i < enabled.size(); ++i) {
         DeviceStruct d = newDeviceSlotRecord();

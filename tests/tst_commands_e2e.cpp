@@ -222,8 +222,8 @@ void TestCommandsE2E::pauseAllFeedersReachesEveryFeederDevice()
 
 // Four feeder devices: the first confirms the pause ("$OK$"), the second refuses it
 // ("$ER$"), the third has stopped answering, the fourth is saved with its read-only PIN
-// and acknowledges without carrying it out ("$ROOK$"). Each is named with its answer
-// (the silent one once per attempt: it is tried again at once after its time-out).
+// and acknowledges without carrying it out ("$ROOK$"). Each is named once with its
+// answer; the silent one's pause went out once (its retry after the time-out reads it).
 void TestCommandsE2E::pauseAllFeedersSaysHowEachDeviceAnswered()
 {
     DeviceSimulatorGroup group;
@@ -260,7 +260,7 @@ void TestCommandsE2E::pauseAllFeedersSaysHowEachDeviceAnswered()
     QMap<QString, QString> outcome;
     for (const QList<QVariant> &args : qAsConst(results)) {
         const QString name = args.at(0).toString();
-        QVERIFY2(!outcome.contains(name) || name == QLatin1String("dev2"), qPrintable(name));
+        QVERIFY2(!outcome.contains(name), qPrintable(name));
         outcome.insert(name, args.at(1).toString());
     }
     QCOMPARE(outcome, (QMap<QString, QString>{ { "dev0", "confirmed" }, { "dev1", "refused" },
@@ -271,6 +271,7 @@ void TestCommandsE2E::pauseAllFeedersSaysHowEachDeviceAnswered()
         QVERIFY2(group.device(i)->commands().contains(pause), qPrintable(QString::number(i)));
     QCOMPARE(group.device(0)->actions().size(), 1);
     QCOMPARE(group.device(1)->actions().size(), 0);
+    QCOMPARE(group.device(2)->commands().count(pause), 1);
 }
 
 namespace {
@@ -291,7 +292,7 @@ QList<QPair<int, int>> actionsWithCode(DeviceSimulator *d, int code)
 // 2 and 6, device 1 one on output 4 only, device 2 feeders on outputs 2 and 6 and refuses
 // the pause of output 6. Each device is paused on each of its own feeder outputs and
 // never on output 3; a device counts as confirmed only when every pause it was sent was
-// confirmed, and is reported once.
+// confirmed, one whose pauses went different ways is "mixed", and each is reported once.
 void TestCommandsE2E::pauseAllFeedersPausesEachFeederOutput()
 {
     DeviceSimulatorGroup group;
@@ -329,7 +330,7 @@ void TestCommandsE2E::pauseAllFeedersPausesEachFeederOutput()
         outcome.insert(args.at(0).toString(), args.at(1).toString());
     }
     QCOMPARE(outcome, (QMap<QString, QString>{ { "dev0", "confirmed" }, { "dev1", "confirmed" },
-                                               { "dev2", "refused" } }));
+                                               { "dev2", "mixed" } }));
     QCOMPARE(actionsWithCode(group.device(0), 17), (QList<QPair<int, int>>{{1, 600}, {5, 600}}));
     QCOMPARE(actionsWithCode(group.device(1), 17), (QList<QPair<int, int>>{{3, 600}}));
     // device 2 received both pauses and carried out the one it did not refuse

@@ -71,60 +71,89 @@ void TestFeederPause::feederOutputs()
         QCOMPARE(feederpause::pauseCommands(d, 20, 12).first(), action(20, qint64(feeders.first()) * 16777216 + 12));
 }
 
-// One device with the pauses of outputs 2 and 6: the answers in order, then the outcome
-// reported after each (empty: none yet).
+// One device with the pauses of outputs 2 and 6: what became of them in order, then
+// the outcome reported after each step (empty: none yet) and the fate of each feeder
+// in the report ("slot fate", in output order).
 void TestFeederPause::devicesSettle_data()
 {
-    QTest::addColumn<QStringList>("steps");      // "ok 1", "er 5", "drop", "ok other", "ok x"
+    // "ok 1", "er 5": the device answered the pause of slot 1 / 5; "sent 1": written,
+    // dropped unanswered; "unsent 5": dropped before it was written; "ok other": another
+    // command of the device; "ok x": another device
+    QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("reported");
+    QTest::addColumn<QStringList>("feeders");
 
-    QTest::newRow("both confirmed") << QStringList{"ok 1", "ok 5"} << QStringList{"", "confirmed"};
-    QTest::newRow("answers in either order") << QStringList{"ok 5", "ok 1"} << QStringList{"", "confirmed"};
-    QTest::newRow("one confirmed is not enough") << QStringList{"ok 1"} << QStringList{""};
-    QTest::newRow("the first refused settles it") << QStringList{"er 1", "ok 5"} << QStringList{"refused", ""};
-    QTest::newRow("the second refused") << QStringList{"ok 1", "er 5"} << QStringList{"", "refused"};
-    QTest::newRow("one confirmed, then dropped") << QStringList{"ok 1", "drop", "ok 5"}
-                                                 << QStringList{"", "notAnswered", ""};
-    QTest::newRow("dropped once is reported once") << QStringList{"drop", "drop"}
-                                                   << QStringList{"notAnswered", ""};
+    const QStringList bothOk{"1 confirmed", "5 confirmed"};
+    QTest::newRow("both confirmed") << QStringList{"ok 1", "ok 5"} << QStringList{"", "confirmed"} << bothOk;
+    QTest::newRow("answers in either order") << QStringList{"ok 5", "ok 1"} << QStringList{"", "confirmed"}
+                                             << bothOk;
+    QTest::newRow("one confirmed is not enough") << QStringList{"ok 1"} << QStringList{""} << QStringList{};
+    QTest::newRow("the first refused, the second confirmed")
+        << QStringList{"er 1", "ok 5"} << QStringList{"", "mixed"} << QStringList{"1 refused", "5 confirmed"};
+    QTest::newRow("the second refused") << QStringList{"ok 1", "er 5"} << QStringList{"", "mixed"}
+                                        << QStringList{"1 confirmed", "5 refused"};
+    QTest::newRow("both refused") << QStringList{"er 1", "er 5"} << QStringList{"", "refused"}
+                                  << QStringList{"1 refused", "5 refused"};
+    QTest::newRow("the first unanswered, the second never sent")
+        << QStringList{"sent 1", "unsent 5"} << QStringList{"", "mixed"}
+        << QStringList{"1 notAnswered", "5 notSent"};
+    QTest::newRow("neither sent") << QStringList{"unsent 1", "unsent 5"} << QStringList{"", "notSent"}
+                                  << QStringList{"1 notSent", "5 notSent"};
+    QTest::newRow("both unanswered") << QStringList{"sent 5", "sent 1"} << QStringList{"", "notAnswered"}
+                                     << QStringList{"1 notAnswered", "5 notAnswered"};
+    QTest::newRow("settled once: later news changes nothing")
+        << QStringList{"ok 1", "er 5", "ok 5", "sent 1"} << QStringList{"", "mixed", "", ""}
+        << QStringList{"1 confirmed", "5 refused"};
     QTest::newRow("another command changes nothing") << QStringList{"ok other", "ok 1", "ok 5"}
-                                                     << QStringList{"", "", "confirmed"};
+                                                     << QStringList{"", "", "confirmed"} << bothOk;
     QTest::newRow("another device's answer changes nothing") << QStringList{"ok x", "er x", "ok 1", "ok 5"}
-                                                             << QStringList{"", "", "", "confirmed"};
+                                                             << QStringList{"", "", "", "confirmed"} << bothOk;
     QTest::newRow("a pause confirmed twice counts once") << QStringList{"ok 1", "ok 1", "ok 5"}
-                                                         << QStringList{"", "", "confirmed"};
+                                                         << QStringList{"", "", "confirmed"} << bothOk;
 }
 
 void TestFeederPause::devicesSettle()
 {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, reported);
+    QFETCH(QStringList, feeders);
     const DeviceStruct d = outputs({3, 5, 6, 0, 0, 5});
     feederpause::Tally tally;
-    tally.expect(QStringLiteral("Teich"), feederpause::pauseCommands(d, 17, 600));
-    // a second naming of the device (its run announces it again) keeps what it awaits
-    tally.expect(QStringLiteral("Teich"), {});
+    QVERIFY(tally.expect(QStringLiteral("Teich"), feederpause::feederSlots(d), feederpause::pauseCommands(d, 17, 600)));
+    // the run takes a device once: a second naming keeps what it awaits
+    QVERIFY(!tally.expect(QStringLiteral("Teich"), {1}, {action(17, 16777816)}));
     QVERIFY(tally.awaits(QStringLiteral("Teich")));
     QCOMPARE(steps.size(), reported.size());
+    QStringList got;
     for (int i = 0; i < steps.size(); ++i) {
         const QStringList parts = steps.at(i).split(QLatin1Char(' '));
-        QString got;
-        if (parts.at(0) == QLatin1String("drop")) {
-            got = tally.dropped(QStringLiteral("Teich"));
-        } else {
-            const QString what = parts.at(1);
-            const bool ok = parts.at(0) == QLatin1String("ok");
-            if (what == QLatin1String("x"))
-                got = tally.answer(QStringLiteral("Koi"), action(17, 16777816), ok);
-            else if (what == QLatin1String("other"))
-                got = tally.answer(QStringLiteral("Teich"), action(16, 33555032), ok);  // output 3 off, 600 s
-            else
-                got = tally.answer(QStringLiteral("Teich"), action(17, what.toLongLong() * 16777216 + 600), ok);
+        const QString what = parts.at(1);
+        QByteArray command = action(17, what.toLongLong() * 16777216 + 600);
+        QString name = QStringLiteral("Teich");
+        if (what == QLatin1String("x")) {
+            name = QStringLiteral("Koi");
+            command = action(17, 16777816);
+        } else if (what == QLatin1String("other")) {
+            command = action(16, 33555032);  // output 3 off, 600 s
         }
-        QCOMPARE(got, reported.at(i));
+        feederpause::Settled settled;
+        if (parts.at(0) == QLatin1String("sent") || parts.at(0) == QLatin1String("unsent"))
+            settled = tally.dropped(name, command, parts.at(0) == QLatin1String("sent"));
+        else
+            settled = tally.answer(name, command, parts.at(0) == QLatin1String("ok"));
+        QCOMPARE(settled.outcome, reported.at(i));
+        if (!settled.isNull()) {
+            for (const feederpause::FeederFate &f : settled.feeders)
+                got << QStringLiteral("%1 %2").arg(f.slot).arg(f.fate);
+        }
     }
+    QCOMPARE(got, feeders);
+    // settled or not, the run took the device: it is not paused again in this run
+    QVERIFY(tally.took(QStringLiteral("Teich")));
+    QVERIFY(!tally.expect(QStringLiteral("Teich"), feederpause::feederSlots(d), feederpause::pauseCommands(d, 17, 600)));
     tally.clear();
-    QVERIFY(!tally.awaits(QStringLiteral("Teich")));
+    QVERIFY(!tally.took(QStringLiteral("Teich")));
+    QVERIFY(tally.expect(QStringLiteral("Teich"), feederpause::feederSlots(d), feederpause::pauseCommands(d, 17, 600)));
 }
 
 QTEST_GUILESS_MAIN(TestFeederPause)

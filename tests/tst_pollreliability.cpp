@@ -78,6 +78,7 @@ private slots:
     void writtenChangeUnansweredIsToldApartFromUnsent();
     void writesOfHealthyDeviceKeepTheirOrder();
     void neverAnsweredAndDroppedOutEndAlike();
+    void pauseOfAllFeedersTriesHeldBackControllers();
 };
 
 void TestPollReliability::refusedOrCutFailsWithoutWatchdog_data()
@@ -356,6 +357,78 @@ void TestPollReliability::neverAnsweredAndDroppedOutEndAlike()
         QCOMPARE(f.watch.rows.value(i).value("serialnumber").toString(), kFailed);
         QCOMPARE(ts::fullRow(o, i).value("serialnumber").toString(), kFailed);
     }
+}
+
+// The feeder pauses (action 17) `d` received, as (slot, seconds) pairs in order.
+static QList<QPair<int, int>> feederPauses(DeviceSimulator *d)
+{
+    QList<QPair<int, int>> out;
+    for (const SimAction &a : d->actions())
+        if (a.code == 17)
+            out.append({ int(quint32(a.payload) >> 24), a.payload & 0xFFFFFF });
+    return out;
+}
+
+// "Pause all feeders" tries every enabled controller with a feeder, also those held
+// back from polling after failed cycles, and tells what became of each one's pauses.
+// Pond 0 has feeders on outputs 2 and 6 and refuses the pause of output 6; Pond 1 was
+// silent for two cycles and answers again, still held back; Pond 2 was silent for two
+// cycles and still refuses every connection; Pond 3 answers.
+void TestPollReliability::pauseOfAllFeedersTriesHeldBackControllers()
+{
+    Devices f;
+    QVERIFY(f.start(4));
+    for (int i = 0; i < 4; ++i)
+        f.group.device(i)->model().setReg(128 + 32 * 1, 5);   // a feeder on output 2
+    f.group.device(0)->model().setReg(128 + 32 * 5, 5);       // and one on output 6
+    QVERIFY(f.cycle());
+    QCOMPARE(ts::record(*f.o, 0).aktorSettings1[5] & 0xFFu, 5u);
+    for (int i = 1; i < 4; ++i)
+        QCOMPARE(ts::record(*f.o, i).aktorSettings1[1] & 0xFFu, 5u);
+    for (int i : { 1, 2 })
+        f.group.device(i)->setFaultMode(DeviceSimulator::CloseMidReply);
+    QVERIFY(f.cycle());
+    QVERIFY(f.cycle());
+    QCOMPARE(A::scheduler(*f.o).failedCycles(1), 2);   // the next cycle holds them back
+    QCOMPARE(A::scheduler(*f.o).failedCycles(2), 2);
+    f.group.device(1)->setFaultMode(DeviceSimulator::None);
+    f.group.device(2)->setFaultMode(DeviceSimulator::Refused);
+    f.group.device(0)->setCannedReply("$do$17\r$pl$" + QByteArray::number((5 << 24) + 600), "$ER$");
+    for (DeviceSimulator *d : f.group.devices())
+        d->clearRequests();
+
+    QSignalSpy results(f.o.data(), SIGNAL(feederPauseResult(QString,QString)));
+    QSignalSpy feeders(f.o.data(), SIGNAL(feederPauseFeeders(QString,QVariantList)));
+    QVERIFY(results.isValid());
+    QVERIFY(feeders.isValid());
+    f.o->on_AlleFeederAusFuer_pushButton_clicked(QStringLiteral("600"));
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 4, kCycleBound);
+
+    QMap<QString, QString> outcome;
+    for (const QList<QVariant> &args : std::as_const(results)) {
+        QVERIFY2(!outcome.contains(args.at(0).toString()), qPrintable(args.at(0).toString()));
+        outcome.insert(args.at(0).toString(), args.at(1).toString());
+    }
+    QCOMPARE(outcome, (QMap<QString, QString>{ { "Pond 0", "mixed" }, { "Pond 1", "confirmed" },
+                                               { "Pond 2", "notSent" }, { "Pond 3", "confirmed" } }));
+    // Pond 0 is named with its feeders: output 2 paused, output 6 refused
+    QVariantList pond0;
+    for (const QList<QVariant> &args : std::as_const(feeders))
+        if (args.at(0).toString() == QLatin1String("Pond 0"))
+            pond0 = args.at(1).toList();
+    QCOMPARE(pond0.size(), 2);
+    QCOMPARE(pond0.at(0).toMap().value("slot").toInt(), 1);
+    QCOMPARE(pond0.at(0).toMap().value("fate").toString(), QStringLiteral("confirmed"));
+    QCOMPARE(pond0.at(1).toMap().value("slot").toInt(), 5);
+    QCOMPARE(pond0.at(1).toMap().value("fate").toString(), QStringLiteral("refused"));
+
+    // each pause went out once: the held-back Pond 1 took its pause
+    const QByteArray pause5 = "$do$17\r$pl$" + QByteArray::number((5 << 24) + 600) + "\r$do$$sc$";
+    QCOMPARE(feederPauses(f.group.device(0)), (QList<QPair<int, int>>{ { 1, 600 } }));
+    QCOMPARE(f.group.device(0)->commands().count(pause5), 1);
+    QCOMPARE(feederPauses(f.group.device(1)), (QList<QPair<int, int>>{ { 1, 600 } }));
+    QCOMPARE(feederPauses(f.group.device(2)), (QList<QPair<int, int>>{}));
+    QCOMPARE(feederPauses(f.group.device(3)), (QList<QPair<int, int>>{ { 1, 600 } }));
 }
 
 QTEST_MAIN(TestPollReliability)

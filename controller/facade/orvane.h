@@ -19,6 +19,10 @@
 #include "overviewrow.h"
 #include "records.h"
 
+namespace feederpause {
+struct Settled;
+}
+
 class QNetworkReply;
 class QSettings;
 class ProvisioningClient;
@@ -518,9 +522,14 @@ private:
     // The answer of `device` to `command` (the reply's route said whether it confirmed):
     // feederPauseResult once it settles the device's pauses in a pause of all feeders.
     void noteFeederPauseAnswer(int device, const QByteArray &command, bool confirmed);
-    // The commands of the device `name` were dropped unanswered: feederPauseResult when
-    // its pause of all feeders was among them.
-    void noteFeederPauseDropped(const QString &name);
+    // `command` of `device` was dropped unanswered, `written` or not: its fate in a pause
+    // of all feeders.
+    void noteFeederPauseDropped(int device, const QByteArray &command, bool written);
+    // feederPauseFeeders and feederPauseResult for a device whose pauses all have their
+    // fate (nothing for a null `settled`).
+    void reportFeederPauses(int device, const feederpause::Settled &settled);
+    // The run that pauses every feeder still has to pause `device`.
+    bool feederDeviceToPause(int device) const;
     // <<< actions
 
     // >>> statereply: state and extra-state replies (orvane_statereply.cpp)

@@ -251,12 +251,14 @@ void Orvane::on_setTempAlarmschwelleBisTemp(QString Dauer)
 
 namespace {
 
-// First enabled device with a feeder output at index `from` or later, or -1.
-int nextFeederDevice(const DeviceSlotList &devices, int from)
+// First enabled device with a feeder output at index `from` or later that the run
+// `tally` has not taken yet, or -1.
+int nextFeederDevice(const DeviceSlotList &devices, const feederpause::Tally &tally, int from)
 {
     const int count = int(qMin(devices.savedCount(), devices.size()));
     for (int i = qMax(from, 0); i < count; ++i) {
-        if (devices.at(i).entry.deviceIsActive == 1 && feederpause::hasFeeder(devices.at(i).record))
+        if (devices.at(i).entry.deviceIsActive == 1 && feederpause::hasFeeder(devices.at(i).record)
+            && !tally.took(devices.at(i).entry.name))
             return i;
     }
     return -1;
@@ -267,20 +269,28 @@ int nextFeederDevice(const DeviceSlotList &devices, int from)
 int Orvane::announceFeederDevice(int from, bool &furtherFollows)
 {
     furtherFollows = false;
-    const int found = nextFeederDevice(d->deviceSlots, from);
+    const int found = nextFeederDevice(d->deviceSlots, d->feederPauseAwaited, from);
     if (found < 0) {
         emit alleFeederPausiertSignal();
         return -1;
     }
     const DeviceSlot &device = d->deviceSlots.at(found);
-    // the pauses it is sent: one per feeder output, each awaiting its answer
-    d->feederPauseAwaited.expect(device.entry.name, feederpause::pauseCommands(device.record, d->feederPauseCode,
-                                                                               d->feederPauseValue));
+    // the pauses it is sent: one per feeder output, each awaiting its fate; a device is
+    // paused once in a run, also when a retry or a later cycle comes back to it
+    d->feederPauseAwaited.expect(device.entry.name, feederpause::feederSlots(device.record),
+                                 feederpause::pauseCommands(device.record, d->feederPauseCode,
+                                                            d->feederPauseValue));
     emit feederXwirdpausiertSignal(device.entry.name);
-    furtherFollows = nextFeederDevice(d->deviceSlots, found + 1) >= 0;
+    furtherFollows = nextFeederDevice(d->deviceSlots, d->feederPauseAwaited, found + 1) >= 0;
     if (!furtherFollows)
         emit alleFeederPausiertSignal();
     return found;
+}
+
+bool Orvane::feederDeviceToPause(int device) const
+{
+    return d->feederPausePending && indexesSavedDevice(device) && indexesDeviceRecord(device)
+        && nextFeederDevice(d->deviceSlots, d->feederPauseAwaited, device) == device;
 }
 
 bool Orvane::checkWeitererFeederPausieren()
@@ -311,6 +321,13 @@ void Orvane::startAllFeedersPause(const char *what, int code, int value)
     if (first < 0) {
         d->feederPausePending = false;
         emit okReceived();
+        // The pause-length popup stopped the polling of every device: it goes on now,
+        // with a cycle over every enabled device (a running job's end goes on with the
+        // cycle by itself).
+        if (!d->scheduler.busy() && d->deviceSlots.savedCount() > 0) {
+            d->readAgainAfterReply = true;
+            readDevices();
+        }
         return;
     }
     d->feederPausePending = true;
@@ -340,16 +357,32 @@ void Orvane::noteFeederPauseAnswer(int device, const QByteArray &command, bool c
     if (command.isEmpty() || !indexesSavedDevice(device))
         return;
     const QString name = d->deviceSlots.at(device).entry.name;
-    const QString outcome = d->feederPauseAwaited.answer(name, command, confirmed);
-    if (!outcome.isEmpty())
-        emit feederPauseResult(name, outcome);
+    reportFeederPauses(device, d->feederPauseAwaited.answer(name, command, confirmed));
 }
 
-void Orvane::noteFeederPauseDropped(const QString &name)
+void Orvane::noteFeederPauseDropped(int device, const QByteArray &command, bool written)
 {
-    const QString outcome = d->feederPauseAwaited.dropped(name);
-    if (!outcome.isEmpty())
-        emit feederPauseResult(name, outcome);
+    if (command.isEmpty() || !indexesSavedDevice(device))
+        return;
+    const QString name = d->deviceSlots.at(device).entry.name;
+    reportFeederPauses(device, d->feederPauseAwaited.dropped(name, command, written));
+}
+
+void Orvane::reportFeederPauses(int device, const feederpause::Settled &settled)
+{
+    if (settled.isNull() || !indexesSavedDevice(device))
+        return;
+    const QString name = d->deviceSlots.at(device).entry.name;
+    QVariantList feeders;
+    for (const feederpause::FeederFate &f : settled.feeders) {
+        QString output;
+        if (indexesDeviceRecord(device) && f.slot >= 0 && f.slot < DeviceStruct::OutputSlots)
+            output = d->deviceSlots.at(device).record->aktorName[f.slot].trimmed();
+        feeders.append(QVariantMap{ { QStringLiteral("slot"), f.slot }, { QStringLiteral("name"), output },
+                                    { QStringLiteral("fate"), f.fate } });
+    }
+    emit feederPauseFeeders(name, feeders);
+    emit feederPauseResult(name, settled.outcome);
 }
 
 void Orvane::on_StopAlleFeederAus_pushButton_clicked()

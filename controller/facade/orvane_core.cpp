@@ -72,12 +72,6 @@ Orvane::Orvane(QObject *parent)
     // The worker ends with its thread: deleted inside that thread once its event loop
     // has stopped (its socket goes with it).
     connect(d->workerThread, &QThread::finished, d->tcpWorker, &QObject::deleteLater);
-    // A pause of all feeders dropped unanswered is that device's answer to the run,
-    // whether it never went out or went out and got no answer.
-    connect(this, &Orvane::commandNotDelivered, this,
-            [this](const QString &name, const QString &) { noteFeederPauseDropped(name); });
-    connect(this, &Orvane::commandUnanswered, this,
-            [this](const QString &name, const QString &) { noteFeederPauseDropped(name); });
 
     // 5.
     d->workerThread->start(QThread::InheritPriority);

@@ -185,9 +185,17 @@ void Orvane::readDevices()
     if (d->readAgainAfterReply) {
         d->readAgainAfterReply = false;
         d->scheduler.countCycle();
-        if (d->feederPausePending) {
-            d->scheduler.setCursor(0);
-            d->feederPausePending = checkWeitererFeederPausieren();
+        // A pause of all feeders goes on with the first device that has a pause waiting,
+        // else with the next feeder device it has still to pause (named as its job
+        // starts).
+        int next = -1;
+        for (int i = 0; d->feederPausePending && next < 0 && i < d->deviceSlots.savedCount(); ++i) {
+            if (feederDeviceToPause(i)
+                || (d->deviceSlots.at(i).entry.deviceIsActive == 1 && hasQueuedChange(i)))
+                next = i;
+        }
+        if (next >= 0) {
+            d->scheduler.setCursor(next);
         } else {
             d->scheduler.setCursor(d->deviceSlots.savedCount());
             d->selectedDeviceIndex = 0;
@@ -206,10 +214,11 @@ void Orvane::startCycleJobAtCursor()
         if (!indexesSavedDevice(cursor())
             || d->deviceSlots.at(cursor()).entry.deviceIsActive != 1)
             return;
-        if (!d->scheduler.deviceDue(cursor()) && !hasQueuedChange(cursor())) {
+        if (!d->scheduler.deviceDue(cursor()) && !hasQueuedChange(cursor()) && !feederDeviceToPause(cursor())) {
             // Failed in the cycles before: not tried in this one (a write or action
-            // waiting for it is tried at once, so it fails or goes out now). Its row
-            // keeps showing the failure.
+            // waiting for it is tried at once, so it fails or goes out now, and so is
+            // a device the pause of all feeders has still to pause). Its row keeps
+            // showing the failure.
             qCDebug(lcPolling) << "Device" << cursor() << "held back after"
                                << d->scheduler.failedCycles(cursor()) << "failed cycles";
             const bool further = firstEnabledDeviceFrom(cursor() + 1) >= 0;
@@ -259,44 +268,53 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
 
     dropCommandsOfMissingDevices();
     const int queued = d->scheduler.firstCommandFor(cursor());
+    // A feeder device the pause of all feeders has still to pause gets its pauses now,
+    // behind what waits for it already (a read left over from a failed job).
+    const bool feederTurn = feederDeviceToPause(cursor());
 
     if (!indexesDeviceRecord(cursor())) {
         // More saved devices than device slots: no record to fill, read register 0 only.
         d->currentPayload = devicecommands::registerZeroProbe();
         appendCommand(d->currentPayload, cursor());
-    } else if (queued >= 0) {
+    } else if (queued >= 0 && !feederTurn) {
         updateDeviceOverview_ConnectionStatus(cursor(), 0);
         d->refreshTimer.start();
         d->currentPayload = d->scheduler.commands().at(queued).bytes;  // stays queued until its reply
-    } else if (d->orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorHistoryWindow
-               || d->orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow) {
+    } else if (!feederTurn
+               && (d->orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorHistoryWindow
+                   || d->orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow)) {
         d->currentPayload = devicecommands::sensorHistoryRequest(d->sensorSteckplatzToRead, d->sensorReadDauer);
         d->refreshTimer.start(30000);
         appendCommand(d->currentPayload, cursor());
-    } else if (d->orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_History) {
+    } else if (!feederTurn && d->orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_History) {
         d->currentPayload = historyRequest(d->historyAddress);
         appendCommand(d->currentPayload, cursor());
-    } else if (d->orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_AktorInfoWindowReadTimerTable) {
+    } else if (!feederTurn && d->orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_AktorInfoWindowReadTimerTable) {
         d->currentPayload = devicecommands::timerTableRequest();
         appendCommand(d->currentPayload, cursor());
-    } else if (!d->feederPausePending) {
+    } else if (!feederTurn && !d->feederPausePending) {
         d->currentPayload = devicecommands::stateRequest();
         appendCommand(d->currentPayload, cursor());
         if (d->deviceSlots.at(cursor()).record->reachCount == 0)
             updateDeviceOverview_ConnectionStatus(cursor(), 0);
     } else {
         // Pause-all-feeders run: the next feeder device is paused on each of its own
-        // feeder outputs.
-        d->feederPausePending = checkWeitererFeederPausieren();
+        // feeder outputs. Once every feeder device was taken, the device is read.
+        bool furtherFollows = false;
+        const int found = announceFeederDevice(cursor(), furtherFollows);
+        d->feederPausePending = furtherFollows;
+        if (found >= 0)
+            d->scheduler.setCursor(found);
         if (!indexesDeviceRecord(cursor()) || !indexesSavedDevice(cursor())) {
             qCDebug(lcPolling) << "Feeder pause: device" << cursor() << "is not in the list";
             return;
         }
-        const QList<QByteArray> pauses = feederpause::pauseCommands(d->deviceSlots.at(cursor()).record,
-                                                                    d->feederPauseCode, d->feederPauseValue);
+        const QList<QByteArray> pauses = found >= 0
+            ? feederpause::pauseCommands(d->deviceSlots.at(cursor()).record, d->feederPauseCode, d->feederPauseValue)
+            : QList<QByteArray>();
         for (const QByteArray &pause : pauses)
             appendCommand(pause, cursor());
-        if (pauses.isEmpty())  // (the search found a feeder in this same record: never)
+        if (pauses.isEmpty())
             appendCommand(devicecommands::stateRequest(), cursor());
         // Commands that already wait for that device go first.
         d->currentPayload = d->scheduler.commands().at(d->scheduler.firstCommandFor(cursor())).bytes;
@@ -599,9 +617,11 @@ void Orvane::dropUndeliveredChanges(int device, bool sentOnly)
         qCDebug(lcPolling) << "Device" << device << "did not answer:"
                            << devicecommands::changeKindName(change)
                            << (written ? "written, unanswered" : "never written") << "- dropped, not sent later";
+        const QByteArray bytes = command.bytes;
         d->scheduler.removeCommandAt(i);
         dropped = true;
         droppedWritten = droppedWritten || written;
+        noteFeederPauseDropped(device, bytes, written);
         if (written)
             emit commandUnanswered(name, devicecommands::changeKindName(change));
         else

@@ -168,14 +168,18 @@ signals:
     // actions: device actions (orvane_actions.cpp)
     void feederXwirdpausiertSignal(QString steuerungsName);
     void alleFeederPausiertSignal();
-    // How a device named by feederXwirdpausiertSignal answered the pause of all feeders:
-    // "confirmed" ("$OK$"), "refused" (any other answer, such as "$ER$", "$ROOK$" or a PIN
-    // error) or "notAnswered" (the pause was dropped because the device did not answer;
-    // see commandNotDelivered). Once per pause sent: a device that did not answer is
-    // named and asked once more at once, and then answers again; its last answer counts.
-    // A run ended by the user (on_StopAlleFeederAus_pushButton_clicked) reports no
-    // further answers.
+    // What became of the pauses a device named by feederXwirdpausiertSignal was sent in
+    // the pause of all feeders, once each has its fate: "confirmed" ("$OK$"), "refused"
+    // (any other answer, such as "$ER$", "$ROOK$" or a PIN error), "notAnswered" (written,
+    // and no answer came), "notSent" (dropped before it was written), or "mixed" when
+    // its pauses did not all go the same way. Once per device and run: a device is
+    // paused once in a run, also when its job is retried. A run ended by the user
+    // (on_StopAlleFeederAus_pushButton_clicked) reports no further answers.
     void feederPauseResult(QString devicename, QString outcome);
+    // Just before feederPauseResult: the fate of each pause the device was sent, in
+    // output order, as { slot (0..8), name (the output's name as the device sends it,
+    // without padding), fate (as the outcomes above) }.
+    void feederPauseFeeders(QString devicename, QVariantList feeders);
 
     // historyreply: timer-table, sensor-monitor, event and sensor history replies (orvane_historyreply.cpp)
     void emitTimerTableEintrag(int Eintrag, QString EinschaltzeitHH, QString EinschaltzeitMM,

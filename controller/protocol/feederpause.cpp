@@ -23,31 +23,55 @@ QList<QByteArray> pauseCommands(const DeviceStruct &record, int code, int value)
     return out;
 }
 
-void Tally::expect(const QString &name, const QList<QByteArray> &commands)
+bool Tally::expect(const QString &name, const QList<int> &outputs, const QList<QByteArray> &commands)
 {
-    if (!m_awaited.contains(name))
-        m_awaited.insert(name, commands);
+    if (took(name) || commands.isEmpty())
+        return false;
+    QList<Pause> pauses;
+    for (int i = 0; i < commands.size(); ++i)
+        pauses.append(Pause{ commands.at(i), FeederFate{ outputs.value(i, -1), QString() } });
+    m_awaited.insert(name, pauses);
+    return true;
 }
 
-QString Tally::answer(const QString &name, const QByteArray &command, bool confirmedByDevice)
+Settled Tally::settle(const QString &name, const QByteArray &command, const QString &fate)
 {
     auto it = m_awaited.find(name);
-    if (it == m_awaited.end() || !it->contains(command))
-        return QString();
-    if (!confirmedByDevice) {
-        m_awaited.erase(it);
-        return refused();
+    if (it == m_awaited.end())
+        return Settled();
+    bool found = false;
+    for (Pause &p : *it) {
+        if (p.command == command && p.fate.fate.isEmpty()) {
+            p.fate.fate = fate;
+            found = true;
+            break;
+        }
     }
-    it->removeOne(command);
-    if (!it->isEmpty())
-        return QString();
+    if (!found)
+        return Settled();
+    Settled out;
+    for (const Pause &p : std::as_const(*it)) {
+        if (p.fate.fate.isEmpty())
+            return Settled();
+        out.feeders.append(p.fate);
+        if (out.outcome.isEmpty())
+            out.outcome = p.fate.fate;
+        else if (out.outcome != p.fate.fate)
+            out.outcome = mixed();
+    }
     m_awaited.erase(it);
-    return confirmed();
+    m_settled.insert(name);
+    return out;
 }
 
-QString Tally::dropped(const QString &name)
+Settled Tally::answer(const QString &name, const QByteArray &command, bool confirmedByDevice)
 {
-    return m_awaited.remove(name) > 0 ? notAnswered() : QString();
+    return settle(name, command, confirmedByDevice ? confirmed() : refused());
+}
+
+Settled Tally::dropped(const QString &name, const QByteArray &command, bool written)
+{
+    return settle(name, command, written ? notAnswered() : notSent());
 }
 
 } // namespace feederpause

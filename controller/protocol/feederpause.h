@@ -2,13 +2,14 @@
 #define ORVANE_FEEDERPAUSE_H
 
 // Pausing feeders: which outputs of a device are feeders, the pause commands a device
-// is sent for them, and how a device answered the pauses of a run that pauses the
-// feeders of every device. Plain functions over a DeviceStruct and a small record of
+// is sent for them, and what became of each pause a device was sent in a run that
+// pauses the feeders of every device. Plain functions over a DeviceStruct and a small record of
 // the answers: no sockets, no controller state.
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include "records.h"
@@ -24,30 +25,65 @@ inline bool hasFeeder(const DeviceStruct &record) { return !feederSlots(record).
 // `record`, in slot order: the slot in the payload's top byte.
 QList<QByteArray> pauseCommands(const DeviceStruct &record, int code, int value);
 
-// How a device answered the pauses of a run, as the run reports it.
+// How a pause went: "confirmed" ("$OK$"), "refused" (any other answer, such as "$ER$",
+// "$ROOK$" or a PIN error), "notAnswered" (written, no answer came) or "notSent"
+// (dropped before it was written).
 inline QString confirmed() { return QStringLiteral("confirmed"); }
 inline QString refused() { return QStringLiteral("refused"); }
 inline QString notAnswered() { return QStringLiteral("notAnswered"); }
+inline QString notSent() { return QStringLiteral("notSent"); }
+// A device whose pauses did not all go the same way.
+inline QString mixed() { return QStringLiteral("mixed"); }
 
-// The answers a pause of every device's feeders still awaits, per device name. A device
-// is confirmed once every pause it was sent is confirmed; the first pause it refuses or
-// that is dropped unanswered settles it as refused or not answered, and later answers
-// of that device change nothing.
+// The fate of the pause of one feeder output (`slot` 0..8); "" while it is awaited.
+struct FeederFate
+{
+    int slot = -1;
+    QString fate;
+    bool operator==(const FeederFate &o) const { return slot == o.slot && fate == o.fate; }
+};
+
+// A device settled: every pause it was sent has its fate. `outcome` is the fate they
+// share, or "mixed"; `feeders` the fate of each pause, in slot order. Empty outcome:
+// not settled (yet).
+struct Settled
+{
+    QString outcome;
+    QList<FeederFate> feeders;
+    bool isNull() const { return outcome.isEmpty(); }
+};
+
+// The pauses of a run that pauses the feeders of every device, per device name. A
+// device is settled once every pause it was sent has its fate; later news about it
+// changes nothing, and a device is taken into a run once.
 class Tally
 {
 public:
-    void clear() { m_awaited.clear(); }
-    // `name` is sent `commands` (its pauses); a device already awaited keeps its own.
-    void expect(const QString &name, const QList<QByteArray> &commands);
+    void clear()
+    {
+        m_awaited.clear();
+        m_settled.clear();
+    }
+    // `name` is sent `commands` (its pauses, one per output slot in `outputs`); false, and
+    // nothing changes, for a device this run took already.
+    bool expect(const QString &name, const QList<int> &outputs, const QList<QByteArray> &commands);
     bool awaits(const QString &name) const { return m_awaited.contains(name); }
-    // The answer of `name` to `command`: the device's outcome once it is settled by
-    // this answer, else "" (not a pause it awaits, or further pauses still unanswered).
-    QString answer(const QString &name, const QByteArray &command, bool confirmedByDevice);
-    // The commands of `name` were dropped unanswered: "notAnswered" when it was awaited.
-    QString dropped(const QString &name);
+    // The run took `name` (its pauses are awaited or settled).
+    bool took(const QString &name) const { return awaits(name) || m_settled.contains(name); }
+    // The device answered `command`.
+    Settled answer(const QString &name, const QByteArray &command, bool confirmedByDevice);
+    // `command` of `name` was dropped unanswered: written (notAnswered) or not (notSent).
+    Settled dropped(const QString &name, const QByteArray &command, bool written);
 
 private:
-    QHash<QString, QList<QByteArray>> m_awaited;
+    struct Pause
+    {
+        QByteArray command;
+        FeederFate fate;
+    };
+    Settled settle(const QString &name, const QByteArray &command, const QString &fate);
+    QHash<QString, QList<Pause>> m_awaited;
+    QSet<QString> m_settled;
 };
 
 } // namespace feederpause

@@ -1,5 +1,7 @@
 import QtQuick
 import "../shell/RefusalTexts.js" as Refusals
+import "../AppStyle.js" as AppStyle
+import "FeederPauseFates.js" as Fates
 
 // What every editor does around a save: it announces itself, turns the busy
 // indication on when it saves, waits for the device's acceptance of that save ("$OK$"
@@ -26,6 +28,14 @@ Item {
     // why the controller refused the input of the last save ("" when it did not)
     property string refusal: ""
     property int answerTimeout: 15000
+    // A save that sends one command per feeder output (the device window's feeder
+    // pause): the save owns the ids of the commands its calls queued and waits for the
+    // fate of each (commandFate) instead of the first acceptance; it succeeds only when
+    // every one was confirmed, and else says what became of each (FeederPauseFates.js).
+    property bool countFates: false
+    // the save's own commands and their fates, and what the last counted save said
+    property var pauses: []
+    property string fateText: ""
 
     // The device accepted a command (the editor returns 300 ms later).
     signal accepted()
@@ -50,18 +60,30 @@ Item {
     // A call the controller refuses (inputRefused) ends the save: the calls after it
     // do not run.
     function call(calls) {
+        var before = countFates ? controller.lastCommandId() : 0
+        pauses = []
+        fateText = ""
         for (var i = 0; i < calls.length; ++i) {
             if (failed)
                 return
             var target = calls[i].shell === true ? shell : controller
             target[calls[i].slot].apply(target, calls[i].args)
         }
+        if (countFates && saving)
+            pauses = Fates.queued(before, controller.lastCommandId())
+    }
+
+    // The save waits for the fates of its own commands.
+    function counting() {
+        return countFates && pauses.length > 0
     }
 
     // The line that tells why the last save did not go through.
     function failureText() {
         if (!failed)
             return ""
+        if (fateText !== "")
+            return fateText
         return Refusals.text(refusal === "" ? "noConfirmation" : refusal)
     }
 
@@ -99,30 +121,53 @@ Item {
     QtObject {
         id: priv
         property bool returning: false
+
+        // The device accepted the save: the editor returns 300 ms later.
+        function accept() {
+            protocol.saving = false
+            answerGuard.stop()
+            protocol.failed = false
+            protocol.accepted()
+            returning = true
+            protocol.controller.qmlDelayTimerStart()
+        }
     }
 
     Connections {
         target: protocol.controller
         enabled: protocol.live
         function onOkReceived() {
-            if (protocol.ignoreOk || !protocol.saving)
+            if (protocol.ignoreOk || !protocol.saving || protocol.counting())
                 return
-            protocol.saving = false
-            answerGuard.stop()
-            protocol.failed = false
-            protocol.accepted()
-            priv.returning = true
-            protocol.controller.qmlDelayTimerStart()
+            priv.accept()
         }
         // The controller refused the text or number of a save: nothing went to the device.
+        // (A counted save learns of its dropped commands from their fates.)
         function onInputRefused(field, reason) {
-            if (protocol.saving)
-                protocol.fail(reason)
+            if (!protocol.saving)
+                return
+            if (protocol.counting() && (reason === "sentUnanswered" || reason === "notAnswered"))
+                return
+            protocol.fail(reason)
         }
         // The device answered the save with a refusal ("$ER$").
         function onCommandRefused() {
-            if (protocol.saving)
+            if (protocol.saving && !protocol.counting())
                 protocol.fail("deviceRefused")
+        }
+        function onCommandFate(fate) {
+            if (!protocol.saving || !protocol.counting() || !Fates.owns(protocol.pauses, fate.id))
+                return
+            protocol.pauses = Fates.withFate(protocol.pauses, fate.id, fate.slot, fate.fate)
+            answerGuard.restart()
+            if (!Fates.settled(protocol.pauses))
+                return
+            if (Fates.allConfirmed(protocol.pauses)) {
+                priv.accept()
+                return
+            }
+            protocol.fateText = Fates.text(protocol.pauses, AppStyle, AppStyle.validLanguage(AppStyle.language))
+            protocol.fail(Fates.failureCode(protocol.pauses))
         }
         function onQmlDelayTimerTimeoutSignal() {
             if (!priv.returning)

@@ -140,6 +140,7 @@ ShellScreen {
         live: editor.live
         objectName: "protocol"
         windowValue: OrvaneEnums.OrvaneQmlWindowEnum_EditorTumbler
+        countFates: editor.def !== null && editor.def.countsFates === true
         onSavingChanged: if (!saving) editor.saveButtonClicked = 0
     }
 

@@ -354,7 +354,8 @@ def(M.AllgemeinAlarmErinnerungSensorReinigen, { group: "kvt", title: { key: "Ala
 
 // Timed actions: start value 1, no getter.
 def(M.FeederAusFuer, { group: "none", title: { key: "FutterautomatenPausieren", suffix: " [h]" }, action: true,
-    value: function () { return 1 }, range: fixed(1, 1, 100, " h"), save: one("on_FeederAusFuerStunden_pushButton_clicked") })
+    value: function () { return 1 }, range: fixed(1, 1, 100, " h"), save: one("on_FeederAusFuerStunden_pushButton_clicked"),
+    countsFates: true })
 def(M.AlleFeederAusFuer, { group: "none", title: { key: "FutterautomatenPausieren", suffix: " [h]" }, action: true,
     opensAllFeedersNotice: true,
     value: function () { return 1 }, range: fixed(1, 1, 100, " h"), save: one("on_AlleFeederAusFuerStunden_pushButton_clicked") })

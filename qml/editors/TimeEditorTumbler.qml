@@ -137,6 +137,7 @@ ShellScreen {
         live: editor.live
         objectName: "protocol"
         windowValue: OrvaneEnums.OrvaneQmlWindowEnum_TimeEditorTumbler
+        countFates: editor.def !== null && editor.def.countsFates === true
         ignoreOk: mainWindow.popUpAktiv === BackCode.recordingIntervalEditor
         onSavingChanged: if (!saving) editor.saveButtonClicked = 0
     }

@@ -228,7 +228,9 @@ var oneMinute = { h: 0, m: 1, s: 0 }
 var halfHour = { h: 0, m: 30, s: 0 }
 actionMode(M.ManuellEin, "", "Einschaltdauer", "AusgangEinschalten", oneMinute, "on_AktorEinFuer_pushButton_clicked", {})
 actionMode(M.ManuellAus, "getAktorInfos", "Ausschaltdauer", "AusgangAusschalten", oneMinute, "on_AktorAusFuer_pushButton_clicked", {})
-actionMode(M.FeederAusFuer, "getAktorInfos", "Pausenzeit", "FutterautomatenPausieren", halfHour, "on_FeederAusFuer_pushButton_clicked", {})
+// one pause per feeder output of the shown device: the save counts the fate of each
+actionMode(M.FeederAusFuer, "getAktorInfos", "Pausenzeit", "FutterautomatenPausieren", halfHour, "on_FeederAusFuer_pushButton_clicked",
+           { countsFates: true })
 actionMode(M.AlleFeederAusFuer, "getAktorInfos", "Pausenzeit", "FutterautomatenPausieren", halfHour,
            "on_AlleFeederAusFuer_pushButton_clicked", { opensAllFeedersNotice: true })
 actionMode(M.AlarmAusFuer, "getAktorInfos", "Pausenzeit", "AlarmPausierenFuer", halfHour, "on_AlarmAusFuer_pushButton_clicked", {})

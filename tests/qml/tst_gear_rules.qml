@@ -212,19 +212,46 @@ TestCase {
             { tag: "no feeder", steps: ["end"], settled: true,
               text: "No enabled device has a feeder: no pause was sent." },
             { tag: "a name with a replacement pattern", steps: ["name $&1", "end", "er $&1"], settled: true,
-              text: "No device confirmed the feeder pause.\nRefused by: $&1" }
+              text: "No device confirmed the feeder pause.\nRefused by: $&1" },
+            { tag: "a pause never sent is said as such", steps: ["name A", "ok A", "name B", "end", "unsent B"],
+              settled: true, text: "Feeder pause sent to 1 device(s).\nNot sent to: B" },
+            // a device whose pauses went different ways is named with its feeders, in
+            // each line that fits one of them, and counts as not confirmed
+            { tag: "two feeders, the second refused",
+              steps: ["name A", "feeders A 1:confirmed:Futter,5:refused:Futter 2", "mixed A", "name B", "end", "ok B"],
+              settled: true, text: "Feeder pause sent to 1 device(s).\nRefused by: A (Output 6: Futter 2)" },
+            { tag: "two feeders, the first unanswered and the second never sent",
+              steps: ["name A", "feeders A 1:notAnswered:,5:notSent:", "mixed A", "end"], settled: true,
+              text: "No device confirmed the feeder pause.\n"
+                    + "No answer from: A (Output 2). Please check on the device whether the pause applies there.\n"
+                    + "Not sent to: A (Output 6)" },
+            { tag: "three feeders, two refused, and a device refused whole",
+              steps: ["name A", "feeders A 0:refused:,4:confirmed:,8:refused:", "mixed A", "name B", "end",
+                      "er B"],
+              settled: true, text: "No device confirmed the feeder pause.\nRefused by: A (Output 1, Output 9), B" }
         ]
     }
 
     function test_feederPauseRun(data) {
         var run = Run.empty()
-        var outcome = { ok: "confirmed", er: "refused", silent: "notAnswered" }
+        var outcome = { ok: "confirmed", er: "refused", silent: "notAnswered", unsent: "notSent", mixed: "mixed" }
         for (var i = 0; i < data.steps.length; ++i) {
             var word = data.steps[i].split(" ")[0]
             var name = data.steps[i].substring(word.length + 1)
             var before = JSON.stringify(run)
-            var next = word === "name" ? Run.named(run, name)
+            var next
+            if (word === "feeders") {
+                // "feeders A slot:fate:output name,...", as the controller reports them
+                var parts = name.split(" ")
+                var fates = parts.slice(1).join(" ").split(",").map(function (f) {
+                    var p = f.split(":")
+                    return { slot: Number(p[0]), fate: p[1], name: p[2] }
+                })
+                next = Run.feeders(run, parts[0], fates)
+            } else {
+                next = word === "name" ? Run.named(run, name)
                      : word === "end" ? Run.ended(run) : Run.answered(run, name, outcome[word])
+            }
             compare(JSON.stringify(run), before, "a step leaves the run before it as it was")
             run = next
         }
@@ -233,20 +260,22 @@ TestCase {
             compare(Run.resultText(run, AppStyle, 1), data.text)
     }
 
-    // Every language has the three lines, with the names in them.
+    // Every language has the four lines, with the names in them.
     function test_feederPauseRunLanguages() {
         var run = Run.ended(Run.empty())
-        run = Run.named(Run.named(Run.named(run, "Koi"), "Teich"), "Bach")
+        run = Run.named(Run.named(Run.named(Run.named(run, "Koi"), "Teich"), "Bach"), "Aal")
         run = Run.answered(Run.answered(Run.answered(run, "Koi", "confirmed"), "Teich", "refused"), "Bach", "notAnswered")
+        run = Run.answered(run, "Aal", "notSent")
         for (var language = 0; language < 6; ++language) {
             var lines = Run.resultText(run, AppStyle, language).split("\n")
-            compare(lines.length, 3, "language " + language)
-            verify(lines[0].indexOf("1") >= 0 && lines[1].indexOf("Teich") >= 0 && lines[2].indexOf("Bach") >= 0,
-                   lines.join(" / "))
+            compare(lines.length, 4, "language " + language)
+            verify(lines[0].indexOf("1") >= 0 && lines[1].indexOf("Teich") >= 0 && lines[2].indexOf("Bach") >= 0
+                   && lines[3].indexOf("Aal") >= 0, lines.join(" / "))
             verify(lines.join("").indexOf("%") < 0 && lines.join("").indexOf("str_") < 0)
         }
         compare(Run.resultText(run, AppStyle, 0),
                 "Futterpause an 1 Steuerung(en) gesendet.\nAbgelehnt von: Teich\n"
-                + "Keine Antwort von: Bach. Bitte an der Steuerung prüfen, ob die Pause dort gilt.")
+                + "Keine Antwort von: Bach. Bitte an der Steuerung prüfen, ob die Pause dort gilt.\n"
+                + "Nicht gesendet an: Aal")
     }
 }

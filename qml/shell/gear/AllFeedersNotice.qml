@@ -10,7 +10,8 @@ import "../BackCodes.js" as BackCode
 // the device being paused and closes when the run is settled, i.e. the controller has
 // named no further device and every named device has answered the pause or was given
 // up (FeederPauseRun.js); the shell's notice then says how many devices confirmed the
-// pause and names those that refused it or did not answer (once a run). The editor that
+// pause and names those that refused it, did not answer or were not sent it, a device
+// whose pauses went different ways with its outputs (once a run). The editor that
 // starts the run opens it; by then the controller has usually named the first device
 // already, and for a short list the run may be settled too (the notice then closes as
 // it opens, with the same word).
@@ -131,6 +132,9 @@ Popup {
             priv.beginIfSettled()
             priv.endsSinceName += 1
             priv.step(Run.ended(priv.run))
+        }
+        function onFeederPauseFeeders(devicename, feeders) {
+            priv.step(Run.feeders(priv.run, devicename, feeders))
         }
         function onFeederPauseResult(devicename, outcome) {
             priv.step(Run.answered(priv.run, devicename, outcome))
