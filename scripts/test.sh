@@ -23,26 +23,17 @@ isolated() {
 }
 
 status=0
-# Normal build: application, tests and benchmarks.
-cmake -S . -B build/normal -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build/normal -j"$jobs"
-isolated ctest --test-dir build/normal --output-on-failure -j"$jobs" || status=1
+# The suites wait on simulated devices far more than they compute: three tests at once
+# per core keep the cores busy (ORVANE_TEST_JOBS sets another number).
+test_jobs=${ORVANE_TEST_JOBS:-$((3 * jobs))}
 
-# The screens look the same whatever fonts the machine has: the QML tests once more with
-# nothing but the URW base fonts (whose "Arial" is another font) visible to fontconfig.
-urw=$PWD/build/normal/urw-fonts
-mkdir -p "$urw"
-cat > "$urw/fonts.conf" <<EOF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <dir>/usr/share/fonts/opentype/urw-base35</dir>
-  <cachedir>$urw/cache</cachedir>
-  <include ignore_missing="yes">/etc/fonts/conf.d</include>
-</fontconfig>
-EOF
-FONTCONFIG_FILE=$urw/fonts.conf isolated ctest --test-dir build/normal --output-on-failure \
-  -j"$jobs" -R '^qml_' || status=1
+# Normal build: application, tests and benchmarks. The QML tests see nothing but the URW
+# base fonts (whose "Arial" is another font), so they check that the screens look the
+# same whatever fonts a machine has; the font test runs once more with the machine's
+# fonts (ORVANE_QML_URW_FONTS, tests/CMakeLists.txt).
+cmake -S . -B build/normal -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANE_QML_URW_FONTS=ON
+cmake --build build/normal -j"$jobs"
+isolated ctest --test-dir build/normal --output-on-failure -j"$test_jobs" || status=1
 
 # Every QML and JS file passes qmllint against the controller's QML modules.
 bash scripts/qmllint.sh build/normal || status=1
@@ -52,7 +43,7 @@ bash scripts/qmllint.sh build/normal || status=1
 CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DORVANE_SANITIZE=ON -DORVANE_FUZZ=ON -DORVANE_BUILD_BENCH=OFF -DORVANE_BUILD_APP=OFF
 cmake --build build/sanitize -j"$jobs"
-isolated ctest --test-dir build/sanitize --output-on-failure -j"$jobs" || status=1
+isolated ctest --test-dir build/sanitize --output-on-failure -j"$test_jobs" || status=1
 
 # Each fuzz target for a short, fixed time on the checked build.
 FUZZ_BUILD_DIR=build/sanitize isolated bash scripts/fuzz.sh || status=1

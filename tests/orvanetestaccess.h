@@ -61,6 +61,17 @@ struct OrvaneTestAccess
         QTimer *qmlDelayTimer;
         QTimer *buttonDelayTimer;
     };
+    // The pause before the first polling cycle, at the start and when the polling goes
+    // on after a screen stopped it (15 s in the application). A start pause that runs
+    // now is restarted with the new length.
+    static void setFirstCycleDelay(Orvane &o, int ms)
+    {
+        const bool startPauseRuns = o.d->refreshTimer.isActive()
+            && o.d->refreshTimer.interval() == o.d->firstCycleDelayMs;
+        o.d->firstCycleDelayMs = ms;
+        if (startPauseRuns)
+            o.d->refreshTimer.start(ms);
+    }
     static Timers timers(Orvane &o) { return { &o.d->refreshTimer, &o.d->oneSecondTimer, &o.d->qmlRefreshTimer, &o.d->qmlDelayTimer, &o.d->buttonDelayTimer }; }
     struct Worker
     {

@@ -130,7 +130,7 @@ Orvane::Orvane(QObject *parent)
 
     // 14. Timers.
     connect(&d->refreshTimer, &QTimer::timeout, this, &Orvane::refreshTimerTimeout);
-    d->refreshTimer.start(FirstCycleDelayMs);
+    d->refreshTimer.start(d->firstCycleDelayMs);
     d->retryTimer.setSingleShot(true);
     connect(&d->retryTimer, &QTimer::timeout, this, [this]() {
         if (d->stopReadAll && !d->scheduler.busy())
@@ -181,7 +181,7 @@ Orvane::~Orvane()
 void Orvane::initOrvaneControl()
 {
     if (!d->refreshTimer.isActive())
-        d->refreshTimer.start(FirstCycleDelayMs);
+        d->refreshTimer.start(d->firstCycleDelayMs);
     if (!d->oneSecondTimer.isActive())
         d->oneSecondTimer.start(1000);
 }

@@ -47,7 +47,7 @@ void Orvane::startReadAllDevices()
     // stopped (the Wi-Fi form, onSocketStop) starts again, with the delay of the first
     // cycle after the start. A running timer keeps its interval and phase.
     if (!d->refreshTimer.isActive())
-        d->refreshTimer.start(FirstCycleDelayMs);
+        d->refreshTimer.start(d->firstCycleDelayMs);
     if (d->feederPausePending)
         return;
     if (d->scheduler.busy()) {

@@ -53,6 +53,9 @@ struct Orvane::Private
     QTimer buttonDelayTimer;
     QTimer qmlRefreshTimer;
     QTimer qmlDelayTimer;
+    // The pause before the first polling cycle (FirstCycleDelayMs; the tests' door
+    // shortens it for tests that wait for many starts of the polling).
+    int firstCycleDelayMs = FirstCycleDelayMs;
     QElapsedTimer elapsedTimer;
     QString notificationText;
     QByteArray currentPayload;

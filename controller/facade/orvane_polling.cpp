@@ -47,6 +47,7 @@
 #include "inputcheck.h"
 #include "tcpworker.h"
 
+using devicecommands::historyEntryOf;
 using devicecommands::historyRequest;
 
 // ---------------------------------------------------------------------------
@@ -726,6 +727,17 @@ void Orvane::setOrvaneWindow(int window)
     const int previous = d->orvaneWindow;
     const bool askedForHistory = readsSensorHistory(previous);
     d->orvaneWindow = window;
+    // Leaving the event history: a page read still queued is not asked for any more. It
+    // may be the one on the wire, whose job ends before its answer; it would otherwise
+    // stay queued and go out again with the next job.
+    if (previous == OrvaneEnums::OrvaneQmlWindowEnum_History && window != previous) {
+        for (int i = 0; i < d->scheduler.queueSize();) {
+            if (historyEntryOf(d->scheduler.commands().at(i).bytes) >= 0)
+                d->scheduler.removeCommandAt(i);
+            else
+                ++i;
+        }
+    }
     if (window == OrvaneEnums::OrvaneQmlWindowEnum_SensorHistoryWindow)
         sendSensorDataToHistoryList();
     if (window == OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow && d->scheduler.busy())

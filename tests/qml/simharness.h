@@ -18,6 +18,7 @@
 
 #include "devicesim.h"
 #include "../localhttpserver.h"
+#include "../orvanetestaccess.h"
 
 class SimHarness : public QObject
 {
@@ -67,6 +68,17 @@ public:
         }
         m_devices.append(d);
         return int(d->port());
+    }
+    // The pause before the controller's first polling cycle, at its start and when the
+    // polling goes on after a screen stopped it (15 s in the application), for a test
+    // that waits for many of them (OrvaneTestAccess::setFirstCycleDelay).
+    Q_INVOKABLE bool setFirstCycleDelay(QObject *controller, int ms)
+    {
+        auto *o = qobject_cast<Orvane *>(controller);
+        if (!o)
+            return false;
+        OrvaneTestAccess::setFirstCycleDelay(*o, ms);
+        return true;
     }
     // Stops and forgets every device.
     Q_INVOKABLE void stopAll()

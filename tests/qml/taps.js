@@ -92,3 +92,13 @@ function settledInWindow(window, text, state) {
     state.last = look
     return same ? found : null
 }
+
+// Whether the overview row of the device named `name` takes taps: a row is grey and
+// inert while its device counts as not reached (before its first answer, after polls
+// that failed), and opens the device window once it has answered.
+function deviceRowTakesTaps(window, name) {
+    var it = itemInWindow(window, name)
+    while (it !== null && it.shownWlanState === undefined)
+        it = it.parent
+    return it !== null && it.shownWlanState > 0
+}

@@ -142,7 +142,7 @@ TestCase {
         tryVerify(function () { return received("$History$0$gs$$sc$") }, 30000, "first page asked for")
         var model = screen.historyPageModel
         tryCompare(model, "count", d.rows1, 30000)
-        tryCompare(shell, "busyIndicationMainRunning", false)
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
         compare(model.get(4).Uhrzeit, d.row4[0])
         compare(model.get(4).Eintrag, d.row4[1])
         compare(model.get(9).Uhrzeit, d.row9[0])
@@ -173,7 +173,7 @@ TestCase {
         simHarness.clearRequests(0)
         controller.refreshTimerTimeout()
         tryVerify(function () { return received("$History$0$gs$$sc$") }, 30000, "page read again")
-        tryVerify(function () { return !shell.busyIndicationMainRunning })
+        tryVerify(function () { return !shell.busyIndicationMainRunning }, 30000)
         compare(model.count, d.rows1)
 
         // next page
@@ -225,7 +225,7 @@ TestCase {
         controller.refreshTimerTimeout()
         tryCompare(again.historyPageModel, "count", 100, 30000)
         compare(notice.visible, false)
-        tryCompare(shell, "busyIndicationMainRunning", false)
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
     }
 
     // refreshHistoryList replaces the page by the device's ten stored overview rows.

@@ -510,6 +510,9 @@ TestCase {
     // polls read the device state again instead of history pages.
     function test_leavingHistoryEndsHistoryReads() {
         openStatus()
+        // the device answers every request two seconds late: the history page asked for
+        // below is still on its way when the user leaves
+        verify(simHarness.setFaultMode(0, "SlowAnswer"))
         // what the history screen does when it opens: page 0 from the next poll on
         shell.controller.sendReadHistoryCmd(0)
         shell.aktuellesFenster = 27
@@ -521,8 +524,10 @@ TestCase {
         tryVerify(function() { return !shell.busyIndicationMainRunning }, 30000)
         simHarness.clearRequests(0)
         shell.refreshButtonClicked()
-        tryVerify(function() { return simHarness.commands(0).length > 0 }, 30000, "device read again")
-        wait(1000)
+        // the refresh reads the state, and its answer ends the busy state; a history
+        // read left over from the history screen would have gone out before it
+        tryVerify(function() { return commandsLike("$DeviceState$").length > 0 }, 30000, "device read again")
+        tryVerify(function() { return !shell.busyIndicationMainRunning }, 30000, "state answered")
         compare(commandsLike("$History$").length, 0, JSON.stringify(simHarness.commands(0)))
     }
 

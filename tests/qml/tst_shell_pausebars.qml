@@ -61,6 +61,8 @@ TestCase {
     // The device window, opened by a tap on its row and read, with its feeder pause
     // button held until the pause-length popup opens.
     function openFeederPause() {
+        // the row takes taps once its device has answered (grey and inert until then)
+        tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 1") }, 60000, "Sim 1 answered")
         tapText("Sim 1")
         tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
         tryVerify(function () { return shell.fw > 0 }, 30000, "device window read the device")

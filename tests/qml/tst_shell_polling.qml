@@ -57,10 +57,11 @@ TestCase {
     }
 
     // The overview's gear menu, "Send WLAN Settings", tapped in the pause between two
-    // cycles (a job that still ran would start the next cycle at its end).
+    // cycles (a job that still ran would start the next cycle at its end): the cycle that
+    // polled every device since the requests were last forgotten (at the start, or after
+    // leaving the form in the test before) has ended.
     function openWlanForm() {
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
-        forgetRequests()
         tryVerify(function () {
             for (var i = 0; i < simHarness.count(); ++i)
                 if (simHarness.requests(i).length === 0)
@@ -89,6 +90,9 @@ TestCase {
         AppStyle.ansicht = 0
         shell = testShell.create(true)
         verify(shell !== null)
+        // the polling starts 2 s (not 15 s) after the start and after each screen that
+        // stopped it: every test waits for such a start
+        verify(simHarness.setFirstCycleDelay(shell.controller, 2000))
         shell.controller.setSettingValue("AppSetting", "Sprache", 1)
         AppStyle.language = 1
         tryCompare(shell.shellStack, "depth", 2)
