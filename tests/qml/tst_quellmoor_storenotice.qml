@@ -192,7 +192,19 @@ TestCase {
         compare(stored["DeviceSettingsArray/size"], "2")
         compare(stored["DeviceSettingsArray/1/name"], "Koi")
         compare(stored["DeviceSettingsArray/2/name"], "Shed")
-        compare(simHarness.readFile(list), listText)
+        // The list file may be written again once the list is its own (the filters
+        // answering bring what they are): whenever that is, it keeps both devices whole.
+        var kept = simHarness.readIni(list)
+        compare(kept["DeviceSettingsArray/size"], "2")
+        var expected = [["Koi", ports[0]], ["Shed", ports[1]]]
+        for (var i = 0; i < 2; ++i) {
+            var key = "DeviceSettingsArray/" + (i + 1) + "/"
+            compare(kept[key + "name"], expected[i][0])
+            compare(kept[key + "ipaddress"], "127.0.0.1")
+            compare(kept[key + "portnummer"], String(expected[i][1]))
+            compare(kept[key + "pin"], "1234")
+            compare(kept[key + "deviceIsActive"], "1")
+        }
     }
 
     // A notice with a button of its own: the button shows its label, does its action
