@@ -219,6 +219,8 @@ TestCase {
             tryVerify(function () { return Taps.itemWithText(editor, expected) !== null }, 60000,
                       "the editor says: " + expected)
             compare(shell.currentScreen, "TimeEditorTumbler.qml")
+            grabImage(shell.contentItem).save(screenshotDir + "/editor_feeder_pause_"
+                                              + data.fates.join("_") + ".png")
         }
         // each pause reached the controller at most once, and what it carried out
         var commands = simHarness.commands(0)
