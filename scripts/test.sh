@@ -33,16 +33,31 @@ test_jobs=${ORVANE_TEST_JOBS:-$((3 * jobs))}
 # fonts (ORVANE_QML_URW_FONTS, tests/CMakeLists.txt).
 cmake -S . -B build/normal -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANE_QML_URW_FONTS=ON
 cmake --build build/normal -j"$jobs"
+
+# Checked build (clang): AddressSanitizer and UndefinedBehaviorSanitizer on the library and
+# the tests, plus the coverage instrumentation that the fuzz targets of the same build use.
+# It is built while the normal suite runs, at the lowest priority: the suite mostly waits
+# on simulated devices, and the build takes only the processor time the tests leave.
+checked_log=build/checked-build.log
+mkdir -p build
+nice -n 19 env CC=clang CXX=clang++ bash -c '
+  cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DORVANE_SANITIZE=ON -DORVANE_FUZZ=ON -DORVANE_BUILD_BENCH=OFF -DORVANE_BUILD_APP=OFF &&
+    cmake --build build/sanitize -j"$1"' checked "$jobs" </dev/null >"$checked_log" 2>&1 &
+checked_build=$!
+
 isolated ctest --test-dir build/normal --output-on-failure -j"$test_jobs" || status=1
 
 # Every QML and JS file passes qmllint against the controller's QML modules.
 bash scripts/qmllint.sh build/normal || status=1
 
-# Checked build (clang): AddressSanitizer and UndefinedBehaviorSanitizer on the library and
-# the tests, plus the coverage instrumentation that the fuzz targets of the same build use.
-CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DORVANE_SANITIZE=ON -DORVANE_FUZZ=ON -DORVANE_BUILD_BENCH=OFF -DORVANE_BUILD_APP=OFF
-cmake --build build/sanitize -j"$jobs"
+checked_ok=1
+wait "$checked_build" || checked_ok=0
+cat "$checked_log"
+if [ "$checked_ok" -ne 1 ]; then
+  echo "The checked build failed."
+  exit 1
+fi
 isolated ctest --test-dir build/sanitize --output-on-failure -j"$test_jobs" || status=1
 
 # Each fuzz target for a short, fixed time on the checked build.
