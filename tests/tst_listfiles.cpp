@@ -25,12 +25,6 @@ QVariant storeValue(const QString &key)
     return QSettings(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp")).value(key);
 }
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

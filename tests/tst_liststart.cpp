@@ -17,23 +17,6 @@ using A = OrvaneTestAccess;
 
 namespace {
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QString appStore() { return storeFile(QStringLiteral("OrvaneApp")); }
-QString settingsStore() { return storeFile(QStringLiteral("AppSettings")); }
-
 // Five devices that differ in every value a list file keeps; "Pond 3" is switched off.
 QList<DeviceConnEntry> fivePonds()
 {

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
@@ -28,6 +29,24 @@ inline QString listFolder() { return deviceListFolder(); }
 inline QString storeFile(const QString &application)
 {
     return QSettings(QStringLiteral("Orvane"), application).fileName();
+}
+
+inline QString appStore() { return storeFile(QStringLiteral("OrvaneApp")); }
+inline QString settingsStore() { return storeFile(QStringLiteral("AppSettings")); }
+
+inline QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes `bytes` as the whole file at `path` (a test step: fails the test when it cannot).
+inline void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 inline QString fileText(const QString &path)

@@ -19,22 +19,6 @@ namespace {
 
 const char *const ListFileKept = SIGNAL(listFileKept(QString,QString,QString,int,int,QStringList));
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QString appStore() { return storeFile(QStringLiteral("OrvaneApp")); }
-QString settingsStore() { return storeFile(QStringLiteral("AppSettings")); }
 QString defaultList() { return listFolder() + QStringLiteral("Default.ini"); }
 // The copy a start keeps today of the list file `path`: a list file of its own.
 QString keptCopyOf(const QString &path)
