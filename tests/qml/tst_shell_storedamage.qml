@@ -352,7 +352,7 @@ TestCase {
         var list = folder + "/Teich.ini"
         var listText = "[AppSetting]\nListname=Teich\n\n[DeviceSettingsArray]\n"
                 + "1\\deviceIsActive=1\n1\\ipaddress=127.0.0.1\n1\\name=Koi\n1\\pin=1234\n1\\portnummer=" + ports[0] + "\n"
-                + "2\\deviceIsActive=1\n2\\ipaddress=127.0.0.1\n2\\name=Shed\n2\\pin=4321\n2\\portnummer=" + ports[1] + "\n"
+                + "2\\deviceIsActive=1\n2\\ipaddress=127.0.0.1\n2\\name=Shed\n2\\pin=1234\n2\\portnummer=" + ports[1] + "\n"
                 + "size=2\n"
         verify(simHarness.writeFile(list, listText))
         var store = simHarness.settingsStoreFile("OrvaneApp")
