@@ -181,6 +181,8 @@ void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString 
         d->deviceSlots.entry(index) = entry;
         d->deviceSlots[index].history = DeviceHistoryStruct();
     }
+    if (entry.saveDeviceName)
+        d->namesWritten.remove(nameWriteKey(entry));
     setDeviceSettingLists();
     d->scheduler.setCursor(0);
 }

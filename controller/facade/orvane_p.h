@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QTime>
 #include <QTimer>
@@ -27,6 +28,14 @@
 
 class QThread;
 class QSettings;
+
+// A name write's device (address, port) and the name it takes.
+inline QString nameWriteKey(const DeviceConnEntry &entry)
+{
+    return entry.ipaddress + QLatin1Char('\n') + entry.dyndnsAddress + QLatin1Char('\n') + entry.port
+        + QLatin1Char('\n') + entry.name;
+}
+
 class RegisterWriter;
 class SettingsImport;
 class StoreGuard;
@@ -135,6 +144,9 @@ struct Orvane::Private
     // The saved list in the device slots is newer than the store's, whose last save of
     // it failed: it is not read back from the store, and the next save writes it whole.
     bool deviceListUnsaved = false;
+    // The names that went out to their devices in this run (nameWriteKey): a list loaded
+    // since that still asks for one does not send it again; the device form asking anew does.
+    QSet<QString> namesWritten;
     // The start's export of the list into its list file waits until the first frame
     // is on screen (it opens every PIN): the shell says when (windowShown), else it
     // runs a while after the start, at the latest when the controller ends.

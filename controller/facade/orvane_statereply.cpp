@@ -47,13 +47,16 @@ void Orvane::ProcessDeviceStateMessage(QByteArray ReceivedMessage)
     if (next.acknowledge)
         emit okReceived();
 
-    // A name changed here goes to the device on this connection.
+    // A name changed here goes to the device on this connection, once a run.
     if (i < d->deviceSlots.savedCount() && d->deviceSlots.at(i).entry.saveDeviceName) {
         DeviceConnEntry entry = d->deviceSlots.at(i).entry;
         entry.saveDeviceName = false;
         d->deviceSlots[i].entry = entry;
         setDeviceSettingLists();
-        appendCommand(devicecommands::deviceNameWriteCommand(entry.name), i);
+        if (!d->namesWritten.contains(nameWriteKey(entry))) {
+            d->namesWritten.insert(nameWriteKey(entry));
+            appendCommand(devicecommands::deviceNameWriteCommand(entry.name), i);
+        }
     }
 
     // The dispatcher sends the queued request after this reply's command is removed.
