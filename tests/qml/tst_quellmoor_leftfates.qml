@@ -46,7 +46,7 @@ TestCase {
         shellSaid = []
         // (a shell without the notice fails where the notice is looked for)
         if (shell.commandNoticePopup !== undefined)
-            shell.commandNoticePopup.opened.connect(noteShellNotice)
+            shell.commandNoticePopup.messageChanged.connect(noteShellNotice)
     }
 
     function cleanup() {
@@ -56,7 +56,9 @@ TestCase {
     }
 
     function noteShellNotice() {
-        shellSaid = shellSaid.concat([shell.commandNoticePopup.message])
+        var m = shell.commandNoticePopup.message
+        if (m !== "")
+            shellSaid = shellSaid.concat([m])
     }
 
     function screen() {
