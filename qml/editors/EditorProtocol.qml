@@ -60,8 +60,9 @@ Item {
     // A call the controller refuses (inputRefused) ends the save: the calls after it
     // do not run.
     // The shell keeps the ids of what they queued (CommandFates): once the editor was
-    // left, it says the fate of a command the device did not take.
-    function call(calls) {
+    // left, it says the fate of a command the device did not take; not so for a save
+    // whose result another notice says (`toldElsewhere`: the pause of all feeders).
+    function call(calls, toldElsewhere) {
         var before = countFates ? controller.lastCommandId() : 0
         pauses = []
         fateText = ""
@@ -73,7 +74,7 @@ Item {
                 target[calls[i].slot].apply(target, calls[i].args)
             }
         }
-        if (shell.commandFates)
+        if (shell.commandFates && toldElsewhere !== true)
             shell.commandFates.give(protocol, "save", run)
         else
             run()

@@ -28,6 +28,7 @@ TestCase {
         var ports = simHarness.start(1)
         compare(ports.length, 1)
         simHarness.setRegister(0, 8, (14 << 16) | 60)           // alarm reminder 60 min, cleaning 14 days
+        simHarness.setFirmware(0, 180)
         shell = testShell.create(false)
         verify(shell !== null)
         testShell.removeAllDevices()
@@ -89,21 +90,22 @@ TestCase {
         return editor
     }
 
-    // The user goes back before the device answers: the shell says the refusal, once.
-    function test_saveRefusedAfterLeaving() {
-        saveRefusedLate()
+    // The shell's back button, tapped: `from` is left.
+    function tapBack(from) {
         var back = shell.shellItems.backButton
         verify(Taps.shown(back, null) && back.width >= Taps.fingerSize && back.height >= Taps.fingerSize,
                "the back button is shown at a finger's size")
         compare(fates.count, 0, "the device had not answered yet")
         mouseClick(back)
-        tryVerify(function () { return shell.currentScreen !== "EditorTumbler.qml" }, 30000, "the editor was left")
-        var said = "Sim 1:\nDie Steuerung hat den Befehl abgelehnt."
+        tryVerify(function () { return shell.currentScreen !== from }, 30000, from + " was left")
+    }
+
+    // The shell's notice says `said`, once, and the device got `sent` once.
+    function saidOnceByTheShell(said, sent, prefix) {
         var notice = shell.shellItems.storeNoticePopup
         tryCompare(notice, "opened", true, 60000)
         tryVerify(function () { return Taps.itemWithText(notice.contentItem, said) !== null }, 30000,
                   "shown: " + JSON.stringify(said) + ", the notice says " + JSON.stringify(notice.message))
-        grabImage(shell.contentItem).save(screenshotDir + "/shell_left_editor_save_refused.png")
         compare(fates.count, 1)
         compare(fates.signalArguments[0][0].fate, "refused")
         // the device is read again: nothing more is said of the save
@@ -113,7 +115,39 @@ TestCase {
         shell.controller.refreshDeviceState()
         tryVerify(function () { return filterData.count > 0 }, 60000, "the device answered again")
         compare(shellSaid, [said])
-        compare(writes(), [write75])
+        compare(simHarness.commands(0).filter(function (c) { return c.indexOf(prefix) === 0 }), [sent])
+    }
+
+    // The user goes back before the device answers: the shell says the refusal, once.
+    function test_saveRefusedAfterLeaving() {
+        saveRefusedLate()
+        tapBack("EditorTumbler.qml")
+        saidOnceByTheShell("Sim 1:\nDie Steuerung hat den Befehl abgelehnt.", write75, "$wrmm$")
+        grabImage(shell.contentItem).save(screenshotDir + "/shell_left_editor_save_refused.png")
+    }
+
+    // An alarm recipient's save, refused after the user went back from the alarm screen.
+    function test_alarmSaveRefusedAfterLeaving() {
+        shell.showScreen("ZentaWindow.qml")
+        shell.appSettingsPopup.open()
+        tryCompare(shell.appSettingsPopup, "opened", true, 30000)
+        shell.appSettingsItemClicked(0)
+        compare(shell.currentScreen, "DeviceAlarmSettings.qml")
+        var screen = shell.shellStack.currentItem
+        waitForRendering(screen, 5000)
+        simHarness.clearRequests(0)
+        simHarness.setCannedReply(0, "$emas$$e3$", "$ER$")
+        simHarness.setSlowAnswerDelay(0, 2500)
+        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        screen.email3Text = "x@y.de"
+        var save = Taps.findNamed(screen, "save3")
+        verify(save !== null && save.width >= Taps.fingerSize && save.height >= Taps.fingerSize, "the row's save")
+        mouseClick(save)
+        tryVerify(function () { return simHarness.commands(0).some(function (c) { return c.indexOf("$emas$") === 0 }) },
+                  30000, "the save went out")
+        tapBack("DeviceAlarmSettings.qml")
+        saidOnceByTheShell("Sim 1:\nDie Steuerung hat den Befehl abgelehnt.", "$emas$$e3$x@y.de$ws$$sc$", "$emas$")
+        grabImage(shell.contentItem).save(screenshotDir + "/shell_left_alarm_save_refused.png")
     }
 
     // The editor still shown says the refusal itself; the shell says nothing.
