@@ -13,6 +13,7 @@ import "controls"
 import "shell"
 import "shell/gear"
 import "shell/BackCodes.js" as BackCode
+import "shell/CommandIds.js" as CommandIds
 
 // The application's one window and its wiring: the state every screen shares (read and
 // written as mainWindow.x), the top bar, the content area with the navigation stack, the
@@ -99,6 +100,8 @@ ApplicationWindow {
     property var shownScreens: []
     // The controller and the navigation stack for code outside this file (the tests).
     readonly property var controller: orvaneLib
+    // the keeper of the commands the user's taps queued (editors hand it their calls)
+    readonly property CommandFates commandFates: fateKeeper
     readonly property var shellStack: stackView
     readonly property var shellItems: shellItemTable()
     // When set (tests), every screen the shell shows is this page instead, told the name
@@ -555,6 +558,19 @@ ApplicationWindow {
 
     GearMenu {
         id: gearMenu
+    }
+
+    // What became of a command whose screen the user left before its fate came, said
+    // once, whatever screen is shown.
+    CommandFates {
+        id: fateKeeper
+
+        controller: orvaneLib
+        onLeftFate: function(fate, screenName, command) {
+            var text = CommandIds.shellText(fate, AppStyle.language)
+            if (text !== "")
+                mainWindow.shellPopups().showNotice(text)
+        }
     }
 
     // Separator lines under the top bar and above the bottom bar.

@@ -59,16 +59,27 @@ Item {
     // Runs the calls of a save: [{ slot, args, shell }] on the controller (or the shell).
     // A call the controller refuses (inputRefused) ends the save: the calls after it
     // do not run.
-    function call(calls) {
+    // The shell keeps the ids of what they queued (CommandFates): once the editor was
+    // left, it says the fate of a command the device did not take; not so for a save
+    // whose result another notice says (`toldElsewhere`: the pause of all feeders).
+    function call(calls, toldElsewhere) {
         var before = countFates ? controller.lastCommandId() : 0
         pauses = []
         fateText = ""
-        for (var i = 0; i < calls.length; ++i) {
-            if (failed)
-                return
-            var target = calls[i].shell === true ? shell : controller
-            target[calls[i].slot].apply(target, calls[i].args)
+        var run = function() {
+            for (var i = 0; i < calls.length; ++i) {
+                if (protocol.failed)
+                    return
+                var target = calls[i].shell === true ? shell : controller
+                target[calls[i].slot].apply(target, calls[i].args)
+            }
         }
+        if (shell.commandFates && toldElsewhere !== true)
+            shell.commandFates.give(protocol, "save", run)
+        else
+            run()
+        if (failed)
+            return
         if (countFates && saving)
             pauses = Fates.queued(before, controller.lastCommandId())
     }
@@ -91,6 +102,9 @@ Item {
     // confirmed in time).
     function fail(code) {
         answerGuard.stop()
+        // the editor says what became of its save: the shell says nothing more of it
+        if (shell.commandFates)
+            shell.commandFates.letGo(protocol)
         refusal = code
         saving = false
         failed = true
@@ -108,6 +122,10 @@ Item {
     function leave() {
         answerGuard.stop()
         shell.backButtonClicked()
+    }
+
+    // The fate of a command of the editor while it is shown: the signals below tell it.
+    function takeFate(fate, command) {
     }
 
     onLiveChanged: if (!live) answerGuard.stop()

@@ -99,7 +99,7 @@ ShellScreen {
         }
         protocol.beginSave(true)
         saveButtonClicked = 1
-        protocol.call(calls)
+        protocol.call(calls, Rules.opensAllFeedersNotice(mode))
         if (Rules.opensAllFeedersNotice(mode))
             mainWindow.alleFeederPausierenPopup.open()
     }

@@ -66,7 +66,7 @@ ShellScreen {
         saveButtonClicked = 1
         if (write.storesMask)
             mainWindow.aktorAlarmKoppelsteckplaetze = write.value
-        orvaneLib[write.slot](write.value)
+        protocol.call([{ slot: write.slot, args: [write.value] }])
     }
 
     function cancel() {

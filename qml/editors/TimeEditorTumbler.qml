@@ -82,7 +82,7 @@ ShellScreen {
         }
         protocol.beginSave(true)
         saveButtonClicked = 1
-        protocol.call(calls)
+        protocol.call(calls, def.opensAllFeedersNotice === true)
         if (def.opensAllFeedersNotice === true)
             mainWindow.alleFeederPausierenPopup.open()
     }

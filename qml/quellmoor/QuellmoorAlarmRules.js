@@ -53,9 +53,10 @@ function refusesKey(row, text, start, end, typed) {
 // refused the text, "deviceRefused" the device answered with a refusal,
 // "notDelivered" the device did not answer, so the command was dropped before it went
 // out, "sentUnanswered" it went out and its answer never came, "noAnswer"
-// a read of the device's data after a refresh went unanswered.
+// a read of the device's data after a refresh went unanswered, "readRefused" the
+// device refused that read.
 function noticeKey(what) {
-    return Alarm.refusalKey(what)
+    return what === "readRefused" ? "str_AlarmAnfrageAbgelehnt" : Alarm.refusalKey(what)
 }
 
 // The notice (a `what` of noticeKey) for the fate of one of the screen's commands
@@ -74,6 +75,16 @@ function concernsScreen(field) {
 // the shell's refresh) and ended without bringing it: the wait is over, unanswered.
 function readUnanswered(waiting, jobSeen, answered) {
     return waiting && jobSeen && !answered
+}
+
+// How the read after the shell's refresh ended, when it brought no data (see
+// readUnanswered): "readRefused" the device refused it (`readRefusals` refusals that
+// were no write's came meanwhile), "noAnswer" no answer came; "" when there is nothing
+// to say.
+function readEnd(waiting, jobSeen, answered, readRefusals) {
+    if (!readUnanswered(waiting, jobSeen, answered))
+        return ""
+    return Number(readRefusals) > 0 ? "readRefused" : "noAnswer"
 }
 
 // Sizes from the height of the area the screen is shown in: the logo band at the

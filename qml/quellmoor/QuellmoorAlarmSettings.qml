@@ -4,7 +4,6 @@ import QtQuick.Layouts
 import "../AppStyle.js" as AppStyle
 import "../settings"
 import "../shell"
-import "../shell/CommandIds.js" as CommandIds
 import "QuellmoorAlarmRules.js" as Rules
 import "../controls"
 
@@ -23,6 +22,7 @@ ShellScreen {
 
     // shell values this screen uses
     readonly property string openedDevice: mainWindow.deviceName
+    readonly property var commandFates: mainWindow.commandFates
 
     property alias email1Text: emailAddy1TextField.text
     property alias email2Text: emailAddy2TextField.text
@@ -37,11 +37,17 @@ ShellScreen {
         orvaneLib.updateDeviceAlarmSettings(openedDevice)
     }
 
-    // `send` queues commands of this screen: their ids are the screen's (CommandIds).
+    // `send` queues commands of this screen: the shell keeps their ids as the screen's
+    // (CommandFates), and says their fates once the screen was left.
     function commandGiven(send) {
-        var before = orvaneLib.lastCommandId()
-        send()
-        priv.owned = CommandIds.own(priv.owned, before, orvaneLib.lastCommandId(), "command")
+        screen.commandFates.give(screen, "command", send)
+    }
+
+    // What became of a command of this screen, while it is shown (from CommandFates).
+    function takeFate(fate, command) {
+        var what = Rules.fateNotice(fate.fate)
+        if (what !== "")
+            screen.showNotice(what)
     }
 
     function write(index, text) {
@@ -89,13 +95,13 @@ ShellScreen {
 
     QtObject {
         id: priv
-        // commands of this screen whose fate is not known yet (CommandIds)
-        property var owned: ({})
         // the shell's refresh asked for the device's data; a socket job began since,
         // and whether the data came
         property bool waiting: false
         property bool jobSeen: false
         property bool answered: false
+        // refusals ("$ER$") during that job that were no write's: the read's
+        property int readRefusals: 0
     }
 
     Connections {
@@ -136,31 +142,35 @@ ShellScreen {
                 return
             screen.showNotice("refused")
         }
-        // what became of a command of this screen (the fates of other commands, reads
-        // refused included, are not the screen's)
+        // A refusal while the job of the refresh runs is the read's, unless a write's
+        // fate says at once that it was that write's.
+        function onCommandRefused() {
+            if (priv.waiting && priv.jobSeen)
+                priv.readRefusals += 1
+        }
         function onCommandFate(fate) {
-            if (!CommandIds.owns(priv.owned, fate.id))
-                return
-            priv.owned = CommandIds.release(priv.owned, fate.id)
-            var what = Rules.fateNotice(fate.fate)
-            if (what !== "")
-                screen.showNotice(what)
+            if (fate.fate === "refused" && priv.readRefusals > 0)
+                priv.readRefusals -= 1
         }
         function onStartReadingSignal() {
             if (!priv.waiting)
                 return
             priv.jobSeen = true
             priv.answered = false
+            priv.readRefusals = 0
         }
         // The device's data did not come after the shell's refresh: the shell's busy
-        // state ends and the screen says so (the fields keep what they show).
+        // state ends and the screen says why, a refusal as a refusal (the fields keep
+        // what they show).
         function onQmlWorkerDisconnectedSignal() {
-            if (!Rules.readUnanswered(priv.waiting, priv.jobSeen, priv.answered))
+            var what = Rules.readEnd(priv.waiting, priv.jobSeen, priv.answered, priv.readRefusals)
+            if (what === "")
                 return
             priv.waiting = false
             priv.jobSeen = false
+            priv.readRefusals = 0
             mainWindow.setBusyIndicationMainRunning(false)
-            screen.showNotice("noAnswer")
+            screen.showNotice(what)
         }
     }
 

@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import "../AppStyle.js" as AppStyle
 import "../shell"
-import "../shell/CommandIds.js" as CommandIds
 import "QuellmoorFilterRules.js" as Rules
 import "QuellmoorShellRules.js" as ShellRules
 
@@ -22,6 +21,7 @@ ShellScreen {
     readonly property real logoStripHeight: mainWindow.logoStripHeight
     readonly property int openedType: mainWindow.deviceTypeEnum
     readonly property bool openedPinRefused: mainWindow.openedPinRefused
+    readonly property var commandFates: mainWindow.commandFates
 
     // The actions go only to a device that has said it is a drum filter; until then the
     // buttons are shut and the strip says why.
@@ -63,32 +63,30 @@ ShellScreen {
     }
 
     // A command of this screen goes to the controller: `send` queues it (`command` a key
-    // of Rules.commandNames); the ids it got are the screen's (CommandIds). A new one of
-    // the user's (`fresh`, not the stop of a held run) starts the notice afresh.
+    // of Rules.commandNames), and the shell keeps its ids as this screen's (CommandFates):
+    // the fates come back here while the screen is shown, and the shell says them once
+    // it was left. A new one of the user's (`fresh`, not the stop of a held run) starts
+    // the notice afresh.
     function commandGiven(command, fresh, send) {
         if (fresh) {
             fates = []
             readTimer.stop()
         }
-        var before = orvaneLib.lastCommandId()
-        send()
-        priv.owned = CommandIds.own(priv.owned, before, orvaneLib.lastCommandId(), command)
+        screen.commandFates.give(screen, command, send)
     }
 
-    // The fate of a command of this screen (orvaneLib.commandFate); the fates of every
-    // other command are not the screen's.
-    function takeFate(fate) {
-        if (!CommandIds.owns(priv.owned, fate.id))
-            return
-        var command = CommandIds.nameOf(priv.owned, fate.id)
-        priv.owned = CommandIds.release(priv.owned, fate.id)
+    // The fate of a command of this screen (from the shell's CommandFates): the filter
+    // took it, refused it, did not get it, or got it without an answer (it may have
+    // carried it out, so the shown state stays until the filter's next state reply says
+    // what it did). A refusal of a filter that now refuses its saved PIN is the PIN's.
+    function takeFate(fate, command) {
         if (command === "pump")
-            pumpAsked = CommandIds.waiting(priv.owned, "pump")
+            pumpAsked = screen.commandFates.waiting(screen, "pump")
         if (fate.fate === "accepted")
             return
         if (command === "pump")
             pumpOnOffStatus = Rules.pumpAfterFate(pumpOnOffStatus, priv.reportedPump, fate.fate)
-        fates = Rules.noteFate(fates, command, fate.fate)
+        fates = Rules.noteFate(fates, command, Rules.fateOf(fate.fate, screen.openedPinRefused))
         priv.answeredSince = false
         readTimer.restart()
     }
@@ -146,8 +144,6 @@ ShellScreen {
     QtObject {
         id: priv
 
-        // the commands of this screen whose fate is not known yet (CommandIds)
-        property var owned: ({})
         // the pump as the filter last reported it
         property string reportedPump: Rules.T.off
         // the filter answered since the last fate was noted
@@ -181,12 +177,6 @@ ShellScreen {
         }
         function onRefreshDeviceInfoEinzelnStatus_2(peripherieStatus, kvtSettings1, filterstatus, pegelstatus) {
             screen.cleanResetStatus = Rules.cleanStatus(filterstatus)
-        }
-        // what became of a command: the filter took it, refused it, did not get it, or
-        // got it without an answer (it may have carried it out, so the shown state stays
-        // until the filter's next state reply says what it did)
-        function onCommandFate(fate) {
-            screen.takeFate(fate)
         }
         function onRefreshDeviceAktorenStatus(s1, s2, s3, s4, s5, s6, s7, s8, s9) {
             var words = [s1, s2, s3, s4, s5, s6, s7, s8, s9]
@@ -271,7 +261,7 @@ ShellScreen {
                     screen.togglePumpStatus()
                     screen.commandGiven("pump", true, function() { orvaneLib.on_PumpOnOff_pushButton_clicked() })
                     // (nothing was queued: no filter to send it to)
-                    screen.pumpAsked = CommandIds.waiting(priv.owned, "pump")
+                    screen.pumpAsked = screen.commandFates.waiting(screen, "pump")
                 }
             }
             StatusText { id: pumpText }

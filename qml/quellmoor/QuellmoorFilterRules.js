@@ -63,12 +63,26 @@ var commandNames = {
 }
 
 // What became of a command the filter did not take, as a line of a notice that names
-// several: "refused" (the filter refused it), "notSent" (dropped before it went out),
-// "unanswered" (it went out, its answer never came: the filter may have carried it out).
+// several: "refused" (the filter refused it), "pinRefused" (refused for the saved PIN),
+// "notSent" (dropped before it went out), "unanswered" (it went out, its answer never
+// came: the filter may have carried it out).
 var fateWords = {
     refused: "Befehl vom Filter abgelehnt",
+    pinRefused: "PIN falsch: der Filter lehnt die gespeicherte PIN ab.",
     notSent: "Befehl nicht gesendet",
     unanswered: "Befehl gesendet, aber nicht bestätigt"
+}
+
+// The fate a notice names for the controller's `fate` (commandFate's "fate") of a
+// command to a filter that refuses its saved PIN now (`pinRefused`): its refusal is
+// the PIN's.
+function fateOf(fate, pinRefused) {
+    return String(fate) === "refused" && pinRefused === true ? "pinRefused" : String(fate)
+}
+
+// Whether a fate is one of a command the filter did not get or did not answer.
+function unheard(fate) {
+    return fate === "notSent" || fate === "unanswered"
 }
 var fateHeader = "Filter antwortet nicht \u2013 bitte Zustand prüfen:"
 
@@ -89,7 +103,8 @@ function commandNotice(fates) {
     if (fates.length === 0)
         return ""
     if (fates.length === 1) {
-        var single = { refused: T.commandRefused, notSent: T.commandNotDelivered, unanswered: T.commandUnanswered }
+        var single = { refused: T.commandRefused, pinRefused: fateWords.pinRefused, notSent: T.commandNotDelivered,
+                       unanswered: T.commandUnanswered }
         return single[fates[0].fate] || ""
     }
     var lines = []
@@ -98,7 +113,7 @@ function commandNotice(fates) {
         var name = commandNames[fates[i].command]
         var word = fateWords[fates[i].fate] || ""
         lines.push(name === undefined ? word : name + ": " + word)
-        dropped = dropped || fates[i].fate !== "refused"
+        dropped = dropped || unheard(fates[i].fate)
     }
     return (dropped ? fateHeader + "\n" : "") + lines.join("\n")
 }
@@ -113,7 +128,7 @@ var noticeReadMs = 10000
 function fatesAfterAnswer(fates, readTimeOver) {
     if (!readTimeOver)
         return fates
-    return fates.filter(function(f) { return f.fate === "refused" })
+    return fates.filter(function(f) { return !unheard(f.fate) })
 }
 
 // The pump's text after a pump command's fate: one the filter never got or refused
@@ -463,7 +478,7 @@ function openedPinRefused(device, name) {
 
 // The status screen's line of the opened filter: what is wrong and how to correct it in
 // this shell ("" while the filter takes its PIN).
-var pinRefusedLine = "PIN falsch: der Filter lehnt die gespeicherte PIN ab."
+var pinRefusedLine = fateWords.pinRefused
 var pinNotice = pinRefusedLine + "\n"
         + "Korrigieren: unter \u201EFilter hinzufügen\u201C den Namen dieses Filters mit der richtigen PIN eingeben."
 

@@ -8,6 +8,7 @@
 .import OrvaneQmlEnums 1.0 as E
 .import "../AppStyle.js" as AppStyle
 .import "QuellmoorFilterRules.js" as FilterRules
+.import "../shell/CommandIds.js" as CommandIds
 
 var W = {
     StartWindow: E.OrvaneEnums.AppWindow_StartWindow,
@@ -373,4 +374,29 @@ function readNotice(pinRefused, readFault) {
     if (readFault === "refused")
         return FilterRules.T.readRefused
     return ""
+}
+
+// ---- what became of a command whose screen was left ----
+
+// The shell's notice of the fate `fate` (commandFate's "fate") of a command `command`
+// that the screen `file` queued for the device `deviceName` and that the user left
+// before the fate came ("" for a command the device took): the screen's title and the
+// device, then what became of the command as that screen says it. The manual control's
+// commands are named; a filter that refuses its saved PIN now (`pinRefused`) is said to.
+function leftFateText(file, command, fate, deviceName, pinRefused) {
+    if (CommandIds.refusalCode(fate) === "")
+        return ""
+    var row = screenTitleRows[String(file)]
+    var name = String(deviceName === undefined ? "" : deviceName)
+    var head = row === undefined ? name : (name === "" ? row.title : row.title + " \u2013 " + name)
+    var shown = FilterRules.fateOf(fate, pinRefused)
+    var word
+    if (String(file) === S.filterButtons)
+        word = FilterRules.commandNotice(FilterRules.noteFate([], "", shown))
+    else
+        word = shown === "pinRefused" ? FilterRules.pinRefusedLine
+                                      : AppStyle.text(AppStyle[CommandIds.refusalKey(fate)])
+    var commandName = FilterRules.commandNames[String(command)]
+    var line = commandName === undefined ? word : commandName + ": " + word
+    return head === "" ? line : head + "\n" + line
 }

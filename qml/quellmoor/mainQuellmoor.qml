@@ -83,6 +83,8 @@ ApplicationWindow {
     property var knownReach: ({})
     // the opened filter refused its saved PIN at its last answer (its status screen says so)
     property bool openedPinRefused: false
+    // the keeper of the commands the user's taps queued (screens hand it their calls)
+    readonly property CommandFates commandFates: fateKeeper
     // how the opened filter's last read ended when it brought no values: "noAnswer" (no
     // answer came) or "refused" (the filter refused it); "" once it answers. Its status
     // and details screens say it (QuellmoorShellRules.readNotice).
@@ -94,6 +96,7 @@ ApplicationWindow {
     readonly property var controller: orvaneLib
     readonly property var shellStack: stackView
     readonly property var storeNoticePopup: storeNotice
+    readonly property var commandNoticePopup: commandNotice
     readonly property var shellItems: ({
         "homeButton": homeButton, "backButton": backButton, "homeTapArea": homeTapArea,
         "backTapArea": backTapArea, "busyIndicationMain": busyIndicationMain,
@@ -700,6 +703,23 @@ ApplicationWindow {
                     storeNotice.show(AppStyle.text(AppStyle.str_ListeNichtGeladen, AppStyle.language))
             })
         }
+    }
+
+    // What became of a command whose screen the user left before its fate came, said
+    // once, whatever screen is shown.
+    CommandFates {
+        id: fateKeeper
+
+        controller: orvaneLib
+        onLeftFate: function(fate, screenName, command) {
+            var pinRefused = mainWindow.openedPinRefused && String(fate.deviceName) === mainWindow.deviceName
+            var text = Rules.leftFateText(screenName, command, fate.fate, fate.deviceName, pinRefused)
+            if (text !== "")
+                commandNotice.show(text)
+        }
+    }
+    QuellmoorNotice {
+        id: commandNotice
     }
 
     CustomBusyIndicatorStyle {

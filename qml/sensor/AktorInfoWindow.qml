@@ -65,6 +65,7 @@ ShellScreen {
 
     // A command of this screen (or of a screen on its stack) did not go through.
     function commandFailed(code) {
+        mainWindow.commandFates.letGo(aktorInfoWindow)
         failure = Refusals.text(code)
         busyIndicatorAktorState = false
         mainWindow.setBusyIndicationMainRunning(false)
@@ -74,8 +75,14 @@ ShellScreen {
     // acceptance closes the question, a refusal is said in it and it can be answered again.
     function resetHourCounter() {
         failure = ""
-        orvaneLib.resetAktorStunden()
+        mainWindow.commandFates.give(aktorInfoWindow, "resetHours", function() { orvaneLib.resetAktorStunden() })
         mainWindow.setBusyIndicationMainRunning(true)
+    }
+
+    // The fate of a command of this screen while it is shown: the handlers below say it.
+    // (The shell's CommandFates keeps the screen's commands and says their fates once
+    // the screen was left.)
+    function takeFate(fate, command) {
     }
 
     function rowTapped(index) {

@@ -53,10 +53,18 @@ ShellScreen {
         saveButtonClicked += 1
         mainWindow.setBusyIndicationMainRunning(true)
         var v = packedWords[w]
-        if (w === 0) orvaneLib.writeFeederTableReg1(v)
-        else if (w === 1) orvaneLib.writeFeederTableReg2(v)
-        else if (w === 2) orvaneLib.writeFeederTableReg3(v)
-        else orvaneLib.writeFeederTableReg4(v)
+        mainWindow.commandFates.give(feederKorrekturTableWindow, "write", function() {
+            if (w === 0) orvaneLib.writeFeederTableReg1(v)
+            else if (w === 1) orvaneLib.writeFeederTableReg2(v)
+            else if (w === 2) orvaneLib.writeFeederTableReg3(v)
+            else orvaneLib.writeFeederTableReg4(v)
+        })
+    }
+
+    // The fate of a command of this screen while it is shown: the handlers below say it.
+    // (The shell's CommandFates keeps the screen's commands and says their fates once
+    // the screen was left.)
+    function takeFate(fate, command) {
     }
 
     // The device took the word on its way: it now holds the saved factors.
@@ -71,6 +79,7 @@ ShellScreen {
 
     // The word on its way did not go through: the save stops and says why.
     function saveFailed(code) {
+        mainWindow.commandFates.letGo(feederKorrekturTableWindow)
         saving = false
         current = -1
         pending = []

@@ -62,6 +62,7 @@ ShellScreen {
     }
 
     function writeFailed(code) {
+        mainWindow.commandFates.letGo(timerTablePopup)
         writing = false
         message = Refusals.text(code)
         setBusy(false)
@@ -69,14 +70,23 @@ ShellScreen {
 
     function deleteEntry(entry) {
         beginWrite()
-        orvaneLib.deleteTimerTableEntry(entry)
+        mainWindow.commandFates.give(timerTablePopup, "delete", function() { orvaneLib.deleteTimerTableEntry(entry) })
     }
 
     function save() {
         beginWrite()
-        orvaneLib.writeTimerTableEntry(aktuellerIndex, myTimePickerEinschaltzeit.hour, myTimePickerEinschaltzeit.minute,
-                                       myTimePickerDauer.hour, myTimePickerDauer.minute, myTimePickerDauer.second)
+        mainWindow.commandFates.give(timerTablePopup, "write", function() {
+            orvaneLib.writeTimerTableEntry(aktuellerIndex, myTimePickerEinschaltzeit.hour,
+                                           myTimePickerEinschaltzeit.minute, myTimePickerDauer.hour,
+                                           myTimePickerDauer.minute, myTimePickerDauer.second)
+        })
         timePickerPopUp.close()
+    }
+
+    // The fate of a command of this screen while it is shown: the handlers below say it.
+    // (The shell's CommandFates keeps the screen's commands and says their fates once
+    // the screen was left.)
+    function takeFate(fate, command) {
     }
 
     Component.onCompleted: {

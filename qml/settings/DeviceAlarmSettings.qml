@@ -48,7 +48,7 @@ ShellScreen {
     function write(index, text) {
         priv.writePending = true
         mainWindow.setBusyIndicationMainRunning(true)
-        orvaneLib.on_WriteMailMobil_clicked(index, text)
+        mainWindow.commandFates.give(screen, "write", function() { orvaneLib.on_WriteMailMobil_clicked(index, text) })
     }
 
     function deleteRow(recipient) {
@@ -77,14 +77,14 @@ ShellScreen {
         priv.testPending = true
         priv.writePending = true
         mainWindow.setBusyIndicationMainRunning(true)
-        orvaneLib.on_TestMail_pushButton_clicked()
+        mainWindow.commandFates.give(screen, "test", function() { orvaneLib.on_TestMail_pushButton_clicked() })
     }
 
     function testMobile() {
         priv.testPending = true
         priv.writePending = true
         mainWindow.setBusyIndicationMainRunning(true)
-        orvaneLib.on_TestMobile_pushButton_clicked()
+        mainWindow.commandFates.give(screen, "test", function() { orvaneLib.on_TestMobile_pushButton_clicked() })
     }
 
     // `limit`: the longest address, for the notice of one that is too long
@@ -93,12 +93,20 @@ ShellScreen {
         noticePopup.open()
     }
 
-    // The write or test waiting for the device did not go through.
+    // The write or test waiting for the device did not go through (said here: the shell
+    // says nothing more of it).
     function writeFailed(what) {
+        mainWindow.commandFates.letGo(screen)
         priv.writePending = false
         priv.testPending = false
         mainWindow.setBusyIndicationMainRunning(false)
         showNotice(what)
+    }
+
+    // The fate of a command of this screen while it is shown: the handlers below say it.
+    // (The shell's CommandFates keeps the screen's commands and says their fates once
+    // the screen was left.)
+    function takeFate(fate, command) {
     }
 
     Component.onCompleted: {

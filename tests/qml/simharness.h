@@ -178,6 +178,13 @@ public:
         if (auto *d = m_devices.value(i))
             d->model().firmware = firmware;
     }
+    // The device's PIN changed on the device: a saved PIN that was right is now refused
+    // ("$PinError$").
+    Q_INVOKABLE void setPin(int i, const QString &pin)
+    {
+        if (auto *d = m_devices.value(i))
+            d->model().pin = pin.toLatin1();
+    }
     // A second PIN that grants read-only access (reads end with "$Ero$", writes are
     // answered "$ROOK$" and not applied); empty: none.
     Q_INVOKABLE void setReadOnlyPin(int i, const QString &pin)

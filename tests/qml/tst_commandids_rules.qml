@@ -45,4 +45,63 @@ TestCase {
         // releasing an id that is not owned changes nothing
         compare(Object.keys(CommandIds.release(after, 17)), Object.keys(after))
     }
+    // The ids keep the screen that queued them: a screen sees only its own commands
+    // waiting, and a screen that has said what became of its commands lets them go.
+    function test_owners() {
+        var owned = CommandIds.own({}, 1, 3, "save", "7", "TextEditor.qml")
+        owned = CommandIds.own(owned, 3, 4, "save", "8", "EditorTumbler.qml")
+        compare(CommandIds.ownerOf(owned, 2), "7")
+        compare(CommandIds.screenOf(owned, 2), "TextEditor.qml")
+        compare(CommandIds.ownerOf(owned, 4), "8")
+        compare(CommandIds.ownerOf(owned, 5), "")
+        verify(CommandIds.waiting(owned, "save", "7"))
+        verify(!CommandIds.waiting(owned, "pump", "7"))
+        verify(CommandIds.ownsAny(owned, "8"))
+        var rest = CommandIds.releaseOwner(owned, "7")
+        compare(Object.keys(rest), ["4"])
+        verify(!CommandIds.waiting(rest, "save", "7"))
+        verify(CommandIds.waiting(rest, "save", "8"))
+        verify(!CommandIds.ownsAny(CommandIds.release(rest, 4), "8"))
+    }
+
+    // Who says a fate: nobody for a command the user did not give here; the screen while
+    // it is shown, whatever the fate (it says it as it always did); the shell once the
+    // screen was left, unless the device took the command.
+    function test_route_data() {
+        return [
+            { tag: "not owned", id: 9, shown: true, fate: "refused", to: "" },
+            { tag: "not owned, screen left", id: 9, shown: false, fate: "refused", to: "" },
+            { tag: "shown, taken", id: 2, shown: true, fate: "accepted", to: "screen" },
+            { tag: "shown, refused", id: 2, shown: true, fate: "refused", to: "screen" },
+            { tag: "left, taken", id: 2, shown: false, fate: "accepted", to: "" },
+            { tag: "left, refused", id: 2, shown: false, fate: "refused", to: "shell" },
+            { tag: "left, not sent", id: 2, shown: false, fate: "notSent", to: "shell" },
+            { tag: "left, unanswered", id: 2, shown: false, fate: "unanswered", to: "shell" }
+        ]
+    }
+
+    function test_route(data) {
+        var owned = CommandIds.own({}, 1, 2, "pump", "1", "QuellmoorFilterControlButtons.qml")
+        compare(CommandIds.route(owned, data.id, data.shown, data.fate), data.to)
+    }
+
+    // The default shell's notice of a fate whose screen was left: the device, then the
+    // words every screen uses for that fate, in the language asked for.
+    function test_shellText_data() {
+        return [
+            { tag: "refused", fate: "refused", device: "Teich 2", language: 0,
+              text: "Teich 2:\nDie Steuerung hat den Befehl abgelehnt." },
+            { tag: "not sent", fate: "notSent", device: "Teich 2", language: 1,
+              text: "Teich 2:\nNot sent: the device does not answer." },
+            { tag: "unanswered", fate: "unanswered", device: "Pond", language: 1,
+              text: "Pond:\nSent, but not confirmed: the device does not answer. The command may have been "
+                    + "carried out \u2013 please check the state before repeating it." },
+            { tag: "no device name", fate: "refused", device: "", language: 1, text: "The device refused the command." },
+            { tag: "taken", fate: "accepted", device: "Teich 2", language: 0, text: "" }
+        ]
+    }
+
+    function test_shellText(data) {
+        compare(CommandIds.shellText({ id: 3, fate: data.fate, deviceName: data.device }, data.language), data.text)
+    }
 }

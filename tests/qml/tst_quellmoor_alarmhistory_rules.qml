@@ -109,7 +109,8 @@ TestCase {
             { tag: "device refused the command", what: "deviceRefused", key: "str_BefehlAbgelehnt" },
             { tag: "dropped, the device did not answer", what: "notDelivered", key: "str_BefehlNichtZugestellt" },
             { tag: "sent, its answer never came", what: "sentUnanswered", key: "str_BefehlUnbestaetigt" },
-            { tag: "read after a refresh unanswered", what: "noAnswer", key: "str_AlarmKeineAntwort" }
+            { tag: "read after a refresh unanswered", what: "noAnswer", key: "str_AlarmKeineAntwort" },
+            { tag: "read after a refresh refused", what: "readRefused", key: "str_AlarmAnfrageAbgelehnt" }
         ]
     }
     function test_notices(d) {
@@ -142,6 +143,29 @@ TestCase {
     }
     function test_alarmReadUnanswered(d) {
         compare(Alarm.readUnanswered(d.waiting, d.job, d.answered), d.out)
+    }
+
+    // How the read after a refresh ended without data: refused when a refusal that was
+    // no write's came meanwhile, else unanswered; nothing to say when it was answered or
+    // nothing was asked.
+    function test_alarmReadEnd_data() {
+        return [
+            { tag: "nothing asked", waiting: false, job: true, answered: false, refusals: 1, out: "" },
+            { tag: "answered", waiting: true, job: true, answered: true, refusals: 0, out: "" },
+            { tag: "answered after a refusal", waiting: true, job: true, answered: true, refusals: 1, out: "" },
+            { tag: "no answer", waiting: true, job: true, answered: false, refusals: 0, out: "noAnswer" },
+            { tag: "refused", waiting: true, job: true, answered: false, refusals: 1, out: "readRefused" },
+            { tag: "refused twice", waiting: true, job: true, answered: false, refusals: 2, out: "readRefused" }
+        ]
+    }
+    function test_alarmReadEnd(d) {
+        compare(Alarm.readEnd(d.waiting, d.job, d.answered, d.refusals), d.out)
+    }
+
+    // the refused read's words, German as the filter's status screen says them
+    function test_readRefusedText() {
+        compare(AppStyle.str_AlarmAnfrageAbgelehnt[0], "Anfrage vom Filter abgelehnt")
+        compare(AppStyle.str_AlarmAnfrageAbgelehnt[1], "The filter refused the request.")
     }
 
     function test_historyPlaceRow_data() {

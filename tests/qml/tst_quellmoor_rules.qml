@@ -771,11 +771,13 @@ TestCase {
         var refused = { command: "pump", fate: "refused" }
         var notSent = { command: "beltStop", fate: "notSent" }
         var unanswered = { command: "beltRun", fate: "unanswered" }
+        var pinRefused = { command: "cleanReset", fate: "pinRefused" }
         return [
             { tag: "not delivered, read", fates: [notSent], read: true, after: [] },
             { tag: "sent, unanswered, read", fates: [unanswered], read: true, after: [] },
             { tag: "refused, read", fates: [refused], read: true, after: [refused] },
             { tag: "mixed, read", fates: [unanswered, refused, notSent], read: true, after: [refused] },
+            { tag: "PIN refused, read", fates: [pinRefused, notSent], read: true, after: [pinRefused] },
             { tag: "not delivered, not read yet", fates: [notSent], read: false, after: [notSent] },
             { tag: "run and stop, not read yet", fates: [unanswered, notSent], read: false, after: [unanswered, notSent] },
             { tag: "none", fates: [], read: true, after: [] }
@@ -806,7 +808,13 @@ TestCase {
             { tag: "both refused, no header", fates: [["jetRun", "refused"], ["jetStop", "refused"]],
               text: "Jet Pump Start (30 s): Befehl vom Filter abgelehnt\nJet Pump Stopp: Befehl vom Filter abgelehnt" },
             { tag: "a command not known", fates: [["", "unanswered"], ["refill", "notSent"]],
-              text: header + "Befehl gesendet, aber nicht bestätigt\nWater Refill: Befehl nicht gesendet" }
+              text: header + "Befehl gesendet, aber nicht bestätigt\nWater Refill: Befehl nicht gesendet" },
+            // the filter refuses the saved PIN: that is said, not a refusal of the command
+            { tag: "one refused for the PIN", fates: [["pump", "pinRefused"]],
+              text: "PIN falsch: der Filter lehnt die gespeicherte PIN ab." },
+            { tag: "run and stop refused for the PIN, no header", fates: [["beltRun", "pinRefused"], ["beltStop", "pinRefused"]],
+              text: "Filter Belt Start (30 s): PIN falsch: der Filter lehnt die gespeicherte PIN ab.\n"
+                    + "Filter Belt Stopp: PIN falsch: der Filter lehnt die gespeicherte PIN ab." }
         ]
     }
 
@@ -815,6 +823,58 @@ TestCase {
         for (var i = 0; i < data.fates.length; ++i)
             fates = Filter.noteFate(fates, data.fates[i][0], data.fates[i][1])
         compare(Filter.commandNotice(fates), data.text)
+    }
+
+    // A refusal of a filter that refuses its saved PIN is the PIN's; every other fate
+    // stays what the controller said.
+    function test_fateOf_data() {
+        return [
+            { tag: "refused, PIN taken", fate: "refused", pin: false, out: "refused" },
+            { tag: "refused, PIN refused", fate: "refused", pin: true, out: "pinRefused" },
+            { tag: "not sent, PIN refused", fate: "notSent", pin: true, out: "notSent" },
+            { tag: "unanswered, PIN refused", fate: "unanswered", pin: true, out: "unanswered" },
+            { tag: "accepted", fate: "accepted", pin: false, out: "accepted" }
+        ]
+    }
+
+    function test_fateOf(data) {
+        compare(Filter.fateOf(data.fate, data.pin), data.out)
+    }
+
+    // What the shell says of a command whose screen the user left before its fate came:
+    // the screen's title and the device, then what became of the command as that screen
+    // says it; nothing for a command the device took.
+    function test_leftFateText_data() {
+        var buttons = "QuellmoorFilterControlButtons.qml"
+        var alarm = "QuellmoorAlarmSettings.qml"
+        var pin = "PIN falsch: der Filter lehnt die gespeicherte PIN ab."
+        return [
+            { tag: "pump refused", file: buttons, command: "pump", fate: "refused", device: "Teich", pin: false,
+              text: "Filter Control \u2013 Teich\nPump on/off: Befehl vom Filter abgelehnt" },
+            { tag: "belt stop not sent", file: buttons, command: "beltStop", fate: "notSent", device: "Teich", pin: false,
+              text: "Filter Control \u2013 Teich\nFilter Belt Stopp: Filter antwortet nicht: Befehl nicht gesendet" },
+            { tag: "refill unanswered", file: buttons, command: "refill", fate: "unanswered", device: "Teich", pin: false,
+              text: "Filter Control \u2013 Teich\nWater Refill: Filter antwortet nicht: Befehl gesendet, aber nicht "
+                    + "bestätigt \u2013 bitte Zustand prüfen, bevor Sie ihn wiederholen" },
+            { tag: "clean refused for the PIN", file: buttons, command: "cleanReset", fate: "refused", device: "Teich",
+              pin: true, text: "Filter Control \u2013 Teich\nClean / Reset: " + pin },
+            { tag: "pump taken", file: buttons, command: "pump", fate: "accepted", device: "Teich", pin: false, text: "" },
+            { tag: "alarm save refused", file: alarm, command: "command", fate: "refused", device: "Teich", pin: false,
+              text: "Alarm Einstellungen \u2013 Teich\nDie Steuerung hat den Befehl abgelehnt." },
+            { tag: "alarm save not sent", file: alarm, command: "command", fate: "notSent", device: "Teich", pin: false,
+              text: "Alarm Einstellungen \u2013 Teich\nNicht gesendet: die Steuerung antwortet nicht." },
+            { tag: "alarm save refused for the PIN", file: alarm, command: "command", fate: "refused", device: "Teich",
+              pin: true, text: "Alarm Einstellungen \u2013 Teich\n" + pin },
+            { tag: "alarm save taken", file: alarm, command: "command", fate: "accepted", device: "Teich", pin: false,
+              text: "" },
+            { tag: "a screen without a title", file: "", command: "", fate: "refused", device: "Teich", pin: false,
+              text: "Teich\nDie Steuerung hat den Befehl abgelehnt." }
+        ]
+    }
+
+    function test_leftFateText(data) {
+        AppStyle.language = 0
+        compare(Shell.leftFateText(data.file, data.command, data.fate, data.device, data.pin), data.text)
     }
 
     // A later fate is added to the earlier ones, never put in their place; the notice

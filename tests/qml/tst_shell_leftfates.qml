@@ -1,0 +1,169 @@
+import QtQuick
+import QtTest
+import OrvaneQmlEnums 1.0
+import "qrc:/AppStyle.js" as AppStyle
+import "taps.js" as Taps
+
+// An editor's save whose fate comes after the user left the editor, in the default
+// shell with the real controller and a simulated device: the shell says what became of
+// it, once; an editor still shown says it itself, and the shell says nothing.
+TestCase {
+    id: testCase
+    name: "ShellLeftFates"
+    when: windowShown
+
+    TestShell { id: testShell }
+    SignalSpy { id: fates; signalName: "commandFate" }
+    SignalSpy { id: filterData; signalName: "refreshDeviceInfoEinzelnStatus_1" }
+
+    property var shell: null
+    // every text the shell's notice was given, in order
+    property var shellSaid: []
+
+    readonly property string write75: "$wrmm$0008000e004b$ws$$sc$"
+
+    function init() {
+        simHarness.stopAll()
+        AppStyle.language = 0
+        var ports = simHarness.start(1)
+        compare(ports.length, 1)
+        simHarness.setRegister(0, 8, (14 << 16) | 60)           // alarm reminder 60 min, cleaning 14 days
+        simHarness.setFirmware(0, 180)
+        shell = testShell.create(false)
+        verify(shell !== null)
+        testShell.removeAllDevices()
+        testShell.addSimDevices(ports)
+        shell.controller.stopReadAllDevices("Sim 1")
+        shell.deviceName = "Sim 1"
+        shell.deviceIpAddress = "127.0.0.1"
+        shell.deviceTypeEnum = OrvaneEnums.DeviceTypeEnum_ZentaV1
+        filterData.target = shell.controller
+        filterData.clear()
+        shell.controller.refreshDeviceState()
+        tryVerify(function () { return filterData.count > 0 }, 30000, "the device was read")
+        fates.target = shell.controller
+        fates.clear()
+        shellSaid = []
+        var notice = shell.shellItems.storeNoticePopup
+        notice.messageChanged.connect(noteNotice)
+    }
+
+    function cleanup() {
+        testShell.destroyShell()
+        simHarness.stopAll()
+    }
+
+    function noteNotice() {
+        var m = shell.shellItems.storeNoticePopup.message
+        if (m !== "")
+            shellSaid = shellSaid.concat([m])
+    }
+
+    function writes() {
+        return simHarness.commands(0).filter(function (c) { return c.indexOf("$wrmm$") === 0 })
+    }
+
+    function tapText(root, text) {
+        var it = null
+        tryVerify(function () { it = Taps.itemWithText(root, text); return it !== null }, 30000,
+                  "nothing shown reads \"" + text + "\"")
+        tryVerify(function () { return it.width >= Taps.fingerSize && it.height >= Taps.fingerSize }, 30000,
+                  "\"" + text + "\" is " + it.width + " x " + it.height + " px")
+        mouseClick(it)
+    }
+
+    // The alarm reminder's editor, opened from the general settings, its value 75 saved;
+    // the device refuses the write 2.5 s later.
+    function saveRefusedLate() {
+        var editor = testShell.host("EditorTumbler.qml", {
+            popUpAktiv: 5, aktuellesFenster: OrvaneEnums.AppWindow_DeviceInfoWindow,
+            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_AllgemeinAlarmErinnerung })
+        tryCompare(editor, "loaded", true, 30000)
+        waitForRendering(editor, 5000)
+        simHarness.clearRequests(0)
+        simHarness.setCannedReply(0, "$wrmm$", "$ER$")
+        simHarness.setSlowAnswerDelay(0, 2500)
+        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        findChild(editor, "valuePicker").setValue(75)
+        tapText(editor, AppStyle.text(AppStyle.str_Speichern))
+        tryVerify(function () { return writes().length === 1 }, 30000, "the save went out")
+        return editor
+    }
+
+    // The shell's back button, tapped: `from` is left.
+    function tapBack(from) {
+        var back = shell.shellItems.backButton
+        verify(Taps.shown(back, null) && back.width >= Taps.fingerSize && back.height >= Taps.fingerSize,
+               "the back button is shown at a finger's size")
+        compare(fates.count, 0, "the device had not answered yet")
+        mouseClick(back)
+        tryVerify(function () { return shell.currentScreen !== from }, 30000, from + " was left")
+    }
+
+    // The shell's notice says `said`, once, and the device got `sent` once.
+    function saidOnceByTheShell(said, sent, prefix) {
+        var notice = shell.shellItems.storeNoticePopup
+        tryCompare(notice, "opened", true, 60000)
+        tryVerify(function () { return Taps.itemWithText(notice.contentItem, said) !== null }, 30000,
+                  "shown: " + JSON.stringify(said) + ", the notice says " + JSON.stringify(notice.message))
+        compare(fates.count, 1)
+        compare(fates.signalArguments[0][0].fate, "refused")
+        // the device is read again: nothing more is said of the save
+        simHarness.setCannedReply(0, "", "")
+        verify(simHarness.setFaultMode(0, "None"))
+        filterData.clear()
+        shell.controller.refreshDeviceState()
+        tryVerify(function () { return filterData.count > 0 }, 60000, "the device answered again")
+        compare(shellSaid, [said])
+        compare(simHarness.commands(0).filter(function (c) { return c.indexOf(prefix) === 0 }), [sent])
+    }
+
+    // The user goes back before the device answers: the shell says the refusal, once.
+    function test_saveRefusedAfterLeaving() {
+        saveRefusedLate()
+        tapBack("EditorTumbler.qml")
+        saidOnceByTheShell("Sim 1:\nDie Steuerung hat den Befehl abgelehnt.", write75, "$wrmm$")
+        grabImage(shell.contentItem).save(screenshotDir + "/shell_left_editor_save_refused.png")
+    }
+
+    // An alarm recipient's save, refused after the user went back from the alarm screen.
+    function test_alarmSaveRefusedAfterLeaving() {
+        shell.showScreen("ZentaWindow.qml")
+        shell.appSettingsPopup.open()
+        tryCompare(shell.appSettingsPopup, "opened", true, 30000)
+        shell.appSettingsItemClicked(0)
+        compare(shell.currentScreen, "DeviceAlarmSettings.qml")
+        var screen = shell.shellStack.currentItem
+        waitForRendering(screen, 5000)
+        simHarness.clearRequests(0)
+        simHarness.setCannedReply(0, "$emas$$e3$", "$ER$")
+        simHarness.setSlowAnswerDelay(0, 2500)
+        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        screen.email3Text = "x@y.de"
+        var save = Taps.findNamed(screen, "save3")
+        verify(save !== null && save.width >= Taps.fingerSize && save.height >= Taps.fingerSize, "the row's save")
+        mouseClick(save)
+        tryVerify(function () { return simHarness.commands(0).some(function (c) { return c.indexOf("$emas$") === 0 }) },
+                  30000, "the save went out")
+        tapBack("DeviceAlarmSettings.qml")
+        saidOnceByTheShell("Sim 1:\nDie Steuerung hat den Befehl abgelehnt.", "$emas$$e3$x@y.de$ws$$sc$", "$emas$")
+        grabImage(shell.contentItem).save(screenshotDir + "/shell_left_alarm_save_refused.png")
+    }
+
+    // The editor still shown says the refusal itself; the shell says nothing.
+    function test_saveRefusedWhileShown() {
+        var editor = saveRefusedLate()
+        var protocol = findChild(editor, "protocol")
+        tryCompare(protocol, "failed", true, 60000)
+        var said = "Die Steuerung hat den Befehl abgelehnt."
+        verify(Taps.itemWithText(editor, said) !== null, "the editor says it")
+        compare(fates.count, 1)
+        simHarness.setCannedReply(0, "", "")
+        verify(simHarness.setFaultMode(0, "None"))
+        filterData.clear()
+        shell.controller.refreshDeviceState()
+        tryVerify(function () { return filterData.count > 0 }, 60000, "the device answered again")
+        compare(shellSaid, [])
+        compare(writes(), [write75])
+    }
+}
