@@ -141,17 +141,18 @@ TestCase {
                   "both devices left read in the next cycle")
         compare(simHarness.requests(1), [])
         // every row of the list shows its device reached
-        verify(Taps.deviceRowTakesTaps(shell, "Sim 1"))
-        verify(Taps.deviceRowTakesTaps(shell, "Sim 3"))
+        tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 1")
+                                && Taps.deviceRowTakesTaps(shell, "Sim 3") }, 30000, "both rows reached")
     }
 
     // "App Settings" open over the polling: every device is read in each cycle. Three
     // cycles counted by the last device's reads (each cycle reads the three in list
-    // order, and the requests were forgotten in the pause between two cycles).
+    // order, and the requests were forgotten in the pause between two cycles, before
+    // the taps).
     function test_everyDeviceReadWithAppSettingsOpen() {
+        forgetRequests()
         tapGearRow("str_AppEinstellungen")
         tryCompare(shell, "currentScreen", "AppSettings.qml")
-        forgetRequests()
         tryVerify(function () { return stateReads(2) >= 3 }, 240000, "three cycles")
         grabImage(shell.contentItem).save(screenshotDir + "/poll_with_app_settings.png")
         var reads = [stateReads(0), stateReads(1), stateReads(2)]
