@@ -137,6 +137,38 @@ private slots:
         QVERIFY(!OrvaneTestAccess::timers(o).qmlRefreshTimer->isActive());
     }
 
+    // The screens' refresh tick runs only while the shell started it (a screen waits for
+    // its device): a poll, the cycle's start included, restarts it then with 30 s and
+    // never starts it on a screen that waits for nothing (there its tick would end the
+    // cycle's jobs). Either way later plain starts take 30 s.
+    void screensTickOnlyWhileAScreenWaits_data()
+    {
+        QTest::addColumn<bool>("screenWaits");
+        QTest::addColumn<bool>("cycleStart");
+        QTest::newRow("no wait, cycle start") << false << true;
+        QTest::newRow("no wait, poll now") << false << false;
+        QTest::newRow("screen waits, cycle start") << true << true;
+        QTest::newRow("screen waits, poll now") << true << false;
+    }
+    void screensTickOnlyWhileAScreenWaits()
+    {
+        QFETCH(bool, screenWaits);
+        QFETCH(bool, cycleStart);
+        Orvane o;
+        QTimer *tick = OrvaneTestAccess::timers(o).qmlRefreshTimer;
+        if (screenWaits)
+            o.qmlRefreshTimerStart();
+        if (cycleStart)
+            o.refreshTimerTimeout();
+        else
+            o.refreshDeviceState();
+        QCOMPARE(tick->isActive(), screenWaits);
+        QCOMPARE(tick->interval(), 30000);
+        o.qmlRefreshTimerStop();
+        o.qmlRefreshTimerStart();
+        QCOMPARE(tick->interval(), 30000);
+    }
+
     void smallSignals()
     {
         Orvane o;

@@ -220,6 +220,14 @@ void Orvane::qmlRefreshTimerStop() { d->qmlRefreshTimer.stop(); }
 
 void Orvane::qmlRefreshTimerTimeout() { emit emit_refreshButtonClickSignal(); }
 
+void Orvane::Private::restartScreensTick()
+{
+    const bool screenWaits = qmlRefreshTimer.isActive();
+    qmlRefreshTimer.setInterval(30000);
+    if (screenWaits)
+        qmlRefreshTimer.start();
+}
+
 void Orvane::qmlDelayTimerStart() { d->qmlDelayTimer.start(300); }
 
 void Orvane::qmlDelayTimerStartAction() { d->qmlDelayTimer.start(1200); }

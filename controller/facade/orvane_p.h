@@ -55,11 +55,18 @@ struct Orvane::Private
     explicit Private(Orvane *owner);
     ~Private();
 
+    // A poll restarts the screens' tick with its long interval (later plain starts take
+    // it too) where a screen waits, and starts it nowhere else: the polling cycle has
+    // its own timer, and a tick on a screen that waits for nothing would end the
+    // cycle's jobs.
+    void restartScreensTick();
+
     // ---- core (orvane_core.cpp)
     // Members in the order the controller keeps them.
     QTimer refreshTimer;
     QTimer oneSecondTimer;
     QTimer buttonDelayTimer;
+    // The screens' tick: the shell runs it while a screen waits for its device.
     QTimer qmlRefreshTimer;
     QTimer qmlDelayTimer;
     // The pause before the first polling cycle (FirstCycleDelayMs; the tests' door

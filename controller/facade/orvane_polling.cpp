@@ -647,7 +647,7 @@ void Orvane::refreshDeviceState()
 {
     d->retryTimer.stop();
     d->refreshTimer.start();
-    d->qmlRefreshTimer.start(30000);
+    d->restartScreensTick();
     if (d->scheduler.stopToReadAgain()) {
         // The scheduler stays busy until the killed job's end arrives; that end then
         // polls again (single-device mode) or continues the cycle.

@@ -8,8 +8,6 @@ var iconDir = "qrc:/png/icons_buttons/pngs/Icons_Buttons/"
 
 // Screen codes (appWindows) the start rule tells apart
 var AppWindow_StartWindow = E.OrvaneEnums.AppWindow_StartWindow
-var AppWindow_AppSettings = E.OrvaneEnums.AppWindow_AppSettings
-var AppWindow_AppInfos = E.OrvaneEnums.AppWindow_AppInfos
 var AppWindow_AddNewDeviceWindow = E.OrvaneEnums.AppWindow_AddNewDeviceWindow
 
 // Pixel size from a box height and a factor, fraction dropped. The small epsilon keeps
@@ -18,12 +16,13 @@ function pixelSize(height, factor) {
     return Math.max(1, Math.floor(height * factor + 1e-9))
 }
 
-// Controller calls of the start rule by the screen shown before.
+// Controller calls of the start rule by the screen shown before. Whatever came before,
+// the overview polls every enabled device: single-device mode ends first (a device
+// window set it, also one left through its device form, where the device may have been
+// removed), then the polling starts afresh or the rows are filled.
 function startCalls(previousScreen) {
     if (previousScreen === AppWindow_StartWindow || previousScreen === AppWindow_AddNewDeviceWindow)
-        return ["resetDeviceState"]
-    if (previousScreen === AppWindow_AppSettings || previousScreen === AppWindow_AppInfos)
-        return ["updateDeviceOverview"]
+        return ["startReadAllDevices", "resetDeviceState"]
     return ["startReadAllDevices", "updateDeviceOverview"]
 }
 

@@ -353,13 +353,18 @@ TestCase {
 
     // ---- overview ----
 
+    // Whatever screen came before, the overview polls every enabled device: it leaves
+    // single-device mode (a device window, also one left through its device form, set
+    // it) before it resets the polling or fills its rows.
     function test_startCalls_data() {
         return [
-            { tag: "start", prev: 0, calls: ["resetDeviceState"] },
-            { tag: "device form", prev: 7, calls: ["resetDeviceState"] },
-            { tag: "app settings", prev: 5, calls: ["updateDeviceOverview"] },
-            { tag: "app info", prev: 6, calls: ["updateDeviceOverview"] },
+            { tag: "start", prev: 0, calls: ["startReadAllDevices", "resetDeviceState"] },
+            { tag: "device form", prev: 7, calls: ["startReadAllDevices", "resetDeviceState"] },
+            { tag: "app settings", prev: 5, calls: ["startReadAllDevices", "updateDeviceOverview"] },
+            { tag: "app info", prev: 6, calls: ["startReadAllDevices", "updateDeviceOverview"] },
             { tag: "device window", prev: 8, calls: ["startReadAllDevices", "updateDeviceOverview"] },
+            { tag: "event history", prev: 9, calls: ["startReadAllDevices", "updateDeviceOverview"] },
+            { tag: "Wi-Fi form", prev: 2, calls: ["startReadAllDevices", "updateDeviceOverview"] },
             { tag: "overview", prev: 1, calls: ["startReadAllDevices", "updateDeviceOverview"] }
         ]
     }
