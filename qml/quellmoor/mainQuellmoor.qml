@@ -7,6 +7,7 @@ import "../AppStyle.js" as AppStyle
 import "QuellmoorShellRules.js" as Rules
 import "QuellmoorFilterRules.js" as FilterRules
 import "../shell/StoreNotice.js" as StoreNotice
+import "QuellmoorKeptList.js" as KeptList
 import "../controls"
 import "../shell"
 
@@ -693,13 +694,23 @@ ApplicationWindow {
         // A list file that replacing would have lost devices of was kept: the notice says
         // where it and its copy are and loads it with its button.
         function onListFileKept(listName, path, copyPath, devices, listDevices, differing) {
-            storeNotice.show(StoreNotice.keptListText(AppStyle, path, copyPath, devices, AppStyle.language,
-                                                      listDevices, differing),
+            storeNotice.show(KeptList.keptListText(AppStyle, path, copyPath, devices, AppStyle.language,
+                                                   listDevices, differing),
                              AppStyle.text(AppStyle.str_ListeLaden, AppStyle.language), function () {
                 if (!orvaneLib.restoreKeptList())
                     storeNotice.show(AppStyle.text(AppStyle.str_ListeNichtGeladen, AppStyle.language))
             })
         }
+    }
+
+    // The filter overview's button for a list file kept at a start: the notice asks, and
+    // its button loads the copy (its `path`, its `fileName` in the list folder) into the list.
+    function offerKeptList(path, fileName) {
+        storeNotice.show(KeptList.loadQuestion(AppStyle, path, AppStyle.language),
+                         AppStyle.text(AppStyle.str_ListeLaden, AppStyle.language), function () {
+            if (!orvaneLib.importSetting(fileName))
+                storeNotice.show(AppStyle.text(AppStyle.str_ListeNichtGeladen, AppStyle.language))
+        })
     }
 
     CustomBusyIndicatorStyle {
