@@ -175,6 +175,10 @@ private slots:
     void keptListLoadedBringsThePinsBack();
     void listsKeptByTheVersionBeforeAreOffered();
     void changesOfTheUserAreNoLoss();
+    void listInUseIsTakenFromWhatSurvived_data();
+    void listInUseIsTakenFromWhatSurvived();
+    void keptListButtonLoadsWhatTheNoticeNamed();
+    void listKeptByTheVersionBeforeIsToldOnce();
 };
 
 // Replacing a list file by a list loses each device of the file that the list lacks or
@@ -495,6 +499,154 @@ void tst_ListStart::changesOfTheUserAreNoLoss()
     QCOMPARE(offeredFiles().size(), 3);
     QSettings shed(listFolder() + "Shed.ini", QSettings::IniFormat);
     QCOMPARE(namesOf(readDeviceArray(shed, 200)), (QStringList { "Shed 1", "Shed 2" }));
+}
+
+// The store cannot say which list was in use (no byte left, a cut inside its list name,
+// NULs over it): the start takes the list from what survived, the shell's own record of
+// the list name, else the list file written last. Its file is named in the one notice,
+// with its devices, and its button loads them; the store then names that list.
+void tst_ListStart::listInUseIsTakenFromWhatSurvived_data()
+{
+    QTest::addColumn<QByteArray>("store");
+    QTest::addColumn<QString>("shellRecord");
+
+    // what the store said before the crash: the list "Teich" and its five devices
+    QByteArray whole;
+    {
+        QSettings store(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
+        store.setValue(QStringLiteral("AppSetting/Listname"), QStringLiteral("Teich"));
+        SecretBox box(SecretBox::defaultKeyFile());
+        writeDeviceArray(store, fivePonds(), &box);
+        store.sync();
+        whole = bytesOf(store.fileName());
+    }
+    const qsizetype name = whole.indexOf("Listname=Teich");
+    QVERIFY(name > 0);
+    QByteArray nulName = whole;
+    for (qsizetype i = name + 9; i < name + 14; ++i)
+        nulName[i] = '\0';
+
+    QTest::newRow("no byte, the shell's record") << QByteArray() << QStringLiteral("Teich");
+    QTest::newRow("no byte, the list file written last") << QByteArray() << QString();
+    QTest::newRow("cut inside the list name, the shell's record") << whole.left(name + 11) << QStringLiteral("Teich");
+    QTest::newRow("cut inside the list name, the list file written last") << whole.left(name + 11) << QString();
+    QTest::newRow("NULs over the list name, the shell's record") << nulName << QStringLiteral("Teich");
+}
+
+void tst_ListStart::listInUseIsTakenFromWhatSurvived()
+{
+    QFETCH(QByteArray, store);
+    QFETCH(QString, shellRecord);
+    resetEverything();
+    // Default.ini holds an older list of one device; Teich.ini, written last, the five
+    writeListFile(QStringLiteral("Default"), { device(QStringLiteral("Old")) });
+    writeListFile(QStringLiteral("Teich"), fivePonds());
+    {
+        QFile teich(listFolder() + QStringLiteral("Teich.ini"));
+        QVERIFY(teich.open(QIODevice::ReadWrite));
+        teich.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+    }
+    const QByteArray teichBytes = bytesOf(listFolder() + QStringLiteral("Teich.ini"));
+    const QByteArray defaultBytes = bytesOf(listFolder() + QStringLiteral("Default.ini"));
+    {
+        QSettings shell;
+        shell.remove(QStringLiteral("listName"));
+        if (!shellRecord.isEmpty())
+            shell.setValue(QStringLiteral("listName"), shellRecord);
+    }
+    writeBytes(appStore(), store);
+
+    {
+        Orvane o;
+        QSignalSpy kept(&o, &Orvane::listFileKept);
+        runStartExport(o);
+        QTRY_COMPARE_WITH_TIMEOUT(kept.count(), 1, 30000);
+        QCOMPARE(kept.at(0).at(0).toString(), QStringLiteral("Teich"));
+        QCOMPARE(kept.at(0).at(1).toString(), listFolder() + QStringLiteral("Teich.ini"));
+        QCOMPARE(kept.at(0).at(3).toInt(), 5);
+        QCOMPARE(bytesOf(kept.at(0).at(2).toString()), teichBytes);
+        bool loaded = false;
+        QVERIFY(QMetaObject::invokeMethod(&o, "restoreKeptList", Q_RETURN_ARG(bool, loaded)));
+        QVERIFY(loaded);
+        QCOMPARE(QList<DeviceConnEntry>(ts::devices(o)), fivePonds());
+        QCOMPARE(o.getSettingValue(QStringLiteral("AppSetting"), QStringLiteral("Listname")).toString(),
+            QStringLiteral("Teich"));
+        QCoreApplication::processEvents();
+        QCOMPARE(kept.count(), 1);
+    }
+    // the older list is left as it was; no empty list of a cut name was made
+    QCOMPARE(bytesOf(listFolder() + QStringLiteral("Default.ini")), defaultBytes);
+    QVERIFY(!QFileInfo::exists(listFolder() + QStringLiteral("Te.ini")));
+    QSettings after(QStringLiteral("Orvane"), QStringLiteral("OrvaneApp"));
+    QCOMPARE(after.value(QStringLiteral("AppSetting/Listname")).toString(), QStringLiteral("Teich"));
+    QSettings teich(listFolder() + QStringLiteral("Teich.ini"), QSettings::IniFormat);
+    QCOMPARE(readDeviceArray(teich, 200), fivePonds());
+    QSettings().remove(QStringLiteral("listName"));
+}
+
+// The notice's button loads the copy the notice named, also after the list was saved
+// meanwhile and replaced the list file (a name written after a device's answer, say).
+void tst_ListStart::keptListButtonLoadsWhatTheNoticeNamed()
+{
+    writeWholeStores();
+    const QByteArray whole = bytesOf(appStore());
+    // cut inside the last device's port
+    writeBytes(appStore(), cutAfter(whole, "portnummer=300"));
+    Orvane o;
+    QSignalSpy kept(&o, &Orvane::listFileKept);
+    runStartExport(o);
+    QTRY_COMPARE_WITH_TIMEOUT(kept.count(), 1, 30000);
+    const QString copy = kept.at(0).at(2).toString();
+    QVERIFY(!copy.isEmpty());
+    // the list is saved while the notice is open: Default.ini takes the list as it is
+    o.changeDeviceName(QString(), QStringLiteral("Pond 1"), QStringLiteral("Pond 1 new"));
+    {
+        QSettings file(listFolder() + QStringLiteral("Default.ini"), QSettings::IniFormat);
+        QCOMPARE(namesOf(readDeviceArray(file, 200)).first(), QStringLiteral("Pond 1 new"));
+    }
+    bool loaded = false;
+    QVERIFY(QMetaObject::invokeMethod(&o, "restoreKeptList", Q_RETURN_ARG(bool, loaded)));
+    QVERIFY(loaded);
+    QCOMPARE(QList<DeviceConnEntry>(ts::devices(o)), fivePonds());
+    QSettings file(copy, QSettings::IniFormat);
+    QCOMPARE(readDeviceArray(file, 200), fivePonds());
+}
+
+// An earlier version's kept list, turned into a list file the import offers, is told
+// once; imported and changed, it gets no second copy at a later start.
+void tst_ListStart::listKeptByTheVersionBeforeIsToldOnce()
+{
+    writeWholeStores();
+    const QString old = listFolder() + QStringLiteral("Default.ini.kept");
+    QList<DeviceConnEntry> other = fivePonds();
+    other[0].pin = QStringLiteral("9999");
+    writeListFile(QStringLiteral("Other"), other);
+    QVERIFY(QFile::rename(listFolder() + QStringLiteral("Other.ini"), old));
+    QString copyName;
+    {
+        Orvane o;
+        QSignalSpy told(&o, &Orvane::oldKeptListOffered);
+        runStartExport(o);
+        QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, 30000);
+        QCOMPARE(told.at(0).at(0).toString(), old);
+        copyName = QFileInfo(told.at(0).at(1).toString()).fileName();
+        QVERIFY(StoreGuard::isKeptListOf(copyName, QStringLiteral("Default.ini")));
+        QCOMPARE(told.at(0).at(2).toInt(), 5);
+        // the user loads it, makes it the list in use and changes it
+        QVERIFY(o.importSetting(copyName));
+        o.setSettingsListName(QFileInfo(copyName).completeBaseName());
+        o.removeDeviceFromSettings(QStringLiteral("Pond 2"));
+    }
+    const QStringList offered = offeredFiles();
+    for (int run = 0; run < 2; ++run) {
+        Orvane o;
+        QSignalSpy told(&o, &Orvane::oldKeptListOffered);
+        QSignalSpy kept(&o, &Orvane::listFileKept);
+        runStartExport(o);
+        QCOMPARE(told.count(), 0);
+        QCOMPARE(kept.count(), 0);
+        QCOMPARE(offeredFiles(), offered);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_ListStart)

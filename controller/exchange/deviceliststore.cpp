@@ -317,3 +317,45 @@ void DeviceListStore::scanListFolder()
     for (const QString &name : std::as_const(m_listFiles))
         qCDebug(lcStore) << "Level " << name;
 }
+
+bool DeviceListStore::storeHoldsListName(const QByteArray &storeBytes)
+{
+    bool inGroup = false;
+    qsizetype from = 0;
+    while (from < storeBytes.size()) {
+        const qsizetype end = storeBytes.indexOf('\n', from);
+        if (end < 0)
+            return false;   // the last line, cut: not whole
+        const QByteArray line = storeBytes.mid(from, end - from).trimmed();
+        from = end + 1;
+        if (line.startsWith('['))
+            inGroup = line == "[AppSetting]";
+        else if (inGroup && line.startsWith("Listname="))
+            return !line.contains('\0');
+    }
+    return false;
+}
+
+QString DeviceListStore::startListName(QSettings &store, const QByteArray &storeBytes, bool damaged,
+    const QString &shellRecord, bool *fromStore)
+{
+    const QString listNameKey = QStringLiteral("AppSetting/Listname");
+    *fromStore = store.contains(listNameKey) && (!damaged || storeHoldsListName(storeBytes));
+    if (*fromStore) {
+        const QString name = store.value(listNameKey).toString();
+        return name == QLatin1String("Null") ? QStringLiteral("default") : name;
+    }
+    if (!shellRecord.isEmpty() && listNameRefusal(shellRecord).isEmpty())
+        return shellRecord;
+    if (!damaged)
+        return QStringLiteral("default");
+    const QDir folder(deviceListFolder());
+    const QFileInfoList files = folder.entryInfoList({ QStringLiteral("*.ini") }, QDir::Files, QDir::Time);
+    for (const QFileInfo &file : files) {
+        const QString name = file.completeBaseName();
+        if (file.isSymLink() || name.contains(QStringLiteral(" (kept ")) || !listNameRefusal(name).isEmpty())
+            continue;
+        return name.compare(QLatin1String("default"), Qt::CaseInsensitive) == 0 ? QStringLiteral("default") : name;
+    }
+    return QStringLiteral("default");
+}

@@ -113,6 +113,18 @@ public:
     // True when the list folder holds a list file of `listName` (in any case).
     static bool listFileExists(const QString &listName);
 
+    // True when the store's file bytes `storeBytes` hold its list name whole: the line
+    // "Listname=..." of the group "AppSetting", ended by its line end, without a NUL byte.
+    static bool storeHoldsListName(const QByteArray &storeBytes);
+    // The list in use at the start. The store `store` names it where it holds the name
+    // whole; where it cannot (`storeBytes`, its file, cut or zeroed where the name was,
+    // emptied, or no name in it), the shell's own record `shellRecord` names it when it
+    // is a list name; else, when the store was `damaged`, the list file written last
+    // (copies kept of list files left out; "Default.ini" is the list "default"); else
+    // "default". `fromStore` tells whether the store named it.
+    static QString startListName(QSettings &store, const QByteArray &storeBytes, bool damaged,
+        const QString &shellRecord, bool *fromStore);
+
     // Starts a new, empty list: the store loses its devices (old group included) and
     // keeps `currentListName` as its list name; the file at `path` is written afresh
     // with the store's list keys (isListFileKey) and the list name `fileListName`. False when the

@@ -1,6 +1,8 @@
 #include "storeguard.h"
 #include "orvanelog.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QDir>
 #include <QDebug>
@@ -323,10 +325,21 @@ QString StoreGuard::keptCopyHolding(const QDir &folder, const QString &listFileN
     return QString();
 }
 
+int StoreGuard::keptCopiesOfDay(const QDir &folder, const QString &listFileName, const QDate &day)
+{
+    const QString head = QFileInfo(listFileName).completeBaseName() + QStringLiteral(" (kept ")
+        + day.toString(Qt::ISODate) + QLatin1Char(')');
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    return int(std::count_if(names.cbegin(), names.cend(), [&](const QString &name) {
+        return name.startsWith(head, Qt::CaseInsensitive) && isKeptListOf(name, listFileName);
+    }));
+}
+
 void StoreGuard::offerOldKeptLists()
 {
     const QDir folder(deviceListFolder());
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QHash<QString, int> oldOfDay;   // old copies of a list file and day looked at so far
     for (const QString &name : names) {
         // "<list file>.kept" or "<list file>.kept-<n>"
         const int at = int(name.lastIndexOf(QLatin1String(".kept")));
@@ -338,12 +351,27 @@ void StoreGuard::offerOldKeptLists()
         const QFileInfo old(folder.filePath(name));
         if (!number || !listFileName.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive) || old.isSymLink())
             continue;
-        if (!keptCopyHolding(folder, listFileName, old.filePath()).isEmpty())
-            continue;
         const QDate day = old.lastModified().date();
+        const int nth = ++oldOfDay[listFileName.toLower() + QLatin1Char('/') + day.toString(Qt::ISODate)];
+        // offered at an earlier start
+        if (!keptCopyHolding(folder, listFileName, old.filePath()).isEmpty()
+            || keptCopiesOfDay(folder, listFileName, day) >= nth)
+            continue;
         const QString copy = damagedcopy::keepCopyAs(old.filePath(),
             [&folder, &listFileName, &day](int n) { return folder.filePath(keptListName(listFileName, day, n)); });
         qCDebug(lcStore) << "List kept by an earlier version offered as:" << copy;
+        if (copy.isEmpty())
+            continue;
+        int devices = 0;
+        {
+            QSettings file(copy, QSettings::IniFormat);
+            QList<DeviceConnEntry> held = readDeviceArray(file, MaxDeviceListEntries);
+            appendLegacyDevices(file, held, MaxDeviceListEntries);
+            devices = int(held.size());
+        }
+        QMetaObject::invokeMethod(
+            this, [this, path = old.filePath(), copy, devices]() { emit oldKeptListOffered(path, copy, devices); },
+            Qt::QueuedConnection);
     }
 }
 
@@ -367,6 +395,7 @@ StoreGuard::ListFile StoreGuard::lookAtListFile(const QString &path)
     const QFileInfo file(path);
     const QDir folder = file.absoluteDir();
     look.copy = keptCopyHolding(folder, file.fileName(), path);
+    m_keptCopy = look.copy;
     if (!look.copy.isEmpty()) {
         qCDebug(lcStore) << "List file holds devices the list lacks; kept before as:" << look.copy;
         return look;
@@ -374,6 +403,7 @@ StoreGuard::ListFile StoreGuard::lookAtListFile(const QString &path)
     const QDate today = QDate::currentDate();
     look.copy = damagedcopy::keepCopyAs(
         path, [&folder, &file, &today](int n) { return folder.filePath(keptListName(file.fileName(), today, n)); });
+    m_keptCopy = look.copy;
     qCDebug(lcStore) << "List file holds devices the list lacks or holds otherwise; kept as:" << look.copy;
     const QString listName = file.completeBaseName();
     QMetaObject::invokeMethod(
@@ -384,25 +414,34 @@ StoreGuard::ListFile StoreGuard::lookAtListFile(const QString &path)
     return look;
 }
 
-bool StoreGuard::mayReplaceListFile(const QString &path, bool startExport)
+void StoreGuard::keepBeforeReplacing(const QString &path)
 {
     if (!m_startListKnown || path.isEmpty())
-        return true;
+        return;
     auto it = m_listFiles.find(path);
     if (it == m_listFiles.end())
         it = m_listFiles.insert(path, lookAtListFile(path));
     ListFile &look = it.value();
-    if (!look.guarded)
-        return true;
+    if (!look.guarded || !look.copy.isEmpty())
+        return;
     // no copy could be kept: tried again at every write
-    if (look.copy.isEmpty()) {
-        const QFileInfo file(path);
-        const QDate today = QDate::currentDate();
-        look.copy = damagedcopy::keepCopyAs(path, [&file, &today](int n) {
-            return file.absoluteDir().filePath(keptListName(file.fileName(), today, n));
-        });
-    }
-    return !startExport && !look.copy.isEmpty();
+    const QFileInfo file(path);
+    const QDate today = QDate::currentDate();
+    look.copy = damagedcopy::keepCopyAs(path, [&file, &today](int n) {
+        return file.absoluteDir().filePath(keptListName(file.fileName(), today, n));
+    });
+    if (path == m_keptPath && m_keptCopy.isEmpty())
+        m_keptCopy = look.copy;
+}
+
+bool StoreGuard::mayReplaceListFile(const QString &path, bool startExport) const
+{
+    if (!m_startListKnown || path.isEmpty())
+        return true;
+    const auto it = m_listFiles.constFind(path);
+    if (it == m_listFiles.cend() || !it->guarded)
+        return true;
+    return !startExport && !it->copy.isEmpty();
 }
 
 void StoreGuard::listFileHoldsList(const QString &path)
@@ -413,8 +452,7 @@ void StoreGuard::listFileHoldsList(const QString &path)
 
 QString StoreGuard::keptListSource() const
 {
-    const ListFile look = m_listFiles.value(m_keptPath);
-    return look.copy.isEmpty() ? m_keptPath : look.copy;
+    return m_keptCopy.isEmpty() ? m_keptPath : m_keptCopy;
 }
 
 void StoreGuard::keptListLoaded()
@@ -422,4 +460,5 @@ void StoreGuard::keptListLoaded()
     // the list holds the devices the file held: its file follows the list again
     listFileHoldsList(m_keptPath);
     m_keptPath.clear();
+    m_keptCopy.clear();
 }

@@ -93,24 +93,30 @@ public:
 
     // The list the start read from the application's store (devices of the old group
     // included). From then on every list file is looked at before it is first replaced
-    // in this run (mayReplaceListFile). The copies an earlier version kept of list files
+    // in this run (keepBeforeReplacing). The copies an earlier version kept of list files
     // ("Default.ini.kept", "Default.ini.kept-2"), which the list import does not offer,
-    // each get a copy under a list file's name (keptListName, the day they were kept)
-    // unless one holds their bytes already.
+    // each get a copy under a list file's name (keptListName, the day they were kept),
+    // told once (oldKeptListOffered, queued): not again while a copy holds their bytes
+    // or the copies of that day are as many as they (one loaded and changed since keeps
+    // its name).
     void setStartList(const QList<DeviceConnEntry> &devices);
-    // May the list file at `path` be replaced now? The first time a run replaces a file
-    // that the run neither wrote nor loaded, the file is compared with the list the start
-    // read: when it holds a device that list lacks or holds with another name, address,
-    // port, PIN or switch, a copy of it is kept first as a list file of its own
+    // Before the list file at `path` is replaced: the first time a run is about to replace
+    // a file that the run neither wrote nor loaded, the file is compared with the list the
+    // start read; when it holds a device that list lacks or holds with another name,
+    // address, port, PIN or switch, a copy of it is kept first as a list file of its own
     // (keptListName), and told (listFileKept, queued) unless an earlier start kept the
-    // same bytes already. Such a file is not replaced by the start's own export
-    // (`startExport`), nor at all while no copy of it could be kept.
-    bool mayReplaceListFile(const QString &path, bool startExport);
+    // same bytes already. A copy that could not be made is tried again at every call.
+    void keepBeforeReplacing(const QString &path);
+    // May the list file at `path` be replaced now? Not a file that holds devices the
+    // start's list lacks, by the start's own export (`startExport`), nor at all while no
+    // copy of it is kept. (Asks only: keepBeforeReplacing keeps the copies.)
+    bool mayReplaceListFile(const QString &path, bool startExport) const;
     // The list file at `path` was written from the list, or loaded into it: it holds the
-    // list, and a later write of it loses nothing.
+    // list, and a later write of it loses nothing. (The list told kept stays as told.)
     void listFileHoldsList(const QString &path);
-    // The file the devices of the list file kept last are loaded from: its copy, else
-    // the list file itself while it was left untouched; empty when nothing was kept.
+    // The file the devices of the list file told kept last are loaded from: the copy the
+    // notice named, else the list file itself (left untouched while no copy is kept);
+    // empty when nothing was kept.
     QString keptListSource() const;
     // The kept list was loaded: the list file takes the list again.
     void keptListLoaded();
@@ -136,6 +142,7 @@ signals:
     void saveFailed(QString store, QString path);
     void listFileKept(QString listName, QString path, QString copyPath, int devices, int listDevices,
         QStringList differing);
+    void oldKeptListOffered(QString keptPath, QString copyPath, int devices);
 
 private:
     struct State
@@ -168,12 +175,15 @@ private:
     void offerOldKeptLists();
     // A copy of the list file `path` kept in `folder` already holding its bytes, if any.
     static QString keptCopyHolding(const QDir &folder, const QString &listFileName, const QString &path);
+    // How many copies of the list file `listFileName` kept on `day` are in `folder`.
+    static int keptCopiesOfDay(const QDir &folder, const QString &listFileName, const QDate &day);
 
     State m_state[2];
     QList<DeviceConnEntry> m_startList;
     bool m_startListKnown = false;
     QHash<QString, ListFile> m_listFiles;   // list files looked at or written this run
-    QString m_keptPath;                     // the list file kept last
+    QString m_keptPath;                     // the list file told kept last
+    QString m_keptCopy;                     // its copy, as told (or made since)
 };
 
 #endif // ORVANE_STOREGUARD_H

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
@@ -80,13 +81,21 @@ Orvane::Orvane(QObject *parent)
     d->feederPausePending = false;
     d->serialNo = 0;
 
-    // 7. Current list name.
+    // 7. Current list name: the store's, else what survived of it (the shell's own record
+    // of the list name, the list file written last), then kept in the store.
     checkSettingsExist();
-    d->settingsListName = d->orvaneAppStore
-        ? d->orvaneAppStore->value(QStringLiteral("AppSetting/Listname"), QStringLiteral("Null")).toString()
-        : QStringLiteral("Null");
-    if (d->settingsListName == QLatin1String("Null"))
-        d->settingsListName = QStringLiteral("default");
+    {
+        bool fromStore = false;
+        QFile storeFile(d->orvaneAppStore->fileName());
+        const QByteArray storeBytes = storeFile.open(QIODevice::ReadOnly) ? storeFile.readAll() : QByteArray();
+        d->settingsListName = DeviceListStore::startListName(*d->orvaneAppStore, storeBytes,
+            d->storeGuard->damaged(StoreGuard::DeviceList), QSettings().value(QStringLiteral("listName")).toString(),
+            &fromStore);
+        if (!fromStore && d->storeGuard->damaged(StoreGuard::DeviceList))
+            d->storeGuard->holdValue(StoreGuard::DeviceList, QStringLiteral("AppSetting/Listname"), d->settingsListName);
+        else if (!fromStore)
+            writeStoreValues(false, { { QStringLiteral("AppSetting/Listname"), d->settingsListName } });
+    }
 
     // 8.
     d->orvaneWindow = 0;

@@ -360,6 +360,7 @@ bool Orvane::writeListFile(const QString &listName, bool startExport)
 {
     checkSettingsExist();
     const QString path = deviceListFilePath(listName);
+    d->storeGuard->keepBeforeReplacing(path);
     if (!d->storeGuard->mayReplaceListFile(path, startExport)) {
         qCDebug(lcStore) << "List file holds devices the list lacks; left as it is";
         return false;

@@ -37,6 +37,7 @@ void Orvane::checkSettingsExist()
         connect(d->storeGuard, &StoreGuard::storeDamaged, this, &Orvane::settingsStoreDamaged);
         connect(d->storeGuard, &StoreGuard::saveFailed, this, &Orvane::settingsSaveFailed);
         connect(d->storeGuard, &StoreGuard::listFileKept, this, &Orvane::listFileKept);
+        connect(d->storeGuard, &StoreGuard::oldKeptListOffered, this, &Orvane::oldKeptListOffered);
         d->storeGuard->setHeldWriter(StoreGuard::DeviceList, [this](QSettings &store) { writeHeldLists(false, store); });
         d->storeGuard->setHeldWriter(StoreGuard::Settings, [this](QSettings &store) { writeHeldLists(true, store); });
     }

@@ -391,6 +391,10 @@ signals:
     // after the operation that found it has returned.
     void listFileKept(QString listName, QString path, QString copyPath, int devices, int listDevices,
         QStringList differing);
+    // A copy an earlier version kept of a list file beside it (`keptPath`, which the list
+    // import does not offer) is now the list file `copyPath` of `devices` devices, which
+    // it offers. Sent once for each such copy, after the start has returned.
+    void oldKeptListOffered(QString keptPath, QString copyPath, int devices);
 };
 
 #endif // ORVANESIGNALS_H
