@@ -377,6 +377,9 @@ ApplicationWindow {
     color: "black"
 
     Component.onCompleted: {
+        // the list in use is the controller's (its store's, or what survived of it)
+        var inUse = String(orvaneLib.getSettingValue("AppSetting", "Listname", appSettings.listName))
+        appSettings.listName = inUse === "Null" ? "default" : inUse
         if (runStartUp)
             startUp()
     }
@@ -444,6 +447,9 @@ ApplicationWindow {
         }
         function onListFileKept(listName, path, copyPath, devices, listDevices, differing) {
             shellPopups().listFileKept(listName, path, copyPath, devices, listDevices, differing)
+        }
+        function onOldKeptListOffered(keptPath, copyPath, devices) {
+            shellPopups().oldKeptListOffered(keptPath, copyPath, devices)
         }
         function onInputRefused(field, reason) {
             if (field === "wlanProfile")

@@ -267,10 +267,10 @@ private slots:
         for (int i = QObject::staticMetaObject.methodCount(); i < meta.methodCount(); ++i)
             if (meta.method(i).methodType() == QMetaMethod::Signal)
                 signalIndices.append(i);
-        // (then the recording's notices, the damaged store's, the failed save's and the
-        // kept list file's, which came after them)
-        QVERIFY(signalIndices.size() >= 8);
-        const QList<int> lastThree = signalIndices.mid(signalIndices.size() - 8, 3);
+        // (then the recording's notices, the damaged store's, the failed save's, the
+        // kept list file's and the earlier version's kept list's, which came after them)
+        QVERIFY(signalIndices.size() >= 9);
+        const QList<int> lastThree = signalIndices.mid(signalIndices.size() - 9, 3);
         QCOMPARE(meta.method(lastThree.at(0)).methodSignature(), QByteArray("inputRefused(QString,QString)"));
         QCOMPARE(meta.method(lastThree.at(0)).parameterNames(), (QList<QByteArray>{ "field", "reason" }));
         QCOMPARE(meta.method(lastThree.at(1)).methodSignature(),
@@ -279,11 +279,14 @@ private slots:
                  (QList<QByteArray>{ "deviceName", "purpose", "reason" }));
         QCOMPARE(meta.method(lastThree.at(2)).methodSignature(), QByteArray("storedSecretsUnreadable(QString,int)"));
         QCOMPARE(meta.method(lastThree.at(2)).parameterNames(), (QList<QByteArray>{ "kind", "count" }));
-        const QMetaMethod failed = meta.method(signalIndices.at(signalIndices.size() - 5));
-        const QMetaMethod resumed = meta.method(signalIndices.at(signalIndices.size() - 4));
-        const QMetaMethod damaged = meta.method(signalIndices.at(signalIndices.size() - 3));
-        const QMetaMethod saveFailed = meta.method(signalIndices.at(signalIndices.size() - 2));
-        const QMetaMethod kept = meta.method(signalIndices.last());
+        const QMetaMethod failed = meta.method(signalIndices.at(signalIndices.size() - 6));
+        const QMetaMethod resumed = meta.method(signalIndices.at(signalIndices.size() - 5));
+        const QMetaMethod damaged = meta.method(signalIndices.at(signalIndices.size() - 4));
+        const QMetaMethod saveFailed = meta.method(signalIndices.at(signalIndices.size() - 3));
+        const QMetaMethod kept = meta.method(signalIndices.at(signalIndices.size() - 2));
+        const QMetaMethod oldKept = meta.method(signalIndices.last());
+        QCOMPARE(oldKept.methodSignature(), QByteArray("oldKeptListOffered(QString,QString,int)"));
+        QCOMPARE(oldKept.parameterNames(), (QList<QByteArray>{ "keptPath", "copyPath", "devices" }));
         QCOMPARE(kept.methodSignature(), QByteArray("listFileKept(QString,QString,QString,int,int,QStringList)"));
         QCOMPARE(kept.parameterNames(),
                  (QList<QByteArray>{ "listName", "path", "copyPath", "devices", "listDevices", "differing" }));

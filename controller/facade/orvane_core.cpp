@@ -82,7 +82,7 @@ Orvane::Orvane(QObject *parent)
     d->serialNo = 0;
 
     // 7. Current list name: the store's, else what survived of it (the shell's own record
-    // of the list name, the list file written last), then kept in the store.
+    // of the list name, the list file written last).
     checkSettingsExist();
     {
         bool fromStore = false;
@@ -91,10 +91,9 @@ Orvane::Orvane(QObject *parent)
         d->settingsListName = DeviceListStore::startListName(*d->orvaneAppStore, storeBytes,
             d->storeGuard->damaged(StoreGuard::DeviceList), QSettings().value(QStringLiteral("listName")).toString(),
             &fromStore);
+        // (a damaged store is written whole by its first write; a whole one stays as it is)
         if (!fromStore && d->storeGuard->damaged(StoreGuard::DeviceList))
             d->storeGuard->holdValue(StoreGuard::DeviceList, QStringLiteral("AppSetting/Listname"), d->settingsListName);
-        else if (!fromStore)
-            writeStoreValues(false, { { QStringLiteral("AppSetting/Listname"), d->settingsListName } });
     }
 
     // 8.

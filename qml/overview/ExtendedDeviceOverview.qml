@@ -28,8 +28,6 @@ OverviewScreen {
         begin()
         var t = Rules.extendedTitle(mainWindow.shellItems.appSettings.listName, AppStyle.text(AppStyle.str_Uebersicht))
         mainWindow.devicesText = t.title
-        if (t.listName !== "")
-            orvaneLib.setSettingsListName(t.listName)
         overviewList.contentY = mainWindow.listViewYPosition
     }
     // a refill keeps where the list was and starts at the top

@@ -126,8 +126,16 @@ Item {
 
     // `count` values of `kind` did not open (the shell calls it only for a count above 0)
     function secretsUnreadable(kind, count) {
-        storeNoticePopup.show(StoreNotice.secretsText(AppStyle, kind, count, AppStyle.language))
+        startNotice(StoreNotice.secretsText(AppStyle, kind, count, AppStyle.language))
     }
+
+    // What the start finds of its stored data is one notice: while the kept list's notice
+    // is open, it is said there.
+    function startNotice(text) {
+        (keptListPopup.opened ? keptListPopup : storeNoticePopup).show(text)
+    }
+    // The words of a damaged device list store while they are shown (null: none).
+    property var listDamage: null
 
     // A result the user reads and closes (an export or import that is done, or not).
     function showNotice(text) {
@@ -154,7 +162,10 @@ Item {
 
     // A settings store's file could not be read whole (the controller says it once a run).
     function settingsStoreDamaged(store, path, copyPath) {
-        storeNoticePopup.show(StoreNotice.damagedStoreText(AppStyle, store, path, copyPath, AppStyle.language))
+        var text = StoreNotice.damagedStoreText(AppStyle, store, path, copyPath, AppStyle.language)
+        if (store === "deviceList")
+            listDamage = { path: path, copyPath: copyPath, text: text }
+        startNotice(text)
     }
 
     // A settings store's file could not be written (the controller says it once until
@@ -173,10 +184,30 @@ Item {
         }
     }
 
+    // One notice: what the store's notice still shows goes into it, the damaged list's
+    // words as their first words.
     function listFileKept(listName, path, copyPath, devices, listDevices, differing) {
+        var text = StoreNotice.keptListText(AppStyle, path, copyPath, devices, AppStyle.language, listDevices,
+                                            differing)
+        if (storeNoticePopup.opened) {
+            var shown = storeNoticePopup.message
+            if (listDamage !== null && shown.indexOf(listDamage.text) >= 0) {
+                shown = shown.replace(listDamage.text, "").replace(/^\n+|\n+$/g, "").replace(/\n\n\n\n/g, "\n\n")
+                text = StoreNotice.damagedListLead(AppStyle, listDamage.path, listDamage.copyPath, AppStyle.language)
+                        + " " + text
+            }
+            if (shown !== "")
+                text = text + "\n\n" + shown
+            storeNoticePopup.close()
+        }
+        listDamage = null
         keptListPopup.actionText = AppStyle.text(AppStyle.str_ListeLaden)
-        keptListPopup.show(StoreNotice.keptListText(AppStyle, path, copyPath, devices, AppStyle.language,
-                                                    listDevices, differing))
+        keptListPopup.show(text)
+    }
+
+    // An earlier version's kept list is a list file the import offers now.
+    function oldKeptListOffered(keptPath, copyPath, devices) {
+        startNotice(StoreNotice.oldKeptListText(AppStyle, keptPath, copyPath, devices, AppStyle.language))
     }
     // ---- recording and data read-out ----
 

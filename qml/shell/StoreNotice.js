@@ -54,6 +54,29 @@ function saveFailedText(style, store, path, language) {
     return style.text(style[key], language).replace("%1", function() { return path })
 }
 
+// `n` devices in words: "1 Gerät", "2 Geräte" (French counts 0 and 1 alike).
+function deviceCount(style, n, language) {
+    var one = n === 1 || (n === 0 && style.validLanguage(language) === 3)
+    return fill(style, one ? "str_EinGeraet" : "str_MehrereGeraete", language, n)
+}
+
+// The first words of the start's one notice when a damaged device list store and a kept
+// list file are told together: the store's file `path` and the copy of it (`copyPath`,
+// empty when none was kept); the kept list's words follow them.
+function damagedListLead(style, path, copyPath, language) {
+    var key = copyPath === "" ? "str_ListeUnlesbar" : "str_ListeUnlesbarKopie"
+    return style.text(style[key], language).replace("%1", function() { return path })
+            .replace("%2", function() { return copyPath })
+}
+
+// A list an earlier version kept beside its list file (`keptPath`) that the start made a
+// list file of its own (`copyPath`) of `devices` devices.
+function oldKeptListText(style, keptPath, copyPath, devices, language) {
+    var parts = [keptPath, copyPath, deviceCount(style, devices, language)]
+    return style.text(style.str_FruehereListeAngeboten, language)
+            .replace(/%([123])/g, function(match, n) { return parts[n - 1] })
+}
+
 // A list file kept before it was replaced (listFileKept): its `path`, the copy kept of it
 // (`copyPath`, a list file of its own the list import offers; empty: none could be kept),
 // how many `devices` it holds, how many the list read has (`listDevices`) and the names
@@ -63,7 +86,7 @@ function keptListText(style, path, copyPath, devices, language, listDevices, dif
     var more = listDevices === undefined || devices > listDevices
     var key = more ? (copyPath === "" ? "str_ListenDateiUnveraendert" : "str_ListenDateiKopiert")
                    : (copyPath === "" ? "str_ListenDateiAbweichendUnveraendert" : "str_ListenDateiAbweichendKopiert")
-    var parts = [path, copyPath, String(devices), (differing || []).join(", ")]
+    var parts = [path, copyPath, deviceCount(style, devices, language), (differing || []).join(", ")]
     return style.text(style[key], language).replace(/%([1234])/g, function(match, n) { return parts[n - 1] })
 }
 

@@ -85,6 +85,39 @@ TestCase {
         ]
     }
 
+    // The count of devices a notice names: one device, or more, in each language.
+    function test_deviceCount_data() {
+        return [
+            { tag: "de 1", n: 1, language: 0, text: "1 Gerät" }, { tag: "de 2", n: 2, language: 0, text: "2 Geräte" },
+            { tag: "en 1", n: 1, language: 1, text: "1 device" }, { tag: "en 5", n: 5, language: 1, text: "5 devices" },
+            { tag: "vi 1", n: 1, language: 2, text: "1 thiết bị" }, { tag: "vi 3", n: 3, language: 2, text: "3 thiết bị" },
+            { tag: "fr 1", n: 1, language: 3, text: "1 appareil" }, { tag: "fr 2", n: 2, language: 3, text: "2 appareils" },
+            { tag: "tr 1", n: 1, language: 4, text: "1 cihaz" }, { tag: "tr 7", n: 7, language: 4, text: "7 cihaz" },
+            { tag: "nl 1", n: 1, language: 5, text: "1 apparaat" }, { tag: "nl 2", n: 2, language: 5, text: "2 apparaten" },
+            { tag: "de 12", n: 12, language: 0, text: "12 Geräte" }
+        ]
+    }
+
+    function test_deviceCount(row) {
+        compare(StoreNotice.deviceCount(AppStyle, row.n, row.language), row.text)
+    }
+
+    // One device in a list file: the notice says it in the singular.
+    function test_keptListTextOfOneDevice_data() {
+        return [
+            { tag: "de", language: 0, text: "Die Listendatei /d/Teich.ini enthält 1 Gerät, mehr als die Liste jetzt hat." },
+            { tag: "en", language: 1, text: "The list file /d/Teich.ini holds 1 device, more than the list has now." },
+            { tag: "fr", language: 3, text: "Le fichier de liste /d/Teich.ini contient 1 appareil, plus que la liste n'en a maintenant." },
+            { tag: "nl", language: 5, text: "Het lijstbestand /d/Teich.ini bevat 1 apparaat, meer dan de lijst nu heeft." }
+        ]
+    }
+
+    function test_keptListTextOfOneDevice(row) {
+        var text = StoreNotice.keptListText(AppStyle, "/d/Teich.ini", "/d/Teich (kept 2026-12-16).ini", 1, row.language,
+                                            0, ["Koi"])
+        compare(text.substring(0, row.text.length), row.text)
+    }
+
     function test_keptListText(row) {
         compare(StoreNotice.keptListText(AppStyle, row.path, row.copy, row.devices, row.language, row.listDevices,
                                          row.differing), row.text)
@@ -254,18 +287,18 @@ TestCase {
                 + " überschrieben, und eine Kopie ist aufbewahrt in " + copy + ". „Liste laden“ lädt ihre Geräte in die Liste."
                 + " Die Kopie ist eine eigene Listendatei: der Listenimport („Import“) bietet sie an, solange es sie gibt."
                 + " Geräte, die der Liste fehlen oder in ihr anders stehen: Koi, Shed."
-        compare(kept.message, text)
-        verify(Taps.itemWithText(kept.contentItem, text) !== null, "the notice shows its words")
+        compare(kept.message.substring(kept.message.length - text.length), text)
+        verify(Taps.itemWithText(kept.contentItem, kept.message) !== null, "the notice shows its words")
         compare(simHarness.readFile(list), listText)
         compare(simHarness.readFile(copy), listText)
 
-        // "OK", not "Liste laden"; then the damaged store's notice
+        // one notice says the damaged store and the kept list: "OK", not "Liste laden"
+        var damaged = shell.shellItems.storeNoticePopup
+        verify(kept.message.indexOf(store) >= 0, kept.message)
+        verify(!damaged.opened, "one notice")
         mouseClick(Taps.itemWithText(kept.contentItem, "OK").parent)
         tryCompare(kept, "visible", false)
-        var damaged = shell.shellItems.storeNoticePopup
-        tryCompare(damaged, "opened", true, 30000)
-        mouseClick(Taps.itemWithText(damaged.contentItem, "OK").parent)
-        tryCompare(damaged, "visible", false)
+        verify(!damaged.opened, "one notice")
         compare(simHarness.readFile(list), listText)
 
         // the list import, from the overview's title, offers the copy by its name
@@ -292,6 +325,70 @@ TestCase {
         own = shell.shellItems.appSettings
         own.ansicht = 0
         own.setValue("ansicht", 0)
+        own.listName = "default"
+        own.setValue("listName", "default")
+        own.sync()
+    }
+
+    // The standard overview, the list "Teich" in use, and a crash left the store at no
+    // byte; Default.ini holds an older list. One notice names Teich.ini and its devices,
+    // and its button puts them on the overview.
+    function test_listInUseOfALostStoreIsLoadedByTheNotice() {
+        var ports = simHarness.start(2)
+        var shell = testShell.create(false)
+        var own = shell.shellItems.appSettings
+        own.ansicht = 0
+        own.setValue("ansicht", 0)
+        own.listName = "Teich"
+        own.setValue("listName", "Teich")
+        own.sync()
+        testShell.destroyShell()
+
+        var folder = simHarness.documentsPath() + "/Orvane"
+        verify(simHarness.makeFolder(folder))
+        var older = "[DeviceSettingsArray]\n1\\deviceIsActive=1\n1\\ipaddress=127.0.0.1\n1\\name=Old\n"
+                + "1\\pin=1234\n1\\portnummer=" + ports[0] + "\nsize=1\n"
+        verify(simHarness.writeFile(folder + "/Default.ini", older))
+        var list = folder + "/Teich.ini"
+        var listText = "[AppSetting]\nListname=Teich\n\n[DeviceSettingsArray]\n"
+                + "1\\deviceIsActive=1\n1\\ipaddress=127.0.0.1\n1\\name=Koi\n1\\pin=1234\n1\\portnummer=" + ports[0] + "\n"
+                + "2\\deviceIsActive=1\n2\\ipaddress=127.0.0.1\n2\\name=Shed\n2\\pin=1234\n2\\portnummer=" + ports[1] + "\n"
+                + "size=2\n"
+        verify(simHarness.writeFile(list, listText))
+        var store = simHarness.settingsStoreFile("OrvaneApp")
+        verify(simHarness.writeFile(store, ""))
+
+        shell = testShell.create(true)
+        verify(shell !== null)
+        var kept = shell.shellItems.keptListPopup
+        var notice = shell.shellItems.storeNoticePopup
+        tryCompare(kept, "opened", true, 30000)
+        compare(shell.currentScreen, "DeviceOverview.qml")
+        verify(kept.message.indexOf(list + " enthält 2 Geräte") >= 0, kept.message)
+        verify(kept.message.indexOf("Koi, Shed") >= 0, kept.message)
+        verify(kept.message.indexOf("Default.ini") < 0, kept.message)
+        verify(Taps.itemWithText(kept.contentItem, kept.message) !== null, "the notice shows its words")
+        verify(!notice.opened, "one notice")
+        wait(300)   // the popup's opening ends before the screenshot
+        grabImage(shell.contentItem).save(screenshotDir + "/notice_lost_store_named_list.png")
+
+        mouseClick(Taps.itemWithText(kept.contentItem, "Liste laden").parent)
+        tryCompare(kept, "visible", false)
+        tryVerify(function() { return Taps.itemWithText(shell.contentItem, "Shed") !== null }, 30000,
+                  "the overview lists Teich's devices")
+        verify(Taps.itemWithText(shell.contentItem, "Koi") !== null)
+        verify(Taps.itemWithText(shell.contentItem, "Old") === null)
+        verify(!notice.opened && !kept.opened, "nothing more is said")
+        var stored = simHarness.readIni(store)
+        compare(stored["DeviceSettingsArray/size"], "2")
+        compare(stored["DeviceSettingsArray/2/portnummer"], String(ports[1]))
+        compare(stored["AppSetting/Listname"], "Teich")
+        compare(simHarness.readFile(folder + "/Default.ini"), older)
+        compare(shell.shellItems.appSettings.listName, "Teich")
+        wait(300)
+        grabImage(shell.contentItem).save(screenshotDir + "/overview_lost_store_named_list_loaded.png")
+
+        own = shell.shellItems.appSettings
         own.listName = "default"
         own.setValue("listName", "default")
         own.sync()
