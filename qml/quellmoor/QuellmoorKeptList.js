@@ -63,7 +63,29 @@ function keptListText(style, path, copyPath, devices, language, listDevices, dif
     return StoreNotice.keptListText(own, path, copyPath, devices, language, listDevices, differing)
 }
 
+// What the filter line says of a list an earlier version kept beside its list file,
+// which the start made a list file of its own (oldKeptListOffered).
+function oldKeptListText(style, keptPath, copyPath, devices, language) {
+    var own = Object.create(style)
+    own.str_FruehereListeAngeboten = style.str_QuellmoorFruehereListeAngeboten
+    return StoreNotice.oldKeptListText(own, keptPath, copyPath, devices, language)
+}
+
 // The question before the filter overview's button loads the kept copy `fileName`.
 function loadQuestion(style, fileName, language) {
     return style.text(style.str_QuellmoorAufbewahrteListeFrage, language).replace("%1", function() { return fileName })
+}
+
+// The start's one notice when the device list store was damaged and its list file kept:
+// `shown` is what the notice shows now ("" when it is closed), the store's words
+// `damageText` among them; those go, and `lead` (the store's file and copy, as the first
+// words) and the kept list's words `keptText` come first, with whatever else was shown
+// after them. Without the store's words shown, the kept list's words follow what is shown.
+function oneNotice(shown, damageText, lead, keptText) {
+    var at = damageText === "" ? -1 : shown.indexOf(damageText)
+    if (at < 0)
+        return shown === "" ? keptText : shown + "\n\n" + keptText
+    var rest = (shown.substring(0, at) + shown.substring(at + damageText.length))
+            .replace(/^\n+|\n+$/g, "").replace(/\n{3,}/g, "\n\n")
+    return lead + " " + keptText + (rest === "" ? "" : "\n\n" + rest)
 }

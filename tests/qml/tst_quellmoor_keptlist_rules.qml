@@ -122,4 +122,44 @@ TestCase {
                 "“Load list” loads the devices of the kept list file /d/Default (kept 2026-12-16) $1.ini into the list;"
                 + " they replace the filters the list holds now.")
     }
+    // The start's one notice: the damaged store's words give way to their lead before the
+    // kept list's words; what else was shown stays after them.
+    function test_oneNotice_data() {
+        return [
+            { tag: "the store's words only", shown: "DAMAGE", damage: "DAMAGE", text: "LEAD KEPT" },
+            { tag: "and another store's words", shown: "DAMAGE\n\nWIFI", damage: "DAMAGE", text: "LEAD KEPT\n\nWIFI" },
+            { tag: "another store's words first", shown: "WIFI\n\nDAMAGE", damage: "DAMAGE", text: "LEAD KEPT\n\nWIFI" },
+            { tag: "between two others", shown: "A\n\nDAMAGE\n\nB", damage: "DAMAGE", text: "LEAD KEPT\n\nA\n\nB" },
+            { tag: "notice closed", shown: "", damage: "DAMAGE", text: "KEPT" },
+            { tag: "no damage told", shown: "WIFI", damage: "", text: "WIFI\n\nKEPT" },
+            { tag: "the store's words no longer shown", shown: "WIFI", damage: "DAMAGE", text: "WIFI\n\nKEPT" }
+        ]
+    }
+
+    function test_oneNotice(row) {
+        compare(KeptList.oneNotice(row.shown, row.damage, "LEAD", "KEPT"), row.text)
+    }
+    // A list an earlier version kept: in every language the words name the filter
+    // overview's button, not the list import, and count its devices.
+    function test_oldKeptListText_data() {
+        var rows = new Array(0)
+        for (var language = 0; language < 6; ++language)
+            rows.push({ tag: "language " + language, language: language })
+        return rows
+    }
+
+    function test_oldKeptListText(row) {
+        var text = KeptList.oldKeptListText(AppStyle, "/d/Default.ini.kept", "/d/Default (kept 2026-12-01).ini", 1,
+                                            row.language)
+        verify(text.indexOf("Aufbewahrte Liste laden") >= 0, text)
+        verify(text.indexOf("Import") < 0, text)
+        verify(text.indexOf("/d/Default.ini.kept") >= 0 && text.indexOf("/d/Default (kept 2026-12-01).ini") >= 0, text)
+        verify(text.indexOf("%") < 0, text)
+    }
+
+    function test_oldKeptListTextInGerman() {
+        compare(KeptList.oldKeptListText(AppStyle, "/d/Default.ini.kept", "/d/K.ini", 1, 0),
+                "Eine von einer früheren Version aufbewahrte Liste (/d/Default.ini.kept) ist jetzt die Listendatei /d/K.ini"
+                + " mit 1 Gerät: „Aufbewahrte Liste laden“ in der „Filter Übersicht“ lädt sie, solange es sie gibt.")
+    }
 }

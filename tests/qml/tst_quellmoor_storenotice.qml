@@ -31,6 +31,14 @@ TestCase {
         var names = simHarness.fileNames(folder)
         for (var i = 0; i < names.length; ++i)
             simHarness.removeFile(folder + "/" + names[i])
+        // and no copy kept of a damaged store
+        var store = simHarness.settingsStoreFile("OrvaneApp")
+        var storeFolder = store.substring(0, store.lastIndexOf("/"))
+        var stores = simHarness.fileNames(storeFolder)
+        for (var j = 0; j < stores.length; ++j) {
+            if (stores[j].indexOf(".damaged") > 0)
+                simHarness.removeFile(storeFolder + "/" + stores[j])
+        }
     }
 
     function screen() {
@@ -346,9 +354,95 @@ TestCase {
         tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
         tap("Aufbewahrte Liste laden")
         tryCompare(notice, "opened", true, 30000)
+        waitForRendering(notice.contentItem)
         closeWithOk(notice)
         wait(50)
         compare(storedNames(store), [])
         verify(Taps.itemWithText(screen(), "Koi") === null, "nothing loaded")
+    }
+    // A store cut inside its last filter beside the list file of both filters: one
+    // damage, one notice. It names the store and its copy first, then the list file and
+    // its copy, and its "Liste laden" loads both filters; nothing is said after it.
+    function test_cutStoreAndKeptListAreOneNotice() {
+        var ports = simHarness.start(2, "1234", 1)
+        var folder = simHarness.documentsPath() + "/Orvane"
+        verify(simHarness.makeFolder(folder))
+        var list = folder + "/Default.ini"
+        var devices = "1\\deviceIsActive=1\n1\\ipaddress=127.0.0.1\n1\\name=Koi\n1\\pin=1234\n1\\portnummer=" + ports[0]
+                + "\n2\\deviceIsActive=1\n2\\ipaddress=127.0.0.1\n2\\name=Shed\n2\\pin=1234\n2\\portnummer=" + ports[1] + "\n"
+        var listText = "[DeviceSettingsArray]\n" + devices + "size=2\n"
+        verify(simHarness.writeFile(list, listText))
+        var store = simHarness.settingsStoreFile("OrvaneApp")
+        // cut inside the second filter's name: the start reads Koi and a filter "Sh"
+        var cut = "[AppSetting]\nListname=Default\nSprache=0\n\n[DeviceSettingsArray]\n"
+                + devices.substring(0, devices.indexOf("2\\name=Sh") + 9)
+        verify(simHarness.writeFile(store, cut))
+
+        shell = testShell.create(true)
+        verify(shell !== null)
+        var notice = shell.storeNoticePopup
+        var copy = folder + "/Default (kept " + Qt.formatDate(new Date(), "yyyy-MM-dd") + ").ini"
+        var text = "Die gespeicherte Geräteliste konnte nicht vollständig gelesen werden: " + store
+                + ". Die Datei, wie sie war, ist aufbewahrt in " + store + ".damaged. Die Listendatei " + list
+                + " enthält 2 Geräte, und der Liste, die der Start gelesen hat, fehlen einige davon, oder sie stehen darin"
+                + " mit anderer Adresse, anderem Port, PIN oder Schalter: Shed. Der Start hat sie nicht überschrieben, und"
+                + " eine Kopie ist aufbewahrt in " + copy + ": „Aufbewahrte Liste laden“ in der „Filter Übersicht“ lädt sie,"
+                + " solange es sie gibt. „Liste laden“ lädt ihre Geräte in die Liste."
+        tryVerify(function () { return notice.message.indexOf("Die Listendatei") >= 0 }, 30000, notice.message)
+        checkShown(notice, text)
+        compare(simHarness.readFile(store + ".damaged"), cut)
+        wait(300)   // the popup's opening ends before the screenshot
+        grabImage(shell.contentItem.parent).save(screenshotDir + "/quellmoor_notice_cut_store_kept_list.png")
+
+        mouseClick(Taps.itemWithText(notice.contentItem, "Liste laden"))
+        tryCompare(notice, "visible", false)
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
+        tryVerify(function () { return Taps.itemWithText(screen(), "Shed") !== null }, 30000, "both filters are listed")
+        verify(Taps.itemWithText(screen(), "Koi") !== null)
+        compare(storedNames(store), ["Koi", "Shed"])
+        verify(!notice.opened, "nothing said after it")
+    }
+    // A list an earlier version kept beside its list file: the start makes it a list file
+    // of its own and says so once, in words that name the filter overview's button, which
+    // then loads it.
+    function test_earlierVersionsKeptListIsOffered() {
+        var ports = simHarness.start(1, "1234", 1)
+        var folder = simHarness.documentsPath() + "/Orvane"
+        verify(simHarness.makeFolder(folder))
+        var old = folder + "/Default.ini.kept"
+        var oldText = "[DeviceSettingsArray]\n1\\deviceIsActive=1\n1\\ipaddress=127.0.0.1\n1\\name=Koi\n1\\pin=1234\n"
+                + "1\\portnummer=" + ports[0] + "\nsize=1\n"
+        verify(simHarness.writeFile(old, oldText))
+        var store = simHarness.settingsStoreFile("OrvaneApp")
+        verify(simHarness.writeFile(store, "[AppSetting]\nListname=Default\nSprache=0\n\n[DeviceSettingsArray]\nsize=0\n"))
+
+        shell = testShell.create(true)
+        verify(shell !== null)
+        var notice = shell.storeNoticePopup
+        tryCompare(notice, "opened", true, 30000)
+        var names = simHarness.fileNames(folder)
+        var copy = ""
+        for (var i = 0; i < names.length; ++i) {
+            if (names[i].indexOf("Default (kept ") === 0)
+                copy = folder + "/" + names[i]
+        }
+        verify(copy !== "", JSON.stringify(names))
+        compare(simHarness.readFile(copy), oldText)
+        compare(notice.message, "Eine von einer früheren Version aufbewahrte Liste (" + old + ") ist jetzt die Listendatei "
+                + copy + " mit 1 Gerät: „Aufbewahrte Liste laden“ in der „Filter Übersicht“ lädt sie, solange es sie gibt.")
+        closeWithOk(notice)
+
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
+        tap("Aufbewahrte Liste laden")
+        tryVerify(function () { return notice.opened && notice.message.indexOf(copy) >= 0 }, 30000, notice.message)
+        // (the buttons' row takes its new button with the next frame)
+        waitForRendering(notice.contentItem)
+        mouseClick(Taps.itemWithText(notice.contentItem, "Liste laden"))
+        tryCompare(notice, "visible", false)
+        tryVerify(function () { return Taps.itemWithText(screen(), "Koi") !== null }, 30000, "the kept filter is listed")
+        compare(storedNames(store), ["Koi"])
+        compare(simHarness.readFile(old), oldText)
     }
 }
