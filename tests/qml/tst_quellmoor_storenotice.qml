@@ -445,4 +445,20 @@ TestCase {
         compare(storedNames(store), ["Koi"])
         compare(simHarness.readFile(old), oldText)
     }
+    // A button whose action has something more to say (a list that could not be
+    // loaded): the notice shows that, not nothing.
+    function test_noticeButtonThatTellsAgain() {
+        shell = testShell.create(true)
+        verify(shell !== null)
+        var notice = shell.storeNoticePopup
+        tryVerify(function () { return !notice.opened }, 30000)
+        notice.show("Erst dies.", "Liste laden", function () { notice.show("Die Liste konnte nicht geladen werden.") })
+        tryCompare(notice, "opened", true)
+        waitForRendering(notice.contentItem)
+        mouseClick(Taps.itemWithText(notice.contentItem, "Liste laden"))
+        tryCompare(notice, "opened", true, 30000)
+        compare(notice.message, "Die Liste konnte nicht geladen werden.")
+        compare(Taps.itemWithText(notice.contentItem, "Liste laden"), null)
+        closeWithOk(notice)
+    }
 }
