@@ -142,6 +142,7 @@ private slots:
     void damagedSettingsStoreHealsAtItsNextWrite();
     void oneDamageIsToldOnceOverFiveStarts_data();
     void oneDamageIsToldOnceOverFiveStarts();
+    void everyCutOfTheSettingsStoreIsToldOnceAndHealed();
     void listNameSwallowedByAQuoteKeepsTheNameLastUsed();
     void listNameSlotTakesTheNameRule_data();
     void listNameSlotTakesTheNameRule();
@@ -531,6 +532,117 @@ void tst_StoreLeftovers::oneDamageIsToldOnceOverFiveStarts()
     QVERIFY(!QFileInfo::exists(path + QStringLiteral(".damaged-2")));
     QVERIFY(!bytesOf(path).contains('\0'));
     QCOMPARE(storedNow(what), listedFirst);
+}
+
+// The settings store as a run leaves it, cut at every line end and inside every line:
+// the start that finds the cut tells it once, keeps the bytes in one copy and writes
+// the store whole, so the next start tells nothing and keeps no second copy; every
+// profile and alarm whose lines were whole before the cut is listed by both starts,
+// with the Wi-Fi values last saved. A file of no byte, or one cut right after the
+// alarm log, is what a store that never held a profile looks like: nothing is told.
+void tst_StoreLeftovers::everyCutOfTheSettingsStoreIsToldOnceAndHealed()
+{
+    // two alarms and two Wi-Fi profiles, saved as a user saves them (passwords sealed)
+    {
+        Orvane o;
+        o.addAlarmMessage(QStringLiteral("Koi"), QStringLiteral("Stromausfall"));
+        o.addAlarmMessage(QStringLiteral("Shed"), QStringLiteral("Wasserstand"));
+        o.saveWlanSettings(QStringLiteral("Garden"), QStringLiteral("garden-pw"), 2, 0);
+        o.saveWlanSettings(QStringLiteral("Barn"), QStringLiteral("barn-pw"), 1, 1);
+    }
+    const QByteArray whole = bytesOf(settingsStore());
+    const QByteArray key = bytesOf(SecretBox::defaultKeyFile());
+    const QByteArray app = bytesOf(appStore());
+    QVERIFY(whole.startsWith("[AlarmArray]\n"));
+    QVERIFY(whole.contains("\n[WLAN]\n") && whole.contains("\nSSID=Barn\n"));
+    QVERIFY(whole.endsWith("\\ssid=Barn\nsize=2\n"));
+    const QStringList alarms { "Shed", "Koi" };        // newest first
+    const QStringList profiles { "Garden", "Barn" };
+    // where the alarm log ends: its count line and the blank line after it
+    const qsizetype alarmLogEnd = whole.indexOf("size=2\n") + 7;
+    QCOMPARE(whole.mid(alarmLogEnd, 8), QByteArray("\n[WLAN]\n"));
+
+    // every line end, and the middle of every line that is not blank
+    QList<qsizetype> cuts { 0 };
+    for (qsizetype start = 0; start < whole.size();) {
+        const qsizetype end = whole.indexOf('\n', start);
+        if (end > start)
+            cuts.append(start + (end - start + 1) / 2);
+        cuts.append(end + 1);
+        start = end + 1;
+    }
+    cuts.removeLast();   // (the whole file)
+    // 25 lines, two of them blank: no byte, 24 line ends, 23 halves of a line
+    QVERIFY2(cuts.size() == 48, whole.constData());
+
+    // The names of array `name` whose element lines are all whole in `bytes`: its last
+    // key `last` ends with its line end.
+    const auto wholeIn = [](const QByteArray &bytes, const QStringList &names, const QByteArray &last) {
+        QStringList found;
+        for (int n = 1; n <= names.size(); ++n) {
+            const QByteArray line = QByteArray::number(n) + '\\' + last + '=';
+            const qsizetype at = bytes.indexOf(line);
+            if (at >= 0 && bytes.indexOf('\n', at) > 0)
+                found.append(names.at(n - 1));
+        }
+        return found;
+    };
+
+    for (const qsizetype cut : std::as_const(cuts)) {
+        resetEverything();
+        const QByteArray damaged = whole.left(cut);
+        writeBytes(settingsStore(), damaged);
+        writeBytes(appStore(), app);
+        writeBytes(SecretBox::defaultKeyFile(), key);
+        const QString where = QStringLiteral("cut at %1 of %2: ...%3")
+                                  .arg(cut)
+                                  .arg(whole.size())
+                                  .arg(QString::fromUtf8(damaged.right(24)).replace('\n', QStringLiteral("|")));
+        const bool looksUnused = cut == 0 || cut == alarmLogEnd || cut == alarmLogEnd + 1;
+        const QStringList wholeAlarms = wholeIn(damaged, alarms, "zeitstempel");
+        const QStringList wholeProfiles = wholeIn(damaged, profiles, "ssid");
+
+        QStringList listedAlarms, listedProfiles;
+        for (int start = 1; start <= 2; ++start) {
+            Orvane o;
+            QSignalSpy told(&o, &Orvane::settingsStoreDamaged);
+            const QStringList nowAlarms = listedNow(o, QStringLiteral("alarms"));
+            const QStringList nowProfiles = listedNow(o, QStringLiteral("profiles"));
+            o.windowShown();
+            QTest::qWait(20);
+            QCoreApplication::processEvents();
+            const QString at = where + QStringLiteral(", start %1").arg(start);
+            if (start == 1) {
+                if (looksUnused) {
+                    QVERIFY2(told.isEmpty(), qPrintable(at));
+                } else {
+                    QVERIFY2(told.count() == 1, qPrintable(at + QStringLiteral(": %1 notices").arg(told.count())));
+                    QCOMPARE(told.at(0), (QList<QVariant> { "settings", settingsStore(), settingsStore() + ".damaged" }));
+                }
+                for (const QString &name : wholeAlarms)
+                    QVERIFY2(nowAlarms.contains(name), qPrintable(at + QStringLiteral(": alarm ") + name));
+                for (const QString &name : wholeProfiles)
+                    QVERIFY2(nowProfiles.contains(name), qPrintable(at + QStringLiteral(": profile ") + name));
+                listedAlarms = nowAlarms;
+                listedProfiles = nowProfiles;
+            } else {
+                QVERIFY2(told.isEmpty(), qPrintable(at + QStringLiteral(": told again")));
+                QVERIFY2(nowAlarms == listedAlarms, qPrintable(at + QStringLiteral(": ") + nowAlarms.join(',')));
+                QVERIFY2(nowProfiles == listedProfiles, qPrintable(at + QStringLiteral(": ") + nowProfiles.join(',')));
+            }
+            // what was read stays stored, with the Wi-Fi values of the last save
+            QVERIFY2(storedNow(QStringLiteral("alarms")) == listedAlarms, qPrintable(at));
+            QVERIFY2(storedNow(QStringLiteral("profiles")) == listedProfiles, qPrintable(at));
+            if (damaged.contains("\nSSID=Barn\n"))
+                QVERIFY2(o.getSettingValueString(QStringLiteral("WLAN"), QStringLiteral("SSID")) == QLatin1String("Barn"),
+                    qPrintable(at));
+        }
+        // one copy, of the bytes as they were
+        QVERIFY2(QFileInfo::exists(settingsStore() + ".damaged") == !looksUnused, qPrintable(where));
+        if (!looksUnused)
+            QCOMPARE(bytesOf(settingsStore() + ".damaged"), damaged);
+        QVERIFY2(!QFileInfo::exists(settingsStore() + ".damaged-2"), qPrintable(where + QStringLiteral(": a second copy")));
+    }
 }
 
 // A quote never closed swallows the rest of the store into the list name: the store is

@@ -26,6 +26,21 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// True when the last line of `bytes` that is a section or a key is a section: the
+// settings library writes no section without a key under it, so the file was cut there.
+bool endsInASectionLine(const QByteArray &bytes)
+{
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+        const QByteArray line = it->trimmed();
+        if (line.startsWith('[') && line.endsWith(']') && line.size() > 2)
+            return true;
+        if (line.indexOf('=') > 0)
+            return false;
+    }
+    return false;
+}
+
 } // namespace
 
 StoreGuard::StoreGuard(QObject *parent)
@@ -89,7 +104,7 @@ void StoreGuard::look(Store which, QSettings &store, bool alsoDamaged)
         broken = fileBacked && file.exists() && !ownEmpty && damagedBytes(bytes);
         // a store found at the start that lost its arrays: cut short before them
         broken = broken || (firstLook && fileBacked && !state.missingAtStart && file.size() > 0
-                               && lacksItsArrays(which, store));
+                               && (lacksItsArrays(which, store) || endsInASectionLine(bytes)));
         for (const QPair<QString, QString> &array : std::as_const(state.arrays))
             broken = broken || settingsarray::readInPart(store, array.first, array.second, bytes);
         if (!broken)
@@ -131,21 +146,15 @@ void StoreGuard::tellUnsaved(State &state, const QString &kind, const QString &p
 
 void StoreGuard::writeArraysWhole(const State &state, QSettings &store)
 {
-    // Every array as it was read, with its count: the next start finds the store whole.
+    // Every array as it was read, with its count, an array of which nothing was read too
+    // (the store was cut before it, or left its section line only): the next start finds
+    // the store whole.
     for (const QPair<QString, QString> &array : state.arrays) {
-        if (!store.contains(array.first + QStringLiteral("/size"))
-            && settingsarray::highestElement(store, array.first) == 0)
-            continue;
         const QList<QVariantMap> elements = settingsarray::read(store, array.first, MaxElements, nullptr, array.second);
         settingsarray::write(store, array.first, elements);
         if (elements.isEmpty())
             store.setValue(array.first + QStringLiteral("/size"), 0);
     }
-    // A store written at every start (the device list) holds its list's count even when
-    // nothing of it was read: a file of no byte is not what it writes.
-    const QString first = state.arrays.constFirst().first + QStringLiteral("/size");
-    if (state.emptyIsDamage && !store.contains(first))
-        store.setValue(first, 0);
 }
 
 bool StoreGuard::mayWrite(Store which, QSettings &store, const QString &kind)
@@ -238,11 +247,15 @@ bool StoreGuard::lacksItsArrays(Store which, QSettings &store)
 {
     const QStringList groups = store.childGroups();
     // Every start saves the device list with its count, an empty one too; a Wi-Fi save
-    // writes its values ("WLAN/SSID" ...) and then the profiles. (The provisioning's
-    // values, "WLAN/ssid" ..., come without profiles.)
+    // writes its values ("WLAN/AuthMode", "WLAN/DNSMode", "WLAN/Password", "WLAN/SSID")
+    // and then the profiles. (The provisioning's values, "WLAN/ssid" ..., come without
+    // profiles.)
     if (which == DeviceList)
         return !groups.contains(QStringLiteral("DeviceSettingsArray")) && !groups.contains(QStringLiteral("DEVICES"));
-    return store.contains(QStringLiteral("WLAN/SSID")) && !groups.contains(QStringLiteral("WlanSettingsArray"));
+    bool saved = false;
+    for (const char *key : { "WLAN/AuthMode", "WLAN/DNSMode", "WLAN/Password", "WLAN/SSID" })
+        saved = saved || store.contains(QLatin1String(key));
+    return saved && !groups.contains(QStringLiteral("WlanSettingsArray"));
 }
 
 QStringList StoreGuard::listFileLosses(const QList<DeviceConnEntry> &file, const QList<DeviceConnEntry> &list)

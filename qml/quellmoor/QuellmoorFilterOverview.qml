@@ -1,15 +1,21 @@
 import QtQuick
 import QtQuick.Layouts
+import Qt.labs.folderlistmodel
+import Qt.labs.platform as Platform
 import "../AppStyle.js" as AppStyle
+import "../shell/NavigationRules.js" as Nav
 import "../shell"
 import "QuellmoorShellRules.js" as Rules
 import "QuellmoorFilterRules.js" as FilterRules
+import "QuellmoorKeptList.js" as KeptList
 
 // The filter line's list of saved filters: a tap opens a filter's status; a button adds
 // a filter. Only the devices this shell serves are listed (a device that has not said
 // what it is yet is listed until it has); each row names the filter's address and port
 // and says in words whether it answers or refuses its saved PIN (what was last known of
 // it while the controller asks it again). The rows are the controller's overview records, updated in place.
+// While the list folder holds a copy a start kept of the list file in use, a second
+// button loads it (the shell has no list import).
 ShellScreen {
     id: screen
 
@@ -21,6 +27,7 @@ ShellScreen {
     readonly property alias rows: filterModel
     readonly property alias addButton: addButton
     readonly property alias list: filterList
+    readonly property alias keptListButton: keptListButton
 
     function open(index) {
         var row = filterModel.get(index)
@@ -148,7 +155,7 @@ ShellScreen {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.bottom: addButton.top
+        anchors.bottom: keptListButton.top
         anchors.margins: 10
         clip: true
         spacing: 8
@@ -227,6 +234,50 @@ ShellScreen {
         color: AppStyle.textColor
         font.family: AppStyle.Schriftart
         font.pixelSize: screen.windowHeight / 40
+    }
+
+    // the list files of the list folder, for the copies kept of the list in use
+    FolderListModel {
+        id: listFolder
+
+        // the name and path of the newest copy kept of the list file in use; "" none
+        property string newestKept: ""
+        property string newestKeptPath: ""
+
+        function look() {
+            const names = new Array(0)
+            for (var i = 0; i < listFolder.count; ++i)
+                names.push(listFolder.get(i, "fileName"))
+            var newest = KeptList.newestKeptCopy(names, KeptList.listFileName(
+                orvaneLib.getSettingValueString("AppSetting", "Listname", "")))
+            listFolder.newestKeptPath = newest === "" ? "" : listFolder.get(names.indexOf(newest), "filePath")
+            listFolder.newestKept = newest
+        }
+
+        folder: Nav.writeablePath(Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation),
+                                  Qt.platform.os, "")
+        nameFilters: ["*.ini"]
+        caseSensitive: false
+        showDirs: false
+        showDotAndDotDot: false
+        onCountChanged: look()
+        onStatusChanged: look()
+    }
+
+    QuellmoorMenuButton {
+        id: keptListButton
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: addButton.top
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.bottomMargin: visible ? 20 : 0
+        height: visible ? screen.windowHeight / 14 : 0
+        visible: listFolder.newestKept !== ""
+        // in German, as the line's other buttons
+        text: AppStyle.text(AppStyle.str_QuellmoorAufbewahrteListeLaden, 0)
+        onClicked: mainWindow.offerKeptList(listFolder.newestKeptPath, listFolder.newestKept)
     }
 
     QuellmoorMenuButton {

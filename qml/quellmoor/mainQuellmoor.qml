@@ -7,6 +7,7 @@ import "../AppStyle.js" as AppStyle
 import "QuellmoorShellRules.js" as Rules
 import "QuellmoorFilterRules.js" as FilterRules
 import "../shell/StoreNotice.js" as StoreNotice
+import "QuellmoorKeptList.js" as KeptList
 import "../controls"
 import "../shell"
 
@@ -687,17 +688,34 @@ ApplicationWindow {
     Connections {
         target: orvaneLib
 
+        // the damaged device list store's words while they may be shown: { path, copyPath, text }
+        property var listDamage: null
+
         function onSettingsStoreDamaged(store, path, copyPath) {
-            storeNotice.show(StoreNotice.damagedStoreText(AppStyle, store, path, copyPath, AppStyle.language))
+            var text = StoreNotice.damagedStoreText(AppStyle, store, path, copyPath, AppStyle.language)
+            if (store === "deviceList")
+                listDamage = { "path": path, "copyPath": copyPath, "text": text }
+            storeNotice.show(text)
         }
         function onSettingsSaveFailed(store, path) {
             storeNotice.show(StoreNotice.saveFailedText(AppStyle, store, path, AppStyle.language))
         }
+        // A list an earlier version kept is a list file of its own now, which the filter
+        // overview's button loads.
+        function onOldKeptListOffered(keptPath, copyPath, devices) {
+            storeNotice.show(KeptList.oldKeptListText(AppStyle, keptPath, copyPath, devices, AppStyle.language))
+        }
         // A list file that replacing would have lost devices of was kept: the notice says
-        // where it and its copy are and loads it with its button.
+        // where it and its copy are and loads it with its button. With the damaged store
+        // that lost its devices it is one notice: the store's words lead it.
         function onListFileKept(listName, path, copyPath, devices, listDevices, differing) {
-            storeNotice.show(StoreNotice.keptListText(AppStyle, path, copyPath, devices, AppStyle.language,
-                                                      listDevices, differing),
+            var kept = KeptList.keptListText(AppStyle, path, copyPath, devices, AppStyle.language, listDevices, differing)
+            var damage = listDamage === null ? { "path": "", "copyPath": "", "text": "" } : listDamage
+            var text = KeptList.oneNotice(storeNotice.opened ? storeNotice.message : "", damage.text,
+                StoreNotice.damagedListLead(AppStyle, damage.path, damage.copyPath, AppStyle.language), kept)
+            listDamage = null
+            storeNotice.message = ""
+            storeNotice.show(text,
                              AppStyle.text(AppStyle.str_ListeLaden, AppStyle.language), function () {
                 if (!orvaneLib.restoreKeptList())
                     storeNotice.show(AppStyle.text(AppStyle.str_ListeNichtGeladen, AppStyle.language))
@@ -720,6 +738,16 @@ ApplicationWindow {
     }
     QuellmoorNotice {
         id: commandNotice
+    }
+
+    // The filter overview's button for a list file kept at a start: the notice asks, and
+    // its button loads the copy (its `path`, its `fileName` in the list folder) into the list.
+    function offerKeptList(path, fileName) {
+        storeNotice.show(KeptList.loadQuestion(AppStyle, path, AppStyle.language),
+                         AppStyle.text(AppStyle.str_ListeLaden, AppStyle.language), function () {
+            if (!orvaneLib.importSetting(fileName))
+                storeNotice.show(AppStyle.text(AppStyle.str_ListeNichtGeladen, AppStyle.language))
+        })
     }
 
     CustomBusyIndicatorStyle {

@@ -24,6 +24,21 @@ TestCase {
         AppStyle.language = 0
         testShell.destroyShell()
         simHarness.stopAll()
+        // the list folder as before the test: no list file, no copy kept of one (once the
+        // shell taken down is gone: its end saves the list)
+        wait(0)
+        var folder = simHarness.documentsPath() + "/Orvane"
+        var names = simHarness.fileNames(folder)
+        for (var i = 0; i < names.length; ++i)
+            simHarness.removeFile(folder + "/" + names[i])
+        // and no copy kept of a damaged store
+        var store = simHarness.settingsStoreFile("OrvaneApp")
+        var storeFolder = store.substring(0, store.lastIndexOf("/"))
+        var stores = simHarness.fileNames(storeFolder)
+        for (var j = 0; j < stores.length; ++j) {
+            if (stores[j].indexOf(".damaged") > 0)
+                simHarness.removeFile(storeFolder + "/" + stores[j])
+        }
     }
 
     function screen() {
@@ -172,8 +187,8 @@ TestCase {
         var copy = folder + "/Default (kept " + Qt.formatDate(new Date(), "yyyy-MM-dd") + ").ini"
         var text = "Die Listendatei " + list + " enthält 2 Geräte, mehr als die Liste jetzt hat. Der Start hat sie nicht"
                 + " überschrieben, und eine Kopie ist aufbewahrt in " + copy + ". „Liste laden“ lädt ihre Geräte in die Liste."
-                + " Die Kopie ist eine eigene Listendatei: der Listenimport („Import“) bietet sie an, solange es sie gibt."
-                + " Geräte, die der Liste fehlen oder in ihr anders stehen: Koi, Shed."
+                + " Die Kopie bleibt erhalten: „Aufbewahrte Liste laden“ in der „Filter Übersicht“ lädt sie, solange es"
+                + " sie gibt. Geräte, die der Liste fehlen oder in ihr anders stehen: Koi, Shed."
         checkShown(notice, text)
         compare(simHarness.readFile(copy), listText)
         wait(300)   // the popup's opening ends before the screenshot
@@ -232,5 +247,218 @@ TestCase {
         compare(Taps.itemWithText(notice.contentItem, "Liste laden"), null)
         closeWithOk(notice)
         compare(done, 1)
+    }
+    // The list file Default.ini of `filters` (names, each on its own simulated port) in a
+    // list folder without a store beside it: a first start keeps it. Returns its path
+    // and bytes and the copy a start keeps of it today.
+    function listFileWithoutAStore(filters) {
+        var ports = simHarness.start(filters.length, "1234", 1)
+        simHarness.removeFile(simHarness.settingsStoreFile("OrvaneApp"))
+        var folder = simHarness.documentsPath() + "/Orvane"
+        verify(simHarness.makeFolder(folder))
+        var text = "[DeviceSettingsArray]\n"
+        for (var i = 0; i < filters.length; ++i) {
+            var n = i + 1
+            text += n + "\\deviceIsActive=1\n" + n + "\\ipaddress=127.0.0.1\n" + n + "\\name=" + filters[i] + "\n"
+                    + n + "\\pin=1234\n" + n + "\\portnummer=" + ports[i] + "\n"
+        }
+        text += "size=" + filters.length + "\n"
+        var list = folder + "/Default.ini"
+        verify(simHarness.writeFile(list, text))
+        return { "list": list, "text": text, "ports": ports,
+                 "copy": folder + "/Default (kept " + Qt.formatDate(new Date(), "yyyy-MM-dd") + ").ini" }
+    }
+
+    function storedNames(store) {
+        var stored = simHarness.readIni(store)
+        var names = []
+        for (var i = 1; i <= Number(stored["DeviceSettingsArray/size"]); ++i)
+            names.push(stored["DeviceSettingsArray/" + i + "/name"])
+        return names
+    }
+
+    // After OK on the kept-list notice the kept list stays in reach in this shell, which
+    // has no list import: the notice names the filter overview's button; a filter added
+    // then replaces Default.ini, the copy stays, and the button loads the copy's filters
+    // after asking. A restart tells nothing more and still offers the copy.
+    function test_keptListIsLoadedAfterOk() {
+        var files = listFileWithoutAStore(["Koi", "Shed"])
+        var store = simHarness.settingsStoreFile("OrvaneApp")
+        shell = testShell.create(true)
+        verify(shell !== null)
+        var notice = shell.storeNoticePopup
+        var text = "Die Listendatei " + files.list + " enthält 2 Geräte, mehr als die Liste jetzt hat. Der Start hat sie"
+                + " nicht überschrieben, und eine Kopie ist aufbewahrt in " + files.copy + ". „Liste laden“ lädt ihre Geräte"
+                + " in die Liste. Die Kopie bleibt erhalten: „Aufbewahrte Liste laden“ in der „Filter Übersicht“ lädt sie,"
+                + " solange es sie gibt. Geräte, die der Liste fehlen oder in ihr anders stehen: Koi, Shed."
+        checkShown(notice, text)
+        wait(300)   // the popup's opening ends before the screenshot
+        grabImage(shell.contentItem.parent).save(screenshotDir + "/quellmoor_notice_kept_list_after_ok.png")
+        closeWithOk(notice)
+
+        // a filter added: the list file follows the list, the copy stays
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
+        tap("Filter hinzufügen")
+        tryCompare(shell, "currentScreen", "QuellmoorAddFilter.qml", 30000)
+        typeInto("nameField", "Well")
+        typeInto("addressField", "192.168.1.31")
+        typeInto("pinField", "1234")
+        tap("Speichern")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
+        tryVerify(function () { return Taps.itemWithText(screen(), "Well") !== null }, 30000, "Well is listed")
+        tryCompare(simHarness.readIni(files.list), "DeviceSettingsArray/1/name", "Well", 30000)
+        compare(simHarness.readFile(files.copy), files.text)
+
+        // the overview's button asks, and its "Liste laden" loads the copy
+        tap("Aufbewahrte Liste laden")
+        tryCompare(notice, "opened", true, 30000)
+        compare(notice.message, "„Liste laden“ lädt die Geräte der aufbewahrten Listendatei " + files.copy
+                + " in die Liste; sie ersetzen die Filter, die die Liste jetzt hat.")
+        wait(300)   // the popup's opening ends before the screenshot
+        grabImage(shell.contentItem.parent).save(screenshotDir + "/quellmoor_notice_load_kept_list.png")
+        mouseClick(Taps.itemWithText(notice.contentItem, "Liste laden"))
+        tryCompare(notice, "visible", false)
+        tryVerify(function () { return Taps.itemWithText(screen(), "Shed") !== null }, 30000, "the kept filters are listed")
+        verify(Taps.itemWithText(screen(), "Koi") !== null)
+        tryVerify(function () { return Taps.itemWithText(screen(), "Well") === null }, 30000, "the list is the copy's")
+        compare(storedNames(store), ["Koi", "Shed"])
+        compare(simHarness.readFile(files.copy), files.text)
+        wait(300)
+        grabImage(shell.contentItem.parent).save(screenshotDir + "/quellmoor_overview_kept_list_loaded.png")
+
+        // a restart: nothing told, the copy still offered
+        testShell.destroyShell()
+        shell = testShell.create(true)
+        verify(shell !== null)
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
+        tryVerify(function () { return Taps.itemWithText(screen(), "Shed") !== null }, 30000, "the filters are listed")
+        tryVerify(function () { return Taps.itemWithText(screen(), "Aufbewahrte Liste laden") !== null }, 30000,
+                  "the copy is still offered")
+        verify(!shell.storeNoticePopup.opened, "told once")
+    }
+
+    // "Ok" on the overview's question loads nothing.
+    function test_keptListQuestionOkLoadsNothing() {
+        var files = listFileWithoutAStore(["Koi"])
+        var store = simHarness.settingsStoreFile("OrvaneApp")
+        shell = testShell.create(true)
+        verify(shell !== null)
+        var notice = shell.storeNoticePopup
+        tryCompare(notice, "opened", true, 30000)
+        // one filter: the count in the singular
+        verify(notice.message.indexOf(files.list + " enthält 1 Gerät, mehr als") >= 0, notice.message)
+        closeWithOk(notice)
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
+        tap("Aufbewahrte Liste laden")
+        tryCompare(notice, "opened", true, 30000)
+        waitForRendering(notice.contentItem)
+        closeWithOk(notice)
+        wait(50)
+        compare(storedNames(store), [])
+        verify(Taps.itemWithText(screen(), "Koi") === null, "nothing loaded")
+    }
+    // A store cut inside its last filter beside the list file of both filters: one
+    // damage, one notice. It names the store and its copy first, then the list file and
+    // its copy, and its "Liste laden" loads both filters; nothing is said after it.
+    function test_cutStoreAndKeptListAreOneNotice() {
+        var ports = simHarness.start(2, "1234", 1)
+        var folder = simHarness.documentsPath() + "/Orvane"
+        verify(simHarness.makeFolder(folder))
+        var list = folder + "/Default.ini"
+        var devices = "1\\deviceIsActive=1\n1\\ipaddress=127.0.0.1\n1\\name=Koi\n1\\pin=1234\n1\\portnummer=" + ports[0]
+                + "\n2\\deviceIsActive=1\n2\\ipaddress=127.0.0.1\n2\\name=Shed\n2\\pin=1234\n2\\portnummer=" + ports[1] + "\n"
+        var listText = "[DeviceSettingsArray]\n" + devices + "size=2\n"
+        verify(simHarness.writeFile(list, listText))
+        var store = simHarness.settingsStoreFile("OrvaneApp")
+        // cut inside the second filter's name: the start reads Koi and a filter "Sh"
+        var cut = "[AppSetting]\nListname=Default\nSprache=0\n\n[DeviceSettingsArray]\n"
+                + devices.substring(0, devices.indexOf("2\\name=Sh") + 9)
+        verify(simHarness.writeFile(store, cut))
+
+        shell = testShell.create(true)
+        verify(shell !== null)
+        var notice = shell.storeNoticePopup
+        var copy = folder + "/Default (kept " + Qt.formatDate(new Date(), "yyyy-MM-dd") + ").ini"
+        var text = "Die gespeicherte Geräteliste konnte nicht vollständig gelesen werden: " + store
+                + ". Die Datei, wie sie war, ist aufbewahrt in " + store + ".damaged. Die Listendatei " + list
+                + " enthält 2 Geräte, und der Liste, die der Start gelesen hat, fehlen einige davon, oder sie stehen darin"
+                + " mit anderer Adresse, anderem Port, PIN oder Schalter: Shed. Der Start hat sie nicht überschrieben, und"
+                + " eine Kopie ist aufbewahrt in " + copy + ": „Aufbewahrte Liste laden“ in der „Filter Übersicht“ lädt sie,"
+                + " solange es sie gibt. „Liste laden“ lädt ihre Geräte in die Liste."
+        tryVerify(function () { return notice.message.indexOf("Die Listendatei") >= 0 }, 30000, notice.message)
+        checkShown(notice, text)
+        compare(simHarness.readFile(store + ".damaged"), cut)
+        wait(300)   // the popup's opening ends before the screenshot
+        grabImage(shell.contentItem.parent).save(screenshotDir + "/quellmoor_notice_cut_store_kept_list.png")
+
+        mouseClick(Taps.itemWithText(notice.contentItem, "Liste laden"))
+        tryCompare(notice, "visible", false)
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
+        tryVerify(function () { return Taps.itemWithText(screen(), "Shed") !== null }, 30000, "both filters are listed")
+        verify(Taps.itemWithText(screen(), "Koi") !== null)
+        compare(storedNames(store), ["Koi", "Shed"])
+        verify(!notice.opened, "nothing said after it")
+    }
+    // A list an earlier version kept beside its list file: the start makes it a list file
+    // of its own and says so once, in words that name the filter overview's button, which
+    // then loads it.
+    function test_earlierVersionsKeptListIsOffered() {
+        var ports = simHarness.start(1, "1234", 1)
+        var folder = simHarness.documentsPath() + "/Orvane"
+        verify(simHarness.makeFolder(folder))
+        var old = folder + "/Default.ini.kept"
+        var oldText = "[DeviceSettingsArray]\n1\\deviceIsActive=1\n1\\ipaddress=127.0.0.1\n1\\name=Koi\n1\\pin=1234\n"
+                + "1\\portnummer=" + ports[0] + "\nsize=1\n"
+        verify(simHarness.writeFile(old, oldText))
+        var store = simHarness.settingsStoreFile("OrvaneApp")
+        verify(simHarness.writeFile(store, "[AppSetting]\nListname=Default\nSprache=0\n\n[DeviceSettingsArray]\nsize=0\n"))
+
+        shell = testShell.create(true)
+        verify(shell !== null)
+        var notice = shell.storeNoticePopup
+        tryCompare(notice, "opened", true, 30000)
+        var names = simHarness.fileNames(folder)
+        var copy = ""
+        for (var i = 0; i < names.length; ++i) {
+            if (names[i].indexOf("Default (kept ") === 0)
+                copy = folder + "/" + names[i]
+        }
+        verify(copy !== "", JSON.stringify(names))
+        compare(simHarness.readFile(copy), oldText)
+        compare(notice.message, "Eine von einer früheren Version aufbewahrte Liste (" + old + ") ist jetzt die Listendatei "
+                + copy + " und enthält 1 Gerät. „Aufbewahrte Liste laden“ in der „Filter Übersicht“ lädt sie, solange es sie gibt.")
+        closeWithOk(notice)
+
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
+        tap("Aufbewahrte Liste laden")
+        tryVerify(function () { return notice.opened && notice.message.indexOf(copy) >= 0 }, 30000, notice.message)
+        // (the buttons' row takes its new button with the next frame)
+        waitForRendering(notice.contentItem)
+        mouseClick(Taps.itemWithText(notice.contentItem, "Liste laden"))
+        tryCompare(notice, "visible", false)
+        tryVerify(function () { return Taps.itemWithText(screen(), "Koi") !== null }, 30000, "the kept filter is listed")
+        compare(storedNames(store), ["Koi"])
+        compare(simHarness.readFile(old), oldText)
+    }
+    // A button whose action has something more to say (a list that could not be
+    // loaded): the notice shows that, not nothing.
+    function test_noticeButtonThatTellsAgain() {
+        shell = testShell.create(true)
+        verify(shell !== null)
+        var notice = shell.storeNoticePopup
+        tryVerify(function () { return !notice.opened }, 30000)
+        notice.show("Erst dies.", "Liste laden", function () { notice.show("Die Liste konnte nicht geladen werden.") })
+        tryCompare(notice, "opened", true)
+        waitForRendering(notice.contentItem)
+        mouseClick(Taps.itemWithText(notice.contentItem, "Liste laden"))
+        tryCompare(notice, "opened", true, 30000)
+        compare(notice.message, "Die Liste konnte nicht geladen werden.")
+        compare(Taps.itemWithText(notice.contentItem, "Liste laden"), null)
+        closeWithOk(notice)
     }
 }
