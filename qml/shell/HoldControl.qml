@@ -22,8 +22,20 @@ QtObject {
         mainWindow.shellPopups().closeHoldProgress()
         orvaneLib.stopButtonDelayTimer()
         if (Hold.releaseStopsRotation(mainWindow.activeButton, mainWindow.delayButtonBorder))
-            orvaneLib.on_Rotate_pushButton_clicked("00:00")
+            holdControl.send("rotate", function() { orvaneLib.on_Rotate_pushButton_clicked("00:00") })
         mainWindow.delayButtonBorder = AppStyle.buttonBorderWidth
+    }
+
+    // Runs `queue`, which queues a device action of the shown screen. The shell's keeper
+    // holds its id: the screen (the device window's `actionFates`) says its fate while
+    // shown, the shell once the screen was left.
+    function send(command, queue) {
+        var screen = mainWindow.shellStack.currentItem
+        var owner = screen && screen.actionFates !== undefined ? screen.actionFates : null
+        if (mainWindow.commandFates && owner !== null)
+            mainWindow.commandFates.give(owner, command, queue)
+        else
+            queue()
     }
 
     // One tick of the button-delay timer.
@@ -35,7 +47,7 @@ QtObject {
         orvaneLib.stopButtonDelayTimer()
         var a = Hold.action(mainWindow.activeButton)
         if (a.slot !== undefined) {
-            orvaneLib[a.slot].apply(orvaneLib, a.args)
+            holdControl.send(a.slot, function() { orvaneLib[a.slot].apply(orvaneLib, a.args) })
             if (a.busy)
                 mainWindow.setBusyIndicationMainRunning(true)
         } else if (a.open === "readout") {
