@@ -274,13 +274,11 @@ ShellScreen {
         }
     }
 
-    // The owner of the device actions held on this window (HoldControl hands them to the
-    // shell's keeper as this one's): the window says what became of them while it can,
-    // through the signals below; else the shell says it.
+    // What the window says of the device actions held on it (HoldControl hands them to
+    // the shell's keeper): while shown, it says what became of them through the signals
+    // below; else the shell says it.
     QtObject {
         id: actionOwner
-
-        readonly property string screenName: zentaWindow.screenName
 
         // Whether the window says `fate` itself, as its handlers below do: a refusal
         // only while its own list is shown, a dropped or unanswered command of the shown
@@ -293,8 +291,6 @@ ShellScreen {
             if (fate.fate === "notSent" || fate.fate === "unanswered")
                 return fate.deviceName === mainWindow.deviceName
             return true
-        }
-        function takeFate(fate, command) {
         }
     }
     readonly property QtObject actionFates: actionOwner

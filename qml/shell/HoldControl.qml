@@ -26,16 +26,28 @@ QtObject {
         mainWindow.delayButtonBorder = AppStyle.buttonBorderWidth
     }
 
-    // Runs `queue`, which queues a device action of the shown screen. The shell's keeper
-    // holds its id: the screen (the device window's `actionFates`) says its fate while
-    // shown, the shell once the screen was left.
+    // Runs `queue`, which queues a device action. The shell's keeper holds its id as the
+    // device window's: whichever device window is shown when its fate comes (also one
+    // opened again since) says it, else the shell.
     function send(command, queue) {
-        var screen = mainWindow.shellStack.currentItem
-        var owner = screen && screen.actionFates !== undefined ? screen.actionFates : null
-        if (mainWindow.commandFates && owner !== null)
-            mainWindow.commandFates.give(owner, command, queue)
+        if (mainWindow.commandFates)
+            mainWindow.commandFates.give(deviceWindows, command, queue)
         else
             queue()
+    }
+
+    // The owner of the device actions held on a device window (CommandFates).
+    property QtObject deviceWindows: QtObject {
+        readonly property string screenName: "ZentaWindow.qml"
+
+        // Whether the device window shown says `fate` itself.
+        function says(fate) {
+            var screen = mainWindow.shellStack.currentItem
+            return screen !== null && screen !== undefined && screen.actionFates !== undefined
+                    && screen.actionFates.says(fate)
+        }
+        function takeFate(fate, command) {
+        }
     }
 
     // One tick of the button-delay timer.

@@ -223,4 +223,25 @@ TestCase {
         compare(shellSaid, [])
         compare(simHarness.commands(0).filter(function (c) { return c.indexOf("$do$") === 0 }), [stopAction])
     }
+
+    // Back to the overview and "Sim 1" opened again before the device answers: the
+    // device window shown says the refusal in its notice; the shell says nothing.
+    function test_actionRefusedAfterReopening() {
+        stopHeldRefusedLate()
+        tapBack("ZentaWindow.qml")
+        tapText(shell.shellStack.currentItem, "Sim 1")
+        tryCompare(shell, "currentScreen", "ZentaWindow.qml", 30000)
+        var screen = shell.shellStack.currentItem
+        tryVerify(function () { return fates.count === 1 }, 60000, "the device answered")
+        compare(fates.signalArguments[0][0].fate, "refused")
+        var said = "Die Steuerung hat den Befehl abgelehnt."
+        tryVerify(function () { return Taps.itemWithText(screen, said) !== null }, 30000, "the window says it")
+        simHarness.setCannedReply(0, "", "")
+        verify(simHarness.setFaultMode(0, "None"))
+        filterData.clear()
+        shell.controller.refreshDeviceState()
+        tryVerify(function () { return filterData.count > 0 }, 60000, "the device answered again")
+        compare(shellSaid, [])
+        compare(simHarness.commands(0).filter(function (c) { return c.indexOf("$do$") === 0 }), [stopAction])
+    }
 }
