@@ -99,6 +99,14 @@ ShellScreen {
         contactNoticeKind = n.contact
     }
 
+    // Whether the window's own list is what the user sees: the notice there says what
+    // became of a command (not so under a detail screen or the read-out's progress).
+    function ownListShown() {
+        return zentaWindow.live && stackView.depth === 1
+                && mainWindow.aktuellesFenster === OrvaneEnums.AppWindow_ZentaWindow
+                && !mainWindow.shellPopups().readoutProgressShown()
+    }
+
     function currentFlags() {
         return { stop: stopButtonOpacity, clean: cleanButtonEnabled, intensive: intensiveCleanButtonEnabled,
                  rotate: rotateButtonEnabled, pump: pumpButtonEnabled, feeder: feederPauseButtonEnabled }
@@ -266,6 +274,27 @@ ShellScreen {
         }
     }
 
+    // What the window says of the device actions held on it (HoldControl hands them to
+    // the shell's keeper): while shown, it says what became of them through the signals
+    // below; else the shell says it.
+    QtObject {
+        id: actionOwner
+
+        // Whether the window says `fate` itself, as its handlers below do: a refusal
+        // only while its own list is shown, a dropped or unanswered command of the shown
+        // device while the window is on the stack.
+        function says(fate) {
+            if (!zentaWindow.live)
+                return false
+            if (fate.fate === "refused")
+                return zentaWindow.ownListShown()
+            if (fate.fate === "notSent" || fate.fate === "unanswered")
+                return fate.deviceName === mainWindow.deviceName
+            return true
+        }
+    }
+    readonly property QtObject actionFates: actionOwner
+
     ListModel {
         id: sensorModel
     }
@@ -386,8 +415,7 @@ ShellScreen {
         // The device answered a command of this window with a refusal: it is reached,
         // and the notice says the command was refused, not that connecting failed.
         function onCommandRefused() {
-            if (stackView.depth > 1 || mainWindow.aktuellesFenster !== OrvaneEnums.AppWindow_ZentaWindow
-                    || mainWindow.shellPopups().readoutProgressShown())
+            if (!zentaWindow.ownListShown())
                 return
             priv.answered()
             zentaWindow.showNotice("refused")

@@ -7,7 +7,9 @@ import "CommandIds.js" as CommandIds
 //   mainWindow.commandFates.give(screen, "pump", function() { orvaneLib.on_...() })
 //
 // While the screen is shown (its `live` is true), the fate of each of its commands goes
-// to it, as screen.takeFate(fate, command), and the screen says it as it always did.
+// to it, as screen.takeFate(fate, command), and the screen says it as it always did. A
+// screen that says some fates only (the device window: not a refusal while a detail
+// screen lies over its list) tells which by a function says(fate) instead.
 // Once the screen was left, a fate the device did not take (refused, not sent, sent and
 // not answered) is said by the shell instead, through `leftFate`. Each fate is passed
 // on once: the id is let go when its fate comes.
@@ -58,7 +60,8 @@ Item {
         var key = CommandIds.ownerOf(priv.owned, fate.id)
         var file = CommandIds.screenOf(priv.owned, fate.id)
         var screen = priv.screenOf(key)
-        var shown = screen !== null && screen.live === true
+        var shown = screen !== null
+                && (typeof screen.says === "function" ? screen.says(fate) === true : screen.live === true)
         var where = CommandIds.route(priv.owned, fate.id, shown, fate.fate)
         priv.owned = CommandIds.release(priv.owned, fate.id)
         if (!CommandIds.ownsAny(priv.owned, key))

@@ -22,8 +22,32 @@ QtObject {
         mainWindow.shellPopups().closeHoldProgress()
         orvaneLib.stopButtonDelayTimer()
         if (Hold.releaseStopsRotation(mainWindow.activeButton, mainWindow.delayButtonBorder))
-            orvaneLib.on_Rotate_pushButton_clicked("00:00")
+            holdControl.send("rotate", function() { orvaneLib.on_Rotate_pushButton_clicked("00:00") })
         mainWindow.delayButtonBorder = AppStyle.buttonBorderWidth
+    }
+
+    // Runs `queue`, which queues a device action. The shell's keeper holds its id as the
+    // device window's: whichever device window is shown when its fate comes (also one
+    // opened again since) says it, else the shell.
+    function send(command, queue) {
+        if (mainWindow.commandFates)
+            mainWindow.commandFates.give(deviceWindows, command, queue)
+        else
+            queue()
+    }
+
+    // The owner of the device actions held on a device window (CommandFates).
+    property QtObject deviceWindows: QtObject {
+        readonly property string screenName: "ZentaWindow.qml"
+
+        // Whether the device window shown says `fate` itself.
+        function says(fate) {
+            var screen = mainWindow.shellStack.currentItem
+            return screen !== null && screen !== undefined && screen.actionFates !== undefined
+                    && screen.actionFates.says(fate)
+        }
+        function takeFate(fate, command) {
+        }
     }
 
     // One tick of the button-delay timer.
@@ -35,7 +59,7 @@ QtObject {
         orvaneLib.stopButtonDelayTimer()
         var a = Hold.action(mainWindow.activeButton)
         if (a.slot !== undefined) {
-            orvaneLib[a.slot].apply(orvaneLib, a.args)
+            holdControl.send(a.slot, function() { orvaneLib[a.slot].apply(orvaneLib, a.args) })
             if (a.busy)
                 mainWindow.setBusyIndicationMainRunning(true)
         } else if (a.open === "readout") {

@@ -4,9 +4,10 @@ import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
 import "taps.js" as Taps
 
-// An editor's save whose fate comes after the user left the editor, in the default
-// shell with the real controller and a simulated device: the shell says what became of
-// it, once; an editor still shown says it itself, and the shell says nothing.
+// An editor's save, or a device action held on the device window, whose fate comes after
+// the user left its screen, in the default shell with the real controller and a
+// simulated device: the shell says what became of it, once; a screen still shown says it
+// itself, and the shell says nothing.
 TestCase {
     id: testCase
     name: "ShellLeftFates"
@@ -15,12 +16,16 @@ TestCase {
     TestShell { id: testShell }
     SignalSpy { id: fates; signalName: "commandFate" }
     SignalSpy { id: filterData; signalName: "refreshDeviceInfoEinzelnStatus_1" }
+    // the overview's record of a device read
+    SignalSpy { id: overviewData; signalName: "addDeviceToOverviewList" }
 
     property var shell: null
     // every text the shell's notice was given, in order
     property var shellSaid: []
 
     readonly property string write75: "$wrmm$0008000e004b$ws$$sc$"
+    // the stop action: code 2, payload 0
+    readonly property string stopAction: "$do$2\r$pl$0\r$do$$sc$"
 
     function init() {
         simHarness.stopAll()
@@ -112,8 +117,11 @@ TestCase {
         simHarness.setCannedReply(0, "", "")
         verify(simHarness.setFaultMode(0, "None"))
         filterData.clear()
+        overviewData.target = shell.controller
+        overviewData.clear()
         shell.controller.refreshDeviceState()
-        tryVerify(function () { return filterData.count > 0 }, 60000, "the device answered again")
+        tryVerify(function () { return filterData.count > 0 || overviewData.count > 0 }, 60000,
+                  "the device answered again")
         compare(shellSaid, [said])
         compare(simHarness.commands(0).filter(function (c) { return c.indexOf(prefix) === 0 }), [sent])
     }
@@ -165,5 +173,75 @@ TestCase {
         tryVerify(function () { return filterData.count > 0 }, 60000, "the device answered again")
         compare(shellSaid, [])
         compare(writes(), [write75])
+    }
+
+    // The device window of "Sim 1", its stop button held until the action goes out; the
+    // device refuses it 3 s later (before the link's idle time of 4 s ends the job).
+    function stopHeldRefusedLate() {
+        shell.showScreen("ZentaWindow.qml")
+        var screen = shell.shellStack.currentItem
+        compare(screen.screenName, "ZentaWindow.qml")
+        var stop = Taps.findNamed(screen, "stopButton")
+        verify(stop !== null)
+        tryVerify(function () { return stop.usable && Taps.shown(stop, null) }, 30000, "the stop button can be held")
+        verify(stop.width >= Taps.fingerSize && stop.height >= Taps.fingerSize, "the stop button has a finger's size")
+        simHarness.clearRequests(0)
+        simHarness.setCannedReply(0, "$do$2", "$ER$")
+        simHarness.setSlowAnswerDelay(0, 3000)
+        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        mousePress(stop, stop.width / 2, stop.height / 2)
+        tryCompare(shell, "delayButtonBorder", 40, 30000)
+        mouseRelease(stop, stop.width / 2, stop.height / 2)
+        tryVerify(function () { return simHarness.commands(0).indexOf(stopAction) >= 0 }, 30000,
+                  "the stop went out")
+        return screen
+    }
+
+    // The user goes back to the overview before the device answers: the shell says the
+    // refusal, once.
+    function test_actionRefusedAfterLeaving() {
+        stopHeldRefusedLate()
+        tapBack("ZentaWindow.qml")
+        saidOnceByTheShell("Sim 1:\nDie Steuerung hat den Befehl abgelehnt.", stopAction, "$do$")
+        grabImage(shell.contentItem).save(screenshotDir + "/shell_left_action_refused.png")
+    }
+
+    // The device window still shown says the refusal in its notice; the shell says
+    // nothing.
+    function test_actionRefusedWhileShown() {
+        var screen = stopHeldRefusedLate()
+        tryVerify(function () { return fates.count === 1 }, 60000, "the device answered")
+        compare(fates.signalArguments[0][0].fate, "refused")
+        var said = "Die Steuerung hat den Befehl abgelehnt."
+        tryVerify(function () { return Taps.itemWithText(screen, said) !== null }, 30000, "the window says it")
+        grabImage(shell.contentItem).save(screenshotDir + "/shell_shown_action_refused.png")
+        simHarness.setCannedReply(0, "", "")
+        verify(simHarness.setFaultMode(0, "None"))
+        filterData.clear()
+        shell.controller.refreshDeviceState()
+        tryVerify(function () { return filterData.count > 0 }, 60000, "the device answered again")
+        compare(shellSaid, [])
+        compare(simHarness.commands(0).filter(function (c) { return c.indexOf("$do$") === 0 }), [stopAction])
+    }
+
+    // Back to the overview and "Sim 1" opened again before the device answers: the
+    // device window shown says the refusal in its notice; the shell says nothing.
+    function test_actionRefusedAfterReopening() {
+        stopHeldRefusedLate()
+        tapBack("ZentaWindow.qml")
+        tapText(shell.shellStack.currentItem, "Sim 1")
+        tryCompare(shell, "currentScreen", "ZentaWindow.qml", 30000)
+        var screen = shell.shellStack.currentItem
+        tryVerify(function () { return fates.count === 1 }, 60000, "the device answered")
+        compare(fates.signalArguments[0][0].fate, "refused")
+        var said = "Die Steuerung hat den Befehl abgelehnt."
+        tryVerify(function () { return Taps.itemWithText(screen, said) !== null }, 30000, "the window says it")
+        simHarness.setCannedReply(0, "", "")
+        verify(simHarness.setFaultMode(0, "None"))
+        filterData.clear()
+        shell.controller.refreshDeviceState()
+        tryVerify(function () { return filterData.count > 0 }, 60000, "the device answered again")
+        compare(shellSaid, [])
+        compare(simHarness.commands(0).filter(function (c) { return c.indexOf("$do$") === 0 }), [stopAction])
     }
 }
