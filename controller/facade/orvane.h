@@ -19,10 +19,6 @@
 #include "overviewrow.h"
 #include "records.h"
 
-namespace feederpause {
-struct Settled;
-}
-
 class QNetworkReply;
 class QSettings;
 class ProvisioningClient;
@@ -102,9 +98,6 @@ private:
     // Queues `command` for the device slot `deviceIndex`; it goes out with that
     // device's next job (or the running one, see queueCommand).
     void appendCommand(const QByteArray &command, int deviceIndex);
-    // commandFate for a write or action that left the queue (nothing for a read).
-    void announceCommandFate(quint64 id, int device, const QString &queuedName, const QByteArray &bytes,
-                             const char *fate);
 
 public:
     // The id of the newest command queued so far (0 before any). Ids count up by one
@@ -454,6 +447,8 @@ private:
     bool beginWrite(const char *what, int slotCount, int &device, int &slot, DeviceStruct &record);
     // Appends a command for `device` and starts a socket job when none runs.
     void queueCommand(int device, const QByteArray &command);
+    // What queued for `device` goes out now, when it can (no job runs, or its open connection idles).
+    void sendQueued(int device, bool othersWaiting);
     void queueRegisterWrite(int device, int reg, quint32 value);
     void queueAreaWrite(int device, int address, const QByteArray &payload);
 
@@ -519,15 +514,10 @@ private:
     // Announces the next feeder device from `from` (feederXwirdpausiertSignal,
     // alleFeederPausiertSignal when none follows); its index or -1.
     int announceFeederDevice(int from, bool &furtherFollows);
-    // The answer of `device` to `command` (the reply's route said whether it confirmed):
-    // feederPauseResult once it settles the device's pauses in a pause of all feeders.
-    void noteFeederPauseAnswer(int device, const QByteArray &command, bool confirmed);
-    // `command` of `device` was dropped unanswered, `written` or not: its fate in a pause
-    // of all feeders.
-    void noteFeederPauseDropped(int device, const QByteArray &command, bool written);
-    // feederPauseFeeders and feederPauseResult for a device whose pauses all have their
-    // fate (nothing for a null `settled`).
-    void reportFeederPauses(int device, const feederpause::Settled &settled);
+    // Queues the pauses of `device` in the run (the ledger binds each); their number.
+    int queueFeederPauses(int device);
+    // Ends the pause of all feeders, if one runs (see CommandLedger::endRun).
+    void endFeederRun();
     // The run that pauses every feeder still has to pause `device`.
     bool feederDeviceToPause(int device) const;
     // <<< actions

@@ -310,12 +310,7 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
             qCDebug(lcPolling) << "Feeder pause: device" << cursor() << "is not in the list";
             return;
         }
-        const QList<QByteArray> pauses = found >= 0
-            ? feederpause::pauseCommands(d->deviceSlots.at(cursor()).record, d->feederPauseCode, d->feederPauseValue)
-            : QList<QByteArray>();
-        for (const QByteArray &pause : pauses)
-            appendCommand(pause, cursor());
-        if (pauses.isEmpty())
+        if ((found >= 0 ? queueFeederPauses(cursor()) : 0) == 0)
             appendCommand(devicecommands::stateRequest(), cursor());
         // Commands that already wait for that device go first.
         d->currentPayload = d->scheduler.commands().at(d->scheduler.firstCommandFor(cursor())).bytes;
@@ -431,6 +426,11 @@ void Orvane::handleJobEnd()
     const PollScheduler::State ended = d->scheduler.finishJob();
     if (ended != PollScheduler::State::TimedOut && jobDevice >= 0)
         dropUndeliveredChanges(jobDevice, true);
+    // Another device is open alone: the ended job's device is not polled, so a change
+    // still queued for it may not wait.
+    if (ended != PollScheduler::State::TimedOut && d->stopReadAll && jobDevice >= 0
+        && jobDevice != d->selectedDeviceIndex)
+        dropUndeliveredChanges(jobDevice);
 
     switch (ended) {
     case PollScheduler::State::TimedOut:
@@ -604,7 +604,6 @@ bool Orvane::hasQueuedChange(int device) const
 
 void Orvane::dropUndeliveredChanges(int device, bool sentOnly)
 {
-    const QString name = indexesSavedDevice(device) ? d->deviceSlots.at(device).entry.name : QString();
     bool dropped = false;
     bool droppedWritten = false;
     for (int i = 0; i < d->scheduler.queueSize();) {
@@ -618,11 +617,10 @@ void Orvane::dropUndeliveredChanges(int device, bool sentOnly)
         qCDebug(lcPolling) << "Device" << device << "did not answer:"
                            << devicecommands::changeKindName(change)
                            << (written ? "written, unanswered" : "never written") << "- dropped, not sent later";
-        const QByteArray bytes = command.bytes;
+        const QString name = command.deviceName;
         d->scheduler.removeCommandAt(i);
         dropped = true;
         droppedWritten = droppedWritten || written;
-        noteFeederPauseDropped(device, bytes, written);
         if (written)
             emit commandUnanswered(name, devicecommands::changeKindName(change));
         else
@@ -676,8 +674,9 @@ void Orvane::killRunningJob()
 
 void Orvane::resetDeviceState()
 {
+    // The job ends as every job is ended: after the answer to a change on its wire.
     if (d->scheduler.stopToReset())
-        emit killWorkerSocket();
+        killRunningJob();
     else
         resetDeviceStateWorker();
 }
@@ -685,6 +684,7 @@ void Orvane::resetDeviceState()
 void Orvane::resetDeviceStateWorker()
 {
     d->scheduler.clearCommands();
+    endFeederRun();
     // A refresh by the user tries every device at once again.
     d->scheduler.forgetAllFailures();
     for (DeviceSlot &slot : d->deviceSlots) {
