@@ -167,6 +167,11 @@ struct Orvane::Private
     QTimer retryTimer;
     // Worker signals waiting while another one is handled (see handleWorkerEvent).
     int workerEventDepth = 0;
+    struct PendingWorkerEvent
+    {
+        WorkerEvent kind;
+        QByteArray reply;
+    };
     QList<PendingWorkerEvent> pendingWorkerEvents;
 
     // ---- commands (orvane_writers.cpp)

@@ -113,13 +113,13 @@ void Orvane::handleWorkerEvent(WorkerEvent kind, const QByteArray &reply)
     if (d->workerEventDepth > 0) {
         // Another worker signal is still being handled (its handler let the event loop
         // run): this one waits until that handler has returned.
-        d->pendingWorkerEvents.append(PendingWorkerEvent{ kind, reply });
+        d->pendingWorkerEvents.append(Private::PendingWorkerEvent{ kind, reply });
         return;
     }
     ++d->workerEventDepth;
     runWorkerEvent(kind, reply);
     while (!d->pendingWorkerEvents.isEmpty()) {
-        const PendingWorkerEvent event = d->pendingWorkerEvents.takeFirst();
+        const Private::PendingWorkerEvent event = d->pendingWorkerEvents.takeFirst();
         runWorkerEvent(event.kind, event.reply);
     }
     --d->workerEventDepth;
@@ -145,7 +145,7 @@ void Orvane::runWorkerEvent(WorkerEvent kind, const QByteArray &reply)
     }
     // A kill that waited for the answer to a write or action goes out once that answer
     // is in (and no further change went out on the job meanwhile).
-    if (d->killAfterAnswer && d->scheduler.busy() && !changeOnWire() && !d->scheduler.connectionClosing()) {
+    if (d->killAfterAnswer && d->scheduler.busy() && !d->scheduler.changeOnWire() && !d->scheduler.connectionClosing()) {
         d->killAfterAnswer = false;
         emit killWorkerSocket();
     }
@@ -192,7 +192,7 @@ void Orvane::readDevices()
         int next = -1;
         for (int i = 0; d->feederPausePending && next < 0 && i < d->deviceSlots.savedCount(); ++i) {
             if (feederDeviceToPause(i)
-                || (d->deviceSlots.at(i).entry.deviceIsActive == 1 && hasQueuedChange(i)))
+                || (d->deviceSlots.at(i).entry.deviceIsActive == 1 && d->scheduler.hasQueuedChange(i)))
                 next = i;
         }
         if (next >= 0) {
@@ -215,7 +215,7 @@ void Orvane::startCycleJobAtCursor()
         if (!indexesSavedDevice(cursor())
             || d->deviceSlots.at(cursor()).entry.deviceIsActive != 1)
             return;
-        if (!d->scheduler.deviceDue(cursor()) && !hasQueuedChange(cursor()) && !feederDeviceToPause(cursor())) {
+        if (!d->scheduler.deviceDue(cursor()) && !d->scheduler.hasQueuedChange(cursor()) && !feederDeviceToPause(cursor())) {
             // Failed in the cycles before: not tried in this one (a write or action
             // waiting for it is tried at once, so it fails or goes out now, and so is
             // a device the pause of all feeders has still to pause). Its row keeps
@@ -449,7 +449,7 @@ void Orvane::handleJobEnd()
             // goes out now, with a job of its own, instead of after the pause between
             // cycles; that job's end closes the cycle.
             if (indexesSavedDevice(cursor()) && d->deviceSlots.at(cursor()).entry.deviceIsActive == 1
-                && hasQueuedChange(cursor())) {
+                && d->scheduler.hasQueuedChange(cursor())) {
                 startCycleJobAtCursor();
                 if (d->scheduler.busy()) {
                     d->scheduler.stopAtCycleEnd();
@@ -500,7 +500,7 @@ void Orvane::handleJobEnd()
     if (!indexesSavedDevice(cursor()))
         return;
 
-    if (ended != PollScheduler::State::EndingCycle && hasQueuedChange(cursor())
+    if (ended != PollScheduler::State::EndingCycle && d->scheduler.hasQueuedChange(cursor())
         && d->deviceSlots.at(cursor()).entry.deviceIsActive == 1) {
         // The same device once more; the cycle goes on after that job's end.
         startCycleJobAtCursor();
@@ -594,14 +594,6 @@ void Orvane::onWorkerSocketTimeout()
     readDevices();
 }
 
-bool Orvane::hasQueuedChange(int device) const
-{
-    for (const PollScheduler::Command &command : d->scheduler.commands())
-        if (command.device == device && devicecommands::changeOf(command.bytes) != devicecommands::Change::None)
-            return true;
-    return false;
-}
-
 void Orvane::dropUndeliveredChanges(int device, bool sentOnly)
 {
     bool dropped = false;
@@ -655,16 +647,9 @@ void Orvane::refreshDeviceState()
     }
 }
 
-bool Orvane::changeOnWire() const
-{
-    const int onWire = d->scheduler.indexOfCommand(d->scheduler.commandOnWire());
-    return onWire >= 0
-        && devicecommands::changeOf(d->scheduler.commands().at(onWire).bytes) != devicecommands::Change::None;
-}
-
 void Orvane::killRunningJob()
 {
-    if (d->scheduler.busy() && changeOnWire()) {
+    if (d->scheduler.busy() && d->scheduler.changeOnWire()) {
         qCDebug(lcPolling) << "The job ends after the answer to its write or action";
         d->killAfterAnswer = true;
         return;

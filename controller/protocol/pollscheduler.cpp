@@ -1,5 +1,7 @@
 #include "pollscheduler.h"
 
+#include "devicecommands.h"
+
 PollScheduler::PollScheduler(QObject *parent)
     : QObject(parent)
 {
@@ -190,6 +192,20 @@ int PollScheduler::firstCommandFor(int device) const
         if (queue.at(i).device == device)
             return i;
     return -1;
+}
+
+bool PollScheduler::hasQueuedChange(int device) const
+{
+    for (const Command &command : queue)
+        if (command.device == device && devicecommands::changeOf(command.bytes) != devicecommands::Change::None)
+            return true;
+    return false;
+}
+
+bool PollScheduler::changeOnWire() const
+{
+    const int onWire = indexOfCommand(commandOnWire());
+    return onWire >= 0 && devicecommands::changeOf(queue.at(onWire).bytes) != devicecommands::Change::None;
 }
 
 bool PollScheduler::isOnlyCommandFor(int device) const

@@ -161,6 +161,10 @@ public:
     void clearCommands();
     // The oldest command for `device`, or -1.
     int firstCommandFor(int device) const;
+    // A write or action waits in the queue for `device`.
+    bool hasQueuedChange(int device) const;
+    // The request on the running job's wire is a queued write or action.
+    bool changeOnWire() const;
     // The last queued command is the only one for `device`.
     bool isOnlyCommandFor(int device) const;
     // The place of the command `id`, or -1 (also for 0).
