@@ -159,12 +159,14 @@ private slots:
 
     // A pause of all feeders over "Pond 0" (feeders 2 and 6) and "Pond 1" (feeder 1):
     // `steps` happen in order; the run ends once, with `result`, after the step
-    // `endsAfter` (counted from 1; 0: it has not ended).
+    // `endsAfter` (counted from 1; 0: it has not ended). `told`: the devices said
+    // settled on their own before that (a run ended early tells the rest in its result).
     void runSettlesAndEndsOnce_data()
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<int>("endsAfter");
         QTest::addColumn<QStringList>("result");
+        QTest::addColumn<int>("told");
         // Steps: "take 0" (the run takes the device and queues its pauses), "all taken",
         // "ok 0/2" / "er 0/2" (the device answers the pause of output 2),
         // "write 0/2" (the pause goes out on a job), "job end", "clear" (the queue is
@@ -172,40 +174,41 @@ private slots:
         // early; Pond 1 is still to take unless taken), "new run".
         QTest::newRow("every pause confirmed")
             << QStringList{ "take 0", "ok 0/2", "ok 0/6", "take 1", "all taken", "ok 1/1" } << 6
-            << QStringList{ "Pond 0 confirmed: 2 confirmed, 6 confirmed", "Pond 1 confirmed: 1 confirmed" };
+            << QStringList{ "Pond 0 confirmed: 2 confirmed, 6 confirmed", "Pond 1 confirmed: 1 confirmed" } << 2;
         QTest::newRow("the last device answers after it was taken last")
             << QStringList{ "take 0", "take 1", "all taken", "ok 1/1", "er 0/6", "ok 0/2" } << 6
-            << QStringList{ "Pond 0 mixed: 2 confirmed, 6 refused", "Pond 1 confirmed: 1 confirmed" };
+            << QStringList{ "Pond 0 mixed: 2 confirmed, 6 refused", "Pond 1 confirmed: 1 confirmed" } << 2;
         QTest::newRow("refresh: the pause on the wire answered, the rest cleared")
             << QStringList{ "take 0", "write 0/2", "ok 0/2", "clear", "end" } << 5
-            << QStringList{ "Pond 0 mixed: 2 confirmed, 6 notSent", "Pond 1 notSent: 1 notSent" };
+            << QStringList{ "Pond 0 mixed: 2 confirmed, 6 notSent", "Pond 1 notSent: 1 notSent" } << 1;
         QTest::newRow("refresh while the first pause connects")
             << QStringList{ "take 0", "write 0/2", "clear", "end" } << 4
-            << QStringList{ "Pond 0 mixed: 2 notAnswered, 6 notSent", "Pond 1 notSent: 1 notSent" };
+            << QStringList{ "Pond 0 mixed: 2 notAnswered, 6 notSent", "Pond 1 notSent: 1 notSent" } << 1;
         QTest::newRow("a job that never wrote its pause ends, then the queue is cleared")
             << QStringList{ "take 0", "write 0/2", "job end", "clear", "end" } << 5
-            << QStringList{ "Pond 0 notSent: 2 notSent, 6 notSent", "Pond 1 notSent: 1 notSent" };
+            << QStringList{ "Pond 0 notSent: 2 notSent, 6 notSent", "Pond 1 notSent: 1 notSent" } << 1;
         QTest::newRow("ended early: the pause on the wire keeps its answer")
             << QStringList{ "take 0", "write 0/2", "end", "ok 0/2" } << 4
-            << QStringList{ "Pond 0 mixed: 2 confirmed, 6 notSent", "Pond 1 notSent: 1 notSent" };
+            << QStringList{ "Pond 0 mixed: 2 confirmed, 6 notSent", "Pond 1 notSent: 1 notSent" } << 0;
         QTest::newRow("its device removed")
             << QStringList{ "take 0", "remove 0", "end" } << 3
-            << QStringList{ "Pond 0 notSent: 2 notSent, 6 notSent", "Pond 1 notSent: 1 notSent" };
+            << QStringList{ "Pond 0 notSent: 2 notSent, 6 notSent", "Pond 1 notSent: 1 notSent" } << 1;
         QTest::newRow("stopped before any pause went out") << QStringList{ "end" } << 1
                                                            << QStringList{ "Pond 0 notSent: 2 notSent, 6 notSent",
-                                                                           "Pond 1 notSent: 1 notSent" };
+                                                                           "Pond 1 notSent: 1 notSent" } << 0;
         QTest::newRow("a new run started while a pause waits for its answer")
             << QStringList{ "take 0", "write 0/2", "ok 0/6", "new run" } << 4
-            << QStringList{ "Pond 0 mixed: 2 notAnswered, 6 confirmed" };
-        QTest::newRow("no device has a feeder") << QStringList{ "all taken" } << 1 << QStringList{};
+            << QStringList{ "Pond 0 mixed: 2 notAnswered, 6 confirmed" } << 0;
+        QTest::newRow("no device has a feeder") << QStringList{ "all taken" } << 1 << QStringList{} << 0;
         QTest::newRow("still waiting for an answer")
-            << QStringList{ "take 0", "take 1", "all taken", "ok 0/2", "ok 0/6" } << 0 << QStringList{};
+            << QStringList{ "take 0", "take 1", "all taken", "ok 0/2", "ok 0/6" } << 0 << QStringList{} << 1;
     }
     void runSettlesAndEndsOnce()
     {
         QFETCH(QStringList, steps);
         QFETCH(int, endsAfter);
         QFETCH(QStringList, result);
+        QFETCH(int, told);
         Bench b;
         const QList<QList<CommandLedger::Feeder>> feeders{
             { { 2, QStringLiteral("Futter links") }, { 6, QString() } }, { { 1, QStringLiteral("Futter") } } };
@@ -272,9 +275,9 @@ private slots:
         const QVariantMap ended = b.results.first();
         QCOMPARE(ended.value(QStringLiteral("run")).toDouble(), run);
         QCOMPARE(resultLines(ended), result);
-        // each device it took settled once, before the run ended (one still to take was
-        // never named, and has no result of its own)
-        QCOMPARE(settled.size(), int(steps.filter(QStringLiteral("take ")).size()));
+        // a device it took was said settled once, before the run ended (one still to take
+        // was never named, and has no result of its own)
+        QCOMPARE(settled.size(), told);
         // the output names travel with the fates
         if (!result.isEmpty() && result.first().startsWith(QLatin1String("Pond 0"))) {
             const QVariantMap first = ended.value(QStringLiteral("devices")).toList().first().toMap();

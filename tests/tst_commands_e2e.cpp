@@ -437,6 +437,7 @@ void TestCommandsE2E::pauseAllFeedersRunEndsWhateverIsTapped_data()
     QTest::newRow("refresh") << QStringLiteral("refresh") << both;
     QTest::newRow("stop") << QStringLiteral("stop") << both;
     QTest::newRow("reorder") << QStringLiteral("reorder") << both;
+    QTest::newRow("the list imported again") << QStringLiteral("import") << both;
     // the device left the list: its pause on the wire goes with it, unanswered
     QTest::newRow("the device deleted") << QStringLiteral("delete")
                                         << QStringList{ "dev0 mixed: 1 notAnswered, 5 notSent", "dev2 notSent: 3 notSent" };
@@ -451,6 +452,8 @@ void TestCommandsE2E::pauseAllFeedersRunEndsWhateverIsTapped()
     QFETCH(QStringList, result);
     DeviceSimulatorGroup group;
     QVERIFY(feederDevices(*o, group));
+    if (tap == QLatin1String("import"))
+        QVERIFY(o->exportListFile(QStringLiteral("Garden")));
     QSignalSpy ended(o, &Orvane::feederPauseRunEnded);
     for (DeviceSimulator *d : group.devices())
         d->clearRequests();
@@ -465,6 +468,8 @@ void TestCommandsE2E::pauseAllFeedersRunEndsWhateverIsTapped()
         o->on_StopAlleFeederAus_pushButton_clicked();
     else if (tap == QLatin1String("reorder"))
         o->sortiereRunter(QStringLiteral("dev1"));
+    else if (tap == QLatin1String("import"))
+        QVERIFY(o->importSetting(QStringLiteral("Garden.ini")));
     else if (tap == QLatin1String("delete"))
         o->removeDeviceFromSettings(QStringLiteral("dev0"));
     else

@@ -19,9 +19,13 @@
 //   it never reaches the device late. One the worker had written (it may have been
 //   carried out; its answer never came) is announced as commandUnanswered, one that
 //   never went out as commandNotDelivered. A write or action that was written is never
-//   written again, whatever ends its job: a refresh, a cycle end or a screen change
-//   that would kill the job waits for its answer instead (killRunningJob), and a job
-//   that ends anyhow before that answer drops it as unanswered. A command is also dropped,
+//   written again, whatever ends its job. Every way to end a job (a refresh, a reset of
+//   the polling state, a cycle end, a screen change, another device opened) goes
+//   through killRunningJob: a write or action on the wire keeps its answer, nothing
+//   more is written on a job that is to end (the rest waits for the device's next job,
+//   or is dropped as not sent while another device is open alone), and a job that
+//   ends anyhow before that answer drops it as unanswered. What became of every
+//   command is said once, by the ledger (CommandLedger). A command is also dropped,
 //   with a debug line, when its device is no longer in the list; a reset of the polling
 //   state and the screens' clearing empty the whole queue.
 // - Nothing is sent on a connection the controller has asked to close. A write or

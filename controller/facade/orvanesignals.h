@@ -173,8 +173,9 @@ signals:
     // (any other answer, such as "$ER$", "$ROOK$" or a PIN error), "notAnswered" (written,
     // and no answer came), "notSent" (dropped before it was written), or "mixed" when
     // its pauses did not all go the same way. Once per device and run: a device is
-    // paused once in a run, also when its job is retried. A run ended by the user
-    // (on_StopAlleFeederAus_pushButton_clicked) reports no further answers.
+    // paused once in a run, also when its job is retried. A run ended early (stopped,
+    // refreshed, the list changed) reports no further answers here: its result does
+    // (feederPauseRunEnded).
     void feederPauseResult(QString devicename, QString outcome);
     // Just before feederPauseResult: the fate of each pause the device was sent, in
     // output order, as { slot (0..8), name (the output's name as the device sends it,

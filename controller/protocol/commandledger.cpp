@@ -48,6 +48,7 @@ double CommandLedger::beginRun()
     forceEnd();
     active = true;
     allTaken = false;
+    endingEarly = false;
     tally.clear();
     taken.clear();
     pauseDevice.clear();
@@ -115,7 +116,9 @@ void CommandLedger::settleSlot(const QString &name, int slot, const QString &wha
             continue;
         t.outcome = settled.outcome;
         t.fates = feederList(t.feeders, settled.feeders);
-        emit deviceSettled(name, t.fates, t.outcome);
+        // A run ended early tells the rest in its result only.
+        if (!endingEarly)
+            emit deviceSettled(name, t.fates, t.outcome);
         break;
     }
     endIfSettled();
@@ -133,6 +136,7 @@ void CommandLedger::endRun(const QList<QPair<QString, QList<Feeder>>> &untaken)
 {
     if (!active)
         return;
+    endingEarly = true;
     if (!allTaken) {
         for (const auto &device : untaken) {
             if (device.second.isEmpty() || tally.took(device.first))
@@ -165,6 +169,7 @@ void CommandLedger::forceEnd()
     if (!active)
         return;
     allTaken = true;
+    endingEarly = true;
     // Pauses still awaited: handed over (or about to be) without an answer.
     const QList<quint64> ids = pauseDevice.keys();
     for (quint64 id : ids)

@@ -74,7 +74,8 @@ signals:
     // The fate map of a write or action (see Orvane::commandFate).
     void fate(QVariantMap fate);
     void runStarted(double run);
-    // Every pause `name` was sent in the run has its fate: each one's, and the outcome.
+    // Every pause `name` was sent in the run has its fate: each one's, and the outcome
+    // (not once the run is ended early).
     void deviceSettled(QString name, QVariantList feeders, QString outcome);
     void runEnded(QVariantMap result);
 
@@ -93,6 +94,9 @@ private:
 
     bool active = false;
     bool allTaken = false;
+    // Ended early (endRun, forceEnd): devices settling from then on are told in the
+    // result only, not through deviceSettled.
+    bool endingEarly = false;
     quint64 runCount = 0;
     feederpause::Tally tally;
     QList<Taken> taken;
