@@ -416,13 +416,30 @@ void TestCommandsE2E::pauseAllFeedersRunEndsWithItsResult()
     QCOMPARE(group.device(2)->commands().count(pause600(3)), 1);
     QCOMPARE(group.device(1)->actions().size(), 0);
 
-    // The next run is number 2 and ends too, also when no enabled device has a feeder.
-    o->enableDisableDevice(QStringLiteral("dev0"));
+    // The next run is number 2: dev0 alone (the others switched off), 2 hours (action 20).
+    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kWait);
+    o->enableDisableDevice(QStringLiteral("dev1"));
     o->enableDisableDevice(QStringLiteral("dev2"));
     o->on_AlleFeederAusFuerStunden_pushButton_clicked(2);
     QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, kWait);
     QCOMPARE(ended.at(1).first().toMap().value(QStringLiteral("run")).toDouble(), 2.0);
-    QCOMPARE(runLines(ended.at(1).first().toMap()), QStringList());
+    QCOMPARE(runLines(ended.at(1).first().toMap()), (QStringList{ "dev0 confirmed: 1 confirmed, 5 confirmed" }));
+    // The ended run takes no device again: the device window's read of dev0 reads it.
+    const QByteArray hours1 = "$do$20\r$pl$" + QByteArray::number(16777216 + 2) + "\r$do$$sc$";
+    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kWait);
+    const int states = int(group.device(0)->commands().count(StateRequest));
+    o->stopReadAllDevices(QStringLiteral("dev0"));
+    o->refreshDeviceState();
+    QTRY_VERIFY_WITH_TIMEOUT(group.device(0)->commands().count(StateRequest) > states && !A::busy(*o), kWait);
+    QCOMPARE(group.device(0)->commands().count(hours1), 1);
+    QCOMPARE(ended.size(), 2);
+
+    // Run 3 ends too when no enabled device has a feeder.
+    o->enableDisableDevice(QStringLiteral("dev0"));
+    o->on_AlleFeederAusFuerStunden_pushButton_clicked(2);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 3, kWait);
+    QCOMPARE(ended.at(2).first().toMap().value(QStringLiteral("run")).toDouble(), 3.0);
+    QCOMPARE(runLines(ended.at(2).first().toMap()), QStringList());
 }
 
 // dev0 answers its pauses in 3 s. While its first pause waits for the answer, the user

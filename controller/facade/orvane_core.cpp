@@ -67,7 +67,10 @@ Orvane::Orvane(QObject *parent)
     connect(&d->scheduler, &PollScheduler::commandLeft, &d->ledger, &CommandLedger::commandLeft);
     connect(&d->ledger, &CommandLedger::fate, this, &Orvane::commandFate);
     connect(&d->ledger, &CommandLedger::runStarted, this, &Orvane::feederPauseRunStarted);
-    connect(&d->ledger, &CommandLedger::runEnded, this, &Orvane::feederPauseRunEnded);
+    connect(&d->ledger, &CommandLedger::runEnded, this, [this](const QVariantMap &result) {
+        d->feederPausePending = false;   // an ended run takes no further device
+        emit feederPauseRunEnded(result);
+    });
     connect(&d->ledger, &CommandLedger::deviceSettled, this,
             [this](const QString &name, const QVariantList &feeders, const QString &outcome) {
                 emit feederPauseFeeders(name, feeders);
