@@ -252,11 +252,9 @@ void Orvane::on_setTempAlarmschwelleBisTemp(QString Dauer)
 namespace {
 
 // First enabled device with a feeder output at index `from` or later that the run
-// has not taken yet, or -1 (also once the run has ended).
+// has not taken yet, or -1.
 int nextFeederDevice(const DeviceSlotList &devices, const CommandLedger &ledger, int from)
 {
-    if (!ledger.runActive())
-        return -1;
     const int count = int(qMin(devices.savedCount(), devices.size()));
     for (int i = qMax(from, 0); i < count; ++i) {
         if (devices.at(i).entry.deviceIsActive == 1 && feederpause::hasFeeder(devices.at(i).record)
