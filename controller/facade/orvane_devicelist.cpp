@@ -203,6 +203,7 @@ void Orvane::changeDeviceName(QString ipAddress, QString deviceNameAlt, QString 
         return;
     }
     d->deviceSlots.entry(index).name = deviceName;
+    d->scheduler.renameCommandDevice(index, deviceName);
     setDeviceSettingLists();
 }
 
@@ -249,6 +250,8 @@ void Orvane::removeDeviceFromSettings(QString ipAddress)
         return;
     removeDeviceData(index);
     retagQueuedCommands(index, -1);
+    // A pause of all feeders ends with the list it was started on.
+    endFeederRun();
     setDeviceSettingLists();
     d->scheduler.setCursor(0);
     d->selectedDeviceIndex = 0;
@@ -295,6 +298,7 @@ void Orvane::enableDisableDevice(QString ipAddress)
 
 void Orvane::swapDevices(int from, int to)
 {
+    endFeederRun();
     swapDeviceData(from, to);
     retagQueuedCommands(from, to);
     setDeviceSettingLists();
@@ -425,6 +429,7 @@ void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
     checkSettingsExist();
     if (!mayWriteStore(false, QStringLiteral("deviceList")))
         return;
+    endFeederRun();
     d->deviceSlots.clearSavedEntries();
     d->deviceListUnsaved = false;
     if (d->listStore->startNewList(*d->orvaneAppStore, path, d->settingsListName, SettingsName))
@@ -458,6 +463,7 @@ bool Orvane::importSetting(QString SettingsName)
     checkSettingsExist();
     if (!mayWriteStore(false, QStringLiteral("deviceList")))
         return false;
+    endFeederRun();
     recreateDeviceSlots();
     d->deviceListUnsaved = false;
     qCDebug(lcStore) << "Settings exist";
