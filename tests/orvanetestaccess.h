@@ -112,9 +112,16 @@ struct OrvaneTestAccess
         int &useDynDns;
     };
     static AppSettings appSettings(Orvane &o) { return { o.d->appLanguage, o.d->settingsListName, o.d->firebaseId, o.d->useDynDns }; }
-    static QDate &today(Orvane &o) { return o.d->stateReplyToday; }
-    static QList<float> &historyValue1(Orvane &o) { return o.d->sensorHistoryValue1; }
-    static Sensoren_Struct *sensors(Orvane &o) { return o.d->sensors; }
+    // What the reply handlers keep beside the records: the date an extra-state reply's
+    // maintenance date is compared with, the sensor history's first values, the
+    // single-device sensors.
+    struct Replies
+    {
+        QDate &today;
+        QList<float> &historyValue1;
+        Sensoren_Struct *sensors;
+    };
+    static Replies replies(Orvane &o) { return { o.d->stateReplyToday, o.d->sensorHistoryValue1, o.d->sensors }; }
 
     // ---- Private functions ----
     static int rowCursorFor(Orvane &o, int i) { return o.rowCursorFor(i); }

@@ -243,6 +243,100 @@ private slots:
         const QString what = f.fates.of(id).value(QStringLiteral("fate")).toString();
         QVERIFY2(what == QLatin1String("accepted") || what == QLatin1String("unanswered"), qPrintable(what));
     }
+
+    // The queue is cleared (the sensor history asked for again, the event history
+    // opened) right after an action started its job: the worker writes the action on
+    // connect, so it is never said as not sent.
+    void commandHandedToTheWorkerIsNotSaidAsNotSent()
+    {
+        Devices f;
+        QVERIFY(f.start(1));
+        DeviceSimulator *sim = f.group.device(0);
+        Orvane &o = *f.o;
+        QVERIFY(f.showFirst());
+        const double id = o.lastCommandId() + 1;
+        o.on_Stop_pushButton_clicked();
+        QVERIFY(A::busy(o));   // its job connects
+        o.clearCmdBuffer();
+        QTRY_VERIFY_WITH_TIMEOUT(sim->commands().contains(kStop), kBound);
+        QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o), kBound);
+        QCOMPARE(f.fates.countOf(id), 1);
+        QCOMPARE(f.fates.of(id), fate(id, 0, QStringLiteral("Pond 0"), QStringLiteral("action"), -1,
+                                      QStringLiteral("unanswered")));
+        QCOMPARE(sim->commands().count(kStop), 1);
+    }
+
+    // "Pond 0" is deleted with two feeder pauses queued for it: their fates name it,
+    // without an index (it left the list), and never the device that moved into its
+    // place; neither pause reaches any device.
+    void deletedDeviceNamesItsOwnCommands()
+    {
+        Devices f;
+        QVERIFY(f.start(2));
+        Orvane &o = *f.o;
+        ts::showOnly(o, 0);
+        A::busy(o) = true;   // a job of another screen runs: the pauses wait
+        const double before = o.lastCommandId();
+        o.on_sendActionCommand_clicked(17, (1 << 24) + 600);
+        o.on_sendActionCommand_clicked(17, (5 << 24) + 600);
+        o.removeDeviceFromSettings(QStringLiteral("Pond 0"));
+        A::busy(o) = false;
+        QCOMPARE(f.fates.all.size(), 2);
+        QCOMPARE(f.fates.of(before + 1), fate(before + 1, -1, QStringLiteral("Pond 0"), QStringLiteral("action"), 1,
+                                              QStringLiteral("notSent")));
+        QCOMPARE(f.fates.of(before + 2), fate(before + 2, -1, QStringLiteral("Pond 0"), QStringLiteral("action"), 5,
+                                              QStringLiteral("notSent")));
+        // "Pond 1", now first, is read and gets no pause.
+        ts::showOnly(o, 0);
+        o.refreshDeviceState();
+        QTRY_VERIFY_WITH_TIMEOUT(f.group.device(1)->commands().contains(kState) && !A::busy(o), kBound);
+        QVERIFY(f.group.device(1)->actions().isEmpty());
+        QVERIFY(f.group.device(0)->actions().isEmpty());
+    }
+
+    // Three actions queued for "Pond 0", which answers each in 3 s; while the first waits
+    // for its answer the user opens "Pond 1": its first read goes out right after that one
+    // answer, the two actions behind it are never written (Pond 0 is not polled while
+    // Pond 1 is open alone) and are said as not sent.
+    void openingAnotherDeviceWaitsForTheOneAnswerOnTheWire()
+    {
+        Devices f;
+        QVERIFY(f.start(2));
+        Orvane &o = *f.o;
+        DeviceSimulator *a = f.group.device(0);
+        DeviceSimulator *b = f.group.device(1);
+        QVERIFY(f.showFirst());
+        QStringList arrivals;
+        connect(a, &DeviceSimulator::requestReceived, &o, [&arrivals, a]() {
+            arrivals << QStringLiteral("A ") + QString::fromLatin1(a->commands().last());
+        });
+        connect(b, &DeviceSimulator::requestReceived, &o, [&arrivals, b]() {
+            arrivals << QStringLiteral("B ") + QString::fromLatin1(b->commands().last());
+        });
+        a->setSlowAnswerDelay(3000);
+        a->setFaultMode(DeviceSimulator::SlowAnswer);
+        const double first = o.lastCommandId() + 1;
+        o.on_Stop_pushButton_clicked();
+        o.on_sendActionCommand_clicked(16, (3 << 24) + 60);
+        o.on_CleanFilter_pushButton_clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(a->commands().contains(kStop), kBound);
+
+        // the overview, then the device window of Pond 1
+        o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow);
+        o.stopReadAllDevices(QStringLiteral("Pond 1"));
+        o.refreshDeviceState();
+        QTRY_VERIFY_WITH_TIMEOUT(b->commands().contains(kState), kBound);
+        QTRY_COMPARE_WITH_TIMEOUT(f.fates.all.size(), 3, kBound);
+        QCOMPARE(arrivals.first(), QStringLiteral("A ") + QString::fromLatin1(kStop));
+        QCOMPARE(arrivals.at(1), QStringLiteral("B ") + QString::fromLatin1(kState));
+        QCOMPARE(f.fates.of(first).value(QStringLiteral("fate")).toString(), QStringLiteral("accepted"));
+        QCOMPARE(f.fates.of(first + 1), fate(first + 1, 0, QStringLiteral("Pond 0"), QStringLiteral("action"), 3,
+                                             QStringLiteral("notSent")));
+        QCOMPARE(f.fates.of(first + 2).value(QStringLiteral("fate")).toString(), QStringLiteral("notSent"));
+        QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o), kBound);
+        QCOMPARE(a->actions().size(), 1);
+        QVERIFY(!a->commands().contains(kOutput3Off));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCommandFate)

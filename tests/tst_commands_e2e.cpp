@@ -80,6 +80,9 @@ private slots:
     void pauseAllFeedersSaysHowEachDeviceAnswered();
     void pauseAllFeedersPausesEachFeederOutput();
     void feederPauseOfTheShownDevicePausesItsFeeders();
+    void pauseAllFeedersRunEndsWithItsResult();
+    void pauseAllFeedersRunEndsWhateverIsTapped_data();
+    void pauseAllFeedersRunEndsWhateverIsTapped();
     void listExportKeepsPollingEveryDevice();
     void strayAcknowledgementConfirmsNoWrite();
 
@@ -339,6 +342,144 @@ void TestCommandsE2E::pauseAllFeedersPausesEachFeederOutput()
     QVERIFY(group.device(2)->commands().contains(pause1));
     QVERIFY(group.device(2)->commands().contains(pause5));
     QCOMPARE(actionsWithCode(group.device(2), 17), (QList<QPair<int, int>>{{1, 600}}));
+}
+
+namespace {
+
+// A run's result as "name outcome: slot name fate, ..." per device.
+QStringList runLines(const QVariantMap &result)
+{
+    QStringList out;
+    for (const QVariant &dv : result.value(QStringLiteral("devices")).toList()) {
+        const QVariantMap device = dv.toMap();
+        QStringList feeders;
+        for (const QVariant &fv : device.value(QStringLiteral("feeders")).toList()) {
+            const QVariantMap f = fv.toMap();
+            feeders << QStringLiteral("%1 %2").arg(f.value(QStringLiteral("slot")).toInt())
+                           .arg(f.value(QStringLiteral("fate")).toString());
+        }
+        out << QStringLiteral("%1 %2: %3").arg(device.value(QStringLiteral("name")).toString(),
+                                               device.value(QStringLiteral("outcome")).toString(),
+                                               feeders.join(QStringLiteral(", ")));
+    }
+    return out;
+}
+
+// The pause of output `slot` (0..8) for 600 s: action 17, the slot above the seconds.
+QByteArray pause600(int slot)
+{
+    return "$do$17\r$pl$" + QByteArray::number(qint64(slot) * 16777216 + 600) + "\r$do$$sc$";
+}
+
+// Three devices read once: dev0 with feeders on outputs 2 and 6 (slots 1, 5), dev1
+// with none, dev2 with one on output 4 (slot 3).
+bool feederDevices(Orvane &o, DeviceSimulatorGroup &group)
+{
+    if (!group.start(3))
+        return false;
+    const QList<QList<int>> feeders{ { 1, 5 }, {}, { 3 } };
+    for (int i = 0; i < 3; ++i) {
+        for (int s = 0; s < 9; ++s)
+            group.device(i)->model().setReg(128 + 32 * s, feeders.at(i).contains(s) ? 5 : 6);
+    }
+    showDevice(o, group.devices(), 0);
+    A::screen(o).stopReadAll = false;
+    o.resetDeviceState();
+    return QTest::qWaitFor([&o]() {
+        return !A::busy(o) && ts::record(o, 0).aktorSettings1[5] == 5u && ts::record(o, 2).aktorSettings1[3] == 5u;
+    }, 4 * kWait);
+}
+
+} // namespace
+
+// A pause of all feeders every device confirms: the run is numbered and started before
+// its first device is named, and ends once with every feeder's fate, in the order the
+// run took the devices.
+void TestCommandsE2E::pauseAllFeedersRunEndsWithItsResult()
+{
+    DeviceSimulatorGroup group;
+    QVERIFY(feederDevices(*o, group));
+    QStringList order;
+    connect(o, &Orvane::feederPauseRunStarted, o, [&order](double run) { order << QStringLiteral("run %1").arg(run); });
+    connect(o, &Orvane::feederXwirdpausiertSignal, o, [&order](const QString &name) { order << name; });
+    QSignalSpy ended(o, &Orvane::feederPauseRunEnded);
+    for (DeviceSimulator *d : group.devices())
+        d->clearRequests();
+    o->on_AlleFeederAusFuer_pushButton_clicked(QStringLiteral("600"));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 4 * kWait);
+    QCOMPARE(order, (QStringList{ "run 1", "dev0", "dev2" }));
+    const QVariantMap result = ended.first().first().toMap();
+    QCOMPARE(result.value(QStringLiteral("run")).toDouble(), 1.0);
+    QCOMPARE(runLines(result), (QStringList{ "dev0 confirmed: 1 confirmed, 5 confirmed", "dev2 confirmed: 3 confirmed" }));
+    QCOMPARE(group.device(0)->commands().count(pause600(1)), 1);
+    QCOMPARE(group.device(0)->commands().count(pause600(5)), 1);
+    QCOMPARE(group.device(2)->commands().count(pause600(3)), 1);
+    QCOMPARE(group.device(1)->actions().size(), 0);
+
+    // The next run is number 2 and ends too, also when no enabled device has a feeder.
+    o->enableDisableDevice(QStringLiteral("dev0"));
+    o->enableDisableDevice(QStringLiteral("dev2"));
+    o->on_AlleFeederAusFuerStunden_pushButton_clicked(2);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, kWait);
+    QCOMPARE(ended.at(1).first().toMap().value(QStringLiteral("run")).toDouble(), 2.0);
+    QCOMPARE(runLines(ended.at(1).first().toMap()), QStringList());
+}
+
+// dev0 answers its pauses in 3 s. While its first pause waits for the answer, the user
+// taps something that ends the run: the run ends once, the pause on the wire keeps its
+// answer (dev0 carried it out: confirmed), its second pause is never written and said
+// as not sent, and dev2, never reached, is listed with its feeder not sent.
+void TestCommandsE2E::pauseAllFeedersRunEndsWhateverIsTapped_data()
+{
+    QTest::addColumn<QString>("tap");
+    QTest::addColumn<QStringList>("result");
+    const QStringList both{ "dev0 mixed: 1 confirmed, 5 notSent", "dev2 notSent: 3 notSent" };
+    QTest::newRow("refresh") << QStringLiteral("refresh") << both;
+    QTest::newRow("stop") << QStringLiteral("stop") << both;
+    QTest::newRow("reorder") << QStringLiteral("reorder") << both;
+    // the device left the list: its pause on the wire goes with it, unanswered
+    QTest::newRow("the device deleted") << QStringLiteral("delete")
+                                        << QStringList{ "dev0 mixed: 1 notAnswered, 5 notSent", "dev2 notSent: 3 notSent" };
+    // the new run cannot wait for the old one's answer
+    QTest::newRow("a new run") << QStringLiteral("new run")
+                               << QStringList{ "dev0 mixed: 1 notAnswered, 5 notSent", "dev2 notSent: 3 notSent" };
+}
+
+void TestCommandsE2E::pauseAllFeedersRunEndsWhateverIsTapped()
+{
+    QFETCH(QString, tap);
+    QFETCH(QStringList, result);
+    DeviceSimulatorGroup group;
+    QVERIFY(feederDevices(*o, group));
+    QSignalSpy ended(o, &Orvane::feederPauseRunEnded);
+    for (DeviceSimulator *d : group.devices())
+        d->clearRequests();
+    group.device(0)->setSlowAnswerDelay(3000);
+    group.device(0)->setFaultMode(DeviceSimulator::SlowAnswer);
+    o->on_AlleFeederAusFuer_pushButton_clicked(QStringLiteral("600"));
+    QTRY_VERIFY_WITH_TIMEOUT(group.device(0)->commands().contains(pause600(1)), kWait);
+
+    if (tap == QLatin1String("refresh"))
+        o->resetDeviceState();
+    else if (tap == QLatin1String("stop"))
+        o->on_StopAlleFeederAus_pushButton_clicked();
+    else if (tap == QLatin1String("reorder"))
+        o->sortiereRunter(QStringLiteral("dev1"));
+    else if (tap == QLatin1String("delete"))
+        o->removeDeviceFromSettings(QStringLiteral("dev0"));
+    else
+        o->on_AlleFeederAusFuer_pushButton_clicked(QStringLiteral("900"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(ended.size() >= 1, 4 * kWait);
+    QCOMPARE(ended.first().first().toMap().value(QStringLiteral("run")).toDouble(), 1.0);
+    QCOMPARE(runLines(ended.first().first().toMap()), result);
+    // The pause went out once, the second never; dev2 got no pause of this run.
+    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), 4 * kWait);
+    QCOMPARE(group.device(0)->commands().count(pause600(1)), 1);
+    QVERIFY(!group.device(0)->commands().contains(pause600(5)));
+    QVERIFY(!group.device(2)->commands().contains(pause600(3)));
+    if (tap != QLatin1String("new run"))
+        QCOMPARE(ended.size(), 1);
 }
 
 // The device window's feeder pause, in hours, after output 3 (slot 2) was viewed: the

@@ -541,8 +541,8 @@ void TestDetails::regulatingSensor()
 void TestDetails::legacyGetters()
 {
     Orvane o;
-    A::sensors(o)[0].sensorID = 21;
-    A::sensors(o)[5].sensorID = 41;
+    A::replies(o).sensors[0].sensorID = 21;
+    A::replies(o).sensors[5].sensorID = 41;
     QCOMPARE(A::getSensor(o, 5).sensorID, 41);
     QCOMPARE(A::getSensor(o, 6).sensorID, 21);
     QCOMPARE(A::getSensor(o, -1).sensorID, 21);

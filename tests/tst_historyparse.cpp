@@ -865,7 +865,7 @@ void TestHistoryParse::sensorReplyStoresAndEmitsInOrder()
     QCOMPARE(rows.at(1).at(8).toInt(), 1);
     QCOMPARE(rows.at(2).mid(0, 5), (QVariantList{ "13:40:30", "17.05.24", "21.0 °C", " ", " " }));
     QCOMPARE(rows.at(2).at(8).toInt(), 2);
-    QCOMPARE(A::historyValue1(o), (QList<float>{ 2234, 2150, 2100 }));
+    QCOMPARE(A::replies(o).historyValue1, (QList<float>{ 2234, 2150, 2100 }));
 
     const QVariantList part1 = rec.argsOf("refrehSensorInfoEinzelnTeil1").first();
     QCOMPARE(part1.at(0).toInt(), 41);

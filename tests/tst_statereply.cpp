@@ -903,7 +903,7 @@ void tst_StateReply::extraStateReplyUsesTheInjectedDateAndLanguage()
     OrvaneTestAccess::scheduler(o).setCursor(0);
     ts::pinStatus(o)[0] = 1;
     OrvaneTestAccess::appSettings(o).language = 1;
-    OrvaneTestAccess::today(o) = QDate(2024, 12, 12);
+    OrvaneTestAccess::replies(o).today = QDate(2024, 12, 12);
     const QByteArray reply("$DeviceExtraState$58|d0c18\rd6|41\r$End$");
 
     OrvaneTestAccess::extraStateReply(o, reply);
@@ -915,7 +915,7 @@ void tst_StateReply::extraStateReplyUsesTheInjectedDateAndLanguage()
     QCOMPARE(ts::wlanStatus(o).at(0), 1);
     QVERIFY(ts::queue(o).isEmpty());
 
-    OrvaneTestAccess::today(o) = QDate(2024, 12, 13);
+    OrvaneTestAccess::replies(o).today = QDate(2024, 12, 13);
     OrvaneTestAccess::extraStateReply(o, reply);
     QCOMPARE(ts::records(o).at(0).wartungsDatum, QStringLiteral("13.12.2024"));
 }

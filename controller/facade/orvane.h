@@ -19,10 +19,6 @@
 #include "overviewrow.h"
 #include "records.h"
 
-namespace feederpause {
-struct Settled;
-}
-
 class QNetworkReply;
 class QSettings;
 class ProvisioningClient;
@@ -99,17 +95,12 @@ private:
     // The device slot the polling is at.
     int cursor() const;
 
-    // Queues `command` for the device slot `deviceIndex`; it goes out with that
-    // device's next job (or the running one, see queueCommand).
+    // Queues `command` for the device slot `deviceIndex` (see queueCommand).
     void appendCommand(const QByteArray &command, int deviceIndex);
-    // commandFate for a write or action that left the queue (nothing for a read).
-    void announceCommandFate(quint64 id, int device, const QString &queuedName, const QByteArray &bytes,
-                             const char *fate);
 
 public:
-    // The id of the newest command queued so far (0 before any). Ids count up by one
-    // per queued command, so a screen that notes this before the slot that queues its
-    // commands owns every id up to the value after it (see commandFate).
+    // The id of the newest command queued so far (0 before any; one up per command): a
+    // screen takes it right after the call that queued its command (see commandFate).
     Q_INVOKABLE double lastCommandId() const;
     // <<< core
 
@@ -263,8 +254,7 @@ private slots:
     void onRequestWritten(QByteArray request);
     void onWorkerSocketTimeout();
 public slots:
-    // The refresh timer's slot; the event-history and timer-table screens call it
-    // to read at once.
+    // The refresh timer's slot; the event-history and timer-table screens read at once.
     void refreshTimerTimeout();
     void readDevices();
     void refreshDeviceState();
@@ -282,9 +272,8 @@ public slots:
     void updateDeviceOverview_ConnectionStatus(int elementNumber, int status);
 
 private:
-    // Hands one socket job for the device under the cursor to the worker: payload, PIN
-    // block, address and port in one queued job message (through the scheduler, which
-    // then counts as busy), then startWorkerSignal(). Every job start goes through here.
+    // Hands one socket job for the device under the cursor to the worker (through the
+    // scheduler, busy from then on), then startWorkerSignal(). Every job start goes here.
     void handOverJob(const QByteArray &payload, const QString &pinBlock, const QString &address,
                      int port);
     // Cycle mode: starts the job of the device under the cursor; a device whose address
@@ -304,21 +293,14 @@ private:
     void beginPollingCycle(bool logCursorMove);
     // Drops queued commands whose device is no longer in the list.
     void dropCommandsOfMissingDevices();
-    // The job of `device` failed: its queued writes and actions are dropped, so that
-    // none reaches the device late. Each is announced: through commandUnanswered when
-    // it was written (the device may have carried it out), else commandNotDelivered;
-    // and once through inputRefused for a waiting editor.
-    // `sentOnly`: only those that were written (their job ended before their answer
-    // came; the ones not written yet stay queued for the next job).
+    // The job of `device` failed: its queued writes and actions (`sentOnly`: those written)
+    // are dropped, none reaches the device late; each through commandUnanswered (written)
+    // or commandNotDelivered, and once through inputRefused for a waiting editor.
     void dropUndeliveredChanges(int device, bool sentOnly = false);
-    // The running job is to end now: it is killed, unless a write or action on its wire
-    // waits for its answer. Then the job ends after that answer (or its time-out), so
-    // the change is neither cut off from its answer nor written again.
+    // Every way to end the running job: it is killed, unless a write or action on its
+    // wire waits for its answer; then it ends after that answer (or its time-out), and
+    // nothing more is written on it.
     void killRunningJob();
-    // The request on the running job's wire is a queued write or action.
-    bool changeOnWire() const;
-    // A write or action waits in the queue for `device`.
-    bool hasQueuedChange(int device) const;
     // The cursor as the overview row of device `i` reads it (orvane_overview.cpp).
     int rowCursorFor(int i) const;
     // Attempts of a failing device at once, after its first failure in a cycle.
@@ -326,21 +308,14 @@ private:
     bool indexesSavedDevice(int index) const;
     bool indexesDeviceRecord(int index) const;
     QString savedPortTextOf(int index) const;
-    // The device slots: DeviceSlotCount, or more while the saved list or the records
-    // hold more devices.
+    // The device slots: DeviceSlotCount, or more while the saved list or records hold more.
     int deviceSlotsInUse() const;
-    // Sets a status entry of the device slot `index`; an index outside the device
-    // slots changes nothing (debug line).
+    // Sets a status entry of the device slot `index` (none outside the slots: debug line).
     void setPerDeviceEntry(int DeviceSlot::*field, int index, int value);
 
-    // Worker signals (request written, answer, time-out, job end) are handled one at a
-    // time and in order: one that arrives while another is still being handled (a
-    // handler that lets the event loop run) waits until that handler has returned.
+    // Worker signals are handled one at a time and in order: one that arrives while a
+    // handler lets the event loop run waits until that handler has returned.
     enum class WorkerEvent { Written, Answer, TimeOut, JobEnd };
-    struct PendingWorkerEvent {
-        WorkerEvent kind;
-        QByteArray reply;
-    };
     void handleWorkerEvent(WorkerEvent kind, const QByteArray &reply = QByteArray());
     void runWorkerEvent(WorkerEvent kind, const QByteArray &reply);
     // <<< polling
@@ -454,6 +429,8 @@ private:
     bool beginWrite(const char *what, int slotCount, int &device, int &slot, DeviceStruct &record);
     // Appends a command for `device` and starts a socket job when none runs.
     void queueCommand(int device, const QByteArray &command);
+    // What queued for `device` goes out now, when it can (no job runs, or its open connection idles).
+    void sendQueued(int device, bool othersWaiting);
     void queueRegisterWrite(int device, int reg, quint32 value);
     void queueAreaWrite(int device, int address, const QByteArray &payload);
 
@@ -516,19 +493,12 @@ private:
     void startAllFeedersPause(const char *what, int code, int value);
     // The pause `code` for `value` on every feeder output of the device shown.
     void pauseShownFeeders(const char *what, int code, int value);
-    // Announces the next feeder device from `from` (feederXwirdpausiertSignal,
-    // alleFeederPausiertSignal when none follows); its index or -1.
+    // The run of the pause of all feeders (the ledger keeps it): the next feeder device
+    // from `from` announced (its index or -1), the pauses of `device` queued (their
+    // number), its end (if it runs), and whether it has still to pause `device`.
     int announceFeederDevice(int from, bool &furtherFollows);
-    // The answer of `device` to `command` (the reply's route said whether it confirmed):
-    // feederPauseResult once it settles the device's pauses in a pause of all feeders.
-    void noteFeederPauseAnswer(int device, const QByteArray &command, bool confirmed);
-    // `command` of `device` was dropped unanswered, `written` or not: its fate in a pause
-    // of all feeders.
-    void noteFeederPauseDropped(int device, const QByteArray &command, bool written);
-    // feederPauseFeeders and feederPauseResult for a device whose pauses all have their
-    // fate (nothing for a null `settled`).
-    void reportFeederPauses(int device, const feederpause::Settled &settled);
-    // The run that pauses every feeder still has to pause `device`.
+    int queueFeederPauses(int device);
+    void endFeederRun();
     bool feederDeviceToPause(int device) const;
     // <<< actions
 

@@ -252,16 +252,26 @@ void Orvane::on_setTempAlarmschwelleBisTemp(QString Dauer)
 namespace {
 
 // First enabled device with a feeder output at index `from` or later that the run
-// `tally` has not taken yet, or -1.
-int nextFeederDevice(const DeviceSlotList &devices, const feederpause::Tally &tally, int from)
+// has not taken yet, or -1.
+int nextFeederDevice(const DeviceSlotList &devices, const CommandLedger &ledger, int from)
 {
     const int count = int(qMin(devices.savedCount(), devices.size()));
     for (int i = qMax(from, 0); i < count; ++i) {
         if (devices.at(i).entry.deviceIsActive == 1 && feederpause::hasFeeder(devices.at(i).record)
-            && !tally.took(devices.at(i).entry.name))
+            && !ledger.took(devices.at(i).entry.name))
             return i;
     }
     return -1;
+}
+
+// The feeder outputs of `device`, each with its output's name as the device sends it,
+// without padding.
+QList<CommandLedger::Feeder> feedersOf(const DeviceSlot &device)
+{
+    QList<CommandLedger::Feeder> out;
+    for (int slot : feederpause::feederSlots(device.record))
+        out.append(CommandLedger::Feeder{ slot, device.record->aktorName[slot].trimmed() });
+    return out;
 }
 
 } // namespace
@@ -269,28 +279,63 @@ int nextFeederDevice(const DeviceSlotList &devices, const feederpause::Tally &ta
 int Orvane::announceFeederDevice(int from, bool &furtherFollows)
 {
     furtherFollows = false;
-    const int found = nextFeederDevice(d->deviceSlots, d->feederPauseAwaited, from);
+    const int found = nextFeederDevice(d->deviceSlots, d->ledger, from);
     if (found < 0) {
         emit alleFeederPausiertSignal();
+        d->ledger.noteAllTaken();
         return -1;
     }
+    // A device is paused once in a run, also when a retry or a later cycle comes back
+    // to it: the run takes it now (its pauses are queued right after).
     const DeviceSlot &device = d->deviceSlots.at(found);
-    // the pauses it is sent: one per feeder output, each awaiting its fate; a device is
-    // paused once in a run, also when a retry or a later cycle comes back to it
-    d->feederPauseAwaited.expect(device.entry.name, feederpause::feederSlots(device.record),
-                                 feederpause::pauseCommands(device.record, d->feederPauseCode,
-                                                            d->feederPauseValue));
+    d->ledger.takeDevice(device.entry.name, feedersOf(device));
     emit feederXwirdpausiertSignal(device.entry.name);
-    furtherFollows = nextFeederDevice(d->deviceSlots, d->feederPauseAwaited, found + 1) >= 0;
-    if (!furtherFollows)
+    furtherFollows = nextFeederDevice(d->deviceSlots, d->ledger, found + 1) >= 0;
+    if (!furtherFollows) {
         emit alleFeederPausiertSignal();
+        d->ledger.noteAllTaken();
+    }
     return found;
+}
+
+int Orvane::queueFeederPauses(int device)
+{
+    if (!indexesSavedDevice(device) || !indexesDeviceRecord(device))
+        return 0;
+    const DeviceSlot &slot = d->deviceSlots.at(device);
+    const QString name = slot.entry.name;
+    const QList<CommandLedger::Feeder> feeders = feedersOf(slot);
+    for (const CommandLedger::Feeder &f : feeders) {
+        appendCommand(actionCommand(d->feederPauseCode, slotPayload(f.slot, d->feederPauseValue)), device);
+        d->ledger.bindPause(name, f.slot, d->scheduler.newestCommandId());
+    }
+    return int(feeders.size());
+}
+
+void Orvane::endFeederRun()
+{
+    d->feederPausePending = false;
+    if (!d->ledger.runActive())
+        return;
+    // The run's pauses still queued and never handed to the worker do not go out any
+    // more; one handed over keeps its answer, and the run ends with it.
+    const QList<quint64> awaited = d->ledger.awaitedPauses();
+    for (quint64 id : awaited) {
+        const int i = d->scheduler.indexOfCommand(id);
+        if (i >= 0 && !d->scheduler.commands().at(i).handed && !d->scheduler.commands().at(i).written)
+            d->scheduler.removeCommandAt(i);
+    }
+    QList<QPair<QString, QList<CommandLedger::Feeder>>> untaken;
+    for (int i = nextFeederDevice(d->deviceSlots, d->ledger, 0); i >= 0;
+         i = nextFeederDevice(d->deviceSlots, d->ledger, i + 1))
+        untaken.append(qMakePair(d->deviceSlots.at(i).entry.name, feedersOf(d->deviceSlots.at(i))));
+    d->ledger.endRun(untaken);
 }
 
 bool Orvane::feederDeviceToPause(int device) const
 {
     return d->feederPausePending && indexesSavedDevice(device) && indexesDeviceRecord(device)
-        && nextFeederDevice(d->deviceSlots, d->feederPauseAwaited, device) == device;
+        && nextFeederDevice(d->deviceSlots, d->ledger, device) == device;
 }
 
 bool Orvane::checkWeitererFeederPausieren()
@@ -307,10 +352,12 @@ void Orvane::startAllFeedersPause(const char *what, int code, int value)
     // Every device is paused on its own feeder outputs, whatever output the user
     // looked at last.
     qCDebug(lcCommands) << what << ": pausing the feeders of every device";
+    // A run still going ends first, with its result.
+    endFeederRun();
     startReadAllDevices();
-    d->feederPauseAwaited.clear();
     d->feederPauseCode = code;
     d->feederPauseValue = value;
+    d->ledger.beginRun();
 
     // While a job runs the cursor belongs to that job (its reply is stored
     // under it), so the search then leaves the cursor alone.
@@ -336,8 +383,9 @@ void Orvane::startAllFeedersPause(const char *what, int code, int value)
     d->readAgainAfterReply = true;
     // The first pauses are meant for the first feeder device, not for the device a
     // running job happens to talk to.
-    for (int slot : feederpause::feederSlots(d->deviceSlots.at(first).record))
-        queueAction(first, code, slotPayload(slot, value));
+    const bool waiting = d->scheduler.firstCommandFor(first) >= 0;
+    if (queueFeederPauses(first) > 0)
+        sendQueued(first, waiting);
 }
 
 void Orvane::on_AlleFeederAusFuer_pushButton_clicked(QString Dauer)
@@ -352,43 +400,9 @@ void Orvane::on_AlleFeederAusFuerStunden_pushButton_clicked(int Dauer)
                          E::WlanDoActionEnum_FeederAusFuerStunden, Dauer);
 }
 
-void Orvane::noteFeederPauseAnswer(int device, const QByteArray &command, bool confirmed)
-{
-    if (command.isEmpty() || !indexesSavedDevice(device))
-        return;
-    const QString name = d->deviceSlots.at(device).entry.name;
-    reportFeederPauses(device, d->feederPauseAwaited.answer(name, command, confirmed));
-}
-
-void Orvane::noteFeederPauseDropped(int device, const QByteArray &command, bool written)
-{
-    if (command.isEmpty() || !indexesSavedDevice(device))
-        return;
-    const QString name = d->deviceSlots.at(device).entry.name;
-    reportFeederPauses(device, d->feederPauseAwaited.dropped(name, command, written));
-}
-
-void Orvane::reportFeederPauses(int device, const feederpause::Settled &settled)
-{
-    if (settled.isNull() || !indexesSavedDevice(device))
-        return;
-    const QString name = d->deviceSlots.at(device).entry.name;
-    QVariantList feeders;
-    for (const feederpause::FeederFate &f : settled.feeders) {
-        QString output;
-        if (indexesDeviceRecord(device) && f.slot >= 0 && f.slot < DeviceStruct::OutputSlots)
-            output = d->deviceSlots.at(device).record->aktorName[f.slot].trimmed();
-        feeders.append(QVariantMap{ { QStringLiteral("slot"), f.slot }, { QStringLiteral("name"), output },
-                                    { QStringLiteral("fate"), f.fate } });
-    }
-    emit feederPauseFeeders(name, feeders);
-    emit feederPauseResult(name, settled.outcome);
-}
-
 void Orvane::on_StopAlleFeederAus_pushButton_clicked()
 {
-    d->feederPausePending = false;
-    d->feederPauseAwaited.clear();
+    endFeederRun();
     d->stopReadAll = false;
     if (d->scheduler.busy()) {
         d->selectedDeviceIndex = 0;

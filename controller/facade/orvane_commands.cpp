@@ -55,11 +55,17 @@ bool Orvane::beginWrite(const char *what, int slotCount, int &device, int &slot,
 
 void Orvane::queueCommand(int device, const QByteArray &command)
 {
+    const bool waiting = d->scheduler.firstCommandFor(device) >= 0;
     appendCommand(command, device);
+    sendQueued(device, waiting);
+}
+
+void Orvane::sendQueued(int device, bool othersWaiting)
+{
     if (!d->scheduler.busy()) {
         readDevices();
-    } else if (device == connectionDevice() && d->scheduler.isOnlyCommandFor(device) && !d->scheduler.requestOnWire()
-               && !d->scheduler.connectionClosing()) {
+    } else if (device == connectionDevice() && !othersWaiting && !d->scheduler.requestOnWire()
+               && !d->scheduler.connectionClosing() && !d->killAfterAnswer) {
         // A job for this device runs with nothing in flight: its connection
         // was kept open after the last reply. Send on it now instead of
         // leaving the command until the watchdog ends the job as a time-out.

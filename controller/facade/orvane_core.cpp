@@ -64,10 +64,14 @@ Orvane::Orvane(QObject *parent)
     connect(d->tcpWorker, &TcpWorker::finished, this, &Orvane::onWorkerSocketDisconnected);
     connect(d->workerThread, &QObject::destroyed, this, &Orvane::onWorkerThreadDestroyed);
     // Every write and action that leaves the queue is announced with its fate.
-    connect(&d->scheduler, &PollScheduler::commandLeft, this,
-            [this](const PollScheduler::Command &command, PollScheduler::Fate fate) {
-                announceCommandFate(command.id, command.device, command.deviceName, command.bytes,
-                                    PollScheduler::fateName(fate));
+    connect(&d->scheduler, &PollScheduler::commandLeft, &d->ledger, &CommandLedger::commandLeft);
+    connect(&d->ledger, &CommandLedger::fate, this, &Orvane::commandFate);
+    connect(&d->ledger, &CommandLedger::runStarted, this, &Orvane::feederPauseRunStarted);
+    connect(&d->ledger, &CommandLedger::runEnded, this, &Orvane::feederPauseRunEnded);
+    connect(&d->ledger, &CommandLedger::deviceSettled, this,
+            [this](const QString &name, const QVariantList &feeders, const QString &outcome) {
+                emit feederPauseFeeders(name, feeders);
+                emit feederPauseResult(name, outcome);
             });
     // The worker ends with its thread: deleted inside that thread once its event loop
     // has stopped (its socket goes with it).
@@ -172,6 +176,11 @@ Orvane::~Orvane()
         delete thread;
         d->workerThread = nullptr;
     }
+    // The application closes: what is still queued leaves now (a command handed to the
+    // worker as unanswered), and a pause of all feeders ends with its result.
+    d->scheduler.clearCommands();
+    endFeederRun();
+    d->ledger.forceEnd();
     delete d->orvaneAppStore;
     delete d->appSettingsStore;
     if (s_instance == this)
@@ -300,23 +309,3 @@ void Orvane::appendCommand(const QByteArray &command, int deviceIndex)
 }
 
 double Orvane::lastCommandId() const { return double(d->scheduler.newestCommandId()); }
-
-void Orvane::announceCommandFate(quint64 id, int device, const QString &queuedName, const QByteArray &bytes,
-                                 const char *fate)
-{
-    const devicecommands::Change change = devicecommands::changeOf(bytes);
-    if (change == devicecommands::Change::None)
-        return;
-    // The name as saved now (a rename since it was queued), else as it was then.
-    const bool known = indexesSavedDevice(device);
-    QVariantMap fateMap;
-    fateMap.insert(QStringLiteral("id"), double(id));
-    fateMap.insert(QStringLiteral("device"), device);
-    fateMap.insert(QStringLiteral("deviceName"), known ? d->deviceSlots.at(device).entry.name : queuedName);
-    fateMap.insert(QStringLiteral("kind"), devicecommands::changeKindName(change));
-    fateMap.insert(QStringLiteral("slot"), devicecommands::actionSlotOf(bytes));
-    fateMap.insert(QStringLiteral("fate"), QString::fromLatin1(fate));
-    qCDebug(lcPolling) << "Command" << id << "of device" << device << "-" << devicecommands::changeKindName(change)
-                       << fate;
-    emit commandFate(fateMap);
-}

@@ -201,6 +201,7 @@ void Orvane::changeDeviceName(QString ipAddress, QString deviceNameAlt, QString 
         return;
     }
     d->deviceSlots.entry(index).name = deviceName;
+    d->scheduler.renameCommandDevice(index, deviceName);
     setDeviceSettingLists();
 }
 
@@ -247,6 +248,8 @@ void Orvane::removeDeviceFromSettings(QString ipAddress)
         return;
     removeDeviceData(index);
     retagQueuedCommands(index, -1);
+    // A pause of all feeders ends with the list it was started on.
+    endFeederRun();
     setDeviceSettingLists();
     d->scheduler.setCursor(0);
     d->selectedDeviceIndex = 0;
@@ -293,6 +296,7 @@ void Orvane::enableDisableDevice(QString ipAddress)
 
 void Orvane::swapDevices(int from, int to)
 {
+    endFeederRun();
     swapDeviceData(from, to);
     retagQueuedCommands(from, to);
     setDeviceSettingLists();
@@ -422,6 +426,7 @@ void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
     checkSettingsExist();
     if (!mayWriteStore(false, QStringLiteral("deviceList")))
         return;
+    endFeederRun();
     d->deviceSlots.clearSavedEntries();
     d->deviceListUnsaved = false;
     if (d->listStore->startNewList(*d->orvaneAppStore, path, d->settingsListName, SettingsName))
@@ -455,6 +460,7 @@ bool Orvane::importSetting(QString SettingsName)
     checkSettingsExist();
     if (!mayWriteStore(false, QStringLiteral("deviceList")))
         return false;
+    endFeederRun();
     recreateDeviceSlots();
     d->deviceListUnsaved = false;
     qCDebug(lcStore) << "Settings exist";

@@ -122,9 +122,6 @@ void Orvane::dispatchReply(const QByteArray &reply)
     }
     if (d->scheduler.wireChanges() == wireBefore)
         d->scheduler.clearOnWire();
-    // "$ROOK$" (a read-only PIN) acknowledges a command the device did not carry out.
-    noteFeederPauseAnswer(device, answeredBytes, route == Route::Acknowledged && !reply.endsWith("$ROOK$"));
-
     // The answered command leaves the queue, when it is still there (the queue may
     // have been emptied while its request was on the wire), also when the job ended
     // while its reply was handled: it was answered, it never goes out again. Confirmed
@@ -151,8 +148,9 @@ void Orvane::dispatchReply(const QByteArray &reply)
     updateChangedOverviewRows();
 
     if (d->scheduler.firstCommandFor(device) >= 0) {
-        // A handler may already have written the next request.
-        if (!d->scheduler.requestOnWire()) {
+        // A handler may already have written the next request. A job that is to end
+        // writes nothing more: the rest waits for the device's next job.
+        if (!d->scheduler.requestOnWire() && !d->killAfterAnswer && !d->scheduler.connectionClosing()) {
             d->refreshTimer.start();
             sendDataFromSocketBuffer();
         }

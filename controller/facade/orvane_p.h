@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "deviceslot.h"
+#include "commandledger.h"
 #include "feederpause.h"
 #include "orvane.h"
 #include "orvaneenums.h"
@@ -90,10 +91,9 @@ struct Orvane::Private
     bool readAgainAfterReply = false;
     bool feederPausePending = false;
     // The pause of all feeders: its action code and value, which every feeder output of
-    // every feeder device is sent, and the devices whose answers are still awaited.
+    // every feeder device is sent (the run itself is the ledger's).
     int feederPauseCode = 0;
     int feederPauseValue = 0;
-    feederpause::Tally feederPauseAwaited;
     int sensorSteckplatzToRead = 0;
     int sensorReadDauer = 0;
     int sensorReadEinheit = 0;
@@ -125,6 +125,8 @@ struct Orvane::Private
     QThread *workerThread = nullptr;
     // The job, its state, the cursor, the command queue and the watchdog intervals.
     PollScheduler scheduler;
+    // What became of every command that left the queue, and the pause of all feeders.
+    CommandLedger ledger;
 
     int orvaneWindow = 0;
 
@@ -165,6 +167,11 @@ struct Orvane::Private
     QTimer retryTimer;
     // Worker signals waiting while another one is handled (see handleWorkerEvent).
     int workerEventDepth = 0;
+    struct PendingWorkerEvent
+    {
+        WorkerEvent kind;
+        QByteArray reply;
+    };
     QList<PendingWorkerEvent> pendingWorkerEvents;
 
     // ---- commands (orvane_writers.cpp)

@@ -113,13 +113,13 @@ void Orvane::handleWorkerEvent(WorkerEvent kind, const QByteArray &reply)
     if (d->workerEventDepth > 0) {
         // Another worker signal is still being handled (its handler let the event loop
         // run): this one waits until that handler has returned.
-        d->pendingWorkerEvents.append(PendingWorkerEvent{ kind, reply });
+        d->pendingWorkerEvents.append(Private::PendingWorkerEvent{ kind, reply });
         return;
     }
     ++d->workerEventDepth;
     runWorkerEvent(kind, reply);
     while (!d->pendingWorkerEvents.isEmpty()) {
-        const PendingWorkerEvent event = d->pendingWorkerEvents.takeFirst();
+        const Private::PendingWorkerEvent event = d->pendingWorkerEvents.takeFirst();
         runWorkerEvent(event.kind, event.reply);
     }
     --d->workerEventDepth;
@@ -145,7 +145,7 @@ void Orvane::runWorkerEvent(WorkerEvent kind, const QByteArray &reply)
     }
     // A kill that waited for the answer to a write or action goes out once that answer
     // is in (and no further change went out on the job meanwhile).
-    if (d->killAfterAnswer && d->scheduler.busy() && !changeOnWire() && !d->scheduler.connectionClosing()) {
+    if (d->killAfterAnswer && d->scheduler.busy() && !d->scheduler.changeOnWire() && !d->scheduler.connectionClosing()) {
         d->killAfterAnswer = false;
         emit killWorkerSocket();
     }
@@ -192,7 +192,7 @@ void Orvane::readDevices()
         int next = -1;
         for (int i = 0; d->feederPausePending && next < 0 && i < d->deviceSlots.savedCount(); ++i) {
             if (feederDeviceToPause(i)
-                || (d->deviceSlots.at(i).entry.deviceIsActive == 1 && hasQueuedChange(i)))
+                || (d->deviceSlots.at(i).entry.deviceIsActive == 1 && d->scheduler.hasQueuedChange(i)))
                 next = i;
         }
         if (next >= 0) {
@@ -215,7 +215,7 @@ void Orvane::startCycleJobAtCursor()
         if (!indexesSavedDevice(cursor())
             || d->deviceSlots.at(cursor()).entry.deviceIsActive != 1)
             return;
-        if (!d->scheduler.deviceDue(cursor()) && !hasQueuedChange(cursor()) && !feederDeviceToPause(cursor())) {
+        if (!d->scheduler.deviceDue(cursor()) && !d->scheduler.hasQueuedChange(cursor()) && !feederDeviceToPause(cursor())) {
             // Failed in the cycles before: not tried in this one (a write or action
             // waiting for it is tried at once, so it fails or goes out now, and so is
             // a device the pause of all feeders has still to pause). Its row keeps
@@ -310,12 +310,7 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
             qCDebug(lcPolling) << "Feeder pause: device" << cursor() << "is not in the list";
             return;
         }
-        const QList<QByteArray> pauses = found >= 0
-            ? feederpause::pauseCommands(d->deviceSlots.at(cursor()).record, d->feederPauseCode, d->feederPauseValue)
-            : QList<QByteArray>();
-        for (const QByteArray &pause : pauses)
-            appendCommand(pause, cursor());
-        if (pauses.isEmpty())
+        if ((found >= 0 ? queueFeederPauses(cursor()) : 0) == 0)
             appendCommand(devicecommands::stateRequest(), cursor());
         // Commands that already wait for that device go first.
         d->currentPayload = d->scheduler.commands().at(d->scheduler.firstCommandFor(cursor())).bytes;
@@ -431,6 +426,11 @@ void Orvane::handleJobEnd()
     const PollScheduler::State ended = d->scheduler.finishJob();
     if (ended != PollScheduler::State::TimedOut && jobDevice >= 0)
         dropUndeliveredChanges(jobDevice, true);
+    // Another device is open alone: the ended job's device is not polled, so a change
+    // still queued for it may not wait.
+    if (ended != PollScheduler::State::TimedOut && d->stopReadAll && jobDevice >= 0
+        && jobDevice != d->selectedDeviceIndex)
+        dropUndeliveredChanges(jobDevice);
 
     switch (ended) {
     case PollScheduler::State::TimedOut:
@@ -449,7 +449,7 @@ void Orvane::handleJobEnd()
             // goes out now, with a job of its own, instead of after the pause between
             // cycles; that job's end closes the cycle.
             if (indexesSavedDevice(cursor()) && d->deviceSlots.at(cursor()).entry.deviceIsActive == 1
-                && hasQueuedChange(cursor())) {
+                && d->scheduler.hasQueuedChange(cursor())) {
                 startCycleJobAtCursor();
                 if (d->scheduler.busy()) {
                     d->scheduler.stopAtCycleEnd();
@@ -500,7 +500,7 @@ void Orvane::handleJobEnd()
     if (!indexesSavedDevice(cursor()))
         return;
 
-    if (ended != PollScheduler::State::EndingCycle && hasQueuedChange(cursor())
+    if (ended != PollScheduler::State::EndingCycle && d->scheduler.hasQueuedChange(cursor())
         && d->deviceSlots.at(cursor()).entry.deviceIsActive == 1) {
         // The same device once more; the cycle goes on after that job's end.
         startCycleJobAtCursor();
@@ -594,17 +594,8 @@ void Orvane::onWorkerSocketTimeout()
     readDevices();
 }
 
-bool Orvane::hasQueuedChange(int device) const
-{
-    for (const PollScheduler::Command &command : d->scheduler.commands())
-        if (command.device == device && devicecommands::changeOf(command.bytes) != devicecommands::Change::None)
-            return true;
-    return false;
-}
-
 void Orvane::dropUndeliveredChanges(int device, bool sentOnly)
 {
-    const QString name = indexesSavedDevice(device) ? d->deviceSlots.at(device).entry.name : QString();
     bool dropped = false;
     bool droppedWritten = false;
     for (int i = 0; i < d->scheduler.queueSize();) {
@@ -618,11 +609,10 @@ void Orvane::dropUndeliveredChanges(int device, bool sentOnly)
         qCDebug(lcPolling) << "Device" << device << "did not answer:"
                            << devicecommands::changeKindName(change)
                            << (written ? "written, unanswered" : "never written") << "- dropped, not sent later";
-        const QByteArray bytes = command.bytes;
+        const QString name = command.deviceName;
         d->scheduler.removeCommandAt(i);
         dropped = true;
         droppedWritten = droppedWritten || written;
-        noteFeederPauseDropped(device, bytes, written);
         if (written)
             emit commandUnanswered(name, devicecommands::changeKindName(change));
         else
@@ -657,16 +647,9 @@ void Orvane::refreshDeviceState()
     }
 }
 
-bool Orvane::changeOnWire() const
-{
-    const int onWire = d->scheduler.indexOfCommand(d->scheduler.commandOnWire());
-    return onWire >= 0
-        && devicecommands::changeOf(d->scheduler.commands().at(onWire).bytes) != devicecommands::Change::None;
-}
-
 void Orvane::killRunningJob()
 {
-    if (d->scheduler.busy() && changeOnWire()) {
+    if (d->scheduler.busy() && d->scheduler.changeOnWire()) {
         qCDebug(lcPolling) << "The job ends after the answer to its write or action";
         d->killAfterAnswer = true;
         return;
@@ -676,8 +659,9 @@ void Orvane::killRunningJob()
 
 void Orvane::resetDeviceState()
 {
+    // The job ends as every job is ended: after the answer to a change on its wire.
     if (d->scheduler.stopToReset())
-        emit killWorkerSocket();
+        killRunningJob();
     else
         resetDeviceStateWorker();
 }
@@ -685,6 +669,7 @@ void Orvane::resetDeviceState()
 void Orvane::resetDeviceStateWorker()
 {
     d->scheduler.clearCommands();
+    endFeederRun();
     // A refresh by the user tries every device at once again.
     d->scheduler.forgetAllFailures();
     for (DeviceSlot &slot : d->deviceSlots) {

@@ -180,6 +180,18 @@ signals:
     // output order, as { slot (0..8), name (the output's name as the device sends it,
     // without padding), fate (as the outcomes above) }.
     void feederPauseFeeders(QString devicename, QVariantList feeders);
+    // A pause of all feeders begins: said by the start call, before the run's first
+    // feederXwirdpausiertSignal. Runs are numbered 1, 2, 3 ... in a process.
+    void feederPauseRunStarted(double run);
+    // Once for every run started, however it ends: every device it took has its fate,
+    // or it was ended early (a refresh, the list changed, a device removed or moved,
+    // stopped, the next run started, the controller closing). Keys: "run" (its number),
+    // "devices": in the order the run took them, each { "name", "outcome" (as for
+    // feederPauseResult), "feeders": [{ "slot" 0..8, "name" (the output's, may be
+    // empty), "fate" }] }. An enabled feeder device the run still had to pause when it
+    // ended early is listed with every pause "notSent". Empty: no enabled device has a
+    // feeder.
+    void feederPauseRunEnded(QVariantMap result);
 
     // historyreply: timer-table, sensor-monitor, event and sensor history replies (orvane_historyreply.cpp)
     void emitTimerTableEintrag(int Eintrag, QString EinschaltzeitHH, QString EinschaltzeitMM,

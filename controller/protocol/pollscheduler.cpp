@@ -1,5 +1,7 @@
 #include "pollscheduler.h"
 
+#include "devicecommands.h"
+
 PollScheduler::PollScheduler(QObject *parent)
     : QObject(parent)
 {
@@ -94,6 +96,9 @@ PollScheduler::State PollScheduler::finishJob()
     jobDeviceIndex = -1;
     jobDeviceNameText.clear();
     clearOnWire();
+    // The worker reported every write before its end: what it did not write, it never will.
+    for (Command &command : queue)
+        command.handed = false;
     return ended;
 }
 
@@ -149,7 +154,7 @@ const char *PollScheduler::fateName(Fate fate)
 
 void PollScheduler::appendCommand(const QByteArray &bytes, int device, const QString &deviceName)
 {
-    queue.append(Command{ device, bytes, false, ++lastCommandId, false, deviceName });
+    queue.append(Command{ device, bytes, false, ++lastCommandId, false, deviceName, false });
 }
 
 void PollScheduler::removeCommandAt(int index)
@@ -189,6 +194,20 @@ int PollScheduler::firstCommandFor(int device) const
     return -1;
 }
 
+bool PollScheduler::hasQueuedChange(int device) const
+{
+    for (const Command &command : queue)
+        if (command.device == device && devicecommands::changeOf(command.bytes) != devicecommands::Change::None)
+            return true;
+    return false;
+}
+
+bool PollScheduler::changeOnWire() const
+{
+    const int onWire = indexOfCommand(commandOnWire());
+    return onWire >= 0 && devicecommands::changeOf(queue.at(onWire).bytes) != devicecommands::Change::None;
+}
+
 bool PollScheduler::isOnlyCommandFor(int device) const
 {
     return firstCommandFor(device) == queue.size() - 1;
@@ -218,6 +237,13 @@ void PollScheduler::swapCommandDevices(int from, int to)
         command.device = swappedIndex(command.device, from, to);
 }
 
+void PollScheduler::renameCommandDevice(int device, const QString &name)
+{
+    for (Command &command : queue)
+        if (command.device == device)
+            command.deviceName = name;
+}
+
 int PollScheduler::dropCommandsOfDevice(int device)
 {
     QList<Command> gone;
@@ -225,6 +251,7 @@ int PollScheduler::dropCommandsOfDevice(int device)
         int &tag = queue[i].device;
         if (tag == device) {
             gone.append(queue.takeAt(i));
+            gone.last().device = -1;
             continue;
         }
         if (tag > device)
@@ -245,6 +272,9 @@ void PollScheduler::markOnWire(const QByteArray &payload, int queueIndex)
     wirePayload = payload;
     for (int i = 0; i < queue.size(); ++i)
         queue[i].inFlight = i == queueIndex;
+    // Handed to the worker: it may be written before anything else is heard of it.
+    if (queueIndex >= 0 && queueIndex < queue.size() && busy())
+        queue[queueIndex].handed = true;
 }
 
 void PollScheduler::markWritten(const QByteArray &payload)

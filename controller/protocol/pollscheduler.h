@@ -127,8 +127,10 @@ public:
     // as long as it is queued (never 0, never reused). `written`: the worker wrote it
     // to a connection at least once, so the device may have received it (kept after
     // its job, until it leaves the queue).
-    // `deviceName`: the device's saved name when the command was queued (a command
-    // can leave the queue after its device left the list).
+    // `deviceName`: the device's name (queued for it, renamed since: its new name); a
+    // command keeps it after its device left the list (and its device is -1 then).
+    // `handed`: handed to the worker on the running job, which may write it any moment
+    // (counts as written until the job's end says otherwise).
     struct Command
     {
         int device = -1;
@@ -137,6 +139,7 @@ public:
         quint64 id = 0;
         bool written = false;
         QString deviceName;
+        bool handed = false;
     };
     // What became of a command when it left the queue: the device confirmed it or
     // answered it otherwise (the caller tells which, settleCommandAt), or it left
@@ -158,6 +161,10 @@ public:
     void clearCommands();
     // The oldest command for `device`, or -1.
     int firstCommandFor(int device) const;
+    // A write or action waits in the queue for `device`.
+    bool hasQueuedChange(int device) const;
+    // The request on the running job's wire is a queued write or action.
+    bool changeOnWire() const;
     // The last queued command is the only one for `device`.
     bool isOnlyCommandFor(int device) const;
     // The place of the command `id`, or -1 (also for 0).
@@ -166,19 +173,24 @@ public:
     int indexOfCommand(int device, const QByteArray &bytes) const;
     // The commands of the devices at `from` and `to` follow their devices.
     void swapCommandDevices(int from, int to);
-    // Drops every command of `device`; the commands of devices behind it move up one
-    // slot. Returns the number dropped.
+    // The device at `device` was renamed: its commands carry the new name.
+    void renameCommandDevice(int device, const QString &name);
+    // Drops every command of `device` (said with device -1: it left the list); the
+    // commands of devices behind it move up one slot. Returns the number dropped.
     int dropCommandsOfDevice(int device);
-    // Drops every command whose device fails `keep`. Returns the number dropped.
+    // Drops every command whose device fails `keep` (it is not in the list: said with
+    // device -1). Returns the number dropped.
     template <class Keep>
     int dropCommandsUnless(Keep keep)
     {
         QList<Command> gone;
         for (int i = 0; i < queue.size();) {
-            if (!keep(queue.at(i).device))
+            if (!keep(queue.at(i).device)) {
                 gone.append(queue.takeAt(i));
-            else
+                gone.last().device = -1;
+            } else {
                 ++i;
+            }
         }
         announceDropped(gone);
         return int(gone.size());
@@ -245,7 +257,7 @@ signals:
 private:
     static Fate fateWithoutAnswer(const Command &command)
     {
-        return command.written ? Fate::Unanswered : Fate::NotSent;
+        return command.written || command.handed ? Fate::Unanswered : Fate::NotSent;
     }
     void announceDropped(const QList<Command> &gone);
 

@@ -1,0 +1,295 @@
+// The one place that says what became of a queued command: every way out of the
+// scheduler's queue, written or not, gives one fate with the device the command was
+// queued for, and the pause of all feeders settles from those fates and ends once
+// with its result. Plain objects: a scheduler, a ledger, no sockets.
+#include <QSignalSpy>
+#include <QTest>
+
+#include "commandledger.h"
+#include "pollscheduler.h"
+
+namespace {
+
+// Register 64 := 18, and a state read (no fate).
+const QByteArray kWrite = "$wrmm$004000000012$ws$$sc$";
+const QByteArray kRead = "$DeviceState$$gs$$sc$";
+// Action 17 (a feeder pause) on output `slot` for 600 s: slot * 2^24 + 600.
+QByteArray pause(int slot)
+{
+    return "$do$17\r$pl$" + QByteArray::number(qint64(slot) * 16777216 + 600) + "\r$do$$sc$";
+}
+
+// A scheduler wired to a ledger, as the controller wires them.
+struct Bench
+{
+    PollScheduler scheduler;
+    CommandLedger ledger;
+    QList<QVariantMap> fates;
+    QList<QVariantMap> results;
+    Bench()
+    {
+        QObject::connect(&scheduler, &PollScheduler::commandLeft, &ledger, &CommandLedger::commandLeft);
+        QObject::connect(&ledger, &CommandLedger::fate, &ledger, [this](const QVariantMap &f) { fates.append(f); });
+        QObject::connect(&ledger, &CommandLedger::runEnded, &ledger,
+                         [this](const QVariantMap &r) { results.append(r); });
+    }
+    quint64 queue(const QByteArray &bytes, int device)
+    {
+        scheduler.appendCommand(bytes, device, QStringLiteral("Pond %1").arg(device));
+        return scheduler.newestCommandId();
+    }
+    // The command `id` goes as far as `reached`: "queued", "handed" (a job took it),
+    // "written" (the worker wrote it), "ended" (handed, and its job ended without
+    // writing it).
+    void reach(quint64 id, const QString &reached)
+    {
+        if (reached == QLatin1String("queued"))
+            return;
+        const int i = scheduler.indexOfCommand(id);
+        scheduler.beginJob(WorkerJob(), scheduler.commands().at(i).device, QString());
+        scheduler.markOnWire(scheduler.commands().at(i).bytes, i);
+        if (reached == QLatin1String("written"))
+            scheduler.markWritten(scheduler.commands().at(i).bytes);
+        if (reached == QLatin1String("ended"))
+            scheduler.finishJob();
+    }
+};
+
+QString fateLine(const QVariantMap &f)
+{
+    return QStringLiteral("%1 %2 %3").arg(f.value(QStringLiteral("device")).toInt())
+        .arg(f.value(QStringLiteral("deviceName")).toString(), f.value(QStringLiteral("fate")).toString());
+}
+
+// A run's result as "name outcome: slot fate, ..." per device.
+QStringList resultLines(const QVariantMap &result)
+{
+    QStringList out;
+    for (const QVariant &dv : result.value(QStringLiteral("devices")).toList()) {
+        const QVariantMap device = dv.toMap();
+        QStringList feeders;
+        for (const QVariant &fv : device.value(QStringLiteral("feeders")).toList()) {
+            const QVariantMap f = fv.toMap();
+            feeders << QStringLiteral("%1 %2").arg(f.value(QStringLiteral("slot")).toInt())
+                           .arg(f.value(QStringLiteral("fate")).toString());
+        }
+        out << QStringLiteral("%1 %2: %3").arg(device.value(QStringLiteral("name")).toString(),
+                                               device.value(QStringLiteral("outcome")).toString(),
+                                               feeders.join(QStringLiteral(", ")));
+    }
+    return out;
+}
+
+} // namespace
+
+class TestCommandLedger : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A write queued for "Pond 1" (of three devices, with a read beside it) leaves the
+    // queue one way after it got as far as `reached`: one fate, with the device it was
+    // queued for ("device name fate"), none for the read.
+    void everyWayOutSaysOneFate_data()
+    {
+        QTest::addColumn<QString>("reached");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("confirmed") << "written" << "accepted" << "1 Pond 1 accepted";
+        QTest::newRow("refused") << "written" << "refused" << "1 Pond 1 refused";
+        QTest::newRow("dropped after it was written") << "written" << "removed" << "1 Pond 1 unanswered";
+        QTest::newRow("dropped before it went out") << "queued" << "removed" << "1 Pond 1 notSent";
+        // handed to the worker: it may write it any moment (the job still connects)
+        QTest::newRow("queue cleared while its job connects") << "handed" << "cleared" << "1 Pond 1 unanswered";
+        QTest::newRow("queue cleared after a job that never wrote it") << "ended" << "cleared"
+                                                                       << "1 Pond 1 notSent";
+        QTest::newRow("queue cleared, written") << "written" << "cleared" << "1 Pond 1 unanswered";
+        QTest::newRow("queue cleared, never sent") << "queued" << "cleared" << "1 Pond 1 notSent";
+        // its device leaves the list: no index any more, its own name
+        QTest::newRow("its device removed") << "queued" << "device removed" << "-1 Pond 1 notSent";
+        QTest::newRow("its device removed while its job connects") << "handed" << "device removed"
+                                                                   << "-1 Pond 1 unanswered";
+        QTest::newRow("its device missing from the list") << "queued" << "device missing" << "-1 Pond 1 notSent";
+        // the list changes around it: the index follows its device
+        QTest::newRow("the device before it removed") << "queued" << "first removed, cleared"
+                                                       << "0 Pond 1 notSent";
+        QTest::newRow("moved down") << "queued" << "swapped, cleared" << "2 Pond 1 notSent";
+        QTest::newRow("renamed") << "written" << "renamed, cleared" << "1 Koi unanswered";
+    }
+    void everyWayOutSaysOneFate()
+    {
+        QFETCH(QString, reached);
+        QFETCH(QString, way);
+        QFETCH(QString, expected);
+        Bench b;
+        const quint64 id = b.queue(kWrite, 1);
+        b.queue(kRead, 1);
+        b.reach(id, reached);
+        const int at = b.scheduler.indexOfCommand(id);
+        if (way == QLatin1String("accepted"))
+            b.scheduler.settleCommandAt(at, PollScheduler::Fate::Accepted);
+        else if (way == QLatin1String("refused"))
+            b.scheduler.settleCommandAt(at, PollScheduler::Fate::Refused);
+        else if (way == QLatin1String("removed"))
+            b.scheduler.removeCommandAt(at);
+        else if (way == QLatin1String("device removed"))
+            b.scheduler.dropCommandsOfDevice(1);
+        else if (way == QLatin1String("device missing"))
+            b.scheduler.dropCommandsUnless([](int device) { return device < 1; });
+        else if (way.startsWith(QLatin1String("first removed")))
+            b.scheduler.dropCommandsOfDevice(0);
+        else if (way.startsWith(QLatin1String("swapped")))
+            b.scheduler.swapCommandDevices(1, 2);
+        else if (way.startsWith(QLatin1String("renamed")))
+            b.scheduler.renameCommandDevice(1, QStringLiteral("Koi"));
+        if (way.endsWith(QLatin1String("cleared")))
+            b.scheduler.clearCommands();
+        QVERIFY(b.scheduler.indexOfCommand(id) < 0);
+
+        QCOMPARE(b.fates.size(), 1);
+        QCOMPARE(b.fates.first().value(QStringLiteral("id")).toDouble(), double(id));
+        QCOMPARE(fateLine(b.fates.first()), expected);
+        QCOMPARE(b.fates.first().value(QStringLiteral("kind")).toString(), QStringLiteral("write"));
+        // Whatever happens to the queue later, the command has had its fate.
+        b.scheduler.clearCommands();
+        b.scheduler.finishJob();
+        QCOMPARE(b.fates.size(), 1);
+    }
+
+    // A pause of all feeders over "Pond 0" (feeders 2 and 6) and "Pond 1" (feeder 1):
+    // `steps` happen in order; the run ends once, with `result`, after the step
+    // `endsAfter` (counted from 1; 0: it has not ended).
+    void runSettlesAndEndsOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("endsAfter");
+        QTest::addColumn<QStringList>("result");
+        // Steps: "take 0" (the run takes the device and queues its pauses), "all taken",
+        // "ok 0/2" / "er 0/2" (the device answers the pause of output 2),
+        // "write 0/2" (the pause goes out on a job), "job end", "clear" (the queue is
+        // cleared), "remove 0" (the device leaves the list), "end" (the run is ended
+        // early; Pond 1 is still to take unless taken), "new run".
+        QTest::newRow("every pause confirmed")
+            << QStringList{ "take 0", "ok 0/2", "ok 0/6", "take 1", "all taken", "ok 1/1" } << 6
+            << QStringList{ "Pond 0 confirmed: 2 confirmed, 6 confirmed", "Pond 1 confirmed: 1 confirmed" };
+        QTest::newRow("the last device answers after it was taken last")
+            << QStringList{ "take 0", "take 1", "all taken", "ok 1/1", "er 0/6", "ok 0/2" } << 6
+            << QStringList{ "Pond 0 mixed: 2 confirmed, 6 refused", "Pond 1 confirmed: 1 confirmed" };
+        QTest::newRow("refresh: the pause on the wire answered, the rest cleared")
+            << QStringList{ "take 0", "write 0/2", "ok 0/2", "clear", "end" } << 5
+            << QStringList{ "Pond 0 mixed: 2 confirmed, 6 notSent", "Pond 1 notSent: 1 notSent" };
+        QTest::newRow("refresh while the first pause connects")
+            << QStringList{ "take 0", "write 0/2", "clear", "end" } << 4
+            << QStringList{ "Pond 0 mixed: 2 notAnswered, 6 notSent", "Pond 1 notSent: 1 notSent" };
+        QTest::newRow("a job that never wrote its pause ends, then the queue is cleared")
+            << QStringList{ "take 0", "write 0/2", "job end", "clear", "end" } << 5
+            << QStringList{ "Pond 0 notSent: 2 notSent, 6 notSent", "Pond 1 notSent: 1 notSent" };
+        QTest::newRow("ended early: the pause on the wire keeps its answer")
+            << QStringList{ "take 0", "write 0/2", "end", "ok 0/2" } << 4
+            << QStringList{ "Pond 0 mixed: 2 confirmed, 6 notSent", "Pond 1 notSent: 1 notSent" };
+        QTest::newRow("its device removed")
+            << QStringList{ "take 0", "remove 0", "end" } << 3
+            << QStringList{ "Pond 0 notSent: 2 notSent, 6 notSent", "Pond 1 notSent: 1 notSent" };
+        QTest::newRow("stopped before any pause went out") << QStringList{ "end" } << 1
+                                                           << QStringList{ "Pond 0 notSent: 2 notSent, 6 notSent",
+                                                                           "Pond 1 notSent: 1 notSent" };
+        QTest::newRow("a new run started while a pause waits for its answer")
+            << QStringList{ "take 0", "write 0/2", "ok 0/6", "new run" } << 4
+            << QStringList{ "Pond 0 mixed: 2 notAnswered, 6 confirmed" };
+        QTest::newRow("no device has a feeder") << QStringList{ "all taken" } << 1 << QStringList{};
+        QTest::newRow("still waiting for an answer")
+            << QStringList{ "take 0", "take 1", "all taken", "ok 0/2", "ok 0/6" } << 0 << QStringList{};
+    }
+    void runSettlesAndEndsOnce()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, endsAfter);
+        QFETCH(QStringList, result);
+        Bench b;
+        const QList<QList<CommandLedger::Feeder>> feeders{
+            { { 2, QStringLiteral("Futter links") }, { 6, QString() } }, { { 1, QStringLiteral("Futter") } } };
+        QSignalSpy started(&b.ledger, &CommandLedger::runStarted);
+        QSignalSpy settled(&b.ledger, &CommandLedger::deviceSettled);
+        const double run = b.ledger.beginRun();
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.first().first().toDouble(), run);
+        QVERIFY(b.ledger.runActive());
+
+        QHash<QString, quint64> ids;   // "0/2" -> the pause's command id
+        int endedAt = 0;
+        for (int i = 0; i < steps.size(); ++i) {
+            const QStringList parts = steps.at(i).split(QLatin1Char(' '));
+            const QString what = parts.first();
+            const QString arg = parts.value(1);
+            if (what == QLatin1String("take")) {
+                const int device = arg.toInt();
+                const QString name = QStringLiteral("Pond %1").arg(device);
+                QVERIFY(b.ledger.takeDevice(name, feeders.at(device)));
+                QVERIFY(!b.ledger.takeDevice(name, feeders.at(device)));   // once in a run
+                QVERIFY(b.ledger.took(name));
+                for (const CommandLedger::Feeder &f : feeders.at(device)) {
+                    const quint64 id = b.queue(pause(f.slot), device);
+                    b.ledger.bindPause(name, f.slot, id);
+                    ids.insert(QStringLiteral("%1/%2").arg(device).arg(f.slot), id);
+                }
+            } else if (what == QLatin1String("all") && arg == QLatin1String("taken")) {
+                b.ledger.noteAllTaken();
+            } else if (what == QLatin1String("ok") || what == QLatin1String("er")) {
+                b.scheduler.settleCommandAt(b.scheduler.indexOfCommand(ids.value(arg)),
+                                            what == QLatin1String("ok") ? PollScheduler::Fate::Accepted
+                                                                        : PollScheduler::Fate::Refused);
+            } else if (what == QLatin1String("write")) {
+                b.reach(ids.value(arg), QStringLiteral("handed"));
+            } else if (what == QLatin1String("job")) {
+                b.scheduler.finishJob();
+            } else if (what == QLatin1String("clear")) {
+                b.scheduler.clearCommands();
+            } else if (what == QLatin1String("remove")) {
+                b.scheduler.dropCommandsOfDevice(arg.toInt());
+            } else if (what == QLatin1String("end")) {
+                // the controller drops the run's pauses not handed over, then ends it
+                for (quint64 id : b.ledger.awaitedPauses()) {
+                    const int at = b.scheduler.indexOfCommand(id);
+                    if (at >= 0 && !b.scheduler.commands().at(at).handed)
+                        b.scheduler.removeCommandAt(at);
+                }
+                QList<QPair<QString, QList<CommandLedger::Feeder>>> untaken;
+                for (int device = 0; device < 2; ++device)
+                    if (!b.ledger.took(QStringLiteral("Pond %1").arg(device)))
+                        untaken.append(qMakePair(QStringLiteral("Pond %1").arg(device), feeders.at(device)));
+                b.ledger.endRun(untaken);
+            } else if (what == QLatin1String("new")) {
+                QCOMPARE(b.ledger.beginRun(), run + 1);
+            }
+            if (!b.results.isEmpty() && endedAt == 0)
+                endedAt = i + 1;
+        }
+        QCOMPARE(endedAt, endsAfter);
+        QCOMPARE(b.results.size(), endsAfter > 0 ? 1 : 0);
+        if (endsAfter == 0)
+            return;
+        const QVariantMap ended = b.results.first();
+        QCOMPARE(ended.value(QStringLiteral("run")).toDouble(), run);
+        QCOMPARE(resultLines(ended), result);
+        // each device it took settled once, before the run ended (one still to take was
+        // never named, and has no result of its own)
+        QCOMPARE(settled.size(), int(steps.filter(QStringLiteral("take ")).size()));
+        // the output names travel with the fates
+        if (!result.isEmpty() && result.first().startsWith(QLatin1String("Pond 0"))) {
+            const QVariantMap first = ended.value(QStringLiteral("devices")).toList().first().toMap();
+            QCOMPARE(first.value(QStringLiteral("feeders")).toList().first().toMap().value(QStringLiteral("name")),
+                     QVariant(QStringLiteral("Futter links")));
+        }
+        // Later news changes nothing: the queue emptied, the run ended again.
+        b.scheduler.clearCommands();
+        b.ledger.endRun({});
+        b.ledger.forceEnd();
+        // (the run started last ends with the forced end: once)
+        QCOMPARE(b.results.size(), steps.last() == QLatin1String("new run") ? 2 : 1);
+        QVERIFY(!b.ledger.runActive());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLedger)
+#include "tst_commandledger.moc"
