@@ -144,6 +144,7 @@ TestCase {
         verify(simHarness.fileExists(String(shell.writeable_path) + "Teich.ini"))
         tapBar("homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
+        tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 1") }, 60000, "Sim 1 answered")
         // the first controller's window showed its feeders: the bar offers the pause of
         // all feeders from then on
         tapText("Sim 1")
@@ -194,6 +195,7 @@ TestCase {
     function removeSecond() {
         tapBar("backButton")
         tryCompare(shell.alleFeederPausierenPopup, "visible", false)
+        tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 2") }, 60000, "Sim 2 answered")
         tapOnto("Sim 2", function () { return shell.currentScreen === "ZentaWindow.qml" })
         tapOnto("settingsButton", function () { return shell.appSettingsPopup.opened })
         tapOnto("Verbindungseinstellungen", function () { return shell.currentScreen === "AddDevice.qml" })
@@ -243,6 +245,8 @@ TestCase {
                 : "Futterpause an 1 Steuerung(en) gesendet.\nNicht gesendet an: Sim 2")
         verify(!notice.visible)
         compare(shell.popUpAktiv, 0)
+        // the gear is back once the word is closed
+        tryCompare(shell.shellItems.settingsButton, "opacity", 1)
 
         // the polling goes on, and sends no pause again
         if (shell.currentScreen !== "DeviceOverview.qml")

@@ -57,6 +57,8 @@ Popup {
             resultReady = true
             if (notice.visible || awaitingResult)
                 report()
+            else
+                finish()    // the editor opens the notice next: it gives the word then
         }
 
         // The notice away; the shell's state it set is given back while it is still the
