@@ -47,7 +47,7 @@ struct Bench
             return;
         const int i = scheduler.indexOfCommand(id);
         scheduler.beginJob(WorkerJob(), scheduler.commands().at(i).device, QString());
-        scheduler.markOnWire(scheduler.commands().at(i).bytes, i);
+        scheduler.markOnWire(scheduler.commands().at(i).bytes, i, true);
         if (reached == QLatin1String("written"))
             scheduler.markWritten(scheduler.commands().at(i).bytes);
         if (reached == QLatin1String("ended"))

@@ -363,7 +363,7 @@ void Orvane::handOverJob(const QByteArray &payload, const QString &pinBlock,
     d->scheduler.beginJob(std::move(job), device,
                        indexesSavedDevice(device) ? d->deviceSlots.at(device).entry.name : QString());
     // The job writes one of the device's queued commands first.
-    d->scheduler.markOnWire(payload, d->scheduler.indexOfCommand(device, payload));
+    d->scheduler.markOnWire(payload, d->scheduler.indexOfCommand(device, payload), true);
     emit startWorkerSignal();
 
     d->elapsedTimer.restart();

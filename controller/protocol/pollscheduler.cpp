@@ -265,15 +265,15 @@ int PollScheduler::dropCommandsOfDevice(int device)
 // ---------------------------------------------------------------------------
 // Wire
 
-void PollScheduler::markOnWire(const QByteArray &payload, int queueIndex)
+void PollScheduler::markOnWire(const QByteArray &payload, int queueIndex, bool jobStart)
 {
     ++wireChangeCount;
     wireOwed = true;
     wirePayload = payload;
     for (int i = 0; i < queue.size(); ++i)
         queue[i].inFlight = i == queueIndex;
-    // Handed to the worker: it may be written before anything else is heard of it.
-    if (queueIndex >= 0 && queueIndex < queue.size() && busy())
+    // The job's first request: the worker writes it on connect.
+    if (jobStart && queueIndex >= 0 && queueIndex < queue.size() && busy())
         queue[queueIndex].handed = true;
 }
 

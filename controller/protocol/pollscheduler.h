@@ -129,8 +129,8 @@ public:
     // its job, until it leaves the queue).
     // `deviceName`: the device's name (queued for it, renamed since: its new name); a
     // command keeps it after its device left the list (and its device is -1 then).
-    // `handed`: handed to the worker on the running job, which may write it any moment
-    // (counts as written until the job's end says otherwise).
+    // `handed`: handed to the worker as its job's first request, which it writes on
+    // connect (counts as written until the job's end says otherwise).
     struct Command
     {
         int device = -1;
@@ -198,8 +198,10 @@ public:
 
     // ---------------------------------------------------------------- wire
     // `payload` was written on the running job; queueIndex is its command's place in
-    // the queue, or -1 for a request that is not queued (an export page).
-    void markOnWire(const QByteArray &payload, int queueIndex);
+    // the queue, or -1 for a request that is not queued (an export page). `jobStart`:
+    // it is the job's first request, which the worker writes on connect, whatever
+    // becomes of the queue meanwhile (the command counts as handed over).
+    void markOnWire(const QByteArray &payload, int queueIndex, bool jobStart = false);
     // The worker wrote `payload` to the connection: the queued command on the wire with
     // these bytes counts as written (nothing else changes).
     void markWritten(const QByteArray &payload);
