@@ -24,9 +24,8 @@ function isList(list) {
     return list !== null && typeof list === "object" && typeof list.length === "number"
 }
 
-// The devices of a result as a plain array ([] for a result without any).
-function devicesOf(result) {
-    var list = result ? result.devices : undefined
+// The entries of a list as a plain array of records ([] for what is no list).
+function recordsIn(list) {
     if (!isList(list))
         return []
     var out = []
@@ -36,16 +35,14 @@ function devicesOf(result) {
     return out
 }
 
-// The feeders of a device as a plain array.
+// The devices of a result.
+function devicesOf(result) {
+    return recordsIn(result ? result.devices : undefined)
+}
+
+// The feeders of a device.
 function feedersOf(device) {
-    var list = device.feeders
-    if (!isList(list))
-        return []
-    var out = []
-    for (var i = 0; i < list.length; ++i)
-        if (list[i] !== null && typeof list[i] === "object")
-            out.push(list[i])
-    return out
+    return recordsIn(device.feeders)
 }
 
 // A pause that went out: the device took it in, whatever it answered.
