@@ -207,12 +207,18 @@ TestCase {
         tryCompare(result, "visible", false)
     }
 
-    // The notice follows the controller's run: it names each device and closes once the
-    // search has ended and every named device has answered; the shell's notice then says
-    // how many devices confirmed the pause and names the one that refused it.
+    // A device of a run's result: its feeder on output 2 went `fate`.
+    function device(name, fate) {
+        return { name: name, outcome: fate, feeders: [{ slot: 1, name: "", fate: fate }] }
+    }
+
+    // The notice follows the controller's run: it names each device and closes when the
+    // run ends; the shell's notice then says what the run's result says: to how many
+    // devices the pause was sent, and the one that refused it.
     function test_allFeedersNotice() {
         var notice = shell.alleFeederPausierenPopup
         shell.aktuellesFenster = OrvaneEnums.AppWindow_MainWindow
+        controller.feederPauseRunStarted(101)
         controller.feederXwirdpausiertSignal("Pond")
         notice.open()
         tryCompare(notice, "opened", true)
@@ -224,49 +230,55 @@ TestCase {
         compare(noticeText(), tr("str_Futterautomat") + "\nKoi" + tr("str_WirdPausiert"))
         shell.refreshButtonOpacity = 0
         controller.alleFeederPausiertSignal()
-        // Koi's answer is still out
+        controller.feederPauseResult("Koi", "refused")
+        // the run has not ended: the per-device words do not end it
         verify(notice.visible)
         compare(shell.popUpAktiv, 10)
-        controller.feederPauseResult("Koi", "refused")
+        // the end of another run is not this one's
+        controller.feederPauseRunEnded({ run: 100, devices: [] })
+        verify(notice.visible)
+        controller.feederPauseRunEnded({ run: 101, devices: [device("Pond", "confirmed"), device("Koi", "refused")] })
         tryCompare(notice, "visible", false)
         compare(shell.popUpAktiv, 0)
         compare(shell.refreshButtonOpacity, 1)
-        resultSays(tr("str_FeederPauseGesendet").replace("%1", "1") + "\n"
+        resultSays(tr("str_FeederPauseGesendet").replace("%1", "2") + "\n"
                    + tr("str_FeederPauseAbgelehntVon").replace("%1", "Koi"))
     }
 
     // A run that has ended before the notice opens (one feeder device, or none): the
-    // notice closes as it opens, and the shell's notice says how the run ended, once
-    // (a run of one device reports its end twice: with its name and when its command
-    // goes out).
+    // notice closes as it opens, and the shell's notice says how the run ended, once.
     function test_allFeedersNoticeAfterTheEnd() {
         var notice = shell.alleFeederPausierenPopup
         shell.aktuellesFenster = OrvaneEnums.AppWindow_MainWindow
-        controller.feederXwirdpausiertSignal("Pond")
-        controller.alleFeederPausiertSignal()
+        controller.feederPauseRunStarted(102)
         controller.feederXwirdpausiertSignal("Pond")
         controller.alleFeederPausiertSignal()
         controller.feederPauseResult("Pond", "confirmed")
+        controller.feederPauseRunEnded({ run: 102, devices: [device("Pond", "confirmed")] })
         notice.open()
         tryCompare(notice, "visible", false)
         compare(shell.popUpAktiv, 0)
         compare(shell.currentScreen, "DeviceOverview.qml")
         resultSays(tr("str_FeederPauseGesendet").replace("%1", "1"))
-        // the next run finds no feeder: it reports only its end
+        // the next run finds no feeder: it names no device, not one of the run before
+        controller.feederPauseRunStarted(103)
         controller.alleFeederPausiertSignal()
+        controller.feederPauseRunEnded({ run: 103, devices: [] })
         notice.open()
         tryCompare(notice, "visible", false)
+        compare(noticeText(), tr("str_WirdPausiert"))
         compare(shell.popUpAktiv, 0)
         resultSays(tr("str_FeederPauseKeinGeraet"))
     }
 
     // Escape hides the notice without ending the run: the code stays 10, so back still
-    // ends it, and the settled run still sets 0.
+    // closes it, and the run's end sets 0 and is told.
     function test_allFeedersNoticeEscape() {
         var notice = shell.alleFeederPausierenPopup
         shell.aktuellesFenster = OrvaneEnums.AppWindow_MainWindow
         shell.requestActivate()
         tryCompare(shell, "active", true)
+        controller.feederPauseRunStarted(104)
         controller.feederXwirdpausiertSignal("Pond")
         notice.open()
         tryCompare(notice, "opened", true)
@@ -275,7 +287,59 @@ TestCase {
         compare(shell.popUpAktiv, 10)
         controller.alleFeederPausiertSignal()
         compare(shell.popUpAktiv, 10)
-        controller.feederPauseResult("Pond", "confirmed")
+        controller.feederPauseRunEnded({ run: 104, devices: [device("Pond", "confirmed")] })
+        compare(shell.popUpAktiv, 0)
+        resultSays(tr("str_FeederPauseGesendet").replace("%1", "1"))
+    }
+
+    // Back closes the notice, the run goes on: its word comes when it ends, once, on the
+    // screen the user went to, and leaves that screen's state alone.
+    function test_allFeedersNoticeBack() {
+        var notice = shell.alleFeederPausierenPopup
+        shell.aktuellesFenster = OrvaneEnums.AppWindow_MainWindow
+        controller.feederPauseRunStarted(105)
+        controller.feederXwirdpausiertSignal("Pond")
+        notice.open()
+        tryCompare(notice, "opened", true)
+        mouseClick(shell.shellItems.backButton)
+        tryCompare(notice, "visible", false)
+        compare(shell.popUpAktiv, 0)
+        // the user opened the pause-length popup meanwhile
+        shell.pausenzeitPausierenPopup.open()
+        tryCompare(shell.pausenzeitPausierenPopup, "opened", true)
+        var code = shell.popUpAktiv
+        verify(code !== 10 && code !== 0)
+        controller.feederPauseRunEnded({ run: 105, devices: [device("Pond", "refused")] })
+        compare(shell.popUpAktiv, code)
+        resultSays(tr("str_FeederPauseKeineBestaetigung") + "\n"
+                   + tr("str_FeederPauseAbgelehntVon").replace("%1", "Pond"))
+        shell.pausenzeitPausierenPopup.close()
+        tryCompare(shell.pausenzeitPausierenPopup, "visible", false)
+        // said once: the same end again says nothing more
+        controller.feederPauseRunEnded({ run: 105, devices: [device("Pond", "refused")] })
+        verify(!shell.shellItems.storeNoticePopup.visible)
+    }
+
+    // A run whose end never came does not hold up the next one: a new run begins afresh
+    // and closes with its own word; the old run's late end says nothing.
+    function test_allFeedersNoticeNewRunAfterAStuckOne() {
+        var notice = shell.alleFeederPausierenPopup
+        shell.aktuellesFenster = OrvaneEnums.AppWindow_MainWindow
+        controller.feederPauseRunStarted(106)
+        controller.feederXwirdpausiertSignal("Pond")
+        notice.open()
+        tryCompare(notice, "opened", true)
+        mouseClick(shell.shellItems.backButton)
+        tryCompare(notice, "visible", false)
+        controller.feederPauseRunStarted(107)
+        controller.feederXwirdpausiertSignal("Koi")
+        notice.open()
+        tryCompare(notice, "opened", true)
+        compare(noticeText(), tr("str_Futterautomat") + "\nKoi" + tr("str_WirdPausiert"))
+        controller.feederPauseRunEnded({ run: 106, devices: [device("Pond", "confirmed")] })
+        verify(notice.visible)
+        controller.feederPauseRunEnded({ run: 107, devices: [device("Koi", "confirmed")] })
+        tryCompare(notice, "visible", false)
         compare(shell.popUpAktiv, 0)
         resultSays(tr("str_FeederPauseGesendet").replace("%1", "1"))
     }

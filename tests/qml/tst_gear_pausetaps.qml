@@ -167,19 +167,19 @@ TestCase {
         tryVerify(function () { return simHarness.actions(1).indexOf(expected) >= 0 }, 60000, "second device paused")
     }
 
-    // The first device refuses the pause ("$ER$"): only the second counts, and the first
-    // is named.
+    // The first device refuses the pause ("$ER$"): it received it, so both count as sent
+    // to, and the first is named as refusing it.
     function test_3_pauseAllNamesTheRefusal() {
         simHarness.setCannedReply(0, "$do$17\r", "$ER$")
         startPauseForTwoMinutes()
         var notice = resultNotice()
         simHarness.setCannedReply(0, "", "")
-        compare(notice.message, "Feeder pause sent to 1 device(s).\nRefused by: Sim 1")
+        compare(notice.message, "Feeder pause sent to 2 device(s).\nRefused by: Sim 1")
         closeNotice(notice)
     }
 
-    // The first device refuses, the second does not answer: nothing is reported as sent,
-    // and both are named. While the run waits for the silent device, the gear stays away.
+    // The first device refuses, the second does not answer: no device confirmed it, and
+    // both are named. While the run waits for the silent device, the gear stays away.
     function test_4_pauseAllNoneConfirmed() {
         simHarness.setCannedReply(0, "$do$17\r", "$ER$")
         simHarness.setFaultMode(1, "NoAnswer")

@@ -146,7 +146,6 @@ TestCase {
         compare(Gear.noticeText("Teich 2", style, 0), "Futterautomat\nTeich 2\nwird pausiert.")
     }
 
-    // Runs as the controller reports them: names announced, then the end.
     // The end of the run: how many devices the pause was sent to, or that none has a feeder.
     function test_resultText_data() {
         return [
@@ -167,114 +166,103 @@ TestCase {
         }
     }
 
-    function test_noticeName_data() {
-        return [
-            { tag: "first run, one device, end before opening", name: "Pond", ends: 1, expected: "Pond" },
-            { tag: "run still going", name: "Pond", ends: 0, expected: "Pond" },
-            { tag: "second run without a feeder", name: "Pond", ends: 2, expected: "" },
-            { tag: "first run without a feeder", name: "", ends: 1, expected: "" }
-        ]
+    // A run's result as the controller gives it at the run's end, written "name outcome"
+    // per device ("ok", "er", "silent", "unsent", "mixed"); a mixed device or one whose
+    // outputs are told adds "slot:fate:output name,..." (0-based slots). The text in English.
+    function resultOf(devices) {
+        var outcome = { ok: "confirmed", er: "refused", silent: "notAnswered", unsent: "notSent", mixed: "mixed" }
+        return { run: 1, devices: devices.map(function (d) {
+            var parts = d.split(" ")
+            var feeders = parts.length < 3 ? [] : parts.slice(2).join(" ").split(",").map(function (f) {
+                var p = f.split(":")
+                return { slot: Number(p[0]), fate: p[1], name: p[2] }
+            })
+            return { name: parts[0], outcome: outcome[parts[1]], feeders: feeders }
+        }) }
     }
 
-    function test_noticeName(data) {
-        compare(Gear.noticeName(data.name, data.ends), data.expected)
-    }
-
-    // A pause of all feeders as the controller reports it, step by step: "name" a device
-    // named, "end" the end of the search, "ok"/"er"/"silent" a named device's answer
-    // ("$OK$", "$ER$", none). `settled` after the last step; the text in English.
     function test_feederPauseRun_data() {
         return [
-            { tag: "both confirmed", steps: ["name A", "ok A", "name B", "end", "ok B"], settled: true,
-              text: "Feeder pause sent to 2 device(s)." },
-            { tag: "one refused", steps: ["name A", "er A", "name B", "end", "ok B"], settled: true,
-              text: "Feeder pause sent to 1 device(s).\nRefused by: A" },
-            { tag: "refused and silent: none confirmed", steps: ["name A", "er A", "name B", "end", "silent B"],
-              settled: true,
+            { tag: "both confirmed", devices: ["A ok", "B ok"], sent: 2, text: "Feeder pause sent to 2 device(s)." },
+            // a refusal came from a device that received the pause: it counts as sent
+            { tag: "one refused", devices: ["A er", "B ok"], sent: 2,
+              text: "Feeder pause sent to 2 device(s).\nRefused by: A" },
+            { tag: "refused and silent: none confirmed", devices: ["A er", "B silent"], sent: 2,
               text: "No device confirmed the feeder pause.\nRefused by: A\n"
                     + "No answer from: B. Please check on the device whether the pause applies there." },
-            { tag: "two silent, one confirmed", steps: ["name A", "silent A", "name B", "ok B", "name C", "end",
-                                                        "silent C"], settled: true,
-              text: "Feeder pause sent to 1 device(s).\n"
+            { tag: "two silent, one confirmed", devices: ["A silent", "B ok", "C silent"], sent: 3,
+              text: "Feeder pause sent to 3 device(s).\n"
                     + "No answer from: A, C. Please check on the device whether the pause applies there." },
-            // a device that did not answer is named and asked again at once: its last answer counts
-            { tag: "asked again after a silence", steps: ["name A", "silent A", "name A", "ok A", "name B", "end",
-                                                          "ok B"], settled: true,
-              text: "Feeder pause sent to 2 device(s)." },
-            { tag: "the last answer still out", steps: ["name A", "ok A", "name B", "end"], settled: false },
-            { tag: "answers before the end", steps: ["name A", "ok A"], settled: false },
-            // the first device is named again when its command goes out, after the end
-            // for a run of one device
-            { tag: "one device named twice", steps: ["name A", "end", "name A", "end", "ok A"], settled: true,
-              text: "Feeder pause sent to 1 device(s)." },
-            { tag: "an answer of a device not named counts nowhere", steps: ["ok X", "name A", "end", "er A"],
-              settled: true, text: "No device confirmed the feeder pause.\nRefused by: A" },
-            { tag: "no feeder", steps: ["end"], settled: true,
-              text: "No enabled device has a feeder: no pause was sent." },
-            { tag: "a name with a replacement pattern", steps: ["name $&1", "end", "er $&1"], settled: true,
+            { tag: "no feeder", devices: [], sent: 0, text: "No enabled device has a feeder: no pause was sent." },
+            { tag: "a name with a replacement pattern", devices: ["$&1 er"], sent: 1,
               text: "No device confirmed the feeder pause.\nRefused by: $&1" },
-            { tag: "a pause never sent is said as such", steps: ["name A", "ok A", "name B", "end", "unsent B"],
-              settled: true, text: "Feeder pause sent to 1 device(s).\nNot sent to: B" },
+            { tag: "a pause never sent is said as such, and not counted", devices: ["A ok", "B unsent"], sent: 1,
+              text: "Feeder pause sent to 1 device(s).\nNot sent to: B" },
+            { tag: "none sent", devices: ["A unsent 1:notSent:", "B unsent"], sent: 0,
+              text: "No device confirmed the feeder pause.\nNot sent to: A, B" },
             // a device whose pauses went different ways is named with its feeders, in
-            // each line that fits one of them, and counts as not confirmed
+            // each line that fits one of them
             { tag: "two feeders, the second refused",
-              steps: ["name A", "feeders A 1:confirmed:Futter,5:refused:Futter 2", "mixed A", "name B", "end", "ok B"],
-              settled: true, text: "Feeder pause sent to 1 device(s).\nRefused by: A (Output 6: Futter 2)" },
+              devices: ["A mixed 1:confirmed:Futter,5:refused:Futter 2", "B ok"], sent: 2,
+              text: "Feeder pause sent to 2 device(s).\nRefused by: A (Output 6: Futter 2)" },
             { tag: "two feeders, the first unanswered and the second never sent",
-              steps: ["name A", "feeders A 1:notAnswered:,5:notSent:", "mixed A", "end"], settled: true,
+              devices: ["A mixed 1:notAnswered:,5:notSent:"], sent: 1,
               text: "No device confirmed the feeder pause.\n"
                     + "No answer from: A (Output 2). Please check on the device whether the pause applies there.\n"
                     + "Not sent to: A (Output 6)" },
+            // one of A's pauses was confirmed: "no device confirmed" would be wrong
             { tag: "three feeders, two refused, and a device refused whole",
-              steps: ["name A", "feeders A 0:refused:,4:confirmed:,8:refused:", "mixed A", "name B", "end",
-                      "er B"],
-              settled: true, text: "No device confirmed the feeder pause.\nRefused by: A (Output 1, Output 9), B" }
+              devices: ["A mixed 0:refused:,4:confirmed:,8:refused:", "B er"], sent: 2,
+              text: "Feeder pause sent to 2 device(s).\nRefused by: A (Output 1, Output 9), B" },
+            { tag: "a mixed device not told its outputs", devices: ["A mixed", "B ok"], sent: 2,
+              text: "Feeder pause sent to 2 device(s).\nRefused by: A" },
+            // four controllers, two confirmed, one with one of its two pauses refused,
+            // one never sent: three received it
+            { tag: "four controllers, one never sent",
+              devices: ["A ok 1:confirmed:", "B ok 3:confirmed:Futter", "C mixed 1:confirmed:,3:refused:",
+                        "D unsent 1:notSent:"], sent: 3,
+              text: "Feeder pause sent to 3 device(s).\nRefused by: C (Output 4)\nNot sent to: D" },
+            // a run ended early: the first device's second feeder and the whole second
+            // device were never sent the pause
+            { tag: "ended after the first pause",
+              devices: ["A mixed 1:confirmed:Futter,3:notSent:Futter 2", "B unsent 3:notSent:Futter"], sent: 1,
+              text: "Feeder pause sent to 1 device(s).\nNot sent to: A (Output 4: Futter 2), B" },
+            { tag: "ended with the first pause unanswered",
+              devices: ["A mixed 1:notAnswered:Futter,3:notSent:Futter 2", "B unsent 3:notSent:Futter"], sent: 1,
+              text: "No device confirmed the feeder pause.\n"
+                    + "No answer from: A (Output 2: Futter). Please check on the device whether the pause applies "
+                    + "there.\nNot sent to: A (Output 4: Futter 2), B" }
         ]
     }
 
     function test_feederPauseRun(data) {
-        var run = Run.empty()
-        var outcome = { ok: "confirmed", er: "refused", silent: "notAnswered", unsent: "notSent", mixed: "mixed" }
-        for (var i = 0; i < data.steps.length; ++i) {
-            var word = data.steps[i].split(" ")[0]
-            var name = data.steps[i].substring(word.length + 1)
-            var before = JSON.stringify(run)
-            var next
-            if (word === "feeders") {
-                // "feeders A slot:fate:output name,...", as the controller reports them
-                var parts = name.split(" ")
-                var fates = parts.slice(1).join(" ").split(",").map(function (f) {
-                    var p = f.split(":")
-                    return { slot: Number(p[0]), fate: p[1], name: p[2] }
-                })
-                next = Run.feeders(run, parts[0], fates)
-            } else {
-                next = word === "name" ? Run.named(run, name)
-                     : word === "end" ? Run.ended(run) : Run.answered(run, name, outcome[word])
-            }
-            compare(JSON.stringify(run), before, "a step leaves the run before it as it was")
-            run = next
-        }
-        compare(Run.settled(run), data.settled)
-        if (data.text !== undefined)
-            compare(Run.resultText(run, AppStyle, 1), data.text)
+        var result = resultOf(data.devices)
+        var before = JSON.stringify(result)
+        compare(Run.sentCount(result), data.sent)
+        compare(Run.resultText(result, AppStyle, 1), data.text)
+        compare(JSON.stringify(result), before, "the result stays as it was given")
     }
 
-    // Every language has the four lines, with the names in them.
+    // A result that is not one (no devices list) says that nothing was paused, never more.
+    function test_feederPauseRunOddResult() {
+        var none = "No enabled device has a feeder: no pause was sent."
+        compare(Run.resultText({ run: 1 }, AppStyle, 1), none)
+        compare(Run.resultText(null, AppStyle, 1), none)
+        compare(Run.resultText({ run: 2, devices: "A" }, AppStyle, 1), none)
+    }
+
+    // Every language has the four lines, with the count and the names in them.
     function test_feederPauseRunLanguages() {
-        var run = Run.ended(Run.empty())
-        run = Run.named(Run.named(Run.named(Run.named(run, "Koi"), "Teich"), "Bach"), "Aal")
-        run = Run.answered(Run.answered(Run.answered(run, "Koi", "confirmed"), "Teich", "refused"), "Bach", "notAnswered")
-        run = Run.answered(run, "Aal", "notSent")
+        var result = resultOf(["Koi ok", "Teich er", "Bach silent", "Aal unsent"])
         for (var language = 0; language < 6; ++language) {
-            var lines = Run.resultText(run, AppStyle, language).split("\n")
+            var lines = Run.resultText(result, AppStyle, language).split("\n")
             compare(lines.length, 4, "language " + language)
-            verify(lines[0].indexOf("1") >= 0 && lines[1].indexOf("Teich") >= 0 && lines[2].indexOf("Bach") >= 0
+            verify(lines[0].indexOf("3") >= 0 && lines[1].indexOf("Teich") >= 0 && lines[2].indexOf("Bach") >= 0
                    && lines[3].indexOf("Aal") >= 0, lines.join(" / "))
             verify(lines.join("").indexOf("%") < 0 && lines.join("").indexOf("str_") < 0)
         }
-        compare(Run.resultText(run, AppStyle, 0),
-                "Futterpause an 1 Steuerung(en) gesendet.\nAbgelehnt von: Teich\n"
+        compare(Run.resultText(result, AppStyle, 0),
+                "Futterpause an 3 Steuerung(en) gesendet.\nAbgelehnt von: Teich\n"
                 + "Keine Antwort von: Bach. Bitte an der Steuerung prüfen, ob die Pause dort gilt.\n"
                 + "Nicht gesendet an: Aal")
     }

@@ -7,14 +7,14 @@ import "../../controls"
 import "../BackCodes.js" as BackCode
 
 // Shown while the controller pauses the feeders of one device after another: it names
-// the device being paused and closes when the run is settled, i.e. the controller has
-// named no further device and every named device has answered the pause or was given
-// up (FeederPauseRun.js); the shell's notice then says how many devices confirmed the
-// pause and names those that refused it, did not answer or were not sent it, a device
-// whose pauses went different ways with its outputs (once a run). The editor that
-// starts the run opens it; by then the controller has usually named the first device
-// already, and for a short list the run may be settled too (the notice then closes as
-// it opens, with the same word).
+// the device being paused and closes when the run ends. The controller numbers each run
+// when it starts it and gives the run's result once, when the run ends, whatever way it
+// ended; the shell's notice then says what the result says (FeederPauseRun.js), once a
+// run. A new run always begins afresh, whatever became of an earlier one. The editor
+// that starts the run opens the notice; by then the controller has usually named the
+// first device already, and a short run (or one that found no feeder) may have ended
+// too: the notice then closes as it opens, with the run's word. Back and home close the
+// notice without ending the run: its word still comes when the run ends.
 Popup {
     id: notice
 
@@ -23,55 +23,58 @@ Popup {
     QtObject {
         id: priv
 
-        // the last device the controller named, and how many run ends came since
-        property string lastName: ""
-        property int endsSinceName: 0
-        // the current run (replaced at every step, see FeederPauseRun.js); true from the
-        // moment it is settled until its word has been given or a new run begins
-        property var run: Run.empty()
+        // the run the notice follows (0: none yet), whether it still runs, and the
+        // device the controller named last in it
+        property real run: 0
+        property bool running: false
+        property string name: ""
+        // the word on the run once it ended, kept until it has been given
+        property string resultText: ""
         property bool resultReady: false
-        // true from the notice's opening until the word on its run has been given (also
-        // while Escape hides it)
+        // the notice was opened on the run and its word is still to be given (also
+        // after Escape, back or home closed it)
         property bool awaitingResult: false
 
-        function show(name) {
+        function show() {
             notice.noticeText = Gear.noticeText(name, AppStyle, AppStyle.validLanguage(AppStyle.language))
         }
 
-        // A step of a new run after a settled one that was never told
-        function beginIfSettled() {
-            if (!resultReady)
-                return
+        function begin(number) {
+            run = number
+            running = true
+            name = ""
+            resultText = ""
             resultReady = false
-            run = Run.empty()
+            awaitingResult = false
+            show()
         }
 
-        function step(next) {
-            run = next
-            if (resultReady || !Run.settled(run))
+        function end(result) {
+            if (!result || result.run !== run || !running)
                 return
+            running = false
+            resultText = Run.resultText(result, AppStyle, AppStyle.validLanguage(AppStyle.language))
             resultReady = true
             if (notice.visible || awaitingResult)
                 report()
             else
-                finish()
+                finish()    // the editor opens the notice next: it gives the word then
         }
 
-        function forget() {
-            run = Run.empty()
-            resultReady = false
-            awaitingResult = false
-        }
-
+        // The notice away; the shell's state it set is given back while it is still the
+        // notice's (back or home may have moved on since).
         function finish() {
-            mainWindow.popUpAktiv = BackCode.none
-            mainWindow.refreshButtonOpacity = 1
+            if (notice.visible || mainWindow.popUpAktiv === BackCode.allFeedersPause) {
+                mainWindow.popUpAktiv = BackCode.none
+                mainWindow.refreshButtonOpacity = 1
+            }
             notice.close()
         }
 
         function report() {
-            var text = Run.resultText(run, AppStyle, AppStyle.validLanguage(AppStyle.language))
-            forget()
+            var text = resultText
+            resultReady = false
+            awaitingResult = false
             finish()
             mainWindow.shellPopups().showNotice(text)
         }
@@ -83,13 +86,13 @@ Popup {
     height: mainWindow.height - mainWindow.logoheight - mainWindow.sharedToolBarHeight
             - mainWindow.height / 400
     modal: false
-    // Escape hides the notice without ending the run (back or home still end it).
+    // Escape hides the notice as back and home close it: the run goes on.
     closePolicy: Popup.CloseOnEscape
     focus: true
     padding: 0
     background: Rectangle { color: "black" }
 
-    onAboutToShow: priv.show(Gear.noticeName(priv.lastName, priv.endsSinceName))
+    onAboutToShow: priv.show()
     onOpened: {
         mainWindow.setBusyIndicationMainRunning(false)
         mainWindow.showScreen("overview")
@@ -121,34 +124,26 @@ Popup {
 
     Connections {
         target: orvaneLib
+        function onFeederPauseRunStarted(run) {
+            priv.begin(run)
+        }
         function onFeederXwirdpausiertSignal(steuerungsName) {
-            priv.beginIfSettled()
-            priv.lastName = steuerungsName
-            priv.endsSinceName = 0
-            priv.show(steuerungsName)
-            priv.step(Run.named(priv.run, steuerungsName))
+            if (!priv.running)
+                return
+            priv.name = steuerungsName
+            priv.show()
         }
-        function onAlleFeederPausiertSignal() {
-            priv.beginIfSettled()
-            priv.endsSinceName += 1
-            priv.step(Run.ended(priv.run))
-        }
-        function onFeederPauseFeeders(devicename, feeders) {
-            priv.step(Run.feeders(priv.run, devicename, feeders))
-        }
-        function onFeederPauseResult(devicename, outcome) {
-            priv.step(Run.answered(priv.run, devicename, outcome))
+        function onFeederPauseRunEnded(result) {
+            priv.end(result)
         }
     }
 
     Connections {
         target: mainWindow
         function onCloseQMLPopUp() {
-            // back and home end the run
-            if (notice.visible || mainWindow.popUpAktiv === BackCode.allFeedersPause) {
-                priv.forget()
+            // back and home close the notice; the run goes on and its word still comes
+            if (notice.visible || mainWindow.popUpAktiv === BackCode.allFeedersPause)
                 priv.finish()
-            }
         }
     }
 }

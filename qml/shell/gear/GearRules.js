@@ -136,11 +136,3 @@ function resultText(count, style, language) {
         return Labels.labelText(style, "str_FeederPauseKeinGeraet", language)
     return Labels.labelText(style, "str_FeederPauseGesendet", language).replace("%1", String(count))
 }
-
-// The device the notice names when it opens: the last one announced, unless the run
-// that opens it found no feeder at all. Such a run reports only its end, so two ends
-// have come since the last name (the previous run's and its own): the notice then
-// names no device rather than one of an earlier run.
-function noticeName(lastName, endsSinceName) {
-    return endsSinceName >= 2 ? "" : lastName
-}
