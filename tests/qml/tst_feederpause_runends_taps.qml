@@ -172,6 +172,17 @@ TestCase {
             tapBar("homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
         tryCompare(shell, "popUpAktiv", 0)
+        // A run takes the controllers whose answer showed a feeder output: a request the
+        // simulator received is not yet an answer the controller has read.
+        bothControllersAnswered()
+    }
+
+    function bothControllersAnswered() {
+        var names = testShell.savedDeviceNames()
+        for (var i = 0; i < names.length; ++i) {
+            var name = names[i]
+            tryVerify(function () { return Taps.deviceRowTakesTaps(shell, name) }, 60000, name + " answered")
+        }
     }
 
     function tapRefresh() {
@@ -259,6 +270,7 @@ TestCase {
         compare(simHarness.actions(1).length, 0)
 
         // the next run pauses every feeder and ends with its word
+        bothControllersAnswered()
         takenResult = ""
         pauseAllForHalfAnHour(function () {
             simHarness.clearRequests(0)
