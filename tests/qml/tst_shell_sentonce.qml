@@ -49,12 +49,14 @@ TestCase {
         compare(ports.length, 1)
         shell = testShell.create(true)
         verify(shell !== null)
-        tryCompare(shell.shellStack, "depth", 2)
+        tryCompare(shell.shellStack, "depth", 2, 30000)
         testShell.removeAllDevices()
         testShell.addSimDevices(ports)
         tapBar("homeButton")
-        tryCompare(shell, "currentScreen", "DeviceOverview.qml")
-        // the device's row, tapped: its window, read
+        tryCompare(shell, "currentScreen", "DeviceOverview.qml", 30000)
+        // the device's row, tapped once it takes taps (grey and inert until the device
+        // answered): its window, read
+        tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 1") }, 60000, "Sim 1 answered")
         tapText("Sim 1")
         tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
         tryVerify(function () { return shell.fw > 0 }, 30000, "device window read the device")
