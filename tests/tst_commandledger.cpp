@@ -2,6 +2,7 @@
 // scheduler's queue, written or not, gives one fate with the device the command was
 // queued for, and the pause of all feeders settles from those fates and ends once
 // with its result. Plain objects: a scheduler, a ledger, no sockets.
+#include "feederrunlines.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -61,24 +62,6 @@ QString fateLine(const QVariantMap &f)
         .arg(f.value(QStringLiteral("deviceName")).toString(), f.value(QStringLiteral("fate")).toString());
 }
 
-// A run's result as "name outcome: slot fate, ..." per device.
-QStringList resultLines(const QVariantMap &result)
-{
-    QStringList out;
-    for (const QVariant &dv : result.value(QStringLiteral("devices")).toList()) {
-        const QVariantMap device = dv.toMap();
-        QStringList feeders;
-        for (const QVariant &fv : device.value(QStringLiteral("feeders")).toList()) {
-            const QVariantMap f = fv.toMap();
-            feeders << QStringLiteral("%1 %2").arg(f.value(QStringLiteral("slot")).toInt())
-                           .arg(f.value(QStringLiteral("fate")).toString());
-        }
-        out << QStringLiteral("%1 %2: %3").arg(device.value(QStringLiteral("name")).toString(),
-                                               device.value(QStringLiteral("outcome")).toString(),
-                                               feeders.join(QStringLiteral(", ")));
-    }
-    return out;
-}
 
 } // namespace
 
@@ -274,7 +257,7 @@ private slots:
             return;
         const QVariantMap ended = b.results.first();
         QCOMPARE(ended.value(QStringLiteral("run")).toDouble(), run);
-        QCOMPARE(resultLines(ended), result);
+        QCOMPARE(feederRunLines(ended), result);
         // a device it took was said settled once, before the run ended (one still to take
         // was never named, and has no result of its own)
         QCOMPARE(settled.size(), told);

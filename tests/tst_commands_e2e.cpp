@@ -1,5 +1,6 @@
 // Writes and actions end to end: the real controller and socket worker against
 // the device simulator on 127.0.0.1.
+#include "feederrunlines.h"
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -346,25 +347,6 @@ void TestCommandsE2E::pauseAllFeedersPausesEachFeederOutput()
 
 namespace {
 
-// A run's result as "name outcome: slot name fate, ..." per device.
-QStringList runLines(const QVariantMap &result)
-{
-    QStringList out;
-    for (const QVariant &dv : result.value(QStringLiteral("devices")).toList()) {
-        const QVariantMap device = dv.toMap();
-        QStringList feeders;
-        for (const QVariant &fv : device.value(QStringLiteral("feeders")).toList()) {
-            const QVariantMap f = fv.toMap();
-            feeders << QStringLiteral("%1 %2").arg(f.value(QStringLiteral("slot")).toInt())
-                           .arg(f.value(QStringLiteral("fate")).toString());
-        }
-        out << QStringLiteral("%1 %2: %3").arg(device.value(QStringLiteral("name")).toString(),
-                                               device.value(QStringLiteral("outcome")).toString(),
-                                               feeders.join(QStringLiteral(", ")));
-    }
-    return out;
-}
-
 // The pause of output `slot` (0..8) for 600 s: action 17, the slot above the seconds.
 QByteArray pause600(int slot)
 {
@@ -410,7 +392,7 @@ void TestCommandsE2E::pauseAllFeedersRunEndsWithItsResult()
     QCOMPARE(order, (QStringList{ "run 1", "dev0", "dev2" }));
     const QVariantMap result = ended.first().first().toMap();
     QCOMPARE(result.value(QStringLiteral("run")).toDouble(), 1.0);
-    QCOMPARE(runLines(result), (QStringList{ "dev0 confirmed: 1 confirmed, 5 confirmed", "dev2 confirmed: 3 confirmed" }));
+    QCOMPARE(feederRunLines(result), (QStringList{ "dev0 confirmed: 1 confirmed, 5 confirmed", "dev2 confirmed: 3 confirmed" }));
     QCOMPARE(group.device(0)->commands().count(pause600(1)), 1);
     QCOMPARE(group.device(0)->commands().count(pause600(5)), 1);
     QCOMPARE(group.device(2)->commands().count(pause600(3)), 1);
@@ -423,7 +405,7 @@ void TestCommandsE2E::pauseAllFeedersRunEndsWithItsResult()
     o->on_AlleFeederAusFuerStunden_pushButton_clicked(2);
     QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, kWait);
     QCOMPARE(ended.at(1).first().toMap().value(QStringLiteral("run")).toDouble(), 2.0);
-    QCOMPARE(runLines(ended.at(1).first().toMap()), (QStringList{ "dev0 confirmed: 1 confirmed, 5 confirmed" }));
+    QCOMPARE(feederRunLines(ended.at(1).first().toMap()), (QStringList{ "dev0 confirmed: 1 confirmed, 5 confirmed" }));
     // The ended run takes no device again: the device window's read of dev0 reads it.
     const QByteArray hours1 = "$do$20\r$pl$" + QByteArray::number(16777216 + 2) + "\r$do$$sc$";
     QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), kWait);
@@ -439,7 +421,7 @@ void TestCommandsE2E::pauseAllFeedersRunEndsWithItsResult()
     o->on_AlleFeederAusFuerStunden_pushButton_clicked(2);
     QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 3, kWait);
     QCOMPARE(ended.at(2).first().toMap().value(QStringLiteral("run")).toDouble(), 3.0);
-    QCOMPARE(runLines(ended.at(2).first().toMap()), QStringList());
+    QCOMPARE(feederRunLines(ended.at(2).first().toMap()), QStringList());
 }
 
 // dev0 answers its pauses in 3 s. While its first pause waits for the answer, the user
@@ -494,7 +476,7 @@ void TestCommandsE2E::pauseAllFeedersRunEndsWhateverIsTapped()
 
     QTRY_VERIFY_WITH_TIMEOUT(ended.size() >= 1, 4 * kWait);
     QCOMPARE(ended.first().first().toMap().value(QStringLiteral("run")).toDouble(), 1.0);
-    QCOMPARE(runLines(ended.first().first().toMap()), result);
+    QCOMPARE(feederRunLines(ended.first().first().toMap()), result);
     // The pause went out once, the second never; dev2 got no pause of this run.
     QTRY_VERIFY_WITH_TIMEOUT(!A::busy(*o), 4 * kWait);
     QCOMPARE(group.device(0)->commands().count(pause600(1)), 1);
