@@ -180,6 +180,10 @@ void tst_StoreKill::noEndOfASaveOffersWhatTheUserDropped_data()
     QTest::newRow("device added") << "add" << added << QStringList { "Net 1" };
     QTest::newRow("device deleted") << "delete" << deleted << QStringList { "Net 1" };
     QTest::newRow("port and PIN edited") << "edit" << edited << QStringList { "Net 1" };
+    QList<Device> renamed = before;
+    renamed[0].name = "Koi pond";
+    QTest::newRow("device renamed") << "rename" << renamed << QStringList { "Net 1" };
+    QTest::newRow("list exported under another name") << "export" << before << QStringList { "Net 1" };
     QTest::newRow("Wi-Fi profile saved") << "wifi" << before << QStringList { "Net 1", "Net 2" };
 }
 
@@ -255,6 +259,12 @@ void tst_StoreKill::leftoversOfRunningWritersAndOtherFilesStay()
     touch(".OrvaneApp.conf." + QString::number(endedPid) + ".Qw12er.new");
     touch(".Default.ini." + runningPid + ".aB3xYz.new");
     touch(".Default.ini.aB3xYz.new");   // an earlier version's, new
+    touch(".Default.ini.Zx9yW8.new");   // an earlier version's, two hours old
+    {
+        QFile old(folder + "/.Default.ini.Zx9yW8.new");
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-7200), QFileDevice::FileModificationTime));
+    }
     touch("Default.ini.new");
     touch("notes.lock");
     touch("Garden.ini.lock", "no lock\n");
@@ -266,7 +276,8 @@ void tst_StoreKill::leftoversOfRunningWritersAndOtherFilesStay()
     QStringList removed = removeStaleWriteLeftovers(folder);
     removed.sort();
     QCOMPARE(removed, (QStringList { ".Default.ini." + QString::number(endedPid) + ".aB3xYz.new",
-                          ".OrvaneApp.conf." + QString::number(endedPid) + ".Qw12er.new", "OrvaneApp.conf.lock" }));
+                          ".Default.ini.Zx9yW8.new", ".OrvaneApp.conf." + QString::number(endedPid) + ".Qw12er.new",
+                          "OrvaneApp.conf.lock" }));
     QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     left.sort();
     QCOMPARE(left, (QStringList { ".Default.ini." + runningPid + ".aB3xYz.new", ".Default.ini.aB3xYz.new",

@@ -226,7 +226,7 @@ QStringList removeStaleWriteLeftovers(const QString &folder)
     // ".<file>.<pid>.XXXXXX.new" (this version), ".<file>.XXXXXX.new" (an earlier one)
     static const QRegularExpression fresh(QStringLiteral("^\\..+\\.(\\d+)\\.[A-Za-z0-9]{6}\\.new$"));
     static const QRegularExpression earlierFresh(QStringLiteral("^\\..+\\.[A-Za-z0-9]{6}\\.new$"));
-    static const QRegularExpression lock(QStringLiteral("^.+\\.(?:conf|ini)\\.lock$"),
+    static const QRegularExpression lock(QStringLiteral("^.+\\.(?:conf|ini|new)\\.lock$"),
         QRegularExpression::CaseInsensitiveOption);
     constexpr qint64 OldFreshFileSecs = 3600;
     const QDir dir(folder);

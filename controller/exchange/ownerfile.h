@@ -55,7 +55,8 @@ void setWriteStepHook(WriteStepHook hook);
 // the new files of replaceOwnerOnlySettingsFile and writeOwnerOnlyFileWhole that never
 // took their place (".<file>.<process id>.XXXXXX.new" of a process that has ended; an
 // earlier version's ".<file>.XXXXXX.new" once it is an hour old) and the lock files of
-// the settings library ("<file>.conf.lock", "<file>.ini.lock") whose holder has ended.
+// the settings library ("<file>.conf.lock", "<file>.ini.lock", "<new file>.new.lock")
+// whose holder has ended.
 // Files of other names, and a lock file it cannot read as one, stay. The names removed.
 QStringList removeStaleWriteLeftovers(const QString &folder);
 

@@ -2,7 +2,8 @@
 // config folder of its environment, stopped for good at a named step of its writes.
 //
 //   orvane_storestep setup        a start, then three devices and a Wi-Fi profile saved
-//   orvane_storestep <save> <n>   a start, then the save ("add", "delete", "edit", "wifi"),
+//   orvane_storestep <save> <n>   a start, then the save ("add", "delete", "edit", "rename",
+//                                 "export" (the list exported as Garden.ini), "wifi"),
 //                                 the process ended (_exit, code 77) at the n-th step of
 //                                 its writes; n = 0 ends it nowhere. Prints "steps <count>".
 //   orvane_storestep start        a start as the shell makes it, its list export run; prints
@@ -114,6 +115,10 @@ int main(int argc, char **argv)
     else if (what == QLatin1String("edit"))
         addDevice(o, QStringLiteral("Pond 3"), QStringLiteral("192.168.1.13"), QStringLiteral("31003"),
             QStringLiteral("3131"), QStringLiteral("Pond 3"));
+    else if (what == QLatin1String("rename"))
+        o.changeDeviceName(QString(), QStringLiteral("Pond 1"), QStringLiteral("Koi pond"));
+    else if (what == QLatin1String("export"))
+        o.exportListFile(QStringLiteral("Garden"));
     else if (what == QLatin1String("wifi"))
         o.saveWlanSettings(QStringLiteral("Net 2"), QStringLiteral("pw-2"), 2, 0);
     else
