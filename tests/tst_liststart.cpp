@@ -2,8 +2,9 @@
 // lost key file left of the stores, the start, its list export, a device added without
 // loading anything and a restart each leave a file that the list import offers with
 // every device the list file held (name, address, port, PIN, switch) and a count that
-// reads them all; the user is told once. A list file that loses nothing is replaced as
-// before, and normal starts tell nothing.
+// reads them all; the user is told at each start while the file holds more than the
+// list. A list file that loses nothing is replaced as before, and normal starts tell
+// nothing.
 #include <QtTest>
 
 #include <functional>

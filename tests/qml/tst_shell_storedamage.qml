@@ -396,12 +396,14 @@ TestCase {
 
     // The list "Teich" in use and its store lost at a start while a copy of Teich.ini's very
     // bytes is kept already: after a loss whose notice loaded it (the application closed
-    // with no change since), or last week. The notice names Teich.ini all the same, and
+    // with no change since), last week, or by an earlier version (offered at this start
+    // under a list file's name). The notice names Teich.ini all the same, and
     // its button puts its devices on the overview; each device is then polled at its
     // port with its PIN.
     function test_listInUseIsNamedWhateverCopiesExist_data() {
-        return [ { tag: "lost twice, loaded between", lossesBefore: 1, copyDaysAgo: -1 },
-                 { tag: "beside last week's copy", lossesBefore: 0, copyDaysAgo: 7 } ]
+        return [ { tag: "lost twice, loaded between", lossesBefore: 1, copyDaysAgo: -1, oldCopy: false },
+                 { tag: "beside last week's copy", lossesBefore: 0, copyDaysAgo: 7, oldCopy: false },
+                 { tag: "beside an earlier version's kept list", lossesBefore: 0, copyDaysAgo: -1, oldCopy: true } ]
     }
 
     function test_listInUseIsNamedWhateverCopiesExist(row) {
@@ -429,6 +431,8 @@ TestCase {
             day.setDate(day.getDate() - row.copyDaysAgo)
             verify(simHarness.writeFile(folder + "/Teich (kept " + Qt.formatDate(day, "yyyy-MM-dd") + ").ini", listText))
         }
+        if (row.oldCopy)
+            verify(simHarness.writeFile(list + ".kept", listText))
         var store = simHarness.settingsStoreFile("OrvaneApp")
 
         for (var start = 0; start <= row.lossesBefore; ++start) {
