@@ -259,9 +259,10 @@ void tst_StoreKill::leftoversOfRunningWritersAndOtherFilesStay()
     touch(".OrvaneApp.conf." + QString::number(endedPid) + ".Qw12er.new");
     touch(".Default.ini." + runningPid + ".aB3xYz.new");
     touch(".Default.ini.aB3xYz.new");   // an earlier version's, new
-    touch(".Default.ini.Zx9yW8.new");   // an earlier version's, two hours old
-    {
-        QFile old(folder + "/.Default.ini.Zx9yW8.new");
+    // an earlier version's, two hours old; a file of the user's of that shape
+    for (const QString name : { ".Default.ini.Zx9yW8.new", ".notes.Zx9yW8.new" }) {
+        touch(name);
+        QFile old(folder + QLatin1Char('/') + name);
         QVERIFY(old.open(QIODevice::ReadWrite));
         QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-7200), QFileDevice::FileModificationTime));
     }
@@ -281,7 +282,8 @@ void tst_StoreKill::leftoversOfRunningWritersAndOtherFilesStay()
     QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     left.sort();
     QCOMPARE(left, (QStringList { ".Default.ini." + runningPid + ".aB3xYz.new", ".Default.ini.aB3xYz.new",
-                       "AppSettings.conf.lock", "Default.ini.new", "Garden.ini.lock", "notes.lock" }));
+                       ".notes.Zx9yW8.new", "AppSettings.conf.lock", "Default.ini.new", "Garden.ini.lock",
+                       "notes.lock" }));
     held.unlock();
 }
 

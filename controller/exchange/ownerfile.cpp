@@ -223,9 +223,12 @@ void setWriteStepHook(WriteStepHook hook)
 
 QStringList removeStaleWriteLeftovers(const QString &folder)
 {
-    // ".<file>.<pid>.XXXXXX.new" (this version), ".<file>.XXXXXX.new" (an earlier one)
-    static const QRegularExpression fresh(QStringLiteral("^\\..+\\.(\\d+)\\.[A-Za-z0-9]{6}\\.new$"));
-    static const QRegularExpression earlierFresh(QStringLiteral("^\\..+\\.[A-Za-z0-9]{6}\\.new$"));
+    // ".<file>.<pid>.XXXXXX.new" (this version), ".<file>.XXXXXX.new" (an earlier one), of
+    // the files written so: stores, list files, key files
+    static const QRegularExpression fresh(QStringLiteral("^\\..+\\.(?:conf|ini|key)\\.(\\d+)\\.[A-Za-z0-9]{6}\\.new$"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression earlierFresh(QStringLiteral("^\\..+\\.(?:conf|ini|key)\\.[A-Za-z0-9]{6}\\.new$"),
+        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression lock(QStringLiteral("^.+\\.(?:conf|ini|new)\\.lock$"),
         QRegularExpression::CaseInsensitiveOption);
     constexpr qint64 OldFreshFileSecs = 3600;

@@ -54,7 +54,8 @@ void setWriteStepHook(WriteStepHook hook);
 // Removes what writes of a process that ended in the middle of them left in `folder`:
 // the new files of replaceOwnerOnlySettingsFile and writeOwnerOnlyFileWhole that never
 // took their place (".<file>.<process id>.XXXXXX.new" of a process that has ended; an
-// earlier version's ".<file>.XXXXXX.new" once it is an hour old) and the lock files of
+// earlier version's ".<file>.XXXXXX.new" once it is an hour old; <file> a ".conf",
+// ".ini" or ".key" file) and the lock files of
 // the settings library ("<file>.conf.lock", "<file>.ini.lock", "<new file>.new.lock")
 // whose holder has ended.
 // Files of other names, and a lock file it cannot read as one, stay. The names removed.
