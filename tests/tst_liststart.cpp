@@ -2,8 +2,9 @@
 // lost key file left of the stores, the start, its list export, a device added without
 // loading anything and a restart each leave a file that the list import offers with
 // every device the list file held (name, address, port, PIN, switch) and a count that
-// reads them all; the user is told once. A list file that loses nothing is replaced as
-// before, and normal starts tell nothing.
+// reads them all; the user is told at each start while the file holds more than the
+// list. A list file that loses nothing is replaced as before, and normal starts tell
+// nothing.
 #include <QtTest>
 
 #include <functional>
@@ -179,6 +180,8 @@ private slots:
     void listInUseIsTakenFromWhatSurvived();
     void keptListButtonLoadsWhatTheNoticeNamed();
     void listKeptByTheVersionBeforeIsToldOnce();
+    void lostStoreNamesTheListFileWhateverCopiesExist_data();
+    void lostStoreNamesTheListFileWhateverCopiesExist();
 };
 
 // Replacing a list file by a list loses each device of the file that the list lacks or
@@ -327,8 +330,9 @@ void tst_ListStart::noStartLosesADeviceOfTheListFile_data()
     QTest::newRow("key file zeroed") << keyFile(&zeroedKey) << 1 << QString() << QString() << 1;
     QTest::newRow("key file missing") << keyFile(nullptr) << 1 << QString() << QString() << 1;
     QTest::newRow("key file empty") << keyFile(&emptyKey) << 1 << QString() << QString() << 1;
+    // (told at each start while the list file holds more than the list)
     QTest::newRow("first start without a store, then two more")
-        << std::function<void()>([]() { QVERIFY(QFile::remove(appStore())); }) << 3 << QString() << QString() << 1;
+        << std::function<void()>([]() { QVERIFY(QFile::remove(appStore())); }) << 3 << QString() << QString() << 3;
     QTest::newRow("store of 0 bytes, OK, a device added") << appBytes(QByteArray()) << 1 << QString() << "deviceList"
                                                           << 1;
     QTest::newRow("zeroed store, the overview names its list Pond")
@@ -647,6 +651,68 @@ void tst_ListStart::listKeptByTheVersionBeforeIsToldOnce()
         QCOMPARE(kept.count(), 0);
         QCOMPARE(offeredFiles(), offered);
     }
+}
+
+// A store lost at a start while a copy of the list file's very bytes is kept already (an
+// earlier loss, loaded since; last week's copy; an earlier version's kept list offered
+// under a dated name): the notice names the list file all the same, and its button loads
+// its devices with their ports and PINs. No second copy of the same bytes is made.
+void tst_ListStart::lostStoreNamesTheListFileWhateverCopiesExist_data()
+{
+    QTest::addColumn<std::function<void()>>("before");   // what is there besides the list file
+    const auto keepAs = [](const QString &name) {
+        return std::function<void()>([name]() { QVERIFY(QFile::copy(listFolder() + "Default.ini", listFolder() + name)); });
+    };
+    QTest::newRow("lost twice, the kept list loaded between") << std::function<void()>([]() {
+        writeBytes(appStore(), QByteArray());
+        Orvane o;
+        QSignalSpy kept(&o, &Orvane::listFileKept);
+        runStartExport(o);
+        QTRY_COMPARE_WITH_TIMEOUT(kept.count(), 1, 30000);
+        bool loaded = false;
+        QVERIFY(QMetaObject::invokeMethod(&o, "restoreKeptList", Q_RETURN_ARG(bool, loaded)));
+        QVERIFY(loaded);
+        QCOMPARE(QList<DeviceConnEntry>(ts::devices(o)), fivePonds());
+    });
+    QTest::newRow("last week's copy of the same bytes")
+        << keepAs(StoreGuard::keptListName("Default.ini", QDate::currentDate().addDays(-7), 1));
+    QTest::newRow("an earlier version's kept list of the same bytes") << keepAs("Default.ini.kept");
+}
+
+void tst_ListStart::lostStoreNamesTheListFileWhateverCopiesExist()
+{
+    QFETCH(std::function<void()>, before);
+    writeWholeStores();
+    const QString list = listFolder() + "Default.ini";
+    const QByteArray listBytes = bytesOf(list);
+    before();
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList offered = offeredFiles();
+    writeBytes(appStore(), QByteArray());
+
+    Orvane o;
+    QSignalSpy kept(&o, &Orvane::listFileKept);
+    runStartExport(o);
+    QTRY_COMPARE_WITH_TIMEOUT(kept.count(), 1, 30000);
+    QCOMPARE(kept.at(0).at(0).toString(), QStringLiteral("Default"));
+    QCOMPARE(kept.at(0).at(1).toString(), list);
+    QCOMPARE(bytesOf(kept.at(0).at(2).toString()), listBytes);
+    QCOMPARE(kept.at(0).at(3).toInt(), 5);
+    QCOMPARE(kept.at(0).at(5).toStringList(), namesOf(fivePonds()));
+    QCOMPARE(bytesOf(list), listBytes);
+    bool loaded = false;
+    QVERIFY(QMetaObject::invokeMethod(&o, "restoreKeptList", Q_RETURN_ARG(bool, loaded)));
+    QVERIFY(loaded);
+    QCOMPARE(QList<DeviceConnEntry>(ts::devices(o)), fivePonds());
+    // one copy of these bytes: no second one beside the first
+    QStringList copies;
+    for (const QString &name : offeredFiles()) {
+        if (name != QLatin1String("Default.ini") && bytesOf(listFolder() + name) == listBytes)
+            copies.append(name);
+    }
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(offeredFiles().size(), qMax(offered.size(), 2));
 }
 
 QTEST_GUILESS_MAIN(tst_ListStart)

@@ -12,6 +12,7 @@
 #include "ownerfile.h"
 #include "safepath.h"
 #include "secretbox.h"
+#include "storeguard.h"
 
 namespace {
 const QString kAppGroup = QStringLiteral("AppSetting");
@@ -162,6 +163,35 @@ bool DeviceListStore::writeListFile(QSettings &store, const QString &listName)
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             file.setValue(it.key(), it.value());
     }
+    if (!syncOwnerOnly(file)) {
+        qCDebug(lcStore) << "List file cannot be written:" << path;
+        return false;
+    }
+    return true;
+}
+
+bool DeviceListStore::narrowListFile(const QString &path, const QList<DeviceConnEntry> &devices)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return true;
+    QSettings file(path, QSettings::IniFormat);
+    QList<DeviceConnEntry> held = readDeviceArray(file, MaxDeviceListEntries);
+    bool legacy = false;
+    appendLegacyDevices(file, held, MaxDeviceListEntries, &legacy);
+    const QStringList names = deviceNames(held);
+    QList<DeviceConnEntry> narrowed;
+    for (const DeviceConnEntry &d : devices) {
+        if (names.contains(d.name))
+            narrowed.append(d);
+    }
+    if (StoreGuard::listFileLosses(held, narrowed).isEmpty())
+        return true;
+    file.remove(kArray);
+    if (legacy)
+        clearLegacyDevices(file);
+    writeDeviceArray(file, narrowed);
+    if (narrowed.isEmpty())
+        file.setValue(kArray + QStringLiteral("/size"), 0);
     if (!syncOwnerOnly(file)) {
         qCDebug(lcStore) << "List file cannot be written:" << path;
         return false;

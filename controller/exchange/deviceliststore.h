@@ -100,6 +100,13 @@ public:
     // when the name is refused or the file cannot be written.
     bool writeListFile(QSettings &store, const QString &listName);
 
+    // Before `devices` are saved: the list file at `path` drops each device of it that
+    // `devices` lacks and takes the values `devices` gives the others, in the order of
+    // `devices`; it takes no device it lacks (that comes with writeListFile, after the
+    // store). Its other keys stay. A file that loses nothing so is not written. False when
+    // it could not be written.
+    bool narrowListFile(const QString &path, const QList<DeviceConnEntry> &devices);
+
     // Writes the list file of `listName` afresh from the store: keys of an older file
     // of that name are gone. False when the name is refused or the file cannot be
     // written (an existing file then stays as it was).

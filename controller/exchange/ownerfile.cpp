@@ -1,9 +1,14 @@
 #include "ownerfile.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryFile>
 
 #include <filesystem>
@@ -11,14 +16,55 @@
 
 #ifdef Q_OS_WIN
 #include <io.h>
+#include <qt_windows.h>
 #else
+#include <cerrno>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 #endif
 
 namespace {
 
 const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+WriteStepHook &stepHook()
+{
+    static WriteStepHook hook;
+    return hook;
+}
+
+void writeStep(const char *step, const QString &path)
+{
+    if (stepHook())
+        stepHook()(step, path);
+}
+
+// The name of a new file written beside `target` before it takes its place: hidden, the
+// target's name, this process's id (so that a later start knows whether its writer still
+// runs) and a part of its own.
+QString freshTemplate(const QFileInfo &target)
+{
+    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.')
+        + QString::number(QCoreApplication::applicationPid()) + QStringLiteral(".XXXXXX.new");
+}
+
+bool processRunning(qint64 pid)
+{
+    if (pid <= 0)
+        return false;
+#ifdef Q_OS_WIN
+    HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!process)
+        return ::GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD code = 0;
+    const bool running = ::GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+    ::CloseHandle(process);
+    return running;
+#else
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+#endif
+}
 
 } // namespace
 
@@ -94,8 +140,7 @@ bool writeOwnerOnlyFileWhole(const QString &path, const QByteArray &bytes)
         return false;
     QDir().mkpath(target.absolutePath());
     // QTemporaryFile makes its file owner-only; it goes again unless it took the place.
-    QTemporaryFile fresh(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                         + QStringLiteral(".XXXXXX.new"));
+    QTemporaryFile fresh(freshTemplate(target));
     if (!fresh.open())
         return false;
     if (!fresh.setPermissions(kOwnerOnly) || fresh.write(bytes) != bytes.size() || !syncToDisk(fresh))
@@ -104,6 +149,7 @@ bool writeOwnerOnlyFileWhole(const QString &path, const QByteArray &bytes)
     fresh.close();
     if (fresh.error() != QFileDevice::NoError || QFileInfo(freshPath).size() != bytes.size())
         return false;
+    writeStep("fresh", path);
     if (!renameOver(freshPath, path))
         return false;
     fresh.setAutoRemove(false);
@@ -127,7 +173,9 @@ void prepareOwnerOnlySettings(const QSettings &settings)
 
 bool syncOwnerOnly(QSettings &settings)
 {
+    writeStep("sync", settings.fileName());
     settings.sync();
+    writeStep("synced", settings.fileName());
     if (isFileBacked(settings))
         restrictToOwner(settings.fileName());
     return settings.status() == QSettings::NoError;
@@ -141,8 +189,7 @@ bool replaceOwnerOnlySettingsFile(const QString &path, const std::function<void(
     QDir().mkpath(target.absolutePath());
     // The new file starts beside the old one (so the last step is a rename within one
     // folder), owner-only from its creation, under a name no list reads.
-    QTemporaryFile fresh(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                         + QStringLiteral(".XXXXXX.new"));
+    QTemporaryFile fresh(freshTemplate(target));
     if (!fresh.open())
         return false;
     const QString freshPath = fresh.fileName();
@@ -153,6 +200,7 @@ bool replaceOwnerOnlySettingsFile(const QString &path, const std::function<void(
         if (!syncOwnerOnly(file))
             return false;
     }
+    writeStep("fresh", path);
     std::error_code error;
     try {
         std::filesystem::rename(std::filesystem::path(freshPath.toStdU16String()),
@@ -166,4 +214,57 @@ bool replaceOwnerOnlySettingsFile(const QString &path, const std::function<void(
         return false;
     fresh.setAutoRemove(false);
     return true;
+}
+
+void setWriteStepHook(WriteStepHook hook)
+{
+    stepHook() = std::move(hook);
+}
+
+QStringList removeStaleWriteLeftovers(const QString &folder)
+{
+    // ".<file>.<pid>.XXXXXX.new" (this version), ".<file>.XXXXXX.new" (an earlier one), of
+    // the files written so: stores, list files, key files
+    static const QRegularExpression fresh(QStringLiteral("^\\..+\\.(?:conf|ini|key)\\.(\\d+)\\.[A-Za-z0-9]{6}\\.new$"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression earlierFresh(QStringLiteral("^\\..+\\.(?:conf|ini|key)\\.[A-Za-z0-9]{6}\\.new$"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression lock(QStringLiteral("^.+\\.(?:conf|ini|new)\\.lock$"),
+        QRegularExpression::CaseInsensitiveOption);
+    constexpr qint64 OldFreshFileSecs = 3600;
+    const QDir dir(folder);
+    QStringList removed;
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &name : names) {
+        const QFileInfo file(dir.filePath(name));
+        if (file.isSymLink())
+            continue;
+        const QRegularExpressionMatch freshName = fresh.match(name);
+        if (freshName.hasMatch() || earlierFresh.match(name).hasMatch()) {
+            const qint64 pid = freshName.hasMatch() ? freshName.captured(1).toLongLong() : 0;
+            const bool stale = pid == 0
+                ? file.lastModified().secsTo(QDateTime::currentDateTime()) > OldFreshFileSecs
+                : pid != QCoreApplication::applicationPid() && !processRunning(pid);
+            if (stale && QFile::remove(file.filePath()))
+                removed.append(name);
+            continue;
+        }
+        if (!lock.match(name).hasMatch())
+            continue;
+        // a lock file of the settings library whose holder has ended (never one of a
+        // process that runs, nor a file that reads as no lock file)
+        QLockFile held(file.filePath());
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        if (!held.getLockInfo(&pid, &host, &application) || pid <= 0 || processRunning(pid)
+            || (!host.isEmpty() && host != QSysInfo::machineHostName()))
+            continue;
+        held.setStaleLockTime(0);
+        if (held.tryLock(0)) {
+            held.unlock();
+            removed.append(name);
+        }
+    }
+    return removed;
 }

@@ -44,4 +44,21 @@ bool syncOwnerOnly(QSettings &settings);
 // place.
 bool replaceOwnerOnlySettingsFile(const QString &path, const std::function<void(QSettings &)> &fill);
 
+// The steps of a write, for a test that stops the process at one of them: `step` is
+// "sync" (the settings object is about to write its file), "synced" (it wrote it) or
+// "fresh" (a new file is written whole beside `path`, before it takes its place). The
+// application sets none; an empty function removes it.
+using WriteStepHook = std::function<void(const char *step, const QString &path)>;
+void setWriteStepHook(WriteStepHook hook);
+
+// Removes what writes of a process that ended in the middle of them left in `folder`:
+// the new files of replaceOwnerOnlySettingsFile and writeOwnerOnlyFileWhole that never
+// took their place (".<file>.<process id>.XXXXXX.new" of a process that has ended; an
+// earlier version's ".<file>.XXXXXX.new" once it is an hour old; <file> a ".conf",
+// ".ini" or ".key" file) and the lock files of
+// the settings library ("<file>.conf.lock", "<file>.ini.lock", "<new file>.new.lock")
+// whose holder has ended.
+// Files of other names, and a lock file it cannot read as one, stay. The names removed.
+QStringList removeStaleWriteLeftovers(const QString &folder);
+
 #endif // ORVANE_OWNERFILE_H

@@ -391,18 +391,17 @@ StoreGuard::ListFile StoreGuard::lookAtListFile(const QString &path)
         return look;
     look.guarded = true;
     m_keptPath = path;
-    // a copy an earlier start kept of these very bytes is the copy, told then
+    // Told whenever the file holds more than the list: a copy of these very bytes kept
+    // already (at an earlier loss, loaded since, or by an earlier version) is the copy,
+    // and no second one is made.
     const QFileInfo file(path);
     const QDir folder = file.absoluteDir();
     look.copy = keptCopyHolding(folder, file.fileName(), path);
-    m_keptCopy = look.copy;
-    if (!look.copy.isEmpty()) {
-        qCDebug(lcStore) << "List file holds devices the list lacks; kept before as:" << look.copy;
-        return look;
+    if (look.copy.isEmpty()) {
+        const QDate today = QDate::currentDate();
+        look.copy = damagedcopy::keepCopyAs(
+            path, [&folder, &file, &today](int n) { return folder.filePath(keptListName(file.fileName(), today, n)); });
     }
-    const QDate today = QDate::currentDate();
-    look.copy = damagedcopy::keepCopyAs(
-        path, [&folder, &file, &today](int n) { return folder.filePath(keptListName(file.fileName(), today, n)); });
     m_keptCopy = look.copy;
     qCDebug(lcStore) << "List file holds devices the list lacks or holds otherwise; kept as:" << look.copy;
     const QString listName = file.completeBaseName();

@@ -104,8 +104,10 @@ public:
     // a file that the run neither wrote nor loaded, the file is compared with the list the
     // start read; when it holds a device that list lacks or holds with another name,
     // address, port, PIN or switch, a copy of it is kept first as a list file of its own
-    // (keptListName), and told (listFileKept, queued) unless an earlier start kept the
-    // same bytes already. A copy that could not be made is tried again at every call.
+    // (keptListName), and told (listFileKept, queued). A copy of the same bytes kept
+    // already (an earlier start's, an earlier version's) is the copy, told all the same:
+    // whenever the file holds more than the list, the user hears of it. A copy that
+    // could not be made is tried again at every call.
     void keepBeforeReplacing(const QString &path);
     // May the list file at `path` be replaced now? Not a file that holds devices the
     // start's list lacks, by the start's own export (`startExport`), nor at all while no

@@ -61,6 +61,16 @@ void Orvane::setDeviceSettingLists()
         d->deviceListUnsaved = true;
         return;
     }
+    // A crash between the two writes leaves the list file as it was: so the file drops
+    // (or changes) what the list drops or changes first, and takes what it adds after the
+    // store. A start that compares them then never finds a device the user deleted in
+    // the file alone, nor an old value of a device the user changed.
+    if (!d->deferListExport && !d->listStore->holds(entries)) {
+        const QString path = deviceListFilePath(d->settingsListName);
+        d->storeGuard->keepBeforeReplacing(path);
+        if (d->storeGuard->mayReplaceListFile(path, false))
+            d->listStore->narrowListFile(path, entries);
+    }
     const bool saved = d->listStore->save(*d->orvaneAppStore, entries);
     d->deviceListUnsaved = !flushStores(QStringLiteral("deviceList")) || !saved;
     if (d->deferListExport) {

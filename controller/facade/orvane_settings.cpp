@@ -8,9 +8,11 @@
 #include "orvanelog.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QSettings>
 
 #include "alarmlog.h"
+#include "devicelistfile.h"
 #include "deviceliststore.h"
 #include "ownerfile.h"
 #include "provisioningclient.h"
@@ -42,10 +44,21 @@ void Orvane::checkSettingsExist()
         d->storeGuard->setHeldWriter(StoreGuard::Settings, [this](QSettings &store) { writeHeldLists(true, store); });
     }
     // Every operation starts on fresh store objects, at the stores' root.
+    const bool firstOpen = !d->orvaneAppStore;
     delete d->orvaneAppStore;
     delete d->appSettingsStore;
     d->orvaneAppStore = new QSettings(kOrganisation, QStringLiteral("OrvaneApp"));
     d->appSettingsStore = new QSettings(kOrganisation, QStringLiteral("AppSettings"));
+    // What the writes of a run that ended in their middle left beside the stores and the
+    // list files (new files never put in place, lock files of an ended holder) goes.
+    if (firstOpen) {
+        QStringList removed;
+        if (isFileBacked(*d->orvaneAppStore))
+            removed += removeStaleWriteLeftovers(QFileInfo(d->orvaneAppStore->fileName()).absolutePath());
+        removed += removeStaleWriteLeftovers(deviceListFolder());
+        if (!removed.isEmpty())
+            qCDebug(lcStore) << "Left by writes of an earlier run, removed:" << removed;
+    }
     // (looked at before the files are made for a first start)
     d->storeGuard->look(StoreGuard::DeviceList, *d->orvaneAppStore);
     d->storeGuard->look(StoreGuard::Settings, *d->appSettingsStore);

@@ -394,6 +394,100 @@ TestCase {
         own.sync()
     }
 
+    // The list "Teich" in use and its store lost at a start while a copy of Teich.ini's very
+    // bytes is kept already: after a loss whose notice loaded it (the application closed
+    // with no change since), last week, or by an earlier version (offered at this start
+    // under a list file's name). The notice names Teich.ini all the same, and
+    // its button puts its devices on the overview; each device is then polled at its
+    // port with its PIN.
+    function test_listInUseIsNamedWhateverCopiesExist_data() {
+        return [ { tag: "lost twice, loaded between", lossesBefore: 1, copyDaysAgo: -1, oldCopy: false },
+                 { tag: "beside last week's copy", lossesBefore: 0, copyDaysAgo: 7, oldCopy: false },
+                 { tag: "beside an earlier version's kept list", lossesBefore: 0, copyDaysAgo: -1, oldCopy: true } ]
+    }
+
+    function test_listInUseIsNamedWhateverCopiesExist(row) {
+        var ports = simHarness.start(2, "2468")
+        simHarness.setPin(1, "1357")
+        var shell = testShell.create(false)
+        var own = shell.shellItems.appSettings
+        own.ansicht = 0
+        own.setValue("ansicht", 0)
+        own.listName = "Teich"
+        own.setValue("listName", "Teich")
+        own.sync()
+        testShell.destroyShell()
+
+        var folder = simHarness.documentsPath() + "/Orvane"
+        verify(simHarness.makeFolder(folder))
+        var list = folder + "/Teich.ini"
+        var listText = "[AppSetting]\nListname=Teich\n\n[DeviceSettingsArray]\n"
+                + "1\\deviceIsActive=1\n1\\ipaddress=127.0.0.1\n1\\name=Koi\n1\\pin=2468\n1\\portnummer=" + ports[0] + "\n"
+                + "2\\deviceIsActive=1\n2\\ipaddress=127.0.0.1\n2\\name=Shed\n2\\pin=1357\n2\\portnummer=" + ports[1] + "\n"
+                + "size=2\n"
+        verify(simHarness.writeFile(list, listText))
+        if (row.copyDaysAgo >= 0) {
+            var day = new Date()
+            day.setDate(day.getDate() - row.copyDaysAgo)
+            verify(simHarness.writeFile(folder + "/Teich (kept " + Qt.formatDate(day, "yyyy-MM-dd") + ").ini", listText))
+        }
+        if (row.oldCopy)
+            verify(simHarness.writeFile(list + ".kept", listText))
+        var store = simHarness.settingsStoreFile("OrvaneApp")
+
+        for (var start = 0; start <= row.lossesBefore; ++start) {
+            verify(simHarness.writeFile(store, ""))
+            shell = testShell.create(true)
+            verify(shell !== null)
+            var kept = shell.shellItems.keptListPopup
+            var notice = shell.shellItems.storeNoticePopup
+            tryCompare(kept, "opened", true, 30000)
+            compare(shell.currentScreen, "DeviceOverview.qml")
+            verify(kept.message.indexOf(list + " enthält 2 Geräte") >= 0, kept.message)
+            verify(kept.message.indexOf("Koi, Shed") >= 0, kept.message)
+            verify(!notice.opened, "one notice")
+            var load = Taps.itemWithText(kept.contentItem, "Liste laden")
+            verify(load !== null, "the notice offers to load the list")
+            verify(load.parent.width >= Taps.fingerSize && load.parent.height >= Taps.fingerSize)
+            if (start === row.lossesBefore)
+                verify(simHarness.setFirstCycleDelay(shell.controller, 500))
+            mouseClick(load.parent)
+            tryCompare(kept, "visible", false)
+            tryVerify(function() { return Taps.itemWithText(shell.contentItem, "Shed") !== null }, 30000,
+                      "the overview lists Teich's devices")
+            verify(Taps.itemWithText(shell.contentItem, "Koi") !== null)
+            verify(!notice.opened && !kept.opened, "nothing more is said")
+            var stored = simHarness.readIni(store)
+            compare(stored["DeviceSettingsArray/size"], "2")
+            compare(stored["DeviceSettingsArray/1/portnummer"], String(ports[0]))
+            compare(stored["DeviceSettingsArray/2/portnummer"], String(ports[1]))
+            compare(simHarness.readFile(list), listText)
+            if (start < row.lossesBefore)
+                testShell.destroyShell()   // closed with no change
+        }
+        // each device is asked at its port with its PIN
+        var askedWith = function(i, pin) {
+            var requests = simHarness.requests(i)
+            for (var r = 0; r < requests.length; ++r) {
+                if (requests[r].indexOf(pin) >= 0)
+                    return true
+            }
+            return false
+        }
+        tryVerify(function() { return askedWith(0, "2468") && askedWith(1, "1357") }, 60000,
+                  "Koi and Shed polled with their PINs")
+        // one copy of Teich.ini's bytes, not two
+        var copies = simHarness.fileNames(folder).filter(function(name) {
+            return name.indexOf("Teich (kept ") === 0 && simHarness.readFile(folder + "/" + name) === listText
+        })
+        compare(copies.length, 1)
+
+        own = shell.shellItems.appSettings
+        own.listName = "default"
+        own.setValue("listName", "default")
+        own.sync()
+    }
+
     // A full disk: the device added is not written. The shell says that saving failed
     // (not that the list is damaged), and once there is space the next change saves
     // the whole list.
