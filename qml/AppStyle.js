@@ -736,3 +736,6 @@ var str_QuellmoorGeraetErsetzenUnbekannt = ["„%1“ ist schon gespeichert, hat
 
 // ---- filter line: a filter this run has not asked yet (the overview row's word) ----
 var str_QuellmoorFilterNochNichtAbgefragt = ["noch nicht abgefragt", "not asked yet", "chưa được hỏi", "pas encore interrogé", "henüz sorgulanmadı", "nog niet opgevraagd"];
+
+// ---- a command dropped from the queue by the user's own step, not by the device ----
+var str_BefehlVerworfenSchritt = ["Nicht gesendet: durch Ihren eigenen Schritt verworfen (anderes Gerät geöffnet, Liste geändert, Gerät entfernt oder neu gelesen).", "Not sent: dropped by your own step (another device opened, the list changed, the device removed or read again).", "Chưa gửi: bị hủy do thao tác của chính bạn (mở thiết bị khác, thay đổi danh sách, xóa thiết bị hoặc đọc lại).", "Non envoyé : abandonné par votre propre action (autre appareil ouvert, liste modifiée, appareil supprimé ou relu).", "Gönderilmedi: kendi adımınızla iptal edildi (başka cihaz açıldı, liste değişti, cihaz kaldırıldı veya yeniden okundu).", "Niet verzonden: vervallen door uw eigen stap (ander apparaat geopend, lijst gewijzigd, apparaat verwijderd of opnieuw gelezen)."];

@@ -8,12 +8,10 @@ import orvane.lib 1.0
 import "AppStyle.js" as AppStyle
 import "shell/NavigationRules.js" as Nav
 import "shell/HoldRules.js" as Hold
-import "shell/VersionRules.js" as VersionRules
 import "controls"
 import "shell"
 import "shell/gear"
 import "shell/BackCodes.js" as BackCode
-import "shell/CommandIds.js" as CommandIds
 
 // The application's one window and its wiring: the state every screen shares (read and
 // written as mainWindow.x), the top bar, the content area with the navigation stack, the
@@ -422,64 +420,12 @@ ApplicationWindow {
         shell: mainWindow
     }
 
-    // The shell's own reactions to the controller.
-    Connections {
-        target: orvaneLib
+    // The shell's own reactions to the controller (shell/ShellReactions.qml).
+    ShellReactions {
+        id: reactions
 
-        function onEmit_refreshButtonClickSignal() {
-            refreshButtonClicked()
-        }
-        function onStoredSecretsUnreadable(kind, count) {
-            if (count > 0)
-                shellPopups().secretsUnreadable(kind, count)
-        }
-        function onDeviceFileSkipped(deviceName, purpose, reason) {
-            shellPopups().deviceFileSkipped(deviceName, purpose, reason)
-        }
-        function onRecordingWriteFailed(reason) {
-            shellPopups().recordingWriteFailed(reason)
-        }
-        function onRecordingWriteResumed(linesLost) {
-            shellPopups().recordingWriteResumed(linesLost)
-        }
-        function onSettingsStoreDamaged(store, path, copyPath) {
-            shellPopups().settingsStoreDamaged(store, path, copyPath)
-        }
-        function onSettingsSaveFailed(store, path) {
-            shellPopups().settingsSaveFailed(store, path)
-        }
-        function onListFileKept(listName, path, copyPath, devices, listDevices, differing) {
-            shellPopups().listFileKept(listName, path, copyPath, devices, listDevices, differing)
-        }
-        function onOldKeptListOffered(keptPath, copyPath, devices) {
-            shellPopups().oldKeptListOffered(keptPath, copyPath, devices)
-        }
-        function onInputRefused(field, reason) {
-            if (field === "wlanProfile")
-                shellPopups().wlanProfileRefused(reason)
-        }
-        function onEmit_openStorageAccessPopUpSignal() {
-            shellPopups().openStoragePermission()
-            popUpAktiv = BackCode.popup
-        }
-        function onAppVersionChecked(windowsVersion, macVersion, newer) {
-            var r = VersionRules.afterCheck(windowsVersion, macVersion, newer)
-            winversionint = r.winversionint
-            macversionint = r.macversionint
-            if (r.infoPopText !== undefined)
-                infoPopText = r.infoPopText
-            if (r.sonderInfoButtonOpacity !== undefined)
-                sonderInfoButtonOpacity = r.sonderInfoButtonOpacity
-        }
-        function onRoRequest() {
-            readOnlyRequest = true
-        }
-        function onNroRequest() {
-            readOnlyRequest = false
-        }
-        function onButtonDelayTimerTimeoutsignal() {
-            aquacultureButton()
-        }
+        target: orvaneLib
+        shell: mainWindow
     }
 
     Settings {
@@ -560,17 +506,13 @@ ApplicationWindow {
         id: gearMenu
     }
 
-    // What became of a command whose screen the user left before its fate came, said
-    // once, whatever screen is shown.
+    // The keeper of the commands the user's taps queued; what became of one whose screen
+    // was left is said once, whatever screen is shown (shell/ShellReactions.qml).
     CommandFates {
         id: fateKeeper
 
         controller: orvaneLib
-        onLeftFate: function(fate, screenName, command) {
-            var text = CommandIds.shellText(fate, AppStyle.language)
-            if (text !== "")
-                mainWindow.shellPopups().showNotice(text)
-        }
+        onLeftFate: function(fate, screenName, command) { reactions.leftFate(fate, screenName, command) }
     }
 
     // Separator lines under the top bar and above the bottom bar.

@@ -1,17 +1,18 @@
 import QtQuick
 import "../shell/RefusalTexts.js" as Refusals
+import "../shell/BackCodes.js" as BackCode
 import "../AppStyle.js" as AppStyle
 import "FeederPauseFates.js" as Fates
 
 // What every editor does around a save: it announces itself, turns the busy
-// indication on when it saves, waits for the device's acceptance of that save ("$OK$"
-// or "$ROOK$" arrive as okReceived), waits 300 ms on the controller's delay timer and
-// lets the shell rebuild the screen that opened it. An acceptance while no save of the
-// editor waits is not its own and leaves it open. A save the device refuses ("$ER$"),
-// one the controller refuses or drops, and one the device does not confirm within
-// `answerTimeout` end the wait: the busy indication goes off, the buttons work again,
-// `failed` tells the editor to show why, and the device is read again so that the
-// opener shows the device's value, not the unsaved one.
+// indication on when it saves, hands the calls that queue its commands to the shell's
+// keeper (CommandFates) and waits for the fate of each of them (takeFate, its own ids
+// only), waits 300 ms on the controller's delay timer once the device took them and
+// lets the shell rebuild the screen that opened it. A save the device refuses (also
+// "$ROOK$"), one the controller refuses or drops, and one the device does not confirm
+// within `answerTimeout` end the wait: the busy indication goes off, the buttons work
+// again and `failed` tells the editor to show why. Once the editor was left, the shell
+// says the fate of a save the device did not take.
 Item {
     id: protocol
 
@@ -21,20 +22,21 @@ Item {
     property int windowValue: 0
     // false once the editor is taken off the navigation stack: it then takes no answer
     property bool live: true
-    // the time editor's recording mode returns at once and takes no "$OK$"
+    // the time editor's recording mode returns at once and waits for no fate
     property bool ignoreOk: false
     property bool saving: false
     property bool failed: false
-    // why the controller refused the input of the last save ("" when it did not)
+    // why the last save did not go through ("" when it was not confirmed in time)
     property string refusal: ""
     property int answerTimeout: 15000
     // A save that sends one command per feeder output (the device window's feeder
-    // pause): the save owns the ids of the commands its calls queued and waits for the
-    // fate of each (commandFate) instead of the first acceptance; it succeeds only when
-    // every one was confirmed, and else says what became of each (FeederPauseFates.js).
+    // pause): it succeeds only when every one was confirmed, and else says what became
+    // of each (FeederPauseFates.js).
     property bool countFates: false
-    // the save's own commands and their fates, and what the last counted save said
+    // the fates of the save's commands taken so far, how many it queued, and what the
+    // last counted save said
     property var pauses: []
+    property int expected: 0
     property string fateText: ""
 
     // The device accepted a command (the editor returns 300 ms later).
@@ -59,12 +61,12 @@ Item {
     // Runs the calls of a save: [{ slot, args, shell }] on the controller (or the shell).
     // A call the controller refuses (inputRefused) ends the save: the calls after it
     // do not run.
-    // The shell keeps the ids of what they queued (CommandFates): once the editor was
-    // left, it says the fate of a command the device did not take; not so for a save
-    // whose result another notice says (`toldElsewhere`: the pause of all feeders).
+    // The shell's keeper holds the ids of what they queued as this editor's; the save
+    // waits for their fates. Not so for a save whose result another notice says
+    // (`toldElsewhere`: the pause of all feeders).
     function call(calls, toldElsewhere) {
-        var before = countFates ? controller.lastCommandId() : 0
         pauses = []
+        expected = 0
         fateText = ""
         var run = function() {
             for (var i = 0; i < calls.length; ++i) {
@@ -74,19 +76,16 @@ Item {
                 target[calls[i].slot].apply(target, calls[i].args)
             }
         }
-        if (shell.commandFates && toldElsewhere !== true)
-            shell.commandFates.give(protocol, "save", run)
-        else
+        if (toldElsewhere === true || ignoreOk) {
             run()
-        if (failed)
             return
-        if (countFates && saving)
-            pauses = Fates.queued(before, controller.lastCommandId())
-    }
-
-    // The save waits for the fates of its own commands.
-    function counting() {
-        return countFates && pauses.length > 0
+        }
+        // a sensor's per-slot command is named so that its slot reads as the sensor's
+        var name = shell.popUpAktiv === BackCode.sensorEditor ? "sensor" : "save"
+        // (the keeper hands over a fate only once the calls have run)
+        var queued = shell.commandFates.give(protocol, name, run)
+        if (!failed)
+            expected = queued
     }
 
     // The line that tells why the last save did not go through.
@@ -103,8 +102,7 @@ Item {
     function fail(code) {
         answerGuard.stop()
         // the editor says what became of its save: the shell says nothing more of it
-        if (shell.commandFates)
-            shell.commandFates.letGo(protocol)
+        shell.commandFates.letGo(protocol)
         refusal = code
         saving = false
         failed = true
@@ -112,10 +110,11 @@ Item {
         // the controller took the unsaved value into its record when it queued the
         // write: the device's own value replaces it with the next state reply. The
         // device that refused has answered: it is read at once; one that did not
-        // answer is asked again behind whatever waits for it.
-        if (code === "deviceRefused")
+        // answer is asked again behind whatever waits for it. (A save dropped by the
+        // user's own step: that step reads what it needs.)
+        if (code === "deviceRefused" || code === "pinRefused")
             controller.refreshDeviceState()
-        else if (code === "" || code === "notAnswered" || code === "sentUnanswered")
+        else if (code === "" || code === "notDelivered" || code === "sentUnanswered")
             controller.readrefreshDeviceWindow()
     }
 
@@ -124,8 +123,14 @@ Item {
         shell.backButtonClicked()
     }
 
-    // The fate of a command of the editor while it is shown: the signals below tell it.
+    // The fate of a command of this editor's save while it is shown (the shell's keeper
+    // hands over its own ids only, each once).
     function takeFate(fate, command) {
+        if (!saving)
+            return
+        pauses = Fates.taken(pauses, fate.slot, fate.fate, fate.cause)
+        answerGuard.restart()
+        priv.weigh()
     }
 
     onLiveChanged: if (!live) answerGuard.stop()
@@ -139,6 +144,29 @@ Item {
     QtObject {
         id: priv
         property bool returning: false
+
+        // The fates taken so far: a counted save ends once every pause has its fate;
+        // any other save ends at the first fate the device did not take, or once
+        // every command of it was taken.
+        function weigh() {
+            var p = protocol.pauses
+            if (protocol.countFates) {
+                if (!Fates.settled(p, protocol.expected))
+                    return
+                if (Fates.allConfirmed(p, protocol.expected)) {
+                    accept()
+                    return
+                }
+                protocol.fateText = Fates.text(p, AppStyle, AppStyle.validLanguage(AppStyle.language))
+                protocol.fail(Fates.failureCode(p))
+                return
+            }
+            var code = Fates.failureCode(p)
+            if (code !== "")
+                protocol.fail(code)
+            else if (Fates.allConfirmed(p, protocol.expected))
+                accept()
+        }
 
         // The device accepted the save: the editor returns 300 ms later.
         function accept() {
@@ -154,38 +182,11 @@ Item {
     Connections {
         target: protocol.controller
         enabled: protocol.live
-        function onOkReceived() {
-            if (protocol.ignoreOk || !protocol.saving || protocol.counting())
-                return
-            priv.accept()
-        }
-        // The controller refused the text or number of a save: nothing went to the device.
-        // (A counted save learns of its dropped commands from their fates.)
+        // The controller refused the text or number of a save: nothing went to the
+        // device. (What became of a command that was queued its fate says.)
         function onInputRefused(field, reason) {
-            if (!protocol.saving)
-                return
-            if (protocol.counting() && (reason === "sentUnanswered" || reason === "notAnswered"))
-                return
-            protocol.fail(reason)
-        }
-        // The device answered the save with a refusal ("$ER$").
-        function onCommandRefused() {
-            if (protocol.saving && !protocol.counting())
-                protocol.fail("deviceRefused")
-        }
-        function onCommandFate(fate) {
-            if (!protocol.saving || !protocol.counting() || !Fates.owns(protocol.pauses, fate.id))
-                return
-            protocol.pauses = Fates.withFate(protocol.pauses, fate.id, fate.slot, fate.fate)
-            answerGuard.restart()
-            if (!Fates.settled(protocol.pauses))
-                return
-            if (Fates.allConfirmed(protocol.pauses)) {
-                priv.accept()
-                return
-            }
-            protocol.fateText = Fates.text(protocol.pauses, AppStyle, AppStyle.validLanguage(AppStyle.language))
-            protocol.fail(Fates.failureCode(protocol.pauses))
+            if (protocol.saving && field !== "device")
+                protocol.fail(reason)
         }
         function onQmlDelayTimerTimeoutSignal() {
             if (!priv.returning)

@@ -1,6 +1,7 @@
 .pragma library
 .import OrvaneQmlEnums 1.0 as E
 .import "../shell/RefusalTexts.js" as Refusals
+.import "../shell/CommandIds.js" as CommandIds
 // Rules of the device window: which entries a device type lists, what each entry
 // carries, the firmware text, the output summary texts, the special-information
 // button, the enabling of the action bar and what a tapped entry opens.
@@ -49,7 +50,8 @@ var blank = " "
 // The window's notice of why it has no fresh data, by kind: the device could not be
 // reached ("connectingFailed"), refused the PIN ("pinError") or refused a command
 // ("refused") or did not answer in time, so a command was dropped before it went out
-// ("notDelivered") or after it went out, unanswered ("sentUnanswered");
+// ("notDelivered") or after it went out, unanswered ("sentUnanswered"), or the user's
+// own step dropped a command before it went out ("notSentByStep");
 // "" shows no notice (a blank). `style` is AppStyle's text tables.
 // (a refused or dropped command reads as on every other screen)
 var noticeKeys = {
@@ -57,7 +59,8 @@ var noticeKeys = {
     pinError: "str_PinFehler",
     refused: Refusals.key("deviceRefused"),
     notDelivered: Refusals.key("notDelivered"),
-    sentUnanswered: Refusals.key("sentUnanswered")
+    sentUnanswered: Refusals.key("sentUnanswered"),
+    notSentByStep: Refusals.key("notSentByStep")
 }
 
 function noticeText(kind, style, language) {
@@ -68,13 +71,14 @@ function noticeText(kind, style, language) {
 }
 
 // The notice has two parts, kept apart so that neither wipes out the other: what became
-// of the user's last command (`command`: "refused", "notDelivered", "sentUnanswered")
+// of the user's last command (`command`: "refused", "notDelivered", "sentUnanswered",
+// "notSentByStep")
 // and how reaching the device went (`contact`: "connectingFailed", "pinError").
 // The device's next state ends the second. The first stays until the user acts (taps
 // the notice away, or the device accepts a command) or the next command's own notice
 // replaces it; once it has been shown for `commandNoticeMs`, a state of the device
 // that says what it did ends it too.
-var commandKinds = ["refused", "notDelivered", "sentUnanswered"]
+var commandKinds = ["refused", "notDelivered", "sentUnanswered", "notSentByStep"]
 var contactKinds = ["connectingFailed", "pinError"]
 var commandNoticeMs = 15000
 
@@ -100,6 +104,16 @@ function noticeAfter(notice, event, shownMs) {
         n = noNotice()
     }
     return n
+}
+
+// The event of the notice for the fate of one of the window's actions (commandFate's
+// map): "accepted" when the device took it, else the kind of notice that says what
+// became of it ("$ROOK$" is a refusal: the controller says so in the fate).
+function fateNotice(fate) {
+    var code = CommandIds.refusalCode(fate)
+    var kinds = { "": "accepted", deviceRefused: "refused", pinRefused: "pinError", notDelivered: "notDelivered",
+                  sentUnanswered: "sentUnanswered", notSentByStep: "notSentByStep" }
+    return kinds[code]
 }
 
 // The kind that leads the notice: the command's, else the connection's ("" for none).

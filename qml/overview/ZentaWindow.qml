@@ -275,14 +275,14 @@ ShellScreen {
     }
 
     // What the window says of the device actions held on it (HoldControl hands them to
-    // the shell's keeper): while shown, it says what became of them through the signals
-    // below; else the shell says it.
+    // the shell's keeper, which hands their fates here while the window says them;
+    // else the shell says them). Only the fates of those actions reach the notice.
     QtObject {
         id: actionOwner
 
-        // Whether the window says `fate` itself, as its handlers below do: a refusal
-        // only while its own list is shown, a dropped or unanswered command of the shown
-        // device while the window is on the stack.
+        // Whether the window says `fate` itself: a refusal only while its own list is
+        // shown, a dropped or unanswered command of the shown device while the window
+        // is on the stack.
         function says(fate) {
             if (!zentaWindow.live)
                 return false
@@ -291,6 +291,19 @@ ShellScreen {
             if (fate.fate === "notSent" || fate.fate === "unanswered")
                 return fate.deviceName === mainWindow.deviceName
             return true
+        }
+
+        // The fate of one of the window's actions: the device took it (the window reads
+        // the device 1.2 s later) or the notice says what became of it.
+        function takeFate(fate, command) {
+            var kind = Rules.fateNotice(fate)
+            if (fate.fate === "accepted" || fate.fate === "refused")
+                priv.answered()
+            zentaWindow.showNotice(kind)
+            if (kind === "accepted")
+                orvaneLib.qmlDelayTimerStartAction()
+            else if (zentaWindow.busy)
+                mainWindow.setBusyIndicationMainRunning(false)
         }
     }
     readonly property QtObject actionFates: actionOwner
@@ -406,39 +419,6 @@ ShellScreen {
             o.ausgangssignal[i] = ausgangssignal
             if (i === 8)
                 zentaWindow.refreshAktorInfo()
-        }
-        function onOkReceived() {
-            priv.answered()
-            zentaWindow.showNotice("accepted")
-            orvaneLib.qmlDelayTimerStartAction()
-        }
-        // The device answered a command of this window with a refusal: it is reached,
-        // and the notice says the command was refused, not that connecting failed.
-        function onCommandRefused() {
-            if (!zentaWindow.ownListShown())
-                return
-            priv.answered()
-            zentaWindow.showNotice("refused")
-            if (zentaWindow.busy)
-                mainWindow.setBusyIndicationMainRunning(false)
-        }
-        // A command for this device was dropped because the device did not answer in
-        // time: it is never sent later, and the window says so.
-        function onCommandNotDelivered(devicename, kind) {
-            if (devicename !== mainWindow.deviceName)
-                return
-            zentaWindow.showNotice("notDelivered")
-            if (zentaWindow.busy)
-                mainWindow.setBusyIndicationMainRunning(false)
-        }
-        // A command for this device went out, but its answer never came: the device may
-        // have carried it out, and the window says so (its next state shows what it did).
-        function onCommandUnanswered(devicename, kind) {
-            if (devicename !== mainWindow.deviceName)
-                return
-            zentaWindow.showNotice("sentUnanswered")
-            if (zentaWindow.busy)
-                mainWindow.setBusyIndicationMainRunning(false)
         }
         function onStartReadingSignal() {
             readFailGrace.stop()

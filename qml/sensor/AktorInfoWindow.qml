@@ -7,6 +7,7 @@ import "../shell/Screens.js" as Screens
 import "../shell"
 import "OutputRules.js" as Rules
 import "../shell/RefusalTexts.js" as Refusals
+import "../shell/CommandIds.js" as CommandIds
 import "../shell/BackCodes.js" as BackCode
 import "../controls"
 
@@ -79,10 +80,17 @@ ShellScreen {
         mainWindow.setBusyIndicationMainRunning(true)
     }
 
-    // The fate of a command of this screen while it is shown: the handlers below say it.
-    // (The shell's CommandFates keeps the screen's commands and says their fates once
-    // the screen was left.)
+    // The fate of the hour-counter reset while the screen is shown (the shell's keeper
+    // hands over the screen's own commands; once it was left, the shell says them): the
+    // device took it, and the question closes, or the question says why not.
     function takeFate(fate, command) {
+        var code = CommandIds.refusalCode(fate)
+        if (code !== "") {
+            commandFailed(code)
+            return
+        }
+        if (mainWindow.popUpAktiv === BackCode.outputPopup)
+            mainWindow.backButtonClicked()
     }
 
     function rowTapped(index) {
@@ -164,15 +172,14 @@ ShellScreen {
             for (var i = 0; i < aktorInfoModel.count; ++i)
                 aktorInfoModel.setProperty(i, "itemclickable", false)
         }
-        function onOkReceived() {
-            if (mainWindow.popUpAktiv === BackCode.outputPopup)
-                mainWindow.backButtonClicked()
-        }
         function onSensorOutSensorIDSignal(sensorID) {
             aktorInfoWindow.sensorOutId = sensorID
         }
-        function onInputRefused(field, reason) { aktorInfoWindow.commandFailed(reason) }
-        function onCommandRefused() { aktorInfoWindow.commandFailed("deviceRefused") }
+        // the controller refused an input of this screen or of an editor on its stack
+        function onInputRefused(field, reason) {
+            if (field !== "device")
+                aktorInfoWindow.commandFailed(reason)
+        }
     }
 
     ListModel { id: aktorInfoModel }

@@ -6,6 +6,7 @@ import "../shell"
 import "../editors"
 import "TableRules.js" as Rules
 import "../shell/RefusalTexts.js" as Refusals
+import "../shell/CommandIds.js" as CommandIds
 import "../controls"
 
 // The feeder's temperature correction table: 15 factors (2 °C to 30 °C), one byte each
@@ -61,10 +62,25 @@ ShellScreen {
         })
     }
 
-    // The fate of a command of this screen while it is shown: the handlers below say it.
-    // (The shell's CommandFates keeps the screen's commands and says their fates once
-    // the screen was left.)
+    // The fate of a word of this screen's save while it is shown (the shell's keeper
+    // hands over the screen's own commands; once it was left, the shell says them): the
+    // word the device took lets the next one go, any other fate stops the save.
     function takeFate(fate, command) {
+        if (!saving)
+            return
+        var code = CommandIds.refusalCode(fate)
+        if (code !== "") {
+            saveFailed(code)
+            return
+        }
+        wordAcknowledged()
+        if (pending.length === 0) {
+            finish()
+            return
+        }
+        var next = pending[0]
+        pending = pending.slice(1)
+        writeWord(next)
     }
 
     // The device took the word on its way: it now holds the saved factors.
@@ -134,27 +150,10 @@ ShellScreen {
     Connections {
         target: orvaneLib
         enabled: feederKorrekturTableWindow.live
-        // only the acknowledgements of a running save count
-        function onOkReceived() {
-            var s = feederKorrekturTableWindow
-            if (!s.saving)
-                return
-            s.wordAcknowledged()
-            if (s.pending.length === 0) {
-                s.finish()
-                return
-            }
-            var next = s.pending[0]
-            s.pending = s.pending.slice(1)
-            s.writeWord(next)
-        }
+        // the controller refused the word's input: nothing went to the device
         function onInputRefused(what, reason) {
-            if (feederKorrekturTableWindow.saving)
+            if (feederKorrekturTableWindow.saving && what !== "device")
                 feederKorrekturTableWindow.saveFailed(reason)
-        }
-        function onCommandRefused() {
-            if (feederKorrekturTableWindow.saving)
-                feederKorrekturTableWindow.saveFailed("deviceRefused")
         }
     }
 

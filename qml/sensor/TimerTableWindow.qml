@@ -6,6 +6,7 @@ import "../shell"
 import "../editors"
 import "TableRules.js" as Rules
 import "../shell/RefusalTexts.js" as Refusals
+import "../shell/CommandIds.js" as CommandIds
 import "../controls"
 
 // The timer table of the current output: its 16 entries, each edited with two time
@@ -83,10 +84,18 @@ ShellScreen {
         timePickerPopUp.close()
     }
 
-    // The fate of a command of this screen while it is shown: the handlers below say it.
-    // (The shell's CommandFates keeps the screen's commands and says their fates once
-    // the screen was left.)
+    // The fate of a write or delete of this screen while it is shown (the shell's
+    // keeper hands over the screen's own commands; once it was left, the shell says
+    // them): the table is read again after one the device took, any other fate is said.
     function takeFate(fate, command) {
+        var code = CommandIds.refusalCode(fate)
+        if (code !== "") {
+            if (writing)
+                writeFailed(code)
+            return
+        }
+        writing = false
+        reread()
     }
 
     Component.onCompleted: {
@@ -109,16 +118,9 @@ ShellScreen {
                 timerTabelepageModel.set(p.index, row)
         }
         function onTimerTableReceived() { timerTablePopup.setBusy(false) }
-        function onOkReceived() {
-            timerTablePopup.writing = false
-            timerTablePopup.reread()
-        }
-        function onCommandRefused() {
-            if (timerTablePopup.writing)
-                timerTablePopup.writeFailed("deviceRefused")
-        }
+        // the controller refused the entry's input: nothing went to the device
         function onInputRefused(field, reason) {
-            if (timerTablePopup.writing)
+            if (timerTablePopup.writing && field !== "device")
                 timerTablePopup.writeFailed(reason)
         }
     }

@@ -116,8 +116,9 @@ function buttonColor(readOnly, busy, pressed, pressedColor) {
 // The text key of a notice the screen shows: a refused keystroke, an address that is
 // none or too long for the device ("%1" in its text is the longest), the controller's
 // refusal of a write (inputRefused) of an address or a push name, the device's
-// refusal of a command ("deviceRefused"), a command dropped because the device did
-// not answer ("notDelivered" before it went out, "sentUnanswered" after), a write or
+// refusal of a command ("deviceRefused", "pinRefused"), a command dropped before it
+// went out ("notDelivered": the device did not answer; "notSentByStep": the user's own
+// step) or one that went out unanswered ("sentUnanswered"), a write or
 // read left unanswered, or a test the device accepted ("testSent").
 function refusalKey(what) {
     if (what === "key")
@@ -128,7 +129,7 @@ function refusalKey(what) {
         return "str_AlarmAdresseZuLang"
     if (what === "testSent")
         return "str_AlarmTestGesendet"
-    if (what === "deviceRefused" || what === "notDelivered" || what === "sentUnanswered")
+    if (Refusals.isFateCode(what))
         return Refusals.key(what)
     if (what === "noConfirmation")
         return "str_AlarmKeineBestaetigung"

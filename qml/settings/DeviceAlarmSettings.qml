@@ -5,6 +5,7 @@ import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "../shell"
 import "AlarmSettingsRules.js" as Rules
+import "../shell/CommandIds.js" as CommandIds
 
 // Whom the opened device alarms: three e-mail addresses and six push receivers, read
 // from the controller's record of the device when the screen opens, each written or
@@ -103,10 +104,22 @@ ShellScreen {
         showNotice(what)
     }
 
-    // The fate of a command of this screen while it is shown: the handlers below say it.
-    // (The shell's CommandFates keeps the screen's commands and says their fates once
-    // the screen was left.)
+    // The fate of a write or test of this screen while it is shown (the shell's keeper
+    // hands over the screen's own commands; once it was left, the shell says them): the
+    // wait ends, a test the device took is said, any other fate is said.
     function takeFate(fate, command) {
+        var code = CommandIds.refusalCode(fate)
+        if (code !== "") {
+            if (priv.writePending)
+                writeFailed(code)
+            return
+        }
+        var tested = priv.testPending && priv.writePending
+        priv.writePending = false
+        priv.testPending = false
+        mainWindow.setBusyIndicationMainRunning(false)
+        if (tested)
+            showNotice("testSent")
     }
 
     Component.onCompleted: {
@@ -156,29 +169,9 @@ ShellScreen {
             screen.mobile5Text = mobileName5
             screen.mobile6Text = mobileName6
         }
-        function onOkReceived() {
-            var tested = priv.testPending && priv.writePending
-            priv.writePending = false
-            priv.testPending = false
-            mainWindow.setBusyIndicationMainRunning(false)
-            if (tested)
-                screen.showNotice("testSent")
-        }
         function onInputRefused(field, reason) {
             if (Rules.concernsScreen(field))
                 screen.writeFailed("refused")
-        }
-        function onCommandRefused() {
-            if (priv.writePending)
-                screen.writeFailed("deviceRefused")
-        }
-        function onCommandNotDelivered(devicename, kind) {
-            if (priv.writePending)
-                screen.writeFailed("notDelivered")
-        }
-        function onCommandUnanswered(devicename, kind) {
-            if (priv.writePending)
-                screen.writeFailed("sentUnanswered")
         }
         // the last signal of the device's status refresh (the shell's refresh rule
         // asks for it): the buttons come back unless a write still waits

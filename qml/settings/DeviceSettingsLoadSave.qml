@@ -10,6 +10,7 @@ import "../shell"
 import "../controls"
 import "SettingsFileRules.js" as Rules
 import "../shell/BackCodes.js" as BackCode
+import "../shell/CommandIds.js" as CommandIds
 
 // Saves all settings of the shown device to a settings file of the current device
 // list's folder and loads such a file into the device, counting the device's
@@ -148,7 +149,10 @@ ShellScreen {
         importRefused = false
         importLeftOut = ""
         importStarting = true
-        var queued = orvaneLib.importDeviceSettingFile(fileName)
+        // the shell's keeper holds the import's writes as this screen's: their fates
+        // come to takeFate
+        var queued = 0
+        mainWindow.commandFates.give(screen, "import", function() { queued = orvaneLib.importDeviceSettingFile(fileName) })
         importStarting = false
         var outcome = Rules.importOutcome(queued, importRefused)
         if (outcome !== "") {
@@ -185,16 +189,54 @@ ShellScreen {
         mainWindow.shellPopups().showNotice(importLeftOut === "" ? result : result + "\n\n" + importLeftOut)
     }
 
+    // Whether a write of the import still waits for its fate.
+    function writesWaiting() {
+        return mainWindow.commandFates.waiting(screen, "import")
+    }
+
     function endImportWhenWorkedOff() {
         if (importRunning && Rules.importWorkedOff(okCount, entriesToWrite, importDropped, importDenied))
             endImport()
+    }
+
+    // The fate of one of the import's writes while the screen is shown: counted as
+    // confirmed, refused by the device ("$ER$", "$ROOK$"), or dropped (never sent, or
+    // sent without an answer); the import ends once every write has its fate.
+    function takeFate(fate, command) {
+        if (!importRunning)
+            return
+        var code = CommandIds.refusalCode(fate)
+        if (code === "") {
+            okCount += 1
+            progressBar.value = Rules.barValue(okCount, entriesToWrite)
+            progress = Rules.progressPercent(okCount, entriesToWrite)
+            percentText.text = Rules.percentText(progress)
+        } else if (code === "deviceRefused" || code === "pinRefused") {
+            importDenied += 1
+        } else {
+            importDropped += 1
+            if (code === "sentUnanswered")
+                importUnanswered += 1
+        }
+        if (writesWaiting())
+            endImportWhenWorkedOff()
+        else
+            endImport()
+    }
+
+    // The user ended the import: what is left of it is dropped, and nothing more is
+    // said of its writes.
+    function dropImport() {
+        importRunning = false
+        mainWindow.commandFates.letGo(screen)
+        orvaneLib.clearCmdBuffer()
     }
 
     function abortImport() {
         importRunning = false
         progressBar.visible = false
         importBusy.running = false
-        orvaneLib.clearCmdBuffer()
+        dropImport()
         progressPopup.close()
     }
 
@@ -215,16 +257,11 @@ ShellScreen {
     Connections {
         target: orvaneLib
         enabled: screen.live
-        function onOkReceived() {
-            screen.okCount += 1
-            progressBar.value = Rules.barValue(screen.okCount, screen.entriesToWrite)
-            screen.progress = Rules.progressPercent(screen.okCount, screen.entriesToWrite)
-            percentText.text = Rules.percentText(screen.progress)
-            screen.endImportWhenWorkedOff()
-        }
         function onCmdBufferEmpty() {
             if (screen.importRunning) {
-                screen.endImport()
+                // the import ends with the fate of its last write (takeFate)
+                if (!screen.writesWaiting())
+                    screen.endImport()
                 return
             }
             importBusy.running = false
@@ -237,31 +274,9 @@ ShellScreen {
             exportBusy.running = false
             orvaneLib.setOrvaneWindow(OrvaneEnums.OrvaneQmlWindowEnum_DeviceOverviewLoadSave)
         }
-        // A write the device never got (it stopped answering): dropped, never sent later.
-        function onCommandNotDelivered(devicename, kind) {
-            if (!screen.importRunning)
-                return
-            screen.importDropped += 1
-            screen.endImportWhenWorkedOff()
-        }
-        // A write that went out unanswered: not confirmed, dropped, never sent later.
-        function onCommandUnanswered(devicename, kind) {
-            if (!screen.importRunning)
-                return
-            screen.importDropped += 1
-            screen.importUnanswered += 1
-            screen.endImportWhenWorkedOff()
-        }
         function onSettingsNamesLeftOut(sensorSlots, outputSlots) {
             if (screen.importStarting)
                 screen.importLeftOut = Rules.leftOutNamesText(AppStyle, sensorSlots, outputSlots, AppStyle.language)
-        }
-        // A write the device refused ("$ER$"): answered, not taken.
-        function onCommandRefused() {
-            if (!screen.importRunning)
-                return
-            screen.importDenied += 1
-            screen.endImportWhenWorkedOff()
         }
         function onInputRefused(field, reason) {
             var key = Rules.importRefusalKey(field, reason)
@@ -276,10 +291,9 @@ ShellScreen {
         target: mainWindow
         enabled: screen.live
         function onCloseQMLPopUp() {
-            screen.importRunning = false
             exportPopup.close()
             importPopup.close()
-            orvaneLib.clearCmdBuffer()
+            screen.dropImport()
             progressPopup.close()
         }
     }

@@ -52,8 +52,16 @@ Item {
     }
 
     // The fate of a command (orvaneLib.commandFate): passed on to its screen or said by
-    // the shell, once; a fate of a command nobody gave here is nobody's.
+    // the shell, once; a fate of a command nobody gave here is nobody's. A fate the
+    // user's own step brought about (back cut the job on the wire, another screen
+    // emptied the queue) comes while that step still runs: it is routed once the step
+    // is done, so a screen the step leaves is no longer taken for shown.
     function take(fate) {
+        priv.pending = priv.pending.concat([fate])
+        Qt.callLater(priv.flush) // qmllint disable type
+    }
+
+    function route(fate) {
         if (!CommandIds.owns(priv.owned, fate.id))
             return
         var command = CommandIds.nameOf(priv.owned, fate.id)
@@ -83,6 +91,15 @@ Item {
         property var screens: []
         property var keys: []
         property int nextKey: 1
+        // fates taken and not routed yet, in the order they came
+        property var pending: []
+
+        function flush() {
+            var fates = pending
+            pending = []
+            for (var i = 0; i < fates.length; ++i)
+                keeper.route(fates[i])
+        }
 
         function knownKey(screen) {
             var at = screens.indexOf(screen)

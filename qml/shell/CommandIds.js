@@ -1,5 +1,6 @@
 .pragma library
 .import "RefusalTexts.js" as Refusals
+.import "../AppStyle.js" as AppStyle
 
 // The commands the user's taps queued, known by the ids the controller gave them: the
 // caller notes orvaneLib.lastCommandId() before the call that queues them and owns the
@@ -90,28 +91,59 @@ function route(owned, id, screenShown, fateWord) {
     return String(fateWord) === "accepted" ? "" : "shell"
 }
 
-// The refusal code (RefusalTexts.js) of a fate the device did not take: "deviceRefused"
-// (it answered with a refusal), "notDelivered" (dropped before it went out),
-// "sentUnanswered" (it went out, its answer never came); "" for a command it took.
-function refusalCode(fateWord) {
-    var codes = { refused: "deviceRefused", notSent: "notDelivered", unanswered: "sentUnanswered" }
-    return codes[String(fateWord)] || ""
+// The refusal code (RefusalTexts.js) of a fate the device did not take, "" for a
+// command it took. `fate` is commandFate's map (its "fate" and "cause") or its "fate"
+// word alone, with `cause` beside it: "refused" is "deviceRefused" ("pinRefused" when
+// the device refused the PIN), "unanswered" is "sentUnanswered" (it went out, its answer
+// never came), "notSent" is "notSentByStep" when the user's own step dropped it (cause
+// "userStep" or "removed") and "notDelivered" when its device did not answer before it
+// went out.
+function refusalCode(fate, cause) {
+    var word = fate
+    var why = cause
+    if (fate !== null && typeof fate === "object") {
+        word = fate.fate
+        why = fate.cause
+    }
+    word = String(word)
+    why = why === undefined || why === null ? "" : String(why)
+    if (word === "refused")
+        return why === "pin" ? "pinRefused" : "deviceRefused"
+    if (word === "unanswered")
+        return "sentUnanswered"
+    if (word === "notSent")
+        return why === "userStep" || why === "removed" ? "notSentByStep" : "notDelivered"
+    return ""
 }
 
 // The text table key of what became of a command the device did not take ("" for one
-// it took).
-function refusalKey(fateWord) {
-    var code = refusalCode(fateWord)
+// it took); arguments as refusalCode's.
+function refusalKey(fate, cause) {
+    var code = refusalCode(fate, cause)
     return code === "" ? "" : Refusals.key(code)
 }
 
-// The default shell's notice of a fate whose screen was left: the device's name, then
-// what became of the command, in `language` ("" for a command the device took).
-function shellText(fate, language) {
-    var code = refusalCode(fate.fate)
+// The output or sensor slot a fate names, as the screens show it ("Ausgang 2",
+// "Sensor 3"), "" when it names none: the fate of a per-slot action carries the slot
+// (0 based); `command` is the screen's name of the command, "sensor" for a sensor's.
+function slotText(fate, command, language) {
+    var slot = Number(fate.slot)
+    if (fate.slot === undefined || !isFinite(slot) || slot < 0 || slot > 8)
+        return ""
+    var table = String(command) === "sensor" ? AppStyle.str_Sensor : AppStyle.str_Ausgang
+    return AppStyle.text(table, language) + " " + String(slot + 1)
+}
+
+// The default shell's notice of a fate whose screen was left: the device's name (and
+// the output the command was for), then what became of the command, in `language`
+// ("" for a command the device took). `command` as for slotText.
+function shellText(fate, language, command) {
+    var code = refusalCode(fate)
     if (code === "")
         return ""
     var name = String(fate.deviceName === undefined ? "" : fate.deviceName)
+    var slot = slotText(fate, command, language)
+    var head = slot === "" ? name : (name === "" ? slot : name + ", " + slot)
     var word = Refusals.text(code, language)
-    return name === "" ? word : name + ":\n" + word
+    return head === "" ? word : head + ":\n" + word
 }

@@ -46,7 +46,11 @@ QtObject {
             return screen !== null && screen !== undefined && screen.actionFates !== undefined
                     && screen.actionFates.says(fate)
         }
+        // The device window shown says it (says() above chose it).
         function takeFate(fate, command) {
+            var screen = mainWindow.shellStack.currentItem
+            if (screen !== null && screen !== undefined && screen.actionFates !== undefined)
+                screen.actionFates.takeFate(fate, command)
         }
     }
 

@@ -1,19 +1,25 @@
 .pragma library
 .import "../AppStyle.js" as AppStyle
 // The words for a command that did not go through, one table for every screen: the
-// controller's refusal codes (inputRefused), the device's refusal ("$ER$", which the
-// controller reports as commandRefused), a command dropped because the device did not
-// answer before it went out (commandNotDelivered, and inputRefused "notAnswered"), one
-// that went out and whose answer never came (commandUnanswered, and inputRefused
-// "sentUnanswered") and a save the device never confirmed. A code shown to the user is
-// always one of these texts, never the code itself.
+// controller's refusal codes (inputRefused) and the codes of a command's fate
+// (commandFate, read through CommandIds.refusalCode): the device refused it
+// ("deviceRefused"; "pinRefused" when it refused the PIN), it was dropped before it
+// went out because the device did not answer ("notDelivered") or because of the
+// user's own step ("notSentByStep": another device opened, the queue cleared, the
+// device removed), it went out and its answer never came ("sentUnanswered"), or a save
+// the device never confirmed ("noConfirmation"). Each code has one meaning. A code
+// shown to the user is always one of these texts, never the code itself.
 
 var keys = {
-    // the device answered "$ER$"
+    // the device answered with a refusal ("$ER$", "$ROOK$", ...)
     deviceRefused: "str_BefehlAbgelehnt",
-    // the device did not answer: the command was dropped, it is not sent later
-    notAnswered: "str_BefehlNichtZugestellt",
+    // the device refused the PIN
+    pinRefused: "str_PinFehler",
+    // the device did not answer: the command was dropped before it went out, and is not
+    // sent later
     notDelivered: "str_BefehlNichtZugestellt",
+    // the user's own step emptied the queue before the command went out: not sent
+    notSentByStep: "str_BefehlVerworfenSchritt",
     // the command went out, its answer never came: it may have been carried out, and
     // is not sent again
     sentUnanswered: "str_BefehlUnbestaetigt",
@@ -28,6 +34,14 @@ var keys = {
     tooLarge: "str_MeldungZuGross",
     unreadable: "str_MeldungNichtLesbar",
     unwritable: "str_MeldungNichtSchreibbar"
+}
+
+// The codes of a command's fate the device did not take (CommandIds.refusalCode).
+var fateCodes = ["deviceRefused", "pinRefused", "notDelivered", "notSentByStep", "sentUnanswered"]
+
+// Whether `code` tells a command's fate (not a refusal of the input).
+function isFateCode(code) {
+    return fateCodes.indexOf(String(code)) >= 0
 }
 
 // Any other code: the input was refused, nothing was sent.

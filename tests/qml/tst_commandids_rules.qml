@@ -97,11 +97,62 @@ TestCase {
               text: "Pond:\nSent, but not confirmed: the device does not answer. The command may have been "
                     + "carried out \u2013 please check the state before repeating it." },
             { tag: "no device name", fate: "refused", device: "", language: 1, text: "The device refused the command." },
-            { tag: "taken", fate: "accepted", device: "Teich 2", language: 0, text: "" }
+            { tag: "taken", fate: "accepted", device: "Teich 2", language: 0, text: "" },
+            // "$ROOK$" is a refusal: the controller says so in the fate, with its cause
+            { tag: "refused, the device", fate: "refused", cause: "device", device: "Teich 2", language: 0,
+              text: "Teich 2:\nDie Steuerung hat den Befehl abgelehnt." },
+            { tag: "refused, the PIN", fate: "refused", cause: "pin", device: "Teich 2", language: 0,
+              text: "Teich 2:\nPIN-Fehler" },
+            { tag: "not sent, the device did not answer", fate: "notSent", cause: "device", device: "Teich 2",
+              language: 0, text: "Teich 2:\nNicht gesendet: die Steuerung antwortet nicht." },
+            // dropped by the user's own step: said so, and each line names its output
+            { tag: "not sent, another device opened", fate: "notSent", cause: "userStep", slot: 1, kind: "action",
+              device: "Teich 2", language: 0,
+              text: "Teich 2, Ausgang 2:\nNicht gesendet: durch Ihren eigenen Schritt verworfen (anderes Gerät "
+                    + "geöffnet, Liste geändert, Gerät entfernt oder neu gelesen)." },
+            { tag: "not sent, the device removed", fate: "notSent", cause: "removed", slot: 5, kind: "action",
+              device: "Pond", language: 1,
+              text: "Pond, Output 6:\nNot sent: dropped by your own step (another device opened, the list changed, "
+                    + "the device removed or read again)." },
+            { tag: "a sensor's action", fate: "refused", cause: "device", slot: 2, kind: "action", command: "sensor",
+              device: "Pond", language: 1, text: "Pond, Sensor 3:\nThe device refused the command." },
+            { tag: "a write names no slot", fate: "unanswered", cause: "device", slot: -1, kind: "write",
+              device: "Pond", language: 1,
+              text: "Pond:\nSent, but not confirmed: the device does not answer. The command may have been "
+                    + "carried out \u2013 please check the state before repeating it." }
         ]
     }
 
     function test_shellText(data) {
-        compare(CommandIds.shellText({ id: 3, fate: data.fate, deviceName: data.device }, data.language), data.text)
+        var fate = { id: 3, fate: data.fate, deviceName: data.device, slot: data.slot === undefined ? -1 : data.slot,
+                     kind: data.kind === undefined ? "write" : data.kind }
+        if (data.cause !== undefined)
+            fate.cause = data.cause
+        compare(CommandIds.shellText(fate, data.language, data.command === undefined ? "save" : data.command),
+                data.text)
+    }
+
+    // The fate's word and cause give one refusal code each; the word alone (a fate
+    // without a cause) keeps its meaning.
+    function test_refusalCode_data() {
+        return [
+            { tag: "accepted", fate: "accepted", cause: "", code: "" },
+            { tag: "refused by the device", fate: "refused", cause: "device", code: "deviceRefused" },
+            { tag: "refused, the PIN", fate: "refused", cause: "pin", code: "pinRefused" },
+            { tag: "unanswered", fate: "unanswered", cause: "device", code: "sentUnanswered" },
+            { tag: "not sent, the device", fate: "notSent", cause: "device", code: "notDelivered" },
+            { tag: "not sent, the user's step", fate: "notSent", cause: "userStep", code: "notSentByStep" },
+            { tag: "not sent, removed", fate: "notSent", cause: "removed", code: "notSentByStep" },
+            { tag: "not sent, no cause", fate: "notSent", code: "notDelivered" },
+            { tag: "refused, no cause", fate: "refused", code: "deviceRefused" }
+        ]
+    }
+
+    function test_refusalCode(data) {
+        var fate = { id: 1, fate: data.fate }
+        if (data.cause !== undefined)
+            fate.cause = data.cause
+        compare(CommandIds.refusalCode(fate), data.code)
+        compare(CommandIds.refusalCode(data.fate, data.cause), data.code)
     }
 }

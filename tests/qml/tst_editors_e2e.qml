@@ -469,8 +469,8 @@ TestCase {
     }
 
     // An acceptance of another command while the editor is open, unsaved, is not its
-    // own: the editor stays. "$ROOK$" (a read-only device's acceptance) returns it like
-    // "$OK$".
+    // own: the editor stays. "$ROOK$" (a read-only device's answer) is a refusal, as the
+    // command's fate says: the editor stays and says so, as every screen does.
     function test_onlyItsOwnAcceptanceReturns() {
         var editor = open("EditorTumbler.qml", {
             popUpAktiv: 5, aktuellesFenster: OrvaneEnums.AppWindow_DeviceInfoWindow,
@@ -487,7 +487,10 @@ TestCase {
 
         simHarness.setCannedReply(0, "$wrmm$0008", "$ROOK$")
         tapText(editor, AppStyle.text(AppStyle.str_Speichern))
-        waitForReturnTo("DeviceInfoWindow.qml")
+        var protocol = findChild(editor, "protocol")
+        tryCompare(protocol, "failed", true, 15000)
+        verify(Taps.itemWithText(editor, "Die Steuerung hat den Befehl abgelehnt.") !== null, "the editor says it")
+        compare(shell.currentScreen, "EditorTumbler.qml")
         simHarness.setCannedReply(0, "", "")
     }
 }

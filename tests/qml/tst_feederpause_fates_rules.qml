@@ -7,8 +7,9 @@ import "qrc:/editors/FeederPauseFates.js" as Fates
 TestCase {
     name: "FeederPauseFatesRules"
 
-    // `fates`: the fate of each pause in the order queued (ids 8 and 9), on outputs 2 and
-    // 4 (slots 1 and 3), "" while it waits; the text in German, the failure code.
+    // `fates`: the fate of each pause in the order they came, of the two queued, on
+    // outputs 2 and 4 (slots 1 and 3), "" while it waits (the shell's keeper hands the
+    // save its own fates, each once); the text in German, the failure code.
     function test_fates_data() {
         return [
             { tag: "both confirmed", fates: ["accepted", "accepted"], settled: true, ok: true,
@@ -21,22 +22,25 @@ TestCase {
               ok: false, text: "Gesendet, aber nicht bestätigt: Ausgang 2\nNicht gesendet: Ausgang 4",
               code: "sentUnanswered" },
             { tag: "both not sent", fates: ["notSent", "notSent"], settled: true, ok: false,
-              text: "Nicht gesendet: Ausgang 2, Ausgang 4", code: "notAnswered" },
+              text: "Nicht gesendet: Ausgang 2, Ausgang 4", code: "notDelivered" },
+            // dropped by the user's own step: said as such, not as the device's silence
+            { tag: "both dropped by the user's step", fates: ["notSent", "notSent"], cause: "userStep",
+              settled: true, ok: false,
+              text: "Ausgang 2, Ausgang 4: Nicht gesendet: durch Ihren eigenen Schritt verworfen (anderes Gerät "
+                    + "geöffnet, Liste geändert, Gerät entfernt oder neu gelesen).", code: "notSentByStep" },
             { tag: "the second still waits", fates: ["accepted", ""], settled: false, ok: false },
             { tag: "the first still waits", fates: ["", "refused"], settled: false, ok: false }
         ]
     }
 
     function test_fates(data) {
-        var pauses = Fates.queued(7, 9)
-        compare(pauses.length, 2)
-        verify(Fates.owns(pauses, 8) && Fates.owns(pauses, 9) && !Fates.owns(pauses, 7) && !Fates.owns(pauses, 10))
+        var pauses = []
         var slots = [1, 3]
         for (var i = 0; i < data.fates.length; ++i)
             if (data.fates[i] !== "")
-                pauses = Fates.withFate(pauses, 8 + i, slots[i], data.fates[i])
-        compare(Fates.settled(pauses), data.settled)
-        compare(Fates.allConfirmed(pauses), data.ok)
+                pauses = Fates.taken(pauses, slots[i], data.fates[i], data.cause === undefined ? "device" : data.cause)
+        compare(Fates.settled(pauses, 2), data.settled)
+        compare(Fates.allConfirmed(pauses, 2), data.ok)
         if (data.text !== undefined)
             compare(Fates.text(pauses, AppStyle, 0), data.text)
         if (data.code !== undefined)
@@ -44,20 +48,13 @@ TestCase {
     }
 
     function test_nothingSentIsNoSuccess() {
-        compare(Fates.settled([]), false)
-        compare(Fates.allConfirmed([]), false)
-    }
-
-    // A fate for an output that no longer waits, or is none of the pauses, changes nothing.
-    function test_fateOnce() {
-        var pauses = Fates.withFate(Fates.queued(0, 1), 1, 1, "refused")
-        compare(Fates.withFate(pauses, 1, 1, "accepted")[0].fate, "refused")
-        compare(JSON.stringify(Fates.withFate(pauses, 5, 1, "accepted")), JSON.stringify(pauses))
+        compare(Fates.settled([], 0), false)
+        compare(Fates.allConfirmed([], 0), false)
     }
 
     function test_everyLanguage() {
-        var pauses = [{ id: 1, slot: 0, fate: "accepted" }, { id: 2, slot: 2, fate: "refused" },
-                      { id: 3, slot: 4, fate: "unanswered" }, { id: 4, slot: 8, fate: "notSent" }]
+        var pauses = [{ slot: 0, fate: "accepted", cause: "" }, { slot: 2, fate: "refused", cause: "device" },
+                      { slot: 4, fate: "unanswered", cause: "device" }, { slot: 8, fate: "notSent", cause: "device" }]
         for (var language = 0; language < 6; ++language) {
             var lines = Fates.text(pauses, AppStyle, language).split("\n")
             compare(lines.length, 4, "language " + language)

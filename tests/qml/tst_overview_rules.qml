@@ -72,6 +72,32 @@ TestCase {
     function test_noticeText(data) {
         compare(Rules.noticeText(data.kind, AppStyle, data.language), data.text)
     }
+
+    // The notice of the fate of one of the window's actions: "$ROOK$" comes as a refusal
+    // (the controller decides it) and reads as one; a command the user's own step
+    // dropped is not blamed on the device.
+    function test_fateNotice_data() {
+        return [
+            { tag: "accepted", fate: "accepted", cause: "", kind: "accepted", text: " " },
+            { tag: "$ER$ or $ROOK$", fate: "refused", cause: "device", kind: "refused",
+              text: "Die Steuerung hat den Befehl abgelehnt." },
+            { tag: "PIN", fate: "refused", cause: "pin", kind: "pinError", text: "PIN-Fehler" },
+            { tag: "unanswered", fate: "unanswered", cause: "device", kind: "sentUnanswered",
+              text: "Gesendet, aber nicht bestätigt: die Steuerung antwortet nicht. Der Befehl wurde vielleicht "
+                    + "ausgeführt – bitte den Zustand prüfen, bevor Sie ihn wiederholen." },
+            { tag: "not sent, the device", fate: "notSent", cause: "device", kind: "notDelivered",
+              text: "Nicht gesendet: die Steuerung antwortet nicht." },
+            { tag: "not sent, the user's step", fate: "notSent", cause: "userStep", kind: "notSentByStep",
+              text: "Nicht gesendet: durch Ihren eigenen Schritt verworfen (anderes Gerät geöffnet, Liste geändert, "
+                    + "Gerät entfernt oder neu gelesen)." }
+        ]
+    }
+    function test_fateNotice(data) {
+        var kind = Rules.fateNotice({ id: 4, fate: data.fate, cause: data.cause, deviceName: "Sim 1", slot: -1 })
+        compare(kind, data.kind)
+        var notice = Rules.noticeAfter(Rules.noNotice(), kind, 0)
+        compare(Rules.noticeLines(notice, AppStyle, 0), data.text)
+    }
     function test_noticeTextsInSixLanguages() {
         for (var kind in Rules.noticeKeys) {
             var table = AppStyle[Rules.noticeKeys[kind]]

@@ -13,8 +13,13 @@ TestCase {
     function test_codeToText_data() {
         return [
             { tag: "device refused", code: "deviceRefused", en: "The device refused the command." },
-            { tag: "not answered", code: "notAnswered", en: "Not sent: the device does not answer." },
+            { tag: "PIN refused", code: "pinRefused", en: "Pin Error" },
             { tag: "not delivered", code: "notDelivered", en: "Not sent: the device does not answer." },
+            // dropped by the user's own step: the device is not blamed
+            { tag: "not sent, the user's step", code: "notSentByStep",
+              en: "Not sent: dropped by your own step (another device opened, the list changed, the device removed or read again)." },
+            // the run's word for a pause written without an answer is no code of this table
+            { tag: "the run's word", code: "notAnswered", en: "Not sent: the input was refused." },
             // written to the device, its answer never came: it may have been carried out
             { tag: "sent, unanswered", code: "sentUnanswered",
               en: "Sent, but not confirmed: the device does not answer. The command may have been carried out – please check the state before repeating it." },
@@ -47,9 +52,27 @@ TestCase {
     function test_currentLanguage() {
         var saved = AppStyle.language
         AppStyle.language = 0
-        compare(Refusals.text("notAnswered"), "Nicht gesendet: die Steuerung antwortet nicht.")
+        compare(Refusals.text("notDelivered"), "Nicht gesendet: die Steuerung antwortet nicht.")
         compare(Refusals.text("deviceRefused"), "Die Steuerung hat den Befehl abgelehnt.")
         compare(Refusals.text("sentUnanswered"), "Gesendet, aber nicht bestätigt: die Steuerung antwortet nicht. Der Befehl wurde vielleicht ausgeführt – bitte den Zustand prüfen, bevor Sie ihn wiederholen.")
         AppStyle.language = saved
+    }
+
+    // Each fate code has words of its own in every language: a command the user's step
+    // dropped, one its device did not take before it went out and one written without an
+    // answer never read alike; every fate code is known as one.
+    function test_fateCodesApart() {
+        var codes = ["deviceRefused", "pinRefused", "notDelivered", "notSentByStep", "sentUnanswered"]
+        for (var l = 0; l < AppStyle.languageCount; ++l) {
+            var seen = {}
+            for (var i = 0; i < codes.length; ++i) {
+                verify(Refusals.isFateCode(codes[i]), codes[i])
+                var t = Refusals.text(codes[i], l)
+                verify(seen[t] === undefined, codes[i] + " reads as " + seen[t] + " in language " + l)
+                seen[t] = codes[i]
+            }
+        }
+        verify(!Refusals.isFateCode("notAnswered"))
+        verify(!Refusals.isFateCode("tooLong"))
     }
 }

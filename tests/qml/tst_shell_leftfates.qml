@@ -105,7 +105,17 @@ TestCase {
         tryVerify(function () { return shell.currentScreen !== from }, 30000, from + " was left")
     }
 
-    // The shell's notice says `said`, once, and the device got `sent` once.
+    // A shown text of the screen beneath the notice (the shell's shown screen) that holds
+    // `words`, or null.
+    function screenSays(words) {
+        var screen = shell.shellStack.currentItem
+        return Taps.findItem(screen, function (it) {
+            return typeof it.text === "string" && it.text.indexOf(words) >= 0 && Taps.shown(it, screen)
+        })
+    }
+
+    // The shell's notice says `said`, once, the screen beneath says nothing of it, and
+    // the device got `sent` once.
     function saidOnceByTheShell(said, sent, prefix) {
         var notice = shell.shellItems.storeNoticePopup
         tryCompare(notice, "opened", true, 60000)
@@ -113,6 +123,10 @@ TestCase {
                   "shown: " + JSON.stringify(said) + ", the notice says " + JSON.stringify(notice.message))
         compare(fates.count, 1)
         compare(fates.signalArguments[0][0].fate, "refused")
+        var words = said.split("\n").pop()
+        var beneath = screenSays(words)
+        verify(beneath === null, shell.currentScreen + " beneath the notice says it too: " + JSON.stringify(
+                   beneath === null ? "" : beneath.text))
         // the device is read again: nothing more is said of the save
         simHarness.setCannedReply(0, "", "")
         verify(simHarness.setFaultMode(0, "None"))
@@ -123,6 +137,7 @@ TestCase {
         tryVerify(function () { return filterData.count > 0 || overviewData.count > 0 }, 60000,
                   "the device answered again")
         compare(shellSaid, [said])
+        verify(screenSays(words) === null, shell.currentScreen + " beneath the notice says it after the next read")
         compare(simHarness.commands(0).filter(function (c) { return c.indexOf(prefix) === 0 }), [sent])
     }
 
@@ -177,7 +192,7 @@ TestCase {
 
     // The device window of "Sim 1", its stop button held until the action goes out; the
     // device refuses it 3 s later (before the link's idle time of 4 s ends the job).
-    function stopHeldRefusedLate() {
+    function stopHeldRefusedLate(answer) {
         shell.showScreen("ZentaWindow.qml")
         var screen = shell.shellStack.currentItem
         compare(screen.screenName, "ZentaWindow.qml")
@@ -186,7 +201,7 @@ TestCase {
         tryVerify(function () { return stop.usable && Taps.shown(stop, null) }, 30000, "the stop button can be held")
         verify(stop.width >= Taps.fingerSize && stop.height >= Taps.fingerSize, "the stop button has a finger's size")
         simHarness.clearRequests(0)
-        simHarness.setCannedReply(0, "$do$2", "$ER$")
+        simHarness.setCannedReply(0, "$do$2", answer === undefined ? "$ER$" : answer)
         simHarness.setSlowAnswerDelay(0, 3000)
         verify(simHarness.setFaultMode(0, "SlowAnswer"))
         mousePress(stop, stop.width / 2, stop.height / 2)
@@ -207,9 +222,13 @@ TestCase {
     }
 
     // The device window still shown says the refusal in its notice; the shell says
-    // nothing.
-    function test_actionRefusedWhileShown() {
-        var screen = stopHeldRefusedLate()
+    // nothing. "$ROOK$" (a read-only device's answer) is a refusal as well: the window
+    // says what the command's fate says.
+    function test_actionRefusedWhileShown_data() {
+        return [{ tag: "$ER$", answer: "$ER$" }, { tag: "$ROOK$", answer: "$ROOK$" }]
+    }
+    function test_actionRefusedWhileShown(data) {
+        var screen = stopHeldRefusedLate(data.answer)
         tryVerify(function () { return fates.count === 1 }, 60000, "the device answered")
         compare(fates.signalArguments[0][0].fate, "refused")
         var said = "Die Steuerung hat den Befehl abgelehnt."
