@@ -453,8 +453,14 @@ ApplicationWindow {
         target: mainWindow
         enabled: !mainWindow.firstFrameShown
 
+        // The start's list work, held back for the first frame, runs now: what it keeps of
+        // a list file is told with the damaged store's words in one notice.
         function onFrameSwapped() {
-            Qt.callLater(function() { mainWindow.firstFrameShown = true }) // qmllint disable type
+            Qt.callLater(function() { // qmllint disable type
+                mainWindow.firstFrameShown = true
+                orvaneLib.windowShown()
+                storeWords.afterListWork()
+            })
         }
     }
 
@@ -686,16 +692,38 @@ ApplicationWindow {
     }
 
     Connections {
-        target: orvaneLib
+        id: storeWords
 
         // the damaged device list store's words while they may be shown: { path, copyPath, text }
         property var listDamage: null
+        // until the start's list work is done, the device list store's words wait: a list
+        // file kept then is told with them in one notice, from the start
+        property bool waitsForListWork: true
+
+        // The start's list export runs on the next turn of the event loop after
+        // windowShown(), and what it keeps is told on the turn after it: then the words
+        // still waiting are shown alone.
+        function afterListWork() {
+            Qt.callLater(function() { // qmllint disable type
+                Qt.callLater(function() { // qmllint disable type
+                    storeWords.waitsForListWork = false
+                    if (storeWords.listDamage !== null)
+                        storeNotice.show(storeWords.listDamage.text)
+                })
+            })
+        }
+
+        target: orvaneLib
 
         function onSettingsStoreDamaged(store, path, copyPath) {
             var text = StoreNotice.damagedStoreText(AppStyle, store, path, copyPath, AppStyle.language)
-            if (store === "deviceList")
-                listDamage = { "path": path, "copyPath": copyPath, "text": text }
-            storeNotice.show(text)
+            if (store !== "deviceList") {
+                storeNotice.show(text)
+                return
+            }
+            listDamage = { "path": path, "copyPath": copyPath, "text": text }
+            if (!waitsForListWork)
+                storeNotice.show(text)
         }
         function onSettingsSaveFailed(store, path) {
             storeNotice.show(StoreNotice.saveFailedText(AppStyle, store, path, AppStyle.language))
@@ -711,7 +739,11 @@ ApplicationWindow {
         function onListFileKept(listName, path, copyPath, devices, listDevices, differing) {
             var kept = KeptList.keptListText(AppStyle, path, copyPath, devices, AppStyle.language, listDevices, differing)
             var damage = listDamage === null ? { "path": "", "copyPath": "", "text": "" } : listDamage
-            var text = KeptList.oneNotice(storeNotice.opened ? storeNotice.message : "", damage.text,
+            var shown = storeNotice.opened ? storeNotice.message : ""
+            // the store's words that waited lead the notice as if they were shown
+            if (waitsForListWork && listDamage !== null)
+                shown = shown === "" ? damage.text : shown + "\n\n" + damage.text
+            var text = KeptList.oneNotice(shown, damage.text,
                 StoreNotice.damagedListLead(AppStyle, damage.path, damage.copyPath, AppStyle.language), kept)
             listDamage = null
             storeNotice.message = ""
