@@ -736,3 +736,6 @@ var str_QuellmoorGeraetErsetzenUnbekannt = ["„%1“ ist schon gespeichert, hat
 
 // ---- filter line: a filter this run has not asked yet (the overview row's word) ----
 var str_QuellmoorFilterNochNichtAbgefragt = ["noch nicht abgefragt", "not asked yet", "chưa được hỏi", "pas encore interrogé", "henüz sorgulanmadı", "nog niet opgevraagd"];
+
+// ---- filter line: a command its filter never got, dropped by the user's own step (another screen, refresh, a list loaded) ----
+var str_BefehlVerworfenDurchSchritt = ["Nicht gesendet: durch Ihren letzten Schritt verworfen, bevor er an der Reihe war.", "Not sent: dropped by your last step before its turn came.", "Chưa gửi: đã bị hủy bởi thao tác vừa rồi của bạn trước khi đến lượt.", "Non envoyé : abandonné par votre dernière action avant son tour.", "Gönderilmedi: sırası gelmeden son adımınızla iptal edildi.", "Niet verzonden: door uw laatste stap vervallen voordat hij aan de beurt was."];

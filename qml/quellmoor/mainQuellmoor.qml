@@ -114,6 +114,8 @@ ApplicationWindow {
 
     signal closeQMLPopUp()
     signal refreshButtonClickedSignal()
+    // the opened filter refused the read asked of it (its opening, a refresh)
+    signal openedReadRefused()
 
     // ---- navigation (shell/Navigator.qml) ----
 
@@ -231,6 +233,7 @@ ApplicationWindow {
         priv.readAsked = false
         openedReadFault = "refused"
         setBusyIndicationMainRunning(false)
+        openedReadRefused()
     }
 
     // What a row of the filter overview says of the device of an overview record.
@@ -378,11 +381,21 @@ ApplicationWindow {
         // a read of the opened filter was asked (its opening, a refresh) and has not
         // ended yet: a refusal ("$ER$") meanwhile is its answer
         property bool readAsked: false
+        // a refusal came while a read was asked, and no command's fate claimed it yet
+        property bool readRefusal: false
         // when the shown screen was last replaced (ms; null once its settle time is over)
         property var changedAt: null
         // the platform's double-tap interval (ms)
         readonly property int doubleTapInterval: styleHints.mouseDoubleClickInterval
         readonly property var styleHints: Qt.styleHints
+
+        function takeReadRefusal() {
+            if (!readRefusal)
+                return
+            readRefusal = false
+            if (mainWindow.filterIsSet === 1 && readAsked)
+                mainWindow.filterRefused()
+        }
     }
 
     Timer {
@@ -443,9 +456,18 @@ ApplicationWindow {
                     mainWindow.openedReadFault = "noAnswer"
             }
         }
+        // A refusal ("$ER$") while a read of the opened filter is asked is the read's,
+        // unless the fate of a command says at once that the refusal was that command's:
+        // what becomes of a command is the keeper's (CommandFates), never said here.
         function onCommandRefused() {
-            if (mainWindow.filterIsSet === 1 && priv.readAsked)
-                mainWindow.filterRefused()
+            if (mainWindow.filterIsSet !== 1 || !priv.readAsked)
+                return
+            priv.readRefusal = true
+            Qt.callLater(priv.takeReadRefusal) // qmllint disable type
+        }
+        function onCommandFate(fate) {
+            if (fate.fate === "refused")
+                priv.readRefusal = false
         }
     }
 
@@ -763,7 +785,7 @@ ApplicationWindow {
         controller: orvaneLib
         onLeftFate: function(fate, screenName, command) {
             var pinRefused = mainWindow.openedPinRefused && String(fate.deviceName) === mainWindow.deviceName
-            var text = Rules.leftFateText(screenName, command, fate.fate, fate.deviceName, pinRefused)
+            var text = Rules.leftFateText(screenName, command, fate.fate, fate.deviceName, pinRefused, fate.cause)
             if (text !== "")
                 commandNotice.show(text)
         }

@@ -211,7 +211,7 @@ TestCase {
         tapHeadline("backButton")
         tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
         verify(fates.count === 0, "the filter had not answered yet")
-        var said = "Alarm Einstellungen \u2013 Sim 1\nDie Steuerung hat den Befehl abgelehnt."
+        var said = "Alarm Einstellungen \u2013 Sim 1\nE-Mail 1: Die Steuerung hat den Befehl abgelehnt."
         shellNoticeShows(said)
         grabImage(shell.contentItem).save(screenshotDir + "/quellmoor_left_alarm_save_refused.png")
         closeShellNotice()
