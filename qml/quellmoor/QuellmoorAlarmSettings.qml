@@ -118,6 +118,11 @@ ShellScreen {
         if (screen.pinRefused)
             screen.showNotice("pinRefused")
     }
+    // the filter's refusal of its saved PIN became known while the screen is shown
+    onPinRefusedChanged: {
+        if (screen.pinRefused && screen.live && !noticePopup.opened)
+            screen.showNotice("pinRefused")
+    }
 
     QtObject {
         id: priv

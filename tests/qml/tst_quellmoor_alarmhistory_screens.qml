@@ -534,6 +534,21 @@ TestCase {
         compare(said.indexOf(tr("str_BefehlAbgelehnt")), -1, "said: " + JSON.stringify(said))
     }
 
+    // The filter's PIN changed on the device while the alarm screen is shown: the next
+    // save is refused for the PIN, and the notice says so, naming the save.
+    function test_alarmPinChangedOnTheDevice() {
+        var screen = openAlarm()
+        simHarness.clearRequests(0)
+        simHarness.setPin(0, "4711")
+        screen.email2Text = ""
+        typeInto(part("field2"), ["a", "@", "b", ".", "d", "e"])
+        mouseClick(part("save2"))
+        tryVerify(function () { return received("$emas$$e2$a@b.de$ws$$sc$") }, 30000, "e-mail 2 written")
+        closeNoticeSaying(screen, "E-Mail 2: PIN falsch: der Filter lehnt die gespeicherte PIN ab.")
+        compare(screen.email2Text, "a@b.de")
+        compare(shell.openedPinRefused, true)
+    }
+
     // An address that is none, or longer than the device keeps, is refused when saved:
     // a notice in the shown language, the field keeps the text, nothing reaches the
     // device. Typed as the user types it, saved with the row's own button.
