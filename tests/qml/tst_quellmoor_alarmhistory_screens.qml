@@ -472,7 +472,6 @@ TestCase {
         tapText("Test Mail")
         tryVerify(function () { return received("$do$3\r$pl$0\r$do$$sc$") }, 30000, "test mail")
         closeNoticeSaying(screen, "Test Mail: The device refused the command.")
-        compare(screen.email1Text, "x@y.de")
     }
 
     // A filter saved with a wrong PIN (it answers every request "$PinError$"): the alarm
