@@ -496,6 +496,9 @@ TestCase {
         typeInto(part("field1"), ["x", "@", "y", ".", "d", "e"])
         mouseClick(part("save1"))
         tryVerify(function () { return received("$emas$$e1$x@y.de$ws$$sc$") }, 30000, "e-mail 1 written")
+        tryCompare(screen.notice, "opened", true, 30000)
+        wait(300)   // the popup's opening ends before the screenshot
+        grabImage(shell.contentItem).save(screenshotDir + "/quellmoor_alarm_save_wrong_pin.png")
         closeNoticeSaying(screen, "E-Mail 1: " + pin)
         // the test mail, refused for the PIN
         tapText("Test Mail")
