@@ -4,6 +4,8 @@
 // used), what a save writes, which notice a failure shows, and the layout sizes.
 // The field rules and write texts are those of the device screens' alarm recipients.
 .import "../settings/AlarmSettingsRules.js" as Alarm
+.import "../AppStyle.js" as AppStyle
+.import "QuellmoorFilterRules.js" as FilterRules
 
 // Top to bottom: label (the same in every language), field kind, index of the
 // recipient write, the text key of the empty field's hint ("" none) and whether the
@@ -59,11 +61,46 @@ function noticeKey(what) {
     return what === "readRefused" ? "str_AlarmAnfrageAbgelehnt" : Alarm.refusalKey(what)
 }
 
-// The notice (a `what` of noticeKey) for the fate of one of the screen's commands
-// (orvaneLib.commandFate's "fate"); "" when there is nothing to say (the device took it).
-function fateNotice(fate) {
+// The screen's commands as its notices name them: the write of a row (a save or a
+// delete) by the row's label, the tests by their buttons'.
+function rowCommand(row) {
+    return "row" + row.index
+}
+
+function commandName(command) {
+    for (var i = 0; i < rows.length; ++i)
+        if (String(command) === rowCommand(rows[i]))
+            return rows[i].label
+    if (String(command) === "testMail")
+        return testMailLabel
+    if (String(command) === "testMobile")
+        return testMobileLabel
+    return ""
+}
+
+// The words in `language` for a fate as the filter line reads it (FilterRules.fateOf):
+// a refusal of the saved PIN as the manual control says it, a command the user's own
+// step dropped, and the device screens' words for the rest; "" for one the device took.
+function fateWord(shown, language) {
+    if (shown === "pinRefused")
+        return FilterRules.pinRefusedLine
+    if (shown === "userStep")
+        return AppStyle.text(AppStyle.str_BefehlVerworfenSchritt, language, "str_BefehlVerworfenSchritt")
     var notices = { refused: "deviceRefused", notSent: "notDelivered", unanswered: "sentUnanswered" }
-    return notices[String(fate)] || ""
+    var what = notices[String(shown)]
+    return what === undefined ? "" : AppStyle.text(AppStyle[noticeKey(what)], language, noticeKey(what))
+}
+
+// The notice line of the fate of one of the screen's commands, in `language`: the
+// command's name, then what became of it (commandFate's "fate" and "cause"; a filter
+// that refuses its saved PIN now, `pinRefused`, stands for the cause "pin" where the
+// controller gives none). "" when there is nothing to say (the device took it).
+function fateLine(fate, cause, pinRefused, command, language) {
+    var word = fateWord(FilterRules.fateOf(fate, pinRefused, cause), language)
+    if (word === "")
+        return ""
+    var name = commandName(command)
+    return name === "" ? word : name + ": " + word
 }
 
 // Whether an inputRefused of the controller concerns this screen's writes.
@@ -78,13 +115,24 @@ function readUnanswered(waiting, jobSeen, answered) {
 }
 
 // How the read after the shell's refresh ended, when it brought no data (see
-// readUnanswered): "readRefused" the device refused it (`readRefusals` refusals that
-// were no write's came meanwhile), "noAnswer" no answer came; "" when there is nothing
-// to say.
-function readEnd(waiting, jobSeen, answered, readRefusals) {
+// readUnanswered): "pinRefused" the filter refuses the saved PIN (`pinRefused`, as the
+// shell knows it), "readRefused" the filter refused the read (`readRefused`),
+// "noAnswer" no answer came; "" when there is nothing to say.
+function readEnd(waiting, jobSeen, answered, readRefused, pinRefused) {
     if (!readUnanswered(waiting, jobSeen, answered))
         return ""
-    return Number(readRefusals) > 0 ? "readRefused" : "noAnswer"
+    if (pinRefused === true)
+        return "pinRefused"
+    return readRefused === true ? "readRefused" : "noAnswer"
+}
+
+// The words of a notice `what` (noticeKey, or "pinRefused") in `language`; "%1" stands
+// for `limit`, the longest address.
+function noticeText(what, language, limit) {
+    if (what === "pinRefused")
+        return FilterRules.pinRefusedLine
+    var key = noticeKey(what)
+    return AppStyle.text(AppStyle[key], language, key).replace("%1", String(limit))
 }
 
 // Sizes from the height of the area the screen is shown in: the logo band at the

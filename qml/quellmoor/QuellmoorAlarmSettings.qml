@@ -11,10 +11,13 @@ import "../controls"
 // written or deleted with a button of its own, and the device's test mail and test
 // push message. The fields show the controller's record of the device and are filled
 // again at every push of the device's data. The buttons are always active: each press
-// queues one command. A command the controller or the device refuses, or one dropped
-// because the device did not answer, is reported in a notice, and so is an address that
-// is none or longer than the device keeps (nothing is sent); a character a field does
-// not take is refused quietly, and the field says why below its text.
+// queues one command. What became of a command the device did not take (refused, also
+// for the saved PIN, dropped, sent without an answer) is said in a notice that names the
+// command, as the shell's keeper of the commands hands it over; an address that is none
+// or longer than the device keeps is said too (nothing is sent); a character a field
+// does not take is refused quietly, and the field says why below its text. A filter that
+// refuses its saved PIN is said so when the screen opens, and when a refresh's read is
+// refused for it.
 ShellScreen {
     id: screen
     objectName: "quellmoorAlarmWindow"
@@ -23,6 +26,7 @@ ShellScreen {
     // shell values this screen uses
     readonly property string openedDevice: mainWindow.deviceName
     readonly property var commandFates: mainWindow.commandFates
+    readonly property bool pinRefused: mainWindow.openedPinRefused
 
     property alias email1Text: emailAddy1TextField.text
     property alias email2Text: emailAddy2TextField.text
@@ -37,21 +41,22 @@ ShellScreen {
         orvaneLib.updateDeviceAlarmSettings(openedDevice)
     }
 
-    // `send` queues commands of this screen: the shell keeps their ids as the screen's
-    // (CommandFates), and says their fates once the screen was left.
-    function commandGiven(send) {
-        screen.commandFates.give(screen, "command", send)
+    // `send` queues the screen's command `command` (a name of Rules.commandName): the
+    // shell keeps their ids as the screen's (CommandFates), and says their fates once the
+    // screen was left.
+    function commandGiven(command, send) {
+        screen.commandFates.give(screen, command, send)
     }
 
     // What became of a command of this screen, while it is shown (from CommandFates).
     function takeFate(fate, command) {
-        var what = Rules.fateNotice(fate.fate)
-        if (what !== "")
-            screen.showNotice(what)
+        var line = Rules.fateLine(fate.fate, fate.cause, screen.pinRefused, command, AppStyle.language)
+        if (line !== "")
+            screen.showText(line)
     }
 
-    function write(index, text) {
-        commandGiven(function() { orvaneLib.on_WriteMailMobil_clicked(index, text) })
+    function write(row, text) {
+        commandGiven(Rules.rowCommand(row), function() { orvaneLib.on_WriteMailMobil_clicked(row.index, text) })
     }
 
     function saveRow(recipient) {
@@ -63,34 +68,60 @@ ShellScreen {
         }
         // the text goes out as it is: a character refused on the way is past
         recipient.refusedWhy = ""
-        write(recipient.row.index, Rules.saveText(recipient.row, recipient.text, AppStyle.isNotApple))
+        write(recipient.row, Rules.saveText(recipient.row, recipient.text, AppStyle.isNotApple))
     }
 
     function deleteRow(recipient) {
         recipient.text = ""
-        write(recipient.row.index, "")
+        write(recipient.row, "")
     }
 
     function sendMobileName() { saveRow(mobileName1TextField) }
 
     function testMail() {
-        commandGiven(function() { orvaneLib.on_TestMail_pushButton_clicked() })
+        commandGiven("testMail", function() { orvaneLib.on_TestMail_pushButton_clicked() })
     }
 
     function testMobile() {
-        commandGiven(function() { orvaneLib.on_TestMobile_pushButton_clicked() })
+        commandGiven("testMobile", function() { orvaneLib.on_TestMobile_pushButton_clicked() })
     }
 
-    // `limit`: the longest address, for the notice of one that is too long
+    // `what` a notice of Rules.noticeText; `limit`: the longest address, for the notice
+    // of one that is too long
     function showNotice(what, limit) {
-        noticePopup.message = AppStyle.text(AppStyle[Rules.noticeKey(what)]).replace("%1", String(limit))
+        showText(Rules.noticeText(what, AppStyle.language, limit))
+    }
+
+    function showText(text) {
+        noticePopup.message = text
         noticePopup.open()
+    }
+
+    // The read after the shell's refresh ended: what it brought, said when it brought no
+    // data (the fields keep what they show).
+    function readEnded() {
+        var what = Rules.readEnd(priv.waiting, priv.jobSeen, priv.answered, priv.readRefused, screen.pinRefused)
+        if (what === "")
+            return
+        priv.waiting = false
+        priv.jobSeen = false
+        priv.readRefused = false
+        mainWindow.setBusyIndicationMainRunning(false)
+        screen.showNotice(what)
     }
 
     Component.onCompleted: {
         // announced (shown-screen value, the controller's window) by ShellScreen
         orvaneLib.checkFirebaseIdAlarmWindow()
         reload()
+        // the fields stay empty while the filter refuses its saved PIN: the screen says why
+        if (screen.pinRefused)
+            screen.showNotice("pinRefused")
+    }
+    // the filter's refusal of its saved PIN became known while the screen is shown
+    onPinRefusedChanged: {
+        if (screen.pinRefused && screen.live && !noticePopup.opened)
+            screen.showNotice("pinRefused")
     }
 
     QtObject {
@@ -100,8 +131,8 @@ ShellScreen {
         property bool waiting: false
         property bool jobSeen: false
         property bool answered: false
-        // refusals ("$ER$") during that job that were no write's: the read's
-        property int readRefusals: 0
+        // the filter refused that read (the shell says so)
+        property bool readRefused: false
     }
 
     Connections {
@@ -111,6 +142,10 @@ ShellScreen {
         function onRefreshButtonClickedSignal() {
             priv.waiting = true
             priv.jobSeen = false
+        }
+        function onOpenedReadRefused() {
+            if (priv.waiting)
+                priv.readRefused = true
         }
     }
 
@@ -134,43 +169,24 @@ ShellScreen {
             mainWindow.setBusyIndicationMainRunning(false)
             screen.reload()
         }
-        function onOkReceived() {
-            mainWindow.setBusyIndicationMainRunning(false)
-        }
+        // The controller refused a text before anything was queued (no command's fate).
         function onInputRefused(field, reason) {
             if (!Rules.concernsScreen(field))
                 return
             screen.showNotice("refused")
-        }
-        // A refusal while the job of the refresh runs is the read's, unless a write's
-        // fate says at once that it was that write's.
-        function onCommandRefused() {
-            if (priv.waiting && priv.jobSeen)
-                priv.readRefusals += 1
-        }
-        function onCommandFate(fate) {
-            if (fate.fate === "refused" && priv.readRefusals > 0)
-                priv.readRefusals -= 1
         }
         function onStartReadingSignal() {
             if (!priv.waiting)
                 return
             priv.jobSeen = true
             priv.answered = false
-            priv.readRefusals = 0
+            priv.readRefused = false
         }
-        // The device's data did not come after the shell's refresh: the shell's busy
-        // state ends and the screen says why, a refusal as a refusal (the fields keep
-        // what they show).
+        // The job ended: when the device's data did not come after the shell's refresh,
+        // the shell's busy state ends and the screen says why, once the shell has told
+        // whether the filter refused the read (it does so on the turn of the refusal).
         function onQmlWorkerDisconnectedSignal() {
-            var what = Rules.readEnd(priv.waiting, priv.jobSeen, priv.answered, priv.readRefusals)
-            if (what === "")
-                return
-            priv.waiting = false
-            priv.jobSeen = false
-            priv.readRefusals = 0
-            mainWindow.setBusyIndicationMainRunning(false)
-            screen.showNotice(what)
+            Qt.callLater(screen.readEnded) // qmllint disable type
         }
     }
 

@@ -78,7 +78,8 @@ ShellScreen {
     // The fate of a command of this screen (from the shell's CommandFates): the filter
     // took it, refused it, did not get it, or got it without an answer (it may have
     // carried it out, so the shown state stays until the filter's next state reply says
-    // what it did). A refusal of a filter that now refuses its saved PIN is the PIN's.
+    // what it did). A refusal of the saved PIN is the PIN's, and a command the user's own
+    // step dropped is said as that step (Rules.fateOf).
     function takeFate(fate, command) {
         if (command === "pump")
             pumpAsked = screen.commandFates.waiting(screen, "pump")
@@ -86,7 +87,7 @@ ShellScreen {
             return
         if (command === "pump")
             pumpOnOffStatus = Rules.pumpAfterFate(pumpOnOffStatus, priv.reportedPump, fate.fate)
-        fates = Rules.noteFate(fates, command, Rules.fateOf(fate.fate, screen.openedPinRefused))
+        fates = Rules.noteFate(fates, command, Rules.fateOf(fate.fate, screen.openedPinRefused, fate.cause))
         priv.answeredSince = false
         readTimer.restart()
     }

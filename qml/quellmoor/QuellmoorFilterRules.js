@@ -7,6 +7,7 @@
 // page's words), whose texts come from AppStyle's tables in the shown language.
 
 .import OrvaneQmlEnums 1.0 as E
+.import "../AppStyle.js" as AppStyle
 .import "../setup/AddDeviceRules.js" as DeviceForm
 
 var T = {
@@ -64,24 +65,39 @@ var commandNames = {
 
 // What became of a command the filter did not take, as a line of a notice that names
 // several: "refused" (the filter refused it), "pinRefused" (refused for the saved PIN),
-// "notSent" (dropped before it went out), "unanswered" (it went out, its answer never
-// came: the filter may have carried it out).
+// "notSent" (dropped before it went out: the filter did not answer), "userStep" (dropped
+// before it went out by the user's own step: another screen, refresh, a list loaded),
+// "unanswered" (it went out, its answer never came: the filter may have carried it out).
+// The filter line says the user's step in German, as its other words.
 var fateWords = {
     refused: "Befehl vom Filter abgelehnt",
     pinRefused: "PIN falsch: der Filter lehnt die gespeicherte PIN ab.",
     notSent: "Befehl nicht gesendet",
+    userStep: AppStyle.text(AppStyle.str_BefehlVerworfenSchritt, 0, "str_BefehlVerworfenSchritt"),
     unanswered: "Befehl gesendet, aber nicht bestätigt"
 }
 
-// The fate a notice names for the controller's `fate` (commandFate's "fate") of a
-// command to a filter that refuses its saved PIN now (`pinRefused`): its refusal is
-// the PIN's.
-function fateOf(fate, pinRefused) {
-    return String(fate) === "refused" && pinRefused === true ? "pinRefused" : String(fate)
+// The fate a notice names for the controller's fate of a command: its `fate`
+// (commandFate's "fate") and `cause` ("pin" a refusal of the saved PIN, "userStep" a
+// command the user's own step dropped; undefined where the controller gives none, and
+// then a refusal of a filter that refuses its saved PIN now, `pinRefused`, is the PIN's).
+function fateOf(fate, pinRefused, cause) {
+    var f = String(fate)
+    if (f === "refused" && (cause === "pin" || (cause === undefined && pinRefused === true)))
+        return "pinRefused"
+    if (f === "notSent" && cause === "userStep")
+        return "userStep"
+    return f
 }
 
 // Whether a fate is one of a command the filter did not get or did not answer.
 function unheard(fate) {
+    return fate === "notSent" || fate === "unanswered" || fate === "userStep"
+}
+
+// Whether a fate says that the filter did not answer (the user's step is not the
+// filter's silence).
+function filterSilent(fate) {
     return fate === "notSent" || fate === "unanswered"
 }
 var fateHeader = "Filter antwortet nicht \u2013 bitte Zustand prüfen:"
@@ -104,18 +120,18 @@ function commandNotice(fates) {
         return ""
     if (fates.length === 1) {
         var single = { refused: T.commandRefused, pinRefused: fateWords.pinRefused, notSent: T.commandNotDelivered,
-                       unanswered: T.commandUnanswered }
+                       userStep: fateWords.userStep, unanswered: T.commandUnanswered }
         return single[fates[0].fate] || ""
     }
     var lines = []
-    var dropped = false
+    var silent = false
     for (var i = 0; i < fates.length; ++i) {
         var name = commandNames[fates[i].command]
         var word = fateWords[fates[i].fate] || ""
         lines.push(name === undefined ? word : name + ": " + word)
-        dropped = dropped || unheard(fates[i].fate)
+        silent = silent || filterSilent(fates[i].fate)
     }
-    return (dropped ? fateHeader + "\n" : "") + lines.join("\n")
+    return (silent ? fateHeader + "\n" : "") + lines.join("\n")
 }
 
 // How long (ms) a notice of a command stands at least after it was shown and after the

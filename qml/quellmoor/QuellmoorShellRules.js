@@ -8,6 +8,7 @@
 .import OrvaneQmlEnums 1.0 as E
 .import "../AppStyle.js" as AppStyle
 .import "QuellmoorFilterRules.js" as FilterRules
+.import "QuellmoorAlarmRules.js" as AlarmRules
 .import "../shell/CommandIds.js" as CommandIds
 
 var W = {
@@ -382,21 +383,23 @@ function readNotice(pinRefused, readFault) {
 // that the screen `file` queued for the device `deviceName` and that the user left
 // before the fate came ("" for a command the device took): the screen's title and the
 // device, then what became of the command as that screen says it. The manual control's
-// commands are named; a filter that refuses its saved PIN now (`pinRefused`) is said to.
-function leftFateText(file, command, fate, deviceName, pinRefused) {
+// commands and the alarm screen's are named; a refusal of the saved PIN (`cause` "pin",
+// or a filter that refuses its saved PIN now, `pinRefused`, where the controller gives no
+// cause) is said as the PIN, a command the user's own step dropped as that step.
+function leftFateText(file, command, fate, deviceName, pinRefused, cause) {
     if (CommandIds.refusalCode(fate) === "")
         return ""
     var row = screenTitleRows[String(file)]
     var name = String(deviceName === undefined ? "" : deviceName)
     var head = row === undefined ? name : (name === "" ? row.title : row.title + " \u2013 " + name)
-    var shown = FilterRules.fateOf(fate, pinRefused)
+    var shown = FilterRules.fateOf(fate, pinRefused, cause)
     var word
     if (String(file) === S.filterButtons)
         word = FilterRules.commandNotice(FilterRules.noteFate([], "", shown))
     else
-        word = shown === "pinRefused" ? FilterRules.pinRefusedLine
-                                      : AppStyle.text(AppStyle[CommandIds.refusalKey(fate)])
-    var commandName = FilterRules.commandNames[String(command)]
-    var line = commandName === undefined ? word : commandName + ": " + word
+        word = AlarmRules.fateWord(shown)
+    var commandName = Object.prototype.hasOwnProperty.call(FilterRules.commandNames, String(command))
+            ? FilterRules.commandNames[String(command)] : AlarmRules.commandName(command)
+    var line = commandName === "" ? word : commandName + ": " + word
     return head === "" ? line : head + "\n" + line
 }

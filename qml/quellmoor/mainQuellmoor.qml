@@ -114,6 +114,8 @@ ApplicationWindow {
 
     signal closeQMLPopUp()
     signal refreshButtonClickedSignal()
+    // the opened filter refused the read asked of it (its opening, a refresh)
+    signal openedReadRefused()
 
     // ---- navigation (shell/Navigator.qml) ----
 
@@ -231,6 +233,7 @@ ApplicationWindow {
         priv.readAsked = false
         openedReadFault = "refused"
         setBusyIndicationMainRunning(false)
+        openedReadRefused()
     }
 
     // What a row of the filter overview says of the device of an overview record.
@@ -378,11 +381,31 @@ ApplicationWindow {
         // a read of the opened filter was asked (its opening, a refresh) and has not
         // ended yet: a refusal ("$ER$") meanwhile is its answer
         property bool readAsked: false
+        // refusals ("$ER$") that came in this turn while a read was asked, and commands
+        // refused in this turn: a refusal no command's fate claims is the read's
+        property int refusals: 0
+        property int refusedCommands: 0
+        property bool weighing: false
         // when the shown screen was last replaced (ms; null once its settle time is over)
         property var changedAt: null
         // the platform's double-tap interval (ms)
         readonly property int doubleTapInterval: styleHints.mouseDoubleClickInterval
         readonly property var styleHints: Qt.styleHints
+
+        function weighRefusals() {
+            if (weighing)
+                return
+            weighing = true
+            Qt.callLater(priv.takeReadRefusal) // qmllint disable type
+        }
+        function takeReadRefusal() {
+            var readRefused = refusals > refusedCommands
+            weighing = false
+            refusals = 0
+            refusedCommands = 0
+            if (readRefused && mainWindow.filterIsSet === 1 && readAsked)
+                mainWindow.filterRefused()
+        }
     }
 
     Timer {
@@ -443,9 +466,21 @@ ApplicationWindow {
                     mainWindow.openedReadFault = "noAnswer"
             }
         }
+        // A refusal ("$ER$") while a read of the opened filter is asked is the read's,
+        // unless the fate of a command says in the same turn that the refusal was that
+        // command's: what becomes of a command is the keeper's (CommandFates), never
+        // said here.
         function onCommandRefused() {
-            if (mainWindow.filterIsSet === 1 && priv.readAsked)
-                mainWindow.filterRefused()
+            if (mainWindow.filterIsSet !== 1 || !priv.readAsked)
+                return
+            priv.refusals += 1
+            priv.weighRefusals()
+        }
+        function onCommandFate(fate) {
+            if (fate.fate !== "refused")
+                return
+            priv.refusedCommands += 1
+            priv.weighRefusals()
         }
     }
 
@@ -453,8 +488,14 @@ ApplicationWindow {
         target: mainWindow
         enabled: !mainWindow.firstFrameShown
 
+        // The start's list work, held back for the first frame, runs now: what it keeps of
+        // a list file is told with the damaged store's words in one notice.
         function onFrameSwapped() {
-            Qt.callLater(function() { mainWindow.firstFrameShown = true }) // qmllint disable type
+            Qt.callLater(function() { // qmllint disable type
+                mainWindow.firstFrameShown = true
+                orvaneLib.windowShown()
+                storeWords.afterListWork()
+            })
         }
     }
 
@@ -686,16 +727,38 @@ ApplicationWindow {
     }
 
     Connections {
-        target: orvaneLib
+        id: storeWords
 
         // the damaged device list store's words while they may be shown: { path, copyPath, text }
         property var listDamage: null
+        // until the start's list work is done, the device list store's words wait: a list
+        // file kept then is told with them in one notice, from the start
+        property bool waitsForListWork: true
+
+        // The start's list export runs on the next turn of the event loop after
+        // windowShown(), and what it keeps is told on the turn after it: then the words
+        // still waiting are shown alone.
+        function afterListWork() {
+            Qt.callLater(function() { // qmllint disable type
+                Qt.callLater(function() { // qmllint disable type
+                    storeWords.waitsForListWork = false
+                    if (storeWords.listDamage !== null)
+                        storeNotice.show(storeWords.listDamage.text)
+                })
+            })
+        }
+
+        target: orvaneLib
 
         function onSettingsStoreDamaged(store, path, copyPath) {
             var text = StoreNotice.damagedStoreText(AppStyle, store, path, copyPath, AppStyle.language)
-            if (store === "deviceList")
-                listDamage = { "path": path, "copyPath": copyPath, "text": text }
-            storeNotice.show(text)
+            if (store !== "deviceList") {
+                storeNotice.show(text)
+                return
+            }
+            listDamage = { "path": path, "copyPath": copyPath, "text": text }
+            if (!waitsForListWork)
+                storeNotice.show(text)
         }
         function onSettingsSaveFailed(store, path) {
             storeNotice.show(StoreNotice.saveFailedText(AppStyle, store, path, AppStyle.language))
@@ -711,7 +774,11 @@ ApplicationWindow {
         function onListFileKept(listName, path, copyPath, devices, listDevices, differing) {
             var kept = KeptList.keptListText(AppStyle, path, copyPath, devices, AppStyle.language, listDevices, differing)
             var damage = listDamage === null ? { "path": "", "copyPath": "", "text": "" } : listDamage
-            var text = KeptList.oneNotice(storeNotice.opened ? storeNotice.message : "", damage.text,
+            var shown = storeNotice.opened ? storeNotice.message : ""
+            // the store's words that waited lead the notice as if they were shown
+            if (waitsForListWork && listDamage !== null)
+                shown = shown === "" ? damage.text : shown + "\n\n" + damage.text
+            var text = KeptList.oneNotice(shown, damage.text,
                 StoreNotice.damagedListLead(AppStyle, damage.path, damage.copyPath, AppStyle.language), kept)
             listDamage = null
             storeNotice.message = ""
@@ -731,7 +798,7 @@ ApplicationWindow {
         controller: orvaneLib
         onLeftFate: function(fate, screenName, command) {
             var pinRefused = mainWindow.openedPinRefused && String(fate.deviceName) === mainWindow.deviceName
-            var text = Rules.leftFateText(screenName, command, fate.fate, fate.deviceName, pinRefused)
+            var text = Rules.leftFateText(screenName, command, fate.fate, fate.deviceName, pinRefused, fate.cause)
             if (text !== "")
                 commandNotice.show(text)
         }

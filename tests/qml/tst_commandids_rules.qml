@@ -108,8 +108,7 @@ TestCase {
             // dropped by the user's own step: said so, and each line names its output
             { tag: "not sent, another device opened", fate: "notSent", cause: "userStep", slot: 1, kind: "action",
               device: "Teich 2", language: 0,
-              text: "Teich 2, Ausgang 2:\nNicht gesendet: durch Ihren eigenen Schritt verworfen (anderes Gerät "
-                    + "geöffnet, Liste geändert, Gerät entfernt oder neu gelesen)." },
+              text: "Teich 2, Ausgang 2:\nNicht gesendet: durch Ihren letzten Schritt verworfen, bevor er an der Reihe war." },
             { tag: "not sent, the device removed", fate: "notSent", cause: "removed", slot: 5, kind: "action",
               device: "Pond", language: 1,
               text: "Pond, Output 6:\nNot sent: dropped by your own step (another device opened, the list changed, "

@@ -26,8 +26,7 @@ TestCase {
             // dropped by the user's own step: said as such, not as the device's silence
             { tag: "both dropped by the user's step", fates: ["notSent", "notSent"], cause: "userStep",
               settled: true, ok: false,
-              text: "Ausgang 2, Ausgang 4: Nicht gesendet: durch Ihren eigenen Schritt verworfen (anderes Gerät "
-                    + "geöffnet, Liste geändert, Gerät entfernt oder neu gelesen).", code: "notSentByStep" },
+              text: "Ausgang 2, Ausgang 4: Nicht gesendet: durch Ihren letzten Schritt verworfen, bevor er an der Reihe war.", code: "notSentByStep" },
             { tag: "the second still waits", fates: ["accepted", ""], settled: false, ok: false },
             { tag: "the first still waits", fates: ["", "refused"], settled: false, ok: false }
         ]

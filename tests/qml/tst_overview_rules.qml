@@ -88,8 +88,7 @@ TestCase {
             { tag: "not sent, the device", fate: "notSent", cause: "device", kind: "notDelivered",
               text: "Nicht gesendet: die Steuerung antwortet nicht." },
             { tag: "not sent, the user's step", fate: "notSent", cause: "userStep", kind: "notSentByStep",
-              text: "Nicht gesendet: durch Ihren eigenen Schritt verworfen (anderes Gerät geöffnet, Liste geändert, "
-                    + "Gerät entfernt oder neu gelesen)." }
+              text: "Nicht gesendet: durch Ihren letzten Schritt verworfen, bevor er an der Reihe war." }
         ]
     }
     function test_fateNotice(data) {

@@ -118,19 +118,51 @@ TestCase {
         compare(AppStyle[d.key].length, 6)
     }
 
-    // the fate of one of the screen's own commands, as the notice it opens
-    function test_fateNotices_data() {
+    // The fate of one of the screen's own commands as the line of the notice it opens:
+    // the command by its row's label or its test button's, then what became of it; a
+    // refusal of the saved PIN as the manual control says it (cause "pin", or a filter
+    // that refuses its PIN now where the controller gives no cause); a command the
+    // user's own step dropped as that step, not as the filter's silence.
+    function test_fateLines_data() {
+        var pin = "PIN falsch: der Filter lehnt die gespeicherte PIN ab."
         return [
-            { tag: "taken", fate: "accepted", key: "" },
-            { tag: "refused", fate: "refused", key: "str_BefehlAbgelehnt" },
-            { tag: "never sent", fate: "notSent", key: "str_BefehlNichtZugestellt" },
-            { tag: "sent, unanswered", fate: "unanswered", key: "str_BefehlUnbestaetigt" },
-            { tag: "unknown fate", fate: "later", key: "" }
+            { tag: "taken", fate: "accepted", command: "row1", line: "" },
+            { tag: "e-mail save refused", fate: "refused", cause: "device", command: "row1",
+              line: "E-Mail 1: Die Steuerung hat den Befehl abgelehnt." },
+            { tag: "test mail refused", fate: "refused", cause: "device", command: "testMail",
+              line: "Test Mail: Die Steuerung hat den Befehl abgelehnt." },
+            { tag: "test push refused, English", fate: "refused", cause: "device", command: "testMobile", language: 1,
+              line: "Test Mobile: The device refused the command." },
+            { tag: "push save refused for the PIN", fate: "refused", cause: "pin", command: "row4",
+              line: "Mobile 1: " + pin },
+            { tag: "PIN cause, English: the line's own words", fate: "refused", cause: "pin", command: "row2", language: 1,
+              line: "E-Mail 2: " + pin },
+            { tag: "no cause given, the filter refuses its PIN", fate: "refused", pin: true, command: "row3",
+              line: "E-Mail 3: " + pin },
+            { tag: "the device's refusal while its PIN was refused before", fate: "refused", cause: "device", pin: true,
+              command: "row1", line: "E-Mail 1: Die Steuerung hat den Befehl abgelehnt." },
+            { tag: "never sent, the device did not answer", fate: "notSent", cause: "device", command: "row2",
+              line: "E-Mail 2: Nicht gesendet: die Steuerung antwortet nicht." },
+            { tag: "never sent, the user's step", fate: "notSent", cause: "userStep", command: "testMail",
+              line: "Test Mail: Nicht gesendet: durch Ihren letzten Schritt verworfen, bevor er an der Reihe war." },
+            { tag: "sent, unanswered", fate: "unanswered", cause: "device", command: "row1",
+              line: "E-Mail 1: Gesendet, aber nicht bestätigt: die Steuerung antwortet nicht. Der Befehl wurde "
+                    + "vielleicht ausgeführt \u2013 bitte den Zustand prüfen, bevor Sie ihn wiederholen." },
+            { tag: "a command not named", fate: "refused", cause: "device", command: "",
+              line: "Die Steuerung hat den Befehl abgelehnt." },
+            { tag: "unknown fate", fate: "later", command: "row1", line: "" }
         ]
     }
-    function test_fateNotices(d) {
-        var what = Alarm.fateNotice(d.fate)
-        compare(what === "" ? "" : Alarm.noticeKey(what), d.key)
+    function test_fateLines(d) {
+        compare(Alarm.fateLine(d.fate, d.cause, d.pin === true, d.command, d.language === undefined ? 0 : d.language),
+                d.line)
+    }
+
+    // the new words in every language
+    function test_userStepWords() {
+        compare(AppStyle.str_BefehlVerworfenSchritt.length, 6)
+        for (var l = 0; l < 6; ++l)
+            verify(AppStyle.str_BefehlVerworfenSchritt[l].length > 10, "language " + l)
     }
 
     function test_alarmReadUnanswered_data() {
@@ -145,21 +177,39 @@ TestCase {
         compare(Alarm.readUnanswered(d.waiting, d.job, d.answered), d.out)
     }
 
-    // How the read after a refresh ended without data: refused when a refusal that was
-    // no write's came meanwhile, else unanswered; nothing to say when it was answered or
-    // nothing was asked.
+    // How the read after a refresh ended without data: refused for the saved PIN when the
+    // filter refuses it, refused when the filter refused the read, else unanswered;
+    // nothing to say when it was answered or nothing was asked.
     function test_alarmReadEnd_data() {
         return [
-            { tag: "nothing asked", waiting: false, job: true, answered: false, refusals: 1, out: "" },
-            { tag: "answered", waiting: true, job: true, answered: true, refusals: 0, out: "" },
-            { tag: "answered after a refusal", waiting: true, job: true, answered: true, refusals: 1, out: "" },
-            { tag: "no answer", waiting: true, job: true, answered: false, refusals: 0, out: "noAnswer" },
-            { tag: "refused", waiting: true, job: true, answered: false, refusals: 1, out: "readRefused" },
-            { tag: "refused twice", waiting: true, job: true, answered: false, refusals: 2, out: "readRefused" }
+            { tag: "nothing asked", waiting: false, job: true, answered: false, refused: true, pin: true, out: "" },
+            { tag: "answered", waiting: true, job: true, answered: true, refused: false, pin: false, out: "" },
+            { tag: "answered after a refusal", waiting: true, job: true, answered: true, refused: true, pin: false, out: "" },
+            { tag: "no answer", waiting: true, job: true, answered: false, refused: false, pin: false, out: "noAnswer" },
+            { tag: "refused", waiting: true, job: true, answered: false, refused: true, pin: false, out: "readRefused" },
+            { tag: "PIN refused", waiting: true, job: true, answered: false, refused: false, pin: true, out: "pinRefused" },
+            { tag: "PIN refused, also refused", waiting: true, job: true, answered: false, refused: true, pin: true,
+              out: "pinRefused" }
         ]
     }
     function test_alarmReadEnd(d) {
-        compare(Alarm.readEnd(d.waiting, d.job, d.answered, d.refusals), d.out)
+        compare(Alarm.readEnd(d.waiting, d.job, d.answered, d.refused, d.pin), d.out)
+    }
+
+    // the words of the read's notices, in the shown language; the PIN's as the manual
+    // control says them
+    function test_readEndTexts_data() {
+        return [
+            { tag: "no answer", what: "noAnswer", language: 0, text: "Die Steuerung antwortet nicht.\nBitte Verbindung prüfen." },
+            { tag: "refused, English", what: "readRefused", language: 1, text: "The filter refused the request." },
+            { tag: "PIN", what: "pinRefused", language: 0, text: "PIN falsch: der Filter lehnt die gespeicherte PIN ab." },
+            { tag: "PIN, English", what: "pinRefused", language: 1, text: "PIN falsch: der Filter lehnt die gespeicherte PIN ab." },
+            { tag: "too long, its limit", what: "tooLong", language: 0, limit: 32,
+              text: "Nicht gesendet:\ndie Steuerung speichert höchstens 32 Zeichen." }
+        ]
+    }
+    function test_readEndTexts(d) {
+        compare(Alarm.noticeText(d.what, d.language, d.limit), d.text)
     }
 
     // the refused read's words, German as the filter's status screen says them

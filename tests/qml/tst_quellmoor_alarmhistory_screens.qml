@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "qrc:/AppStyle.js" as AppStyle
+import "taps.js" as Taps
 
 // The filter line's alarm recipients and history screens in the real filter-line shell
 // with the real controller and a simulated drum filter, reached from the filter status
@@ -309,6 +310,25 @@ TestCase {
             keyClick(keys[i])
     }
 
+    // The notice shows `text`; its Ok closes it.
+    function closeNoticeSaying(screen, text) {
+        tryCompare(screen.notice, "opened", true, 30000)
+        compare(findIn(screen.notice.contentItem, "noticeText").text, text)
+        settle()
+        mouseClick(findIn(screen.notice.contentItem, "noticeOk"))
+        tryCompare(screen.notice, "visible", false)
+    }
+
+    // Taps the shown item that reads `text`, at a finger's size.
+    function tapText(text) {
+        settle()
+        var item = null
+        tryVerify(function () { item = Taps.itemWithText(shell.shellStack.currentItem, text); return item !== null },
+                  30000, "shown: " + JSON.stringify(text))
+        verify(item.width >= Taps.fingerSize && item.height >= Taps.fingerSize, text + " has a finger's size")
+        mouseClick(item)
+    }
+
     function closeNotice(screen, key) {
         tryCompare(screen.notice, "opened", true, 30000)
         compare(findIn(screen.notice.contentItem, "noticeText").text, tr(key))
@@ -441,13 +461,56 @@ TestCase {
         mouseClick(part("save1"))
         closeNotice(screen, "str_AlarmKeineAdresse")
         verify(!sentStartingWith("$emas$"))
-        // the device refuses the write
+        // the device refuses the write, and the test mail: each line names its command
         simHarness.setCannedReply(0, "$emas$$e1$", "$ER$")
         screen.email1Text = "x@y.de"
         mouseClick(part("save1"))
         tryVerify(function () { return received("$emas$$e1$x@y.de$ws$$sc$") }, 30000)
-        closeNotice(screen, "str_BefehlAbgelehnt")
+        closeNoticeSaying(screen, "E-Mail 1: The device refused the command.")
         compare(part("save1").takesTaps, true)
+        simHarness.setCannedReply(0, "$do$", "$ER$")
+        tapText("Test Mail")
+        tryVerify(function () { return received("$do$3\r$pl$0\r$do$$sc$") }, 30000, "test mail")
+        closeNoticeSaying(screen, "Test Mail: The device refused the command.")
+    }
+
+    // A filter saved with a wrong PIN (it answers every request "$PinError$"): the alarm
+    // screen says the PIN as the manual control does when it opens, when a save or a
+    // test mail is refused for it (naming the command) and when a refresh's read is; the
+    // fields keep what they show.
+    function test_alarmWrongPinIsSaid() {
+        controller.removeDeviceFromSettings("Sim 1")
+        controller.addDeviceToSettings("127.0.0.1", "Sim 1", "", String(simHarness.port(0)), "9999", false, false, "")
+        var list = savedDevices()
+        shell.openFilter("Sim 1", list[0]["ipaddress"], list[0]["devicetypeenum"])
+        tryCompare(shell, "openedPinRefused", true, 30000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        tapText("Alarm\nEinstellungen")
+        tryCompare(shell, "currentScreen", "QuellmoorAlarmSettings.qml")
+        var screen = shell.shellStack.currentItem
+        var pin = "PIN falsch: der Filter lehnt die gespeicherte PIN ab."
+        closeNoticeSaying(screen, pin)
+
+        // a save refused for the PIN
+        simHarness.clearRequests(0)
+        typeInto(part("field1"), ["x", "@", "y", ".", "d", "e"])
+        mouseClick(part("save1"))
+        tryVerify(function () { return received("$emas$$e1$x@y.de$ws$$sc$") }, 30000, "e-mail 1 written")
+        tryCompare(screen.notice, "opened", true, 30000)
+        wait(300)   // the popup's opening ends before the screenshot
+        grabImage(shell.contentItem).save(screenshotDir + "/quellmoor_alarm_save_wrong_pin.png")
+        closeNoticeSaying(screen, "E-Mail 1: " + pin)
+        // the test mail, refused for the PIN
+        tapText("Test Mail")
+        tryVerify(function () { return received("$do$3\r$pl$0\r$do$$sc$") }, 30000, "test mail")
+        closeNoticeSaying(screen, "Test Mail: " + pin)
+        // the shell's refresh: the read is refused for the PIN, which is said
+        settle()
+        mouseClick(shell.shellItems.homeButton)
+        closeNoticeSaying(screen, pin)
+        compare(shell.busyIndicationMainRunning, false)
+        compare(screen.email1Text, "x@y.de")
+        compare(shell.currentScreen, "QuellmoorAlarmSettings.qml")
     }
 
     // A filter that refuses its state reads: a write saved while a read is on its way
@@ -471,6 +534,21 @@ TestCase {
         // (the refresh's read brought no data, and may say so; the write was taken)
         screen.notice.messageChanged.disconnect(note)
         compare(said.indexOf(tr("str_BefehlAbgelehnt")), -1, "said: " + JSON.stringify(said))
+    }
+
+    // The filter's PIN changed on the device while the alarm screen is shown: the next
+    // save is refused for the PIN, and the notice says so, naming the save.
+    function test_alarmPinChangedOnTheDevice() {
+        var screen = openAlarm()
+        simHarness.clearRequests(0)
+        simHarness.setPin(0, "4711")
+        screen.email2Text = ""
+        typeInto(part("field2"), ["a", "@", "b", ".", "d", "e"])
+        mouseClick(part("save2"))
+        tryVerify(function () { return received("$emas$$e2$a@b.de$ws$$sc$") }, 30000, "e-mail 2 written")
+        closeNoticeSaying(screen, "E-Mail 2: PIN falsch: der Filter lehnt die gespeicherte PIN ab.")
+        compare(screen.email2Text, "a@b.de")
+        compare(shell.openedPinRefused, true)
     }
 
     // An address that is none, or longer than the device keeps, is refused when saved:

@@ -4,9 +4,9 @@ import "qrc:/AppStyle.js" as AppStyle
 import "taps.js" as Taps
 
 // What the filter line says of a command whose answer comes after the user left its
-// screen, of a read the filter refuses on the alarm screen, and of a command the filter
-// refuses for its PIN, with the real controller and a simulated drum filter. Every step
-// is a tap on what the user sees.
+// screen, of a read the filter refuses on the alarm screen, of a command the filter
+// refuses for its PIN and of a command the user's own step dropped, with the real
+// controller and a simulated drum filter. Every step is a tap on what the user sees.
 TestCase {
     id: testCase
 
@@ -211,7 +211,7 @@ TestCase {
         tapHeadline("backButton")
         tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
         verify(fates.count === 0, "the filter had not answered yet")
-        var said = "Alarm Einstellungen \u2013 Sim 1\nDie Steuerung hat den Befehl abgelehnt."
+        var said = "Alarm Einstellungen \u2013 Sim 1\nE-Mail 1: Die Steuerung hat den Befehl abgelehnt."
         shellNoticeShows(said)
         grabImage(shell.contentItem).save(screenshotDir + "/quellmoor_left_alarm_save_refused.png")
         closeShellNotice()
@@ -284,5 +284,49 @@ TestCase {
         }
         // the filter carried nothing out: the command was refused for its PIN
         compare(simHarness.actions(0).length, 0)
+    }
+
+    // ---- the user's own step empties the queue ----
+
+    // "Clean / Reset" waits for its answer (the filter answers in 3 s) with "Pump on/off"
+    // queued behind it; the user goes back and opens "Filter Info", whose history read
+    // empties the queue. The command on the wire keeps its answer: the filter carried it
+    // out, and nothing blames the filter for it. The pump command never went out, because
+    // of the user's step: the shell says that, naming it, and not that the filter does
+    // not answer.
+    function test_filterInfoWhileCleanResetWaits() {
+        openManualControl()
+        simHarness.clearRequests(0)
+        simHarness.setSlowAnswerDelay(0, 3000)
+        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        tap("Clean / Reset")
+        tryVerify(function() { return received("$do$").length === 1 }, 30000, "Clean / Reset went out")
+        tap("Pump on/off")
+        tapHeadline("backButton")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
+        tap("Filter\nInfo")
+        tryCompare(shell, "currentScreen", "QuellmoorHistory.qml", 30000)
+
+        var said = "Filter Control \u2013 Sim 1\nPump on/off: Nicht gesendet: durch Ihren letzten Schritt verworfen,"
+                + " bevor er an der Reihe war."
+        shellNoticeShows(said)
+        tryCompare(fates, "count", 2, 30000)
+        var byCommand = {}
+        for (var i = 0; i < fates.count; ++i)
+            byCommand[fates.signalArguments[i][0].id] = fates.signalArguments[i][0]
+        var ids = Object.keys(byCommand).map(Number).sort(function(a, b) { return a - b })
+        compare(byCommand[ids[0]].fate, "accepted", "Clean / Reset")
+        compare(byCommand[ids[0]].cause, "")
+        compare(byCommand[ids[1]].fate, "notSent", "Pump on/off")
+        compare(byCommand[ids[1]].cause, "userStep")
+        // the filter got Clean / Reset once and never the pump command
+        compare(received("$do$"), [action(2, 0)])
+        grabImage(shell.contentItem).save(screenshotDir + "/quellmoor_left_user_step.png")
+        closeShellNotice()
+        // one line, of the pump command: nothing of Clean / Reset, no word of the filter not answering
+        compare(shellSaid, [said])
+        // the history beneath the notice is the screen shown
+        compare(shell.currentScreen, "QuellmoorHistory.qml")
+        compare(received("$do$"), [action(2, 0)])
     }
 }

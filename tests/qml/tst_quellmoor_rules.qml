@@ -772,12 +772,14 @@ TestCase {
         var notSent = { command: "beltStop", fate: "notSent" }
         var unanswered = { command: "beltRun", fate: "unanswered" }
         var pinRefused = { command: "cleanReset", fate: "pinRefused" }
+        var userStep = { command: "pump", fate: "userStep" }
         return [
             { tag: "not delivered, read", fates: [notSent], read: true, after: [] },
             { tag: "sent, unanswered, read", fates: [unanswered], read: true, after: [] },
             { tag: "refused, read", fates: [refused], read: true, after: [refused] },
             { tag: "mixed, read", fates: [unanswered, refused, notSent], read: true, after: [refused] },
             { tag: "PIN refused, read", fates: [pinRefused, notSent], read: true, after: [pinRefused] },
+            { tag: "dropped by the user's step, read", fates: [userStep, refused], read: true, after: [refused] },
             { tag: "not delivered, not read yet", fates: [notSent], read: false, after: [notSent] },
             { tag: "run and stop, not read yet", fates: [unanswered, notSent], read: false, after: [unanswered, notSent] },
             { tag: "none", fates: [], read: true, after: [] }
@@ -809,6 +811,15 @@ TestCase {
               text: "Jet Pump Start (30 s): Befehl vom Filter abgelehnt\nJet Pump Stopp: Befehl vom Filter abgelehnt" },
             { tag: "a command not known", fates: [["", "unanswered"], ["refill", "notSent"]],
               text: header + "Befehl gesendet, aber nicht bestätigt\nWater Refill: Befehl nicht gesendet" },
+            // dropped by the user's own step: said as that step, no word of the filter not answering
+            { tag: "one dropped by the user's step", fates: [["pump", "userStep"]],
+              text: "Nicht gesendet: durch Ihren letzten Schritt verworfen, bevor er an der Reihe war." },
+            { tag: "refused, then dropped by the user's step, no header", fates: [["cleanReset", "refused"], ["pump", "userStep"]],
+              text: "Clean / Reset: Befehl vom Filter abgelehnt\n"
+                    + "Pump on/off: Nicht gesendet: durch Ihren letzten Schritt verworfen, bevor er an der Reihe war." },
+            { tag: "unanswered and dropped by the user's step", fates: [["beltRun", "unanswered"], ["beltStop", "userStep"]],
+              text: header + "Filter Belt Start (30 s): Befehl gesendet, aber nicht bestätigt\n"
+                    + "Filter Belt Stopp: Nicht gesendet: durch Ihren letzten Schritt verworfen, bevor er an der Reihe war." },
             // the filter refuses the saved PIN: that is said, not a refusal of the command
             { tag: "one refused for the PIN", fates: [["pump", "pinRefused"]],
               text: "PIN falsch: der Filter lehnt die gespeicherte PIN ab." },
@@ -825,20 +836,28 @@ TestCase {
         compare(Filter.commandNotice(fates), data.text)
     }
 
-    // A refusal of a filter that refuses its saved PIN is the PIN's; every other fate
-    // stays what the controller said.
+    // The controller's cause decides: a refusal of the PIN is the PIN's, a command the
+    // user's step dropped is that step's. Where it gives no cause, a refusal of a filter
+    // that refuses its saved PIN is the PIN's; every other fate stays what it said.
     function test_fateOf_data() {
         return [
             { tag: "refused, PIN taken", fate: "refused", pin: false, out: "refused" },
             { tag: "refused, PIN refused", fate: "refused", pin: true, out: "pinRefused" },
             { tag: "not sent, PIN refused", fate: "notSent", pin: true, out: "notSent" },
             { tag: "unanswered, PIN refused", fate: "unanswered", pin: true, out: "unanswered" },
-            { tag: "accepted", fate: "accepted", pin: false, out: "accepted" }
+            { tag: "accepted", fate: "accepted", pin: false, out: "accepted" },
+            { tag: "refused for the PIN", fate: "refused", cause: "pin", pin: false, out: "pinRefused" },
+            { tag: "refused by the device, its PIN refused before", fate: "refused", cause: "device", pin: true,
+              out: "refused" },
+            { tag: "not sent, the device silent", fate: "notSent", cause: "device", pin: false, out: "notSent" },
+            { tag: "not sent, the user's step", fate: "notSent", cause: "userStep", pin: false, out: "userStep" },
+            { tag: "not sent, removed", fate: "notSent", cause: "removed", pin: false, out: "notSent" },
+            { tag: "accepted, no cause", fate: "accepted", cause: "", pin: false, out: "accepted" }
         ]
     }
 
     function test_fateOf(data) {
-        compare(Filter.fateOf(data.fate, data.pin), data.out)
+        compare(Filter.fateOf(data.fate, data.pin, data.cause), data.out)
     }
 
     // What the shell says of a command whose screen the user left before its fate came:
@@ -859,13 +878,22 @@ TestCase {
             { tag: "clean refused for the PIN", file: buttons, command: "cleanReset", fate: "refused", device: "Teich",
               pin: true, text: "Filter Control \u2013 Teich\nClean / Reset: " + pin },
             { tag: "pump taken", file: buttons, command: "pump", fate: "accepted", device: "Teich", pin: false, text: "" },
-            { tag: "alarm save refused", file: alarm, command: "command", fate: "refused", device: "Teich", pin: false,
-              text: "Alarm Einstellungen \u2013 Teich\nDie Steuerung hat den Befehl abgelehnt." },
-            { tag: "alarm save not sent", file: alarm, command: "command", fate: "notSent", device: "Teich", pin: false,
-              text: "Alarm Einstellungen \u2013 Teich\nNicht gesendet: die Steuerung antwortet nicht." },
-            { tag: "alarm save refused for the PIN", file: alarm, command: "command", fate: "refused", device: "Teich",
-              pin: true, text: "Alarm Einstellungen \u2013 Teich\n" + pin },
-            { tag: "alarm save taken", file: alarm, command: "command", fate: "accepted", device: "Teich", pin: false,
+            { tag: "pump dropped by the user's step", file: buttons, command: "pump", fate: "notSent", cause: "userStep",
+              device: "Teich", pin: false, text: "Filter Control \u2013 Teich\nPump on/off: Nicht gesendet: durch Ihren "
+                                                 + "letzten Schritt verworfen, bevor er an der Reihe war." },
+            { tag: "clean refused, cause PIN", file: buttons, command: "cleanReset", fate: "refused", cause: "pin",
+              device: "Teich", pin: false, text: "Filter Control \u2013 Teich\nClean / Reset: " + pin },
+            { tag: "alarm save refused", file: alarm, command: "row1", fate: "refused", device: "Teich", pin: false,
+              text: "Alarm Einstellungen \u2013 Teich\nE-Mail 1: Die Steuerung hat den Befehl abgelehnt." },
+            { tag: "alarm test mail refused", file: alarm, command: "testMail", fate: "refused", device: "Teich", pin: false,
+              text: "Alarm Einstellungen \u2013 Teich\nTest Mail: Die Steuerung hat den Befehl abgelehnt." },
+            { tag: "alarm save not sent", file: alarm, command: "row4", fate: "notSent", device: "Teich", pin: false,
+              text: "Alarm Einstellungen \u2013 Teich\nMobile 1: Nicht gesendet: die Steuerung antwortet nicht." },
+            { tag: "alarm save refused for the PIN", file: alarm, command: "row2", fate: "refused", device: "Teich",
+              pin: true, text: "Alarm Einstellungen \u2013 Teich\nE-Mail 2: " + pin },
+            { tag: "alarm test push, cause PIN", file: alarm, command: "testMobile", fate: "refused", cause: "pin",
+              device: "Teich", pin: false, text: "Alarm Einstellungen \u2013 Teich\nTest Mobile: " + pin },
+            { tag: "alarm save taken", file: alarm, command: "row1", fate: "accepted", device: "Teich", pin: false,
               text: "" },
             { tag: "a screen without a title", file: "", command: "", fate: "refused", device: "Teich", pin: false,
               text: "Teich\nDie Steuerung hat den Befehl abgelehnt." }
@@ -874,7 +902,7 @@ TestCase {
 
     function test_leftFateText(data) {
         AppStyle.language = 0
-        compare(Shell.leftFateText(data.file, data.command, data.fate, data.device, data.pin), data.text)
+        compare(Shell.leftFateText(data.file, data.command, data.fate, data.device, data.pin, data.cause), data.text)
     }
 
     // A later fate is added to the earlier ones, never put in their place; the notice

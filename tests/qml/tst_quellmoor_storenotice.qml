@@ -327,16 +327,23 @@ TestCase {
         wait(300)
         grabImage(shell.contentItem.parent).save(screenshotDir + "/quellmoor_overview_kept_list_loaded.png")
 
-        // a restart: nothing told, the copy still offered
+        // a restart: the load replaced "Well", which Default.ini still holds; the start's
+        // list work (at the first frame) names that file and what the list lacks of it,
+        // and the copy is still offered
         testShell.destroyShell()
         shell = testShell.create(true)
         verify(shell !== null)
+        notice = shell.storeNoticePopup
+        tryCompare(notice, "opened", true, 30000)
+        verify(notice.message.indexOf("Die Listendatei " + files.list + " enthält 1 Gerät") === 0, notice.message)
+        verify(/in ihr anders stehen: Well\.$|Schalter: Well\. /.test(notice.message), notice.message)
+        closeWithOk(notice)
         tap("Filter Übersicht")
         tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
         tryVerify(function () { return Taps.itemWithText(screen(), "Shed") !== null }, 30000, "the filters are listed")
         tryVerify(function () { return Taps.itemWithText(screen(), "Aufbewahrte Liste laden") !== null }, 30000,
                   "the copy is still offered")
-        verify(!shell.storeNoticePopup.opened, "told once")
+        verify(!notice.opened, "told once")
     }
 
     // "Ok" on the overview's question loads nothing.
@@ -403,6 +410,55 @@ TestCase {
         compare(storedNames(store), ["Koi", "Shed"])
         verify(!notice.opened, "nothing said after it")
     }
+    // A store of no byte beside the list file of two filters: the first notice the user
+    // sees is the one notice of both, the store's words leading; the store's words are
+    // never shown alone before it.
+    function test_firstNoticeIsTheJointOne() {
+        var ports = simHarness.start(2, "1234", 1)
+        var folder = simHarness.documentsPath() + "/Orvane"
+        verify(simHarness.makeFolder(folder))
+        var list = folder + "/Default.ini"
+        var listText = "[DeviceSettingsArray]\n"
+                + "1\\deviceIsActive=1\n1\\ipaddress=127.0.0.1\n1\\name=Koi\n1\\pin=1234\n1\\portnummer=" + ports[0] + "\n"
+                + "2\\deviceIsActive=1\n2\\ipaddress=127.0.0.1\n2\\name=Shed\n2\\pin=1234\n2\\portnummer=" + ports[1] + "\n"
+                + "size=2\n"
+        verify(simHarness.writeFile(list, listText))
+        var store = simHarness.settingsStoreFile("OrvaneApp")
+        verify(simHarness.writeFile(store, ""))
+
+        // every text the notice shows, from the moment it opens
+        var shownTexts = []
+        var note = function (notice) {
+            if (notice.opened && notice.message !== "" && shownTexts[shownTexts.length - 1] !== notice.message)
+                shownTexts.push(notice.message)
+        }
+        shell = testShell.create(true, {})
+        verify(shell !== null)
+        var notice = shell.storeNoticePopup
+        notice.openedChanged.connect(function () { note(notice) })
+        notice.messageChanged.connect(function () { note(notice) })
+        note(notice)
+        var copy = folder + "/Default (kept " + Qt.formatDate(new Date(), "yyyy-MM-dd") + ").ini"
+        var text = "Die gespeicherte Geräteliste konnte nicht vollständig gelesen werden: " + store + ". Die Listendatei "
+                + list + " enthält 2 Geräte, mehr als die Liste jetzt hat. Der Start hat sie nicht überschrieben, und eine"
+                + " Kopie ist aufbewahrt in " + copy + ". „Liste laden“ lädt ihre Geräte in die Liste. Die Kopie bleibt"
+                + " erhalten: „Aufbewahrte Liste laden“ in der „Filter Übersicht“ lädt sie, solange es sie gibt. Geräte,"
+                + " die der Liste fehlen oder in ihr anders stehen: Koi, Shed."
+        tryVerify(function () { return notice.message.indexOf("Die Listendatei") >= 0 }, 30000, notice.message)
+        checkShown(notice, text)
+        compare(shownTexts, [text])
+        // it stays the one notice: "Liste laden" loads both filters, and nothing more is said
+        wait(2000)
+        compare(shownTexts, [text])
+        mouseClick(Taps.itemWithText(notice.contentItem, "Liste laden"))
+        tryCompare(notice, "visible", false)
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
+        tryVerify(function () { return Taps.itemWithText(screen(), "Shed") !== null }, 30000, "both filters are listed")
+        verify(Taps.itemWithText(screen(), "Koi") !== null)
+        verify(!notice.opened, "nothing said after it")
+    }
+
     // A list an earlier version kept beside its list file: the start makes it a list file
     // of its own and says so once, in words that name the filter overview's button, which
     // then loads it.
