@@ -111,8 +111,7 @@ TestCase {
               text: "Teich 2, Ausgang 2:\nNicht gesendet: durch Ihren letzten Schritt verworfen, bevor er an der Reihe war." },
             { tag: "not sent, the device removed", fate: "notSent", cause: "removed", slot: 5, kind: "action",
               device: "Pond", language: 1,
-              text: "Pond, Output 6:\nNot sent: dropped by your own step (another device opened, the list changed, "
-                    + "the device removed or read again)." },
+              text: "Pond, Output 6:\nNot sent: dropped by your last step before its turn came." },
             { tag: "a sensor's action", fate: "refused", cause: "device", slot: 2, kind: "action", command: "sensor",
               device: "Pond", language: 1, text: "Pond, Sensor 3:\nThe device refused the command." },
             { tag: "a write names no slot", fate: "unanswered", cause: "device", slot: -1, kind: "write",

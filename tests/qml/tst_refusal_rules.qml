@@ -17,7 +17,7 @@ TestCase {
             { tag: "not delivered", code: "notDelivered", en: "Not sent: the device does not answer." },
             // dropped by the user's own step: the device is not blamed
             { tag: "not sent, the user's step", code: "notSentByStep",
-              en: "Not sent: dropped by your own step (another device opened, the list changed, the device removed or read again)." },
+              en: "Not sent: dropped by your last step before its turn came." },
             // the run's word for a pause written without an answer is no code of this table
             { tag: "the run's word", code: "notAnswered", en: "Not sent: the input was refused." },
             // written to the device, its answer never came: it may have been carried out
