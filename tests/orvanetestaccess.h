@@ -97,13 +97,12 @@ struct OrvaneTestAccess
     {
         bool &keepSocket;
         bool &waitForExtraState;
-        bool &feederPausePending;
         bool &readAgainAfterReply;
-        int &feederPauseCode;
-        int &feederPauseValue;
         bool &saveDataRunning;
+        // the pause of all feeders: its run, kept by the ledger alone
+        CommandLedger &ledger;
     };
-    static PollFlags pollFlags(Orvane &o) { return { o.d->keepSocket, o.d->readDeviceExtraState, o.d->feederPausePending, o.d->readAgainAfterReply, o.d->feederPauseCode, o.d->feederPauseValue, o.d->saveDataRunning }; }
+    static PollFlags pollFlags(Orvane &o) { return { o.d->keepSocket, o.d->readDeviceExtraState, o.d->readAgainAfterReply, o.d->saveDataRunning, o.d->ledger }; }
     struct AppSettings
     {
         int &language;

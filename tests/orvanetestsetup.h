@@ -334,11 +334,9 @@ inline void setUp(Orvane &o, const QList<int> &enabled, int cursor, int slot)
     const A::PollFlags flags = A::pollFlags(o);
     flags.keepSocket = false;
     flags.waitForExtraState = false;
-    flags.feederPausePending = false;
     flags.readAgainAfterReply = false;
     A::screen(o).stopReadAll = true;
-    flags.feederPauseCode = 0;
-    flags.feederPauseValue = 0;
+    flags.ledger.endRun(A::scheduler(o), {});
     A::scheduler(o).clearCommands();
 }
 
