@@ -671,8 +671,10 @@ void Orvane::resetDeviceState()
 
 void Orvane::resetDeviceStateWorker()
 {
-    d->scheduler.clearCommands();
+    // A pause of all feeders ends before its pauses leave with the queue: it tells
+    // them in its result only.
     endFeederRun();
+    d->scheduler.clearCommands();
     // A refresh by the user tries every device at once again.
     d->scheduler.forgetAllFailures();
     for (DeviceSlot &slot : d->deviceSlots) {
