@@ -101,8 +101,10 @@ struct OrvaneTestAccess
         bool &saveDataRunning;
         // the pause of all feeders: its run, kept by the ledger alone
         CommandLedger &ledger;
+        // the running job is killed once the answer to its change is in
+        bool &killAfterAnswer;
     };
-    static PollFlags pollFlags(Orvane &o) { return { o.d->keepSocket, o.d->readDeviceExtraState, o.d->readAgainAfterReply, o.d->saveDataRunning, o.d->ledger }; }
+    static PollFlags pollFlags(Orvane &o) { return { o.d->keepSocket, o.d->readDeviceExtraState, o.d->readAgainAfterReply, o.d->saveDataRunning, o.d->ledger, o.d->killAfterAnswer }; }
     struct AppSettings
     {
         int &language;
