@@ -34,12 +34,8 @@ private slots:
         QFETCH(QString, job);
         QFETCH(int, written);
         Orvane o;
-        ts::quiet(o);
-        ts::addClosedPortDevice(o);
-        A::scheduler(o).setCursor(0);
-        // firmware 180, the log's write address 0x1A2000: one day is 36 pages of 2048 bytes
-        A::stateReply(o, "$DeviceState$1|180\r2|5\rb6|001a2000\r$End$");
-        ts::clearQueue(o);
+        // the log's write address 0x1A2000: one day is 36 pages of 2048 bytes
+        ts::closedPortDeviceWithLog(o, "001a2000");
         QTemporaryDir dir;
         o.startReadDeviceData(QUrl::fromLocalFile(dir.filePath(QStringLiteral("log.csv"))).toString(), 1);
         QVERIFY(A::pollFlags(o).saveDataRunning);
