@@ -1,7 +1,9 @@
 // The pause of all feeders as the controller drives it, without sockets: the worker
 // counts as busy, so the queue holds what would go out. A device the run took stays
 // taken under another name, a device the search takes is sent its pauses, and the run
-// ends once each pause has its fate. Expected bytes are worked out by hand.
+// ends once each pause has its fate; a run begun from a slot of a device's word leaves
+// that word whole, and the controller's end says nothing to the screens. Expected bytes
+// are worked out by hand.
 #include <QSignalSpy>
 #include <QTest>
 
@@ -74,6 +76,43 @@ private slots:
         o.checkWeitererFeederPausieren();
         QVERIFY(A::scheduler(o).queueEmpty());
         QCOMPARE(ended.size(), 1);
+    }
+
+    // A slot of the first of a settled device's two signals begins the next run: the
+    // second still names that device and its outcome.
+    void aRunBegunWhileADeviceIsToldLeavesItsWordWhole()
+    {
+        Orvane o;
+        feederDevices(o);
+        A::deviceSlots(o).entry(2).deviceIsActive = 0;   // dev0 alone
+        QStringList told;
+        connect(&o, &Orvane::feederPauseFeeders, &o, [&o](const QString &, const QVariantList &) {
+            o.on_AlleFeederAusFuer_pushButton_clicked(QStringLiteral("900"));
+        }, Qt::SingleShotConnection);
+        connect(&o, &Orvane::feederPauseResult, &o, [&told](const QString &name, const QString &outcome) {
+            told << name + QLatin1Char(' ') + outcome;
+        });
+        o.on_AlleFeederAusFuer_pushButton_clicked(QStringLiteral("600"));
+        QCOMPARE(ts::queue(o), QByteArrayList{ pause600(1) });
+        A::scheduler(o).settleCommandAt(0, PollScheduler::Fate::Accepted);
+        QCOMPARE(told, QStringList{ QStringLiteral("dev0 confirmed") });
+    }
+
+    // The controller closes with a run going and a pause queued: the screens, whose
+    // items are being deleted, hear nothing of it.
+    void closingSaysNothingToTheScreens()
+    {
+        QObject screens;
+        int told = 0;
+        auto *o = new Orvane;
+        feederDevices(*o);
+        o->on_AlleFeederAusFuer_pushButton_clicked(QStringLiteral("600"));
+        QCOMPARE(ts::queue(*o), QByteArrayList{ pause600(1) });
+        connect(o, &Orvane::commandFate, &screens, [&told]() { ++told; });
+        connect(o, &Orvane::feederPauseRunEnded, &screens, [&told]() { ++told; });
+        connect(o, &Orvane::feederPauseResult, &screens, [&told]() { ++told; });
+        delete o;
+        QCOMPARE(told, 0);
     }
 };
 
