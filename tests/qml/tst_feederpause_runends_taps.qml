@@ -12,7 +12,9 @@ import "taps.js" as Taps
 // the user taps the overview's refresh, or hides the notice (Escape: the run goes on)
 // and loads a list or removes the second controller: each time the run ends with a word
 // that names every feeder it did not pause, no pause reaches a controller twice, and the
-// next run ends with its word too. The texts are the German ones.
+// next run ends with its word too. A list of the same controllers in another order,
+// loaded while the first pause waits for its answer, keeps that pause confirmed. The
+// texts are the German ones.
 TestCase {
     id: testCase
 
@@ -313,5 +315,38 @@ TestCase {
         compare(count(simHarness.commands(0), pauseCommand(2)), 1)
         compare(count(simHarness.commands(0), pauseCommand(4)), 1)
         compare(count(simHarness.commands(1), pauseCommand(2)), data.devicesAfter === 2 ? 1 : 0)
+    }
+
+    // The same two controllers in the other order, loaded from a list while the first
+    // pause waits for its answer: the run ends with its word, and the pause the first
+    // controller answered "$OK$" is said confirmed, once, for that controller (wherever
+    // the list puts it now).
+    function test_listLoadedKeepsTheAnsweredPauseConfirmed() {
+        currentCase = "reorderedList"
+        pauseAllForHalfAnHour(function () {
+            simHarness.clearRequests(0)
+            simHarness.clearRequests(1)
+            simHarness.setFaultMode(0, "SlowAnswer")
+        })
+        var notice = shell.alleFeederPausierenPopup
+        tryVerify(function () { return notice.visible && notice.noticeText === "Futterautomat\nSim 1\nwird pausiert." },
+                  20000, "the notice names the first controller")
+        tryVerify(function () { return count(simHarness.commands(0), pauseCommand(2)) === 1 }, 20000,
+                  "the first pause on its way")
+        fates = []
+        loadListNamed("Umgekehrt")
+        compare(testShell.savedDeviceNames(), ["Sim 2", "Sim 1"])
+        // the list was loaded before the answer came (else this case shows nothing)
+        verify(!fates.some(function (f) { return f.fate === "accepted" }), "the list came before the answer")
+        tryVerify(function () { return takenResult !== "" || resultShown() }, 30000, "the run's word")
+        takeResult()
+        simHarness.setFaultMode(0, "None")
+        compare(takenResult, "Futterpause an 1 Steuerung(en) gesendet.\nNicht gesendet an: Sim 1 (Ausgang 4: Futter 2), Sim 2")
+        var accepted = fates.filter(function (f) { return f.fate === "accepted" })
+        compare(accepted.length, 1)
+        compare(accepted[0].deviceName, "Sim 1")
+        compare(count(simHarness.commands(0), pauseCommand(2)), 1)
+        compare(count(simHarness.commands(0), pauseCommand(4)), 0)
+        compare(count(simHarness.commands(1), pauseCommand(2)), 0)
     }
 }
