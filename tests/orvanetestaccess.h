@@ -97,13 +97,14 @@ struct OrvaneTestAccess
     {
         bool &keepSocket;
         bool &waitForExtraState;
-        bool &feederPausePending;
         bool &readAgainAfterReply;
-        int &feederPauseCode;
-        int &feederPauseValue;
         bool &saveDataRunning;
+        // the pause of all feeders: its run, kept by the ledger alone
+        CommandLedger &ledger;
+        // the running job is killed once the answer to its change is in
+        bool &killAfterAnswer;
     };
-    static PollFlags pollFlags(Orvane &o) { return { o.d->keepSocket, o.d->readDeviceExtraState, o.d->feederPausePending, o.d->readAgainAfterReply, o.d->feederPauseCode, o.d->feederPauseValue, o.d->saveDataRunning }; }
+    static PollFlags pollFlags(Orvane &o) { return { o.d->keepSocket, o.d->readDeviceExtraState, o.d->readAgainAfterReply, o.d->saveDataRunning, o.d->ledger, o.d->killAfterAnswer }; }
     struct AppSettings
     {
         int &language;

@@ -334,11 +334,9 @@ inline void setUp(Orvane &o, const QList<int> &enabled, int cursor, int slot)
     const A::PollFlags flags = A::pollFlags(o);
     flags.keepSocket = false;
     flags.waitForExtraState = false;
-    flags.feederPausePending = false;
     flags.readAgainAfterReply = false;
     A::screen(o).stopReadAll = true;
-    flags.feederPauseCode = 0;
-    flags.feederPauseValue = 0;
+    flags.ledger.endRun(A::scheduler(o), {});
     A::scheduler(o).clearCommands();
 }
 
@@ -348,6 +346,17 @@ inline void quiet(Orvane &o)
 {
     A::timers(o).refreshTimer->stop();
     A::timers(o).oneSecondTimer->stop();
+}
+// A quiet controller with one device on a closed local port (firmware 180) whose last
+// state reply gave the measurement log's write address as the hex word `addressWord`;
+// the queue is empty.
+inline void closedPortDeviceWithLog(Orvane &o, const QByteArray &addressWord)
+{
+    quiet(o);
+    addClosedPortDevice(o);
+    A::scheduler(o).setCursor(0);
+    A::stateReply(o, "$DeviceState$1|180\r2|5\rb6|" + addressWord + "\r$End$");
+    clearQueue(o);   // the follow-up request of the state reply
 }
 inline int refreshInterval(Orvane &o) { return A::timers(o).refreshTimer->interval(); }
 // The clock the nightly backup reads at every one-second tick.

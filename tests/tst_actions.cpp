@@ -187,7 +187,7 @@ void TestActions::outOfRangeSlotSendsNothing()
     QSignalSpy announced(&o, &Orvane::feederXwirdpausiertSignal);
     QVERIFY(callSlot(&o, method, args));
     QVERIFY(ts::queue(o).isEmpty());
-    QVERIFY(!A::pollFlags(o).feederPausePending);
+    QVERIFY(!A::pollFlags(o).ledger.runActive());
     QCOMPARE(announced.size(), 0);
     QCOMPARE(ts::record(o, 1).sensorSchwelleOTemp[0], 0);
 }
@@ -355,9 +355,9 @@ void TestActions::allFeedersPauseStartsAtFirstFeederDevice()
     QVERIFY(named.size() >= 1);
     QCOMPARE(named.at(0).at(0).toString(), QStringLiteral("dev1"));
     QCOMPARE(ok.size(), 0);
-    QVERIFY(A::pollFlags(o).feederPausePending || done.size() == 1);
-    QCOMPARE(A::pollFlags(o).feederPauseCode, 17);
-    QCOMPARE(A::pollFlags(o).feederPauseValue, 600);
+    QVERIFY(A::pollFlags(o).ledger.runActive());
+    QCOMPARE(A::pollFlags(o).ledger.pauseCode(), 17);
+    QCOMPARE(A::pollFlags(o).ledger.pauseValue(), 600);
     QVERIFY(!A::screen(o).stopReadAll);
     QCOMPARE(ts::queue(o).mid(0, 2), (QByteArrayList{action("17", "33555032"), action("17", "100663896")}));
     QCOMPARE(ts::queueDevices(o).mid(0, 2), (QList<int>{1, 1}));
@@ -370,12 +370,12 @@ void TestActions::allFeedersPauseInHours()
     QSignalSpy done(&o, &Orvane::alleFeederPausiertSignal);
     o.on_AlleFeederAusFuerStunden_pushButton_clicked(12);
     const QByteArray expected = action("20", "67108876");  // 4 * 2^24 + 12
-    QCOMPARE(A::pollFlags(o).feederPauseCode, 20);
-    QCOMPARE(A::pollFlags(o).feederPauseValue, 12);
+    QCOMPARE(A::pollFlags(o).ledger.pauseCode(), 20);
+    QCOMPARE(A::pollFlags(o).ledger.pauseValue(), 12);
     QCOMPARE(ts::queue(o), QByteArrayList{expected});
     QCOMPARE(ts::queueDevices(o), QList<int>{0});
     // A single feeder device is still paused, and it is the last one.
-    QVERIFY(A::pollFlags(o).feederPausePending);
+    QVERIFY(A::pollFlags(o).ledger.runActive());
     QVERIFY(A::pollFlags(o).readAgainAfterReply);
     QCOMPARE(named.size(), 1);
     QCOMPARE(named.at(0).at(0).toString(), QStringLiteral("dev0"));
@@ -393,7 +393,7 @@ void TestActions::allFeedersPauseWithoutFeeders()
     QCOMPARE(named.size(), 0);
     QCOMPARE(done.size(), 1);
     QCOMPARE(ok.size(), 1);
-    QVERIFY(!A::pollFlags(o).feederPausePending);
+    QVERIFY(!A::pollFlags(o).ledger.runActive());
     QVERIFY(ts::queue(o).isEmpty());
 }
 
@@ -407,7 +407,7 @@ void TestActions::allFeedersPauseDuringRunningJobKeepsCursor()
     QCOMPARE(ts::queue(o).size(), 2);
     QCOMPARE(ts::queue(o).at(1), action("17", "83886140"));  // 5 * 2^24 + 60
     QCOMPARE(ts::queueDevices(o), (QList<int>{2, 1}));     // meant for the feeder device
-    QVERIFY(A::pollFlags(o).feederPausePending);
+    QVERIFY(A::pollFlags(o).ledger.runActive());
 
     // The job's connection to device 2 is open with nothing in flight: the
     // command for device 1 is not sent on it.
@@ -422,22 +422,22 @@ void TestActions::allFeedersPauseDuringRunningJobKeepsCursor()
 void TestActions::stopAllFeedersPause()
 {
     setUp(o, {0, 1, 1}, {{}, {0}, {0}}, 2, 0);
-    A::pollFlags(o).feederPausePending = true;
+    A::pollFlags(o).ledger.beginRun();
     ts::setQueue(o, {action("17", "60")}, {});
     A::busy(o) = false;
     o.on_StopAlleFeederAus_pushButton_clicked();
-    QVERIFY(!A::pollFlags(o).feederPausePending);
+    QVERIFY(!A::pollFlags(o).ledger.runActive());
     QVERIFY(!A::screen(o).stopReadAll);
     QCOMPARE(A::scheduler(o).cursor(), 1);  // first enabled device
     QCOMPARE(A::screen(o).selected, 1);
     QCOMPARE(ts::queue(o), QByteArrayList{action("17", "60")});  // a queued command still goes out
 
     setUp(o, {0, 1, 1}, {{}, {0}, {0}}, 2, 0);
-    A::pollFlags(o).feederPausePending = true;
+    A::pollFlags(o).ledger.beginRun();
     o.on_StopAlleFeederAus_pushButton_clicked();  // a job runs
     QCOMPARE(A::scheduler(o).cursor(), 2);
     QCOMPARE(A::screen(o).selected, 0);
-    QVERIFY(!A::pollFlags(o).feederPausePending);
+    QVERIFY(!A::pollFlags(o).ledger.runActive());
 }
 
 QTEST_GUILESS_MAIN(TestActions)

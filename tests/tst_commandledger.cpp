@@ -154,7 +154,8 @@ private slots:
         // "ok 0/2" / "er 0/2" (the device answers the pause of output 2),
         // "write 0/2" (the pause goes out on a job), "job end", "clear" (the queue is
         // cleared), "remove 0" (the device leaves the list), "end" (the run is ended
-        // early; Pond 1 is still to take unless taken), "new run".
+        // early; Pond 1 is still to take unless taken), "new run", "rename 0" (the
+        // device is offered to the run again under another name).
         QTest::newRow("every pause confirmed")
             << QStringList{ "take 0", "ok 0/2", "ok 0/6", "take 1", "all taken", "ok 1/1" } << 6
             << QStringList{ "Pond 0 confirmed: 2 confirmed, 6 confirmed", "Pond 1 confirmed: 1 confirmed" } << 2;
@@ -173,15 +174,24 @@ private slots:
         QTest::newRow("ended early: the pause on the wire keeps its answer")
             << QStringList{ "take 0", "write 0/2", "end", "ok 0/2" } << 4
             << QStringList{ "Pond 0 mixed: 2 confirmed, 6 notSent", "Pond 1 notSent: 1 notSent" } << 0;
+        // the pause still queued leaves as the run ends: said in the result only
+        QTest::newRow("ended early: the last pause dropped")
+            << QStringList{ "take 0", "write 0/2", "ok 0/2", "end" } << 4
+            << QStringList{ "Pond 0 mixed: 2 confirmed, 6 notSent", "Pond 1 notSent: 1 notSent" } << 0;
         QTest::newRow("its device removed")
             << QStringList{ "take 0", "remove 0", "end" } << 3
             << QStringList{ "Pond 0 notSent: 2 notSent, 6 notSent", "Pond 1 notSent: 1 notSent" } << 1;
         QTest::newRow("stopped before any pause went out") << QStringList{ "end" } << 1
                                                            << QStringList{ "Pond 0 notSent: 2 notSent, 6 notSent",
                                                                            "Pond 1 notSent: 1 notSent" } << 0;
+        // the controller ends the run before the next one begins: the pause on the wire
+        // keeps its answer, which comes while the next run goes on
         QTest::newRow("a new run started while a pause waits for its answer")
-            << QStringList{ "take 0", "write 0/2", "ok 0/6", "new run" } << 4
-            << QStringList{ "Pond 0 mixed: 2 notAnswered, 6 confirmed" } << 0;
+            << QStringList{ "take 0", "take 1", "write 0/2", "ok 0/6", "end", "new run", "ok 0/2" } << 7
+            << QStringList{ "Pond 0 confirmed: 2 confirmed, 6 confirmed", "Pond 1 notSent: 1 notSent" } << 0;
+        QTest::newRow("a device renamed during the run is taken once")
+            << QStringList{ "take 0", "rename 0", "all taken", "ok 0/2", "ok 0/6" } << 5
+            << QStringList{ "Pond 0 confirmed: 2 confirmed, 6 confirmed" } << 1;
         QTest::newRow("no device has a feeder") << QStringList{ "all taken" } << 1 << QStringList{} << 0;
         QTest::newRow("still waiting for an answer")
             << QStringList{ "take 0", "take 1", "all taken", "ok 0/2", "ok 0/6" } << 0 << QStringList{} << 1;
@@ -193,11 +203,13 @@ private slots:
         QFETCH(QStringList, result);
         QFETCH(int, told);
         Bench b;
-        const QList<QList<CommandLedger::Feeder>> feeders{
-            { { 2, QStringLiteral("Futter links") }, { 6, QString() } }, { { 1, QStringLiteral("Futter") } } };
+        // the devices by the keys the run knows them by
+        const QList<CommandLedger::Device> devices{
+            { 10, QStringLiteral("Pond 0"), { { 2, QStringLiteral("Futter links") }, { 6, QString() } } },
+            { 11, QStringLiteral("Pond 1"), { { 1, QStringLiteral("Futter") } } } };
         QSignalSpy started(&b.ledger, &CommandLedger::runStarted);
         QSignalSpy settled(&b.ledger, &CommandLedger::deviceSettled);
-        const double run = b.ledger.beginRun();
+        const double run = b.ledger.beginRun(17, 600);
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.first().first().toDouble(), run);
         QVERIFY(b.ledger.runActive());
@@ -210,13 +222,13 @@ private slots:
             const QString arg = parts.value(1);
             if (what == QLatin1String("take")) {
                 const int device = arg.toInt();
-                const QString name = QStringLiteral("Pond %1").arg(device);
-                QVERIFY(b.ledger.takeDevice(name, feeders.at(device)));
-                QVERIFY(!b.ledger.takeDevice(name, feeders.at(device)));   // once in a run
-                QVERIFY(b.ledger.took(name));
-                for (const CommandLedger::Feeder &f : feeders.at(device)) {
+                const CommandLedger::Device &taken = devices.at(device);
+                QVERIFY(b.ledger.takeDevice(taken));
+                QVERIFY(!b.ledger.takeDevice(taken));   // once in a run
+                QVERIFY(b.ledger.took(taken.key));
+                for (const CommandLedger::Feeder &f : taken.feeders) {
                     const quint64 id = b.queue(pause(f.slot), device);
-                    b.ledger.bindPause(name, f.slot, id);
+                    b.ledger.bindPause(taken.key, f.slot, id);
                     ids.insert(QStringLiteral("%1/%2").arg(device).arg(f.slot), id);
                 }
             } else if (what == QLatin1String("all") && arg == QLatin1String("taken")) {
@@ -234,19 +246,19 @@ private slots:
             } else if (what == QLatin1String("remove")) {
                 b.scheduler.dropCommandsOfDevice(arg.toInt());
             } else if (what == QLatin1String("end")) {
-                // the controller drops the run's pauses not handed over, then ends it
-                for (quint64 id : b.ledger.awaitedPauses()) {
-                    const int at = b.scheduler.indexOfCommand(id);
-                    if (at >= 0 && !b.scheduler.commands().at(at).handed)
-                        b.scheduler.removeCommandAt(at);
-                }
-                QList<QPair<QString, QList<CommandLedger::Feeder>>> untaken;
-                for (int device = 0; device < 2; ++device)
-                    if (!b.ledger.took(QStringLiteral("Pond %1").arg(device)))
-                        untaken.append(qMakePair(QStringLiteral("Pond %1").arg(device), feeders.at(device)));
-                b.ledger.endRun(untaken);
+                // ended early as the controller ends it: its pauses still queued leave,
+                // the devices it did not take yet are listed
+                QList<CommandLedger::Device> untaken;
+                for (const CommandLedger::Device &device : devices)
+                    if (!b.ledger.took(device.key))
+                        untaken.append(device);
+                b.ledger.endRun(b.scheduler, untaken);
             } else if (what == QLatin1String("new")) {
-                QCOMPARE(b.ledger.beginRun(), run + 1);
+                QCOMPARE(b.ledger.beginRun(17, 600), run + 1);
+            } else if (what == QLatin1String("rename")) {
+                // the device keeps its key under another name: the run took it already
+                QVERIFY(!b.ledger.takeDevice({ devices.at(arg.toInt()).key, QStringLiteral("Koi"),
+                                               devices.at(arg.toInt()).feeders }));
             }
             if (!b.results.isEmpty() && endedAt == 0)
                 endedAt = i + 1;
@@ -267,12 +279,13 @@ private slots:
             QCOMPARE(first.value(QStringLiteral("feeders")).toList().first().toMap().value(QStringLiteral("name")),
                      QVariant(QStringLiteral("Futter links")));
         }
-        // Later news changes nothing: the queue emptied, the run ended again.
+        // Later news changes nothing: the queue emptied, the run ended again (a run
+        // started last ends with it, once).
+        const bool another = steps.contains(QStringLiteral("new run"));
         b.scheduler.clearCommands();
-        b.ledger.endRun({});
-        b.ledger.forceEnd();
-        // (the run started last ends with the forced end: once)
-        QCOMPARE(b.results.size(), steps.last() == QLatin1String("new run") ? 2 : 1);
+        b.ledger.endRun(b.scheduler, {});
+        b.ledger.endRun(b.scheduler, {});
+        QCOMPARE(b.results.size(), another ? 2 : 1);
         QVERIFY(!b.ledger.runActive());
     }
 };

@@ -440,9 +440,8 @@ void TestCommandsE2E::pauseAllFeedersRunEndsWhateverIsTapped_data()
     // the device left the list: its pause on the wire goes with it, unanswered
     QTest::newRow("the device deleted") << QStringLiteral("delete")
                                         << QStringList{ "dev0 mixed: 1 notAnswered, 5 notSent", "dev2 notSent: 3 notSent" };
-    // the new run cannot wait for the old one's answer
-    QTest::newRow("a new run") << QStringLiteral("new run")
-                               << QStringList{ "dev0 mixed: 1 notAnswered, 5 notSent", "dev2 notSent: 3 notSent" };
+    // the run ends before the new one begins; its pause on the wire keeps its answer
+    QTest::newRow("a new run") << QStringLiteral("new run") << both;
 }
 
 void TestCommandsE2E::pauseAllFeedersRunEndsWhateverIsTapped()
@@ -482,8 +481,15 @@ void TestCommandsE2E::pauseAllFeedersRunEndsWhateverIsTapped()
     QCOMPARE(group.device(0)->commands().count(pause600(1)), 1);
     QVERIFY(!group.device(0)->commands().contains(pause600(5)));
     QVERIFY(!group.device(2)->commands().contains(pause600(3)));
-    if (tap != QLatin1String("new run"))
+    if (tap == QLatin1String("new run")) {
+        // the new run ends with its own result: both devices paused for 900 s
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, 4 * kWait);
+        QCOMPARE(ended.at(1).first().toMap().value(QStringLiteral("run")).toDouble(), 2.0);
+        QCOMPARE(feederRunLines(ended.at(1).first().toMap()),
+                 (QStringList{ "dev0 confirmed: 1 confirmed, 5 confirmed", "dev2 confirmed: 3 confirmed" }));
+    } else {
         QCOMPARE(ended.size(), 1);
+    }
 }
 
 // The device window's feeder pause, in hours, after output 3 (slot 2) was viewed: the

@@ -173,7 +173,7 @@ void tst_Cursor::startReadAllDevices()
 
     // A pause-all-feeders run is pending: nothing moves.
     A::busy(o) = false;
-    A::pollFlags(o).feederPausePending = true;
+    A::pollFlags(o).ledger.beginRun();
     A::screen(o).selected = 3;
     A::screen(o).stopReadAll = true;
     o.startReadAllDevices();
@@ -202,13 +202,16 @@ void tst_Cursor::startReadAllResumesStoppedPolling()
     const QList<std::pair<bool, bool>> states = { { true, false }, { false, true } };
     for (const auto &[pending, busy] : states) {
         o.onSocketStop();
-        A::pollFlags(o).feederPausePending = pending;
+        if (pending)
+            A::pollFlags(o).ledger.beginRun();
+        else
+            A::pollFlags(o).ledger.endRun(A::scheduler(o), {});
         A::busy(o) = busy;
         o.startReadAllDevices();
         QVERIFY(refresh.isActive());
     }
     A::busy(o) = false;
-    A::pollFlags(o).feederPausePending = false;
+    A::pollFlags(o).ledger.endRun(A::scheduler(o), {});
 
     // a running timer is left alone
     refresh.start(30000);

@@ -9,6 +9,10 @@
 
 namespace {
 
+// Two devices, by the keys the run knows them by.
+const quint64 kTeich = 7;
+const quint64 kKoi = 8;
+
 // A record whose first settings words are `words` (the rest 0, no function).
 DeviceStruct outputs(const QList<quint32> &words)
 {
@@ -119,28 +123,28 @@ void TestFeederPause::devicesSettle()
     QFETCH(QStringList, feeders);
     const DeviceStruct d = outputs({3, 5, 6, 0, 0, 5});
     feederpause::Tally tally;
-    QVERIFY(tally.expect(QStringLiteral("Teich"), feederpause::feederSlots(d), feederpause::pauseCommands(d, 17, 600)));
+    QVERIFY(tally.expect(kTeich, feederpause::feederSlots(d), feederpause::pauseCommands(d, 17, 600)));
     // the run takes a device once: a second naming keeps what it awaits
-    QVERIFY(!tally.expect(QStringLiteral("Teich"), {1}, {action(17, 16777816)}));
-    QVERIFY(tally.awaits(QStringLiteral("Teich")));
+    QVERIFY(!tally.expect(kTeich, {1}, {action(17, 16777816)}));
+    QVERIFY(tally.awaits(kTeich));
     QCOMPARE(steps.size(), reported.size());
     QStringList got;
     for (int i = 0; i < steps.size(); ++i) {
         const QStringList parts = steps.at(i).split(QLatin1Char(' '));
         const QString what = parts.at(1);
         QByteArray command = action(17, what.toLongLong() * 16777216 + 600);
-        QString name = QStringLiteral("Teich");
+        quint64 device = kTeich;
         if (what == QLatin1String("x")) {
-            name = QStringLiteral("Koi");
+            device = kKoi;
             command = action(17, 16777816);
         } else if (what == QLatin1String("other")) {
             command = action(16, 33555032);  // output 3 off, 600 s
         }
         feederpause::Settled settled;
         if (parts.at(0) == QLatin1String("sent") || parts.at(0) == QLatin1String("unsent"))
-            settled = tally.dropped(name, command, parts.at(0) == QLatin1String("sent"));
+            settled = tally.dropped(device, command, parts.at(0) == QLatin1String("sent"));
         else
-            settled = tally.answer(name, command, parts.at(0) == QLatin1String("ok"));
+            settled = tally.answer(device, command, parts.at(0) == QLatin1String("ok"));
         QCOMPARE(settled.outcome, reported.at(i));
         if (!settled.isNull()) {
             for (const feederpause::FeederFate &f : settled.feeders)
@@ -149,11 +153,11 @@ void TestFeederPause::devicesSettle()
     }
     QCOMPARE(got, feeders);
     // settled or not, the run took the device: it is not paused again in this run
-    QVERIFY(tally.took(QStringLiteral("Teich")));
-    QVERIFY(!tally.expect(QStringLiteral("Teich"), feederpause::feederSlots(d), feederpause::pauseCommands(d, 17, 600)));
+    QVERIFY(tally.took(kTeich));
+    QVERIFY(!tally.expect(kTeich, feederpause::feederSlots(d), feederpause::pauseCommands(d, 17, 600)));
     tally.clear();
-    QVERIFY(!tally.took(QStringLiteral("Teich")));
-    QVERIFY(tally.expect(QStringLiteral("Teich"), feederpause::feederSlots(d), feederpause::pauseCommands(d, 17, 600)));
+    QVERIFY(!tally.took(kTeich));
+    QVERIFY(tally.expect(kTeich, feederpause::feederSlots(d), feederpause::pauseCommands(d, 17, 600)));
 }
 
 QTEST_GUILESS_MAIN(TestFeederPause)

@@ -102,11 +102,7 @@ void TstFuzzFindings::dataExportRefusesWriteAddressOutsideRing()
     QFETCH(bool, starts);
 
     Orvane o;
-    ts::quiet(o);
-    ts::addClosedPortDevice(o);
-    A::scheduler(o).setCursor(0);
-    A::stateReply(o, "$DeviceState$1|180\r2|5\rb6|" + addressWord + "\r$End$");
-    ts::clearQueue(o);   // the follow-up request of the state reply
+    ts::closedPortDeviceWithLog(o, addressWord);
     const int windowBefore = A::screen(o).window;
 
     QTemporaryDir dir;

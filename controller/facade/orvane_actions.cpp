@@ -258,19 +258,19 @@ int nextFeederDevice(const DeviceSlotList &devices, const CommandLedger &ledger,
     const int count = int(qMin(devices.savedCount(), devices.size()));
     for (int i = qMax(from, 0); i < count; ++i) {
         if (devices.at(i).entry.deviceIsActive == 1 && feederpause::hasFeeder(devices.at(i).record)
-            && !ledger.took(devices.at(i).entry.name))
+            && !ledger.took(devices.at(i).id))
             return i;
     }
     return -1;
 }
 
 // The feeder outputs of `device`, each with its output's name as the device sends it,
-// without padding.
-QList<CommandLedger::Feeder> feedersOf(const DeviceSlot &device)
+// without padding; the device known by its slot's id.
+CommandLedger::Device feederDevice(const DeviceSlot &device)
 {
-    QList<CommandLedger::Feeder> out;
+    CommandLedger::Device out{ device.id, device.entry.name, {} };
     for (int slot : feederpause::feederSlots(device.record))
-        out.append(CommandLedger::Feeder{ slot, device.record->aktorName[slot].trimmed() });
+        out.feeders.append(CommandLedger::Feeder{ slot, device.record->aktorName[slot].trimmed() });
     return out;
 }
 
@@ -288,7 +288,7 @@ int Orvane::announceFeederDevice(int from, bool &furtherFollows)
     // A device is paused once in a run, also when a retry or a later cycle comes back
     // to it: the run takes it now (its pauses are queued right after).
     const DeviceSlot &device = d->deviceSlots.at(found);
-    d->ledger.takeDevice(device.entry.name, feedersOf(device));
+    d->ledger.takeDevice(feederDevice(device));
     emit feederXwirdpausiertSignal(device.entry.name);
     furtherFollows = nextFeederDevice(d->deviceSlots, d->ledger, found + 1) >= 0;
     if (!furtherFollows) {
@@ -302,39 +302,30 @@ int Orvane::queueFeederPauses(int device)
 {
     if (!indexesSavedDevice(device) || !indexesDeviceRecord(device))
         return 0;
-    const DeviceSlot &slot = d->deviceSlots.at(device);
-    const QString name = slot.entry.name;
-    const QList<CommandLedger::Feeder> feeders = feedersOf(slot);
-    for (const CommandLedger::Feeder &f : feeders) {
-        appendCommand(actionCommand(d->feederPauseCode, slotPayload(f.slot, d->feederPauseValue)), device);
-        d->ledger.bindPause(name, f.slot, d->scheduler.newestCommandId());
+    const CommandLedger::Device feeder = feederDevice(d->deviceSlots.at(device));
+    const int code = d->ledger.pauseCode();
+    const int value = d->ledger.pauseValue();
+    for (const CommandLedger::Feeder &f : feeder.feeders) {
+        appendCommand(actionCommand(code, slotPayload(f.slot, value)), device);
+        d->ledger.bindPause(feeder.key, f.slot, d->scheduler.newestCommandId());
     }
-    return int(feeders.size());
+    return int(feeder.feeders.size());
 }
 
 void Orvane::endFeederRun()
 {
-    d->feederPausePending = false;
     if (!d->ledger.runActive())
         return;
-    // The run's pauses still queued and never handed to the worker do not go out any
-    // more; one handed over keeps its answer, and the run ends with it.
-    const QList<quint64> awaited = d->ledger.awaitedPauses();
-    for (quint64 id : awaited) {
-        const int i = d->scheduler.indexOfCommand(id);
-        if (i >= 0 && !d->scheduler.commands().at(i).handed && !d->scheduler.commands().at(i).written)
-            d->scheduler.removeCommandAt(i);
-    }
-    QList<QPair<QString, QList<CommandLedger::Feeder>>> untaken;
+    QList<CommandLedger::Device> untaken;
     for (int i = nextFeederDevice(d->deviceSlots, d->ledger, 0); i >= 0;
          i = nextFeederDevice(d->deviceSlots, d->ledger, i + 1))
-        untaken.append(qMakePair(d->deviceSlots.at(i).entry.name, feedersOf(d->deviceSlots.at(i))));
-    d->ledger.endRun(untaken);
+        untaken.append(feederDevice(d->deviceSlots.at(i)));
+    d->ledger.endRun(d->scheduler, untaken);
 }
 
 bool Orvane::feederDeviceToPause(int device) const
 {
-    return d->feederPausePending && indexesSavedDevice(device) && indexesDeviceRecord(device)
+    return d->ledger.takesDevices() && indexesSavedDevice(device) && indexesDeviceRecord(device)
         && nextFeederDevice(d->deviceSlots, d->ledger, device) == device;
 }
 
@@ -342,8 +333,14 @@ bool Orvane::checkWeitererFeederPausieren()
 {
     bool furtherFollows = false;
     const int found = announceFeederDevice(cursor(), furtherFollows);
-    if (found >= 0)
+    if (found >= 0) {
         d->scheduler.setCursor(found);
+        // The device the run took is sent its pauses: a device taken leaves the run
+        // only with their fates.
+        const bool waiting = d->scheduler.firstCommandFor(found) >= 0;
+        if (d->ledger.took(d->deviceSlots.at(found).id) && queueFeederPauses(found) > 0)
+            sendQueued(found, waiting);
+    }
     return furtherFollows;
 }
 
@@ -352,12 +349,11 @@ void Orvane::startAllFeedersPause(const char *what, int code, int value)
     // Every device is paused on its own feeder outputs, whatever output the user
     // looked at last.
     qCDebug(lcCommands) << what << ": pausing the feeders of every device";
-    // A run still going ends first, with its result.
+    // A run still going ends first, with its result (a pause of it on the wire keeps
+    // its answer).
     endFeederRun();
     startReadAllDevices();
-    d->feederPauseCode = code;
-    d->feederPauseValue = value;
-    d->ledger.beginRun();
+    d->ledger.beginRun(code, value);
 
     // While a job runs the cursor belongs to that job (its reply is stored
     // under it), so the search then leaves the cursor alone.
@@ -366,7 +362,6 @@ void Orvane::startAllFeedersPause(const char *what, int code, int value)
         d->scheduler.setCursor(0);
     const int first = announceFeederDevice(0, furtherFollows);
     if (first < 0) {
-        d->feederPausePending = false;
         emit okReceived();
         // The pause-length popup stopped the polling of every device: it goes on now,
         // with a cycle over every enabled device (a running job's end goes on with the
@@ -377,7 +372,6 @@ void Orvane::startAllFeedersPause(const char *what, int code, int value)
         }
         return;
     }
-    d->feederPausePending = true;
     if (!d->scheduler.busy())
         d->scheduler.setCursor(0);
     d->readAgainAfterReply = true;

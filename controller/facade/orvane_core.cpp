@@ -68,12 +68,10 @@ Orvane::Orvane(QObject *parent)
     connect(&d->scheduler, &PollScheduler::commandLeft, &d->ledger, &CommandLedger::commandLeft);
     connect(&d->ledger, &CommandLedger::fate, this, &Orvane::commandFate);
     connect(&d->ledger, &CommandLedger::runStarted, this, &Orvane::feederPauseRunStarted);
-    connect(&d->ledger, &CommandLedger::runEnded, this, [this](const QVariantMap &result) {
-        d->feederPausePending = false;   // an ended run takes no further device
-        emit feederPauseRunEnded(result);
-    });
+    connect(&d->ledger, &CommandLedger::runEnded, this, &Orvane::feederPauseRunEnded);
+    // Copies: a slot of the first signal may begin the next run.
     connect(&d->ledger, &CommandLedger::deviceSettled, this,
-            [this](const QString &name, const QVariantList &feeders, const QString &outcome) {
+            [this](QString name, QVariantList feeders, QString outcome) {
                 emit feederPauseFeeders(name, feeders);
                 emit feederPauseResult(name, outcome);
             });
@@ -85,7 +83,6 @@ Orvane::Orvane(QObject *parent)
     d->workerThread->start(QThread::InheritPriority);
 
     // 6.
-    d->feederPausePending = false;
     d->serialNo = 0;
 
     // 7. Current list name: the store's, else what survived of it (the shell's own record
@@ -187,11 +184,12 @@ Orvane::~Orvane()
         delete thread;
         d->workerThread = nullptr;
     }
-    // The application closes: what is still queued leaves now (a command handed to the
-    // worker as unanswered), and a pause of all feeders ends with its result.
+    // The application closes: what is still queued leaves now and a pause of all
+    // feeders ends, without a word to the screens, whose items are being deleted.
+    blockSignals(true);
+    d->ledger.blockSignals(true);
     d->scheduler.clearCommands();
     endFeederRun();
-    d->ledger.forceEnd();
     delete d->orvaneAppStore;
     delete d->appSettingsStore;
     if (s_instance == this)

@@ -48,7 +48,7 @@ void Orvane::startReadAllDevices()
     // cycle after the start. A running timer keeps its interval and phase.
     if (!d->refreshTimer.isActive())
         d->refreshTimer.start(d->firstCycleDelayMs);
-    if (d->feederPausePending)
+    if (d->ledger.takesDevices())
         return;
     if (d->scheduler.busy()) {
         d->selectedDeviceIndex = 0;

@@ -258,10 +258,11 @@ void Orvane::removeDeviceFromSettings(QString ipAddress)
     const int index = getIndexOfDeviceName(ipAddress);
     if (index < 0)
         return;
+    // A pause of all feeders ends with the list it was started on: a device it still
+    // had to pause is named in its result, also the one removed now.
+    endFeederRun();
     removeDeviceData(index);
     retagQueuedCommands(index, -1);
-    // A pause of all feeders ends with the list it was started on.
-    endFeederRun();
     setDeviceSettingLists();
     d->scheduler.setCursor(0);
     d->selectedDeviceIndex = 0;

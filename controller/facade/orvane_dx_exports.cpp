@@ -60,6 +60,13 @@ int Orvane::answeredExportAddress(bool reply, int (*addressOf)(const QByteArray 
 void Orvane::requestExportAddress(const QByteArray &request)
 {
     d->currentPayload = request;
+    // A job that is to end (killed once the answer to its change is in, or closing)
+    // writes nothing more: its end would cut the page. The request waits in the queue
+    // for the device's next job.
+    if (d->scheduler.busy() && (d->killAfterAnswer || d->scheduler.connectionClosing())) {
+        requestExportPageAgain(false);
+        return;
+    }
     // One request at a time: a second one for the same address would bring a second
     // answer, taken for the next page. A device that does not answer is retried by
     // the job's time-out (requestExportPageAgain).

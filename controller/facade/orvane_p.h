@@ -105,11 +105,6 @@ struct Orvane::Private
     QString settingsListName;
     bool appInactive = false;
     bool readAgainAfterReply = false;
-    bool feederPausePending = false;
-    // The pause of all feeders: its action code and value, which every feeder output of
-    // every feeder device is sent (the run itself is the ledger's).
-    int feederPauseCode = 0;
-    int feederPauseValue = 0;
     int sensorSteckplatzToRead = 0;
     int sensorReadDauer = 0;
     int sensorReadEinheit = 0;

@@ -194,7 +194,7 @@ void Orvane::readDevices()
         // else with the next feeder device it has still to pause (named as its job
         // starts).
         int next = -1;
-        for (int i = 0; d->feederPausePending && next < 0 && i < d->deviceSlots.savedCount(); ++i) {
+        for (int i = 0; d->ledger.takesDevices() && next < 0 && i < d->deviceSlots.savedCount(); ++i) {
             if (feederDeviceToPause(i)
                 || (d->deviceSlots.at(i).entry.deviceIsActive == 1 && d->scheduler.hasQueuedChange(i)))
                 next = i;
@@ -297,7 +297,7 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
     } else if (!feederTurn && d->orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_AktorInfoWindowReadTimerTable) {
         d->currentPayload = devicecommands::timerTableRequest();
         appendCommand(d->currentPayload, cursor());
-    } else if (!feederTurn && !d->feederPausePending) {
+    } else if (!feederTurn && !d->ledger.takesDevices()) {
         d->currentPayload = devicecommands::stateRequest();
         appendCommand(d->currentPayload, cursor());
         if (d->deviceSlots.at(cursor()).record->reachCount == 0)
@@ -307,7 +307,6 @@ void Orvane::ReadStatusCmd(QString ipAddress, QString portstring)
         // feeder outputs. Once every feeder device was taken, the device is read.
         bool furtherFollows = false;
         const int found = announceFeederDevice(cursor(), furtherFollows);
-        d->feederPausePending = furtherFollows;
         if (found >= 0)
             d->scheduler.setCursor(found);
         if (!indexesDeviceRecord(cursor()) || !indexesSavedDevice(cursor())) {
@@ -672,8 +671,10 @@ void Orvane::resetDeviceState()
 
 void Orvane::resetDeviceStateWorker()
 {
-    d->scheduler.clearCommands();
+    // A pause of all feeders ends before its pauses leave with the queue: it tells
+    // them in its result only.
     endFeederRun();
+    d->scheduler.clearCommands();
     // A refresh by the user tries every device at once again.
     d->scheduler.forgetAllFailures();
     for (DeviceSlot &slot : d->deviceSlots) {

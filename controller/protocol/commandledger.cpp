@@ -37,46 +37,63 @@ void CommandLedger::commandLeft(const PollScheduler::Command &command, PollSched
                                      { QStringLiteral("slot"), devicecommands::actionSlotOf(command.bytes) },
                                      { QStringLiteral("fate"), QString::fromLatin1(PollScheduler::fateName(fate)) } });
     }
-    settlePause(command.id, fate);
+    if (const RunPtr run = runAwaiting(command.id))
+        settlePause(run, command.id, fate);
 }
 
 // ---------------------------------------------------------------------------
 // The run
 
-double CommandLedger::beginRun()
+double CommandLedger::beginRun(int code, int value)
 {
-    forceEnd();
-    active = true;
-    allTaken = false;
-    endingEarly = false;
-    tally.clear();
-    taken.clear();
-    pauseDevice.clear();
-    ++runCount;
-    emit runStarted(double(runCount));
-    return double(runCount);
+    // A run still going ends first, with its result (once its pauses on the wire have
+    // their fates).
+    if (current)
+        endEarly(current, nullptr, {});
+    current = std::make_shared<Run>();
+    current->number = ++runCount;
+    current->code = code;
+    current->value = value;
+    const double number = double(runCount);
+    emit runStarted(number);
+    return number;
 }
 
-bool CommandLedger::takeDevice(const QString &name, const QList<Feeder> &feeders)
+bool CommandLedger::takeDevice(const Device &device)
 {
-    if (!active || allTaken || feeders.isEmpty())
+    if (!takesDevices() || device.feeders.isEmpty())
         return false;
     QList<int> outputs;
     QList<QByteArray> keys;
-    for (const Feeder &f : feeders) {
+    for (const Feeder &f : device.feeders) {
         outputs.append(f.slot);
         keys.append(slotKey(f.slot));
     }
-    if (!tally.expect(name, outputs, keys))
+    if (!current->tally.expect(device.key, outputs, keys))
         return false;
-    taken.append(Taken{ name, feeders, QString(), QVariantList() });
+    current->taken.append(Taken{ device.key, device.name, device.feeders, QString(), QVariantList() });
     return true;
 }
 
-void CommandLedger::bindPause(const QString &name, int slot, quint64 id)
+void CommandLedger::bindPause(quint64 key, int slot, quint64 id)
 {
-    if (active && tally.awaits(name))
-        pauseDevice.insert(id, qMakePair(name, slot));
+    if (current && current->tally.awaits(key))
+        current->pauseDevice.insert(id, qMakePair(key, slot));
+}
+
+QList<quint64> CommandLedger::awaitedPauses() const
+{
+    return current ? current->pauseDevice.keys() : QList<quint64>();
+}
+
+CommandLedger::RunPtr CommandLedger::runAwaiting(quint64 id) const
+{
+    if (current && current->pauseDevice.contains(id))
+        return current;
+    for (RunPtr run : ending)
+        if (run->pauseDevice.contains(id))
+            return run;
+    return RunPtr();
 }
 
 QVariantList CommandLedger::feederList(const QList<Feeder> &feeders, const QList<feederpause::FeederFate> &fates)
@@ -93,105 +110,116 @@ QVariantList CommandLedger::feederList(const QList<Feeder> &feeders, const QList
     return out;
 }
 
-void CommandLedger::settlePause(quint64 id, PollScheduler::Fate fate)
+void CommandLedger::settlePause(RunPtr run, quint64 id, PollScheduler::Fate fate)
 {
-    const auto it = pauseDevice.constFind(id);
-    if (it == pauseDevice.cend())
+    const auto it = run->pauseDevice.constFind(id);
+    if (it == run->pauseDevice.cend())
         return;
-    const QString name = it->first;
+    const quint64 key = it->first;
     const int slot = it->second;
-    pauseDevice.erase(it);
-    settleSlot(name, slot, pauseFate(fate));
+    run->pauseDevice.erase(it);
+    settleSlot(run, key, slot, pauseFate(fate));
 }
 
-void CommandLedger::settleSlot(const QString &name, int slot, const QString &what)
+void CommandLedger::settleSlot(RunPtr run, quint64 key, int slot, const QString &what)
 {
     const feederpause::Settled settled = what == feederpause::confirmed() || what == feederpause::refused()
-        ? tally.answer(name, slotKey(slot), what == feederpause::confirmed())
-        : tally.dropped(name, slotKey(slot), what == feederpause::notAnswered());
+        ? run->tally.answer(key, slotKey(slot), what == feederpause::confirmed())
+        : run->tally.dropped(key, slotKey(slot), what == feederpause::notAnswered());
     if (settled.isNull())
         return;
-    for (Taken &t : taken) {
-        if (t.name != name || !t.outcome.isEmpty())
+    for (Taken &t : run->taken) {
+        if (t.key != key || !t.outcome.isEmpty())
             continue;
         t.outcome = settled.outcome;
         t.fates = feederList(t.feeders, settled.feeders);
-        // A run ended early tells the rest in its result only.
-        if (!endingEarly)
-            emit deviceSettled(name, t.fates, t.outcome);
+        // A run ended early tells the rest in its result only. The signal takes copies:
+        // a slot of it may begin the next run, which changes the runs.
+        if (!run->endingEarly) {
+            const QString name = t.name;
+            const QVariantList fates = t.fates;
+            const QString outcome = t.outcome;
+            emit deviceSettled(name, fates, outcome);
+        }
         break;
     }
-    endIfSettled();
+    endIfSettled(run);
 }
 
 void CommandLedger::noteAllTaken()
 {
-    if (!active)
+    if (!current)
         return;
-    allTaken = true;
-    endIfSettled();
+    current->allTaken = true;
+    endIfSettled(current);
 }
 
-void CommandLedger::endRun(const QList<QPair<QString, QList<Feeder>>> &untaken)
+void CommandLedger::endRun(PollScheduler &scheduler, const QList<Device> &untaken)
 {
-    if (!active)
-        return;
-    endingEarly = true;
-    if (!allTaken) {
-        for (const auto &device : untaken) {
-            if (device.second.isEmpty() || tally.took(device.first))
+    if (current)
+        endEarly(current, &scheduler, untaken);
+}
+
+void CommandLedger::endEarly(RunPtr run, PollScheduler *scheduler, const QList<Device> &untaken)
+{
+    // The run ends early before anything of it leaves the queue: what settles from now
+    // on is told in its result only.
+    run->endingEarly = true;
+    // Its pauses still queued and never handed to a job do not go out any more; one
+    // handed over keeps its answer, and the run ends with it.
+    const QList<quint64> awaited = run->pauseDevice.keys();
+    for (quint64 id : awaited) {
+        const int i = scheduler ? scheduler->indexOfCommand(id) : -1;
+        if (i >= 0 && !scheduler->commands().at(i).handed && !scheduler->commands().at(i).written)
+            scheduler->removeCommandAt(i);
+    }
+    if (!run->allTaken) {
+        for (const Device &device : untaken) {
+            if (device.feeders.isEmpty() || run->tally.took(device.key))
                 continue;
             QList<feederpause::FeederFate> fates;
-            for (const Feeder &f : device.second)
+            for (const Feeder &f : device.feeders)
                 fates.append(feederpause::FeederFate{ f.slot, feederpause::notSent() });
-            taken.append(Taken{ device.first, device.second, feederpause::notSent(),
-                                feederList(device.second, fates) });
+            run->taken.append(Taken{ device.key, device.name, device.feeders, feederpause::notSent(),
+                                     feederList(device.feeders, fates) });
         }
     }
-    allTaken = true;
+    run->allTaken = true;
     // A device taken whose pauses were never bound to a command (none was queued)
     // cannot settle by its commands: its pauses were not sent.
-    QSet<QString> bound;
-    for (auto it = pauseDevice.cbegin(); it != pauseDevice.cend(); ++it)
+    QSet<quint64> bound;
+    for (auto it = run->pauseDevice.cbegin(); it != run->pauseDevice.cend(); ++it)
         bound.insert(it->first);
-    QList<QPair<QString, int>> unbound;
-    for (const Taken &t : std::as_const(taken))
-        if (t.outcome.isEmpty() && !bound.contains(t.name))
+    QList<QPair<quint64, int>> unbound;
+    for (const Taken &t : std::as_const(run->taken))
+        if (t.outcome.isEmpty() && !bound.contains(t.key))
             for (const Feeder &f : t.feeders)
-                unbound.append(qMakePair(t.name, f.slot));
+                unbound.append(qMakePair(t.key, f.slot));
+    // The run waits beside the next one for the answers on the wire.
+    if (current == run) {
+        current.reset();
+        ending.append(run);
+    }
     for (const auto &pause : unbound)
-        settleSlot(pause.first, pause.second, feederpause::notSent());
-    endIfSettled();
+        settleSlot(run, pause.first, pause.second, feederpause::notSent());
+    endIfSettled(run);
 }
 
-void CommandLedger::forceEnd()
+void CommandLedger::endIfSettled(RunPtr run)
 {
-    if (!active)
+    if (!run->allTaken)
         return;
-    allTaken = true;
-    endingEarly = true;
-    // Pauses still awaited: handed over (or about to be) without an answer.
-    const QList<quint64> ids = pauseDevice.keys();
-    for (quint64 id : ids)
-        settlePause(id, PollScheduler::Fate::Unanswered);
-    endRun({});
-}
-
-void CommandLedger::endIfSettled()
-{
-    if (!active || !allTaken)
-        return;
-    for (const Taken &t : std::as_const(taken))
+    for (const Taken &t : std::as_const(run->taken))
         if (t.outcome.isEmpty())
             return;
-    active = false;
+    if (current == run)
+        current.reset();
+    else if (!ending.removeOne(run))
+        return;   // ended already
     QVariantList devices;
-    for (const Taken &t : std::as_const(taken))
+    for (const Taken &t : std::as_const(run->taken))
         devices.append(QVariantMap{ { QStringLiteral("name"), t.name }, { QStringLiteral("outcome"), t.outcome },
                                     { QStringLiteral("feeders"), t.fates } });
-    const QVariantMap result{ { QStringLiteral("run"), double(runCount) }, { QStringLiteral("devices"), devices } };
-    taken.clear();
-    pauseDevice.clear();
-    tally.clear();
+    const QVariantMap result{ { QStringLiteral("run"), double(run->number) }, { QStringLiteral("devices"), devices } };
     emit runEnded(result);
 }

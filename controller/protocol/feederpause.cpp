@@ -23,20 +23,20 @@ QList<QByteArray> pauseCommands(const DeviceStruct &record, int code, int value)
     return out;
 }
 
-bool Tally::expect(const QString &name, const QList<int> &outputs, const QList<QByteArray> &commands)
+bool Tally::expect(quint64 key, const QList<int> &outputs, const QList<QByteArray> &commands)
 {
-    if (took(name) || commands.isEmpty())
+    if (took(key) || commands.isEmpty())
         return false;
     QList<Pause> pauses;
     for (int i = 0; i < commands.size(); ++i)
         pauses.append(Pause{ commands.at(i), FeederFate{ outputs.value(i, -1), QString() } });
-    m_awaited.insert(name, pauses);
+    m_awaited.insert(key, pauses);
     return true;
 }
 
-Settled Tally::settle(const QString &name, const QByteArray &command, const QString &fate)
+Settled Tally::settle(quint64 key, const QByteArray &command, const QString &fate)
 {
-    auto it = m_awaited.find(name);
+    auto it = m_awaited.find(key);
     if (it == m_awaited.end())
         return Settled();
     bool found = false;
@@ -60,18 +60,18 @@ Settled Tally::settle(const QString &name, const QByteArray &command, const QStr
             out.outcome = mixed();
     }
     m_awaited.erase(it);
-    m_settled.insert(name);
+    m_settled.insert(key);
     return out;
 }
 
-Settled Tally::answer(const QString &name, const QByteArray &command, bool confirmedByDevice)
+Settled Tally::answer(quint64 key, const QByteArray &command, bool confirmedByDevice)
 {
-    return settle(name, command, confirmedByDevice ? confirmed() : refused());
+    return settle(key, command, confirmedByDevice ? confirmed() : refused());
 }
 
-Settled Tally::dropped(const QString &name, const QByteArray &command, bool written)
+Settled Tally::dropped(quint64 key, const QByteArray &command, bool written)
 {
-    return settle(name, command, written ? notAnswered() : notSent());
+    return settle(key, command, written ? notAnswered() : notSent());
 }
 
 } // namespace feederpause

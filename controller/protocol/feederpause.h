@@ -53,9 +53,10 @@ struct Settled
     bool isNull() const { return outcome.isEmpty(); }
 };
 
-// The pauses of a run that pauses the feeders of every device, per device name. A
-// device is settled once every pause it was sent has its fate; later news about it
-// changes nothing, and a device is taken into a run once.
+// The pauses of a run that pauses the feeders of every device, per device: a key that
+// names the device for the whole run, whatever its name or place in the list. A device
+// is settled once every pause it was sent has its fate; later news about it changes
+// nothing, and a device is taken into a run once.
 class Tally
 {
 public:
@@ -64,16 +65,17 @@ public:
         m_awaited.clear();
         m_settled.clear();
     }
-    // `name` is sent `commands` (its pauses, one per output slot in `outputs`); false, and
-    // nothing changes, for a device this run took already.
-    bool expect(const QString &name, const QList<int> &outputs, const QList<QByteArray> &commands);
-    bool awaits(const QString &name) const { return m_awaited.contains(name); }
-    // The run took `name` (its pauses are awaited or settled).
-    bool took(const QString &name) const { return awaits(name) || m_settled.contains(name); }
+    // Device `key` is sent `commands` (its pauses, one per output slot in `outputs`);
+    // false, and nothing changes, for a device this run took already.
+    bool expect(quint64 key, const QList<int> &outputs, const QList<QByteArray> &commands);
+    bool awaits(quint64 key) const { return m_awaited.contains(key); }
+    // The run took device `key` (its pauses are awaited or settled).
+    bool took(quint64 key) const { return awaits(key) || m_settled.contains(key); }
     // The device answered `command`.
-    Settled answer(const QString &name, const QByteArray &command, bool confirmedByDevice);
-    // `command` of `name` was dropped unanswered: written (notAnswered) or not (notSent).
-    Settled dropped(const QString &name, const QByteArray &command, bool written);
+    Settled answer(quint64 key, const QByteArray &command, bool confirmedByDevice);
+    // `command` of device `key` was dropped unanswered: written (notAnswered) or not
+    // (notSent).
+    Settled dropped(quint64 key, const QByteArray &command, bool written);
 
 private:
     struct Pause
@@ -81,9 +83,9 @@ private:
         QByteArray command;
         FeederFate fate;
     };
-    Settled settle(const QString &name, const QByteArray &command, const QString &fate);
-    QHash<QString, QList<Pause>> m_awaited;
-    QSet<QString> m_settled;
+    Settled settle(quint64 key, const QByteArray &command, const QString &fate);
+    QHash<quint64, QList<Pause>> m_awaited;
+    QSet<quint64> m_settled;
 };
 
 } // namespace feederpause

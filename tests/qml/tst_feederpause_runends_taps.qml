@@ -9,10 +9,12 @@ import "taps.js" as Taps
 // by taps in the real shell with the real controller and two simulated controllers, the
 // first with two feeders (outputs 2 and 4, "Futter" and "Futter 2") that answers in 3 s,
 // the second with one (output 2, "Futter"). While the notice names the first controller,
-// the user taps the overview's refresh, loads a list or removes the second controller:
-// each time the run ends with a word that names every feeder it did not pause, no pause
-// reaches a controller twice, and the next run ends with its word too. The texts are the
-// German ones.
+// the user taps the overview's refresh, or hides the notice (Escape: the run goes on)
+// and loads a list or removes the second controller: each time the run ends with a word
+// that names every feeder it did not pause, no pause reaches a controller twice, and the
+// next run ends with its word too. A list of the same controllers in another order,
+// loaded while the first pause waits for its answer, keeps that pause confirmed. The
+// texts are the German ones.
 TestCase {
     id: testCase
 
@@ -27,6 +29,13 @@ TestCase {
     property string takenResult: ""
     // the case running, for the screenshot's name
     property string currentCase: ""
+    // the fates the controller said, in order
+    property var fates: []
+
+    Connections {
+        target: testCase.lib
+        function onCommandFate(fate) { testCase.fates.push(fate) }
+    }
 
     // "Normal pausieren" leaves the time editor at 30 minutes
     readonly property int halfHour: 1800
@@ -139,9 +148,16 @@ TestCase {
         tryCompare(shell.shellStack, "depth", 2)
         testShell.removeAllDevices()
         testShell.addSimDevices(ports)
-        // the list "Teich" holds the same two controllers
+        // the list "Teich" holds the same two controllers, "Umgekehrt" the two in the
+        // other order
+        lib.sortiereRunter("Sim 1")
+        compare(testShell.savedDeviceNames(), ["Sim 2", "Sim 1"])
+        lib.exportSetting("Umgekehrt")
+        lib.sortiereRunter("Sim 2")
+        compare(testShell.savedDeviceNames(), ["Sim 1", "Sim 2"])
         lib.exportSetting("Teich")
         verify(simHarness.fileExists(String(shell.writeable_path) + "Teich.ini"))
+        verify(simHarness.fileExists(String(shell.writeable_path) + "Umgekehrt.ini"))
         tapBar("homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
         tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 1") }, 60000, "Sim 1 answered")
@@ -172,6 +188,10 @@ TestCase {
             tapBar("homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
         tryCompare(shell, "popUpAktiv", 0)
+        // the list's order as each case begins (a case that failed may have left another)
+        if (testShell.savedDeviceNames()[0] !== "Sim 1")
+            lib.sortiereRunter("Sim 2")
+        compare(testShell.savedDeviceNames(), ["Sim 1", "Sim 2"])
         // A run takes the controllers whose answer showed a feeder output: a request the
         // simulator received is not yet an answer the controller has read.
         bothControllersAnswered()
@@ -189,23 +209,33 @@ TestCase {
         tapBar("refreshButton")
     }
 
-    // Back closes the notice; the gear, "App Einstellungen", "Importieren", the list.
-    function loadList() {
-        tapBar("backButton")
+    // Escape hides the notice (back would end the run); the run goes on.
+    function hideNotice() {
+        shell.requestActivate()
+        tryCompare(shell, "active", true)
+        keyClick(Qt.Key_Escape)
         tryCompare(shell.alleFeederPausierenPopup, "visible", false)
+    }
+
+    // The gear, "App Einstellungen", "Importieren", the list `name`.
+    function loadListNamed(name) {
+        hideNotice()
         tapOnto("settingsButton", function () { return shell.appSettingsPopup.opened })
         tapOnto("App Einstellungen", function () { return shell.currentScreen === "AppSettings.qml" })
         tapOnto(AppStyle.text(AppStyle.str_Importieren, 0),
                 function () { return shell.shellItems.importPopup.opened })
-        tapOnto("Teich.ini", function () { return !shell.shellItems.importPopup.visible })
-        compare(shell.shellItems.appSettings.listName, "Teich")
+        tapOnto(name + ".ini", function () { return !shell.shellItems.importPopup.visible })
+        compare(shell.shellItems.appSettings.listName, name)
     }
 
-    // Back closes the notice; the second controller's window, its gear,
-    // "Verbindungseinstellungen", "Steuerung entfernen", "Ja".
+    function loadList() {
+        loadListNamed("Teich")
+    }
+
+    // The second controller's window, its gear, "Verbindungseinstellungen", "Steuerung
+    // entfernen", "Ja".
     function removeSecond() {
-        tapBar("backButton")
-        tryCompare(shell.alleFeederPausierenPopup, "visible", false)
+        hideNotice()
         tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 2") }, 60000, "Sim 2 answered")
         tapOnto("Sim 2", function () { return shell.currentScreen === "ZentaWindow.qml" })
         tapOnto("settingsButton", function () { return shell.appSettingsPopup.opened })
@@ -222,6 +252,8 @@ TestCase {
         return [
             { tag: "refresh", action: "tapRefresh", devicesAfter: 2 },
             { tag: "list loaded", action: "loadList", devicesAfter: 2 },
+            // the run ends with the list it was started on: the removed controller is
+            // named as not sent
             { tag: "device removed", action: "removeSecond", devicesAfter: 1 }
         ]
     }
@@ -283,5 +315,38 @@ TestCase {
         compare(count(simHarness.commands(0), pauseCommand(2)), 1)
         compare(count(simHarness.commands(0), pauseCommand(4)), 1)
         compare(count(simHarness.commands(1), pauseCommand(2)), data.devicesAfter === 2 ? 1 : 0)
+    }
+
+    // The same two controllers in the other order, loaded from a list while the first
+    // pause waits for its answer: the run ends with its word, and the pause the first
+    // controller answered "$OK$" is said confirmed, once, for that controller (wherever
+    // the list puts it now).
+    function test_listLoadedKeepsTheAnsweredPauseConfirmed() {
+        currentCase = "reorderedList"
+        pauseAllForHalfAnHour(function () {
+            simHarness.clearRequests(0)
+            simHarness.clearRequests(1)
+            simHarness.setFaultMode(0, "SlowAnswer")
+        })
+        var notice = shell.alleFeederPausierenPopup
+        tryVerify(function () { return notice.visible && notice.noticeText === "Futterautomat\nSim 1\nwird pausiert." },
+                  20000, "the notice names the first controller")
+        tryVerify(function () { return count(simHarness.commands(0), pauseCommand(2)) === 1 }, 20000,
+                  "the first pause on its way")
+        fates = []
+        loadListNamed("Umgekehrt")
+        compare(testShell.savedDeviceNames(), ["Sim 2", "Sim 1"])
+        // the list was loaded before the answer came (else this case shows nothing)
+        verify(!fates.some(function (f) { return f.fate === "accepted" }), "the list came before the answer")
+        tryVerify(function () { return takenResult !== "" || resultShown() }, 30000, "the run's word")
+        takeResult()
+        simHarness.setFaultMode(0, "None")
+        compare(takenResult, "Futterpause an 1 Steuerung(en) gesendet.\nNicht gesendet an: Sim 1 (Ausgang 4: Futter 2), Sim 2")
+        var accepted = fates.filter(function (f) { return f.fate === "accepted" })
+        compare(accepted.length, 1)
+        compare(accepted[0].deviceName, "Sim 1")
+        compare(count(simHarness.commands(0), pauseCommand(2)), 1)
+        compare(count(simHarness.commands(0), pauseCommand(4)), 0)
+        compare(count(simHarness.commands(1), pauseCommand(2)), 0)
     }
 }

@@ -320,8 +320,9 @@ TestCase {
         verify(!shell.shellItems.storeNoticePopup.visible)
     }
 
-    // A run whose end never came does not hold up the next one: a new run begins afresh
-    // and closes with its own word; the old run's late end says nothing.
+    // A run ended by back whose end has not come yet does not hold up the next one: a new
+    // run begins afresh and closes with its own word; the old run's late end gives its
+    // own word, once, and leaves the new run's notice open.
     function test_allFeedersNoticeNewRunAfterAStuckOne() {
         var notice = shell.alleFeederPausierenPopup
         shell.aktuellesFenster = OrvaneEnums.AppWindow_MainWindow
@@ -336,7 +337,12 @@ TestCase {
         notice.open()
         tryCompare(notice, "opened", true)
         compare(noticeText(), tr("str_Futterautomat") + "\nKoi" + tr("str_WirdPausiert"))
-        controller.feederPauseRunEnded({ run: 106, devices: [device("Pond", "confirmed")] })
+        controller.feederPauseRunEnded({ run: 106, devices: [device("Pond", "refused")] })
+        verify(notice.visible)
+        resultSays(tr("str_FeederPauseKeineBestaetigung") + "\n"
+                   + tr("str_FeederPauseAbgelehntVon").replace("%1", "Pond"))
+        controller.feederPauseRunEnded({ run: 106, devices: [device("Pond", "refused")] })
+        verify(!shell.shellItems.storeNoticePopup.visible)
         verify(notice.visible)
         controller.feederPauseRunEnded({ run: 107, devices: [device("Koi", "confirmed")] })
         tryCompare(notice, "visible", false)

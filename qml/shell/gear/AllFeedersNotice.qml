@@ -13,12 +13,25 @@ import "../BackCodes.js" as BackCode
 // run. A new run always begins afresh, whatever became of an earlier one. The editor
 // that starts the run opens the notice; by then the controller has usually named the
 // first device already, and a short run (or one that found no feeder) may have ended
-// too: the notice then closes as it opens, with the run's word. Back and home close the
-// notice without ending the run: its word still comes when the run ends.
+// too: the notice then closes as it opens, with the run's word. Back and home end the
+// run (the navigator stops it) and close the notice: the run's word still comes when the
+// run has ended, once the pause on its way has its answer. Escape only hides the notice:
+// the run goes on. Asked again while a run goes on (the bar's hold), the notice makes
+// way for the pause-length popup and the run ends (makeWay): its word comes as it ends,
+// also when the next run has begun meanwhile.
 Popup {
     id: notice
 
     property string noticeText: Gear.noticeText("", AppStyle, AppStyle.validLanguage(AppStyle.language))
+    // a run goes on (begun, its result not given yet)
+    readonly property bool runGoing: priv.running
+
+    // The user asks for a new pause while this run goes on: the notice closes (the
+    // screen beneath is the user's again); the run's word still comes.
+    function makeWay() {
+        priv.finish()
+        priv.madeWay = true
+    }
 
     QtObject {
         id: priv
@@ -34,23 +47,39 @@ Popup {
         // the notice was opened on the run and its word is still to be given (also
         // after Escape, back or home closed it)
         property bool awaitingResult: false
+        // the notice made way for a new request (makeWay): the shell's state is no
+        // longer the notice's to give back
+        property bool madeWay: false
+        // a run the user asked again over, whose word is still to come (0: none)
+        property real olderRun: 0
 
         function show() {
             notice.noticeText = Gear.noticeText(name, AppStyle, AppStyle.validLanguage(AppStyle.language))
         }
 
         function begin(number) {
+            if (running && awaitingResult)
+                olderRun = run
             run = number
             running = true
             name = ""
             resultText = ""
             resultReady = false
             awaitingResult = false
+            madeWay = false
             show()
         }
 
         function end(result) {
-            if (!result || result.run !== run || !running)
+            if (!result)
+                return
+            if (olderRun !== 0 && result.run === olderRun) {
+                olderRun = 0
+                mainWindow.shellPopups().showNotice(
+                    Run.resultText(result, AppStyle, AppStyle.validLanguage(AppStyle.language)))
+                return
+            }
+            if (result.run !== run || !running)
                 return
             running = false
             resultText = Run.resultText(result, AppStyle, AppStyle.validLanguage(AppStyle.language))
@@ -75,7 +104,9 @@ Popup {
             var text = resultText
             resultReady = false
             awaitingResult = false
-            finish()
+            if (!madeWay)
+                finish()
+            madeWay = false
             mainWindow.shellPopups().showNotice(text)
         }
     }
@@ -86,7 +117,7 @@ Popup {
     height: mainWindow.height - mainWindow.logoheight - mainWindow.sharedToolBarHeight
             - mainWindow.height / 400
     modal: false
-    // Escape hides the notice as back and home close it: the run goes on.
+    // Escape hides the notice; the run goes on (back and home end it).
     closePolicy: Popup.CloseOnEscape
     focus: true
     padding: 0
@@ -141,7 +172,7 @@ Popup {
     Connections {
         target: mainWindow
         function onCloseQMLPopUp() {
-            // back and home close the notice; the run goes on and its word still comes
+            // back and home end the run and close the notice; its word still comes
             if (notice.visible || mainWindow.popUpAktiv === BackCode.allFeedersPause)
                 priv.finish()
         }

@@ -67,7 +67,14 @@ Item {
     // polling of all devices stops until the popup is left. Left without a row chosen
     // (back, home), a new cycle reads every enabled device in turn again; a chosen row hands on to
     // the editor, whose end (or the run's) does the same.
+    // Asked again while a pause of all feeders runs: that run ends now, as back ends
+    // it (its word comes once the pause on its way has its answer), and its notice makes
+    // way for the popup and the editor; the editor begins the new run.
     function openPauseForAllFeeders() {
+        if (allFeeders.runGoing) {
+            allFeeders.makeWay()
+            orvaneLib.on_StopAlleFeederAus_pushButton_clicked()
+        }
         orvaneLib.stopReadAllDevices("0")
         priv.allFeedersPause = true
         priv.rowChosen = false
