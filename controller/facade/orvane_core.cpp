@@ -190,6 +190,7 @@ Orvane::~Orvane()
     // The application closes: what is still queued leaves now (a command handed to the
     // worker as unanswered), and a pause of all feeders ends with its result.
     d->scheduler.clearCommands();
+    d->scheduler.finishJob();   // a change on the wire leaves too: its answer never comes
     endFeederRun();
     d->ledger.forceEnd();
     delete d->orvaneAppStore;

@@ -364,8 +364,9 @@ void Orvane::handOverJob(const QByteArray &payload, const QString &pinBlock,
     job.address = address;
     job.port = port;
     const int device = cursor();
-    d->scheduler.beginJob(std::move(job), device,
-                       indexesSavedDevice(device) ? d->deviceSlots.at(device).entry.name : QString());
+    const bool saved = indexesSavedDevice(device);
+    d->scheduler.beginJob(std::move(job), device, saved ? d->deviceSlots.at(device).entry.name : QString(),
+                          saved ? d->deviceSlots.at(device).id : 0);
     // The job writes one of the device's queued commands first.
     d->scheduler.markOnWire(payload, d->scheduler.indexOfCommand(device, payload), true);
     emit startWorkerSignal();
@@ -434,12 +435,23 @@ void Orvane::handleJobEnd()
     // still queued for it may not wait.
     if (ended != PollScheduler::State::TimedOut && d->stopReadAll && jobDevice >= 0
         && jobDevice != d->selectedDeviceIndex)
-        dropUndeliveredChanges(jobDevice);
+        dropUndeliveredChanges(jobDevice, false, true);
+    // A device whose change was not confirmed is read again.
+    if (ended != PollScheduler::State::TimedOut)
+        readAgainAfterFailedChanges();
 
     switch (ended) {
     case PollScheduler::State::TimedOut:
-        dropUndeliveredChanges(cursor());
-        updateDeviceOverview_ConnectionStatus(cursor(), 1);
+        if (jobDevice < 0) {
+            // The job's device left the list: the time-out is nobody's in the list, and
+            // the polling goes on.
+            readDevices();
+            return;
+        }
+        // (The cursor is on the job's device while its events are handled.)
+        dropUndeliveredChanges(jobDevice);
+        readAgainAfterFailedChanges();
+        updateDeviceOverview_ConnectionStatus(jobDevice, 1);
         onWorkerSocketTimeout();
         return;
     case PollScheduler::State::Resetting:
@@ -598,10 +610,9 @@ void Orvane::onWorkerSocketTimeout()
     readDevices();
 }
 
-void Orvane::dropUndeliveredChanges(int device, bool sentOnly)
+void Orvane::dropUndeliveredChanges(int device, bool sentOnly, bool byUserStep)
 {
     bool dropped = false;
-    bool droppedWritten = false;
     for (int i = 0; i < d->scheduler.queueSize();) {
         const PollScheduler::Command &command = d->scheduler.commands().at(i);
         const devicecommands::Change change = devicecommands::changeOf(command.bytes);
@@ -610,13 +621,12 @@ void Orvane::dropUndeliveredChanges(int device, bool sentOnly)
             continue;
         }
         const bool written = command.written;
-        qCDebug(lcPolling) << "Device" << device << "did not answer:"
+        qCDebug(lcPolling) << "Device" << device << (byUserStep ? "is not polled now:" : "did not answer:")
                            << devicecommands::changeKindName(change)
                            << (written ? "written, unanswered" : "never written") << "- dropped, not sent later";
         const QString name = command.deviceName;
-        d->scheduler.removeCommandAt(i);
+        d->scheduler.removeCommandAt(i, byUserStep ? PollScheduler::Cause::UserStep : PollScheduler::Cause::Device);
         dropped = true;
-        droppedWritten = droppedWritten || written;
         if (written)
             emit commandUnanswered(name, devicecommands::changeKindName(change));
         else
@@ -625,11 +635,7 @@ void Orvane::dropUndeliveredChanges(int device, bool sentOnly)
     if (!dropped)
         return;
     d->keepSocket = false;
-    // An editor that waits for the device's acknowledgement ends its wait with a failure:
-    // "sentUnanswered" when a dropped command had gone out (the editor's may be that one,
-    // and it may have been carried out), else "notAnswered" (nothing went out).
-    emit inputRefused(QStringLiteral("device"),
-                      droppedWritten ? QStringLiteral("sentUnanswered") : QStringLiteral("notAnswered"));
+    // (Each dropped command's fate, with its cause, is said by the ledger.)
     if (d->scheduler.firstCommandFor(device) < 0)
         emit cmdBufferEmpty();
 }
