@@ -135,6 +135,10 @@ private slots:
         // The device refuses the connection: nothing was written, nothing was received.
         QTest::newRow("connection refused") << QStringLiteral("refused")
                                             << QStringList{ "1 notSent device 0 Pond 0" } << none << none;
+        // The same, with the queue emptied by the user while the stop's job connects: the
+        // stop was handed to the worker, never written: not sent, for the device's doing.
+        QTest::newRow("queue cleared, connection refused")
+            << QStringLiteral("refused, cleared") << QStringList{ "1 notSent device 0 Pond 0" } << none << none;
     }
     void eachWayAJobEnds()
     {
@@ -196,9 +200,12 @@ private slots:
         } else if (way == QLatin1String("close")) {
             a->setFaultMode(DeviceSimulator::CloseAfterReply);
             o.on_Stop_pushButton_clicked();
-        } else if (way == QLatin1String("refused")) {
+        } else if (way.startsWith(QLatin1String("refused"))) {
             QVERIFY(a->setFaultMode(DeviceSimulator::Refused));
             o.on_Stop_pushButton_clicked();
+            QVERIFY(A::busy(o));
+            if (way.endsWith(QLatin1String("cleared")))
+                o.clearCmdBuffer();
         }
 
         QTRY_COMPARE_WITH_TIMEOUT(f.lines.size(), fates.size(), kBound);

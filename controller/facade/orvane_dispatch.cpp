@@ -20,11 +20,12 @@ bool Orvane::replyBelongsToJobDevice() const
 {
     if (!d->scheduler.jobDeviceKnown())
         return true;
-    // The job follows its device through reorders and removals by index; the slot's
-    // id tells whether the device at that index is still the one (a list loaded since
-    // brings other devices).
+    // The job follows its device through reorders, removals and renames; the slot's id
+    // and the name tell whether the device at its index is still the one (a list loaded
+    // since brings other devices, and a list begun anew other entries in the same slots).
     const int device = d->scheduler.jobDevice();
-    return indexesSavedDevice(device) && d->deviceSlots.at(device).id == d->scheduler.jobDeviceId();
+    return indexesSavedDevice(device) && d->deviceSlots.at(device).id == d->scheduler.jobDeviceId()
+        && d->deviceSlots.at(device).entry.name == d->scheduler.jobDeviceName();
 }
 
 void Orvane::settleAnsweredCommand(quint64 id, const QByteArray &reply)

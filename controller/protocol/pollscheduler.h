@@ -172,8 +172,8 @@ public:
     // Every way out of the queue below announces the command with commandLeft, once,
     // after the queue has changed: an answered one with the fate its caller gives,
     // every other one as Unanswered (cause Device) when the worker wrote it, else as
-    // NotSent with the cause given.
-    void removeCommandAt(int index, Cause notSentCause = Cause::Device);
+    // NotSent with the cause given (by default: the user's step took it out).
+    void removeCommandAt(int index, Cause notSentCause = Cause::UserStep);
     void settleCommandAt(int index, Fate fate, Cause cause = Cause::Device);
     // Settles the command `id` (queued, or on the wire after it left the queue) with the
     // device's answer; false when no such command waits.
