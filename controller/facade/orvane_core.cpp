@@ -187,8 +187,8 @@ Orvane::~Orvane()
         delete thread;
         d->workerThread = nullptr;
     }
-    // The application closes: what is still queued leaves now (a command handed to the
-    // worker as unanswered), and a pause of all feeders ends with its result.
+    // The application closes: what is still queued leaves now (a change on the wire as
+    // unanswered when the worker wrote it), and a pause of all feeders ends with its result.
     d->scheduler.clearCommands();
     d->scheduler.finishJob();   // a change on the wire leaves too: its answer never comes
     endFeederRun();
