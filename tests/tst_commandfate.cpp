@@ -49,11 +49,13 @@ struct Fates
     }
 };
 
-QVariantMap fate(double id, int device, const QString &name, const QString &kind, int slot, const QString &what)
+QVariantMap fate(double id, int device, const QString &name, const QString &kind, int slot, const QString &what,
+                 const QString &cause)
 {
     return QVariantMap{ { QStringLiteral("id"), id },       { QStringLiteral("device"), device },
                         { QStringLiteral("deviceName"), name }, { QStringLiteral("kind"), kind },
-                        { QStringLiteral("slot"), slot },   { QStringLiteral("fate"), what } };
+                        { QStringLiteral("slot"), slot },   { QStringLiteral("fate"), what },
+                        { QStringLiteral("cause"), cause } };
 }
 
 // `n` simulated devices in one list, the first shown in the device window (polled
@@ -115,9 +117,9 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(f.fates.all.size(), 2, kBound);
         QCOMPARE(f.fates.of(before + 1), fate(before + 1, 0, QStringLiteral("Pond 0"), QStringLiteral("write"), -1,
-                                              QStringLiteral("accepted")));
+                                              QStringLiteral("accepted"), QString()));
         QCOMPARE(f.fates.of(before + 2), fate(before + 2, 0, QStringLiteral("Pond 0"), QStringLiteral("action"), 3,
-                                              QStringLiteral("refused")));
+                                              QStringLiteral("refused"), QStringLiteral("device")));
         QCOMPARE(sim->commands().count(kWrite64), 1);
         QCOMPARE(sim->commands().count(kOutput3Off), 1);
 
@@ -148,9 +150,9 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(f.fates.all.size(), 2, kBound);
         QCOMPARE(f.fates.of(before + 1), fate(before + 1, 0, QStringLiteral("Pond 0"), QStringLiteral("action"), -1,
-                                              QStringLiteral("unanswered")));
+                                              QStringLiteral("unanswered"), QStringLiteral("device")));
         QCOMPARE(f.fates.of(before + 2), fate(before + 2, 0, QStringLiteral("Pond 0"), QStringLiteral("write"), -1,
-                                              QStringLiteral("notSent")));
+                                              QStringLiteral("notSent"), QStringLiteral("device")));
         QTRY_VERIFY_WITH_TIMEOUT(!sim->isSilent(), kBound);
         sim->setFaultMode(DeviceSimulator::None);
         const int states = int(sim->commands().count(kState));
@@ -179,21 +181,22 @@ private slots:
         A::busy(o) = false;
         QCOMPARE(f.fates.all.size(), 2);
         QCOMPARE(f.fates.of(before + 1), fate(before + 1, 1, QStringLiteral("Pond 1"), QStringLiteral("write"), -1,
-                                              QStringLiteral("notSent")));
+                                              QStringLiteral("notSent"), QStringLiteral("userStep")));
         QCOMPARE(f.fates.of(before + 3), fate(before + 3, 0, QStringLiteral("Pond 0"), QStringLiteral("action"), -1,
-                                              QStringLiteral("notSent")));
+                                              QStringLiteral("notSent"), QStringLiteral("userStep")));
     }
 
     // A write or action whose answer is on its way when its job is ended (the user's
-    // refresh, the device window shown again, the refresh timer closing the cycle)
-    // reaches the device once: it is never written again by the next job, and it has
-    // one fate.
+    // refresh, the device window shown again, the refresh timer closing the cycle, a
+    // reset of the polling state) reaches the device once: it is never written again by
+    // the next job, and its one fate is the device's answer: confirmed.
     void changeAwaitingItsAnswerIsNotWrittenAgain_data()
     {
         QTest::addColumn<QString>("ending");
         QTest::newRow("refresh") << QStringLiteral("refresh");
         QTest::newRow("device window shown") << QStringLiteral("window");
         QTest::newRow("cycle end") << QStringLiteral("cycle");
+        QTest::newRow("reset") << QStringLiteral("reset");
     }
     void changeAwaitingItsAnswerIsNotWrittenAgain()
     {
@@ -224,6 +227,8 @@ private slots:
             o.refreshDeviceState();
         else if (ending == QLatin1String("window"))
             o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow);
+        else if (ending == QLatin1String("reset"))
+            o.resetDeviceState();
         else
             ts::cycleStart(o);
 
@@ -240,13 +245,13 @@ private slots:
         QCOMPARE(sim->commands().count(kStop), 1);
         QCOMPARE(sim->actions().size(), 1);
         QCOMPARE(f.fates.countOf(id), 1);
-        const QString what = f.fates.of(id).value(QStringLiteral("fate")).toString();
-        QVERIFY2(what == QLatin1String("accepted") || what == QLatin1String("unanswered"), qPrintable(what));
+        QCOMPARE(f.fates.of(id), fate(id, 0, QStringLiteral("Pond 0"), QStringLiteral("action"), -1,
+                                      QStringLiteral("accepted"), QString()));
     }
 
     // The queue is cleared (the sensor history asked for again, the event history
     // opened) right after an action started its job: the worker writes the action on
-    // connect, so it is never said as not sent.
+    // connect and the device confirms it, so it keeps that answer.
     void commandHandedToTheWorkerIsNotSaidAsNotSent()
     {
         Devices f;
@@ -262,7 +267,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o), kBound);
         QCOMPARE(f.fates.countOf(id), 1);
         QCOMPARE(f.fates.of(id), fate(id, 0, QStringLiteral("Pond 0"), QStringLiteral("action"), -1,
-                                      QStringLiteral("unanswered")));
+                                      QStringLiteral("accepted"), QString()));
         QCOMPARE(sim->commands().count(kStop), 1);
     }
 
@@ -283,9 +288,9 @@ private slots:
         A::busy(o) = false;
         QCOMPARE(f.fates.all.size(), 2);
         QCOMPARE(f.fates.of(before + 1), fate(before + 1, -1, QStringLiteral("Pond 0"), QStringLiteral("action"), 1,
-                                              QStringLiteral("notSent")));
+                                              QStringLiteral("notSent"), QStringLiteral("removed")));
         QCOMPARE(f.fates.of(before + 2), fate(before + 2, -1, QStringLiteral("Pond 0"), QStringLiteral("action"), 5,
-                                              QStringLiteral("notSent")));
+                                              QStringLiteral("notSent"), QStringLiteral("removed")));
         // "Pond 1", now first, is read and gets no pause.
         ts::showOnly(o, 0);
         o.refreshDeviceState();
@@ -331,8 +336,9 @@ private slots:
         QCOMPARE(arrivals.at(1), QStringLiteral("B ") + QString::fromLatin1(kState));
         QCOMPARE(f.fates.of(first).value(QStringLiteral("fate")).toString(), QStringLiteral("accepted"));
         QCOMPARE(f.fates.of(first + 1), fate(first + 1, 0, QStringLiteral("Pond 0"), QStringLiteral("action"), 3,
-                                             QStringLiteral("notSent")));
+                                             QStringLiteral("notSent"), QStringLiteral("userStep")));
         QCOMPARE(f.fates.of(first + 2).value(QStringLiteral("fate")).toString(), QStringLiteral("notSent"));
+        QCOMPARE(f.fates.of(first + 2).value(QStringLiteral("cause")).toString(), QStringLiteral("userStep"));
         QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o), kBound);
         QCOMPARE(a->actions().size(), 1);
         QVERIFY(!a->commands().contains(kOutput3Off));

@@ -83,8 +83,9 @@ private slots:
         QTest::newRow("refused") << "written" << "refused" << "1 Pond 1 refused";
         QTest::newRow("dropped after it was written") << "written" << "removed" << "1 Pond 1 unanswered";
         QTest::newRow("dropped before it went out") << "queued" << "removed" << "1 Pond 1 notSent";
-        // handed to the worker: it may write it any moment (the job still connects)
-        QTest::newRow("queue cleared while its job connects") << "handed" << "cleared" << "1 Pond 1 unanswered";
+        // handed to the worker, which may write it any moment (the job still connects):
+        // it keeps its answer; its job ends without writing it: not sent
+        QTest::newRow("queue cleared while its job connects") << "handed" << "cleared" << "1 Pond 1 notSent";
         QTest::newRow("queue cleared after a job that never wrote it") << "ended" << "cleared"
                                                                        << "1 Pond 1 notSent";
         QTest::newRow("queue cleared, written") << "written" << "cleared" << "1 Pond 1 unanswered";
@@ -92,7 +93,7 @@ private slots:
         // its device leaves the list: no index any more, its own name
         QTest::newRow("its device removed") << "queued" << "device removed" << "-1 Pond 1 notSent";
         QTest::newRow("its device removed while its job connects") << "handed" << "device removed"
-                                                                   << "-1 Pond 1 unanswered";
+                                                                   << "-1 Pond 1 notSent";
         QTest::newRow("its device missing from the list") << "queued" << "device missing" << "-1 Pond 1 notSent";
         // the list changes around it: the index follows its device
         QTest::newRow("the device before it removed") << "queued" << "first removed, cleared"
@@ -129,6 +130,8 @@ private slots:
         if (way.endsWith(QLatin1String("cleared")))
             b.scheduler.clearCommands();
         QVERIFY(b.scheduler.indexOfCommand(id) < 0);
+        // (A write on the wire waits for its answer, or its job's end.)
+        b.scheduler.finishJob();
 
         QCOMPARE(b.fates.size(), 1);
         QCOMPARE(b.fates.first().value(QStringLiteral("id")).toDouble(), double(id));
@@ -165,9 +168,9 @@ private slots:
         QTest::newRow("refresh: the pause on the wire answered, the rest cleared")
             << QStringList{ "take 0", "write 0/2", "ok 0/2", "clear", "end" } << 5
             << QStringList{ "Pond 0 mixed: 2 confirmed, 6 notSent", "Pond 1 notSent: 1 notSent" } << 1;
-        QTest::newRow("refresh while the first pause connects")
-            << QStringList{ "take 0", "write 0/2", "clear", "end" } << 4
-            << QStringList{ "Pond 0 mixed: 2 notAnswered, 6 notSent", "Pond 1 notSent: 1 notSent" } << 1;
+        QTest::newRow("refresh while the first pause connects, never written")
+            << QStringList{ "take 0", "write 0/2", "clear", "end", "job end" } << 5
+            << QStringList{ "Pond 0 notSent: 2 notSent, 6 notSent", "Pond 1 notSent: 1 notSent" } << 0;
         QTest::newRow("a job that never wrote its pause ends, then the queue is cleared")
             << QStringList{ "take 0", "write 0/2", "job end", "clear", "end" } << 5
             << QStringList{ "Pond 0 notSent: 2 notSent, 6 notSent", "Pond 1 notSent: 1 notSent" } << 1;

@@ -437,9 +437,8 @@ void TestCommandsE2E::pauseAllFeedersRunEndsWhateverIsTapped_data()
     QTest::newRow("stop") << QStringLiteral("stop") << both;
     QTest::newRow("reorder") << QStringLiteral("reorder") << both;
     QTest::newRow("the list imported again") << QStringLiteral("import") << both;
-    // the device left the list: its pause on the wire goes with it, unanswered
-    QTest::newRow("the device deleted") << QStringLiteral("delete")
-                                        << QStringList{ "dev0 mixed: 1 notAnswered, 5 notSent", "dev2 notSent: 3 notSent" };
+    // the device left the list: its pause on the wire still keeps its answer
+    QTest::newRow("the device deleted") << QStringLiteral("delete") << both;
     // the run ends before the new one begins; its pause on the wire keeps its answer
     QTest::newRow("a new run") << QStringLiteral("new run") << both;
 }

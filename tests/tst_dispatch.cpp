@@ -128,7 +128,8 @@ private slots:
     }
 
     // A device that refuses a write answers "$ER$": no acknowledgement, a refusal
-    // instead, the write is not repeated, and the job ends as usual.
+    // instead, the write is not repeated, the device is read again, and the job ends
+    // as usual.
     void refusedWriteIsReported()
     {
         OneDevice d;
@@ -140,7 +141,11 @@ private slots:
 
         d.o->readDevices();
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 1, kBound);
-        QCOMPARE(d.sim.commands(), (QList<QByteArray>{ kWrite1 }));
+        // The device is read again on the same connection, so its record shows the
+        // device's values, not the refused one.
+        QCOMPARE(d.sim.commands().mid(0, 2), (QList<QByteArray>{ kWrite1, "$DeviceState$$gs$$sc$" }));
+        QCOMPARE(d.sim.commands().count(kWrite1), 1);
+        QCOMPARE(d.sim.connectionCount(), 1);
         QCOMPARE(refused.count(), 1);
         QCOMPARE(ok.count(), 0);
         QVERIFY(ts::queue(*d.o).isEmpty());

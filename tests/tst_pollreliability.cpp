@@ -193,7 +193,7 @@ void TestPollReliability::changeForSilentDeviceIsDroppedAndAnnounced_data()
 }
 
 // Stop pressed in the device window while the device does not answer: the job fails,
-// the command is dropped and announced (and inputRefused for an editor that waits):
+// the command is dropped and announced (its fate, for the device's doing):
 // with commandNotDelivered when it never went out, with commandUnanswered when it was
 // written and its answer did not come. When the device answers again it gets only
 // the polling's reads.
@@ -211,6 +211,7 @@ void TestPollReliability::changeForSilentDeviceIsDroppedAndAnnounced()
     QSignalSpy unanswered(&o, &Orvane::commandUnanswered);
     QSignalSpy &dropped = written ? unanswered : notSent;
     QSignalSpy refused(&o, &Orvane::inputRefused);
+    QSignalSpy fates(&o, &Orvane::commandFate);
 
     // The device window: the device answered when it was opened.
     ts::showDevice(o, 0);
@@ -225,9 +226,12 @@ void TestPollReliability::changeForSilentDeviceIsDroppedAndAnnounced()
     QTRY_COMPARE_WITH_TIMEOUT(dropped.count(), 1, kCycleBound);
     QCOMPARE(dropped.at(0).at(0).toString(), QStringLiteral("Pond 0"));
     QCOMPARE(dropped.at(0).at(1).toString(), action ? QStringLiteral("action") : QStringLiteral("write"));
-    QCOMPARE(refused.count(), 1);
-    QCOMPARE(refused.at(0).at(0).toString(), QStringLiteral("device"));
-    QCOMPARE(refused.at(0).at(1).toString(), written ? QStringLiteral("sentUnanswered") : QStringLiteral("notAnswered"));
+    // Its fate says it (the device's doing), not an input refusal.
+    QCOMPARE(refused.count(), 0);
+    QCOMPARE(fates.count(), 1);
+    QCOMPARE(fates.at(0).at(0).toMap().value(QStringLiteral("fate")).toString(),
+             written ? QStringLiteral("unanswered") : QStringLiteral("notSent"));
+    QCOMPARE(fates.at(0).at(0).toMap().value(QStringLiteral("cause")).toString(), QStringLiteral("device"));
     QCOMPARE((written ? notSent : unanswered).count(), 0);
     for (const QByteArray &c : ts::queue(o))
         QVERIFY2(!c.startsWith(prefix), c.constData());
@@ -250,8 +254,8 @@ void TestPollReliability::changeForSilentDeviceIsDroppedAndAnnounced()
 // The link is lost just after the Stop went out: the device carries it out and then
 // says nothing for a while. A write given meanwhile waits behind the Stop and never
 // goes out. The job's time-out tells them apart: the Stop was written (it may have been
-// carried out) and is announced as unanswered, the write as never sent; an editor
-// waiting hears "sentUnanswered". Neither is sent again once the device answers.
+// carried out) and is announced as unanswered, the write as never sent, both for the
+// device's doing. Neither is sent again once the device answers.
 void TestPollReliability::writtenChangeUnansweredIsToldApartFromUnsent()
 {
     Devices f;
@@ -261,6 +265,7 @@ void TestPollReliability::writtenChangeUnansweredIsToldApartFromUnsent()
     QSignalSpy notSent(&o, &Orvane::commandNotDelivered);
     QSignalSpy unanswered(&o, &Orvane::commandUnanswered);
     QSignalSpy refused(&o, &Orvane::inputRefused);
+    QSignalSpy fates(&o, &Orvane::commandFate);
     const QByteArray stop = "$do$2\r$pl$0\r$do$$sc$";         // action 2, payload 0
     const QByteArray write = "$wrmm$00800000a5a5$ws$$sc$";      // register 128 := 0xA5A5
 
@@ -276,8 +281,10 @@ void TestPollReliability::writtenChangeUnansweredIsToldApartFromUnsent()
     QCOMPARE(unanswered.at(0), (QList<QVariant>{ QStringLiteral("Pond 0"), QStringLiteral("action") }));
     QCOMPARE(notSent.count(), 1);
     QCOMPARE(notSent.at(0), (QList<QVariant>{ QStringLiteral("Pond 0"), QStringLiteral("write") }));
-    QCOMPARE(refused.count(), 1);
-    QCOMPARE(refused.at(0), (QList<QVariant>{ QStringLiteral("device"), QStringLiteral("sentUnanswered") }));
+    QCOMPARE(refused.count(), 0);
+    QCOMPARE(fates.count(), 2);
+    QCOMPARE(fates.at(0).at(0).toMap().value(QStringLiteral("cause")).toString(), QStringLiteral("device"));
+    QCOMPARE(fates.at(1).at(0).toMap().value(QStringLiteral("cause")).toString(), QStringLiteral("device"));
     // the device logged the Stop, byte for byte, and carried it out; the write never came
     QCOMPARE(sim->commands().count(stop), 1);
     QCOMPARE(sim->requests().count(stop + "$PW$1234\r\n"), 1);

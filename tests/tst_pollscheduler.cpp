@@ -308,6 +308,74 @@ private slots:
         QVERIFY(s.deviceDue(4));
     }
 
+    // A change on the wire when the queue is emptied (the user's step) or its device is
+    // removed keeps its answer; the commands behind it leave at once, not sent, with that
+    // cause. Without an answer it leaves at the job's end: unanswered when the worker
+    // wrote it, else not sent (handed to the worker is not written).
+    void changeOnTheWireKeepsItsAnswer_data()
+    {
+        QTest::addColumn<QString>("step");      // "clear" or "remove"
+        QTest::addColumn<QString>("end");       // "answer", "written", "handed", "failed"
+        QTest::addColumn<QStringList>("fates");
+        QTest::newRow("cleared, answered") << "clear" << "answer"
+                                           << QStringList{ "2 notSent userStep 0", "1 accepted  0" };
+        QTest::newRow("cleared, written, job ends") << "clear" << "written"
+                                                    << QStringList{ "2 notSent userStep 0", "1 unanswered device 0" };
+        QTest::newRow("cleared, never written, job killed") << "clear" << "handed"
+                                                            << QStringList{ "2 notSent userStep 0", "1 notSent userStep 0" };
+        QTest::newRow("cleared, never written, connect failed") << "clear" << "failed"
+                                                                << QStringList{ "2 notSent userStep 0", "1 notSent device 0" };
+        QTest::newRow("removed, answered") << "remove" << "answer"
+                                           << QStringList{ "2 notSent removed -1", "1 accepted  -1" };
+        QTest::newRow("removed, written, job ends") << "remove" << "written"
+                                                    << QStringList{ "2 notSent removed -1", "1 unanswered device -1" };
+    }
+    void changeOnTheWireKeepsItsAnswer()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, end);
+        QFETCH(QStringList, fates);
+        const QByteArray stop = "$do$2\r$pl$0\r$do$$sc$";
+        const QByteArray write = "$wrmm$00800000a5a5$ws$$sc$";
+        PollScheduler s;
+        QStringList said;
+        connect(&s, &PollScheduler::commandLeft, this, [&said](const PollScheduler::Command &c, PollScheduler::Fate f) {
+            said << QStringLiteral("%1 %2 %3 %4").arg(c.id).arg(QLatin1String(PollScheduler::fateName(f)),
+                                                             QLatin1String(PollScheduler::causeName(c.cause))).arg(c.device);
+        });
+        s.appendCommand(stop, 0, QStringLiteral("Pond"));
+        s.appendCommand(write, 0, QStringLiteral("Pond"));
+        s.beginJob(WorkerJob(), 0, QStringLiteral("Pond"));
+        s.markOnWire(stop, 0, true);
+        if (end == QLatin1String("answer") || end == QLatin1String("written"))
+            s.markWritten(stop);
+        if (step == QLatin1String("clear")) {
+            s.clearCommands();
+        } else {
+            s.followDeviceRemoval(0);
+            s.dropCommandsOfDevice(0);
+        }
+        QCOMPARE(said, fates.mid(0, 1));
+        QVERIFY(s.changeOnWire());
+        QCOMPARE(s.commandOnWire(), quint64(1));
+        if (end == QLatin1String("answer")) {
+            QVERIFY(s.settleCommand(1, PollScheduler::Fate::Accepted, PollScheduler::Cause::None));
+            QVERIFY(!s.settleCommand(1, PollScheduler::Fate::Accepted, PollScheduler::Cause::None));
+            s.finishJob();
+        } else {
+            if (end == QLatin1String("failed"))
+                s.noteTimeOut();
+            s.finishJob();
+        }
+        QCOMPARE(said, fates);
+        s.finishJob();
+        QCOMPARE(said, fates);   // said once
+        // Devices whose change was not confirmed are to be read again, once each.
+        const QList<int> again = s.takeDevicesToReadAgain();
+        QCOMPARE(again, step == QLatin1String("clear") ? QList<int>{ 0 } : QList<int>{});
+        QVERIFY(s.takeDevicesToReadAgain().isEmpty());
+    }
+
     // A jump asked for is taken once.
     void nextReadIsTakenOnce()
     {

@@ -270,7 +270,6 @@ private slots:
 public slots:
     // Overview rows while a device is being contacted (orvane_connstatus.cpp).
     void updateDeviceOverview_ConnectionStatus(int elementNumber, int status);
-
 private:
     // Hands one socket job for the device under the cursor to the worker (through the
     // scheduler, busy from then on), then startWorkerSignal(). Every job start goes here.
@@ -293,10 +292,9 @@ private:
     void beginPollingCycle(bool logCursorMove);
     // Drops queued commands whose device is no longer in the list.
     void dropCommandsOfMissingDevices();
-    // The job of `device` failed: its queued writes and actions (`sentOnly`: those written)
-    // are dropped, none reaches the device late; each through commandUnanswered (written)
-    // or commandNotDelivered, and once through inputRefused for a waiting editor.
-    void dropUndeliveredChanges(int device, bool sentOnly = false);
+    // The job of `device` failed (`byUserStep`: another device was opened): its queued writes
+    // and actions (`sentOnly`: those written) are dropped, none reaches the device late.
+    void dropUndeliveredChanges(int device, bool sentOnly = false, bool byUserStep = false);
     // Every way to end the running job: it is killed, unless a write or action on its
     // wire waits for its answer; then it ends after that answer (or its time-out), and
     // nothing more is written on it.
@@ -312,7 +310,6 @@ private:
     int deviceSlotsInUse() const;
     // Sets a status entry of the device slot `index` (none outside the slots: debug line).
     void setPerDeviceEntry(int DeviceSlot::*field, int index, int value);
-
     // Worker signals are handled one at a time and in order: one that arrives while a
     // handler lets the event loop run waits until that handler has returned.
     enum class WorkerEvent { Written, Answer, TimeOut, JobEnd };
@@ -326,6 +323,9 @@ private slots:
 private:
     void dispatchReply(const QByteArray &reply);
     bool replyBelongsToJobDevice() const;
+    // The command `id` leaves with the reply's verdict; devices with an unconfirmed change are read again.
+    void settleAnsweredCommand(quint64 id, const QByteArray &reply);
+    void readAgainAfterFailedChanges();
     // <<< dispatch
 
     // >>> commands: command queue and register writers (orvane_commands.cpp, orvane_writers.cpp)

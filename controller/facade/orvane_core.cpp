@@ -189,6 +189,7 @@ Orvane::~Orvane()
     blockSignals(true);
     d->ledger.blockSignals(true);
     d->scheduler.clearCommands();
+    d->scheduler.finishJob();   // a change on the wire leaves too: its answer never comes
     endFeederRun();
     delete d->orvaneAppStore;
     delete d->appSettingsStore;

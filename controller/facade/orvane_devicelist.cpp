@@ -190,6 +190,8 @@ void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString 
             entry.unopenedPin = d->deviceSlots.entry(index).unopenedPin;
         d->deviceSlots.entry(index) = entry;
         d->deviceSlots[index].history = DeviceHistoryStruct();
+        // Its queued commands (and a job of it) go by the new name, as with a rename.
+        d->scheduler.renameCommandDevice(index, entry.name);
     }
     if (entry.saveDeviceName)
         d->namesWritten.remove(nameWriteKey(entry));

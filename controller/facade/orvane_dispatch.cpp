@@ -20,8 +20,40 @@ bool Orvane::replyBelongsToJobDevice() const
 {
     if (!d->scheduler.jobDeviceKnown())
         return true;
-    return cursor() == d->scheduler.jobDevice() && indexesSavedDevice(d->scheduler.jobDevice())
-        && d->deviceSlots.at(d->scheduler.jobDevice()).entry.name == d->scheduler.jobDeviceName();
+    // The job follows its device through reorders, removals and renames; the slot's id
+    // and the name tell whether the device at its index is still the one (a list loaded
+    // since brings other devices, and a list begun anew other entries in the same slots).
+    const int device = d->scheduler.jobDevice();
+    return indexesSavedDevice(device) && d->deviceSlots.at(device).id == d->scheduler.jobDeviceId()
+        && d->deviceSlots.at(device).entry.name == d->scheduler.jobDeviceName();
+}
+
+void Orvane::settleAnsweredCommand(quint64 id, const QByteArray &reply)
+{
+    switch (replyroute::verdictOf(reply)) {
+    case replyroute::Verdict::Confirmed:
+        d->scheduler.settleCommand(id, PollScheduler::Fate::Accepted, PollScheduler::Cause::None);
+        break;
+    case replyroute::Verdict::Refused:
+        d->scheduler.settleCommand(id, PollScheduler::Fate::Refused, PollScheduler::Cause::Device);
+        break;
+    case replyroute::Verdict::PinRefused:
+        d->scheduler.settleCommand(id, PollScheduler::Fate::Refused, PollScheduler::Cause::Pin);
+        break;
+    }
+}
+
+void Orvane::readAgainAfterFailedChanges()
+{
+    const QByteArray state = devicecommands::stateRequest();
+    for (int device : d->scheduler.takeDevicesToReadAgain()) {
+        if (!indexesSavedDevice(device) || !indexesDeviceRecord(device)
+            || d->scheduler.indexOfCommand(device, state) >= 0)
+            continue;
+        qCDebug(lcPolling) << "Device" << device << "is read again: a change of it was not confirmed";
+        d->readDeviceExtraState = true;
+        appendCommand(state, device);
+    }
 }
 
 void Orvane::dispatchReply(const QByteArray &reply)
@@ -36,14 +68,12 @@ void Orvane::dispatchReply(const QByteArray &reply)
     const quint64 answered = d->scheduler.commandOnWire();
     const quint64 wireBefore = d->scheduler.wireChanges();
     if (!replyBelongsToJobDevice()) {
-        // The device was removed from the list (or the list changed under the job): its
-        // reply must not land in another device's record.
-        qCDebug(lcPolling) << "Reply dropped: device" << d->scheduler.jobDevice() << "is no longer the polled device";
+        // The device was removed from the list (or another list was loaded): its reply
+        // must not land in another device's record, but it still answers the command
+        // on the wire. Its queued commands left with it.
+        qCDebug(lcPolling) << "Reply of" << d->scheduler.jobDeviceName() << "not stored: the device left the list";
         d->scheduler.clearOnWire();
-        // Its commands go with it.
-        for (int i = d->scheduler.firstCommandFor(d->scheduler.jobDevice()); i >= 0;
-             i = d->scheduler.firstCommandFor(d->scheduler.jobDevice()))
-            d->scheduler.removeCommandAt(i);
+        settleAnsweredCommand(answered, reply);
         dropCommandsOfMissingDevices();
         emit emit_disconnectWorkerSocket();
         return;
@@ -56,7 +86,9 @@ void Orvane::dispatchReply(const QByteArray &reply)
     d->scheduler.noteDeviceAnswered(device);
 
     const int onWire = d->scheduler.indexOfCommand(answered);
-    const QByteArray answeredBytes = onWire >= 0 ? d->scheduler.commands().at(onWire).bytes : QByteArray();
+    // (A change on the wire whose queue was emptied meanwhile waits off the queue.)
+    const bool answersChange = answered != 0
+        && (onWire < 0 || devicecommands::changeOf(d->scheduler.commands().at(onWire).bytes) != devicecommands::Change::None);
 
     const Route route = replyroute::routeReply(reply, d->orvaneWindow);
     switch (route) {
@@ -122,18 +154,19 @@ void Orvane::dispatchReply(const QByteArray &reply)
     }
     if (d->scheduler.wireChanges() == wireBefore)
         d->scheduler.clearOnWire();
-    // The answered command leaves the queue, when it is still there (the queue may
-    // have been emptied while its request was on the wire), also when the job ended
-    // while its reply was handled: it was answered, it never goes out again. Confirmed
-    // is "$OK$" alone ("$ROOK$" acknowledges what the device did not carry out).
+    // The answered command leaves with the answer (also one whose queue was emptied
+    // while its request was on the wire), also when the job ended while its reply was
+    // handled: it was answered, it never goes out again. Confirmed is "$OK$" alone
+    // ("$ROOK$" acknowledges what the device did not carry out).
     // (A read answered while its job ended stays queued as before: it may be repeated.)
     const bool jobGoesOn = generation == d->scheduler.generation() && d->scheduler.busy();
     const int answeredIndex = d->scheduler.indexOfCommand(answered);
-    if (answeredIndex >= 0
-        && (jobGoesOn || devicecommands::changeOf(answeredBytes) != devicecommands::Change::None))
-        d->scheduler.settleCommandAt(answeredIndex, route == Route::Acknowledged && !reply.endsWith("$ROOK$")
-                                                        ? PollScheduler::Fate::Accepted
-                                                        : PollScheduler::Fate::Refused);
+    const bool settled = (answeredIndex >= 0 || answersChange) && (jobGoesOn || answersChange);
+    if (settled)
+        settleAnsweredCommand(answered, reply);
+    // A change the device did not confirm: the device is read again, so its record
+    // holds the device's values.
+    readAgainAfterFailedChanges();
 
     if (!jobGoesOn) {
         qCDebug(lcPolling) << "The job ended while its reply was handled; the rest of the queue left as it is";
@@ -142,7 +175,7 @@ void Orvane::dispatchReply(const QByteArray &reply)
 
     // The queue counts as emptied when this device has no further command (commands
     // of other devices wait for their own jobs).
-    if (answeredIndex >= 0 && d->scheduler.firstCommandFor(device) < 0)
+    if (settled && d->scheduler.firstCommandFor(device) < 0)
         emit cmdBufferEmpty();
 
     updateChangedOverviewRows();

@@ -27,7 +27,9 @@
 //   ends anyhow before that answer drops it as unanswered. What became of every
 //   command is said once, by the ledger (CommandLedger). A command is also dropped,
 //   with a debug line, when its device is no longer in the list; a reset of the polling
-//   state and the screens' clearing empty the whole queue.
+//   state and the screens' clearing empty the whole queue. A write or action on the wire
+//   then keeps its answer (its fate comes from it, or from its job's end), and one that
+//   leaves without the device's confirmation has its device read again.
 // - Nothing is sent on a connection the controller has asked to close. A write or
 //   action that is still queued for a device when its job ends (it came while the
 //   connection was closing) gets a job of that device at once: in single-device
@@ -363,8 +365,9 @@ void Orvane::handOverJob(const QByteArray &payload, const QString &pinBlock,
     job.address = address;
     job.port = port;
     const int device = cursor();
-    d->scheduler.beginJob(std::move(job), device,
-                       indexesSavedDevice(device) ? d->deviceSlots.at(device).entry.name : QString());
+    const bool saved = indexesSavedDevice(device);
+    d->scheduler.beginJob(std::move(job), device, saved ? d->deviceSlots.at(device).entry.name : QString(),
+                          saved ? d->deviceSlots.at(device).id : 0);
     // The job writes one of the device's queued commands first.
     d->scheduler.markOnWire(payload, d->scheduler.indexOfCommand(device, payload), true);
     emit startWorkerSignal();
@@ -433,12 +436,23 @@ void Orvane::handleJobEnd()
     // still queued for it may not wait.
     if (ended != PollScheduler::State::TimedOut && d->stopReadAll && jobDevice >= 0
         && jobDevice != d->selectedDeviceIndex)
-        dropUndeliveredChanges(jobDevice);
+        dropUndeliveredChanges(jobDevice, false, true);
+    // A device whose change was not confirmed is read again.
+    if (ended != PollScheduler::State::TimedOut)
+        readAgainAfterFailedChanges();
 
     switch (ended) {
     case PollScheduler::State::TimedOut:
-        dropUndeliveredChanges(cursor());
-        updateDeviceOverview_ConnectionStatus(cursor(), 1);
+        if (jobDevice < 0) {
+            // The job's device left the list: the time-out is nobody's in the list, and
+            // the polling goes on.
+            readDevices();
+            return;
+        }
+        // (The cursor is on the job's device while its events are handled.)
+        dropUndeliveredChanges(jobDevice);
+        readAgainAfterFailedChanges();
+        updateDeviceOverview_ConnectionStatus(jobDevice, 1);
         onWorkerSocketTimeout();
         return;
     case PollScheduler::State::Resetting:
@@ -597,10 +611,9 @@ void Orvane::onWorkerSocketTimeout()
     readDevices();
 }
 
-void Orvane::dropUndeliveredChanges(int device, bool sentOnly)
+void Orvane::dropUndeliveredChanges(int device, bool sentOnly, bool byUserStep)
 {
     bool dropped = false;
-    bool droppedWritten = false;
     for (int i = 0; i < d->scheduler.queueSize();) {
         const PollScheduler::Command &command = d->scheduler.commands().at(i);
         const devicecommands::Change change = devicecommands::changeOf(command.bytes);
@@ -609,13 +622,12 @@ void Orvane::dropUndeliveredChanges(int device, bool sentOnly)
             continue;
         }
         const bool written = command.written;
-        qCDebug(lcPolling) << "Device" << device << "did not answer:"
+        qCDebug(lcPolling) << "Device" << device << (byUserStep ? "is not polled now:" : "did not answer:")
                            << devicecommands::changeKindName(change)
                            << (written ? "written, unanswered" : "never written") << "- dropped, not sent later";
         const QString name = command.deviceName;
-        d->scheduler.removeCommandAt(i);
+        d->scheduler.removeCommandAt(i, byUserStep ? PollScheduler::Cause::UserStep : PollScheduler::Cause::Device);
         dropped = true;
-        droppedWritten = droppedWritten || written;
         if (written)
             emit commandUnanswered(name, devicecommands::changeKindName(change));
         else
@@ -624,11 +636,7 @@ void Orvane::dropUndeliveredChanges(int device, bool sentOnly)
     if (!dropped)
         return;
     d->keepSocket = false;
-    // An editor that waits for the device's acknowledgement ends its wait with a failure:
-    // "sentUnanswered" when a dropped command had gone out (the editor's may be that one,
-    // and it may have been carried out), else "notAnswered" (nothing went out).
-    emit inputRefused(QStringLiteral("device"),
-                      droppedWritten ? QStringLiteral("sentUnanswered") : QStringLiteral("notAnswered"));
+    // (Each dropped command's fate, with its cause, is said by the ledger.)
     if (d->scheduler.firstCommandFor(device) < 0)
         emit cmdBufferEmpty();
 }

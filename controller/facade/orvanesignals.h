@@ -161,7 +161,12 @@ signals:
     // "accepted" (the device confirmed it), "refused" (it answered otherwise: "$ER$",
     // "$ROOK$", a PIN error), "unanswered" (it was written and its answer never came:
     // the device may have carried it out; it is never sent again) or "notSent" (it was
-    // dropped before it was written). Reads have no fate.
+    // dropped before it was written), and "cause": "" for "accepted"; "device" or "pin"
+    // (a PIN error) for "refused"; "device" for "unanswered"; for "notSent" "device" (its
+    // device did not answer before it went out), "userStep" (the user's own step emptied
+    // the queue) or "removed" (its device left the list). Reads have no fate. After a
+    // fate other than "accepted" the controller reads the device again (while it is in
+    // the list and its PIN is taken), so its record shows the device's values.
     void commandFate(QVariantMap fate);
     void startReadingSignal();
 
@@ -351,9 +356,7 @@ signals:
     // (a new Wi-Fi profile for a full list). A "wlanProfile" "tooLong" also comes when
     // the profile list is read and a stored profile holds a longer value: it stays
     // stored, unshown. The screens turn the codes into texts.
-    // Field "device": the device did not answer and its queued writes and actions were
-    // dropped (see commandNotDelivered, commandUnanswered); `reason` "notAnswered" when
-    // none of them had gone out, "sentUnanswered" when one had been written.
+    // (A write or action dropped unanswered is told by its commandFate, not here.)
     void inputRefused(QString field, QString reason);
     // A file of a device was not written because of the device's name (saved by an
     // earlier version) or because the file could not be written. `purpose`:

@@ -30,12 +30,17 @@ void CommandLedger::commandLeft(const PollScheduler::Command &command, PollSched
 {
     const devicecommands::Change change = devicecommands::changeOf(command.bytes);
     if (change != devicecommands::Change::None) {
+        // A fate without an answer has a cause; the device's when nothing else gave one.
+        const PollScheduler::Cause cause = fate != PollScheduler::Fate::Accepted && command.cause == PollScheduler::Cause::None
+            ? PollScheduler::Cause::Device
+            : command.cause;
         emit this->fate(QVariantMap{ { QStringLiteral("id"), double(command.id) },
                                      { QStringLiteral("device"), command.device },
                                      { QStringLiteral("deviceName"), command.deviceName },
                                      { QStringLiteral("kind"), devicecommands::changeKindName(change) },
                                      { QStringLiteral("slot"), devicecommands::actionSlotOf(command.bytes) },
-                                     { QStringLiteral("fate"), QString::fromLatin1(PollScheduler::fateName(fate)) } });
+                                     { QStringLiteral("fate"), QString::fromLatin1(PollScheduler::fateName(fate)) },
+                                     { QStringLiteral("cause"), QString::fromLatin1(PollScheduler::causeName(cause)) } });
     }
     if (const RunPtr run = runAwaiting(command.id))
         settlePause(run, command.id, fate);

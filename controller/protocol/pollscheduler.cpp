@@ -2,6 +2,8 @@
 
 #include "devicecommands.h"
 
+#include <utility>
+
 PollScheduler::PollScheduler(QObject *parent)
     : QObject(parent)
 {
@@ -25,8 +27,9 @@ const char *PollScheduler::stateName(State state)
 // ---------------------------------------------------------------------------
 // Job
 
-quint64 PollScheduler::beginJob(WorkerJob job, int device, const QString &deviceName)
+quint64 PollScheduler::beginJob(WorkerJob job, int device, const QString &deviceName, quint64 deviceId)
 {
+    jobDeviceSlotId = deviceId;
     jobState = State::Running;
     closing = false;
     ++jobGeneration;
@@ -95,10 +98,16 @@ PollScheduler::State PollScheduler::finishJob()
     jobDeviceSet = false;
     jobDeviceIndex = -1;
     jobDeviceNameText.clear();
+    jobDeviceSlotId = 0;
     clearOnWire();
     // The worker reported every write before its end: what it did not write, it never will.
     for (Command &command : queue)
         command.handed = false;
+    // Changes that left the queue on the wire and got no answer: sent without an answer
+    // when written, else not sent (the device's doing when the job failed).
+    const QList<Command> unanswered = std::exchange(offQueue, {});
+    for (const Command &command : unanswered)
+        leaveUnanswered(command, ended == State::TimedOut ? Cause::Device : command.cause);
     return ended;
 }
 
@@ -124,6 +133,10 @@ void PollScheduler::followDeviceSwap(int from, int to)
     nextReadIndex = swappedIndex(nextReadIndex, from, to);
     if (jobDeviceSet)
         jobDeviceIndex = swappedIndex(jobDeviceIndex, from, to);
+    for (Command &command : offQueue)
+        command.device = swappedIndex(command.device, from, to);
+    for (int &device : readAgain)
+        device = swappedIndex(device, from, to);
 }
 
 void PollScheduler::followDeviceRemoval(int index)
@@ -136,6 +149,13 @@ void PollScheduler::followDeviceRemoval(int index)
     nextReadIndex = qMax(0, indexAfterRemoval(nextReadIndex, index));
     if (jobDeviceSet)
         jobDeviceIndex = indexAfterRemoval(jobDeviceIndex, index);
+    for (Command &command : offQueue)
+        command.device = indexAfterRemoval(command.device, index);
+    QList<int> kept;
+    for (int device : std::as_const(readAgain))
+        if (indexAfterRemoval(device, index) >= 0)
+            kept.append(indexAfterRemoval(device, index));
+    readAgain = kept;
 }
 
 // ---------------------------------------------------------------------------
@@ -152,38 +172,89 @@ const char *PollScheduler::fateName(Fate fate)
     return "?";
 }
 
+const char *PollScheduler::causeName(Cause cause)
+{
+    switch (cause) {
+    case Cause::None: return "";
+    case Cause::Device: return "device";
+    case Cause::Pin: return "pin";
+    case Cause::UserStep: return "userStep";
+    case Cause::Removed: return "removed";
+    }
+    return "";
+}
+
 void PollScheduler::appendCommand(const QByteArray &bytes, int device, const QString &deviceName)
 {
-    queue.append(Command{ device, bytes, false, ++lastCommandId, false, deviceName, false });
+    queue.append(Command{ device, bytes, false, ++lastCommandId, false, deviceName, false, Cause::None });
 }
 
-void PollScheduler::removeCommandAt(int index)
+void PollScheduler::leave(Command command, Fate fate, Cause cause)
+{
+    command.cause = fate == Fate::Accepted ? Cause::None : cause;
+    if (fate != Fate::Accepted && cause != Cause::Pin && command.device >= 0
+        && devicecommands::changeOf(command.bytes) != devicecommands::Change::None
+        && !readAgain.contains(command.device))
+        readAgain.append(command.device);
+    emit commandLeft(command, fate);
+}
+
+void PollScheduler::leaveUnanswered(const Command &command, Cause notSentCause)
+{
+    const Fate fate = fateWithoutAnswer(command);
+    leave(command, fate, fate == Fate::Unanswered ? Cause::Device : notSentCause);
+}
+
+void PollScheduler::removeCommandAt(int index, Cause notSentCause)
 {
     if (index < 0 || index >= queue.size())
         return;
-    const Command gone = queue.takeAt(index);
-    emit commandLeft(gone, fateWithoutAnswer(gone));
+    leaveUnanswered(queue.takeAt(index), notSentCause);
 }
 
-void PollScheduler::settleCommandAt(int index, Fate fate)
+void PollScheduler::settleCommandAt(int index, Fate fate, Cause cause)
 {
     if (index < 0 || index >= queue.size())
         return;
-    const Command gone = queue.takeAt(index);
-    emit commandLeft(gone, fate);
+    leave(queue.takeAt(index), fate, cause);
 }
 
-void PollScheduler::clearCommands()
+bool PollScheduler::settleCommand(quint64 id, Fate fate, Cause cause)
 {
-    QList<Command> gone;
-    gone.swap(queue);
-    announceDropped(gone);
+    const int queued = indexOfCommand(id);
+    if (queued >= 0) {
+        settleCommandAt(queued, fate, cause);
+        return true;
+    }
+    for (int i = 0; id != 0 && i < offQueue.size(); ++i) {
+        if (offQueue.at(i).id == id) {
+            leave(offQueue.takeAt(i), fate, cause);
+            return true;
+        }
+    }
+    return false;
 }
 
-void PollScheduler::announceDropped(const QList<Command> &gone)
+void PollScheduler::clearCommands(Cause cause)
 {
-    for (const Command &command : gone)
-        emit commandLeft(command, fateWithoutAnswer(command));
+    announceDropped(std::exchange(queue, {}), cause);
+}
+
+void PollScheduler::announceDropped(QList<Command> gone, Cause cause)
+{
+    // The change on the wire went out (or goes out on connect): its answer decides.
+    for (int i = 0; i < gone.size();) {
+        const Command &command = gone.at(i);
+        if (busy() && wireOwed && command.inFlight && (command.written || command.handed)
+            && devicecommands::changeOf(command.bytes) != devicecommands::Change::None) {
+            offQueue.append(gone.takeAt(i));
+            offQueue.last().cause = cause;
+        } else {
+            ++i;
+        }
+    }
+    for (const Command &command : std::as_const(gone))
+        leaveUnanswered(command, cause);
 }
 
 int PollScheduler::firstCommandFor(int device) const
@@ -204,6 +275,11 @@ bool PollScheduler::hasQueuedChange(int device) const
 
 bool PollScheduler::changeOnWire() const
 {
+    if (!wireOwed)
+        return false;
+    for (const Command &command : offQueue)
+        if (command.inFlight)
+            return true;
     const int onWire = indexOfCommand(commandOnWire());
     return onWire >= 0 && devicecommands::changeOf(queue.at(onWire).bytes) != devicecommands::Change::None;
 }
@@ -239,9 +315,12 @@ void PollScheduler::swapCommandDevices(int from, int to)
 
 void PollScheduler::renameCommandDevice(int device, const QString &name)
 {
-    for (Command &command : queue)
+    forEachCommand([&](Command &command) {
         if (command.device == device)
             command.deviceName = name;
+    });
+    if (jobDeviceSet && jobDeviceIndex == device)
+        jobDeviceNameText = name;
 }
 
 int PollScheduler::dropCommandsOfDevice(int device)
@@ -258,7 +337,7 @@ int PollScheduler::dropCommandsOfDevice(int device)
             --tag;
         ++i;
     }
-    announceDropped(gone);
+    announceDropped(gone, Cause::Removed);
     return int(gone.size());
 }
 
@@ -272,6 +351,8 @@ void PollScheduler::markOnWire(const QByteArray &payload, int queueIndex, bool j
     wirePayload = payload;
     for (int i = 0; i < queue.size(); ++i)
         queue[i].inFlight = i == queueIndex;
+    for (Command &command : offQueue)
+        command.inFlight = false;
     // The job's first request: the worker writes it on connect.
     if (jobStart && queueIndex >= 0 && queueIndex < queue.size() && busy())
         queue[queueIndex].handed = true;
@@ -281,9 +362,10 @@ void PollScheduler::markWritten(const QByteArray &payload)
 {
     if (!wireOwed || wirePayload != payload)
         return;
-    for (Command &command : queue)
+    forEachCommand([&](Command &command) {
         if (command.inFlight && command.bytes == payload)
             command.written = true;
+    });
 }
 
 void PollScheduler::clearOnWire()
@@ -291,8 +373,7 @@ void PollScheduler::clearOnWire()
     ++wireChangeCount;
     wireOwed = false;
     wirePayload.clear();
-    for (Command &command : queue)
-        command.inFlight = false;
+    forEachCommand([](Command &command) { command.inFlight = false; });
 }
 
 quint64 PollScheduler::commandOnWire() const
@@ -300,6 +381,9 @@ quint64 PollScheduler::commandOnWire() const
     if (!wireOwed)
         return 0;
     for (const Command &command : queue)
+        if (command.inFlight)
+            return command.id;
+    for (const Command &command : offQueue)
         if (command.inFlight)
             return command.id;
     return 0;

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <utility>
+
 #include "workerjob.h"
 
 // The polling cycle's bookkeeping, apart from what the replies mean: the job that
@@ -62,10 +64,11 @@ public:
     static const char *stateName(State state);
 
     // ---------------------------------------------------------------- job
-    // Starts a job for `device` (named `deviceName` when it starts): counts the
-    // generation, gives it the watchdog intervals and hands it to the worker through
-    // jobReady. Returns the generation.
-    quint64 beginJob(WorkerJob job, int device, const QString &deviceName);
+    // Starts a job for `device` (named `deviceName` when it starts, its slot `deviceId`,
+    // which names the device for as long as it is in the list): counts the generation,
+    // gives it the watchdog intervals and hands it to the worker through jobReady.
+    // Returns the generation.
+    quint64 beginJob(WorkerJob job, int device, const QString &deviceName, quint64 deviceId = 0);
     // Counts the jobs handed over; a reply handler compares it before and after a parser.
     quint64 generation() const { return jobGeneration; }
     // The device the running job talks to, as it was when the job was handed over.
@@ -73,6 +76,7 @@ public:
     bool jobDeviceKnown() const { return jobDeviceSet; }
     int jobDevice() const { return jobDeviceIndex; }
     const QString &jobDeviceName() const { return jobDeviceNameText; }
+    quint64 jobDeviceId() const { return jobDeviceSlotId; }
     // The worker reported a time-out; false (nothing changed) when no job runs.
     bool noteTimeOut();
     // The job is to be killed and the device read again at its end. False when no
@@ -86,7 +90,9 @@ public:
     // The worker reported the job's end: the scheduler is idle again, the request on
     // the wire is forgotten (a command whose request went unanswered stays queued; the
     // controller drops a written write or action itself) and so is the job's device.
-    // Returns the state the job ended in.
+    // A change that left the queue while it was on the wire and whose answer never came
+    // leaves now: unanswered when the worker wrote it, else not sent. Returns the state
+    // the job ended in.
     State finishJob();
     // The worker was asked to close (or kill) the running job's connection: nothing
     // more goes out on it, and what is queued meanwhile waits for the job's end.
@@ -130,7 +136,16 @@ public:
     // `deviceName`: the device's name (queued for it, renamed since: its new name); a
     // command keeps it after its device left the list (and its device is -1 then).
     // `handed`: handed to the worker as its job's first request, which it writes on
-    // connect (counts as written until the job's end says otherwise).
+    // connect (it is not written before the worker says so).
+    // `cause`: why it left without the device's confirmation (set as it leaves).
+    enum class Cause {
+        None,       // it was confirmed
+        Device,     // the device refused it, or did not answer before or after it went out
+        Pin,        // the device refused the PIN
+        UserStep,   // the user's own step emptied the queue
+        Removed,    // its device was removed from the list
+    };
+    static const char *causeName(Cause cause);
     struct Command
     {
         int device = -1;
@@ -140,6 +155,7 @@ public:
         bool written = false;
         QString deviceName;
         bool handed = false;
+        Cause cause = Cause::None;
     };
     // What became of a command when it left the queue: the device confirmed it or
     // answered it otherwise (the caller tells which, settleCommandAt), or it left
@@ -155,15 +171,22 @@ public:
     quint64 newestCommandId() const { return lastCommandId; }
     // Every way out of the queue below announces the command with commandLeft, once,
     // after the queue has changed: an answered one with the fate its caller gives,
-    // every other one as Unanswered when it was written, else as NotSent.
-    void removeCommandAt(int index);
-    void settleCommandAt(int index, Fate fate);
-    void clearCommands();
+    // every other one as Unanswered (cause Device) when the worker wrote it, else as
+    // NotSent with the cause given (by default: the user's step took it out).
+    void removeCommandAt(int index, Cause notSentCause = Cause::UserStep);
+    void settleCommandAt(int index, Fate fate, Cause cause = Cause::Device);
+    // Settles the command `id` (queued, or on the wire after it left the queue) with the
+    // device's answer; false when no such command waits.
+    bool settleCommand(quint64 id, Fate fate, Cause cause);
+    // Empties the queue: the commands leave as not sent with `cause`, but a write or
+    // action on the wire keeps its answer (it leaves with that answer, or at the job's end).
+    void clearCommands(Cause cause = Cause::UserStep);
     // The oldest command for `device`, or -1.
     int firstCommandFor(int device) const;
     // A write or action waits in the queue for `device`.
     bool hasQueuedChange(int device) const;
-    // The request on the running job's wire is a queued write or action.
+    // The request on the running job's wire is a write or action (queued, or left the
+    // queue and still owed its answer).
     bool changeOnWire() const;
     // The last queued command is the only one for `device`.
     bool isOnlyCommandFor(int device) const;
@@ -173,13 +196,15 @@ public:
     int indexOfCommand(int device, const QByteArray &bytes) const;
     // The commands of the devices at `from` and `to` follow their devices.
     void swapCommandDevices(int from, int to);
-    // The device at `device` was renamed: its commands carry the new name.
+    // The device at `device` was renamed: its commands (and its running job) carry the
+    // new name.
     void renameCommandDevice(int device, const QString &name);
-    // Drops every command of `device` (said with device -1: it left the list); the
-    // commands of devices behind it move up one slot. Returns the number dropped.
+    // Drops every command of `device` (said with device -1 and cause Removed: it left
+    // the list; a change on the wire keeps its answer); the commands of devices behind
+    // it move up one slot. Returns the number dropped.
     int dropCommandsOfDevice(int device);
     // Drops every command whose device fails `keep` (it is not in the list: said with
-    // device -1). Returns the number dropped.
+    // device -1 and cause Removed). Returns the number dropped.
     template <class Keep>
     int dropCommandsUnless(Keep keep)
     {
@@ -192,9 +217,13 @@ public:
                 ++i;
             }
         }
-        announceDropped(gone);
+        announceDropped(gone, Cause::Removed);
         return int(gone.size());
     }
+    // The devices (in the list) whose write or action left without the device's
+    // confirmation since the last call, for any cause but a PIN error: their records
+    // may show a value the device does not hold, so they are to be read again.
+    QList<int> takeDevicesToReadAgain() { return std::exchange(readAgain, {}); }
 
     // ---------------------------------------------------------------- wire
     // `payload` was written on the running job; queueIndex is its command's place in
@@ -208,7 +237,8 @@ public:
     // The request on the wire is done with (answered, or its connection is gone).
     void clearOnWire();
     bool requestOnWire() const { return wireOwed; }
-    // The id of the queued command on the wire; 0 when none is or it is not queued.
+    // The id of the command on the wire (queued, or a change that left the queue while
+    // on the wire); 0 when none is or the request is not a command (an export page).
     quint64 commandOnWire() const;
     const QByteArray &payloadOnWire() const { return wirePayload; }
     // Counts every change of the wire, so the dispatcher sees whether a reply
@@ -257,11 +287,24 @@ signals:
     void commandLeft(const PollScheduler::Command &command, PollScheduler::Fate fate);
 
 private:
+    // A command that leaves without an answer went out only when the worker wrote it.
     static Fate fateWithoutAnswer(const Command &command)
     {
-        return command.written || command.handed ? Fate::Unanswered : Fate::NotSent;
+        return command.written ? Fate::Unanswered : Fate::NotSent;
     }
-    void announceDropped(const QList<Command> &gone);
+    void leave(Command command, Fate fate, Cause cause);
+    void leaveUnanswered(const Command &command, Cause notSentCause);
+    // Moves the queued commands in `gone` out; a change on the wire waits off the queue
+    // for its answer, the rest leave unanswered with `cause`.
+    void announceDropped(QList<Command> gone, Cause cause);
+    template <class F>
+    void forEachCommand(F f)
+    {
+        for (Command &c : queue)
+            f(c);
+        for (Command &c : offQueue)
+            f(c);
+    }
 
     friend struct OrvaneTestAccess;
 
@@ -271,12 +314,17 @@ private:
     int jobDeviceIndex = -1;
     bool jobDeviceSet = false;
     QString jobDeviceNameText;
+    quint64 jobDeviceSlotId = 0;
 
     int cursorIndex = 0;
     int nextReadIndex = 0;
     bool nextReadPending = false;
 
     QList<Command> queue;
+    // Changes that left the queue while on the wire: they keep their answer, or leave at
+    // the job's end.
+    QList<Command> offQueue;
+    QList<int> readAgain;
     quint64 lastCommandId = 0;
 
     bool wireOwed = false;

@@ -23,6 +23,13 @@ QByteArray withoutLeadingAcknowledgements(const QByteArray &reply)
 
 } // namespace
 
+Verdict verdictOf(const QByteArray &reply)
+{
+    if (reply.startsWith("$PinError$") || reply.endsWith("$PinError$"))
+        return Verdict::PinRefused;
+    return reply.endsWith("$OK$") ? Verdict::Confirmed : Verdict::Refused;
+}
+
 bool isEnded(const QByteArray &reply)
 {
     return reply.endsWith("$End$") || reply.endsWith("$Ero$");

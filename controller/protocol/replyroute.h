@@ -23,6 +23,12 @@ enum class Route {
     None                  // nothing to parse (a lone "$ER$", unknown tokens)
 };
 
+// What a reply says of the write or action it answers: confirmed by "$OK$" alone;
+// a PIN error refuses the PIN; anything else ("$ER$", "$ROOK$", which acknowledges
+// what the device did not carry out, another token) refuses the command.
+enum class Verdict { Confirmed, Refused, PinRefused };
+Verdict verdictOf(const QByteArray &reply);
+
 // A reply counts as ended when it ends with "$End$" or "$Ero$".
 bool isEnded(const QByteArray &reply);
 

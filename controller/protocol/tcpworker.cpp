@@ -124,8 +124,16 @@ void TcpWorker::writeRequest(const QByteArray &command)
             return;
         }
     }
+    // A connection that ends while the request is being written fails the job as one
+    // lost while its answer is awaited; the request then counts as not written.
+    writingRequest = true;
     const qint64 taken = socket->write(command + job.pinBlock);
     socket->flush();
+    writingRequest = false;
+    if (!jobActive || failurePending || socket->state() != QAbstractSocket::ConnectedState) {
+        qCDebug(lcPolling) << "TcpWorker: request not written, the connection ended";
+        return;
+    }
     if (awaitedAnswers <= 0)
         answerTimer.restart();
     ++awaitedAnswers;

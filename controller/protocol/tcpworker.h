@@ -18,8 +18,9 @@ class QTimer;
 //
 // Guarantees the controller relies on:
 // - every startJob() is followed by exactly one finished(), the end of that job;
-// - a request the socket took is announced (worker_emitWritten) before its answer,
-//   its time-out and the job's end: the device may have received it;
+// - a request the socket took on an open connection is announced (worker_emitWritten)
+//   before its answer, its time-out and the job's end: the device may have received it;
+//   one whose connection ended before or while it was written is not (it never went out);
 // - answers and time-outs of a job are emitted before its finished(), never after;
 // - at most one answer per written request: bytes that arrive while no request waits
 //   for an answer are dropped, also those that have reached the socket unread when the
