@@ -132,7 +132,6 @@ TestCase {
         grabImage(shell.contentItem).save(screenshotDir + "/shell_dropped_pauses_by_step.png")
         // no pause reached the first controller
         verify(simHarness.setFaultMode(0, "None"))
-        simHarness.clearRequests(0)
         shell.controller.refreshDeviceState()
         tryVerify(function () { return stateRead(1) }, 30000, "the shown controller read again")
         compare(pauses(2).length, 1, "the pause of output 2 went out once")
