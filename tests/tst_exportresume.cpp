@@ -127,8 +127,7 @@ Run readOut(const SimDeviceModel &model, Kind kind, Disturbance disturbance)
     QTemporaryDir dir;
     const QString url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("export.csv"))).toString();
     QSignalSpy ok(&o, &Orvane::okReceived);
-    QSignalSpy notDelivered(&o, &Orvane::commandNotDelivered);
-    QSignalSpy unanswered(&o, &Orvane::commandUnanswered);
+    QSignalSpy fates(&o, &Orvane::commandFate);
     QSignalSpy refused(&o, &Orvane::inputRefused);
     const auto start = [&o, kind, url]() {
         if (kind == Kind::Data)
@@ -173,7 +172,10 @@ Run readOut(const SimDeviceModel &model, Kind kind, Disturbance disturbance)
         if (isExportRequest(kind, queued))
             run.leftOver << queued;
     run.file = readAll(dir.filePath(QStringLiteral("export.csv")));
-    run.notAnswered = int(notDelivered.size() + unanswered.size() + refused.size());
+    run.notAnswered = int(refused.size());
+    for (const QList<QVariant> &fate : fates)
+        if (fate.at(0).toMap().value(QStringLiteral("fate")).toString() != QStringLiteral("accepted"))
+            ++run.notAnswered;
     for (const QByteArray &command : sim.commands())
         if (isExportRequest(kind, command))
             run.exportRequests << command;

@@ -223,15 +223,15 @@ void TestFaults::faultShowsInRowAndCycleGoesOn()
 void TestFaults::queuedWriteStaysWithFailingDevice_data()
 {
     QTest::addColumn<Fault>("fault");
-    // how the dropped write is announced: "notSent" (commandNotDelivered), "unanswered"
-    // (commandUnanswered: it was written, its answer never came) or "" (not at all)
+    // the write's fate: "notSent" (dropped before it went out), "unanswered" (it was
+    // written, its answer never came) or "refused"
     QTest::addColumn<QString>("announced");
 
     QTest::newRow("connection refused") << Fault::Refused << "notSent";
     QTest::newRow("no answer") << Fault::NoAnswer << "unanswered";
     QTest::newRow("close mid-reply") << Fault::CloseMidReply << "unanswered";
-    // A write answered with a PIN error counts as answered and is gone.
-    QTest::newRow("wrong PIN") << Fault::WrongPin << "";
+    // A write answered with a PIN error counts as answered (refused) and is gone.
+    QTest::newRow("wrong PIN") << Fault::WrongPin << "refused";
 }
 
 // A register write queued for the middle device while it fails goes out only on that
@@ -247,20 +247,18 @@ void TestFaults::queuedWriteStaysWithFailingDevice()
     DeviceSimulator *faulty = f.faulty;
     Orvane *o = f.o.data();
     QSignalSpy jobEnds(o, &Orvane::qmlWorkerDisconnectedSignal);
-    QSignalSpy notSent(o, &Orvane::commandNotDelivered);
-    QSignalSpy unanswered(o, &Orvane::commandUnanswered);
+    QSignalSpy fates(o, &Orvane::commandFate);
     const QByteArray write = "$wrmm$00800000a5a5$ws$$sc$";   // register 128 := 0xA5A5
 
     applyFault(faulty, fault);
     ts::twoAttemptsLeft(*o, 1);
     A::queueCommand(*o, write, 1);
     QVERIFY(runCycle(*o, jobEnds, kCycleBound));
-    QCOMPARE(notSent.count(), announced == "notSent" ? 1 : 0);
-    QCOMPARE(unanswered.count(), announced == "unanswered" ? 1 : 0);
-    if (!announced.isEmpty()) {
-        QSignalSpy &dropped = announced == "notSent" ? notSent : unanswered;
-        QCOMPARE(dropped.at(0), (QList<QVariant>{ QStringLiteral("Pond 1"), QStringLiteral("write") }));
-    }
+    QCOMPARE(fates.count(), 1);
+    const QVariantMap fate = fates.at(0).at(0).toMap();
+    QCOMPARE(fate.value(QStringLiteral("deviceName")).toString(), QStringLiteral("Pond 1"));
+    QCOMPARE(fate.value(QStringLiteral("kind")).toString(), QStringLiteral("write"));
+    QCOMPARE(fate.value(QStringLiteral("fate")).toString(), announced);
     clearFault(faulty);
     ts::twoAttemptsLeft(*o, 1);
     QVERIFY(runCycle(*o, jobEnds, kCycleBound));

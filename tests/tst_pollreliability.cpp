@@ -194,8 +194,8 @@ void TestPollReliability::changeForSilentDeviceIsDroppedAndAnnounced_data()
 
 // Stop pressed in the device window while the device does not answer: the job fails,
 // the command is dropped and announced (its fate, for the device's doing):
-// with commandNotDelivered when it never went out, with commandUnanswered when it was
-// written and its answer did not come. When the device answers again it gets only
+// "notSent" when it never went out, "unanswered" when it was written and its answer did
+// not come. When the device answers again it gets only
 // the polling's reads.
 void TestPollReliability::changeForSilentDeviceIsDroppedAndAnnounced()
 {
@@ -207,9 +207,6 @@ void TestPollReliability::changeForSilentDeviceIsDroppedAndAnnounced()
     QVERIFY(f.start(1));
     DeviceSimulator *sim = f.group.device(0);
     Orvane &o = *f.o;
-    QSignalSpy notSent(&o, &Orvane::commandNotDelivered);
-    QSignalSpy unanswered(&o, &Orvane::commandUnanswered);
-    QSignalSpy &dropped = written ? unanswered : notSent;
     QSignalSpy refused(&o, &Orvane::inputRefused);
     QSignalSpy fates(&o, &Orvane::commandFate);
 
@@ -223,16 +220,16 @@ void TestPollReliability::changeForSilentDeviceIsDroppedAndAnnounced()
         o.on_Stop_pushButton_clicked();
     else
         o.writeMemoryMapRegister(128, 0xA5A5);
-    QTRY_COMPARE_WITH_TIMEOUT(dropped.count(), 1, kCycleBound);
-    QCOMPARE(dropped.at(0).at(0).toString(), QStringLiteral("Pond 0"));
-    QCOMPARE(dropped.at(0).at(1).toString(), action ? QStringLiteral("action") : QStringLiteral("write"));
+    QTRY_COMPARE_WITH_TIMEOUT(fates.count(), 1, kCycleBound);
+    QCOMPARE(fates.at(0).at(0).toMap().value(QStringLiteral("deviceName")).toString(), QStringLiteral("Pond 0"));
+    QCOMPARE(fates.at(0).at(0).toMap().value(QStringLiteral("kind")).toString(),
+             action ? QStringLiteral("action") : QStringLiteral("write"));
     // Its fate says it (the device's doing), not an input refusal.
     QCOMPARE(refused.count(), 0);
     QCOMPARE(fates.count(), 1);
     QCOMPARE(fates.at(0).at(0).toMap().value(QStringLiteral("fate")).toString(),
              written ? QStringLiteral("unanswered") : QStringLiteral("notSent"));
     QCOMPARE(fates.at(0).at(0).toMap().value(QStringLiteral("cause")).toString(), QStringLiteral("device"));
-    QCOMPARE((written ? notSent : unanswered).count(), 0);
     for (const QByteArray &c : ts::queue(o))
         QVERIFY2(!c.startsWith(prefix), c.constData());
 
@@ -248,7 +245,7 @@ void TestPollReliability::changeForSilentDeviceIsDroppedAndAnnounced()
         QVERIFY2(!c.startsWith(prefix), c.constData());
     // A cut reply means the request had gone out once before the cut; it is not repeated.
     QVERIFY(sim->model().reg(128) != 0xA5A5u);
-    QCOMPARE(dropped.count(), 1);
+    QCOMPARE(fates.count(), 1);
 }
 
 // The link is lost just after the Stop went out: the device carries it out and then
@@ -262,8 +259,6 @@ void TestPollReliability::writtenChangeUnansweredIsToldApartFromUnsent()
     QVERIFY(f.start(1));
     DeviceSimulator *sim = f.group.device(0);
     Orvane &o = *f.o;
-    QSignalSpy notSent(&o, &Orvane::commandNotDelivered);
-    QSignalSpy unanswered(&o, &Orvane::commandUnanswered);
     QSignalSpy refused(&o, &Orvane::inputRefused);
     QSignalSpy fates(&o, &Orvane::commandFate);
     const QByteArray stop = "$do$2\r$pl$0\r$do$$sc$";         // action 2, payload 0
@@ -277,12 +272,15 @@ void TestPollReliability::writtenChangeUnansweredIsToldApartFromUnsent()
     sim->setFaultMode(DeviceSimulator::SilentAfterChange);
     o.on_Stop_pushButton_clicked();
     o.writeMemoryMapRegister(128, 0xA5A5);
-    QTRY_COMPARE_WITH_TIMEOUT(unanswered.count(), 1, kCycleBound);
-    QCOMPARE(unanswered.at(0), (QList<QVariant>{ QStringLiteral("Pond 0"), QStringLiteral("action") }));
-    QCOMPARE(notSent.count(), 1);
-    QCOMPARE(notSent.at(0), (QList<QVariant>{ QStringLiteral("Pond 0"), QStringLiteral("write") }));
+    QTRY_COMPARE_WITH_TIMEOUT(fates.count(), 2, kCycleBound);
+    const auto said = [&fates](int i) {
+        const QVariantMap f = fates.at(i).at(0).toMap();
+        return QStringList{ f.value(QStringLiteral("deviceName")).toString(), f.value(QStringLiteral("kind")).toString(),
+                            f.value(QStringLiteral("fate")).toString() };
+    };
+    QCOMPARE(said(0), (QStringList{ QStringLiteral("Pond 0"), QStringLiteral("action"), QStringLiteral("unanswered") }));
+    QCOMPARE(said(1), (QStringList{ QStringLiteral("Pond 0"), QStringLiteral("write"), QStringLiteral("notSent") }));
     QCOMPARE(refused.count(), 0);
-    QCOMPARE(fates.count(), 2);
     QCOMPARE(fates.at(0).at(0).toMap().value(QStringLiteral("cause")).toString(), QStringLiteral("device"));
     QCOMPARE(fates.at(1).at(0).toMap().value(QStringLiteral("cause")).toString(), QStringLiteral("device"));
     // the device logged the Stop, byte for byte, and carried it out; the write never came
@@ -304,19 +302,18 @@ void TestPollReliability::writtenChangeUnansweredIsToldApartFromUnsent()
     QCOMPARE(sim->commands().count(stop), 1);
     QVERIFY(!sim->commands().contains(write));
     QVERIFY(sim->model().reg(128) != 0xA5A5u);
-    QCOMPARE(unanswered.count(), 1);
-    QCOMPARE(notSent.count(), 1);
+    QCOMPARE(fates.count(), 2);
 }
 
 // Two writes made in a row while the device answers both arrive, in the order made;
-// nothing is announced as not delivered.
+// both are confirmed.
 void TestPollReliability::writesOfHealthyDeviceKeepTheirOrder()
 {
     Devices f;
     QVERIFY(f.start(1));
     DeviceSimulator *sim = f.group.device(0);
     Orvane &o = *f.o;
-    QSignalSpy dropped(&o, &Orvane::commandNotDelivered);
+    QSignalSpy fates(&o, &Orvane::commandFate);
     ts::showDevice(o, 0);
     o.refreshDeviceState();
     o.writeMemoryMapRegister(128, 1);
@@ -326,7 +323,9 @@ void TestPollReliability::writesOfHealthyDeviceKeepTheirOrder()
     const qsizetype one = sent.indexOf("$wrmm$008000000001$ws$$sc$");
     const qsizetype two = sent.indexOf("$wrmm$008000000002$ws$$sc$");
     QVERIFY(one >= 0 && two > one);
-    QCOMPARE(dropped.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(fates.count(), 2, kCycleBound);
+    for (const QList<QVariant> &fate : fates)
+        QCOMPARE(fate.at(0).toMap().value(QStringLiteral("fate")).toString(), QStringLiteral("accepted"));
 }
 
 // One device never answered (its port refuses from the start), the other answered in

@@ -17,8 +17,8 @@
 //   job of its device (the retry after a time-out, or the next cycle); jobs for other
 //   devices pass it by. A write or action whose job failed is dropped and announced:
 //   it never reaches the device late. One the worker had written (it may have been
-//   carried out; its answer never came) is announced as commandUnanswered, one that
-//   never went out as commandNotDelivered. A write or action that was written is never
+//   carried out; its answer never came) is said "unanswered", one that never went
+//   out "notSent" (commandFate). A write or action that was written is never
 //   written again, whatever ends its job. Every way to end a job (a refresh, a reset of
 //   the polling state, a cycle end, a screen change, another device opened) goes
 //   through killRunningJob: a write or action on the wire keeps its answer, nothing
@@ -625,13 +625,8 @@ void Orvane::dropUndeliveredChanges(int device, bool sentOnly, bool byUserStep)
         qCDebug(lcPolling) << "Device" << device << (byUserStep ? "is not polled now:" : "did not answer:")
                            << devicecommands::changeKindName(change)
                            << (written ? "written, unanswered" : "never written") << "- dropped, not sent later";
-        const QString name = command.deviceName;
         d->scheduler.removeCommandAt(i, byUserStep ? PollScheduler::Cause::UserStep : PollScheduler::Cause::Device);
         dropped = true;
-        if (written)
-            emit commandUnanswered(name, devicecommands::changeKindName(change));
-        else
-            emit commandNotDelivered(name, devicecommands::changeKindName(change));
     }
     if (!dropped)
         return;

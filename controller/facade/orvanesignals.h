@@ -143,19 +143,9 @@ signals:
     // dispatch: reply dispatch (orvane_dispatch.cpp)
     // okReceived(), roRequest() and nroRequest() are declared with the cursor.
     void cmdBufferEmpty();
-    // A write or action queued for the device `devicename` was dropped because the
-    // device did not answer within its job before it was written; it never went out
-    // and will never be sent. `kind`: "write" (a setting) or "action" (clean, stop,
-    // output on or off, ...).
-    void commandNotDelivered(QString devicename, QString kind);
-    // A write or action for the device `devicename` was written to its connection, but
-    // its answer never came (the device went silent or the connection was lost): the
-    // device may have carried it out. It is dropped, never sent again; the device's
-    // next state reply tells what it did. `kind` as for commandNotDelivered.
-    void commandUnanswered(QString devicename, QString kind);
-    // The fate of one write or action the controller queued, once, when it is known
-    // (in addition to okReceived, commandRefused, commandUnanswered and
-    // commandNotDelivered). Keys: "id" (the command's id, see lastCommandId), "device"
+    // The fate of one write or action the controller queued, once, when it is known:
+    // the one word of what became of it (okReceived and commandRefused only say that
+    // an answer came). Keys: "id" (the command's id, see lastCommandId), "device"
     // (the list index it was queued for), "deviceName", "kind" ("write" or "action"),
     // "slot" (the output or sensor slot of a per-slot action, else -1) and "fate":
     // "accepted" (the device confirmed it), "refused" (it answered otherwise: "$ER$",

@@ -87,7 +87,7 @@ QString pinBlock(const QString &pin);
 // action by its form but only reads). Reads the polling repeats anyway are None.
 enum class Change { None, Write, Action };
 Change changeOf(const QByteArray &command);
-// "write" or "action" for a change, "" for None (the kind commandNotDelivered names).
+// "write" or "action" for a change, "" for None (the "kind" of a command's fate).
 QString changeKindName(Change change);
 
 // Per-slot action payload: the slot in the top byte, the value in the low 24 bits.

@@ -108,13 +108,10 @@ Item {
         failed = true
         shell.setBusyIndicationMainRunning(false)
         // the controller took the unsaved value into its record when it queued the
-        // write: the device's own value replaces it with the next state reply. The
-        // device that refused has answered: it is read at once; one that did not
-        // answer is asked again behind whatever waits for it. (A save dropped by the
-        // user's own step: that step reads what it needs.)
-        if (code === "deviceRefused" || code === "pinRefused")
-            controller.refreshDeviceState()
-        else if (code === "" || code === "notDelivered" || code === "sentUnanswered")
+        // write: the device's own value replaces it with the next state reply. After a
+        // fate the controller reads the device again by itself; a save that had none in
+        // time is asked again here, behind whatever waits for the device.
+        if (code === "")
             controller.readrefreshDeviceWindow()
     }
 
