@@ -549,7 +549,7 @@ void TestCommandsE2E::strayAcknowledgementConfirmsNoWrite()
     sim->setFaultMode(DeviceSimulator::StrayAcknowledgement);
     sim->setCannedReply("$wrmm$0008", "$ER$");
     QSignalSpy ok(o, &Orvane::okReceived);
-    QSignalSpy refused(o, &Orvane::commandRefused);
+    QSignalSpy fates(o, &Orvane::commandFate);
     QSignalSpy handedOver(o, &Orvane::emit_PayloadToWorker);
     QSignalSpy sent(sim, &DeviceSimulator::replySent);
 
@@ -580,7 +580,8 @@ void TestCommandsE2E::strayAcknowledgementConfirmsNoWrite()
                              30000);
     state->go.release();
 
-    QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(fates.size(), 1, 30000);
+    QCOMPARE(fates.at(0).at(0).toMap().value(QStringLiteral("fate")).toString(), QStringLiteral("refused"));
     QCOMPARE(ok.size(), 0);
     QCOMPARE(sim->commands().mid(0, 2), (QList<QByteArray>{StateRequest, wr("0008000e005a")}));
     sim->setFaultMode(DeviceSimulator::None);

@@ -135,7 +135,8 @@ private slots:
         OneDevice d;
         d.sim.setCannedReply("$wrmm$", "$ER$");
         QSignalSpy ok(d.o.data(), &Orvane::okReceived);
-        QSignalSpy refused(d.o.data(), &Orvane::commandRefused);
+        QSignalSpy fates(d.o.data(), &Orvane::commandFate);
+        QSignalSpy readRefused(d.o.data(), &Orvane::readRefused);
         QSignalSpy jobEnds(d.o.data(), &Orvane::qmlWorkerDisconnectedSignal);
         A::queueCommand(*d.o, kWrite1, 0);
 
@@ -146,7 +147,9 @@ private slots:
         QCOMPARE(d.sim.commands().mid(0, 2), (QList<QByteArray>{ kWrite1, "$DeviceState$$gs$$sc$" }));
         QCOMPARE(d.sim.commands().count(kWrite1), 1);
         QCOMPARE(d.sim.connectionCount(), 1);
-        QCOMPARE(refused.count(), 1);
+        QCOMPARE(fates.count(), 1);
+        QCOMPARE(fates.at(0).at(0).toMap().value(QStringLiteral("fate")).toString(), QStringLiteral("refused"));
+        QCOMPARE(readRefused.count(), 0);   // the write's refusal is its fate alone
         QCOMPARE(ok.count(), 0);
         QVERIFY(ts::queue(*d.o).isEmpty());
 
@@ -154,7 +157,14 @@ private slots:
         d.sim.clearCannedReplies();
         d.o->readDevices();
         QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 2, kBound);
-        QCOMPARE(refused.count(), 1);
+        QCOMPARE(readRefused.count(), 0);
+
+        // a refused state read is a read's refusal, no command's fate
+        d.sim.setCannedReply("$DeviceState$", "$ER$");
+        d.o->readDevices();
+        QTRY_COMPARE_WITH_TIMEOUT(jobEnds.count(), 3, kBound);
+        QCOMPARE(readRefused.count(), 1);
+        QCOMPARE(fates.count(), 1);
     }
 
     // keepSocket: the connection stays open after the acknowledgement; bytes the device

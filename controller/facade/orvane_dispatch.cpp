@@ -148,8 +148,9 @@ void Orvane::dispatchReply(const QByteArray &reply)
         qCDebug(lcPolling) << "Register: " << reply;
         break;
     case Route::None:
-        if (reply.contains("$ER$"))
-            emit commandRefused();
+        // A write's or action's refusal is its fate; a read's is said here.
+        if (reply.contains("$ER$") && !answersChange)
+            emit readRefused();
         break;
     }
     if (d->scheduler.wireChanges() == wireBefore)

@@ -106,10 +106,10 @@ signals:
     void roRequest();
     void nroRequest();
     void okReceived();
-    // The device refused the request on the wire: it answered "$ER$" (outside the
-    // data export, where "$ER$" asks for the page again). The refused write or action
-    // is not repeated.
-    void commandRefused();
+    // The device refused a request on the wire that is no write or action (a read): it
+    // answered "$ER$" (outside the data export, where "$ER$" asks for the page again).
+    // A refused write or action is said by its fate (commandFate) alone.
+    void readRefused();
 
     // settings: application settings store (orvane_settings.cpp)
     void emit_openStorageAccessPopUpSignal();
@@ -144,8 +144,8 @@ signals:
     // okReceived(), roRequest() and nroRequest() are declared with the cursor.
     void cmdBufferEmpty();
     // The fate of one write or action the controller queued, once, when it is known:
-    // the one word of what became of it (okReceived and commandRefused only say that
-    // an answer came). Keys: "id" (the command's id, see lastCommandId), "device"
+    // the one word of what became of it (okReceived only says that an answer came).
+    // Keys: "id" (the command's id, see lastCommandId), "device"
     // (the list index it was queued for), "deviceName", "kind" ("write" or "action"),
     // "slot" (the output or sensor slot of a per-slot action, else -1) and "fate":
     // "accepted" (the device confirmed it), "refused" (it answered otherwise: "$ER$",

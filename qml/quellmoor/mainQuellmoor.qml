@@ -381,31 +381,12 @@ ApplicationWindow {
         // a read of the opened filter was asked (its opening, a refresh) and has not
         // ended yet: a refusal ("$ER$") meanwhile is its answer
         property bool readAsked: false
-        // refusals ("$ER$") that came in this turn while a read was asked, and commands
-        // refused in this turn: a refusal no command's fate claims is the read's
-        property int refusals: 0
-        property int refusedCommands: 0
-        property bool weighing: false
         // when the shown screen was last replaced (ms; null once its settle time is over)
         property var changedAt: null
         // the platform's double-tap interval (ms)
         readonly property int doubleTapInterval: styleHints.mouseDoubleClickInterval
         readonly property var styleHints: Qt.styleHints
 
-        function weighRefusals() {
-            if (weighing)
-                return
-            weighing = true
-            Qt.callLater(priv.takeReadRefusal) // qmllint disable type
-        }
-        function takeReadRefusal() {
-            var readRefused = refusals > refusedCommands
-            weighing = false
-            refusals = 0
-            refusedCommands = 0
-            if (readRefused && mainWindow.filterIsSet === 1 && readAsked)
-                mainWindow.filterRefused()
-        }
     }
 
     Timer {
@@ -466,21 +447,11 @@ ApplicationWindow {
                     mainWindow.openedReadFault = "noAnswer"
             }
         }
-        // A refusal ("$ER$") while a read of the opened filter is asked is the read's,
-        // unless the fate of a command says in the same turn that the refusal was that
-        // command's: what becomes of a command is the keeper's (CommandFates), never
-        // said here.
-        function onCommandRefused() {
-            if (mainWindow.filterIsSet !== 1 || !priv.readAsked)
-                return
-            priv.refusals += 1
-            priv.weighRefusals()
-        }
-        function onCommandFate(fate) {
-            if (fate.fate !== "refused")
-                return
-            priv.refusedCommands += 1
-            priv.weighRefusals()
+        // A refused read ("$ER$") while a read of the opened filter is asked is that
+        // read's answer. (What becomes of a command is the keeper's, CommandFates.)
+        function onReadRefused() {
+            if (mainWindow.filterIsSet === 1 && priv.readAsked)
+                mainWindow.filterRefused()
         }
     }
 

@@ -18,8 +18,8 @@ TestCase {
 
     // the filter's data pushed to the screens (after each of its state replies)
     SignalSpy { id: filterData; signalName: "refreshDeviceInfoEinzelnStatus_1" }
-    // every "$ER$" the controller took in, reads included
-    SignalSpy { id: refusals; signalName: "commandRefused" }
+    // every refused read the controller took in
+    SignalSpy { id: refusals; signalName: "readRefused" }
 
     property var shell: null
 
