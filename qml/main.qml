@@ -231,7 +231,7 @@ ApplicationWindow {
             "settingsButton": toolBarBorder.settingsButton, "homeButton": logoWindowRectId.homeButton,
             "recordingButton": logoWindowRectId.recordingButton,
             "alleFeederAusButton": logoWindowRectId.alleFeederAusButton,
-            "refreshButton": logoWindowRectId.refreshButton, "appSettings": appSettings
+            "refreshButton": logoWindowRectId.refreshButton, "appSettings": appSettings, "tapGate": tapGate
         }
         var popupNames = [
             "buttonDelayPopup", "readoutStatusPopup", "storeNoticePopup", "keptListPopup", "moduleUpdateInfoPopup",
@@ -559,6 +559,9 @@ ApplicationWindow {
     GearMenu {
         id: gearMenu
     }
+
+    // no second tap of a double tap reaches what lay beneath a popup or screen it closed
+    TapGate { id: tapGate; window: mainWindow; stack: stackView; controller: orvaneLib }
 
     // What became of a command whose screen the user left before its fate came, said
     // once, whatever screen is shown.
