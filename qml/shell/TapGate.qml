@@ -36,10 +36,8 @@ MouseArea {
     // above the popups' layer (which lies at 1000001)
     z: 2000000
     acceptedButtons: Qt.AllButtons
-    onPressed: function(mouse) {
-        priv.checkTap()
-        mouse.accepted = priv.raised
-    }
+    // (the press was looked at by the handler below, which sees it first)
+    onPressed: function(mouse) { mouse.accepted = priv.raised }
     onWheel: function(wheel) { wheel.accepted = priv.raised }
 
     QtObject {
