@@ -4,14 +4,14 @@ import "TapGateRules.js" as Rules
 
 // The window's door for taps. It lies over everything the window shows, popups
 // included, and watches every press and release without taking them. A tap that closed
-// a popup or a screen, or queued a command (TapGateRules.closesOrStarts), is the last one
-// the window takes until it has settled: from then every press is taken here, wherever
-// it lands, until the shell's stack has ended its transitions and the window kept one
-// look (its popups, its shown screen, no new command) for the platform's double-tap
-// interval. So the second tap of a fast double tap reaches neither what lay beneath the
-// closed popup or screen nor the button that sent the command. Every other press passes
-// through untouched. A shell raises it itself where a change of its own asks for it
-// (`raise()`); `raised` tells the tests when the window takes taps again.
+// a popup or what lay over the shown screen (an editor, a table), took a screen off the
+// stack or queued a command (TapGateRules.closesOrStarts) is the last one the window
+// takes until it has settled: from then every press is taken here, wherever it lands,
+// until the shell's stack has ended its transitions and the platform's double-tap
+// interval has passed. So the second tap of a fast double tap reaches neither what lay
+// beneath nor the button that sent the command. Every other press passes through
+// untouched. A shell raises it itself where a change of its own asks for it (`raise()`);
+// `raised` tells the tests when the window takes taps again.
 //
 //   TapGate { window: mainWindow; stack: stackView; controller: orvaneLib }
 MouseArea {
@@ -27,7 +27,6 @@ MouseArea {
     // Takes every press from now until the window has settled.
     function raise() {
         priv.raised = true
-        priv.settleLook = priv.look(null)
         settle.restart()
     }
 
@@ -47,25 +46,37 @@ MouseArea {
         // the window's look at the press of the tap being made (null: none, or the press
         // was taken here)
         property var pressLook: null
-        // the look the window has to keep for a whole interval before the gate opens
-        property var settleLook: null
         readonly property var styleHints: Qt.styleHints
 
-        // What the window shows now (TapGateRules.js); `earlier` is a look whose screen
-        // is asked for: is it still on the stack?
-        function look(earlier) {
+        // The screen nested in the shown one (a table or an editor on the shown screen's
+        // own stack) that lies under the window's point `at`, or null.
+        function nestedScreenAt(at) {
+            var top = gate.stack.currentItem
+            var found = null
+            for (var it = top; it !== null && it !== undefined; ) {
+                if (it !== top && it.screenName !== undefined && it.live !== undefined)
+                    found = it
+                var p = gate.mapToItem(it, at.x, at.y)
+                it = it.childAt(p.x, p.y)
+            }
+            return found
+        }
+
+        // What the window shows now (TapGateRules.js); `at`: the point of a press, whose
+        // nested screen is looked for.
+        function look(at) {
             var popups = []
             var layer = gate.Overlay.overlay
             if (layer)
                 for (var i = 0; i < layer.children.length; ++i)
                     if (layer.children[i].visible)
                         popups.push(layer.children[i])
-            var past = earlier ? earlier.screen : null
             return {
                 "popups": popups,
                 "screen": gate.stack.currentItem,
                 "depth": gate.stack.depth,
-                "screenLive": past !== null && past !== undefined && past.live !== false,
+                "over": gate.window.popUpAktiv,
+                "tapped": at ? nestedScreenAt(at) : null,
                 "command": gate.controller.lastCommandId()
             }
         }
@@ -77,38 +88,43 @@ MouseArea {
                 return
             var before = pressLook
             pressLook = null
-            if (Rules.closesOrStarts(before, look(before)))
+            var after = look(null)
+            after.tappedShown = before.tapped === null || (before.tapped.live && before.tapped.visible)
+            if (Rules.closesOrStarts(before, after))
                 gate.raise()
         }
     }
 
     // Sees every press and release passively: the press goes on to what lies beneath.
+    // The release reaches the released control after this handler; the window lets go
+    // of the handler's passive grab once the control's handlers ran, and the tap is
+    // looked at then (or, should that not come, once the event loop runs again).
     PointHandler {
         onActiveChanged: {
             if (active) {
                 priv.checkTap()
-                priv.pressLook = priv.raised ? null : priv.look(null)
+                priv.pressLook = priv.raised ? null : priv.look(point.scenePosition)
             } else if (priv.pressLook !== null) {
-                // the released control's handlers run after this one
                 Qt.callLater(priv.checkTap) // qmllint disable type
             }
         }
+        onGrabChanged: function(transition, point) {
+            if (transition === PointerDevice.UngrabPassive && !active)
+                priv.checkTap()
+        }
     }
 
-    // The window has settled when its stack has ended its transitions and it kept one
-    // look for the whole interval; else the interval starts again.
+    // The window has settled when its stack has ended its transitions and a whole
+    // interval has passed; while the stack moves, the interval starts again.
     Timer {
         id: settle
 
         interval: priv.styleHints.mouseDoubleClickInterval
         onTriggered: {
-            var now = priv.look(null)
-            if (gate.stack.busy || !Rules.same(priv.settleLook, now)) {
-                priv.settleLook = now
+            if (gate.stack.busy)
                 restart()
-                return
-            }
-            priv.raised = false
+            else
+                priv.raised = false
         }
     }
 }

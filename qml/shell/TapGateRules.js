@@ -1,38 +1,31 @@
 .pragma library
-// The tap gate's rules (shell/TapGate.qml): which taps close the door behind them, and
-// when it opens again.
+.import "BackCodes.js" as BackCode
+// The tap gate's rule (shell/TapGate.qml): which taps close the door behind them.
 //
 // A look at the window is { popups: [the popup items shown], screen: the shown screen
-// of the shell's stack, depth: the stack's depth, screenLive: whether the screen of an
-// earlier look is still on the stack, command: the newest queued command's id }.
+// of the shell's stack, depth: its depth, over: the shell's back code (what lies over
+// the shown screen, BackCodes.js), command: the newest queued command's id }; the look
+// at a press also names the screen nested in the shown one that was tapped (`tapped`, a
+// table or an editor on the shown screen's own stack; null: none), and the look after
+// the tap says whether it is still shown (`tappedShown`).
 
 // Whether a tap closed something or started something, from the looks before the tap
-// (at its press) and after it (once its handlers ran): a popup shown before is gone, the
-// shown screen was replaced or taken off (a screen pushed over it closes nothing: the
-// one beneath stays), or a command was queued. Such a tap is the last one the window
-// takes until it has settled: a second tap of a double tap would reach whatever lies
-// beneath the closed popup or screen, or the same button again.
+// (at its press) and after it (once its handlers ran): a popup shown before is gone,
+// what lay over the shown screen (an editor, a table, a popup of the screen) was closed
+// or the screen beneath it rebuilt, the nested screen tapped is gone, a screen pushed on
+// top was taken off, or a command was queued. Such a tap is the last
+// one the window takes until it has settled: a second tap of a double tap would reach
+// whatever lies beneath, or the same button again. Opening something closes nothing:
+// the taps on what opened are the user's next decision.
 function closesOrStarts(before, after) {
     if (after.command !== before.command)
         return true
     for (var i = 0; i < before.popups.length; ++i)
         if (after.popups.indexOf(before.popups[i]) < 0)
             return true
-    if (after.screen === before.screen)
-        return false
-    var pushedOver = after.depth > before.depth && after.screenLive
-    return !pushedOver
-}
-
-// Whether two looks show the same: the same popups, the same screen, no new command.
-// The gate opens only after the window kept one look for a whole double-tap interval.
-function same(a, b) {
-    if (a.command !== b.command || a.screen !== b.screen || a.depth !== b.depth)
-        return false
-    if (a.popups.length !== b.popups.length)
-        return false
-    for (var i = 0; i < a.popups.length; ++i)
-        if (b.popups.indexOf(a.popups[i]) < 0)
-            return false
-    return true
+    if (before.over !== BackCode.none && (after.over === BackCode.none || after.screen !== before.screen))
+        return true
+    if (before.tapped !== null && !after.tappedShown)
+        return true
+    return after.depth < before.depth
 }

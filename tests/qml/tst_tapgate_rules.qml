@@ -1,65 +1,62 @@
 import QtQuick
 import QtTest
 import "qrc:/shell/TapGateRules.js" as Gate
+import "qrc:/shell/BackCodes.js" as BackCode
 
-// The tap gate's rules as a table: which taps close the window's door behind them, and
-// which looks count as the same while it waits to open again.
+// The tap gate's rules as a table: which taps close the window's door behind them.
 TestCase {
     name: "TapGateRules"
 
     // a look at the window: the popups shown, the shown screen and the stack's depth,
-    // whether the screen of the earlier look is still on the stack, the newest command
-    function look(popups, screen, depth, screenLive, command) {
-        return { popups: popups, screen: screen, depth: depth, screenLive: screenLive, command: command }
+    // the back code (what lies over the shown screen), the newest command; at a press the
+    // nested screen tapped, after the tap whether it is still shown
+    function look(popups, depth, over, command, screen, tapped) {
+        return { popups: popups, screen: screen === undefined ? "output" : screen, depth: depth, over: over,
+                 command: command, tapped: tapped === undefined ? null : tapped, tappedShown: tapped !== false }
     }
 
     function test_closesOrStarts_data() {
         return [
             { tag: "nothing changed (a digit, a ring turned)",
-              before: look(["editor"], "output", 2, true, 7), after: look(["editor"], "output", 2, true, 7), out: false },
+              before: look(["picker"], 2, BackCode.outputEditor, 7), after: look(["picker"], 2, BackCode.outputEditor, 7),
+              out: false },
             { tag: "a popup opened (its own buttons are the next decision)",
-              before: look([], "output", 2, true, 7), after: look(["notice"], "output", 2, true, 7), out: false },
+              before: look([], 2, BackCode.none, 7), after: look(["notice"], 2, BackCode.popup, 7), out: false },
+            { tag: "an editor opened over the screen",
+              before: look([], 2, BackCode.none, 7), after: look([], 2, BackCode.outputEditor, 7), out: false },
+            { tag: "a screen replaced by the next one (a row opens a device)",
+              before: look([], 2, BackCode.none, 7, "overview"), after: look([], 2, BackCode.none, 7, "device"),
+              out: false },
+            { tag: "a screen pushed on top",
+              before: look([], 2, BackCode.none, 7), after: look([], 3, BackCode.none, 7), out: false },
             { tag: "the popup tapped closed",
-              before: look(["notice"], "alarm", 2, true, 7), after: look([], "alarm", 2, true, 7), out: true },
+              before: look(["notice"], 2, BackCode.none, 7), after: look([], 2, BackCode.none, 7), out: true },
             { tag: "one popup closed, another opened in its place",
-              before: look(["choice"], "device", 2, true, 7), after: look(["count"], "device", 2, true, 7), out: true },
+              before: look(["choice"], 2, BackCode.popup, 7), after: look(["count"], 2, BackCode.popup, 7), out: true },
             { tag: "a popup under another one closed",
-              before: look(["menu", "notice"], "device", 2, true, 7), after: look(["notice"], "device", 2, true, 7),
+              before: look(["menu", "notice"], 2, BackCode.popup, 7), after: look(["notice"], 2, BackCode.popup, 7),
               out: true },
+            { tag: "what lay over the screen closed (a table, an editor left by back)",
+              before: look([], 2, BackCode.outputEditor, 7), after: look([], 2, BackCode.none, 7), out: true },
+            { tag: "the screen beneath an editor rebuilt (the back code still waits for its data)",
+              before: look([], 2, BackCode.outputEditor, 7, "output"),
+              after: look([], 2, BackCode.outputEditor, 7, "output again"), out: true },
+            { tag: "the table nested in the screen tapped, and gone with it (left by its own button)",
+              before: look([], 2, BackCode.none, 7, "output", "feeder table"),
+              after: look([], 2, BackCode.none, 7, "output again", false), out: true },
+            { tag: "the table nested in the screen tapped, and still shown (a field, a digit)",
+              before: look([], 2, BackCode.none, 7, "output", "feeder table"),
+              after: look([], 2, BackCode.none, 7, "output", true), out: false },
+            { tag: "a screen pushed on top taken off",
+              before: look([], 3, BackCode.none, 7), after: look([], 2, BackCode.none, 7), out: true },
             { tag: "a command queued, nothing else changed",
-              before: look([], "editor", 3, true, 7), after: look([], "editor", 3, true, 8), out: true },
+              before: look([], 3, BackCode.outputEditor, 7), after: look([], 3, BackCode.outputEditor, 8), out: true },
             { tag: "the newest command's id went back (a restarted controller)",
-              before: look([], "editor", 3, true, 7), after: look([], "editor", 3, true, 0), out: true },
-            { tag: "the shown screen replaced",
-              before: look([], "overview", 2, false, 7), after: look([], "device", 2, false, 7), out: true },
-            { tag: "the shown screen taken off (back to the one beneath)",
-              before: look([], "feeder table", 3, false, 7), after: look([], "output", 2, false, 7), out: true },
-            { tag: "a screen pushed over the shown one, which stays",
-              before: look([], "overview", 2, true, 7), after: look([], "add device", 3, true, 7), out: false },
-            { tag: "deeper, but the screen tapped is gone",
-              before: look([], "overview", 2, true, 7), after: look([], "device", 3, false, 7), out: true }
+              before: look([], 3, BackCode.none, 7), after: look([], 3, BackCode.none, 0), out: true }
         ]
     }
 
     function test_closesOrStarts(data) {
         compare(Gate.closesOrStarts(data.before, data.after), data.out)
-    }
-
-    function test_same_data() {
-        return [
-            { tag: "the same", a: look(["a", "b"], "s", 2, true, 3), b: look(["a", "b"], "s", 2, true, 3), out: true },
-            { tag: "the same popups in another order",
-              a: look(["a", "b"], "s", 2, true, 3), b: look(["b", "a"], "s", 2, true, 3), out: true },
-            { tag: "a popup more", a: look(["a"], "s", 2, true, 3), b: look(["a", "b"], "s", 2, true, 3), out: false },
-            { tag: "a popup less", a: look(["a", "b"], "s", 2, true, 3), b: look(["a"], "s", 2, true, 3), out: false },
-            { tag: "another popup", a: look(["a"], "s", 2, true, 3), b: look(["c"], "s", 2, true, 3), out: false },
-            { tag: "another screen", a: look([], "s", 2, true, 3), b: look([], "t", 2, true, 3), out: false },
-            { tag: "another depth", a: look([], "s", 2, true, 3), b: look([], "s", 3, true, 3), out: false },
-            { tag: "a new command", a: look([], "s", 2, true, 3), b: look([], "s", 2, true, 4), out: false }
-        ]
-    }
-
-    function test_same(data) {
-        compare(Gate.same(data.a, data.b), data.out)
     }
 }
