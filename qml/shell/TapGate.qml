@@ -6,12 +6,14 @@ import "TapGateRules.js" as Rules
 // included, and watches every press and release without taking them. A tap that closed
 // a popup or what lay over the shown screen (an editor, a table), took a screen off the
 // stack or queued a command (TapGateRules.closesOrStarts) is the last one the window
-// takes until it has settled: from then every press is taken here, wherever it lands,
-// until the shell's stack has ended its transitions and the platform's double-tap
-// interval has passed. So the second tap of a fast double tap reaches neither what lay
-// beneath nor the button that sent the command. Every other press passes through
-// untouched. A shell raises it itself where a change of its own asks for it (`raise()`);
-// `raised` tells the tests when the window takes taps again.
+// takes on that spot until it has settled: from then every press within the platform's
+// double-tap distance of it is taken here, until the shell's stack has ended its
+// transitions and the platform's double-tap interval has passed. So the second tap of a
+// fast double tap reaches neither what lay beneath nor the button that sent the command,
+// while a tap elsewhere is the user's next decision. Every other press passes through
+// untouched. A shell raises it itself for the whole window where a change of its own
+// asks for it (`raise()`); `raised` tells the tests when the window takes every tap
+// again.
 //
 //   TapGate { window: mainWindow; stack: stackView; controller: orvaneLib }
 MouseArea {
@@ -24,8 +26,10 @@ MouseArea {
     // true while the window takes no tap
     readonly property bool raised: priv.raised
 
-    // Takes every press from now until the window has settled.
-    function raise() {
+    // Takes every press from now until the window has settled (near `spot`, a point of
+    // the window, when one is given; else wherever it lands).
+    function raise(spot) {
+        priv.spot = spot === undefined ? null : spot
         priv.raised = true
         settle.restart()
     }
@@ -36,13 +40,18 @@ MouseArea {
     z: 2000000
     acceptedButtons: Qt.AllButtons
     // (the press was looked at by the handler below, which sees it first)
-    onPressed: function(mouse) { mouse.accepted = priv.raised }
-    onWheel: function(wheel) { wheel.accepted = priv.raised }
+    onPressed: function(mouse) { mouse.accepted = priv.swallows(Qt.point(mouse.x, mouse.y)) }
+    onWheel: function(wheel) { wheel.accepted = priv.raised && priv.spot === null }
 
     QtObject {
         id: priv
 
         property bool raised: false
+        // the tap that raised the gate (a point of the window), or null: the whole window
+        property var spot: null
+        // how far from it a press is part of the same double tap (px)
+        readonly property real doubleTapDistance: Math.max(styleHints.mouseDoubleClickDistance,
+                                                           styleHints.touchDoubleTapDistance)
         // the window's look at the press of the tap being made (null: none, or the press
         // was taken here)
         property var pressLook: null
@@ -77,8 +86,14 @@ MouseArea {
                 "depth": gate.stack.depth,
                 "over": gate.window.popUpAktiv,
                 "tapped": at ? nestedScreenAt(at) : null,
+                "at": at ? Qt.point(at.x, at.y) : null,
                 "command": gate.controller.lastCommandId()
             }
+        }
+
+        // Whether the press at `p` (a point of the window) is taken here.
+        function swallows(p) {
+            return raised && Rules.sameSpot(spot, p, doubleTapDistance)
         }
 
         // The tap whose press was looked at has ended and its handlers ran: the gate
@@ -91,7 +106,7 @@ MouseArea {
             var after = look(null)
             after.tappedShown = before.tapped === null || (before.tapped.live && before.tapped.visible)
             if (Rules.closesOrStarts(before, after))
-                gate.raise()
+                gate.raise(before.at)
         }
     }
 
@@ -103,7 +118,8 @@ MouseArea {
         onActiveChanged: {
             if (active) {
                 priv.checkTap()
-                priv.pressLook = priv.raised ? null : priv.look(point.scenePosition)
+                var at = point.scenePosition
+                priv.pressLook = priv.swallows(at) ? null : priv.look(at)
             } else if (priv.pressLook !== null) {
                 Qt.callLater(priv.checkTap) // qmllint disable type
             }

@@ -29,3 +29,14 @@ function closesOrStarts(before, after) {
         return true
     return after.depth < before.depth
 }
+
+// Whether a press at `p` falls on the spot the gate guards: within `distance` of it (the
+// platform's double-tap distance: the second tap of a double tap lands there), or
+// anywhere when the gate guards the whole window (`spot` null).
+function sameSpot(spot, p, distance) {
+    if (spot === null || spot === undefined)
+        return true
+    var dx = p.x - spot.x
+    var dy = p.y - spot.y
+    return dx * dx + dy * dy <= distance * distance
+}

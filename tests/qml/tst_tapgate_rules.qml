@@ -59,4 +59,19 @@ TestCase {
     function test_closesOrStarts(data) {
         compare(Gate.closesOrStarts(data.before, data.after), data.out)
     }
+
+    function test_sameSpot_data() {
+        return [
+            { tag: "the same point", spot: { x: 100, y: 200 }, p: { x: 100, y: 200 }, out: true },
+            { tag: "a finger's drift within the distance", spot: { x: 100, y: 200 }, p: { x: 106, y: 192 }, out: true },
+            { tag: "just at the distance", spot: { x: 100, y: 200 }, p: { x: 110, y: 200 }, out: true },
+            { tag: "beyond it (another control)", spot: { x: 100, y: 200 }, p: { x: 100, y: 211 }, out: false },
+            { tag: "far away", spot: { x: 100, y: 200 }, p: { x: 400, y: 700 }, out: false },
+            { tag: "the whole window guarded", spot: null, p: { x: 400, y: 700 }, out: true }
+        ]
+    }
+
+    function test_sameSpot(data) {
+        compare(Gate.sameSpot(data.spot, data.p, 10), data.out)
+    }
 }
