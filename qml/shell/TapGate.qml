@@ -10,7 +10,7 @@ import "TapGateRules.js" as Rules
 // double-tap distance of it is taken here, until the shell's stack has ended its
 // transitions and the platform's double-tap interval has passed. So the second tap of a
 // fast double tap reaches neither what lay beneath nor the button that sent the command,
-// while a tap elsewhere is the user's next decision. Every other press passes through
+// while a tap elsewhere is the user's next decision (and frees the spot). Every other press passes through
 // untouched. A shell raises it itself for the whole window where a change of its own
 // asks for it (`raise()`); `raised` tells the tests when the window takes every tap
 // again.
@@ -119,7 +119,16 @@ MouseArea {
             if (active) {
                 priv.checkTap()
                 var at = point.scenePosition
-                priv.pressLook = priv.swallows(at) ? null : priv.look(at)
+                if (priv.swallows(at)) {
+                    priv.pressLook = null
+                    return
+                }
+                // a tap elsewhere ends the double tap: the spot is free again
+                if (priv.raised && priv.spot !== null) {
+                    settle.stop()
+                    priv.raised = false
+                }
+                priv.pressLook = priv.look(at)
             } else if (priv.pressLook !== null) {
                 Qt.callLater(priv.checkTap) // qmllint disable type
             }
