@@ -42,11 +42,13 @@ TestCase {
         testShell.addSimDevices(ports)
     }
 
-    // Two taps on the same spot of the window, over the middle of `item`, 150 ms apart.
-    function doubleTap(item) {
+    // Two taps on the same spot of the window, over `item` (its middle when no spot is
+    // given), 150 ms apart.
+    function doubleTap(item, x, y) {
         verify(item !== null, "the item to tap")
         verify(item.width >= Taps.fingerSize && item.height >= Taps.fingerSize, "a finger's size")
-        var spot = item.mapToItem(null, item.width / 2, item.height / 2)
+        var spot = item.mapToItem(null, x === undefined ? item.width / 2 : x,
+                                 y === undefined ? item.height / 2 : y)
         mouseClick(shell, spot.x, spot.y)
         wait(150)
         mouseClick(shell, spot.x, spot.y)
@@ -80,9 +82,9 @@ TestCase {
     // ---- the cases ----
 
     // An address longer than the filter keeps, saved: the notice "Nicht gesendet: ...
-    // höchstens 32 Zeichen" with its "Ok" double-tapped. Neither the test mail nor the
-    // test SMS beneath goes out.
-    function alarmTooLongOk() {
+    // höchstens 32 Zeichen" with its "Ok" double-tapped where the test button `beneath`
+    // lies under it. Neither the test mail nor the test SMS goes out.
+    function alarmTooLongOk(beneath) {
         createWithFilter()
         var status = openStatus()
         mouseClick(status.buttons.alarm)
@@ -97,7 +99,15 @@ TestCase {
         compare(Taps.findNamed(screen.notice.contentItem, "noticeText").text,
                 AppStyle.text(AppStyle.str_AlarmAdresseZuLang).replace("%1", "32"))
         tryVerify(testShell.settled, 30000)
-        doubleTap(Taps.findNamed(screen.notice.contentItem, "noticeOk"))
+        var ok = Taps.findNamed(screen.notice.contentItem, "noticeOk")
+        var button = Taps.findNamed(screen, beneath)
+        verify(button !== null, beneath)
+        // the spot: over the test button's lower edge where "Ok" covers it, else as near
+        // to it as "Ok" reaches
+        var under = button.mapToItem(null, button.width / 2, button.height - 3)
+        var corner = ok.mapToItem(null, 0, 0)
+        doubleTap(ok, Math.max(4, Math.min(ok.width - 4, under.x - corner.x)),
+                  Math.max(2, Math.min(ok.height - 2, under.y - corner.y)))
         tryCompare(screen.notice, "visible", false)
         afterwards()
         compare(actions(), [])
@@ -155,7 +165,10 @@ TestCase {
 
     function test_doubleTapActsOnce_data() {
         return [
-            { tag: "alarm screen: the notice of a too long address, Ok", run: alarmTooLongOk },
+            { tag: "alarm screen: the notice of a too long address, Ok over the test mail",
+              run: function () { alarmTooLongOk("testMailButton") } },
+            { tag: "alarm screen: the notice of a too long address, Ok over the test SMS",
+              run: function () { alarmTooLongOk("testMobileButton") } },
             { tag: "filter control: Water Refill 1:5, OK", run: refillOk },
             { tag: "start: the damaged list's notice, Ok", run: damagedListOk }
         ]

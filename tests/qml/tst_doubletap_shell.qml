@@ -281,6 +281,75 @@ TestCase {
         compare(actionsOf(17).length, 1, JSON.stringify(simHarness.actions(0)))
     }
 
+    // The editor shown on top (the shell's or the output screen's own stack), loaded.
+    function shownEditor(outputScreen) {
+        var editor = null
+        tryVerify(function () {
+            editor = outputScreen ? outputScreen.stackView.currentItem : shell.shellStack.currentItem
+            return editor && editor.loaded === true
+        }, 20000, "the editor loaded")
+        return editor
+    }
+
+    // The device window's feeder pause for long ("Lange pausieren"), its "Speichern"
+    // double-tapped: the long pause (action 20) goes out once.
+    function longFeederPause() {
+        var window = openDeviceWindow()
+        var button = Taps.findNamed(window, "feederPauseButton")
+        tryVerify(function () { return Taps.shown(button, null) && button.enabled }, 20000, "hold button shown")
+        mousePress(button, button.width / 2, button.height / 2)
+        tryCompare(shell.pausenzeitPausierenPopup, "opened", true, 10000)
+        mouseRelease(button, button.width / 2, button.height / 2)
+        tapText(Gear.rowText(Gear.pauseRows[0], AppStyle, 0))
+        tryVerify(function () { return shell.currentScreen !== "ZentaWindow.qml" }, 10000, "the editor shown")
+        var editor = shownEditor(false)
+        var save = shown(tr("str_Speichern"))
+        settle()
+        simHarness.clearRequests(0)
+        doubleTap(save)
+        tryVerify(function () { return actionsOf(20).length > 0 }, 30000, "the long pause sent")
+        afterwards()
+        compare(actionsOf(20).length, 1, JSON.stringify(simHarness.actions(0)))
+    }
+
+    // The output screen's "Ausgang einschalten für ..." (the time editor's own button
+    // double-tapped): the output is switched on once (action 11).
+    function outputOn() {
+        var output = openOutput()
+        var on = Taps.findNamed(output, "manuellEinschaltenButton")
+        tryVerify(function () { return on.opacity === 1 && on.enabled }, 20000, "switch-on button shown")
+        settle()
+        mouseClick(on)
+        var editor = shownEditor(output)
+        var ok = shown(editor.einschaltenButton)
+        settle()
+        simHarness.clearRequests(0)
+        doubleTap(ok)
+        tryVerify(function () { return actionsOf(11).length > 0 }, 30000, "the output switched on")
+        afterwards()
+        compare(simHarness.actions(0).length, 1, JSON.stringify(simHarness.actions(0)))
+    }
+
+    // The output screen's "Ausgang ausschalten/pausieren für ...", "Normal pausieren",
+    // the time editor's own button double-tapped: the output is switched off once.
+    function outputOff() {
+        var output = openOutput()
+        var off = Taps.findNamed(output, "manuellAusschaltenButton")
+        tryVerify(function () { return off.opacity === 1 && off.enabled }, 20000, "switch-off button shown")
+        settle()
+        mouseClick(off)
+        tryCompare(shell.pausenzeitPausierenPopup, "opened", true)
+        tapText(Gear.rowText(Gear.pauseRows[1], AppStyle, 0))
+        var editor = shownEditor(null)
+        var ok = shown(editor.einschaltenButton)
+        settle()
+        simHarness.clearRequests(0)
+        doubleTap(ok)
+        tryVerify(function () { return simHarness.actions(0).length > 0 }, 30000, "the output switched off")
+        afterwards()
+        compare(simHarness.actions(0).length, 1, JSON.stringify(simHarness.actions(0)))
+    }
+
     // "Steuerung entfernen", "Ja" double-tapped: the device is removed and the overview
     // stays; the row beneath (the other device) opens no device window.
     function removeDeviceYes() {
@@ -345,6 +414,9 @@ TestCase {
             { tag: "feeder correction table: Abbruch", run: feederTableCancel },
             { tag: "feeder correction table: Speichern", run: feederTableSave },
             { tag: "device window: the feeder pause", run: feederPause },
+            { tag: "device window: the long feeder pause's Speichern", run: longFeederPause },
+            { tag: "output: switched on", run: outputOn },
+            { tag: "output: switched off", run: outputOff },
             { tag: "device form: Steuerung entfernen, Ja", run: removeDeviceYes },
             { tag: "gear menu: App Einstellungen", run: gearAppSettings },
             { tag: "Wi-Fi form: the notice's Ok", run: wlanNoticeOk }
