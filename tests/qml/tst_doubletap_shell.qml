@@ -19,6 +19,8 @@ TestCase {
 
     TestShell { id: testShell }
 
+    SignalSpy { id: endSpy; signalName: "qmlWorkerDisconnectedSignal" }
+
     property var shell: null
 
     function tr(key) { return AppStyle.text(AppStyle[key]) }
@@ -281,11 +283,14 @@ TestCase {
         compare(actionsOf(17).length, 1, JSON.stringify(simHarness.actions(0)))
     }
 
-    // The editor shown on top (the shell's or the output screen's own stack), loaded.
-    function shownEditor(outputScreen) {
+    // The editor shown on top (of the shell's stack or of the shown screen's own one),
+    // loaded.
+    function shownEditor() {
         var editor = null
         tryVerify(function () {
-            editor = outputScreen ? outputScreen.stackView.currentItem : shell.shellStack.currentItem
+            editor = shell.shellStack.currentItem
+            if (editor && editor.stackView && editor.stackView.currentItem)
+                editor = editor.stackView.currentItem
             return editor && editor.loaded === true
         }, 20000, "the editor loaded")
         return editor
@@ -302,7 +307,7 @@ TestCase {
         mouseRelease(button, button.width / 2, button.height / 2)
         tapText(Gear.rowText(Gear.pauseRows[0], AppStyle, 0))
         tryVerify(function () { return shell.currentScreen !== "ZentaWindow.qml" }, 10000, "the editor shown")
-        var editor = shownEditor(false)
+        var editor = shownEditor()
         var save = shown(tr("str_Speichern"))
         settle()
         simHarness.clearRequests(0)
@@ -320,7 +325,7 @@ TestCase {
         tryVerify(function () { return on.opacity === 1 && on.enabled }, 20000, "switch-on button shown")
         settle()
         mouseClick(on)
-        var editor = shownEditor(output)
+        var editor = shownEditor()
         var ok = shown(editor.einschaltenButton)
         settle()
         simHarness.clearRequests(0)
@@ -340,7 +345,7 @@ TestCase {
         mouseClick(off)
         tryCompare(shell.pausenzeitPausierenPopup, "opened", true)
         tapText(Gear.rowText(Gear.pauseRows[1], AppStyle, 0))
-        var editor = shownEditor(null)
+        var editor = shownEditor()
         var ok = shown(editor.einschaltenButton)
         settle()
         simHarness.clearRequests(0)
@@ -348,6 +353,63 @@ TestCase {
         tryVerify(function () { return simHarness.actions(0).length > 0 }, 30000, "the output switched off")
         afterwards()
         compare(simHarness.actions(0).length, 1, JSON.stringify(simHarness.actions(0)))
+    }
+
+    // A timed light's "Modus Zeitregelung", another mode chosen, "Speichern" double-tapped:
+    // the output's register is written once.
+    function timeControlMode() {
+        simHarness.setOutput(0, 1, 6, "Light")   // output 2: a timed light
+        var output = openOutput()
+        tapOutputRow(output, tr("str_ModusZeitregelung"))
+        var editor = shownEditor()
+        var options = Taps.findNamed(editor, "optionList")
+        tryVerify(function () { return options.count > 1 }, 5000)
+        options.positionViewAtIndex(1, ListView.Contain)
+        mouseClick(options.itemAtIndex(1))
+        var save = Taps.findNamed(editor, "saveButton")
+        settle()
+        simHarness.clearRequests(0)
+        doubleTap(save)
+        tryVerify(function () { return commandsLike("$wrmm$").length > 0 }, 30000, "the mode written")
+        tryVerify(function () { return !editor.live || !editor.visible }, 30000, "the editor left")
+        afterwards()
+        compare(commandsLike("$wrmm$").length, 1, JSON.stringify(commandsLike("$wrmm$")))
+    }
+
+    // Sensor 1's temporary lower threshold ("Temp. Untere Alarmschwelle"), its editor's
+    // "Speichern" double-tapped: the threshold (action 28) goes out once.
+    function temporaryThreshold() {
+        shell.deviceName = "Sim 1"
+        shell.deviceIpAddress = "127.0.0.1"
+        shell.deviceTypeEnum = 5
+        shell.controller.stopReadAllDevices("Sim 1")
+        // the device's state read first: the sensor's thresholds come with it
+        endSpy.target = shell.controller
+        endSpy.clear()
+        shell.controller.refreshDeviceState()
+        tryVerify(function () { return endSpy.count > 0 }, 20000, "the device read")
+        shell.controller.setSensorSteckplatzToRead(1)
+        shell.aktuellesFenster = OrvaneEnums.AppWindow_ZentaWindow
+        shell.fw = 180
+        var screen = testShell.host("SensorWindow.qml", {})
+        var label = "Temp. " + tr("str_UntereAlarmschwelle")
+        tryVerify(function () {
+            var k = rowIndex(screen.model, label)
+            return k >= 0 && screen.model.get(k).itemclickable && !shell.busyIndicationMainRunning
+        }, 30000, label)
+        var view = findChild(screen, "sensorInfoListView")
+        view.positionViewAtIndex(rowIndex(screen.model, label), ListView.Contain)
+        settle()
+        mouseClick(view.itemAtIndex(rowIndex(screen.model, label)))
+        var editor = shownEditor()
+        var save = Taps.findNamed(editor, "saveButton")
+        settle()
+        simHarness.clearRequests(0)
+        doubleTap(save)
+        tryVerify(function () { return actionsOf(28).length > 0 }, 30000, "the threshold sent")
+        tryVerify(function () { return !editor.live || !editor.visible }, 30000, "the editor left")
+        afterwards()
+        compare(actionsOf(28).length, 1, JSON.stringify(simHarness.actions(0)))
     }
 
     // "Steuerung entfernen", "Ja" double-tapped: the device is removed and the overview
@@ -417,6 +479,8 @@ TestCase {
             { tag: "device window: the long feeder pause's Speichern", run: longFeederPause },
             { tag: "output: switched on", run: outputOn },
             { tag: "output: switched off", run: outputOff },
+            { tag: "output: Modus Zeitregelung saved", run: timeControlMode },
+            { tag: "sensor: the temporary lower threshold saved", run: temporaryThreshold },
             { tag: "device form: Steuerung entfernen, Ja", run: removeDeviceYes },
             { tag: "gear menu: App Einstellungen", run: gearAppSettings },
             { tag: "Wi-Fi form: the notice's Ok", run: wlanNoticeOk }
