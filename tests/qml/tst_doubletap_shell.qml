@@ -412,12 +412,39 @@ TestCase {
         compare(actionsOf(28).length, 1, JSON.stringify(simHarness.actions(0)))
     }
 
-    // "Steuerung entfernen", "Ja" double-tapped: the device is removed and the overview
-    // stays; the row beneath (the other device) opens no device window.
-    function removeDeviceYes() {
-        shell.controller.addDeviceToSettings("127.0.0.1", "Sim 2", "", String(simHarness.start(1)[0] || 1),
-                                             "1234", false, false, "")
+    // The list import's file tapped twice ("teich.ini", the list in use exported under
+    // that name): the list is loaded and the overview shows; no device window opens.
+    function listImportFile() {
         openOverview()
+        shell.controller.exportSetting("teich")
+        settle()
+        mouseClick(shell.shellItems.settingsButton)
+        tapText(tr("str_AppEinstellungen"))
+        tryCompare(shell, "currentScreen", "AppSettings.qml", 10000)
+        tapText(tr("str_Importieren"))
+        var popup = shell.shellItems.importPopup
+        tryCompare(popup, "opened", true)
+        var file = shown("teich.ini")
+        settle()
+        doubleTap(file)
+        tryCompare(popup, "visible", false, 10000)
+        afterwards()
+        compare(shell.currentScreen, "DeviceOverview.qml")
+        compare(shownPopups().length, 0)
+        compare(shell.shellItems.appSettings.listName, "teich")
+    }
+
+    // "Steuerung entfernen", "Ja" double-tapped, six devices listed: the device is removed
+    // and the overview stays; the row beneath (another device) opens no device window.
+    function removeDeviceYes() {
+        simHarness.stopAll()
+        testShell.removeAllDevices()
+        testShell.addSimDevices(simHarness.start(6))
+        openOverview()
+        for (var i = 2; i <= 6; ++i) {
+            var name = "Sim " + i
+            tryVerify(function () { return Taps.deviceRowTakesTaps(shell, name) }, 60000, name + " answered")
+        }
         shell.deleteDeviceButtonOpacity = 1
         shell.addDeviceButtonClicked("Sim 1")
         compare(shell.currentScreen, "AddDevice.qml")
@@ -431,7 +458,7 @@ TestCase {
         tryCompare(shell, "currentScreen", "DeviceOverview.qml", 10000)
         afterwards()
         compare(shell.currentScreen, "DeviceOverview.qml")
-        compare(testShell.savedDeviceNames(), ["Sim 2"])
+        compare(testShell.savedDeviceNames(), ["Sim 2", "Sim 3", "Sim 4", "Sim 5", "Sim 6"])
     }
 
     // The gear menu's "App Einstellungen" double-tapped: the app settings show, and
@@ -482,6 +509,7 @@ TestCase {
             { tag: "output: Modus Zeitregelung saved", run: timeControlMode },
             { tag: "sensor: the temporary lower threshold saved", run: temporaryThreshold },
             { tag: "device form: Steuerung entfernen, Ja", run: removeDeviceYes },
+            { tag: "list import: a list file", run: listImportFile },
             { tag: "gear menu: App Einstellungen", run: gearAppSettings },
             { tag: "Wi-Fi form: the notice's Ok", run: wlanNoticeOk }
         ]
