@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Dialogs
 import QtTest
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
@@ -434,6 +435,43 @@ TestCase {
         compare(shell.shellItems.appSettings.listName, "teich")
     }
 
+    // The device window's read-out: held until the save dialog opens, a name given, and
+    // the choice's cancel double-tapped: the choice closes, the device window stays, no
+    // sensor screen opens beneath and nothing is read out.
+    function readoutCancel() {
+        var window = openDeviceWindow()
+        tryCompare(window.entryModel, "count", 18, 20000)
+        var button = Taps.findNamed(window, "downloadButton")
+        tryVerify(function () { return button.usable }, 30000, "the read-out button is usable")
+        settle()
+        mousePress(button, button.width / 2, button.height / 2)
+        var dialog = shell.shellItems.fileDialog
+        tryCompare(dialog, "visible", true, 10000)
+        mouseRelease(button, button.width / 2, button.height / 2)
+        dialog.currentFolder = "file://" + simHarness.documentsPath()
+        var field = findChild(shell.contentItem.parent, "fileNameTextField")
+        verify(field !== null && field.visible, "the dialog's name field")
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_Delete)
+        keyClick("x")
+        dialog.accept()
+        tryCompare(dialog, "visible", false)
+        var choice = shell.shellItems.auswahlDataHistoryPopup
+        tryCompare(choice, "opened", true)
+        var cancel = Taps.itemWithText(choice.contentItem, tr("str_Abbrechen"))
+        verify(cancel !== null, "the choice's cancel")
+        settle()
+        simHarness.clearRequests(0)
+        doubleTap(cancel)
+        tryCompare(choice, "visible", false)
+        afterwards()
+        compare(shell.currentScreen, "ZentaWindow.qml")
+        compare(shell.aktuellesFenster, OrvaneEnums.AppWindow_ZentaWindow)
+        compare(shownPopups().length, 0)
+        compare(commandsLike("$History$").length, 0)
+    }
+
     // "Steuerung entfernen", "Ja" double-tapped, six devices listed: the device is removed
     // and the overview stays; the row beneath (another device) opens no device window.
     function removeDeviceYes() {
@@ -510,6 +548,7 @@ TestCase {
             { tag: "sensor: the temporary lower threshold saved", run: temporaryThreshold },
             { tag: "device form: Steuerung entfernen, Ja", run: removeDeviceYes },
             { tag: "list import: a list file", run: listImportFile },
+            { tag: "read-out: the choice's cancel", run: readoutCancel },
             { tag: "gear menu: App Einstellungen", run: gearAppSettings },
             { tag: "Wi-Fi form: the notice's Ok", run: wlanNoticeOk }
         ]
