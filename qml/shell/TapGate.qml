@@ -91,9 +91,26 @@ MouseArea {
             }
         }
 
-        // Whether the press at `p` (a point of the window) is taken here.
+        // Whether the press at `p` (a point of the window) is taken here. The shell's own
+        // raise guards its screens, not a popup shown over them (a notice that came with
+        // the new screen takes its taps).
         function swallows(p) {
-            return raised && Rules.sameSpot(spot, p, doubleTapDistance)
+            if (!raised || !Rules.sameSpot(spot, p, doubleTapDistance))
+                return false
+            return spot !== null || !onPopup(p)
+        }
+
+        // Whether `p` lies on a popup shown (its own item, not the shade of a modal one).
+        function onPopup(p) {
+            var layer = gate.Overlay.overlay
+            if (!layer)
+                return false
+            for (var i = 0; i < layer.children.length; ++i) {
+                var it = layer.children[i]
+                if (it.visible && it.header !== undefined && it.contains(it.mapFromItem(null, p.x, p.y)))
+                    return true
+            }
+            return false
         }
 
         // The tap whose press was looked at has ended and its handlers ran: the gate
