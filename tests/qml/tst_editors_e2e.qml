@@ -436,6 +436,7 @@ TestCase {
         // (a popup just opened is laid out before it is drawn)
         tryVerify(function () { return it.width >= Taps.fingerSize && it.height >= Taps.fingerSize }, 5000,
                   "\"" + text + "\" is " + it.width + " x " + it.height + " px")
+        tryVerify(function () { return Taps.takesTaps(shell) }, 5000, "the window takes taps")
         mouseClick(it)
     }
 
