@@ -76,6 +76,8 @@ TestCase {
         verify(editor !== null)
         compare(shell.currentScreen, file)
         waitForRendering(editor, 5000)
+        // (the last test's last tap may have closed something on the spot of this one's)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 5000, "the window takes taps")
         return editor
     }
 
