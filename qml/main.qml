@@ -229,7 +229,7 @@ ApplicationWindow {
             "settingsButton": toolBarBorder.settingsButton, "homeButton": logoWindowRectId.homeButton,
             "recordingButton": logoWindowRectId.recordingButton,
             "alleFeederAusButton": logoWindowRectId.alleFeederAusButton,
-            "refreshButton": logoWindowRectId.refreshButton, "appSettings": appSettings
+            "refreshButton": logoWindowRectId.refreshButton, "appSettings": appSettings, "tapGate": tapGate
         }
         var popupNames = [
             "buttonDelayPopup", "readoutStatusPopup", "storeNoticePopup", "keptListPopup", "moduleUpdateInfoPopup",
@@ -505,6 +505,9 @@ ApplicationWindow {
     GearMenu {
         id: gearMenu
     }
+
+    // no second tap of a double tap reaches what lay beneath a popup or screen it closed
+    TapGate { id: tapGate; window: mainWindow; stack: stackView; controller: orvaneLib }
 
     // The keeper of the commands the user's taps queued; what became of one whose screen
     // was left is said once, whatever screen is shown (shell/ShellReactions.qml).

@@ -192,6 +192,7 @@ ShellScreen {
                 text: AppStyle.text(AppStyle.str_Speichern)
                 waiting: editor.saveButtonClicked === 1
                 enabled: editor.loaded
+                once: true; failureShown: protocol.failed
                 onClicked: editor.saveSettings()
             }
             EditorButton {

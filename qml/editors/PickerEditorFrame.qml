@@ -85,6 +85,9 @@ Rectangle {
             text: frame.saveText
             waiting: frame.waiting
             enabled: frame.saveEnabled
+            // both send or leave (the time editors' second button switches off)
+            once: true
+            failureShown: frame.failure
             onClicked: frame.saveClicked()
         }
         EditorButton {
@@ -96,6 +99,9 @@ Rectangle {
             text: frame.cancelText
             waiting: frame.waiting
             enabled: frame.cancelEnabled
+            // both send or leave (the time editors' second button switches off)
+            once: true
+            failureShown: frame.failure
             onClicked: frame.cancelClicked()
         }
         // the empty rest at the bottom (none while the rows stretch)

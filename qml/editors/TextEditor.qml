@@ -156,6 +156,7 @@ ShellScreen {
                 text: AppStyle.text(AppStyle.str_Speichern)
                 waiting: editor.saveButtonClicked === 1
                 enabled: editor.loaded && editor.calls !== null && editor.saveButtonClicked === 0
+                once: true; failureShown: statusLine.failure
                 onClicked: editor.save()
             }
         }

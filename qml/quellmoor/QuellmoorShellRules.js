@@ -282,19 +282,6 @@ function unknownStartFilterText(style, language, name) {
     return style.text(style.str_QuellmoorFilterUnbekannt, language).replace("%1", function() { return String(name) })
 }
 
-// Whether a press at `t` (ms) is taken by the shell: for the double-tap interval after
-// the shown screen was replaced (at `changedAt`, ms; null: the shell has forgotten it
-// since) no press reaches the new screen, however many come and wherever they land (the
-// second and third tap of a fast tap on the entry that opened it, a finger that drifted
-// meanwhile). The time counts from the replacement, so a screen that takes long to build
-// holds back the taps made meanwhile. A clock set back within the interval does not open
-// the screen early: the shell forgets the replacement when the interval has passed.
-function swallowsPress(t, changedAt, interval) {
-    if (changedAt === null || changedAt === undefined)
-        return false
-    return t - changedAt <= interval
-}
-
 // ---- what a device is ----
 
 // What the shell knows of a device, and whether it opens as a filter: the filter

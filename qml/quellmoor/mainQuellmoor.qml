@@ -101,16 +101,16 @@ ApplicationWindow {
     readonly property var shellItems: ({
         "homeButton": homeButton, "backButton": backButton, "homeTapArea": homeTapArea,
         "backTapArea": backTapArea, "busyIndicationMain": busyIndicationMain,
-        "contentArea": contentArea, "logoBox": logoBox
+        "contentArea": contentArea, "logoBox": logoBox, "tapGate": tapGate
     })
     // False keeps the start-up from running when the window is created (tests).
     property bool runStartUp: true
     // A saved filter the start opens at once ("--filter NAME"); empty: the main menu.
     property string startFilterName: ""
     property bool firstFrameShown: false
-    // true for a double-tap interval after the shown screen was replaced: no tap in that
-    // time reaches the new screen
-    readonly property bool screenSettling: settleTimer.running
+    // true while the shown screen was just replaced (or a tap closed or started
+    // something) and has not settled: no tap in that time reaches the screen
+    readonly property bool screenSettling: tapGate.raised
 
     signal closeQMLPopUp()
     signal refreshButtonClickedSignal()
@@ -355,8 +355,7 @@ ApplicationWindow {
         }
         onPushed: {
             priv.showing = false
-            priv.changedAt = Date.now()
-            settleTimer.restart()
+            tapGate.raise()
         }
         // every screen shows its own title and refresh button, whatever the screen
         // before showed
@@ -381,19 +380,6 @@ ApplicationWindow {
         // a read of the opened filter was asked (its opening, a refresh) and has not
         // ended yet: a refusal ("$ER$") meanwhile is its answer
         property bool readAsked: false
-        // when the shown screen was last replaced (ms; null once its settle time is over)
-        property var changedAt: null
-        // the platform's double-tap interval (ms)
-        readonly property int doubleTapInterval: styleHints.mouseDoubleClickInterval
-        readonly property var styleHints: Qt.styleHints
-
-    }
-
-    Timer {
-        id: settleTimer
-
-        interval: priv.doubleTapInterval
-        onTriggered: priv.changedAt = null
     }
 
     // A device that never answers does not leave the spinner running: after this long
@@ -676,20 +662,11 @@ ApplicationWindow {
         color: "white"
     }
 
-    // Takes every press for the double-tap interval after the shown screen was replaced,
-    // so the further taps of a fast double or triple tap reach no control of the new
-    // screen, wherever they land (the jet pump under "Filter Control", a test message
-    // under the alarm settings). Every other press passes through.
-    MouseArea {
-        id: doubleTapGuard
-
-        anchors.fill: parent
-        z: 1000
-        acceptedButtons: Qt.AllButtons
-        onPressed: function(mouse) {
-            mouse.accepted = Rules.swallowsPress(Date.now(), priv.changedAt, priv.doubleTapInterval)
-        }
-    }
+    // Takes every press while the shown screen was just replaced (onPushed above), so
+    // the further taps of a fast double or triple tap reach no control of the new screen,
+    // wherever they land (the jet pump under "Filter Control", a test message under the
+    // alarm settings), and after a tap that closed a notice or started a command.
+    TapGate { id: tapGate; window: mainWindow; stack: stackView; controller: orvaneLib }
 
     // What the settings stores could not read or save, said in words that name the file
     // and the copy kept of it.

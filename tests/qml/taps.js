@@ -77,10 +77,22 @@ function itemInWindow(window, text) {
     return null
 }
 
+// Whether the shell `window` takes taps: its tap gate lets none through for a moment
+// after a tap that closed something or started a command (shell/TapGate.qml).
+function takesTaps(window) {
+    var items = window.shellItems
+    var gate = items !== undefined ? items.tapGate : undefined
+    return gate === undefined || gate === null || !gate.raised
+}
+
 // itemInWindow's item once it stays where it is between two looks (a list that is still
-// laying out its rows moves them under the finger), else null; `state` ({}) keeps the
-// last look between calls.
+// laying out its rows moves them under the finger) and the window takes taps, else null;
+// `state` ({}) keeps the last look between calls.
 function settledInWindow(window, text, state) {
+    if (!takesTaps(window)) {
+        state.last = ""
+        return null
+    }
     var found = itemInWindow(window, text)
     if (found === null) {
         state.last = ""

@@ -5,6 +5,7 @@ import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
 import "qrc:/setup/AddDeviceRules.js" as Rules
 import "qrc:/shell/Screens.js" as Screens
+import "taps.js" as Taps
 
 // The device connection form in the real shell with the real controller: typing
 // through its fields, both modes, its popups, and saves and removals against the
@@ -57,7 +58,10 @@ TestCase {
         return null
     }
 
+    // (a part is looked for to be tapped: a tap on the spot of one that closed
+    // something waits until the window takes taps again)
     function part(name) {
+        tryVerify(function () { return Taps.takesTaps(shell) }, 5000, "the window takes taps")
         var found = findItem(form(), function (it) { return it.objectName === name })
         verify(found !== null, name)
         return found

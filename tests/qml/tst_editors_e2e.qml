@@ -76,6 +76,8 @@ TestCase {
         verify(editor !== null)
         compare(shell.currentScreen, file)
         waitForRendering(editor, 5000)
+        // (the last test's last tap may have closed something on the spot of this one's)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 5000, "the window takes taps")
         return editor
     }
 
@@ -436,6 +438,7 @@ TestCase {
         // (a popup just opened is laid out before it is drawn)
         tryVerify(function () { return it.width >= Taps.fingerSize && it.height >= Taps.fingerSize }, 5000,
                   "\"" + text + "\" is " + it.width + " x " + it.height + " px")
+        tryVerify(function () { return Taps.takesTaps(shell) }, 5000, "the window takes taps")
         mouseClick(it)
     }
 

@@ -32,6 +32,7 @@ TestCase {
         var button = shell.shellItems[name]
         tryVerify(function () { return Taps.shown(button, null) && button.width >= Taps.fingerSize
                                 && button.height >= Taps.fingerSize }, 10000, name + " shown")
+        tryVerify(function () { return Taps.takesTaps(shell) }, 5000, "the window takes taps")
         mouseClick(button)
     }
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
+import "taps.js" as Taps
 
 // The gear menu, the pause-length popup and the all-feeders notice in the real shell
 // with the real controller.
@@ -330,6 +331,7 @@ TestCase {
         controller.feederXwirdpausiertSignal("Pond")
         notice.open()
         tryCompare(notice, "opened", true)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 5000, "the window takes taps")
         mouseClick(shell.shellItems.backButton)
         tryCompare(notice, "visible", false)
         controller.feederPauseRunStarted(107)

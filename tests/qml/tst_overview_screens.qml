@@ -479,7 +479,7 @@ TestCase {
         compare(win.contactProblemKind, "refused")
         // an accepted stop clears it
         simHarness.setCannedReply(0, "", "")
-        tryVerify(function() { return stop.usable }, 5000)
+        tryVerify(function() { return stop.usable && Taps.takesTaps(shell) }, 5000)
         mousePress(stop, stop.width / 2, stop.height / 2)
         tryVerify(function() { return win.contactProblemKind === "" }, 20000, "accepted")
         mouseRelease(stop, stop.width / 2, stop.height / 2)

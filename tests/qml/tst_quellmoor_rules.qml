@@ -295,29 +295,6 @@ TestCase {
             verify(Shell.unknownStartFilterText(AppStyle, l, "Teich Nord").indexOf("Teich Nord") >= 0, "language " + l)
     }
 
-    // A press at `t` (ms) when the shown screen was replaced at `changed` (null: the
-    // settle time has passed since): for the double-tap interval (400 ms here) after a
-    // replacement every press is taken, however many and wherever they land.
-    function test_swallowsPress_data() {
-        return [
-            { tag: "second tap on the new screen", t: 1200, changed: 1050, out: true },
-            { tag: "third tap of a triple tap", t: 1400, changed: 1050, out: true },
-            { tag: "replaced in the same millisecond", t: 1050, changed: 1050, out: true },
-            { tag: "at the interval's end", t: 1450, changed: 1050, out: true },
-            { tag: "after the interval", t: 1451, changed: 1050, out: false },
-            { tag: "long after", t: 60000, changed: 1050, out: false },
-            { tag: "not replaced since", t: 1100, changed: null, out: false },
-            { tag: "never replaced", t: 1100, changed: undefined, out: false },
-            // the shell forgets the replacement when its settle time ends: until then a
-            // clock set back must not open the new screen to the taps
-            { tag: "clock went back", t: 1040, changed: 1050, out: true }
-        ]
-    }
-
-    function test_swallowsPress(data) {
-        compare(Shell.swallowsPress(data.t, data.changed, 400), data.out)
-    }
-
     // What the shell knows of a device from the type of its state reply (0: it has not
     // answered yet): whether it opens as a filter, whether the filter actions may go to it
     // and what the action buttons say while they may not.

@@ -200,6 +200,7 @@ TestCase {
         mouseClick(screen.buttons.cleanReset)
         tryCompare(screen, "notice", "Befehl vom Filter abgelehnt", 20000)
         simHarness.setCannedReply(0, "", "")
+        tryVerify(testShell.settled, 30000)
         mouseClick(screen.buttons.cleanReset)
         tryCompare(screen, "notice", "", 20000)
     }

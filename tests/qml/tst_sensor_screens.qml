@@ -108,6 +108,9 @@ TestCase {
     // have a size a finger can hit.
     function tapText(root, text) {
         var it = null
+        // (a tap on the spot of one that closed something or sent a command waits until
+        // the window takes taps again)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 5000, "the window takes taps")
         tryVerify(function () { it = Taps.itemWithText(root, text); return it !== null }, 5000,
                   "nothing shown reads \"" + text + "\"")
         // (a popup just opened is laid out before it is drawn)
