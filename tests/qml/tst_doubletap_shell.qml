@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Dialogs
 import QtTest
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
@@ -18,6 +19,8 @@ TestCase {
     when: windowShown
 
     TestShell { id: testShell }
+
+    SignalSpy { id: endSpy; signalName: "qmlWorkerDisconnectedSignal" }
 
     property var shell: null
 
@@ -374,6 +377,101 @@ TestCase {
         compare(commandsLike("$wrmm$").length, 1, JSON.stringify(commandsLike("$wrmm$")))
     }
 
+    // Sensor 1's temporary lower threshold ("Temp. Untere Alarmschwelle"), its editor's
+    // "Speichern" double-tapped: the threshold (action 28) goes out once.
+    function temporaryThreshold() {
+        shell.deviceName = "Sim 1"
+        shell.deviceIpAddress = "127.0.0.1"
+        shell.deviceTypeEnum = 5
+        shell.controller.stopReadAllDevices("Sim 1")
+        // the device's state read first: the sensor's thresholds come with it
+        endSpy.target = shell.controller
+        endSpy.clear()
+        shell.controller.refreshDeviceState()
+        tryVerify(function () { return endSpy.count > 0 }, 20000, "the device read")
+        shell.controller.setSensorSteckplatzToRead(1)
+        shell.aktuellesFenster = OrvaneEnums.AppWindow_ZentaWindow
+        shell.fw = 180
+        var screen = testShell.host("SensorWindow.qml", {})
+        var label = "Temp. " + tr("str_UntereAlarmschwelle")
+        tryVerify(function () {
+            var k = rowIndex(screen.model, label)
+            return k >= 0 && screen.model.get(k).itemclickable && !shell.busyIndicationMainRunning
+        }, 30000, label)
+        var view = findChild(screen, "sensorInfoListView")
+        view.positionViewAtIndex(rowIndex(screen.model, label), ListView.Contain)
+        settle()
+        mouseClick(view.itemAtIndex(rowIndex(screen.model, label)))
+        var editor = shownEditor()
+        var save = Taps.findNamed(editor, "saveButton")
+        settle()
+        simHarness.clearRequests(0)
+        doubleTap(save)
+        tryVerify(function () { return actionsOf(28).length > 0 }, 30000, "the threshold sent")
+        tryVerify(function () { return !editor.live || !editor.visible }, 30000, "the editor left")
+        afterwards()
+        compare(actionsOf(28).length, 1, JSON.stringify(simHarness.actions(0)))
+    }
+
+    // The list import's file tapped twice ("teich.ini", the list in use exported under
+    // that name): the list is loaded and the overview shows; no device window opens.
+    function listImportFile() {
+        openOverview()
+        shell.controller.exportSetting("teich")
+        settle()
+        mouseClick(shell.shellItems.settingsButton)
+        tapText(tr("str_AppEinstellungen"))
+        tryCompare(shell, "currentScreen", "AppSettings.qml", 10000)
+        tapText(tr("str_Importieren"))
+        var popup = shell.shellItems.importPopup
+        tryCompare(popup, "opened", true)
+        var file = shown("teich.ini")
+        settle()
+        doubleTap(file)
+        tryCompare(popup, "visible", false, 10000)
+        afterwards()
+        compare(shell.currentScreen, "DeviceOverview.qml")
+        compare(shownPopups().length, 0)
+        compare(shell.shellItems.appSettings.listName, "teich")
+    }
+
+    // The device window's read-out: held until the save dialog opens, a name given, and
+    // the choice's cancel double-tapped: the choice closes, the device window stays, no
+    // sensor screen opens beneath and nothing is read out.
+    function readoutCancel() {
+        var window = openDeviceWindow()
+        tryCompare(window.entryModel, "count", 18, 20000)
+        var button = Taps.findNamed(window, "downloadButton")
+        tryVerify(function () { return button.usable }, 30000, "the read-out button is usable")
+        settle()
+        mousePress(button, button.width / 2, button.height / 2)
+        var dialog = shell.shellItems.fileDialog
+        tryCompare(dialog, "visible", true, 10000)
+        mouseRelease(button, button.width / 2, button.height / 2)
+        dialog.currentFolder = "file://" + simHarness.documentsPath()
+        var field = findChild(shell.contentItem.parent, "fileNameTextField")
+        verify(field !== null && field.visible, "the dialog's name field")
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_Delete)
+        keyClick("x")
+        dialog.accept()
+        tryCompare(dialog, "visible", false)
+        var choice = shell.shellItems.auswahlDataHistoryPopup
+        tryCompare(choice, "opened", true)
+        var cancel = Taps.itemWithText(choice.contentItem, tr("str_Abbrechen"))
+        verify(cancel !== null, "the choice's cancel")
+        settle()
+        simHarness.clearRequests(0)
+        doubleTap(cancel)
+        tryCompare(choice, "visible", false)
+        afterwards()
+        compare(shell.currentScreen, "ZentaWindow.qml")
+        compare(shell.aktuellesFenster, OrvaneEnums.AppWindow_ZentaWindow)
+        compare(shownPopups().length, 0)
+        compare(commandsLike("$History$").length, 0)
+    }
+
     // "Steuerung entfernen", "Ja" double-tapped, six devices listed: the device is removed
     // and the overview stays; the row beneath (another device) opens no device window.
     function removeDeviceYes() {
@@ -447,7 +545,10 @@ TestCase {
             { tag: "output: switched on", run: outputOn },
             { tag: "output: switched off", run: outputOff },
             { tag: "output: Modus Zeitregelung saved", run: timeControlMode },
+            { tag: "sensor: the temporary lower threshold saved", run: temporaryThreshold },
             { tag: "device form: Steuerung entfernen, Ja", run: removeDeviceYes },
+            { tag: "list import: a list file", run: listImportFile },
+            { tag: "read-out: the choice's cancel", run: readoutCancel },
             { tag: "gear menu: App Einstellungen", run: gearAppSettings },
             { tag: "Wi-Fi form: the notice's Ok", run: wlanNoticeOk }
         ]
