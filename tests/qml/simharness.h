@@ -80,6 +80,16 @@ public:
         OrvaneTestAccess::setFirstCycleDelay(*o, ms);
         return true;
     }
+    // The socket worker's watchdog for the jobs handed over from now on (0: the default),
+    // for a test whose device answers later than a silent device would be given up.
+    Q_INVOKABLE bool setWatchdog(QObject *controller, int idleTimeoutMs, int answerDeadlineMs)
+    {
+        auto *o = qobject_cast<Orvane *>(controller);
+        if (!o)
+            return false;
+        OrvaneTestAccess::scheduler(*o).setWatchdog(idleTimeoutMs, answerDeadlineMs);
+        return true;
+    }
     // Stops and forgets every device.
     Q_INVOKABLE void stopAll()
     {
@@ -191,6 +201,13 @@ public:
     {
         if (auto *d = m_devices.value(i))
             d->model().readOnlyPin = pin.toLatin1();
+    }
+    // Closes every connection the device `i` holds open (a device that went away; with
+    // "Refused" it cannot be reached at all).
+    Q_INVOKABLE void closeConnections(int i)
+    {
+        if (auto *d = m_devices.value(i))
+            d->closeConnections();
     }
     // Fault modes by name: "None", "NoAnswer", "SlowAnswer", "CloseMidReply", "Garbage",
     // "NoTerminator", "HugeReply", "Refused", "Trickle", "CloseAfterReply",

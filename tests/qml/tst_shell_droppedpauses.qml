@@ -6,7 +6,7 @@ import "qrc:/shell/gear/GearRules.js" as Gear
 import "taps.js" as Taps
 
 // The device window's feeder pause of a controller with two feeders (outputs 2 and 4)
-// that answers in 4 s, by taps in the real shell with the real controller and two
+// that answers in 8 s, by taps in the real shell with the real controller and two
 // simulated controllers: the user leaves while the first pause is on the wire and opens
 // the other controller. The pause on the wire keeps its answer; the one the user's own
 // step dropped is said as not sent because of that step, naming its output, and it
@@ -103,10 +103,12 @@ TestCase {
         var editor = shell.shellStack.currentItem
         tryVerify(function () { return editor.loaded === true })
 
-        // the first controller answers in 4 s: the pause of output 2 is on the wire, the
+        // the first controller answers in 8 s: the pause of output 2 is on the wire, the
         // pause of output 4 waits behind it
         simHarness.clearRequests(0)
-        simHarness.setSlowAnswerDelay(0, 4000)
+        // (the watchdog waits longer than the answer, however busy the machine)
+        verify(simHarness.setWatchdog(shell.controller, 30000, 60000))
+        simHarness.setSlowAnswerDelay(0, 8000)
         verify(simHarness.setFaultMode(0, "SlowAnswer"))
         shellSaid = []
         tapText(editor.einschaltenButton)
@@ -132,6 +134,7 @@ TestCase {
         grabImage(shell.contentItem).save(screenshotDir + "/shell_dropped_pauses_by_step.png")
         // no pause reached the first controller
         verify(simHarness.setFaultMode(0, "None"))
+        verify(simHarness.setWatchdog(shell.controller, 0, 0))
         shell.controller.refreshDeviceState()
         tryVerify(function () { return stateRead(1) }, 30000, "the shown controller read again")
         compare(pauses(2).length, 1, "the pause of output 2 went out once")

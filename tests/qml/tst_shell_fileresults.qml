@@ -182,6 +182,15 @@ TestCase {
         noticeSays("Settings loaded: the device confirmed all 109 settings.\n\nThese names were not sent, they "
                    + "hold characters the device cannot take; it keeps its names: Sensor 1, Output 2")
 
+        // a device that cannot be reached gets none of them (it refuses new connections,
+        // and the one the last import's job may still hold is gone with it)
+        verify(simHarness.setFaultMode(0, "Refused"))
+        simHarness.closeConnections(0)
+        importFile(screen, "bk.orvaneVimo")
+        noticeSays("Loading not completed: the device confirmed only 0 of 111 settings; the others "
+                   + "were not written. Please check the connection and load again.")
+        verify(simHarness.setFaultMode(0, "None"))
+
         // the device stops answering after 50 writes: the one on its way went out without
         // an answer (the device may have taken it), the rest never reaches it
         var confirmed = 0
@@ -200,12 +209,6 @@ TestCase {
         compare(confirmed, 50)
         compare(screen.progressPopup.visible, false)
 
-        // a device that cannot be reached gets none of them
-        verify(simHarness.setFaultMode(0, "Refused"))
-        importFile(screen, "bk.orvaneVimo")
-        noticeSays("Loading not completed: the device confirmed only 0 of 111 settings; the others "
-                   + "were not written. Please check the connection and load again.")
-        verify(simHarness.setFaultMode(0, "None"))
         // and back leads to the device window as before
         mouseClick(shell.shellItems.backButton)
         tryCompare(shell, "currentScreen", "ZentaWindow.qml")
