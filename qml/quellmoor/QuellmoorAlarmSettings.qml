@@ -118,9 +118,10 @@ ShellScreen {
         if (screen.pinRefused)
             screen.showNotice("pinRefused")
     }
-    // the filter's refusal of its saved PIN became known while the screen is shown
+    // the filter's refusal of its saved PIN became known while the screen is shown (not
+    // over a notice already shown or opening: a save's own PIN line names its command)
     onPinRefusedChanged: {
-        if (screen.pinRefused && screen.live && !noticePopup.opened)
+        if (screen.pinRefused && screen.live && !noticePopup.visible)
             screen.showNotice("pinRefused")
     }
 
