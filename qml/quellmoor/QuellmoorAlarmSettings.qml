@@ -16,8 +16,10 @@ import "../controls"
 // command, as the shell's keeper of the commands hands it over; an address that is none
 // or longer than the device keeps is said too (nothing is sent); a character a field
 // does not take is refused quietly, and the field says why below its text. A filter that
-// refuses its saved PIN is said so when the screen opens, and when a refresh's read is
-// refused for it.
+// refuses its saved PIN is said so when the screen opens, when that becomes known and
+// when a refresh's read is refused for it. The notice says every line it is given: one
+// that comes while it is shown is added below (AlarmNotice, NoticeLines), and the
+// general PIN line is left out where a command's line says it already.
 ShellScreen {
     id: screen
     objectName: "quellmoorAlarmWindow"
@@ -93,21 +95,27 @@ ShellScreen {
     }
 
     function showText(text) {
-        noticePopup.message = text
-        noticePopup.open()
+        noticePopup.show(text)
     }
 
     // The read after the shell's refresh ended: what it brought, said when it brought no
     // data (the fields keep what they show).
+    // What was known at the job's end counts (priv.ended): the next job may have begun
+    // since, and the shell's word on the PIN turns off while it asks the filter.
     function readEnded() {
-        var what = Rules.readEnd(priv.waiting, priv.jobSeen, priv.answered, priv.readRefused, screen.pinRefused)
+        var ended = priv.ended
+        var what = Rules.readEnd(priv.waiting, ended.jobSeen, ended.answered, priv.readRefused,
+                                 ended.pinRefused || screen.pinRefused)
         if (what === "")
             return
         priv.waiting = false
         priv.jobSeen = false
         priv.readRefused = false
         mainWindow.setBusyIndicationMainRunning(false)
-        screen.showNotice(what)
+        if (what === "pinRefused")
+            screen.sayPinRefused()
+        else
+            screen.showNotice(what)
     }
 
     Component.onCompleted: {
@@ -116,13 +124,19 @@ ShellScreen {
         reload()
         // the fields stay empty while the filter refuses its saved PIN: the screen says why
         if (screen.pinRefused)
-            screen.showNotice("pinRefused")
+            screen.sayPinRefused()
     }
-    // the filter's refusal of its saved PIN became known while the screen is shown (not
-    // over a notice already shown or opening: a save's own PIN line names its command)
+    // the filter's refusal of its saved PIN became known while the screen is shown (the
+    // controller's word on it blinks at every read of the filter: said once, until the
+    // filter takes its PIN)
     onPinRefusedChanged: {
-        if (screen.pinRefused && screen.live && !noticePopup.visible)
-            screen.showNotice("pinRefused")
+        if (screen.live && Rules.pinRefusalNews(screen.pinRefused, priv.pinSaid))
+            screen.sayPinRefused()
+    }
+
+    function sayPinRefused() {
+        priv.pinSaid = true
+        screen.showNotice("pinRefused")
     }
 
     QtObject {
@@ -132,6 +146,11 @@ ShellScreen {
         property bool waiting: false
         property bool jobSeen: false
         property bool answered: false
+        // what was known when the last job ended: a job began since the refresh and
+        // whether the data came, and the filter's refusal of its PIN
+        property var ended: ({ jobSeen: false, answered: false, pinRefused: false })
+        // the general PIN line was said since the filter last sent its data
+        property bool pinSaid: false
         // the filter refused that read (the shell says so)
         property bool readRefused: false
     }
@@ -166,6 +185,7 @@ ShellScreen {
         }
         function onRefreshDeviceInfoEinzelnStatus_1(serial, fw, type, status1, status2) {
             priv.answered = true
+            priv.pinSaid = false
             priv.waiting = false
             mainWindow.setBusyIndicationMainRunning(false)
             screen.reload()
@@ -187,6 +207,7 @@ ShellScreen {
         // the shell's busy state ends and the screen says why, once the shell has told
         // whether the filter refused the read (it does so on the turn of the refusal).
         function onQmlWorkerDisconnectedSignal() {
+            priv.ended = { jobSeen: priv.jobSeen, answered: priv.answered, pinRefused: screen.pinRefused }
             Qt.callLater(screen.readEnded) // qmllint disable type
         }
     }

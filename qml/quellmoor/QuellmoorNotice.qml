@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Controls
 import "../AppStyle.js" as AppStyle
+import "../controls/NoticeLines.js" as NoticeLines
 
 // A notice of the filter line's shell over its content area: the message (wrapped, long
 // ones scroll), an OK that closes it and, when the notice is given one, a button of its
 // own that closes it and does its action. A message that arrives while it is open is
-// added below the one shown (a button given with it replaces the one shown).
+// added below the one shown, also while it is opening, unless it says so already
+// (NoticeLines); a button given with it replaces the one shown.
 //
 //   notice.show(text)                          // OK only
 //   notice.show(text, label, function() {...}) // the button `label`, then OK
@@ -18,7 +20,7 @@ Popup {
     property var action: null
 
     function show(text, label, act) {
-        message = opened && message !== "" ? message + "\n\n" + text : text
+        message = NoticeLines.next(visible, message, text)
         if (label !== undefined && label !== "") {
             actionLabel = label
             action = act

@@ -1,15 +1,22 @@
 import QtQuick
 import QtQuick.Controls
 import "../AppStyle.js" as AppStyle
+import "../controls/NoticeLines.js" as NoticeLines
 
 // A notice of an alarm-recipients screen: a framed popup with the message and an OK
-// button below it that closes it. The screen places it and gives its sizes.
+// button below it that closes it. The screen places it and gives its sizes. A line shown
+// while it is shown or opening is added below what it shows (NoticeLines).
 Popup {
     id: notice
 
     property string message: ""
     property int textPixelSize: 1
     property real okHeight: 0
+
+    function show(text) {
+        message = NoticeLines.next(visible, message, text)
+        open()
+    }
 
     objectName: "noticePopup"
     modal: true

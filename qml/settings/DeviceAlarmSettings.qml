@@ -88,10 +88,10 @@ ShellScreen {
         mainWindow.commandFates.give(screen, "test", function() { orvaneLib.on_TestMobile_pushButton_clicked() })
     }
 
-    // `limit`: the longest address, for the notice of one that is too long
+    // `limit`: the longest address, for the notice of one that is too long. A line that
+    // comes while the notice is shown is added below (AlarmNotice).
     function showNotice(what, limit) {
-        noticePopup.message = AppStyle.text(AppStyle[Rules.refusalKey(what)]).replace("%1", String(limit))
-        noticePopup.open()
+        noticePopup.show(AppStyle.text(AppStyle[Rules.refusalKey(what)]).replace("%1", String(limit)))
     }
 
     // The write or test waiting for the device did not go through (said here: the shell

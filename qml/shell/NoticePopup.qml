@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import "../AppStyle.js" as AppStyle
+import "../controls/NoticeLines.js" as NoticeLines
 
 // A message of the shell that the user closes with OK (or back and home); a message that
-// arrives while it is open is added below the one shown. A notice with an `actionText`
+// arrives while it is open or opening is added below the one shown, unless it says so
+// already (NoticeLines). A notice with an `actionText`
 // has a second button that closes it and says so (actionTapped).
 Popup {
     id: notice
@@ -13,7 +15,7 @@ Popup {
     signal actionTapped()
 
     function show(text) {
-        message = opened && message !== "" ? message + "\n\n" + text : text
+        message = NoticeLines.next(visible, message, text)
         open()
     }
 

@@ -196,6 +196,19 @@ TestCase {
         compare(Alarm.readEnd(d.waiting, d.job, d.answered, d.refused, d.pin), d.out)
     }
 
+    // The PIN's general line is news once: again only after the filter sent its data.
+    function test_alarmPinRefusalNews_data() {
+        return [
+            { tag: "refused, not said yet", refused: true, said: false, out: true },
+            { tag: "refused again at the next read, said already", refused: true, said: true, out: false },
+            { tag: "taken", refused: false, said: false, out: false },
+            { tag: "taken for a moment during a read", refused: false, said: true, out: false }
+        ]
+    }
+    function test_alarmPinRefusalNews(d) {
+        compare(Alarm.pinRefusalNews(d.refused, d.said), d.out)
+    }
+
     // the words of the read's notices, in the shown language; the PIN's as the manual
     // control says them
     function test_readEndTexts_data() {

@@ -310,10 +310,22 @@ TestCase {
             keyClick(keys[i])
     }
 
+    // What the screen's notice shows now ("" while it is closed).
+    function noticeShown(screen) {
+        return screen.notice.visible ? findIn(screen.notice.contentItem, "noticeText").text : ""
+    }
+
+    // Waits until the notice shows `text` (among what else it says): a notice of another
+    // source may open first on a busy machine; fails when the line never comes.
+    function waitForNoticeLine(screen, text) {
+        tryVerify(function () { return noticeShown(screen).indexOf(text) >= 0 }, 30000,
+                  "the notice says " + JSON.stringify(text) + ", it shows " + JSON.stringify(noticeShown(screen)))
+        tryCompare(screen.notice, "opened", true, 30000)
+    }
+
     // The notice shows `text`; its Ok closes it.
     function closeNoticeSaying(screen, text) {
-        tryCompare(screen.notice, "opened", true, 30000)
-        compare(findIn(screen.notice.contentItem, "noticeText").text, text)
+        waitForNoticeLine(screen, text)
         settle()
         mouseClick(findIn(screen.notice.contentItem, "noticeOk"))
         tryCompare(screen.notice, "visible", false)
@@ -330,8 +342,7 @@ TestCase {
     }
 
     function closeNotice(screen, key) {
-        tryCompare(screen.notice, "opened", true, 30000)
-        compare(findIn(screen.notice.contentItem, "noticeText").text, tr(key))
+        waitForNoticeLine(screen, tr(key))
         mouseClick(findIn(screen.notice.contentItem, "noticeOk"))
         tryCompare(screen.notice, "visible", false)
     }
@@ -496,8 +507,7 @@ TestCase {
         typeInto(part("field1"), ["x", "@", "y", ".", "d", "e"])
         mouseClick(part("save1"))
         tryVerify(function () { return received("$emas$$e1$x@y.de$ws$$sc$") }, 30000, "e-mail 1 written")
-        tryCompare(screen.notice, "opened", true, 30000)
-        wait(300)   // the popup's opening ends before the screenshot
+        waitForNoticeLine(screen, "E-Mail 1: " + pin)
         grabImage(shell.contentItem).save(screenshotDir + "/quellmoor_alarm_save_wrong_pin.png")
         closeNoticeSaying(screen, "E-Mail 1: " + pin)
         // the test mail, refused for the PIN
@@ -551,6 +561,71 @@ TestCase {
         compare(shell.openedPinRefused, true)
     }
 
+    // The filter's refusal of its saved PIN becomes known while a command's notice is
+    // shown: the general PIN line is added below the command's line, which stays.
+    function test_alarmPinRefusalOverACommandsLine() {
+        var screen = openAlarm()
+        var pin = "PIN falsch: der Filter lehnt die gespeicherte PIN ab."
+        var refusedLine = "E-Mail 2: Die Steuerung hat den Befehl abgelehnt."
+        simHarness.clearRequests(0)
+        simHarness.setCannedReply(0, "$emas$$e2$", "$ER$")
+        screen.email2Text = ""
+        typeInto(part("field2"), ["a", "@", "b", ".", "d", "e"])
+        mouseClick(part("save2"))
+        tryVerify(function () { return received("$emas$$e2$a@b.de$ws$$sc$") }, 30000, "e-mail 2 written")
+        tryVerify(function () { return screen.notice.visible && noticeShown(screen).indexOf(refusedLine) >= 0 },
+                  30000, "the save's refusal is said: " + JSON.stringify(noticeShown(screen)))
+        // the PIN changes on the device, and the controller's next poll is refused for it
+        simHarness.setPin(0, "4711")
+        controller.refreshTimerTimeout()
+        tryCompare(shell, "openedPinRefused", true, 30000)
+        compare(noticeShown(screen), refusedLine + "\n\n" + pin)
+        closeNoticeSaying(screen, refusedLine + "\n\n" + pin)
+        verify(part("save2").visible)
+        compare(shell.currentScreen, "QuellmoorAlarmSettings.qml")
+    }
+
+    // A save's own PIN line is shown when the shell's refresh, tapped right after the
+    // save, is refused for the PIN too (the filter answers slowly, so the save's answer
+    // comes first and the read's second): the save's line stays, and the general line is
+    // not said twice.
+    function test_alarmSavesPinLineOutlivesTheReadsEnd() {
+        var screen = openAlarm()
+        var pin = "PIN falsch: der Filter lehnt die gespeicherte PIN ab."
+        var jobEnds = 0
+        var countEnd = function () { ++jobEnds }
+        controller.qmlWorkerDisconnectedSignal.connect(countEnd)
+        simHarness.clearRequests(0)
+        screen.email2Text = ""
+        typeInto(part("field2"), ["a", "@", "b", ".", "d", "e"])
+        simHarness.setPin(0, "4711")
+        simHarness.setSlowAnswerDelay(0, 1500)
+        simHarness.setFaultMode(0, "SlowAnswer")
+        mouseClick(part("save2"))
+        mouseClick(shell.shellItems.homeButton)
+        tryVerify(function () { return received("$emas$$e2$a@b.de$ws$$sc$") }, 30000, "e-mail 2 written")
+        tryVerify(function () { return sentStartingWith("$DeviceState$") || sentStartingWith("$DeviceExtraState$") },
+                  30000, "the filter was read: " + simHarness.commands(0).join(" | "))
+        // the read's answer is on its way: the job that carries it ends, and what the
+        // screen does at that end (a call later) has run
+        var endsBefore = jobEnds
+        tryVerify(function () { return jobEnds > endsBefore }, 30000, "the read's job ended")
+        var flushed = false
+        Qt.callLater(function () { flushed = true })
+        tryVerify(function () { return flushed }, 30000)
+        controller.qmlWorkerDisconnectedSignal.disconnect(countEnd)
+        simHarness.setFaultMode(0, "None")
+        // the save's line is shown; the general line, said as the refusal became known,
+        // may stand above it, once
+        var lines = noticeShown(screen).split("\n\n")
+        verify(lines.indexOf("E-Mail 2: " + pin) >= 0, JSON.stringify(lines))
+        compare(lines.filter(function (l) { return l === pin }).length <= 1, true, JSON.stringify(lines))
+        compare(lines.filter(function (l) { return l !== pin && l !== "E-Mail 2: " + pin }), [], JSON.stringify(lines))
+        closeNoticeSaying(screen, "E-Mail 2: " + pin)
+        compare(screen.email2Text, "a@b.de")
+        compare(shell.openedPinRefused, true)
+    }
+
     // An address that is none, or longer than the device keeps, is refused when saved:
     // a notice in the shown language, the field keeps the text, nothing reaches the
     // device. Typed as the user types it, saved with the row's own button.
@@ -574,10 +649,9 @@ TestCase {
         var save = part("save2")
         verify(save.width >= 20 && save.height >= 20, "save button " + save.width + "x" + save.height)
         mouseClick(save)
-        tryCompare(screen.notice, "opened", true, 30000)
         var expected = AppStyle[data.notice][data.language].replace("%1", "32")
         verify(expected.indexOf("%1") < 0)
-        compare(findIn(screen.notice.contentItem, "noticeText").text, expected)
+        waitForNoticeLine(screen, expected)
         mouseClick(findIn(screen.notice.contentItem, "noticeOk"))
         tryCompare(screen.notice, "visible", false)
         compare(screen.email2Text, data.keys)
