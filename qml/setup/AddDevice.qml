@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import OrvaneQmlEnums 1.0
+import "../controls/NoticeLines.js" as NoticeLines
 import "../AppStyle.js" as AppStyle
 import "../controls"
 import "../controls/FontFit.js" as FontFit
@@ -137,7 +138,7 @@ ShellScreen {
         }
 
         function notice(text) {
-            refusalPopUp.message = text
+            refusalPopUp.message = NoticeLines.next(refusalPopUp.visible, refusalPopUp.message, text)
             refusalPopUp.open()
         }
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import OrvaneQmlEnums 1.0
+import "../controls/NoticeLines.js" as NoticeLines
 import "../AppStyle.js" as AppStyle
 import "../shell"
 import "../controls"
@@ -97,7 +98,8 @@ ShellScreen {
         var n = Rules.notice(signalName)
         if (n === null)
             return
-        hinweisTextText = AppStyle.text(AppStyle[n.key])
+        // the controller's words come close together at times: one shown is not replaced
+        hinweisTextText = NoticeLines.next(falschesWlanNetzPopup.visible, hinweisTextText, AppStyle.text(AppStyle[n.key]))
         if (n.setsOk)
             okButtonText = AppStyle.text(AppStyle.str_Ok)
         falschesWlanNetzPopup.open()
