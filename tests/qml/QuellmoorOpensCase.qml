@@ -130,19 +130,8 @@ TestCase {
 
     // ---- what the window shows ----
 
-    // The popups shown (the popups' layer lies over the screens; the gate is none).
     function shownPopups() {
-        var root = shell.contentItem.parent
-        var out = []
-        for (var i = 0; i < root.children.length; ++i) {
-            var layer = root.children[i]
-            if (layer.z < 1000000 || layer === shell.shellItems.tapGate)
-                continue
-            for (var k = 0; k < layer.children.length; ++k)
-                if (layer.children[k].visible)
-                    out.push(String(layer.children[k]))
-        }
-        return out
+        return Taps.shownPopups(shell)
     }
 
     // A screen nested in the shown one (a table or an editor on its own stack), or null.
@@ -201,17 +190,7 @@ TestCase {
     // ---- the table ----
 
     function rows(name, offsets, directions) {
-        var out = []
-        var dirs = { "up": [0, -1], "down": [0, 1], "left": [-1, 0], "right": [1, 0] }
-        for (var i = 0; i < offsets.length; ++i) {
-            var list = offsets[i] === 0 ? ["up"] : directions
-            for (var k = 0; k < list.length; ++k) {
-                var d = dirs[list[k]]
-                out.push({ tag: name + ", " + (offsets[i] === 0 ? "same spot" : offsets[i] + " px " + list[k]),
-                           opener: name, dx: d[0] * offsets[i], dy: d[1] * offsets[i] })
-            }
-        }
-        return out
+        return Taps.offsetRows(name, offsets, directions)
     }
 
     function test_doubleTapOpensOnce_data() {

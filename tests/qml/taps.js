@@ -114,3 +114,37 @@ function deviceRowTakesTaps(window, name) {
         it = it.parent
     return it !== null && it.shownWlanState > 0
 }
+
+// The popups `window` shows (the items of its popups' layer that are visible; the
+// window's tap gate, which lies as high, is none), as texts.
+function shownPopups(window) {
+    var root = window.contentItem.parent
+    var gate = window.shellItems !== undefined ? window.shellItems.tapGate : undefined
+    var out = []
+    for (var i = 0; i < root.children.length; ++i) {
+        var layer = root.children[i]
+        if (layer.z < 1000000 || layer === gate)
+            continue
+        for (var k = 0; k < layer.children.length; ++k)
+            if (layer.children[k].visible)
+                out.push(String(layer.children[k]))
+    }
+    return out
+}
+
+// Rows of a double-tap table for the control `name`: one per offset of the second tap
+// from the first (px) and direction ("up", "down", "left", "right"); offset 0 gives one
+// row ("same spot"). Each row is { tag, opener: name, dx, dy }.
+function offsetRows(name, offsets, directions) {
+    var out = []
+    var dirs = { "up": [0, -1], "down": [0, 1], "left": [-1, 0], "right": [1, 0] }
+    for (var i = 0; i < offsets.length; ++i) {
+        var list = offsets[i] === 0 ? ["up"] : directions
+        for (var k = 0; k < list.length; ++k) {
+            var d = dirs[list[k]]
+            out.push({ tag: name + ", " + (offsets[i] === 0 ? "same spot" : offsets[i] + " px " + list[k]),
+                       opener: name, dx: d[0] * offsets[i], dy: d[1] * offsets[i] })
+        }
+    }
+    return out
+}
