@@ -176,6 +176,14 @@ TestCase {
         return shown(text)
     }
 
+    // The top bar's info button over the screen `reach` shows.
+    function infoButton(reach) {
+        reach()
+        var button = shell.shellItems.appInfoButton
+        tryCompare(button, "opacity", 1, 30000)
+        return button
+    }
+
     // The openers: how the screen holding it is reached (returns the opener), the screen
     // it opens (`at`: the shell's shown screen; `nested`: the screen opened inside it),
     // and the commands its own opening sends (`reads`).
@@ -203,6 +211,13 @@ TestCase {
                 simHarness.setOutput(0, 1, 6, "Light")   // output 2: a timed light
                 return outputRow(tr("str_ModusZeitregelung"))
             }, editor: true, beneath: "AktorInfoWindow.qml" },
+        "info button: event history": { reach: function () { return infoButton(deviceWindow) },
+                                        at: "History.qml", reads: ["$History$"] },
+        "info button: sensor history": {
+            reach: function () {
+                return infoButton(function () { sensorRow("Temp. " + tr("str_UntereAlarmschwelle")) })
+            }, at: "SensorHistoryWindow.qml", reads: ["$SeHi$"] },
+        "info button: app info": { reach: function () { return infoButton(deviceRow) }, at: "InfoWindow.qml" },
         "gear: App Einstellungen": { reach: function () { return gearRow(true, tr("str_AppEinstellungen")) },
                                      at: "AppSettings.qml" },
         "gear: WLAN Einstellungen": { reach: function () { return gearRow(true, tr("str_WLANEinstellungen")) },
@@ -271,10 +286,11 @@ TestCase {
         }
         compare(simHarness.actions(0), [], "no action")
         compare(commandsLike("$wr"), [], "no write")
-        compare(commandsLike("$History$"), [], "no history read")
-        compare(commandsLike("$SeHi$"), [], "no sensor history read")
-        if ((opener.reads || []).indexOf("$GetTimerTable$") < 0)
-            compare(commandsLike("$GetTimerTable$"), [], "no timer table read")
+        var reads = opener.reads || []
+        var others = ["$History$", "$SeHi$", "$GetTimerTable$"]
+        for (var i = 0; i < others.length; ++i)
+            if (reads.indexOf(others[i]) < 0)
+                compare(commandsLike(others[i]), [], "no read " + others[i])
     }
 
     // What the device has received once whatever the second tap would have queued had
