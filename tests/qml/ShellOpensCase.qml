@@ -184,9 +184,15 @@ TestCase {
         return button
     }
 
+    // The control of the shown screen (nested ones included) with this object name.
+    function named(name) {
+        return function () { return Taps.findNamed(shell.shellStack.currentItem, name) }
+    }
+
     // The openers: how the screen holding it is reached (returns the opener), the screen
     // it opens (`at`: the shell's shown screen; `nested`: the screen opened inside it),
-    // and the commands its own opening sends (`reads`).
+    // the commands its own opening sends (`reads`) and the control of the new screen that
+    // a second tap reaching it would act on (`toward`).
     readonly property var openers: ({
         "device row": { reach: deviceRow, at: "ZentaWindow.qml" },
         "sensor row": { reach: function () { return deviceWindowRow(0, 1) }, at: "ZentaWindow.qml",
@@ -194,7 +200,7 @@ TestCase {
         "output row": { reach: function () { return deviceWindowRow(1, 8) }, at: "ZentaWindow.qml",
                         nested: "AktorInfoWindow.qml" },
         "device information row": { reach: function () { return deviceWindowRow(4, 0) }, at: "ZentaWindow.qml",
-                                    nested: "DeviceInfoWindow.qml" },
+                                    nested: "DeviceInfoWindow.qml", toward: named("alarmPauseButton") },
         "output: Zeige Timer Table": { reach: function () { return outputRow(tr("str_ZeigeTimerTable")) },
                                        at: "ZentaWindow.qml", nested: "AktorInfoWindow.qml",
                                        table: "TimerTableWindow.qml", reads: ["$GetTimerTable$"] },
@@ -205,7 +211,7 @@ TestCase {
             }, at: "ZentaWindow.qml", nested: "AktorInfoWindow.qml", table: "FeederKorrekturTabelle.qml" },
         "sensor: Temp. Untere Alarmschwelle": {
             reach: function () { return sensorRow("Temp. " + tr("str_UntereAlarmschwelle")) }, editor: true,
-            beneath: "SensorWindow.qml" },
+            beneath: "SensorWindow.qml", toward: named("saveButton") },
         "output: Modus Zeitregelung": {
             reach: function () {
                 simHarness.setOutput(0, 1, 6, "Light")   // output 2: a timed light
@@ -217,13 +223,19 @@ TestCase {
             reach: function () {
                 return infoButton(function () { sensorRow("Temp. " + tr("str_UntereAlarmschwelle")) })
             }, at: "SensorHistoryWindow.qml", reads: ["$SeHi$"] },
-        "info button: app info": { reach: function () { return infoButton(deviceRow) }, at: "InfoWindow.qml" },
+        "info button: app info": { reach: function () { return infoButton(deviceRow) }, at: "InfoWindow.qml",
+                                   toward: named("privacyButton") },
         "gear: App Einstellungen": { reach: function () { return gearRow(true, tr("str_AppEinstellungen")) },
                                      at: "AppSettings.qml" },
         "gear: WLAN Einstellungen": { reach: function () { return gearRow(true, tr("str_WLANEinstellungen")) },
                                       at: "WlanConfig.qml" },
+        "gear: Gerät hinzufügen": { reach: function () { return gearRow(true, tr("str_GeraetHinzufuegen")) },
+                                    at: "AddDevice.qml", toward: named("deviceNameField") },
+        "gear: Verbindungseinstellungen": {
+            reach: function () { return gearRow(false, tr("str_VerbindungsEinstellungen")) }, at: "AddDevice.qml",
+            toward: named("removeDeviceToAppButton") },
         "gear: Alarm Einstellungen": { reach: function () { return gearRow(false, tr("str_AlarmEinstellungen")) },
-                                       at: "DeviceAlarmSettings.qml" },
+                                       at: "DeviceAlarmSettings.qml", toward: named("testMailButton") },
         "gear: Einstellungen Laden/Speichern": {
             reach: function () { return gearRow(false, tr("str_EinstellungenLadenSpeichern")) },
             at: "DeviceSettingsLoadSave.qml" }
@@ -310,7 +322,8 @@ TestCase {
         return table
     }
 
-    // Two taps 150 ms apart: the first on the opener's middle, the second (dx, dy) off it.
+    // Two taps 150 ms apart: the first on the opener's middle, the second (dx, dy) off it or
+    // toward the control of the new screen that the opener names (`toward`).
     function test_doubleTapOpensOnce(data) {
         var opener = openers[data.opener]
         var button = opener.reach()
@@ -318,12 +331,17 @@ TestCase {
         verify(button.width >= Taps.fingerSize && button.height >= Taps.fingerSize, "a finger's size")
         takesTaps()
         var spot = button.mapToItem(null, button.width / 2, button.height / 2)
-        verify(spot.x + data.dx >= 0 && spot.x + data.dx < shell.width
-               && spot.y + data.dy >= 0 && spot.y + data.dy < shell.height, "the second tap lands in the window")
         simHarness.clearRequests(0)
+        var start = Date.now()
         mouseClick(shell, spot.x, spot.y)
-        wait(150)
-        mouseClick(shell, spot.x + data.dx, spot.y + data.dy)
+        var target = data.toward === undefined ? null : opener.toward()
+        verify(data.toward === undefined || (target !== null && Taps.shown(target, null)),
+               "the control of the new screen that the second tap goes toward")
+        var second = Taps.secondSpot(spot, data, target)
+        verify(second.x >= 0 && second.x < shell.width && second.y >= 0 && second.y < shell.height,
+               "the second tap lands in the window")
+        wait(Math.max(0, 150 - (Date.now() - start)))
+        mouseClick(shell, second.x, second.y)
         afterwards()
         onlyOpened(opener)
     }
