@@ -109,21 +109,28 @@ TestCase {
     }
 
     // The openers: where the screen holding it is reached from, its text, the screen it
-    // opens, and whether that screen reads the history.
+    // opens, whether that screen reads the history, and the control of the new screen
+    // that a second tap reaching it would act on (`toward`, from the new screen).
     readonly property var openers: ({
         "Filter Info": { reach: toStatus, text: "Filter\nInfo", at: "QuellmoorHistory.qml", history: true },
-        "Filter Control": { reach: toStatus, text: "Filter\nControl", at: "QuellmoorFilterControlButtons.qml" },
-        "Alarm Einstellungen": { reach: toStatus, text: "Alarm\nEinstellungen", at: "QuellmoorAlarmSettings.qml" },
+        "Filter Control": { reach: toStatus, text: "Filter\nControl", at: "QuellmoorFilterControlButtons.qml",
+                            toward: function (s) { return s.buttons.jet } },
+        "Alarm Einstellungen": { reach: toStatus, text: "Alarm\nEinstellungen", at: "QuellmoorAlarmSettings.qml",
+                                 toward: function (s) { return Taps.findNamed(s, "testMobileButton") } },
         "Historie": { reach: toDetails, text: "Historie", at: "QuellmoorHistory.qml", history: true },
         "Sensoren": { reach: toDetails, text: "Sensoren", at: "QuellmoorSensorWindow.qml" },
         "Alarm Parameter": { reach: toDetails, text: "Alarm Parameter", at: "QuellmoorFilterAlarmParameter.qml" },
-        "Filter Übersicht": { reach: function () {}, text: "Filter Übersicht", at: "QuellmoorFilterOverview.qml" },
-        "Filter Control Sim 1": { reach: toMenuWithFilter, text: "Filter Control\nSim 1", at: "QuellmoorFilterControl.qml" },
-        "WLAN Einstellungen": { reach: function () {}, text: "WLAN Einstellungen", at: "QuellmoorWlanConfig.qml" },
-        "App Info": { reach: function () {}, text: "App Info", at: "InfoWindow.qml" },
+        "Filter Übersicht": { reach: function () {}, text: "Filter Übersicht", at: "QuellmoorFilterOverview.qml",
+                              toward: function (s) { return s.addButton } },
+        "Filter Control Sim 1": { reach: toMenuWithFilter, text: "Filter Control\nSim 1", at: "QuellmoorFilterControl.qml",
+                                  toward: function (s) { return s.buttons.control } },
+        "WLAN Einstellungen": { reach: function () {}, text: "WLAN Einstellungen", at: "QuellmoorWlanConfig.qml",
+                                toward: function (s) { return s.buttons.profiles } },
+        "App Info": { reach: function () {}, text: "App Info", at: "InfoWindow.qml",
+                      toward: function (s) { return Taps.findNamed(s, "privacyButton") } },
         "overview row Sim 1": { reach: toOverview, text: "Sim 1", at: "QuellmoorFilterControl.qml" },
         "Filter hinzufügen": { reach: toOverview, text: "Filter hinzufügen", at: "QuellmoorAddFilter.qml",
-                               over: ["QuellmoorFilterOverview.qml"] },
+                               over: ["QuellmoorFilterOverview.qml"], toward: function (s) { return Taps.findNamed(s, "saveButton") } },
         "Gespeicherte WLAN Profile": { reach: toWlan, text: "Gespeicherte WLAN Profile", at: "WlanHistoryWindow.qml" },
         "WLAN Netzwerke": { reach: toWlan, text: "WLAN Netzwerke", at: "WlanNetworksWindow.qml" }
     })
@@ -169,20 +176,26 @@ TestCase {
         wait(1000)
     }
 
-    // Two taps 150 ms apart: the first on the opener's middle, the second (dx, dy) off it.
-    function openTwice(opener, dx, dy) {
+    // Two taps 150 ms apart: the first on the opener's middle, the second as the row says
+    // (`dx, dy` off it, or toward the control of the new screen the opener names).
+    function openTwice(opener, row) {
         opener.reach()
         var button = shown(opener.text)
         verify(button.width >= Taps.fingerSize && button.height >= Taps.fingerSize, "a finger's size")
         tryVerify(testShell.settled, 30000)
         tryVerify(function () { return Taps.takesTaps(shell) }, 30000, "the window takes taps")
         var spot = button.mapToItem(null, button.width / 2, button.height / 2)
-        verify(spot.x + dx >= 0 && spot.x + dx < shell.width && spot.y + dy >= 0 && spot.y + dy < shell.height,
-               "the second tap lands in the window")
         simHarness.clearRequests(0)
+        var start = Date.now()
         mouseClick(shell, spot.x, spot.y)
-        wait(150)
-        mouseClick(shell, spot.x + dx, spot.y + dy)
+        var target = row.toward === undefined ? null : opener.toward(screenShown())
+        verify(row.toward === undefined || (target !== null && target !== undefined && Taps.shown(target, null)),
+               "the control of the new screen that the second tap goes toward")
+        var second = Taps.secondSpot(spot, row, target)
+        verify(second.x >= 0 && second.x < shell.width && second.y >= 0 && second.y < shell.height,
+               "the second tap lands in the window")
+        wait(Math.max(0, 150 - (Date.now() - start)))
+        mouseClick(shell, second.x, second.y)
         tryCompare(shell, "currentScreen", opener.at, 30000)
         return spot
     }
@@ -199,7 +212,7 @@ TestCase {
 
     function test_doubleTapOpensOnce(data) {
         var opener = openers[data.opener]
-        openTwice(opener, data.dx, data.dy)
+        openTwice(opener, data)
         afterwards()
         onlyOpened(opener, opener.at)
     }
