@@ -13,8 +13,8 @@ QuellmoorOpensCase {
     table: opensCase.rows("Filter Info", [0, 12, 24, 48], ["up", "down", "left", "right"])
 
     // "Filter Control" tapped, then 250 ms later a deliberate tap on "Pump on/off" of
-    // the manual control, well away from the first: the pump is switched (action 8) at
-    // once, while the screen is still new.
+    // the manual control, well away from the first: the pump, off as the filter says, is
+    // switched (action 9, payload 0) at once, while the screen is still new.
     function test_tapElsewhereActsAtOnce() {
         toStatus()
         var button = shown("Filter\nControl")
@@ -34,7 +34,6 @@ QuellmoorOpensCase {
         mouseClick(shell, at.x, at.y)
         tryVerify(function () { return simHarness.actions(0).length > 0 }, 30000, "the tap acts")
         afterwards()
-        compare(simHarness.actions(0).filter(function (a) { return a.indexOf("8:") === 0 }).length, 1,
-                JSON.stringify(simHarness.actions(0)))
+        compare(simHarness.actions(0), ["9:0"])
     }
 }

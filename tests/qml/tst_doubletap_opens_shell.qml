@@ -16,24 +16,26 @@ ShellOpensCase {
         opensCase.rows("output row", [0, 12, 24, 48], ["up", "down", "left", "right"]),
         opensCase.rows("gear: App Einstellungen", [0, 12, 24, 48], ["up", "down", "left", "right"]))
 
-    // The gear menu's "App Einstellungen" tapped, then 250 ms later a deliberate tap on
-    // "Importieren" of the app settings, well away from the first: the list import opens
-    // at once, while the screen is still new.
+    // The top bar's info button over the overview tapped (it opens the app information
+    // and closes nothing), then 250 ms later a deliberate tap on "Datenschutzbestimmungen"
+    // at the foot of the new screen, well away from the first: the link is acted on at
+    // once (the test platform opens no browser, so the screen shows the link's notice).
     function test_tapElsewhereActsAtOnce() {
-        var entry = gearRow(true, tr("str_AppEinstellungen"))
+        var info = openers["info button: app info"].reach()
         takesTaps()
-        var spot = entry.mapToItem(null, entry.width / 2, entry.height / 2)
+        var spot = info.mapToItem(null, info.width / 2, info.height / 2)
         var start = Date.now()
         mouseClick(shell, spot.x, spot.y)
-        compare(shell.currentScreen, "AppSettings.qml")
-        var button = Taps.itemInWindow(shell, tr("str_Importieren"))
-        verify(button !== null, "Importieren shown")
-        var at = button.mapToItem(null, button.width / 2, button.height / 2)
+        compare(shell.currentScreen, "InfoWindow.qml")
+        var screen = shell.shellStack.currentItem
+        var privacy = Taps.findNamed(screen, "privacyButton")
+        verify(privacy !== null && Taps.shown(privacy, null), "Datenschutzbestimmungen shown")
+        var at = privacy.mapToItem(null, privacy.width / 2, privacy.height / 2)
         var far = Math.sqrt((at.x - spot.x) * (at.x - spot.x) + (at.y - spot.y) * (at.y - spot.y))
-        verify(far > 60, "Importieren lies away from the first tap: " + far)
+        verify(far > 60, "the link lies away from the first tap: " + far)
         wait(Math.max(0, 250 - (Date.now() - start)))
         mouseClick(shell, at.x, at.y)
-        tryCompare(shell.shellItems.importPopup, "opened", true, 10000)
-        compare(shell.currentScreen, "AppSettings.qml")
+        tryCompare(Taps.findNamed(screen, "linkNotice"), "visible", true, 10000)
+        compare(shell.currentScreen, "InfoWindow.qml")
     }
 }
