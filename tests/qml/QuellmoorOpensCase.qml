@@ -195,9 +195,12 @@ TestCase {
         verify(second.x >= 0 && second.x < shell.width && second.y >= 0 && second.y < shell.height,
                "the second tap lands in the window")
         wait(Math.max(0, 150 - (Date.now() - start)))
+        // the screen the first tap opened
+        var opened = screenShown()
+        compare(opened.screenName, opener.at)
         mouseClick(shell, second.x, second.y)
         tryCompare(shell, "currentScreen", opener.at, 30000)
-        return spot
+        return opened
     }
 
     // ---- the table ----
@@ -212,8 +215,9 @@ TestCase {
 
     function test_doubleTapOpensOnce(data) {
         var opener = openers[data.opener]
-        openTwice(opener, data)
+        var opened = openTwice(opener, data)
         afterwards()
         onlyOpened(opener, opener.at)
+        verify(screenShown() === opened, "the screen the first tap opened, not one made again")
     }
 }

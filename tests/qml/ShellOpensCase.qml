@@ -341,8 +341,14 @@ TestCase {
         verify(second.x >= 0 && second.x < shell.width && second.y >= 0 && second.y < shell.height,
                "the second tap lands in the window")
         wait(Math.max(0, 150 - (Date.now() - start)))
+        // the screens the first tap showed
+        var opened = [shell.shellStack.currentItem].concat(nestedScreens())
         mouseClick(shell, second.x, second.y)
         afterwards()
         onlyOpened(opener)
+        var now = [shell.shellStack.currentItem].concat(nestedScreens())
+        for (var i = 0; i < now.length; ++i)
+            verify(opened.indexOf(now[i]) >= 0, "the screens the first tap opened, none made again: "
+                   + now[i].screenName)
     }
 }
