@@ -10,12 +10,12 @@ import "taps.js" as Taps
 // opened from it, no editor, no popup), and the filter receives no command that a
 // control of the new screen sends (no action "$do$" of the manual control or of the
 // alarm screen's test buttons, no history read "$History$" unless the opener asks for
-// the history). Offsets up to a finger's width (48 px) reach nothing; a deliberate tap
-// farther off, 250 ms after the first, acts on the new screen at once.
+// the history), and the screen the first tap opened is not made again. Offsets up to a
+// finger's width (48 px) reach nothing.
 //
 // A test file names its rows (`table`, built with `rows()`), the shared case runs them:
 //
-//   QuellmoorOpensCase { name: "..."; table: rows("Filter Info", [0, 24], ["up"]) }
+//   QuellmoorOpensCase { id: c; name: "..."; table: c.rows("Filter Info", [0, 24], ["up"]) }
 TestCase {
     id: testCase
 
