@@ -30,13 +30,79 @@ function closesOrStarts(before, after) {
     return after.depth < before.depth
 }
 
-// Whether a press at `p` falls on the spot the gate guards: within `distance` of it (the
-// platform's double-tap distance: the second tap of a double tap lands there), or
-// anywhere when the gate guards the whole window (`spot` null).
+// Whether a tap opened something, from the same looks: a screen pushed on the shell's
+// stack or put in place of the shown one, something laid over the shown screen (the
+// back code changed to another editor or popup, a popup shown that was not), or a screen
+// nested in the shown one (a table, an editor) that now lies under the tap's spot
+// (`after.nested`). The new screen or popup appears under the finger: the second tap of a
+// double tap would reach whatever it shows on that spot.
+function opens(before, after) {
+    if (after.depth > before.depth || after.screen !== before.screen)
+        return true
+    if (after.over !== before.over && after.over !== BackCode.none)
+        return true
+    for (var i = 0; i < after.popups.length; ++i)
+        if (before.popups.indexOf(after.popups[i]) < 0)
+            return true
+    return after.nested !== undefined && after.nested !== null && after.nested !== before.tapped
+}
+
+// The rectangles of the window (taken at the tap's press: `before.popupAreas`, one for
+// each of `before.popups`, `before.tappedArea`, `before.screenArea`) of what the tap
+// closed: each popup gone, the nested screen tapped that is gone, and the shown screen
+// when it was taken off the stack or replaced while something lay over it (an editor
+// shown as a screen of its own, or the screen beneath one rebuilt). The second tap of a
+// double tap lands anywhere on what the first one closed.
+function closedAreas(before, after) {
+    var out = []
+    for (var i = 0; i < before.popups.length; ++i)
+        if (after.popups.indexOf(before.popups[i]) < 0 && before.popupAreas && before.popupAreas[i])
+            out.push(before.popupAreas[i])
+    if (before.tapped !== null && !after.tappedShown && before.tappedArea)
+        out.push(before.tappedArea)
+    if (before.screenArea && (after.depth < before.depth
+                              || (before.over !== BackCode.none && after.screen !== before.screen)))
+        out.push(before.screenArea)
+    return out
+}
+
+// A finger's width (px): a finger's second tap lands up to about this far from its first
+// (touch platforms count a second touch much further away as the same double tap).
+var fingerWidth = 48
+
+// How far from the guarded spot a press still is the second tap of a double tap: a
+// finger's width, or the platform's double-tap distance where that is larger.
+function guardRadius(doubleTapDistance) {
+    return Math.max(fingerWidth, doubleTapDistance)
+}
+
+// Whether a press at `p` falls on the spot the gate guards: within `distance` of it
+// (inclusive), or anywhere when the gate guards the whole window (`spot` null).
 function sameSpot(spot, p, distance) {
     if (spot === null || spot === undefined)
         return true
     var dx = p.x - spot.x
     var dy = p.y - spot.y
     return dx * dx + dy * dy <= distance * distance
+}
+
+// Whether `p` lies on the rectangle `r` ({x, y, width, height}), its edges included.
+function onArea(r, p) {
+    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height
+}
+
+// Whether a press at `p` is taken by a guard after a tap: `guard` is { spot: the tap's
+// point, areas: the rectangles of what it closed } (null: no guard). The press is the
+// second tap of the double tap when it lands within `radius` of the spot or on any of
+// the areas.
+function guarded(guard, p, radius) {
+    if (guard === null || guard === undefined)
+        return false
+    if (guard.spot !== null && guard.spot !== undefined && sameSpot(guard.spot, p, radius))
+        return true
+    var areas = guard.areas || []
+    for (var i = 0; i < areas.length; ++i)
+        if (onArea(areas[i], p))
+            return true
+    return false
 }

@@ -114,3 +114,53 @@ function deviceRowTakesTaps(window, name) {
         it = it.parent
     return it !== null && it.shownWlanState > 0
 }
+
+// The popups `window` shows (the items of its popups' layer that are visible; the
+// window's tap gate, which lies as high, is none), as texts.
+function shownPopups(window) {
+    var root = window.contentItem.parent
+    var gate = window.shellItems !== undefined ? window.shellItems.tapGate : undefined
+    var out = []
+    for (var i = 0; i < root.children.length; ++i) {
+        var layer = root.children[i]
+        if (layer.z < 1000000 || layer === gate)
+            continue
+        for (var k = 0; k < layer.children.length; ++k)
+            if (layer.children[k].visible)
+                out.push(String(layer.children[k]))
+    }
+    return out
+}
+
+// Rows of a double-tap table for the control `name`: one per offset of the second tap
+// from the first (px) and direction ("up", "down", "left", "right", or "toward": toward
+// the control of the new screen that the case names); offset 0 gives one row ("same
+// spot"). Each row is { tag, opener: name, dx, dy } ("toward": { ..., toward: offset }).
+function offsetRows(name, offsets, directions) {
+    var out = []
+    var dirs = { "up": [0, -1], "down": [0, 1], "left": [-1, 0], "right": [1, 0], "toward": [0, 0] }
+    for (var i = 0; i < offsets.length; ++i) {
+        var list = offsets[i] === 0 ? ["up"] : directions
+        for (var k = 0; k < list.length; ++k) {
+            var d = dirs[list[k]]
+            var row = { tag: name + ", " + (offsets[i] === 0 ? "same spot" : offsets[i] + " px " + list[k]),
+                        opener: name, dx: d[0] * offsets[i], dy: d[1] * offsets[i] }
+            if (list[k] === "toward")
+                row.toward = offsets[i]
+            out.push(row)
+        }
+    }
+    return out
+}
+
+// Where the second tap of a row of offsetRows lands, the first at `spot` (a point of the
+// window): `dx, dy` off it, or `toward` px toward the middle of `target` (on its middle
+// when that lies nearer).
+function secondSpot(spot, row, target) {
+    if (row.toward === undefined)
+        return { x: spot.x + row.dx, y: spot.y + row.dy }
+    var c = target.mapToItem(null, target.width / 2, target.height / 2)
+    var d = Math.sqrt((c.x - spot.x) * (c.x - spot.x) + (c.y - spot.y) * (c.y - spot.y))
+    var step = d > 0 ? Math.min(row.toward, d) / d : 0
+    return { x: spot.x + (c.x - spot.x) * step, y: spot.y + (c.y - spot.y) * step }
+}

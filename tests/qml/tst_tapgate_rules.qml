@@ -74,4 +74,120 @@ TestCase {
     function test_sameSpot(data) {
         compare(Gate.sameSpot(data.spot, data.p, 10), data.out)
     }
+
+    // a look at a press with the areas of what is shown (rectangles of the window)
+    function pressLook(popups, popupAreas, depth, over, screen, tapped, tappedArea) {
+        var l = look(popups, depth, over, 7, screen, tapped)
+        l.popupAreas = popupAreas
+        l.tappedArea = tappedArea === undefined ? null : tappedArea
+        l.screenArea = { x: 0, y: 100, width: 480, height: 600 }
+        return l
+    }
+
+    function test_opens_data() {
+        return [
+            { tag: "nothing changed (a digit, a ring turned)",
+              before: look(["picker"], 2, BackCode.outputEditor, 7), after: look(["picker"], 2, BackCode.outputEditor, 7),
+              out: false },
+            { tag: "a command queued only", before: look([], 2, BackCode.none, 7), after: look([], 2, BackCode.none, 8),
+              out: false },
+            { tag: "a screen pushed on top",
+              before: look([], 2, BackCode.none, 7), after: look([], 3, BackCode.none, 7), out: true },
+            { tag: "the shown screen replaced by the next one (Filter Info, a device row)",
+              before: look([], 2, BackCode.none, 7, "status"), after: look([], 2, BackCode.none, 7, "history"),
+              out: true },
+            { tag: "an editor laid over the screen",
+              before: look([], 2, BackCode.none, 7), after: look([], 2, BackCode.outputEditor, 7), out: true },
+            { tag: "a popup opened over the screen",
+              before: look([], 2, BackCode.none, 7), after: look(["menu"], 2, BackCode.popup, 7), out: true },
+            { tag: "a popup opened without a back code (a dialog of the screen)",
+              before: look([], 2, BackCode.none, 7), after: look(["dialog"], 2, BackCode.none, 7), out: true },
+            { tag: "what lay over the screen closed (opens nothing)",
+              before: look([], 2, BackCode.outputEditor, 7), after: look([], 2, BackCode.none, 7), out: false },
+            { tag: "a popup closed (opens nothing)",
+              before: look(["notice"], 2, BackCode.popup, 7), after: look([], 2, BackCode.popup, 7), out: false },
+            { tag: "a table nested in the screen opened under the tap",
+              before: look([], 2, BackCode.none, 7), after: (function () {
+                  var l = look([], 2, BackCode.none, 7); l.nested = "timer table"; return l })(), out: true },
+            { tag: "the nested table tapped still under the tap (a field)",
+              before: look([], 2, BackCode.none, 7, "output", "timer table"), after: (function () {
+                  var l = look([], 2, BackCode.none, 7, "output", true); l.nested = "timer table"; return l })(),
+              out: false },
+            { tag: "an editor nested in place of the table tapped (a row of it)",
+              before: look([], 2, BackCode.none, 7, "output", "timer table"), after: (function () {
+                  var l = look([], 2, BackCode.none, 7, "output", true); l.nested = "time editor"; return l })(),
+              out: true }
+        ]
+    }
+
+    function test_opens(data) {
+        compare(Gate.opens(data.before, data.after), data.out)
+    }
+
+    readonly property var noticeArea: ({ x: 40, y: 300, width: 400, height: 200 })
+    readonly property var tableArea: ({ x: 0, y: 150, width: 480, height: 500 })
+
+    function test_closedAreas_data() {
+        return [
+            { tag: "nothing closed (a command queued)",
+              before: pressLook([], [], 2, BackCode.none), after: look([], 2, BackCode.none, 8), out: [] },
+            { tag: "the notice closed: its rectangle at the press",
+              before: pressLook(["shade", "notice"], [null, noticeArea], 2, BackCode.popup),
+              after: look([], 2, BackCode.none, 7), out: [noticeArea] },
+            { tag: "the popup beneath stays, the one on top closed",
+              before: pressLook(["menu", "notice"], [tableArea, noticeArea], 2, BackCode.popup),
+              after: look(["menu"], 2, BackCode.popup, 7), out: [noticeArea] },
+            { tag: "the nested table tapped left by its own button",
+              before: pressLook([], [], 2, BackCode.none, "output", "feeder table", tableArea),
+              after: look([], 2, BackCode.none, 7, "output again", false), out: [tableArea] },
+            { tag: "an editor on top of the stack taken off: the screen's rectangle",
+              before: pressLook([], [], 3, BackCode.none), after: look([], 2, BackCode.none, 7),
+              out: [{ x: 0, y: 100, width: 480, height: 600 }] },
+            { tag: "an editor shown as the screen, replaced by the screen it came from",
+              before: pressLook([], [], 2, BackCode.deviceWindowEditor, "time editor"),
+              after: look([], 2, BackCode.none, 7, "device window"), out: [{ x: 0, y: 100, width: 480, height: 600 }] },
+            { tag: "a screen replaced with nothing over it (a row opens a device): nothing closed",
+              before: pressLook([], [], 2, BackCode.none, "overview"), after: look([], 2, BackCode.none, 7, "device"),
+              out: [] }
+        ]
+    }
+
+    function test_closedAreas(data) {
+        compare(JSON.stringify(Gate.closedAreas(data.before, data.after)), JSON.stringify(data.out))
+    }
+
+    function test_guardRadius() {
+        compare(Gate.guardRadius(10), 48)
+        compare(Gate.guardRadius(0), 48)
+        compare(Gate.guardRadius(100), 100)
+    }
+
+    // A guard after a tap at (100, 400) that closed a notice lying at x 40..440, y 300..500.
+    function test_guarded_data() {
+        var spot = { x: 100, y: 400 }
+        var withNotice = { spot: spot, areas: [noticeArea] }
+        var spotOnly = { spot: spot, areas: [] }
+        return [
+            { tag: "no guard", guard: null, p: { x: 100, y: 400 }, out: false },
+            { tag: "the same point", guard: spotOnly, p: { x: 100, y: 400 }, out: true },
+            { tag: "12 px beside it", guard: spotOnly, p: { x: 88, y: 400 }, out: true },
+            { tag: "24 px below it", guard: spotOnly, p: { x: 100, y: 424 }, out: true },
+            { tag: "a finger's width away, inclusive", guard: spotOnly, p: { x: 52, y: 400 }, out: true },
+            { tag: "a finger's width aslant", guard: spotOnly, p: { x: 133, y: 434 }, out: true },
+            { tag: "just beyond a finger's width", guard: spotOnly, p: { x: 100, y: 449 }, out: false },
+            { tag: "far away, spot only", guard: spotOnly, p: { x: 400, y: 460 }, out: false },
+            { tag: "far from the spot, on the closed notice", guard: withNotice, p: { x: 400, y: 460 }, out: true },
+            { tag: "on the notice's corner", guard: withNotice, p: { x: 440, y: 500 }, out: true },
+            { tag: "just outside the notice, beyond the radius", guard: withNotice, p: { x: 441, y: 500 }, out: false },
+            { tag: "outside the notice, within the radius of a spot near its edge",
+              guard: { spot: { x: 100, y: 310 }, areas: [noticeArea] }, p: { x: 100, y: 264 }, out: true },
+            { tag: "outside the notice, just beyond the radius of a spot near its edge",
+              guard: { spot: { x: 100, y: 310 }, areas: [noticeArea] }, p: { x: 100, y: 261 }, out: false },
+            { tag: "elsewhere in the window", guard: withNotice, p: { x: 200, y: 700 }, out: false }
+        ]
+    }
+
+    function test_guarded(data) {
+        compare(Gate.guarded(data.guard, data.p, 48), data.out)
+    }
 }

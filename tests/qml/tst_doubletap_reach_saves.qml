@@ -1,0 +1,14 @@
+import QtQuick
+import "doubletaps.js" as DoubleTaps
+
+// The output's time control mode and the sensor's temporary threshold, their editor's
+// "Speichern" double-tapped, the second tap on the same spot or as far as a finger's
+// width beside the first (DoubleTapShellCase.qml): written once.
+DoubleTapShellCase {
+    name: "DoubleTapReachSaves"
+
+    function test_doubleTapActsOnce_data() {
+        return DoubleTaps.rows("output: Modus Zeitregelung saved", timeControlMode).concat(
+            DoubleTaps.rows("sensor: the temporary lower threshold saved", temporaryThreshold))
+    }
+}
