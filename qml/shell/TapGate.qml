@@ -26,7 +26,8 @@ MouseArea {
     required property var window
     required property var stack
     required property var controller
-    // true while the window takes no tap
+    // true while the gate guards a spot (and the areas of what a tap closed) or the
+    // whole window: the window takes every tap again once it is false
     readonly property bool raised: priv.raised
 
     // Takes every press from now until the window has settled (near `spot`, a point of

@@ -83,6 +83,7 @@ TestCase {
         shell.appSettingsPopup.open()
         shell.appSettingsItemClicked(0)
         tryCompare(shell, "currentScreen", "AppSettings.qml")
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(named(shell.shellStack.currentItem, button))
     }
 
@@ -152,6 +153,7 @@ TestCase {
         compare(shell.devicesText, "Import")
         compare(shell.recordingOpacity, 0)
         simHarness.clearRequests(0)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(rowOf(popup, "Pond.ini"))
         tryCompare(popup, "visible", false)
         compare(shell.popUpAktiv, 0)
@@ -169,6 +171,7 @@ TestCase {
         created.push("Koi.INI")
         openFromSettings("importButton")
         var popup = importPopup()
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(rowOf(popup, "Koi.INI"))
         tryCompare(popup, "visible", false)
         compare(shell.shellItems.appSettings.listName, "Koi.INI")
@@ -182,6 +185,7 @@ TestCase {
         var popup = importPopup()
         var row = rowOf(popup, "Gone.ini")
         verify(simHarness.removeFile(folder + "Gone.ini"))
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(row)
         compare(popup.opened, true)
         compare(popup.message, AppStyle.str_ListeNichtLesbar[0])
@@ -190,6 +194,7 @@ TestCase {
         compare(lib.getSettingValueString("AppSetting", "Listname", ""), "Keep")
         compare(shell.popUpAktiv, 4)
         // back closes it and leaves the settings screen as it was
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(shell.shellItems.backButton)
         tryCompare(popup, "visible", false)
     }
@@ -213,6 +218,7 @@ TestCase {
         tryCompare(popup, "opened", true)
         compare(shell.devicesText, "Export")
         nameField().text = data.name
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(named(popup.contentItem, "nameOkButton"))
         compare(popup.opened, true)
         compare(popup.message, AppStyle[data.key][0])
@@ -230,6 +236,7 @@ TestCase {
         tryCompare(popup, "opened", true)
         nameField().text = "Garden"
         created.push("Garden.ini")
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(named(popup.contentItem, "nameOkButton"))
         tryCompare(popup, "visible", false)
         verify(simHarness.fileExists(folder + "Garden.ini"))
@@ -250,6 +257,7 @@ TestCase {
         testShell.addSimDevices(ports)
         openFromSettings("importButton")
         var popup = importPopup()
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(named(popup.contentItem, "newListButton"))
         var namePopup = shell.shellItems.exportPopup
         tryCompare(namePopup, "opened", true)
@@ -257,16 +265,19 @@ TestCase {
         compare(shell.neueListeErstellen, 1)
         compare(shell.popUpAktiv, 4)
         // cancel leaves it as back does: the settings screen again, its Export button exports
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(named(namePopup.contentItem, "nameCancelButton"))
         tryCompare(namePopup, "visible", false)
         compare(shell.neueListeErstellen, 0)
         compare(shell.popUpAktiv, 0)
         tryCompare(shell, "currentScreen", "AppSettings.qml")
         compare(shell.devicesText, AppStyle.str_Einstellungen[0])
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(named(shell.shellStack.currentItem, "exportButton"))
         tryCompare(namePopup, "opened", true)
         nameField().text = "Garden2"
         created.push("Garden2.ini")
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(named(namePopup.contentItem, "nameOkButton"))
         tryCompare(namePopup, "visible", false)
         compare(testShell.savedDeviceNames(), ["Sim 1"])
@@ -279,10 +290,12 @@ TestCase {
         // and the new-list button with OK starts an empty list
         openFromSettings("importButton")
         popup = importPopup()
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(named(popup.contentItem, "newListButton"))
         tryCompare(namePopup, "opened", true)
         nameField().text = "Fresh"
         created.push("Fresh.ini")
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(named(namePopup.contentItem, "nameOkButton"))
         tryCompare(namePopup, "visible", false)
         compare(shell.neueListeErstellen, 0)
@@ -303,6 +316,7 @@ TestCase {
                        info: shell.infoButtonOpacity, refresh: shell.refreshButtonOpacity,
                        recording: shell.recordingOpacity, feeders: shell.alleFeederAusButtonOpacity }
         compare([before.settings, before.info], [1, 1])
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(shell.shellItems.titleArea)
         var popup = importPopup()
         compare(shell.devicesText, "Import")
@@ -331,6 +345,7 @@ TestCase {
         clipboardSource.text = text
         clipboardSource.selectAll()
         clipboardSource.copy()
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(field)
         tryCompare(field, "activeFocus", true)
         keySequence(StandardKey.SelectAll)
@@ -380,6 +395,7 @@ TestCase {
 
     // Taps the shown item of `root` that reads `text`, as a finger does.
     function tapText(root, text) {
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         var it = null
         tryVerify(function () { it = Taps.itemWithText(root, text); return it !== null }, 5000,
                   "nothing shown reads \"" + text + "\"")
@@ -396,17 +412,21 @@ TestCase {
         tryCompare(shell, "currentScreen", "AppSettings.qml")
         shell.shellStack.currentItem.selectLanguage(5)
         compare(AppStyle.language, 5)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(named(shell.shellStack.currentItem, "importButton"))
         var popup = importPopup()
         compare(named(popup.contentItem, "newListButton").children[0].text, "Nieuwe lijst maken")
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(named(popup.contentItem, "newListButton"))
         var namePopup = shell.shellItems.exportPopup
         tryCompare(namePopup, "opened", true)
         compare(named(namePopup.contentItem, "nameCancelButton").children[0].text, "Annuleren")
         nameField().text = ""
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(named(namePopup.contentItem, "nameOkButton"))
         compare(namePopup.message, "Voer een naam in.")
         compare(shell.neueListeErstellen, 1)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(shell.shellItems.backButton)
         tryCompare(namePopup, "visible", false)
         compare(shell.neueListeErstellen, 0)

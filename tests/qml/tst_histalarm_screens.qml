@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import "taps.js" as Taps
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
 
@@ -257,6 +258,7 @@ TestCase {
     }
 
     function typeInto(field, keys) {
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(field)
         tryCompare(field, "activeFocus", true)
         for (var i = 0; i < keys.length; ++i)
@@ -303,10 +305,12 @@ TestCase {
         var notice = screen.notice
         tryCompare(notice, "opened", true)
         compare(findIn(notice.contentItem, "noticeText").text, tr("str_AlarmZeichenNichtErlaubt"))
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(findIn(notice.contentItem, "noticeOk"))
         tryCompare(notice, "visible", false)
         verify(!sentStartingWith("$emas$"), "nothing written while typing")
 
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(part("save2"))
         compare(shell.busyIndicationMainRunning, true)
         compare(part("save1").takesTaps, false)
@@ -317,6 +321,7 @@ TestCase {
 
         // the delete button empties the field and deletes the address
         simHarness.clearRequests(0)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(part("delete2"))
         compare(field.text, "")
         tryVerify(function () { return received("$emas$$e2$$ws$$sc$") }, 30000, "e-mail 2 deleted")
@@ -357,12 +362,14 @@ TestCase {
         field.text = ""
         typeInto(field, data.keys.split(""))
         compare(field.text, data.keys)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(part("save2"))
         tryCompare(screen.notice, "opened", true)
         var expected = tr(data.notice).replace("%1", "32")
         compare(findIn(screen.notice.contentItem, "noticeText").text, expected)
         verify(expected.indexOf("%1") < 0)
         compare(shell.busyIndicationMainRunning, false)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(findIn(screen.notice.contentItem, "noticeOk"))
         tryCompare(screen.notice, "visible", false)
         compare(field.text, data.keys)
@@ -378,6 +385,7 @@ TestCase {
         compare(field.text, "Ann")
         tryCompare(screen.notice, "opened", true)
         compare(findIn(screen.notice.contentItem, "noticeText").text, tr("str_AlarmZeichenNichtErlaubt"))
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(findIn(screen.notice.contentItem, "noticeOk"))
         tryCompare(screen.notice, "visible", false)
         typeInto(field, [" ", "2"])
@@ -389,6 +397,7 @@ TestCase {
         compare(field.text, "abcdefghijklmnopqrstuvw")
 
         // delete of push receiver 2: an empty name, the registration id (none here)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(part("delete5"))
         compare(field.text, "")
         tryVerify(function () { return received("$emas$$p2$$ID$$ws$$sc$") }, 30000, "push 2 deleted")
@@ -401,11 +410,13 @@ TestCase {
         var screen = openAlarmScreen()
         simHarness.clearRequests(0)
         screen.email1Text = "a$b@c.de"
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(part("save1"))
         tryCompare(screen.notice, "opened", true)
         compare(findIn(screen.notice.contentItem, "noticeText").text, tr("str_AlarmKeineAdresse"))
         compare(shell.busyIndicationMainRunning, false)
         compare(part("save1").takesTaps, true)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(findIn(screen.notice.contentItem, "noticeOk"))
         wait(50)
         verify(!sentStartingWith("$emas$"))
@@ -420,6 +431,7 @@ TestCase {
         okSpy.target = controller
         okSpy.clear()
         screen.email3Text = "x@y.de"
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(part("save3"))
         compare(shell.busyIndicationMainRunning, true)
         compare(part("testMailButton").takesTaps, false)
@@ -469,6 +481,7 @@ TestCase {
     function test_alarmTestMailAndReadOnly() {
         var screen = openAlarmScreen()
         simHarness.clearRequests(0)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(part("testMailButton"))
         compare(shell.busyIndicationMainRunning, true)
         tryVerify(function () {
@@ -477,6 +490,7 @@ TestCase {
         // the device's acceptance is said in words
         tryCompare(screen.notice, "opened", true, 5000)
         compare(findIn(screen.notice.contentItem, "noticeText").text, tr("str_AlarmTestGesendet"))
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(findIn(screen.notice.contentItem, "noticeOk"))
         tryCompare(screen.notice, "visible", false)
 
@@ -488,6 +502,7 @@ TestCase {
             compare(String(part(names[i]).color), String(Qt.color("grey")), names[i])
         }
         simHarness.clearRequests(0)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(part("delete1"))
         compare(screen.email1Text, "teich@example.org")
         wait(50)

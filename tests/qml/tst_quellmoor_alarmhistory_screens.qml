@@ -304,6 +304,7 @@ TestCase {
 
     function typeInto(field, keys) {
         settle()
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(field)
         tryCompare(field, "activeFocus", true)
         for (var i = 0; i < keys.length; ++i)
@@ -327,6 +328,7 @@ TestCase {
     function closeNoticeSaying(screen, text) {
         waitForNoticeLine(screen, text)
         settle()
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(findIn(screen.notice.contentItem, "noticeOk"))
         tryCompare(screen.notice, "visible", false)
     }
@@ -343,6 +345,7 @@ TestCase {
 
     function closeNotice(screen, key) {
         waitForNoticeLine(screen, tr(key))
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(findIn(screen.notice.contentItem, "noticeOk"))
         tryCompare(screen.notice, "visible", false)
     }
@@ -414,11 +417,13 @@ TestCase {
         typeInto(part("field2"), ["a", "@", "b", ".", "d", "e"])
         compare(screen.email2Text, "a@b.de")
         verify(!sentStartingWith("$emas$"), "nothing written while typing")
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(part("save2"))
         tryVerify(function () { return received("$emas$$e2$a@b.de$ws$$sc$") }, 30000, "e-mail 2 written")
         compare(screen.email2Text, "a@b.de")
         // delete in row 3 empties field 3 only and deletes address 3
         screen.email3Text = "c@d.de"
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(part("delete3"))
         compare(screen.email3Text, "")
         compare(screen.email1Text, "teich@example.org")
@@ -426,11 +431,14 @@ TestCase {
         // the push receiver: its name behind the desktop prefix, no push id stored
         screen.mobile1Text = ""
         typeInto(part("field4"), ["H", "e", "i", "m"])
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(part("save4"))
         tryVerify(function () { return received("$emas$$p1$$g$Heim$ID$$ws$$sc$") }, 30000, "push 1 written")
         // the two tests: device actions 3 and 5 with payload 0
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(part("testMailButton"))
         tryVerify(function () { return received("$do$3\r$pl$0\r$do$$sc$") }, 30000, "test mail")
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(part("testMobileButton"))
         tryVerify(function () { return received("$do$5\r$pl$0\r$do$$sc$") }, 30000, "test push")
         compare(screen.notice.opened, false)
@@ -469,12 +477,14 @@ TestCase {
         verify(!part("why1").visible)
         // a text with "$" is no address: refused before it reaches the controller
         screen.email1Text = "a$b@c.de"
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(part("save1"))
         closeNotice(screen, "str_AlarmKeineAdresse")
         verify(!sentStartingWith("$emas$"))
         // the device refuses the write, and the test mail: each line names its command
         simHarness.setCannedReply(0, "$emas$$e1$", "$ER$")
         screen.email1Text = "x@y.de"
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(part("save1"))
         tryVerify(function () { return received("$emas$$e1$x@y.de$ws$$sc$") }, 30000)
         closeNoticeSaying(screen, "E-Mail 1: The device refused the command.")
@@ -505,6 +515,7 @@ TestCase {
         // a save refused for the PIN
         simHarness.clearRequests(0)
         typeInto(part("field1"), ["x", "@", "y", ".", "d", "e"])
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(part("save1"))
         tryVerify(function () { return received("$emas$$e1$x@y.de$ws$$sc$") }, 30000, "e-mail 1 written")
         waitForNoticeLine(screen, "E-Mail 1: " + pin)
@@ -554,6 +565,7 @@ TestCase {
         simHarness.setPin(0, "4711")
         screen.email2Text = ""
         typeInto(part("field2"), ["a", "@", "b", ".", "d", "e"])
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(part("save2"))
         tryVerify(function () { return received("$emas$$e2$a@b.de$ws$$sc$") }, 30000, "e-mail 2 written")
         closeNoticeSaying(screen, "E-Mail 2: PIN falsch: der Filter lehnt die gespeicherte PIN ab.")
@@ -648,15 +660,18 @@ TestCase {
         compare(screen.email2Text, data.keys)
         var save = part("save2")
         verify(save.width >= 20 && save.height >= 20, "save button " + save.width + "x" + save.height)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(save)
         var expected = AppStyle[data.notice][data.language].replace("%1", "32")
         verify(expected.indexOf("%1") < 0)
         waitForNoticeLine(screen, expected)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(findIn(screen.notice.contentItem, "noticeOk"))
         tryCompare(screen.notice, "visible", false)
         compare(screen.email2Text, data.keys)
         // a valid address in the same field still goes out, so the device is listening
         screen.email2Text = "a@b.de"
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(part("save2"))
         tryVerify(function () { return received("$emas$$e2$a@b.de$ws$$sc$") }, 30000, "valid address written")
         var writes = simHarness.commands(0).filter(function (c) { return c.indexOf("$emas$") === 0 })
@@ -679,6 +694,7 @@ TestCase {
         verify(field.font.pixelSize >= 14, "pixel size " + field.font.pixelSize)
         compare(field.font.pixelSize, label.font.pixelSize)
         verify(field.clip, "the text stays inside the field")
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(part("save4"))
         tryVerify(function () { return received("$emas$$p1$$g$" + name + "$ID$$ws$$sc$") }, 30000, "push 1 written")
     }

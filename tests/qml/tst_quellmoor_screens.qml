@@ -393,6 +393,7 @@ TestCase {
         tryVerify(function() { return commandsLike("$do$").length >= 1 }, 20000)
         compare(commandsLike("$do$"), [action(4, 65)])
         tryCompare(screen.refillDialog, "visible", false)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         // opened again it shows the last duration, wholly selected
         mouseClick(screen.buttons.refill)
         tryCompare(screen.refillDialog, "opened", true)

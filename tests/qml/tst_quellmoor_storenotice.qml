@@ -59,6 +59,7 @@ TestCase {
         tryVerify(testShell.settled, 30000)
         var field = Taps.findNamed(screen(), objectName)
         verify(field !== null, objectName)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(field)
         tryCompare(field, "activeFocus", true)
         for (var i = 0; i < text.length; ++i)
@@ -85,6 +86,7 @@ TestCase {
         var ok = Taps.itemWithText(notice.contentItem, "Ok")
         verify(ok !== null, "the notice has its OK")
         verify(ok.width >= Taps.fingerSize && ok.height >= Taps.fingerSize)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(ok)
         tryCompare(notice, "visible", false)
     }
@@ -197,6 +199,7 @@ TestCase {
         var load = Taps.itemWithText(notice.contentItem, "Liste laden")
         verify(load !== null, "the notice has its button")
         verify(load.width >= Taps.fingerSize && load.height >= Taps.fingerSize)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(load)
         tryCompare(notice, "visible", false)
         tap("Filter Übersicht")
@@ -237,6 +240,7 @@ TestCase {
         verify(button.width >= Taps.fingerSize && button.height >= Taps.fingerSize)
         wait(300)   // the popup's opening ends before the screenshot
         grabImage(shell.contentItem.parent).save(screenshotDir + "/quellmoor_notice_button.png")
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(button)
         tryCompare(notice, "visible", false)
         compare(done, 1)
@@ -317,6 +321,7 @@ TestCase {
                 + " in die Liste; sie ersetzen die Filter, die die Liste jetzt hat.")
         wait(300)   // the popup's opening ends before the screenshot
         grabImage(shell.contentItem.parent).save(screenshotDir + "/quellmoor_notice_load_kept_list.png")
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(Taps.itemWithText(notice.contentItem, "Liste laden"))
         tryCompare(notice, "visible", false)
         tryVerify(function () { return Taps.itemWithText(screen(), "Shed") !== null }, 30000, "the kept filters are listed")
@@ -401,6 +406,7 @@ TestCase {
         wait(300)   // the popup's opening ends before the screenshot
         grabImage(shell.contentItem.parent).save(screenshotDir + "/quellmoor_notice_cut_store_kept_list.png")
 
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(Taps.itemWithText(notice.contentItem, "Liste laden"))
         tryCompare(notice, "visible", false)
         tap("Filter Übersicht")
@@ -450,6 +456,7 @@ TestCase {
         // it stays the one notice: "Liste laden" loads both filters, and nothing more is said
         wait(2000)
         compare(shownTexts, [text])
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(Taps.itemWithText(notice.contentItem, "Liste laden"))
         tryCompare(notice, "visible", false)
         tap("Filter Übersicht")
@@ -495,6 +502,7 @@ TestCase {
         tryVerify(function () { return notice.opened && notice.message.indexOf(copy) >= 0 }, 30000, notice.message)
         // (the buttons' row takes its new button with the next frame)
         waitForRendering(notice.contentItem)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(Taps.itemWithText(notice.contentItem, "Liste laden"))
         tryCompare(notice, "visible", false)
         tryVerify(function () { return Taps.itemWithText(screen(), "Koi") !== null }, 30000, "the kept filter is listed")
@@ -511,6 +519,7 @@ TestCase {
         notice.show("Erst dies.", "Liste laden", function () { notice.show("Die Liste konnte nicht geladen werden.") })
         tryCompare(notice, "opened", true)
         waitForRendering(notice.contentItem)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(Taps.itemWithText(notice.contentItem, "Liste laden"))
         tryCompare(notice, "opened", true, 30000)
         compare(notice.message, "Die Liste konnte nicht geladen werden.")

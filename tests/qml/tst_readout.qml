@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Dialogs
 import QtTest
+import "taps.js" as Taps
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
 
@@ -37,6 +38,7 @@ TestCase {
 
     function click(item) {
         verify(item !== null && item !== undefined)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(item, item.width / 2, item.height / 2)
     }
 
@@ -81,6 +83,7 @@ TestCase {
         }, 20000, "the device answered")
         tryVerify(function() { return list.itemAtIndex(0) !== null })
         var row = list.itemAtIndex(0)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(row, row.width / 2, row.height * 0.4)
         tryVerify(function() { return shell.currentScreen === "ZentaWindow.qml" }, 5000)
         var win = shell.shellStack.currentItem
@@ -97,6 +100,7 @@ TestCase {
                "the read-out button can be held")
         // usable once the device window has read the device
         tryVerify(function() { return button.usable }, 30000, "the read-out button is usable")
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mousePress(button, button.width / 2, button.height / 2)
         var dialog = shell.shellItems.fileDialog
         tryCompare(dialog, "visible", true, 10000)
@@ -640,6 +644,7 @@ TestCase {
         var list = overview.overviewList
         tryVerify(function() { return list.itemAtIndex(0) !== null })
         var row = list.itemAtIndex(0)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(row, row.width / 2, row.height * 0.4)
         tryVerify(function() { return shell.currentScreen === "ZentaWindow.qml" }, 5000)
         tryCompare(shell.shellStack.currentItem.entryModel, "count", 18, 20000)

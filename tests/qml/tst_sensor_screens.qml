@@ -921,6 +921,7 @@ TestCase {
         compare(box.displayText, tr("str_EinTag"))
         var chosen = [2, 3]
         for (var round = 0; round < chosen.length; ++round) {
+            tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
             mouseClick(box)
             tryCompare(box.popup, "opened", true, 5000)
             var list = box.popup.contentItem
@@ -939,6 +940,7 @@ TestCase {
                 shoot("sensor_span_list_open")
             // choose the next span by a tap on its entry
             var next = list.itemAtIndex(chosen[round])
+            tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
             mouseClick(next)
             tryCompare(box.popup, "visible", false, 5000)
             compare(box.currentIndex, chosen[round])

@@ -134,6 +134,7 @@ TestCase {
         view.positionViewAtIndex(i, ListView.Contain)
         var item = view.itemAtIndex(i)
         verify(item !== null, label)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(item)
     }
 
@@ -211,7 +212,9 @@ TestCase {
         verify(options !== null)
         tryVerify(function () { return options.count === 2 }, 5000)
         options.positionViewAtIndex(0, ListView.Contain)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(options.itemAtIndex(0))          // "Enabled"
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(findChild(screen, "saveButton"))
         // register 16 = 0x10: German 0x1, test alarm 0x40000, automatic time 0x1000
         tryVerify(function () { return hasCommand(multi, "$wrmm$001000041001$ws$$sc$") }, 15000)
@@ -229,10 +232,12 @@ TestCase {
         showDevice("Sim 1", 180, multi)
         var screen = host("DeviceInfoWindow.qml")
         tryCompare(screen.rowModel, "count", 8, 5000)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(findChild(screen, "alarmPauseArea"))
         compare(shell.popUpAktiv, 7)
         compare(shell.radioButtonSetting, OrvaneEnums.RadioButtonSettingsEnum_AlarmAusFuer)
         verify(findChild(screen, "timePicker") !== null)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(findChild(screen, "saveButton"))
         // action 18 (alarm off for), 0:30:00 = 1800 s
         tryVerify(function () { return hasCommand(multi, "$do$18\r$pl$1800\r$do$$sc$") }, 15000)
@@ -278,6 +283,7 @@ TestCase {
             var view = list(screen)
             var i = rowIndex(screen, "Cleaning duration")
             view.positionViewAtIndex(i, ListView.Contain)
+            tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
             mouseClick(view.itemAtIndex(i))
             seen.push(shell.popUpAktiv)
         }
@@ -310,6 +316,7 @@ TestCase {
         verify(picker !== null)
         tryCompare(picker, "value", 20, 5000)
         picker.setValue(25)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(findChild(screen, "saveButton"))
         // register 66 = 0x42: 25 s in bits 0-15, pre-cleaning 5 and post-cleaning 3 unchanged
         tryVerify(function () { return hasCommand(filter, "$wrmm$004203050019$ws$$sc$") }, 15000)
@@ -341,6 +348,7 @@ TestCase {
         verify(picker !== null)
         tryCompare(picker, "value", 10, 5000)
         picker.setValue(15)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(findChild(screen, "saveButton"))
         // register 73 = 0x49: flush level 20, forced flush level 125, emergency-off 40, dry-run 15
         tryVerify(function () { return hasCommand(filter, "$wrmm$00490f287d14$ws$$sc$") }, 15000)
@@ -355,6 +363,7 @@ TestCase {
         var button = Taps.itemWithText(screen, text)
         verify(button !== null, text)
         verify(button.width >= Taps.fingerSize && button.height >= Taps.fingerSize, text)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(button)
     }
 
@@ -388,6 +397,7 @@ TestCase {
         verify(sign !== null && sign.visible)
         // (a finger taps what is drawn: the picker's columns are laid out by then)
         waitForRendering(picker)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(sign, sign.width / 2, sign.height * 0.9)
         pressDigit(picker, "digit10", 1)
         pressDigit(picker, "digit1", 2)
@@ -436,12 +446,14 @@ TestCase {
                    label.text + ": " + label.contentWidth + " in " + button.width)
         }
         label.text = shown
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(findChild(screen, "flushPauseArea"))
         compare(shell.popUpAktiv, 3)
         compare(shell.radioButtonSetting, OrvaneEnums.RadioButtonSettingsEnum_SpuelpauseAusFuer)
         var picker = findChild(screen, "valuePicker")
         verify(picker !== null)
         tryCompare(picker, "value", 5, 5000)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(findChild(screen, "saveButton"))
         // action 23 (cleaning pause off for) with 5 minutes
         tryVerify(function () { return hasCommand(filter, "$do$23\r$pl$5\r$do$$sc$") }, 15000)
@@ -473,9 +485,11 @@ TestCase {
         compare(shell.popUpAktiv, 0)
         compare(findChild(filterScreen, "valuePicker"), null)
         // the flush pause still opens its editor
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(findChild(filterScreen, "flushPauseArea"))
         compare(shell.popUpAktiv, 3)
         verify(findChild(filterScreen, "valuePicker") !== null)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(findChild(filterScreen, "cancelButton"))
         waitForNewScreen(filterScreen, "FilterInfoWindow.qml")
 
@@ -504,6 +518,7 @@ TestCase {
         clearSpy.clear()
         tickSpy.target = shell.controller
         tickSpy.clear()
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(shell.shellItems.refreshButton)
         compare(clearSpy.count, 1)
         compare(screen.rowModel.count, 0)

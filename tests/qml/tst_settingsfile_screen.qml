@@ -40,6 +40,7 @@ TestCase {
 
     // Taps the shown item of `root` that reads `text`, as a finger does.
     function tapText(root, text) {
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         var it = null
         tryVerify(function () { it = Taps.itemWithText(root, text); return it !== null }, 5000,
                   "nothing shown reads \"" + text + "\"")
@@ -54,6 +55,7 @@ TestCase {
         // (the bars' items fade in)
         tryVerify(function () { return button.visible && button.opacity === 1 }, 5000, name + " shown")
         verify(button.width >= Taps.fingerSize && button.height >= Taps.fingerSize, name + " can be hit")
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(button)
     }
 

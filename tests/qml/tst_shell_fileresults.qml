@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import "taps.js" as Taps
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
 
@@ -61,6 +62,7 @@ TestCase {
     }
 
     function tapText(text) {
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         var it = null
         tryVerify(function () { it = shownText(text); return it !== null }, 10000, "shown: " + text)
         mouseClick(it)
@@ -71,6 +73,7 @@ TestCase {
 
     // Types `text` into `field` as over a keyboard, replacing what it held.
     function typeInto(field, text) {
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(field)
         tryVerify(function () { return field.activeFocus }, 5000, "field has the focus")
         field.selectAll()
@@ -129,6 +132,7 @@ TestCase {
         shell.showScreen("ZentaWindow.qml")
         tryCompare(shell, "currentScreen", "ZentaWindow.qml")
         compare(shell.aktuellesFenster, OrvaneEnums.AppWindow_ZentaWindow)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(shell.shellItems.settingsButton)
         tapText("Save/load settings")
         tryCompare(shell, "currentScreen", "DeviceSettingsLoadSave.qml")
@@ -210,6 +214,7 @@ TestCase {
         compare(screen.progressPopup.visible, false)
 
         // and back leads to the device window as before
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(shell.shellItems.backButton)
         tryCompare(shell, "currentScreen", "ZentaWindow.qml")
     }
@@ -217,6 +222,7 @@ TestCase {
     // ---- the device-list popups ----
 
     function openAppSettings() {
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(shell.shellItems.settingsButton)
         tapText("App Settings")
         tryCompare(shell, "currentScreen", "AppSettings.qml")

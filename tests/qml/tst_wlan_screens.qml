@@ -139,6 +139,7 @@ TestCase {
         var send = Taps.itemWithText(form, tr("str_EinstellungenAnSteuerungUebertragen"))
         verify(send !== null)
         verify(send.width >= Taps.fingerSize && send.height >= Taps.fingerSize)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(send)
         tryCompare(form.noticePopup, "opened", true)
         compare(form.hinweisTextText, tr("str_WlanNameFehlt"))
@@ -328,6 +329,7 @@ TestCase {
     function test_9_encryptionListFits() {
         var form = openForm()
         var combo = form.authCombo
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(combo)
         tryCompare(combo.popup, "opened", true)
         var list = combo.popup.contentItem
@@ -338,6 +340,7 @@ TestCase {
             compare(t.fontInfo.pixelSize, combo.contentItem.fontInfo.pixelSize, t.text)
         }
         grabImage(shell.contentItem).save(screenshotDir + "/wlan_form_encryption_list.png")
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(list.itemAtIndex(2))
         tryCompare(combo.popup, "visible", false)
         compare(combo.currentIndex, 2)
