@@ -355,7 +355,7 @@ ApplicationWindow {
         }
         onPushed: {
             priv.showing = false
-            tapGate.raise()
+            tapGate.screenChanged()
         }
         // every screen shows its own title and refresh button, whatever the screen
         // before showed
@@ -662,10 +662,11 @@ ApplicationWindow {
         color: "white"
     }
 
-    // Takes every press while the shown screen was just replaced (onPushed above), so
-    // the further taps of a fast double or triple tap reach no control of the new screen,
-    // wherever they land (the jet pump under "Filter Control", a test message under the
-    // alarm settings), and after a tap that closed a notice or started a command.
+    // Guards the spot of a tap that replaced the shown screen, closed a notice or started
+    // a command, so the further taps of a fast double or triple tap reach no control of
+    // the new screen (the jet pump under "Filter Control", a test message under the
+    // alarm settings); a screen replaced by no tap (an answer) takes no tap anywhere
+    // until it has settled (onPushed above).
     TapGate { id: tapGate; window: mainWindow; stack: stackView; controller: orvaneLib }
 
     // What the settings stores could not read or save, said in words that name the file

@@ -41,6 +41,15 @@ MouseArea {
         settle.restart()
     }
 
+    // The shell replaced its shown screen. A tap being made did it: that tap guards its
+    // own spot once its handlers ran (an opening tap), and a tap elsewhere is the user's
+    // next decision. Otherwise (an answer, a time-out) the user's taps were aimed at the
+    // screen before: the whole window takes no tap until it has settled.
+    function screenChanged() {
+        if (priv.pressLook === null)
+            raise()
+    }
+
     parent: gate.window.contentItem.parent
     anchors.fill: parent
     // above the popups' layer (which lies at 1000001)
