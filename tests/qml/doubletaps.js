@@ -1,29 +1,21 @@
 .pragma library
+.import "taps.js" as Taps
 // A finger's double tap: its second tap lands beside the first, as far as a finger's
 // width away. The rows of a double-tap table for one case: the second tap on the same
 // spot, and 12, 24 and 48 px from the first in each direction.
 
 var reaches = [12, 24, 48]
-var directions = [
-    { name: "left", x: -1, y: 0 },
-    { name: "right", x: 1, y: 0 },
-    { name: "up", x: 0, y: -1 },
-    { name: "down", x: 0, y: 1 }
-]
+var directions = ["left", "right", "up", "down"]
 
 // The rows for the case `tag` run by `run`; `second` is how far the second tap lands
-// from the first ({x, y}, px). `only` (optional) names the directions the layout allows.
-function rows(tag, run, only) {
-    var out = [{ "tag": tag + ", the same spot", "run": run, "second": { "x": 0, "y": 0 } }]
-    for (var i = 0; i < directions.length; ++i) {
-        var d = directions[i]
-        if (only !== undefined && only.indexOf(d.name) < 0)
-            continue
-        for (var k = 0; k < reaches.length; ++k)
-            out.push({ "tag": tag + ", the second tap " + reaches[k] + " px " + d.name, "run": run,
-                       "second": { "x": d.x * reaches[k], "y": d.y * reaches[k] } })
-    }
-    return out
+// from the first ({x, y}, px). `only` (optional) names the directions the layout allows;
+// `sameSpot` false leaves the row of the same spot out (a table split over two files
+// has it once).
+function rows(tag, run, only, sameSpot) {
+    var offsets = sameSpot === false ? reaches : [0].concat(reaches)
+    return Taps.offsetRows(tag, offsets, only === undefined ? directions : only).map(function (r) {
+        return { "tag": r.tag, "run": run, "second": { "x": r.dx, "y": r.dy } }
+    })
 }
 
 // Where the second tap lands: `first` (a point of the window) moved by `second`, or null

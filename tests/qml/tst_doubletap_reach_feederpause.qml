@@ -3,11 +3,12 @@ import "doubletaps.js" as DoubleTaps
 
 // The device window's feeder pause ("Normal pausieren"), the time editor's own button
 // double-tapped, the second tap on the same spot or as far as a finger's width beside
-// the first (DoubleTapShellCase.qml): the feeder is paused once.
+// the first, to the left and right (DoubleTapShellCase.qml; up and down in
+// tst_doubletap_reach_feederpause_updown.qml): the feeder is paused once.
 DoubleTapShellCase {
     name: "DoubleTapReachFeederPause"
 
     function test_doubleTapActsOnce_data() {
-        return DoubleTaps.rows("device window: the feeder pause", feederPause)
+        return DoubleTaps.rows("device window: the feeder pause", feederPause, ["left", "right"])
     }
 }

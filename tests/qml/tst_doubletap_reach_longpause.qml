@@ -3,11 +3,12 @@ import "doubletaps.js" as DoubleTaps
 
 // The device window's long feeder pause ("Lange pausieren"), its "Speichern"
 // double-tapped, the second tap on the same spot or as far as a finger's width beside
-// the first (DoubleTapShellCase.qml): the long pause goes out once.
+// the first, to the left and right (DoubleTapShellCase.qml; up and down in
+// tst_doubletap_reach_longpause_updown.qml): the long pause goes out once.
 DoubleTapShellCase {
     name: "DoubleTapReachLongPause"
 
     function test_doubleTapActsOnce_data() {
-        return DoubleTaps.rows("device window: the long feeder pause's Speichern", longFeederPause)
+        return DoubleTaps.rows("device window: the long feeder pause's Speichern", longFeederPause, ["left", "right"])
     }
 }
