@@ -85,6 +85,20 @@ function takesTaps(window) {
     return gate === undefined || gate === null || !gate.raised
 }
 
+// Whether `item` lies where it lay at the last look kept in `state` ({}), which keeps
+// this look for the next call; false for no item.
+function staysPut(item, state) {
+    if (item === null || item === undefined) {
+        state.last = ""
+        return false
+    }
+    var p = item.mapToItem(null, item.width / 2, item.height / 2)
+    var look = String(item) + ":" + p.x + "," + p.y + "," + item.width + "," + item.height
+    var same = look === state.last
+    state.last = look
+    return same
+}
+
 // itemInWindow's item once it stays where it is between two looks (a list that is still
 // laying out its rows moves them under the finger) and the window takes taps, else null;
 // `state` ({}) keeps the last look between calls.
@@ -94,15 +108,59 @@ function settledInWindow(window, text, state) {
         return null
     }
     var found = itemInWindow(window, text)
-    if (found === null) {
-        state.last = ""
-        return null
+    return staysPut(found, state) ? found : null
+}
+
+// Whether `it` is an item a press stops at: a tap area (enabled or not), a control (a
+// button, a field, a pane, a popup's own item), a text input, or the popups' layer while
+// it shows one (a modal popup's shade).
+function meetsPresses(it) {
+    return it.acceptedButtons !== undefined || it.focusPolicy !== undefined
+            || it.selectByMouse !== undefined || it.modeless !== undefined
+}
+
+// The shown item of `window` that a press at the window's point `p` meets first: of the
+// items there that a press stops at (meetsPresses), the deepest of the topmost (by z,
+// then by their order), as the window hands out presses, whatever their opacity; the
+// tap gate, which lets every press through, aside. Null where none is.
+function itemAt(window, p) {
+    var gate = window.shellItems !== undefined ? window.shellItems.tapGate : undefined
+    function deepest(it) {
+        if (it === gate || !it.visible)
+            return null
+        var inside = it.contains(it.mapFromItem(null, p.x, p.y))
+        if (it.clip && !inside)
+            return null
+        var kids = Array.prototype.slice.call(it.children)
+        kids = kids.map(function (k, i) { return { item: k, i: i } })
+        kids.sort(function (a, b) { return a.item.z !== b.item.z ? a.item.z - b.item.z : a.i - b.i })
+        for (var k = kids.length - 1; k >= 0; --k) {
+            var found = deepest(kids[k].item)
+            if (found !== null)
+                return found
+        }
+        return inside && meetsPresses(it) ? it : null
     }
-    var p = found.mapToItem(null, found.width / 2, found.height / 2)
-    var look = String(found) + ":" + p.x + "," + p.y + "," + found.width + "," + found.height
-    var same = look === state.last
-    state.last = look
-    return same ? found : null
+    return deepest(window.contentItem.parent)
+}
+
+// Whether a finger can tap `item` of the shell `window` now: the window takes taps, a
+// press at the item's middle meets the item (or what lies in it) and no other item laid
+// over it (a row or grid that has not placed its items yet lets them overlap), and the
+// item lies where it lay at the last look (`state`, {}, kept between calls).
+function tappable(window, item, state) {
+    if (!takesTaps(window)) {
+        state.last = ""
+        return false
+    }
+    var hit = itemAt(window, item.mapToItem(null, item.width / 2, item.height / 2))
+    while (hit !== null && hit !== item)
+        hit = hit.parent
+    if (hit === null) {
+        state.last = ""
+        return false
+    }
+    return staysPut(item, state)
 }
 
 // Whether the overview row of the device named `name` takes taps: a row is grey and

@@ -67,6 +67,15 @@ TestCase {
         return false
     }
 
+    // Taps `item` as a finger does once it can: the window takes taps and the item is
+    // laid out where a press at its middle meets it (a screen just made places its rows
+    // and bars only before it is first drawn).
+    function tap(item, what) {
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, item, look) }, 20000, what + " can be tapped")
+        mouseClick(item)
+    }
+
     function initTestCase() {
         shell = testShell.create(true)
         verify(shell !== null)
@@ -166,7 +175,7 @@ TestCase {
         var up = part("upButton")
         var down = part("downButton")
         compare(screen.upButtonOpacity, false)
-        mouseClick(up)
+        tap(up, "the hidden up arrow")
         wait(0)
         compare(screen.readAddress, 0)
 
@@ -179,7 +188,7 @@ TestCase {
 
         // next page
         simHarness.clearRequests(0)
-        mouseClick(down)
+        tap(down, "the down arrow")
         compare(screen.readAddress, 100)
         compare(screen.upButtonOpacity, true)
         tryVerify(function () { return received(d.next) }, 30000, d.next)
@@ -190,7 +199,7 @@ TestCase {
 
         // back to the first page: the arrow hides again
         simHarness.clearRequests(0)
-        mouseClick(up)
+        tap(up, "the up arrow")
         compare(screen.readAddress, 0)
         compare(screen.upButtonOpacity, false)
         tryVerify(function () { return received("$History$0$gs$$sc$") }, 30000, "first page again")
@@ -258,8 +267,7 @@ TestCase {
     }
 
     function typeInto(field, keys) {
-        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
-        mouseClick(field)
+        tap(field, "the field")
         tryCompare(field, "activeFocus", true)
         for (var i = 0; i < keys.length; ++i)
             keyClick(keys[i])
@@ -305,13 +313,11 @@ TestCase {
         var notice = screen.notice
         tryCompare(notice, "opened", true)
         compare(findIn(notice.contentItem, "noticeText").text, tr("str_AlarmZeichenNichtErlaubt"))
-        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
-        mouseClick(findIn(notice.contentItem, "noticeOk"))
+        tap(findIn(notice.contentItem, "noticeOk"), "the notice's OK")
         tryCompare(notice, "visible", false)
         verify(!sentStartingWith("$emas$"), "nothing written while typing")
 
-        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
-        mouseClick(part("save2"))
+        tap(part("save2"), "save2")
         compare(shell.busyIndicationMainRunning, true)
         compare(part("save1").takesTaps, false)
         tryVerify(function () { return received("$emas$$e2$a@b.de$ws$$sc$") }, 30000, "e-mail 2 written")
@@ -321,18 +327,22 @@ TestCase {
 
         // the delete button empties the field and deletes the address
         simHarness.clearRequests(0)
-        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
-        mouseClick(part("delete2"))
+        tap(part("delete2"), "delete2")
         compare(field.text, "")
         tryVerify(function () { return received("$emas$$e2$$ws$$sc$") }, 30000, "e-mail 2 deleted")
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
     }
 
     function test_alarmEmailFieldRules() {
-        openAlarmScreen()
+        var screen = openAlarmScreen()
         var field = part("field3")
         typeInto(field, [".", "x", "@", "@", "y", ".", ".", "z"])
         compare(field.text, "x@y.z")
+        // the refused keys are said once; the notice lies over the field until its OK
+        tryCompare(screen.notice, "opened", true)
+        compare(findIn(screen.notice.contentItem, "noticeText").text, tr("str_AlarmZeichenNichtErlaubt"))
+        tap(findIn(screen.notice.contentItem, "noticeOk"), "the notice's OK")
+        tryCompare(screen.notice, "visible", false)
         // a longer text than the device keeps is not cut while typing (a save refuses it)
         field.text = ""
         const keys = new Array()
@@ -362,15 +372,13 @@ TestCase {
         field.text = ""
         typeInto(field, data.keys.split(""))
         compare(field.text, data.keys)
-        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
-        mouseClick(part("save2"))
+        tap(part("save2"), "save2")
         tryCompare(screen.notice, "opened", true)
         var expected = tr(data.notice).replace("%1", "32")
         compare(findIn(screen.notice.contentItem, "noticeText").text, expected)
         verify(expected.indexOf("%1") < 0)
         compare(shell.busyIndicationMainRunning, false)
-        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
-        mouseClick(findIn(screen.notice.contentItem, "noticeOk"))
+        tap(findIn(screen.notice.contentItem, "noticeOk"), "the notice's OK")
         tryCompare(screen.notice, "visible", false)
         compare(field.text, data.keys)
         wait(300)
@@ -385,8 +393,7 @@ TestCase {
         compare(field.text, "Ann")
         tryCompare(screen.notice, "opened", true)
         compare(findIn(screen.notice.contentItem, "noticeText").text, tr("str_AlarmZeichenNichtErlaubt"))
-        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
-        mouseClick(findIn(screen.notice.contentItem, "noticeOk"))
+        tap(findIn(screen.notice.contentItem, "noticeOk"), "the notice's OK")
         tryCompare(screen.notice, "visible", false)
         typeInto(field, [" ", "2"])
         compare(field.text, "Ann 2")
@@ -397,8 +404,7 @@ TestCase {
         compare(field.text, "abcdefghijklmnopqrstuvw")
 
         // delete of push receiver 2: an empty name, the registration id (none here)
-        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
-        mouseClick(part("delete5"))
+        tap(part("delete5"), "delete5")
         compare(field.text, "")
         tryVerify(function () { return received("$emas$$p2$$ID$$ws$$sc$") }, 30000, "push 2 deleted")
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
@@ -410,14 +416,12 @@ TestCase {
         var screen = openAlarmScreen()
         simHarness.clearRequests(0)
         screen.email1Text = "a$b@c.de"
-        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
-        mouseClick(part("save1"))
+        tap(part("save1"), "save1")
         tryCompare(screen.notice, "opened", true)
         compare(findIn(screen.notice.contentItem, "noticeText").text, tr("str_AlarmKeineAdresse"))
         compare(shell.busyIndicationMainRunning, false)
         compare(part("save1").takesTaps, true)
-        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
-        mouseClick(findIn(screen.notice.contentItem, "noticeOk"))
+        tap(findIn(screen.notice.contentItem, "noticeOk"), "the notice's OK")
         wait(50)
         verify(!sentStartingWith("$emas$"))
     }
@@ -431,8 +435,7 @@ TestCase {
         okSpy.target = controller
         okSpy.clear()
         screen.email3Text = "x@y.de"
-        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
-        mouseClick(part("save3"))
+        tap(part("save3"), "save3")
         compare(shell.busyIndicationMainRunning, true)
         compare(part("testMailButton").takesTaps, false)
         tryVerify(function () { return received("$emas$$e3$x@y.de$ws$$sc$") }, 30000)
@@ -481,8 +484,7 @@ TestCase {
     function test_alarmTestMailAndReadOnly() {
         var screen = openAlarmScreen()
         simHarness.clearRequests(0)
-        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
-        mouseClick(part("testMailButton"))
+        tap(part("testMailButton"), "testMailButton")
         compare(shell.busyIndicationMainRunning, true)
         tryVerify(function () {
             return simHarness.actions(0).indexOf(OrvaneEnums.WlanDoActionEnum_TestMailer + ":0") >= 0 }, 30000)
@@ -490,8 +492,7 @@ TestCase {
         // the device's acceptance is said in words
         tryCompare(screen.notice, "opened", true, 5000)
         compare(findIn(screen.notice.contentItem, "noticeText").text, tr("str_AlarmTestGesendet"))
-        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
-        mouseClick(findIn(screen.notice.contentItem, "noticeOk"))
+        tap(findIn(screen.notice.contentItem, "noticeOk"), "the notice's OK")
         tryCompare(screen.notice, "visible", false)
 
         // read-only: every button grey and inert
@@ -502,8 +503,7 @@ TestCase {
             compare(String(part(names[i]).color), String(Qt.color("grey")), names[i])
         }
         simHarness.clearRequests(0)
-        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
-        mouseClick(part("delete1"))
+        tap(part("delete1"), "delete1")
         compare(screen.email1Text, "teich@example.org")
         wait(50)
         verify(!sentStartingWith("$emas$"))
