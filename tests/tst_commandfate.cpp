@@ -60,6 +60,11 @@ QVariantMap fate(double id, int device, const QString &name, const QString &kind
 
 // `n` simulated devices in one list, the first shown in the device window (polled
 // alone), and a controller whose own timers start no cycle.
+// A watchdog that a slowed answer of a few seconds never meets, for the tests that hold
+// a job open with one (the default's margin over 3 s is too thin on a loaded machine).
+constexpr int kPatientIdleMs = 20000;
+constexpr int kPatientAnswerMs = 30000;
+
 struct Devices
 {
     DeviceSimulatorGroup group;
@@ -202,7 +207,9 @@ private slots:
     {
         QFETCH(QString, ending);
         Devices f;
-        QVERIFY(f.start(1));
+        // a watchdog far beyond the slow answers below: on a loaded machine the 1.5 s
+        // answer must not count as no answer
+        QVERIFY(f.start(1, kPatientIdleMs, kPatientAnswerMs));
         DeviceSimulator *sim = f.group.device(0);
         Orvane &o = *f.o;
         QSignalSpy asked(sim, &DeviceSimulator::requestReceived);
@@ -306,7 +313,8 @@ private slots:
     void openingAnotherDeviceWaitsForTheOneAnswerOnTheWire()
     {
         Devices f;
-        QVERIFY(f.start(2));
+        // the 3 s answers are answers, however loaded the machine (see above)
+        QVERIFY(f.start(2, kPatientIdleMs, kPatientAnswerMs));
         Orvane &o = *f.o;
         DeviceSimulator *a = f.group.device(0);
         DeviceSimulator *b = f.group.device(1);
