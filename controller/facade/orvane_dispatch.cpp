@@ -47,12 +47,17 @@ void Orvane::readAgainAfterFailedChanges()
 {
     const QByteArray state = devicecommands::stateRequest();
     for (int device : d->scheduler.takeDevicesToReadAgain()) {
-        if (!indexesSavedDevice(device) || !indexesDeviceRecord(device)
-            || d->scheduler.indexOfCommand(device, state) >= 0)
+        if (!indexesSavedDevice(device) || !indexesDeviceRecord(device))
             continue;
+        const int queued = d->scheduler.indexOfCommand(device, state);
+        if (queued >= 0) {
+            d->scheduler.markPutsRecordRight(queued);
+            continue;
+        }
         qCDebug(lcPolling) << "Device" << device << "is read again: a change of it was not confirmed";
         d->readDeviceExtraState = true;
         appendCommand(state, device);
+        d->scheduler.markPutsRecordRight(d->scheduler.queueSize() - 1);
     }
 }
 
