@@ -74,7 +74,9 @@ private slots:
         sim.clearCannedReplies();
         QVERIFY(sim.setFaultMode(DeviceSimulator::None));
         rows.clear();
-        // what the rebuilt sensor window does as it is completed
+        // what the rebuilt sensor window does as it is completed, and with every state
+        // reply (its selectors report their choice again, which empties the queue)
+        connect(&o, &Orvane::refreshDeviceInfoEinzelnStatus_1, this, [&o]() { o.sendChangeSensorReadEinheit(1); });
         o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow);
         o.sendReadSensorCmd(1);
         o.sendChangeSensorReadEinheit(1);
@@ -85,6 +87,8 @@ private slots:
         // the rows the window shows come from the record as read back
         QVERIFY(!rows.isEmpty());
         QCOMPARE(rows.last().at(2).toString(), deviceText);
+        // the read after the refusal went out until it was answered, and no more
+        QVERIFY(ts::queue(o).isEmpty());
         // the refused write went out once and was not sent again
         int writes = 0;
         for (const QByteArray &c : sim.commands())

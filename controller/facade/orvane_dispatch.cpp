@@ -91,6 +91,9 @@ void Orvane::dispatchReply(const QByteArray &reply)
     d->scheduler.noteDeviceAnswered(device);
 
     const int onWire = d->scheduler.indexOfCommand(answered);
+    // Its answer is in: whatever the reply's screens do to the queue meanwhile, the read
+    // is not lost.
+    d->scheduler.markPutsRecordRight(onWire, false);
     // (A change on the wire whose queue was emptied meanwhile waits off the queue.)
     const bool answersChange = answered != 0
         && (onWire < 0 || devicecommands::changeOf(d->scheduler.commands().at(onWire).bytes) != devicecommands::Change::None);

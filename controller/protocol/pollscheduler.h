@@ -230,10 +230,10 @@ public:
     // unanswered for another cause than its device's removal or a PIN error (a screen
     // emptied the queue), its device is to be read again as before.
     QList<int> takeDevicesToReadAgain() { return std::exchange(readAgain, {}); }
-    void markPutsRecordRight(int index)
+    void markPutsRecordRight(int index, bool puts = true)
     {
         if (index >= 0 && index < queue.size())
-            queue[index].putsRecordRight = true;
+            queue[index].putsRecordRight = puts;
     }
 
     // ---------------------------------------------------------------- wire
