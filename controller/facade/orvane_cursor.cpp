@@ -122,6 +122,9 @@ bool Orvane::checkReadOutCounterIndex()
 void Orvane::clearCmdBuffer()
 {
     d->scheduler.clearCommands();
+    // A read that was to bring a refused change's device values back goes first again:
+    // what the screen asks for next is answered from a record that holds them.
+    readAgainAfterFailedChanges();
 }
 
 void Orvane::sendReadHistoryCmd(int Address)

@@ -47,12 +47,17 @@ void Orvane::readAgainAfterFailedChanges()
 {
     const QByteArray state = devicecommands::stateRequest();
     for (int device : d->scheduler.takeDevicesToReadAgain()) {
-        if (!indexesSavedDevice(device) || !indexesDeviceRecord(device)
-            || d->scheduler.indexOfCommand(device, state) >= 0)
+        if (!indexesSavedDevice(device) || !indexesDeviceRecord(device))
             continue;
+        const int queued = d->scheduler.indexOfCommand(device, state);
+        if (queued >= 0) {
+            d->scheduler.markPutsRecordRight(queued);
+            continue;
+        }
         qCDebug(lcPolling) << "Device" << device << "is read again: a change of it was not confirmed";
         d->readDeviceExtraState = true;
         appendCommand(state, device);
+        d->scheduler.markPutsRecordRight(d->scheduler.queueSize() - 1);
     }
 }
 
@@ -86,6 +91,9 @@ void Orvane::dispatchReply(const QByteArray &reply)
     d->scheduler.noteDeviceAnswered(device);
 
     const int onWire = d->scheduler.indexOfCommand(answered);
+    // Its answer is in: whatever the reply's screens do to the queue meanwhile, the read
+    // is not lost.
+    d->scheduler.markPutsRecordRight(onWire, false);
     // (A change on the wire whose queue was emptied meanwhile waits off the queue.)
     const bool answersChange = answered != 0
         && (onWire < 0 || devicecommands::changeOf(d->scheduler.commands().at(onWire).bytes) != devicecommands::Change::None);

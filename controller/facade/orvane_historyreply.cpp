@@ -305,7 +305,7 @@ void Orvane::sendSensorDataToHistoryList()
 
 void Orvane::sendChangeSensorReadDauer(int Dauer)
 {
-    d->scheduler.clearCommands();
+    clearCmdBuffer();
     if (Dauer < 1 || Dauer > 4) {
         qCDebug(lcReplies) << "sensor history span outside 1..4:" << Dauer;
         return;
@@ -318,7 +318,7 @@ void Orvane::sendChangeSensorReadDauer(int Dauer)
 
 void Orvane::sendChangeSensorReadEinheit(int Einheit)
 {
-    d->scheduler.clearCommands();
+    clearCmdBuffer();
     if (Einheit == d->sensorReadEinheit)
         return;
     d->sensorReadEinheit = Einheit;

@@ -29,7 +29,8 @@
 //   with a debug line, when its device is no longer in the list; a reset of the polling
 //   state and the screens' clearing empty the whole queue. A write or action on the wire
 //   then keeps its answer (its fate comes from it, or from its job's end), and one that
-//   leaves without the device's confirmation has its device read again.
+//   leaves without the device's confirmation has its device read again. That read is
+//   not lost to a screen's clearing before its answer: it is queued again at once.
 // - Nothing is sent on a connection the controller has asked to close. A write or
 //   action that is still queued for a device when its job ends (it came while the
 //   connection was closing) gets a job of that device at once: in single-device

@@ -192,8 +192,12 @@ void PollScheduler::appendCommand(const QByteArray &bytes, int device, const QSt
 void PollScheduler::leave(Command command, Fate fate, Cause cause)
 {
     command.cause = fate == Fate::Accepted ? Cause::None : cause;
-    if (fate != Fate::Accepted && cause != Cause::Pin && command.device >= 0
-        && devicecommands::changeOf(command.bytes) != devicecommands::Change::None
+    const bool change = devicecommands::changeOf(command.bytes) != devicecommands::Change::None;
+    // A read that was to put the record right and got no answer leaves the record as
+    // wrong as it was (its device's removal and a PIN error end that anyway).
+    const bool readLost = command.putsRecordRight && (fate == Fate::NotSent || fate == Fate::Unanswered)
+        && cause != Cause::Removed;
+    if (fate != Fate::Accepted && cause != Cause::Pin && command.device >= 0 && (change || readLost)
         && !readAgain.contains(command.device))
         readAgain.append(command.device);
     emit commandLeft(command, fate);

@@ -138,6 +138,8 @@ public:
     // `handed`: handed to the worker as its job's first request, which it writes on
     // connect (it is not written before the worker says so).
     // `cause`: why it left without the device's confirmation (set as it leaves).
+    // `putsRecordRight`: a read that brings the device's values back into its record
+    // after a change the device did not confirm (takeDevicesToReadAgain).
     enum class Cause {
         None,       // it was confirmed
         Device,     // the device refused it, or did not answer before or after it went out
@@ -156,6 +158,7 @@ public:
         QString deviceName;
         bool handed = false;
         Cause cause = Cause::None;
+        bool putsRecordRight = false;
     };
     // What became of a command when it left the queue: the device confirmed it or
     // answered it otherwise (the caller tells which, settleCommandAt), or it left
@@ -223,7 +226,15 @@ public:
     // The devices (in the list) whose write or action left without the device's
     // confirmation since the last call, for any cause but a PIN error: their records
     // may show a value the device does not hold, so they are to be read again.
+    // The read queued for that (markPutsRecordRight) does not end this: when it leaves
+    // unanswered for another cause than its device's removal or a PIN error (a screen
+    // emptied the queue), its device is to be read again as before.
     QList<int> takeDevicesToReadAgain() { return std::exchange(readAgain, {}); }
+    void markPutsRecordRight(int index, bool puts = true)
+    {
+        if (index >= 0 && index < queue.size())
+            queue[index].putsRecordRight = puts;
+    }
 
     // ---------------------------------------------------------------- wire
     // `payload` was written on the running job; queueIndex is its command's place in

@@ -392,8 +392,7 @@ TestCase {
         simHarness.setSilence(0, 3000)
         verify(simHarness.setFaultMode(0, "SilentAfterChange"))
         simHarness.clearRequests(0)
-        var row = findChild(table, "timerList").itemAtIndex(1)
-        mouseClick(findChild(row, "binButton"))
+        mouseClick(findChild(shownTimerRow(table, 1), "binButton"))
         var message = findChild(table, "messageText")
         tryCompare(message, "visible", true, 30000)
         compare(message.text, sentUnansweredText())
@@ -414,6 +413,18 @@ TestCase {
                 && screen.model.count > 3
         }, 20000)
         return screen
+    }
+
+    // The timer table's row `index` once the list shows it: the list makes its rows as it
+    // is laid out, after the model's rows are in.
+    function shownTimerRow(table, index) {
+        var list = findChild(table, "timerList")
+        var row = null
+        tryVerify(function () {
+            row = list.itemAtIndex(index)
+            return row !== null && findChild(row, "binButton") !== null
+        }, 20000, "timer table row " + index + " shown")
+        return row
     }
 
     // Taps the sensor window's row `label` once it takes taps; returns the editor opened.
@@ -607,10 +618,7 @@ TestCase {
         tryCompare(shell, "busyIndicationMainRunning", false, 20000)
         simHarness.setCannedReply(0, "$wrmm$", "$ER$")
         simHarness.clearRequests(0)
-        var list = findChild(table, "timerList")
-        var row = list.itemAtIndex(1)
-        verify(row !== null)
-        var bin = findChild(row, "binButton")
+        var bin = findChild(shownTimerRow(table, 1), "binButton")
         verify(bin.width >= Taps.fingerSize && bin.height >= Taps.fingerSize)
         mouseClick(bin)
         var message = findChild(table, "messageText")
