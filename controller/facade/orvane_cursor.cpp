@@ -5,6 +5,7 @@
 #include "readoutjob.h"
 
 #include <QDebug>
+#include <algorithm>
 #include <QTimer>
 
 int Orvane::firstEnabledDeviceFrom(int from) const
@@ -121,10 +122,15 @@ bool Orvane::checkReadOutCounterIndex()
 
 void Orvane::clearCmdBuffer()
 {
+    const QList<PollScheduler::Command> &queued = d->scheduler.commands();
+    const bool readLost = std::any_of(queued.cbegin(), queued.cend(),
+                                      [](const PollScheduler::Command &c) { return c.putsRecordRight; });
     d->scheduler.clearCommands();
     // A read that was to bring a refused change's device values back goes first again:
-    // what the screen asks for next is answered from a record that holds them.
-    readAgainAfterFailedChanges();
+    // what the screen asks for next is answered from a record that holds them. (Changes
+    // cleared unsent have their device read again as before, once the job ends.)
+    if (readLost)
+        readAgainAfterFailedChanges();
 }
 
 void Orvane::sendReadHistoryCmd(int Address)
