@@ -10,7 +10,7 @@ QuellmoorOpensCase {
     id: opensCase
 
     name: "DoubleTapOpensQuellmoorMenus"
-    table: [].concat(
+    table: [].concat( // qmllint disable type
         opensCase.rows("Filter Control", [0, 24], ["toward"]),
         opensCase.rows("Alarm Einstellungen", [0, 24], ["toward"]),
         opensCase.rows("Historie", [0, 24], ["up"]),

@@ -11,7 +11,7 @@ ShellOpensCase {
     id: opensCase
 
     name: "DoubleTapOpensShell"
-    table: [].concat(
+    table: [].concat( // qmllint disable type
         opensCase.rows("device row", [0, 12, 24, 48], ["up", "down", "left", "right"]),
         opensCase.rows("output row", [0, 12, 24, 48], ["up", "down", "left", "right"]),
         opensCase.rows("gear: App Einstellungen", [0, 12, 24, 48], ["up", "down", "left", "right"]))

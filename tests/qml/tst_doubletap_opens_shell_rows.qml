@@ -12,7 +12,7 @@ ShellOpensCase {
     id: opensCase
 
     name: "DoubleTapOpensShellRows"
-    table: [].concat(
+    table: [].concat( // qmllint disable type
         opensCase.rows("sensor row", [0, 24], ["down"]),
         opensCase.rows("device information row", [24], ["toward"]),
         opensCase.rows("output: Zeige Timer Table", [0, 24], ["down"]),
