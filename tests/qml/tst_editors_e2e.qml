@@ -22,13 +22,28 @@ TestCase {
         return simHarness.commands(0).indexOf(command) >= 0
     }
 
-    // A device read of the shown device (state and extra state) has completed.
+    // A device read of the shown device (state and extra state) has completed: its reply
+    // was presented and its job ended. A push or an end counts only once the device had
+    // received the read (the device runs in this thread, so an earlier job's signals were
+    // handled before it); the screen shown during the read has then had the reply, and
+    // no busy flag or data of the read arrives after the test's own screen opened.
     function pollShownDevice() {
         var before = simHarness.commands(0).length
+        var mark = events.length
         shell.controller.refreshDeviceState()
         tryVerify(function () { return simHarness.commands(0).length >= before + 2 }, 15000)
-        // the reply has been presented when the shell's output record carries the slot's words
-        wait(0)
+        tryVerify(function () {
+            var pushed = false
+            for (var i = mark; i < events.length; ++i) {
+                if (eventSimCounts[i] < before + 2)
+                    continue
+                if (events[i] === "push")
+                    pushed = true
+                else if (pushed && events[i] === "end")
+                    return true
+            }
+            return false
+        }, 15000, "the read's reply presented and its job ended")
     }
 
     function initTestCase() {
@@ -68,6 +83,8 @@ TestCase {
         // and take a save queued behind it along (a write never goes out late): the
         // shown device is read afresh first.
         pollShownDevice()
+        // (a screen shown during that read may have raised the flag for it)
+        shell.setBusyIndicationMainRunning(false)
         simHarness.clearRequests(0)
     }
 
@@ -99,8 +116,10 @@ TestCase {
 
     // pushes of the shown device's data and ends of socket jobs, in order
     property var events: []
-    function logPush() { events.push("push") }
-    function logEnd() { events.push("end") }
+    // the number of commands the device had received when each event was handled
+    property var eventSimCounts: []
+    function logPush() { events.push("push"); eventSimCounts.push(simHarness.commands(0).length) }
+    function logEnd() { events.push("end"); eventSimCounts.push(simHarness.commands(0).length) }
 
     function test_weekdayEditor() {
         var editor = open("EinstellungenRadioButtons.qml", {
