@@ -32,18 +32,8 @@ TestCase {
         var mark = events.length
         shell.controller.refreshDeviceState()
         tryVerify(function () { return simHarness.commands(0).length >= before + 2 }, 15000)
-        tryVerify(function () {
-            var pushed = false
-            for (var i = mark; i < events.length; ++i) {
-                if (eventSimCounts[i] < before + 2)
-                    continue
-                if (events[i] === "push")
-                    pushed = true
-                else if (pushed && events[i] === "end")
-                    return true
-            }
-            return false
-        }, 15000, "the read's reply presented and its job ended")
+        tryVerify(function () { return pushThenEnd(mark, before + 2) }, 15000,
+                  "the read's reply presented and its job ended")
     }
 
     function initTestCase() {
@@ -106,11 +96,7 @@ TestCase {
         if (opener === "DeviceInfoWindow.qml") {
             // the general settings screen reads the device again when an editor returns to
             // it: let that read end, so that its reply reaches no later test's editor
-            tryVerify(function () {
-                var after = events.slice(mark)
-                var p = after.indexOf("push")
-                return p >= 0 && after.indexOf("end", p) > p
-            }, 15000)
+            tryVerify(function () { return pushThenEnd(mark, 0) }, 15000)
         }
     }
 
@@ -120,6 +106,21 @@ TestCase {
     property var eventSimCounts: []
     function logPush() { events.push("push"); eventSimCounts.push(simHarness.commands(0).length) }
     function logEnd() { events.push("end"); eventSimCounts.push(simHarness.commands(0).length) }
+
+    // Whether a push and then an end were handled since event `mark`, each once the device
+    // had received at least `commands` commands.
+    function pushThenEnd(mark, commands) {
+        var pushed = false
+        for (var i = mark; i < events.length; ++i) {
+            if (eventSimCounts[i] < commands)
+                continue
+            if (events[i] === "push")
+                pushed = true
+            else if (pushed && events[i] === "end")
+                return true
+        }
+        return false
+    }
 
     function test_weekdayEditor() {
         var editor = open("EinstellungenRadioButtons.qml", {
