@@ -326,6 +326,14 @@ private:
     // The command `id` leaves with the reply's verdict; devices with an unconfirmed change are read again.
     void settleAnsweredCommand(quint64 id, const QByteArray &reply);
     void readAgainAfterFailedChanges();
+    // A command left the queue: an action the shown device accepted owes its screen a
+    // read of the device (ReadsOwed), a moment after the last of its changes.
+    void noteCommandLeft(int device, const QByteArray &bytes, bool accepted);
+    // A request went out to `device`: a read of it pays what was owed.
+    void noteRequestOut(int device, const QByteArray &payload);
+    // Reads the shown device when a read of it is owed and due (`momentCome`: the pause
+    // after its accepted actions has passed).
+    void readOwedDevice(bool momentCome);
     // <<< dispatch
 
     // >>> commands: command queue and register writers (orvane_commands.cpp, orvane_writers.cpp)

@@ -66,6 +66,13 @@ Orvane::Orvane(QObject *parent)
     connect(d->workerThread, &QObject::destroyed, this, &Orvane::onWorkerThreadDestroyed);
     // Every write and action that leaves the queue is announced with its fate.
     connect(&d->scheduler, &PollScheduler::commandLeft, &d->ledger, &CommandLedger::commandLeft);
+    connect(&d->scheduler, &PollScheduler::commandLeft, this,
+            [this](const PollScheduler::Command &command, PollScheduler::Fate fate) {
+                noteCommandLeft(command.device, command.bytes, fate == PollScheduler::Fate::Accepted);
+            });
+    d->readAfterActionsTimer.setSingleShot(true);
+    d->readAfterActionsTimer.setInterval(Private::ReadAfterActionsMs);
+    connect(&d->readAfterActionsTimer, &QTimer::timeout, this, [this]() { readOwedDevice(true); });
     connect(&d->ledger, &CommandLedger::fate, this, &Orvane::commandFate);
     connect(&d->ledger, &CommandLedger::runStarted, this, &Orvane::feederPauseRunStarted);
     connect(&d->ledger, &CommandLedger::runEnded, this, &Orvane::feederPauseRunEnded);

@@ -371,6 +371,7 @@ void Orvane::handOverJob(const QByteArray &payload, const QString &pinBlock,
                           saved ? d->deviceSlots.at(device).id : 0);
     // The job writes one of the device's queued commands first.
     d->scheduler.markOnWire(payload, d->scheduler.indexOfCommand(device, payload), true);
+    noteRequestOut(device, payload);
     emit startWorkerSignal();
 
     d->elapsedTimer.restart();
@@ -394,6 +395,7 @@ void Orvane::sendDataFromSocketBuffer()
     d->currentPayload = d->scheduler.commands().at(queued).bytes;
     if (d->scheduler.busy())
         d->scheduler.markOnWire(d->currentPayload, queued);
+    noteRequestOut(connectionDevice(), d->currentPayload);
     emit emit_PayloadToWorker(d->currentPayload);
 }
 
@@ -424,7 +426,9 @@ void Orvane::handleJobEnd()
     }
     d->elapsedTimer.restart();
     d->refreshTimer.start(30000);
-    emit qmlWorkerDisconnectedSignal();
+    // Whether a read of the device went without its answer: a job of writes and
+    // actions alone (their fates say what became of them) is no failed read.
+    emit qmlWorkerDisconnectedSignal(d->scheduler.readOnWire());
     d->killAfterAnswer = false;
     // The connection is gone: a read still unanswered stays queued for the next job; a
     // write or action that was written and not answered is dropped as sent and
@@ -499,6 +503,10 @@ void Orvane::handleJobEnd()
         for (int i = d->scheduler.indexOfCommand(cursor(), followUp); i >= 0;
              i = d->scheduler.indexOfCommand(cursor(), followUp))
             d->scheduler.removeCommandAt(i);
+        // Commands queued for the shown device go out first, on the new job: the read
+        // asked for is kept until they are done (that job's end reads the device).
+        if (d->scheduler.firstCommandFor(d->selectedDeviceIndex) >= 0)
+            d->readsOwed.owe(d->selectedDeviceIndex, ReadsOwed::Why::RefreshAsked);
         readDevices();
         return;
     }
@@ -512,6 +520,8 @@ void Orvane::handleJobEnd()
     if (d->stopReadAll) {
         if (d->scheduler.firstCommandFor(d->selectedDeviceIndex) >= 0)
             readDevices();
+        else
+            readOwedDevice(false);
         return;
     }
 

@@ -138,7 +138,7 @@ signals:
     void clearSsidToComboBox();
 
     // polling: polling cycle and socket jobs (orvane_polling.cpp)
-    void qmlWorkerDisconnectedSignal();
+    void qmlWorkerDisconnectedSignal(bool readUnanswered);
 
     // dispatch: reply dispatch (orvane_dispatch.cpp)
     // okReceived(), roRequest() and nroRequest() are declared with the cursor.

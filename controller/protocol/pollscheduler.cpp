@@ -288,6 +288,11 @@ bool PollScheduler::changeOnWire() const
     return onWire >= 0 && devicecommands::changeOf(queue.at(onWire).bytes) != devicecommands::Change::None;
 }
 
+bool PollScheduler::readOnWire() const
+{
+    return wireOwed && devicecommands::changeOf(wirePayload) == devicecommands::Change::None;
+}
+
 bool PollScheduler::isOnlyCommandFor(int device) const
 {
     return firstCommandFor(device) == queue.size() - 1;

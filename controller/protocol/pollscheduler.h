@@ -191,6 +191,9 @@ public:
     // The request on the running job's wire is a write or action (queued, or left the
     // queue and still owed its answer).
     bool changeOnWire() const;
+    // The request on the running job's wire is a read (no write or action) still owed
+    // its answer.
+    bool readOnWire() const;
     // The last queued command is the only one for `device`.
     bool isOnlyCommandFor(int device) const;
     // The place of the command `id`, or -1 (also for 0).

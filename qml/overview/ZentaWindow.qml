@@ -293,16 +293,15 @@ ShellScreen {
             return true
         }
 
-        // The fate of one of the window's actions: the device took it (the window reads
-        // the device 1.2 s later) or the notice says what became of it.
+        // The fate of one of the window's actions: the device took it (the controller
+        // reads the device a moment after the last action it accepted) or the notice
+        // says what became of it.
         function takeFate(fate, command) {
             var kind = Rules.fateNotice(fate)
             if (fate.fate === "accepted" || fate.fate === "refused")
                 priv.answered()
             zentaWindow.showNotice(kind)
-            if (kind === "accepted")
-                orvaneLib.qmlDelayTimerStartAction()
-            else if (zentaWindow.busy)
+            if (kind !== "accepted" && zentaWindow.busy)
                 mainWindow.setBusyIndicationMainRunning(false)
         }
     }
@@ -424,10 +423,13 @@ ShellScreen {
             readFailGrace.stop()
             priv.jobAnswered = false
         }
-        function onQmlWorkerDisconnectedSignal() {
-            // Only the window's own reads of the device state count: not those of a
-            // detail screen on top of it, nor the pages of a data read-out.
-            if (stackView.depth > 1 || mainWindow.aktuellesFenster !== OrvaneEnums.AppWindow_ZentaWindow
+        function onQmlWorkerDisconnectedSignal(readUnanswered) {
+            // Only the window's own reads of the device state count, and only one that
+            // got no answer: not a job of actions alone (their fates say what became of
+            // them), nor the reads of a detail screen on top of it or the pages of a
+            // data read-out.
+            if (!readUnanswered || stackView.depth > 1
+                    || mainWindow.aktuellesFenster !== OrvaneEnums.AppWindow_ZentaWindow
                     || mainWindow.shellPopups().readoutProgressShown())
                 priv.jobAnswered = true
             if (priv.jobAnswered)
@@ -438,9 +440,6 @@ ShellScreen {
                 priv.readFailed()
             else
                 readFailGrace.restart()
-        }
-        function onQmlDelayTimerTimeoutSignal() {
-            orvaneLib.refreshDeviceState()
         }
         function onRefreshSaveDataProgressbar(readAddress, restZeit) {
             zentaWindow.refreshProgress(readAddress, restZeit)
