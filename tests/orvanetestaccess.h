@@ -72,6 +72,14 @@ struct OrvaneTestAccess
         if (startPauseRuns)
             o.d->refreshTimer.start(ms);
     }
+    // The reads owed to the shown device's screen, and the pause after its accepted
+    // actions (active while the read after them waits).
+    struct OwedReads
+    {
+        const ReadsOwed &owed;
+        const QTimer &pause;
+    };
+    static OwedReads readsOwed(Orvane &o) { return { o.d->readsOwed, o.d->readAfterActionsTimer }; }
     static Timers timers(Orvane &o) { return { &o.d->refreshTimer, &o.d->oneSecondTimer, &o.d->qmlRefreshTimer, &o.d->qmlDelayTimer, &o.d->buttonDelayTimer }; }
     struct Worker
     {

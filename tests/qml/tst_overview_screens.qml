@@ -279,7 +279,7 @@ TestCase {
             controller.refreshDeviceAktorInfoEinzelnInfos2(" ", " ", " ", " ", " ", " ", " ", i)
             controller.refreshAktorInfoWindowTeil0(0, 0, 0, " ", " ")
         }
-        controller.qmlWorkerDisconnectedSignal()
+        controller.qmlWorkerDisconnectedSignal(false)
         // the device window took them as a shown window does: nothing took it off yet
         verify(win.live)
         verify(win.entryModel.count >= 18)
@@ -373,9 +373,12 @@ TestCase {
         tryVerify(function() { return stop.usable }, 5000)
         var kinds = []
         var texts = []
-        // what the window shows, at every change of its notice text
-        var record = function() { kinds.push(win.contactProblemKind); texts.push(win.contactProblem) }
+        // what the window shows, at every change of its notice (its text and its kind,
+        // read together once both have followed the change)
+        var note = function() { kinds.push(win.contactProblemKind); texts.push(win.contactProblem) }
+        var record = function() { Qt.callLater(note) } // qmllint disable type
         win.contactProblemChanged.connect(record)
+        win.contactProblemKindChanged.connect(record)
         simHarness.setSilence(0, 8000)
         verify(simHarness.setFaultMode(0, "SilentAfterChange"))
         simHarness.clearRequests(0)
@@ -385,7 +388,8 @@ TestCase {
         mouseRelease(stop, stop.width / 2, stop.height / 2)
         tryVerify(function() { return kinds.indexOf("sentUnanswered") >= 0 }, 30000, "unanswered stop shown")
         win.contactProblemChanged.disconnect(record)
-        // (its first line: a failed connection is said below it)
+        win.contactProblemKindChanged.disconnect(record)
+        // (its first line: a failed connection may be said below it)
         compare(texts[kinds.indexOf("sentUnanswered")].split("\n")[0],
                 "Gesendet, aber nicht bestätigt: die Steuerung antwortet nicht. Der Befehl wurde vielleicht "
                 + "ausgeführt – bitte den Zustand prüfen, bevor Sie ihn wiederholen.")
