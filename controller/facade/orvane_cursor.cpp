@@ -29,7 +29,11 @@ int Orvane::getIndexOfDeviceName(QString devicename)
 void Orvane::stopReadAllDevices(QString ipAddress)
 {
     // The screens pass the device name.
-    d->selectedDeviceIndex = qMax(0, getIndexOfDeviceName(ipAddress));
+    const int shown = qMax(0, getIndexOfDeviceName(ipAddress));
+    // Reads owed to the screens of another device are owed no more.
+    if (shown != d->selectedDeviceIndex)
+        d->readsOwed.forgetAll();
+    d->selectedDeviceIndex = shown;
     d->stopReadAll = true;
     // The cursor moves to the opened device at once: every command given from now on
     // is queued for it, also while the job of the device polled before still ends

@@ -41,6 +41,10 @@
 //   opened device. The ending job's replies, time-out and end are handled with the
 //   cursor on the job's own device, and only that device's commands go out on its
 //   connection.
+// - The shown device is read once after the actions it accepted, a moment after the
+//   last of its changes left the queue (the screen shows what they changed), and a
+//   refresh asked while its commands hold the job is kept until they are done: the end
+//   of their job reads it (ReadsOwed). Any read of it that goes out meanwhile pays.
 // - A failing device does not hold the cycle: a refused or cut connection fails at
 //   once, the device gets one retry at once with its other address, and after that it
 //   is tried at most once per cycle, backing off over cycles (PollScheduler).
