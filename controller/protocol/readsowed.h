@@ -13,7 +13,8 @@
 //
 // Any read of the device that goes out after the debt arose pays it; the device is read
 // once whatever was owed. Devices are the controller's list indexes; the controller
-// forgets them all when its list changes under them (forgetAll).
+// forgets them all when another device is opened or every device is polled again
+// (forgetAll).
 class ReadsOwed
 {
 public:
