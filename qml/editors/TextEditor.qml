@@ -143,12 +143,6 @@ ShellScreen {
                     onHeightChanged: Qt.callLater(editor.fitField) // qmllint disable type
                 }
             }
-            EditorStatusLine {
-                id: statusLine
-                Layout.fillWidth: true
-                failure: protocol.failed || (editor.loaded && editor.refusal !== "")
-                text: editor.statusText()
-            }
             EditorButton {
                 objectName: "saveButton"
                 Layout.fillWidth: true
@@ -158,6 +152,14 @@ ShellScreen {
                 enabled: editor.loaded && editor.calls !== null && editor.saveButtonClicked === 0
                 once: true; failureShown: statusLine.failure
                 onClicked: editor.save()
+            }
+            // under the save button: its lines come and go by themselves (the text read,
+            // a save not confirmed) and move no control
+            EditorStatusLine {
+                id: statusLine
+                Layout.fillWidth: true
+                failure: protocol.failed || (editor.loaded && editor.refusal !== "")
+                text: editor.statusText()
             }
         }
     }

@@ -374,6 +374,7 @@ TestCase {
         verify(editor.loaded)
         var protocol = findChild(editor, "protocol")
         compare(protocol.answerTimeout, 15000)
+        var placesBefore = buttonPlaces(editor)
         simHarness.setSilence(0, 6000)
         simHarness.setFaultMode(0, "SilentAfterChange")
         findChild(editor, "valuePicker").setValue(75)
@@ -387,6 +388,8 @@ TestCase {
         verify(Taps.itemWithText(editor, "Nicht gesendet: die Steuerung antwortet nicht.") === null)
         verify(!shell.busyIndicationMainRunning)
         compare(shell.currentScreen, "EditorTumbler.qml")
+        // the notice came by itself: both buttons lie where they lay without it
+        compare(JSON.stringify(buttonPlaces(editor)), JSON.stringify(placesBefore))
         // the device received the write (reminder 75 min, cleaning 14 days) and took it
         verify(hasCommand("$wrmm$0008000e004b$ws$$sc$"), JSON.stringify(simHarness.commands(0)))
         // the editor made room for its notice: "Abbrechen" is whole inside the window,
@@ -426,6 +429,7 @@ TestCase {
         }
         wait(100)
         var before = sizes()
+        var placesBefore = buttonPlaces(editor)
         verify(before.save >= 30 && before.cancel >= 30, JSON.stringify(before))
         var protocol = findChild(editor, "protocol")
         simHarness.setSilence(0, 6000)
@@ -440,6 +444,7 @@ TestCase {
         wait(100)
         var after = sizes()
         compare(JSON.stringify(after), JSON.stringify(before))
+        compare(JSON.stringify(buttonPlaces(editor)), JSON.stringify(placesBefore))
         var bar = shell.shellItems.logoWindowRectId.mapToItem(shell.contentItem, 0, 0)
         var cancel = Taps.itemInWindow(shell, cancelText)
         var top = cancel.mapToItem(shell.contentItem, 0, 0)
@@ -449,6 +454,19 @@ TestCase {
         simHarness.setFaultMode(0, "None")
         mouseClick(cancel)
         waitForReturnTo("DeviceInfoWindow.qml")
+    }
+
+    // The rectangles in the window of an editor's save and cancel buttons.
+    function buttonPlaces(editor) {
+        var out = {}
+        var names = ["saveButton", "cancelButton"]
+        for (var i = 0; i < names.length; ++i) {
+            var b = findChild(editor, names[i])
+            verify(b !== null && b.visible, names[i] + " shown")
+            var p = b.mapToItem(null, 0, 0)
+            out[names[i]] = [Math.round(p.x), Math.round(p.y), Math.round(b.width), Math.round(b.height)]
+        }
+        return out
     }
 
     function tapText(root, text) {

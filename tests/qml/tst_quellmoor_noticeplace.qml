@@ -104,6 +104,40 @@ TestCase {
         return buttons
     }
 
+    // The filter details: the filter stops answering, and its row says so by itself
+    // above the buttons; the buttons lie where they lay without it.
+    function test_detailsButtonsStayWithTheReadNotice() {
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
+        tap("Sim 1")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        tap("Filter\nInfo")
+        tryCompare(shell, "currentScreen", "QuellmoorHistory.qml", 30000)
+        tryVerify(testShell.settled, 30000)
+        mouseClick(shell.shellItems.backButton)
+        tryCompare(shell, "currentScreen", "QuellmoorFilterDetailsWindow.qml", 30000)
+        var details = screen()
+        var labels = ["Historie", "Sensoren", "Alarm Parameter"]
+        var places = function() {
+            var out = {}
+            for (var i = 0; i < labels.length; ++i) {
+                var b = button(labels[i])
+                var p = b.mapToItem(null, 0, 0)
+                out[labels[i]] = [Math.round(p.x), Math.round(p.y), Math.round(b.width), Math.round(b.height)]
+            }
+            return out
+        }
+        var before = places()
+        verify(simHarness.setFaultMode(0, "Refused"))
+        tapRefresh()
+        tryCompare(shell, "openedReadFault", "noAnswer", 90000)
+        tryVerify(function() { return Taps.itemWithText(details, "Keine Antwort vom Filter") !== null }, 30000,
+                  "the details say the filter does not answer")
+        compare(JSON.stringify(places()), JSON.stringify(before), "the buttons beside the row")
+        grabImage(shell.contentItem).save(screenshotDir + "/quellmoor_details_notice_place.png")
+    }
+
     // The filter refuses the connection: "Clean / Reset" is not sent and the strip says
     // so; the filter answers again, and some seconds later the notice goes by itself.
     // The buttons lie where they lay without the notice all the while; a tap where
