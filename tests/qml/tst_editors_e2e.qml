@@ -220,6 +220,31 @@ TestCase {
         waitForReturnTo("AktorInfoWindow.qml")
     }
 
+    // The device refuses the new name: the line that says so comes by itself, under the
+    // field, and "Speichern" stays where it lay without it.
+    function test_textEditorKeepsItsSaveWithItsNotice() {
+        var editor = open("TextEditor.qml", {
+            popUpAktiv: 1, aktuellesFenster: OrvaneEnums.AppWindow_AktorInfoWindow,
+            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_TextEditorAktorName })
+        var field = findChild(editor, "textField")
+        // (the name another test gave the output, or the device's first one)
+        tryCompare(editor, "loaded", true, 15000)
+        verify(field.text !== "")
+        var placesBefore = buttonPlaces(editor, ["saveButton"])
+        simHarness.setCannedReply(0, "$wrmma$", "$ER$")
+        field.text = "Teich"
+        tapText(editor, AppStyle.text(AppStyle.str_Speichern))
+        var protocol = findChild(editor, "protocol")
+        tryCompare(protocol, "failed", true, 15000)
+        verify(Taps.itemWithText(editor, protocol.failureText()) !== null, "the refusal is said")
+        compare(JSON.stringify(buttonPlaces(editor, ["saveButton"])), JSON.stringify(placesBefore))
+        compare(shell.currentScreen, "TextEditor.qml")
+        // the device got the name once and refused it
+        compare(simHarness.commands(0).filter(function (c) { return c.indexOf("$wrmma$") === 0 }),
+                ["$wrmma$110$8$Teich   $ws$$sc$"])
+        simHarness.setCannedReply(0, "", "")
+    }
+
     // An interval pause of 30 s on firmware above 153 goes out in seconds: the seconds
     // flag 0x2000 in the pause field, the duration of 20 s unchanged above it.
     function test_intervalPauseInSeconds() {
@@ -456,10 +481,11 @@ TestCase {
         waitForReturnTo("DeviceInfoWindow.qml")
     }
 
-    // The rectangles in the window of an editor's save and cancel buttons.
-    function buttonPlaces(editor) {
+    // The rectangles in the window of an editor's save and cancel buttons (or of those
+    // named `only`).
+    function buttonPlaces(editor, only) {
         var out = {}
-        var names = ["saveButton", "cancelButton"]
+        var names = only !== undefined ? only : ["saveButton", "cancelButton"]
         for (var i = 0; i < names.length; ++i) {
             var b = findChild(editor, names[i])
             verify(b !== null && b.visible, names[i] + " shown")
