@@ -21,6 +21,8 @@ TestCase {
     SignalSpy { id: filterData; signalName: "refreshDeviceInfoEinzelnStatus_1" }
 
     property var shell: null
+    // a copy of the list file a test put in the list folder ("" none)
+    property string keptCopy: ""
 
     readonly property var labels: ["Clean / Reset", "Pump on/off", "Filter Belt", "Jet Pump", "Water Refill"]
     readonly property string notSent: "Filter antwortet nicht: Befehl nicht gesendet"
@@ -46,6 +48,9 @@ TestCase {
     function cleanup() {
         testShell.destroyShell()
         simHarness.stopAll()
+        if (keptCopy !== "")
+            simHarness.removeFile(keptCopy)
+        keptCopy = ""
     }
 
     function screen() {
@@ -102,6 +107,44 @@ TestCase {
         var buttons = screen()
         tryVerify(function() { return buttons.actionsAllowed }, 30000, "the filter said it is one")
         return buttons
+    }
+
+    // The filter overview: a copy kept of the list file turns up in the list folder while
+    // the overview is shown, and its button comes by itself. It takes no room from the
+    // rows: a tap where the lowest whole row lay still opens that filter.
+    function test_overviewRowsStayWhenTheKeptListButtonComes() {
+        testShell.removeAllDevices()
+        var ports = [simHarness.port(0)].concat(simHarness.start(5, "1234", 1))
+        compare(ports.length, 6)
+        testShell.addSimDevices(ports)
+        var folder = simHarness.documentsPath() + "/Orvane"
+        verify(simHarness.makeFolder(folder))
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
+        tryVerify(testShell.settled, 30000)
+        verify(Taps.itemWithText(screen(), "Aufbewahrte Liste laden") === null, "no copy kept yet")
+        // the lowest row whose middle lies inside the list
+        var lowest = null
+        for (var i = 1; i <= 6; ++i) {
+            var row = button("Sim " + i).parent
+            var list = row.parent.parent
+            var middle = row.mapToItem(null, row.width / 2, row.height / 2)
+            var top = list.mapToItem(null, 0, 0)
+            if (middle.y > top.y && middle.y < top.y + list.height)
+                lowest = { name: "Sim " + i, spot: middle }
+        }
+        verify(lowest !== null, "a row is shown")
+
+        keptCopy = folder + "/Default (kept " + Qt.formatDate(new Date(), "yyyy-MM-dd") + ").ini"
+        verify(simHarness.writeFile(keptCopy, "[DeviceSettingsArray]\nsize=0\n"))
+        tryVerify(function() { return Taps.itemWithText(screen(), "Aufbewahrte Liste laden") !== null }, 30000,
+                  "the kept list's button came")
+        tryVerify(testShell.settled, 30000)
+        var at = shell.contentItem.mapFromItem(null, lowest.spot.x, lowest.spot.y)
+        mouseClick(shell.contentItem, at.x, at.y)
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
+        compare(shell.deviceName, lowest.name)
+        verify(!shell.storeNoticePopup.opened, "no question of the kept list")
     }
 
     // The filter details: the filter stops answering, and its row says so by itself
