@@ -6,8 +6,9 @@ import "../controls"
 // one status line and the save and cancel buttons, one under the other. With `stretch`
 // the title and the buttons share the height the picker leaves; without it they keep
 // their height and the rest stays empty at the bottom. The title and the buttons keep
-// that size whatever the status line says: the room its lines take comes from the empty
-// rest first, then from the picker.
+// their size and their place whatever the status line says (it comes and goes by
+// itself: the value read, a save not confirmed): the room its lines take comes from the
+// picker.
 Rectangle {
     id: frame
 
@@ -37,6 +38,10 @@ Rectangle {
         : rowHeight
     readonly property real titleHeight: stretch ? buttonHeight - 2 * titleMargin : rowHeight
     readonly property real titleMargin: 5
+    // Without `stretch`, the empty rest at the bottom as it is without a status line (the
+    // title, the picker, the two buttons, the rest and the four gaps between the five).
+    readonly property real restHeight: Math.max(0, height - 2 * column.anchors.margins - titleHeight - 2 * titleMargin
+                                                - pickerHeight - 2 * buttonHeight - 4 * column.spacing)
 
     signal saveClicked()
     signal cancelClicked()
@@ -104,9 +109,11 @@ Rectangle {
             failureShown: frame.failure
             onClicked: frame.cancelClicked()
         }
-        // the empty rest at the bottom (none while the rows stretch)
+        // the empty rest at the bottom (none while the rows stretch), of one height
         Item {
-            Layout.fillHeight: true
+            Layout.minimumHeight: frame.restHeight
+            Layout.preferredHeight: frame.restHeight
+            Layout.maximumHeight: frame.restHeight
             visible: !frame.stretch
         }
     }

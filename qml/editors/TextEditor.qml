@@ -108,12 +108,18 @@ ShellScreen {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         width: portrait ? mainWindow.width * 0.8 : mainWindow.width * 0.5
-        height: gridHeight + (statusLine.visible ? statusLine.height + 10 : 0)
+        height: gridHeight + (statusLine.visible ? statusLine.implicitHeight + 10 : 0)
         color: "black"
 
+        // the three rows keep their place: the status line's lines, which come and go by
+        // themselves (the text read, a save not confirmed), stand below them
         ColumnLayout {
-            anchors.fill: parent
+            id: rows
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
             anchors.margins: 10
+            height: panel.gridHeight - 20
             spacing: 10
 
             FitText {
@@ -143,12 +149,6 @@ ShellScreen {
                     onHeightChanged: Qt.callLater(editor.fitField) // qmllint disable type
                 }
             }
-            EditorStatusLine {
-                id: statusLine
-                Layout.fillWidth: true
-                failure: protocol.failed || (editor.loaded && editor.refusal !== "")
-                text: editor.statusText()
-            }
             EditorButton {
                 objectName: "saveButton"
                 Layout.fillWidth: true
@@ -159,6 +159,15 @@ ShellScreen {
                 once: true; failureShown: statusLine.failure
                 onClicked: editor.save()
             }
+        }
+        EditorStatusLine {
+            id: statusLine
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: rows.bottom
+            anchors.margins: 10
+            failure: protocol.failed || (editor.loaded && editor.refusal !== "")
+            text: editor.statusText()
         }
     }
 }

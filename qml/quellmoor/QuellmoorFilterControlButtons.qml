@@ -44,10 +44,10 @@ ShellScreen {
     // take them (Rules.noteFate): each stays until the user's next command, and one the
     // filter did not get or did not answer goes with its next answer once it was readable.
     property var fates: []
-    // The strip's text of them ("" while all is well); shown in place of the logo strip,
-    // which grows to hold it.
+    // The strip's text of them ("" while all is well); shown in place of the logo. The
+    // strip always has the room of a notice, so no button moves when one comes or goes.
     readonly property string notice: Rules.commandNotice(screen.fates)
-    readonly property real stripHeight: screen.notice !== "" ? 2 * screen.logoStripHeight : screen.logoStripHeight
+    readonly property real stripHeight: Rules.controlStripHeights * screen.logoStripHeight
 
     // A pump command is on its way: its click set the pump's text, which the filter's
     // status does not change until the command's fate is known (Rules.pumpShown).
@@ -70,6 +70,7 @@ ShellScreen {
     function commandGiven(command, fresh, send) {
         if (fresh) {
             fates = []
+            priv.taken = []
             readTimer.stop()
         }
         screen.commandFates.give(screen, command, send)
@@ -88,6 +89,7 @@ ShellScreen {
         if (command === "pump")
             pumpOnOffStatus = Rules.pumpAfterFate(pumpOnOffStatus, priv.reportedPump, fate.fate)
         fates = Rules.noteFate(fates, command, Rules.fateOf(fate.fate, screen.openedPinRefused, fate.cause))
+        priv.taken = Rules.noteTaken(priv.taken, fate, command, Date.now())
         priv.answeredSince = false
         readTimer.restart()
     }
@@ -139,7 +141,15 @@ ShellScreen {
         orvaneLib.emit_refreshFilterScreenData(screen.openedName)
     }
     // A held button whose release never comes still stops its run when the screen goes.
-    StackView.onRemoved: stopHeldRuns()
+    // What the strip said too shortly before the screen went to be read, the shell says
+    // once, as it says a fate that comes after the screen was left.
+    StackView.onRemoved: {
+        stopHeldRuns()
+        var unread = Rules.unreadOnLeaving(priv.taken, Date.now())
+        priv.taken = []
+        for (var i = 0; i < unread.length; ++i)
+            screen.commandFates.sayLeft(screen, unread[i].fate, unread[i].command)
+    }
     Component.onDestruction: stopHeldRuns()
 
     QtObject {
@@ -149,6 +159,9 @@ ShellScreen {
         property string reportedPump: Rules.T.off
         // the filter answered since the last fate was noted
         property bool answeredSince: false
+        // the fates the strip said since the user's last command, with when each came
+        // (Rules.noteTaken)
+        property var taken: []
     }
 
     // A notice of a command stands its reading time after it was shown and after the

@@ -264,6 +264,8 @@ ShellScreen {
         onStatusChanged: look()
     }
 
+    // Its place is kept while it is not shown: the list folder is looked at after the
+    // screen shows, and the button coming then takes no room from the rows.
     QuellmoorMenuButton {
         id: keptListButton
 
@@ -272,8 +274,8 @@ ShellScreen {
         anchors.bottom: addButton.top
         anchors.leftMargin: 20
         anchors.rightMargin: 20
-        anchors.bottomMargin: visible ? 20 : 0
-        height: visible ? screen.windowHeight / 14 : 0
+        anchors.bottomMargin: 20
+        height: screen.windowHeight / 14
         visible: listFolder.newestKept !== ""
         // in German, as the line's other buttons
         text: AppStyle.text(AppStyle.str_QuellmoorAufbewahrteListeLaden, 0)

@@ -134,9 +134,26 @@ function commandNotice(fates) {
     return (silent ? fateHeader + "\n" : "") + lines.join("\n")
 }
 
+// The manual control's strip at its bottom, in logo strip heights: it holds the logo, or
+// a notice of several lines in its place, and keeps its height either way.
+var controlStripHeights = 2
+
 // How long (ms) a notice of a command stands at least after it was shown and after the
 // filter's answer that takes it away: a person reads it in that time.
 var noticeReadMs = 10000
+
+// The fates the strip said (`taken`, each { fate: commandFate's map, command, at: when it
+// came, ms }) with one more, the latest `maxFates` as the strip names them.
+function noteTaken(taken, fate, command, at) {
+    var out = taken.concat([{ fate: fate, command: String(command), at: Number(at) }])
+    return out.length > maxFates ? out.slice(out.length - maxFates) : out
+}
+
+// Those of the fates the strip said (as noteTaken keeps them) that came less than a
+// reading time before the screen was left at `now`: the user could not read them there.
+function unreadOnLeaving(taken, now) {
+    return taken.filter(function(t) { return Number(now) - t.at < noticeReadMs })
+}
 
 // The fates once the filter has answered again: those of commands it did not get, or
 // whose answer did not come (its state now shows what it did), go once the notice has

@@ -35,6 +35,13 @@ Item {
         return after - before
     }
 
+    // A fate `screen` took while it was shown, named `command`, which its user had no
+    // time to read there before leaving it: the shell says it as one that came after.
+    function sayLeft(screen, fate, command) {
+        var name = screen && screen.screenName !== undefined ? String(screen.screenName) : ""
+        keeper.leftFate(fate, name, String(command))
+    }
+
     // Whether a command of `screen` named `command` still waits for its fate.
     function waiting(screen, command) {
         var key = priv.knownKey(screen)

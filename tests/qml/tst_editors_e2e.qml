@@ -220,6 +220,31 @@ TestCase {
         waitForReturnTo("AktorInfoWindow.qml")
     }
 
+    // The device refuses the new name: the line that says so comes by itself, under the
+    // field, and "Speichern" stays where it lay without it.
+    function test_textEditorKeepsItsSaveWithItsNotice() {
+        var editor = open("TextEditor.qml", {
+            popUpAktiv: 1, aktuellesFenster: OrvaneEnums.AppWindow_AktorInfoWindow,
+            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_TextEditorAktorName })
+        var field = findChild(editor, "textField")
+        // (the name another test gave the output, or the device's first one)
+        tryCompare(editor, "loaded", true, 15000)
+        verify(field.text !== "")
+        var placesBefore = buttonPlaces(editor, ["saveButton"])
+        simHarness.setCannedReply(0, "$wrmma$", "$ER$")
+        field.text = "Teich"
+        tapText(editor, AppStyle.text(AppStyle.str_Speichern))
+        var protocol = findChild(editor, "protocol")
+        tryCompare(protocol, "failed", true, 15000)
+        verify(Taps.itemWithText(editor, protocol.failureText()) !== null, "the refusal is said")
+        compare(JSON.stringify(buttonPlaces(editor, ["saveButton"])), JSON.stringify(placesBefore))
+        compare(shell.currentScreen, "TextEditor.qml")
+        // the device got the name once and refused it
+        compare(simHarness.commands(0).filter(function (c) { return c.indexOf("$wrmma$") === 0 }),
+                ["$wrmma$110$8$Teich   $ws$$sc$"])
+        simHarness.setCannedReply(0, "", "")
+    }
+
     // An interval pause of 30 s on firmware above 153 goes out in seconds: the seconds
     // flag 0x2000 in the pause field, the duration of 20 s unchanged above it.
     function test_intervalPauseInSeconds() {
@@ -374,6 +399,7 @@ TestCase {
         verify(editor.loaded)
         var protocol = findChild(editor, "protocol")
         compare(protocol.answerTimeout, 15000)
+        var placesBefore = buttonPlaces(editor)
         simHarness.setSilence(0, 6000)
         simHarness.setFaultMode(0, "SilentAfterChange")
         findChild(editor, "valuePicker").setValue(75)
@@ -387,6 +413,8 @@ TestCase {
         verify(Taps.itemWithText(editor, "Nicht gesendet: die Steuerung antwortet nicht.") === null)
         verify(!shell.busyIndicationMainRunning)
         compare(shell.currentScreen, "EditorTumbler.qml")
+        // the notice came by itself: both buttons lie where they lay without it
+        compare(JSON.stringify(buttonPlaces(editor)), JSON.stringify(placesBefore))
         // the device received the write (reminder 75 min, cleaning 14 days) and took it
         verify(hasCommand("$wrmm$0008000e004b$ws$$sc$"), JSON.stringify(simHarness.commands(0)))
         // the editor made room for its notice: "Abbrechen" is whole inside the window,
@@ -426,6 +454,7 @@ TestCase {
         }
         wait(100)
         var before = sizes()
+        var placesBefore = buttonPlaces(editor)
         verify(before.save >= 30 && before.cancel >= 30, JSON.stringify(before))
         var protocol = findChild(editor, "protocol")
         simHarness.setSilence(0, 6000)
@@ -440,6 +469,7 @@ TestCase {
         wait(100)
         var after = sizes()
         compare(JSON.stringify(after), JSON.stringify(before))
+        compare(JSON.stringify(buttonPlaces(editor)), JSON.stringify(placesBefore))
         var bar = shell.shellItems.logoWindowRectId.mapToItem(shell.contentItem, 0, 0)
         var cancel = Taps.itemInWindow(shell, cancelText)
         var top = cancel.mapToItem(shell.contentItem, 0, 0)
@@ -449,6 +479,20 @@ TestCase {
         simHarness.setFaultMode(0, "None")
         mouseClick(cancel)
         waitForReturnTo("DeviceInfoWindow.qml")
+    }
+
+    // The rectangles in the window of an editor's save and cancel buttons (or of those
+    // named `only`).
+    function buttonPlaces(editor, only) {
+        var out = {}
+        var names = only !== undefined ? only : ["saveButton", "cancelButton"]
+        for (var i = 0; i < names.length; ++i) {
+            var b = findChild(editor, names[i])
+            verify(b !== null && b.visible, names[i] + " shown")
+            var p = b.mapToItem(null, 0, 0)
+            out[names[i]] = [Math.round(p.x), Math.round(p.y), Math.round(b.width), Math.round(b.height)]
+        }
+        return out
     }
 
     function tapText(root, text) {

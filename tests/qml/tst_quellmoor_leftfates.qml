@@ -195,6 +195,42 @@ TestCase {
         compare(received("$do$"), [action(9, 0)])
     }
 
+    // ---- a command not sent, its screen left at once ----
+
+    // The filter refuses the connection: "Pump on/off" is dropped unsent at once, and the
+    // user goes back before the strip's word could be read (or before it came). The
+    // shell says it once, naming the command, beside the status screen's own row of the
+    // filter that does not answer; the filter never got the command.
+    function test_pumpNotSentScreenLeftAtOnce_data() {
+        return [
+            // the fate came while the manual control was still shown, for an instant
+            { tag: "fate before leaving", waitForFate: true },
+            // back is tapped as soon as the window takes a tap again
+            { tag: "left at once", waitForFate: false }
+        ]
+    }
+
+    function test_pumpNotSentScreenLeftAtOnce(data) {
+        openManualControl()
+        simHarness.clearRequests(0)
+        verify(simHarness.setFaultMode(0, "Refused"))
+        tap("Pump on/off")
+        if (data.waitForFate)
+            tryCompare(fates, "count", 1, 60000)
+        tapHeadline("backButton")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
+        var said = "Filter Control \u2013 Sim 1\nPump on/off: Filter antwortet nicht: Befehl nicht gesendet"
+        shellNoticeShows(said)
+        tryCompare(fates, "count", 1, 60000)
+        compare(fates.signalArguments[0][0].fate, "notSent")
+        grabImage(shell.contentItem).save(screenshotDir + "/quellmoor_left_pump_not_sent.png")
+        closeShellNotice()
+        compare(shell.currentScreen, "QuellmoorFilterControl.qml")
+        nothingMoreAfterAnAnswer()
+        compare(shellSaid, [said])
+        compare(received("$do$"), [])
+    }
+
     // ---- an alarm recipient's save refused after the user went back ----
 
     function test_alarmSaveRefusedAfterLeaving() {

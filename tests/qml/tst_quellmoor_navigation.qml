@@ -224,16 +224,17 @@ TestCase {
     // interval after the screen changed no press reaches the new screen, however many
     // taps follow and wherever they land (`top`: where the first tap lands, in pixels
     // below the entry's upper edge; `drops`: how far below the first tap each tap lands).
-    // On the manual control the jet pump lies under the upper part of "Filter Control",
+    // On the manual control "Water Refill" lies under the upper part of "Filter Control",
     // on the alarm recipients the test push under the middle of "Alarm Einstellungen". A
     // deliberate tap on the same spot after that interval reaches the control there as
-    // before (`later`: the actions it sends, "code:payload").
+    // before (`later`: the actions it sends, "code:payload"; `dialog`: it opens the
+    // refill dialog, which sends nothing yet).
     function test_fastTapsReachNoControlOfTheNextScreen_data() {
         return [
             { tag: "triple tap on Filter Control", twice: "Filter\nControl", top: 10, drops: [0, 0, 0],
-              at: "QuellmoorFilterControlButtons.qml", later: ["8:30", "8:0"] },
+              at: "QuellmoorFilterControlButtons.qml", later: [], dialog: true },
             { tag: "drifting double tap on Filter Control", twice: "Filter\nControl", top: 10, drops: [0, 22],
-              at: "QuellmoorFilterControlButtons.qml", later: ["8:30", "8:0"] },
+              at: "QuellmoorFilterControlButtons.qml", later: [], dialog: true },
             { tag: "triple tap on Alarm Einstellungen", twice: "Alarm\nEinstellungen", top: 70, drops: [0, 0, 0],
               at: "QuellmoorAlarmSettings.qml", later: ["5:0"] },
             { tag: "drifting double tap on Alarm Einstellungen", twice: "Alarm\nEinstellungen", top: 70, drops: [0, 22],
@@ -258,10 +259,14 @@ TestCase {
         wait(1500)
         compare(shell.currentScreen, data.at)
         compare(deviceActions(), [])
+        if (data.dialog === true)
+            verify(!shell.shellStack.currentItem.refillDialog.opened, "no fast tap opened the refill dialog")
         // a tap once the screen has settled reaches the control under the last tap
         settle()
         var last = spot.y + data.drops[data.drops.length - 1]
         mouseClick(shell.contentItem, spot.x, last)
+        if (data.dialog === true)
+            tryCompare(shell.shellStack.currentItem.refillDialog, "opened", true, 30000)
         tryVerify(function() { return simHarness.actions(0).length >= data.later.length }, 30000,
                   "the deliberate tap acts")
         compare(simHarness.actions(0), data.later)

@@ -767,6 +767,35 @@ TestCase {
         compare(Filter.fatesAfterAnswer(data.fates, data.read), data.after)
     }
 
+    // What the strip said too shortly before the manual control was left to be read there
+    // (ten seconds a notice stands at least), which the shell then says: the latest four
+    // fates, those that came less than the reading time before the leaving.
+    function test_unreadOnLeaving_data() {
+        var refused = { fate: "refused", id: 1 }
+        var notSent = { fate: "notSent", id: 2 }
+        return [
+            { tag: "none", taken: [], now: 5000, unread: [] },
+            { tag: "came 0.3 s before", taken: [[notSent, "pump", 1000]], now: 1300, unread: [[notSent, "pump", 1000]] },
+            { tag: "came just under the reading time before", taken: [[refused, "cleanReset", 1000]], now: 10999,
+              unread: [[refused, "cleanReset", 1000]] },
+            { tag: "stood its reading time", taken: [[refused, "cleanReset", 1000]], now: 11000, unread: [] },
+            { tag: "the old read, the new not", taken: [[refused, "jetRun", 0], [notSent, "jetStop", 20000]], now: 21000,
+              unread: [[notSent, "jetStop", 20000]] },
+            { tag: "the latest four of five", now: 100,
+              taken: [[refused, "cleanReset", 0], [notSent, "pump", 1], [notSent, "beltRun", 2],
+                      [notSent, "beltStop", 3], [refused, "refill", 4]],
+              unread: [[notSent, "pump", 1], [notSent, "beltRun", 2], [notSent, "beltStop", 3], [refused, "refill", 4]] }
+        ]
+    }
+
+    function test_unreadOnLeaving(data) {
+        var taken = []
+        for (var i = 0; i < data.taken.length; ++i)
+            taken = Filter.noteTaken(taken, data.taken[i][0], data.taken[i][1], data.taken[i][2])
+        var expected = data.unread.map(function(u) { return { fate: u[0], command: u[1], at: u[2] } })
+        compare(Filter.unreadOnLeaving(taken, data.now), expected)
+    }
+
     // What the strip says of the commands the filter did not take since the user's last
     // one: one reads as before; several name each, and the run that went out is said
     // beside the stop that did not.

@@ -45,6 +45,8 @@ TestCase {
         shell.popUpAktiv = 0
         shell.setBusyIndicationMainRunning(false)
         shell.showScreen("QuellmoorMainWindow.qml")
+        // what the shot before left unread on its screen the shell says now: not in this shot
+        shell.commandNoticePopup.close()
         shell.backButtonOpacity = 0
         shell.homeButtonOpacity = 1
         shell.hauptmenueName = "Hauptmenü"
