@@ -72,7 +72,7 @@ TestCase {
         } else {
             wait(150)
         }
-        mouseClick(shell, to.x, to.y)
+        DoubleTaps.secondTap(testCase, shell, since, to)
     }
 
     // The shown item of the window that reads `text`, once it stays where it is and the
@@ -112,10 +112,9 @@ TestCase {
     }
 
     // What the device has received, once whatever the taps set going has ended
-    // (DoubleTaps.afterwards); every command queued since the first tap went out.
+    // (DoubleTaps.afterwards): every command queued since the first tap went out.
     function afterwards() {
-        DoubleTaps.afterwards(testCase, shell, simHarness)
-        compare(DoubleTaps.queuedUnsent(shell, simHarness, since), 0, "commands queued and dropped unsent")
+        DoubleTaps.afterwards(testCase, shell, simHarness, since)
     }
 
     // The screen shown and those shown inside it (DoubleTaps.shownScreens).
@@ -605,7 +604,7 @@ TestCase {
     // the second tap comes once the first tap's control has left (DoubleTaps.lateRows)
     property bool late: false
     // the controller's and the devices' count at the first tap (DoubleTaps.mark)
-    property var since: ({ "id": 0, "sent": 0 })
+    property var since: ({ "id": 0, "sent": 0, "second": null })
 
     // A row of a table (the derived test's test_doubleTapActsOnce_data): `run` taps its
     // case, the second tap `second` from the first (the same spot when not given). A late

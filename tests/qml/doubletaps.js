@@ -57,18 +57,34 @@ function sentCount(harness) {
 }
 
 // Taken at the first tap: the id of the controller's newest command and the commands
-// the devices had received.
+// the devices had received (`second`: what the second tap queued, see secondTap).
 function mark(shell, harness) {
-    return { "id": shell.controller.lastCommandId(), "sent": sentCount(harness) }
+    return { "id": shell.controller.lastCommandId(), "sent": sentCount(harness), "second": null }
+}
+
+// The second tap of a double tap, at the window's point `p`: notes in `since` (mark)
+// how many commands its handlers queued (the tap is handed to the window at once, so
+// nothing else runs meanwhile).
+function secondTap(test, shell, since, p) {
+    var before = shell.controller.lastCommandId()
+    test.mouseClick(shell, p.x, p.y)
+    since.second = shell.controller.lastCommandId() - before
 }
 
 // Waits until what the taps set going has ended: the window takes taps again (the tap
 // gate is down) and the controller has nothing more to send (no job runs, no command
 // waits), seen in one look, as an answer that replaces the screen raises the gate again
-// and a screen shown reads its device. `test`: the TestCase that waits.
-function afterwards(test, shell, harness) {
+// and a screen shown reads its device. The second tap (secondTap) queued nothing; and
+// unless a screen opened (`opens`: a screen shown drops the reads queued before it),
+// every command queued since the first tap (`since`, mark) reached a device, so that a
+// second tap's command that a screen dropped unsent is seen too. `test`: the TestCase.
+function afterwards(test, shell, harness, since, opens) {
     test.tryVerify(function () { return Taps.takesTaps(shell) && harness.commandsDone(shell.controller) }, 30000,
                    "the window takes taps again and the controller has sent what it queued")
+    if (since.second !== null)
+        test.compare(since.second, 0, "commands the second tap queued")
+    if (opens !== true)
+        test.compare(queuedUnsent(shell, harness, since), 0, "commands queued since the first tap and dropped unsent")
 }
 
 // The commands queued since `since` (mark) that no device received (queued, then left
