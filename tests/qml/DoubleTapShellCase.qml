@@ -252,9 +252,13 @@ TestCase {
         compare(shell.currentScreen, "DeviceAlarmSettings.qml")
         var screen = shell.shellStack.currentItem
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
-        settle()
+        // (a style whose popups fade out keeps the gear menu's shade over the screen a
+        // moment longer)
+        var testMail = findChild(screen, "testMailButton")
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, testMail, look) }, 20000, "Test Mail takes taps")
         simHarness.clearRequests(0)
-        mouseClick(findChild(screen, "testMailButton"))
+        mouseClick(testMail)
         tryCompare(screen.notice, "opened", true, 30000)
         compare(actionsOf(OrvaneEnums.WlanDoActionEnum_TestMailer).length, 1)
         settle()
