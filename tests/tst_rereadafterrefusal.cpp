@@ -2,6 +2,9 @@
 // the device is read again. That read is not lost to a screen that empties the command
 // queue while it is on the wire (the sensor window rebuilt after its editor, the way back
 // to the device window): the record and the sensor rows end with the device's value.
+// Nor is it made again once its answer is in, when the screen empties the queue from
+// that answer's own handler (a device without the extra state refreshes the shown
+// screen with its state reply): the device is read twice, no more.
 // Real controller, real worker thread, one simulated device that answers slowly.
 #include <QSignalSpy>
 #include <QTest>
@@ -32,12 +35,23 @@ class TestRereadAfterRefusal : public QObject
 private slots:
     void initTestCase() { TestLog::routeOtherThreads(); }
 
+    // The device's firmware: from 75 the shown device is refreshed once the extra state
+    // read after the state is in; below, by the state reply itself.
+    void refusedChangeIsReadBackThroughTheRebuiltSensorWindow_data()
+    {
+        QTest::addColumn<int>("firmware");
+        QTest::newRow("state and extra state") << 180;
+        QTest::newRow("state alone") << 74;
+    }
+
     // The sensor window is rebuilt (Back from its editor) while the read after the
     // refusal is on the wire: the window's selectors empty the queue and its
     // announcement ends the job. The window's rows must come from a record read back.
     void refusedChangeIsReadBackThroughTheRebuiltSensorWindow()
     {
+        QFETCH(int, firmware);
         DeviceSimulator sim;
+        sim.model().firmware = firmware;
         QVERIFY(sim.start());
         Orvane o;
         ts::pollOnly(o, sim.port());
@@ -82,8 +96,14 @@ private slots:
         o.sendChangeSensorReadEinheit(1);
         o.readSensorDataWindow();
 
+        const auto stateReads = [&sim]() { return int(sim.commands().count(kStateRequest)); };
         QTRY_VERIFY_WITH_TIMEOUT(ts::record(o, 0).sensorHysterese[0] == kDeviceHysteresis, kBound);
-        QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o), kBound);
+        // (a read made again with every answer never lets the job end)
+        QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o) || stateReads() > 2, kBound);
+        // the read after the refusal, and once more as the emptied queue lost it while
+        // it was on the wire; its answer ends it
+        QCOMPARE(stateReads(), 2);
+        QVERIFY(!A::busy(o));
         // the rows the window shows come from the record as read back
         QVERIFY(!rows.isEmpty());
         QCOMPARE(rows.last().at(2).toString(), deviceText);

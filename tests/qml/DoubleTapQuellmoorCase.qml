@@ -54,16 +54,19 @@ TestCase {
         var to = DoubleTaps.secondPoint(spot, second, shell.width, shell.height)
         if (to === null)
             skip("the second tap would land outside the window")
+        since = DoubleTaps.mark(shell, simHarness)
         mouseClick(shell, spot.x, spot.y)
         wait(150)
-        mouseClick(shell, to.x, to.y)
+        DoubleTaps.secondTap(testCase, shell, since, to)
     }
 
-    // What the filter has received once whatever a second tap would have queued had time
-    // to go out: the window took taps again and a second more passed.
+    // the controller's and the filter's count at the first tap (DoubleTaps.mark)
+    property var since: ({ "id": 0, "sent": 0, "second": null })
+
+    // What the filter has received, once whatever the taps set going has ended
+    // (DoubleTaps.afterwards): every command queued since the first tap went out.
     function afterwards() {
-        tryVerify(testShell.settled, 30000)
-        wait(1000)
+        DoubleTaps.afterwards(testCase, shell, simHarness, since)
     }
 
     function actions() {
@@ -168,6 +171,7 @@ TestCase {
         verify(spot.x < area.x || spot.x > area.x + area.width || spot.y < area.y || spot.y > area.y + area.height,
                "the button lies outside the dialog")
         verify(Math.abs(spot.x - first.x) > 48 || Math.abs(spot.y - first.y) > 48, "a finger's width away from OK")
+        since = DoubleTaps.mark(shell, simHarness)
         mouseClick(shell, first.x, first.y)
         wait(250)
         mouseClick(shell, spot.x, spot.y)

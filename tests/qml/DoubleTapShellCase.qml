@@ -34,12 +34,15 @@ TestCase {
         simHarness.stopAll()
         shell = testShell.create(false)
         verify(shell !== null)
+        // the device window and the overview's rows wait for the polling's first answer
+        verify(simHarness.setFirstCycleDelay(shell.controller, 500))
         shell.controller.setSettingValue("AppSetting", "Sprache", 0)
         testShell.removeAllDevices()
         testShell.addSimDevices(simHarness.start(1))
     }
 
     function cleanup() {
+        simHarness.setDoubleTapInterval(0)
         testShell.removeAllDevices()
         testShell.destroyShell()
         simHarness.stopAll()
@@ -59,9 +62,17 @@ TestCase {
         var to = DoubleTaps.secondPoint(spot, second, shell.width, shell.height)
         if (to === null)
             skip("the second tap would land outside the window")
+        since = DoubleTaps.mark(shell, simHarness)
         mouseClick(shell, spot.x, spot.y)
-        wait(150)
-        mouseClick(shell, to.x, to.y)
+        if (late) {
+            // handled once the first tap's control has left its spot, while the window
+            // still counts it as the same double tap
+            tryVerify(function () { return !DoubleTaps.under(shell, spot, item) }, 20000, "the tapped control left")
+            verify(shell.shellItems.tapGate.raised, "inside the double-tap interval")
+        } else {
+            wait(150)
+        }
+        DoubleTaps.secondTap(testCase, shell, since, to)
     }
 
     // The shown item of the window that reads `text`, once it stays where it is and the
@@ -100,11 +111,23 @@ TestCase {
         return out
     }
 
-    // What the device has received, once whatever a second tap would have queued had
-    // time to go out: the window took taps again and a second more passed.
+    // What the device has received, once whatever the taps set going has ended
+    // (DoubleTaps.afterwards): every command queued since the first tap went out.
     function afterwards() {
-        settle()
-        wait(1000)
+        DoubleTaps.afterwards(testCase, shell, simHarness, since)
+    }
+
+    // The screen shown and those shown inside it (DoubleTaps.shownScreens).
+    function screens() {
+        return DoubleTaps.shownScreens(shell)
+    }
+
+    // The commands the device received since its requests were cleared (their first
+    // tokens), its state reads aside: those the shown screen makes on its own.
+    function sent() {
+        return DoubleTaps.kinds(simHarness.commands(0)).filter(function (c) {
+            return c !== "$DeviceState$" && c !== "$DeviceExtraState$"
+        })
     }
 
     function commandsLike(prefix) {
@@ -215,6 +238,8 @@ TestCase {
         compare(writes[0].indexOf("$wrmm$00ac"), 0)
         verify(output.stackView.currentItem === table, "the timer table stays")
         verify(!table.editPopup.visible)
+        compare(screens(), ["AktorInfoWindow.qml", "TimerTableWindow.qml"])
+        compare(sent(), ["$wrmm$", "$GetTimerTable$"])
     }
 
     // "Test Mail", then the notice of its acceptance with "Ok" double-tapped: one test
@@ -227,9 +252,13 @@ TestCase {
         compare(shell.currentScreen, "DeviceAlarmSettings.qml")
         var screen = shell.shellStack.currentItem
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
-        settle()
+        // (a style whose popups fade out keeps the gear menu's shade over the screen a
+        // moment longer)
+        var testMail = findChild(screen, "testMailButton")
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, testMail, look) }, 20000, "Test Mail takes taps")
         simHarness.clearRequests(0)
-        mouseClick(findChild(screen, "testMailButton"))
+        mouseClick(testMail)
         tryCompare(screen.notice, "opened", true, 30000)
         compare(actionsOf(OrvaneEnums.WlanDoActionEnum_TestMailer).length, 1)
         settle()
@@ -239,6 +268,8 @@ TestCase {
         compare(actionsOf(OrvaneEnums.WlanDoActionEnum_TestMailer).length, 1)
         verify(!screen.notice.visible, "the notice does not come again")
         compare(shell.currentScreen, "DeviceAlarmSettings.qml")
+        compare(screens(), ["DeviceAlarmSettings.qml"])
+        compare(sent(), ["$do$3"])
     }
 
     // The feeder correction table of output 2, left by "Abbruch" or saved by
@@ -268,14 +299,19 @@ TestCase {
         verify(top.stackView.depth <= 1, "no editor of the output opened: " + top.stackView.depth)
         compare(shownPopups().length, 0)
         compare(commandsLike("$wrmm$").length, button === "speichernButton" ? 1 : 0)
+        compare(screens(), ["AktorInfoWindow.qml"])
+        compare(sent(), button === "speichernButton" ? ["$wrmm$"] : [])
     }
 
     function feederTableCancel() { feederTable("abbruchButton") }
     function feederTableSave() { feederTable("speichernButton") }
 
     // The device window's feeder pause ("Normal pausieren", the time editor's own
-    // button) double-tapped: the feeder is paused once.
+    // button) double-tapped: the feeder is paused once, and the device window stays
+    // (the sensor row beneath the button does not open).
     function feederPause() {
+        // a sensor in slot 6 too: its row lies beneath the time editor's button
+        simHarness.copySensor(0, 0, 5)
         var window = openDeviceWindow()
         var button = Taps.findNamed(window, "feederPauseButton")
         tryVerify(function () { return Taps.shown(button, null) && button.enabled }, 20000, "hold button shown")
@@ -294,6 +330,8 @@ TestCase {
         tryVerify(function () { return shell.currentScreen !== "TimeEditorTumbler.qml" }, 30000, "the editor left")
         afterwards()
         compare(actionsOf(17).length, 1, JSON.stringify(simHarness.actions(0)))
+        compare(screens(), ["ZentaWindow.qml"])
+        compare(sent(), ["$do$17"])
     }
 
     // The editor shown on top (of the shell's stack or of the shown screen's own one),
@@ -328,6 +366,8 @@ TestCase {
         tryVerify(function () { return actionsOf(20).length > 0 }, 30000, "the long pause sent")
         afterwards()
         compare(actionsOf(20).length, 1, JSON.stringify(simHarness.actions(0)))
+        compare(screens(), ["ZentaWindow.qml"])
+        compare(sent(), ["$do$20"])
     }
 
     // The output screen's "Ausgang einschalten für ..." (the time editor's own button
@@ -346,6 +386,8 @@ TestCase {
         tryVerify(function () { return actionsOf(11).length > 0 }, 30000, "the output switched on")
         afterwards()
         compare(simHarness.actions(0).length, 1, JSON.stringify(simHarness.actions(0)))
+        compare(screens(), ["AktorInfoWindow.qml"])
+        compare(sent(), ["$do$11"])
     }
 
     // The output screen's "Ausgang ausschalten/pausieren für ...", "Normal pausieren",
@@ -366,6 +408,8 @@ TestCase {
         tryVerify(function () { return simHarness.actions(0).length > 0 }, 30000, "the output switched off")
         afterwards()
         compare(simHarness.actions(0).length, 1, JSON.stringify(simHarness.actions(0)))
+        compare(screens(), ["AktorInfoWindow.qml"])
+        compare(sent(), ["$do$16"])
     }
 
     // A timed light's "Modus Zeitregelung", another mode chosen, "Speichern" double-tapped:
@@ -387,6 +431,8 @@ TestCase {
         tryVerify(function () { return !editor.live || !editor.visible }, 30000, "the editor left")
         afterwards()
         compare(commandsLike("$wrmm$").length, 1, JSON.stringify(commandsLike("$wrmm$")))
+        compare(screens(), ["AktorInfoWindow.qml"])
+        compare(sent(), ["$wrmm$"])
     }
 
     // Sensor 1's temporary lower threshold ("Temp. Untere Alarmschwelle"), its editor's
@@ -423,6 +469,8 @@ TestCase {
         tryVerify(function () { return !editor.live || !editor.visible }, 30000, "the editor left")
         afterwards()
         compare(actionsOf(28).length, 1, JSON.stringify(simHarness.actions(0)))
+        compare(screens(), ["SensorWindow.qml"])
+        compare(sent(), ["$do$28", "$HS$"])
     }
 
     // The list import's file tapped twice ("teich.ini", the list in use exported under
@@ -445,6 +493,7 @@ TestCase {
         compare(shell.currentScreen, "DeviceOverview.qml")
         compare(shownPopups().length, 0)
         compare(shell.shellItems.appSettings.listName, "teich")
+        compare(screens(), ["DeviceOverview.qml"])
     }
 
     // The device window's read-out: held until the save dialog opens, a name given, and
@@ -482,6 +531,8 @@ TestCase {
         compare(shell.aktuellesFenster, OrvaneEnums.AppWindow_ZentaWindow)
         compare(shownPopups().length, 0)
         compare(commandsLike("$History$").length, 0)
+        compare(screens(), ["ZentaWindow.qml"])
+        compare(sent(), [])
     }
 
     // "Steuerung entfernen", "Ja" double-tapped, six devices listed: the device is removed
@@ -509,6 +560,8 @@ TestCase {
         afterwards()
         compare(shell.currentScreen, "DeviceOverview.qml")
         compare(testShell.savedDeviceNames(), ["Sim 2", "Sim 3", "Sim 4", "Sim 5", "Sim 6"])
+        compare(screens(), ["DeviceOverview.qml"])
+        compare(shownPopups().length, 0)
     }
 
     // The gear menu's "App Einstellungen" double-tapped: the app settings show, and
@@ -525,6 +578,8 @@ TestCase {
         afterwards()
         compare(shell.currentScreen, "AppSettings.qml")
         compare(shownPopups().length, 0)
+        compare(screens(), ["AppSettings.qml"])
+        compare(sent(), [])
     }
 
     // The Wi-Fi form's notice ("sent") with "Ok" double-tapped: the notice closes and the
@@ -544,15 +599,26 @@ TestCase {
         afterwards()
         compare(shownPopups().length, 0)
         compare(shell.currentScreen, "WlanConfig.qml")
+        compare(screens(), ["WlanConfig.qml"])
+        compare(sent(), [])
     }
 
     // where the second tap of the row lands, from the first ({x, y}, px)
     property var second: ({ "x": 0, "y": 0 })
+    // the second tap comes once the first tap's control has left (DoubleTaps.lateRows)
+    property bool late: false
+    // the controller's and the devices' count at the first tap (DoubleTaps.mark)
+    property var since: ({ "id": 0, "sent": 0, "second": null })
 
     // A row of a table (the derived test's test_doubleTapActsOnce_data): `run` taps its
-    // case, the second tap `second` from the first (the same spot when not given).
+    // case, the second tap `second` from the first (the same spot when not given). A late
+    // second tap comes on a platform with a long double-tap interval (1.5 s), so that it
+    // lands inside the interval however slowly the first tap's answer comes.
     function test_doubleTapActsOnce(data) {
         second = data.second === undefined ? { "x": 0, "y": 0 } : data.second
+        late = data.late === true
+        if (late)
+            simHarness.setDoubleTapInterval(1500)
         data.run()
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import "qrc:/AppStyle.js" as AppStyle
 import "taps.js" as Taps
+import "doubletaps.js" as DoubleTaps
 
 // A quick finger taps a control that opens a screen twice, 150 ms apart, the second tap
 // a little off the first. In the filter line's shell, with the real controller and a
@@ -168,12 +169,13 @@ TestCase {
             compare(commandsLike("$History$"), [], "no history read")
     }
 
-    // What the filter has received once whatever the second tap would have queued had
-    // time to go out: the window took taps again and a second more passed.
+    // the controller's and the filter's count at the first tap (DoubleTaps.mark)
+    property var since: ({ "id": 0, "sent": 0, "second": null })
+
+    // What the filter has received, once whatever the taps set going has ended
+    // (DoubleTaps.afterwards); the second tap queued nothing.
     function afterwards() {
-        tryVerify(testShell.settled, 30000)
-        tryVerify(function () { return Taps.takesTaps(shell) }, 30000, "the window takes taps again")
-        wait(1000)
+        DoubleTaps.afterwards(testCase, shell, simHarness, since, true)
     }
 
     // Two taps 150 ms apart: the first on the opener's middle, the second as the row says
@@ -186,6 +188,7 @@ TestCase {
         tryVerify(function () { return Taps.takesTaps(shell) }, 30000, "the window takes taps")
         var spot = button.mapToItem(null, button.width / 2, button.height / 2)
         simHarness.clearRequests(0)
+        since = DoubleTaps.mark(shell, simHarness)
         var start = Date.now()
         mouseClick(shell, spot.x, spot.y)
         var target = row.toward === undefined ? null : opener.toward(screenShown())
@@ -198,7 +201,7 @@ TestCase {
         // the screen the first tap opened
         var opened = screenShown()
         compare(opened.screenName, opener.at)
-        mouseClick(shell, second.x, second.y)
+        DoubleTaps.secondTap(testCase, shell, since, second)
         tryCompare(shell, "currentScreen", opener.at, 30000)
         return opened
     }

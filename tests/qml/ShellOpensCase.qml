@@ -4,6 +4,7 @@ import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
 import "qrc:/shell/gear/GearRules.js" as Gear
 import "taps.js" as Taps
+import "doubletaps.js" as DoubleTaps
 
 // A quick finger taps a control that opens a screen twice, 150 ms apart, the second tap
 // a little off the first. In the default shell, with the real controller and a simulated
@@ -305,11 +306,13 @@ TestCase {
                 compare(commandsLike(others[i]), [], "no read " + others[i])
     }
 
-    // What the device has received once whatever the second tap would have queued had
-    // time to go out: the window took taps again and a second more passed.
+    // the controller's and the device's count at the first tap (DoubleTaps.mark)
+    property var since: ({ "id": 0, "sent": 0, "second": null })
+
+    // What the device has received, once whatever the taps set going has ended
+    // (DoubleTaps.afterwards); the second tap queued nothing.
     function afterwards() {
-        takesTaps()
-        wait(1000)
+        DoubleTaps.afterwards(testCase, shell, simHarness, since, true)
     }
 
     // ---- the table ----
@@ -332,6 +335,7 @@ TestCase {
         takesTaps()
         var spot = button.mapToItem(null, button.width / 2, button.height / 2)
         simHarness.clearRequests(0)
+        since = DoubleTaps.mark(shell, simHarness)
         var start = Date.now()
         mouseClick(shell, spot.x, spot.y)
         var target = data.toward === undefined ? null : opener.toward()
@@ -343,7 +347,7 @@ TestCase {
         wait(Math.max(0, 150 - (Date.now() - start)))
         // the screens the first tap showed
         var opened = [shell.shellStack.currentItem].concat(nestedScreens())
-        mouseClick(shell, second.x, second.y)
+        DoubleTaps.secondTap(testCase, shell, since, second)
         afterwards()
         onlyOpened(opener)
         var now = [shell.shellStack.currentItem].concat(nestedScreens())

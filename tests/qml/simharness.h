@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QObject>
 #include <QSettings>
 #include <QStandardPaths>
@@ -89,6 +91,31 @@ public:
             return false;
         OrvaneTestAccess::scheduler(*o).setWatchdog(idleTimeoutMs, answerDeadlineMs);
         return true;
+    }
+    // Whether the controller has nothing more to send: no job runs and no command waits
+    // in its queue (every command queued has gone out, or left unsent).
+    Q_INVOKABLE bool commandsDone(QObject *controller)
+    {
+        auto *o = qobject_cast<Orvane *>(controller);
+        if (!o)
+            return false;
+        const PollScheduler &s = OrvaneTestAccess::scheduler(*o);
+        return !s.busy() && s.queueEmpty();
+    }
+    // The sensor of slot `from` (0-5) also in slot `to`, as the device reports it.
+    Q_INVOKABLE void copySensor(int i, int from, int to)
+    {
+        auto *d = m_devices.value(i);
+        if (!d || from < 0 || from > 5 || to < 0 || to > 5)
+            return;
+        d->model().sensors[size_t(to)] = d->model().sensors[size_t(from)];
+    }
+    // The platform's double-click and double-tap interval (ms), as another platform sets
+    // it; 0 brings back the one the application started with.
+    Q_INVOKABLE void setDoubleTapInterval(int ms)
+    {
+        static const int started = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(ms > 0 ? ms : started);
     }
     // Stops and forgets every device.
     Q_INVOKABLE void stopAll()
