@@ -102,8 +102,8 @@ function scroller(item) {
 function checkReadable(testCase, win, text, headline, buttons, takesTaps, tag) {
     testCase.verify(text !== null && text.visible, tag + ": the text shows")
     testCase.verify(text.contentHeight > 0 && text.lineCount > 0, tag + ": the text has lines")
-    testCase.verify(text.font.pixelSize >= 12 || text.font.pointSize >= 9,
-                    tag + ": the text is readable, " + text.font.pixelSize + " px")
+    // (the size it is drawn at, after any fitting)
+    testCase.verify(text.fontInfo.pixelSize >= 12, tag + ": the text is readable, " + text.fontInfo.pixelSize + " px")
     var win0 = windowRect(win)
     var check = function(when) {
         var seen = seenText(text, win)

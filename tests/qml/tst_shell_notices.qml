@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
 import "taps.js" as Taps
 import "noticefit.js" as NoticeFit
@@ -219,5 +220,37 @@ TestCase {
 
     function tr(key) {
         return AppStyle.text(AppStyle[key])
+    }
+
+    // The Wi-Fi form's notice with every word of the controller at once, in the shown
+    // language: the top bar and the OK stay in sight, every line can be read.
+    function test_wlanFormNoticeCanBeRead() {
+        var shell = testShell.create(false)
+        AppStyle.language = 3
+        // the overview's gear menu, third entry
+        shell.showScreen("overview")
+        shell.aktuellesFenster = OrvaneEnums.AppWindow_MainWindow
+        shell.appSettingsItemClicked(2)
+        compare(shell.currentScreen, "WlanConfig.qml")
+        var form = shell.shellStack.currentItem
+        var c = shell.controller
+        c.emit_FalschesWlanNetzBeiKonfiguration()
+        c.emit_MobileDatenAusschalten()
+        c.emit_WlanNichtBereitIos()
+        c.emit_WlanKonfigurationGesendet()
+        var popup = form.noticePopup
+        tryCompare(popup, "opened", true, 30000)
+        compare(form.hinweisTextText, [tr("str_FalschesWlanNetz"), tr("str_BitteMobileDatenAusschalten"),
+                                       tr("str_WlanNichtBereit"), tr("str_WLANEinstellungenGesendet")].join("\n\n"))
+        var text = Taps.itemWithText(popup.contentItem, form.hinweisTextText)
+        verify(text !== null, "the notice shows its words")
+        var ok = Taps.itemWithText(popup.contentItem, form.okButtonText)
+        verify(ok !== null, "shown: " + form.okButtonText)
+        waitForRendering(popup.contentItem)
+        grabImage(shell.contentItem).save(screenshotDir + "/notice_wlan_form_all_words.png")
+        NoticeFit.checkReadable(testCase, shell, text, NoticeFit.rectOf(shell.shellItems.toolBarBorder, shell), [ok],
+                                function() { return Taps.takesTaps(shell) }, "Wi-Fi form")
+        tapButton(shell, popup, form.okButtonText)
+        tryCompare(popup, "visible", false)
     }
 }
