@@ -44,10 +44,11 @@ Item {
         var anew = !priv.shown
         // (opening counts as shown from here on, whatever the popup's transition)
         priv.shown = true
-        if (anew)
+        if (anew) {
+            textArea.contentY = 0
             startedAnew()
+        }
         message = NoticeLines.next(!anew, message, line)
-        textArea.contentY = 0
         popup.open()
     }
 
