@@ -49,12 +49,16 @@ Item {
             startedAnew()
         }
         message = NoticeLines.next(!anew, message, line)
+        priv.said = true
         popup.open()
     }
 
     QtObject {
         id: priv
         property bool shown: false
+        // the message is what show() said (a closed notice forgets it), not a text the
+        // popup was given to show whenever it opens
+        property bool said: false
     }
 
     Connections {
@@ -62,8 +66,10 @@ Item {
         function onAboutToShow() { priv.shown = true }
         function onAboutToHide() { priv.shown = false }
         function onClosed() {
-            if (!priv.shown)
-                frame.message = ""
+            if (priv.shown || !priv.said)
+                return
+            priv.said = false
+            frame.message = ""
         }
     }
 

@@ -253,4 +253,29 @@ TestCase {
         tapButton(shell, popup, form.okButtonText)
         tryCompare(popup, "visible", false)
     }
+
+    // The add form's notice of a missing name says its words each time the save is
+    // tapped without a name, not only the first time.
+    function test_addFormNoticeSaysItsWordsEachTime() {
+        var shell = testShell.create(false)
+        shell.deleteDeviceButtonOpacity = 0
+        shell.addDeviceButtonClicked(" ")
+        compare(shell.currentScreen, "AddDevice.qml")
+        var form = shell.shellStack.currentItem
+        form.name = ""
+        form.ipaddress = "10.0.0.1"
+        var popup = Taps.findNamed(form, "deviceNameFehlerPopUp")
+        verify(popup !== null)
+        var save = Taps.findNamed(form, "addDeviceToAppButton")
+        for (var round = 1; round <= 2; ++round) {
+            var state = {}
+            tryVerify(function() { return Taps.tappable(shell, save, state) }, 20000, "the save takes a tap")
+            mouseClick(save)
+            tryCompare(popup, "opened", true, 30000)
+            verify(Taps.itemWithText(popup.contentItem, tr("str_BitteNamenVergebenSteuerung")) !== null,
+                   "round " + round + ": the notice says " + JSON.stringify(popup.message))
+            tapButton(shell, popup, tr("str_Ok"))
+            tryCompare(popup, "visible", false)
+        }
+    }
 }
