@@ -144,12 +144,16 @@ TestCase {
         return notice
     }
 
+    // The word read and closed by its OK: the overview lies beneath, with the gear back
+    // (also when the run ended while the run's notice was still opening).
     function closeNotice(notice) {
         verify(Taps.itemInWindow(shell, notice.message) !== null, "the notice shows its text")
+        compare(shell.currentScreen, "DeviceOverview.qml")
         tapText("OK")
         tryCompare(notice, "visible", false)
         verify(!shell.alleFeederPausierenPopup.visible)
         compare(shell.popUpAktiv, 0)
+        compare(shell.currentScreen, "DeviceOverview.qml")
         verifyGearBack("after the run")
     }
 
