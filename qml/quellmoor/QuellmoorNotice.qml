@@ -1,31 +1,33 @@
 import QtQuick
 import QtQuick.Controls
 import "../AppStyle.js" as AppStyle
-import "../controls/NoticeLines.js" as NoticeLines
+import "../controls"
 
 // A notice of the filter line's shell over its content area: the message (wrapped, long
-// ones scroll), an OK that closes it and, when the notice is given one, a button of its
-// own that closes it and does its action. A message that arrives while it is open is
-// added below the one shown, also while it is opening, unless it says so already
-// (NoticeLines); a button given with it replaces the one shown.
+// ones scroll: NoticeFrame), an OK that closes it and, when the notice is given one, a
+// button of its own that closes it and does its action. A message that arrives while it
+// is shown or opening is added below the one shown, unless it says so already
+// (NoticeLines); a button given with it replaces the one shown. A notice that is closing
+// starts anew, without the button it had.
 //
 //   notice.show(text)                          // OK only
 //   notice.show(text, label, function() {...}) // the button `label`, then OK
 Popup {
     id: notice
 
-    property string message: ""
+    property alias message: frame.message
+    // shown or opening, and not closing (NoticeFrame)
+    readonly property bool shown: frame.shown
     // the notice's own button: its label ("" none) and what it does
     property string actionLabel: ""
     property var action: null
 
     function show(text, label, act) {
-        message = NoticeLines.next(visible, message, text)
+        frame.show(text)
         if (label !== undefined && label !== "") {
             actionLabel = label
             action = act
         }
-        open()
     }
 
     function act() {
@@ -49,49 +51,24 @@ Popup {
         border.width: AppStyle.buttonBorderWidth
     }
     onClosed: {
-        message = ""
-        actionLabel = ""
-        action = null
-    }
-
-    Flickable {
-        id: textArea
-
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: buttons.top
-        anchors.margins: 10
-        clip: true
-        contentWidth: width
-        contentHeight: Math.max(height, messageText.implicitHeight)
-        interactive: messageText.implicitHeight > height
-        boundsBehavior: Flickable.StopAtBounds
-
-        Text {
-            id: messageText
-
-            width: textArea.width
-            height: textArea.contentHeight
-            text: notice.message
-            textFormat: Text.PlainText
-            // a file's path has no blanks: broken where it must
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: AppStyle.textColor
-            font.family: AppStyle.Schriftart
-            font.pixelSize: mainWindow.height / 36
+        if (!shown) {
+            actionLabel = ""
+            action = null
         }
     }
 
-    Row {
-        id: buttons
+    NoticeFrame {
+        id: frame
 
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 10
-        spacing: 20
+        popup: notice
+        anchors.fill: parent
+        font.pixelSize: mainWindow.height / 36
+        buttonHeight: mainWindow.height / 14
+        buttonSpacing: 20
+        onStartedAnew: {
+            notice.actionLabel = ""
+            notice.action = null
+        }
 
         QuellmoorButton {
             width: notice.availableWidth / 2 - 20

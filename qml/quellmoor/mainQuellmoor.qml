@@ -723,7 +723,7 @@ ApplicationWindow {
         function onListFileKept(listName, path, copyPath, devices, listDevices, differing) {
             var kept = KeptList.keptListText(AppStyle, path, copyPath, devices, AppStyle.language, listDevices, differing)
             var damage = listDamage === null ? { "path": "", "copyPath": "", "text": "" } : listDamage
-            var shown = storeNotice.visible ? storeNotice.message : ""
+            var shown = storeNotice.shown ? storeNotice.message : ""
             // the store's words that waited lead the notice as if they were shown
             if (waitsForListWork && listDamage !== null)
                 shown = shown === "" ? damage.text : shown + "\n\n" + damage.text

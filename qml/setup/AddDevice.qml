@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import OrvaneQmlEnums 1.0
-import "../controls/NoticeLines.js" as NoticeLines
 import "../AppStyle.js" as AppStyle
 import "../controls"
 import "../controls/FontFit.js" as FontFit
@@ -138,8 +137,7 @@ ShellScreen {
         }
 
         function notice(text) {
-            refusalPopUp.message = NoticeLines.next(refusalPopUp.visible, refusalPopUp.message, text)
-            refusalPopUp.open()
+            refusalPopUp.show(text)
         }
     }
 
@@ -446,31 +444,37 @@ ShellScreen {
         verticalAlignment: Text.AlignVCenter
     }
 
-    // A message with an "Ok" button that closes it.
+    // A message with an "Ok" button that closes it: as high as its text needs, from a
+    // third of the form's width up to the whole popup, where a longer one scrolls
+    // (NoticeFrame).
     component MessagePopup: FormPopup {
         id: messagePopup
 
-        property string message: ""
+        property alias message: messageFrame.message
+        // shown or opening, and not closing (NoticeFrame)
+        readonly property alias shown: messageFrame.shown
+
+        function show(text) {
+            messageFrame.show(text)
+        }
 
         onClosed: priv.returnKeyboard()
 
-        GridLayout {
-            id: messageGrid
+        NoticeFrame {
+            id: messageFrame
 
-            x: 10
-            width: messagePopup.width - 20
-            height: messagePopup.width / 3 - 10
-            columns: 1
-            rowSpacing: AppStyle.buttonBorderRadius
+            readonly property real least: messagePopup.width / 3 - 10
 
-            PopupText {
-                Layout.preferredHeight: (messageGrid.height - messageGrid.rowSpacing) / 2
-                text: messagePopup.message
-            }
+            popup: messagePopup
+            width: messagePopup.availableWidth
+            height: Math.min(messagePopup.availableHeight, Math.max(least, wholeHeight))
+            font.pixelSize: mainWindow.height / 36
+            buttonHeight: (least - AppStyle.buttonBorderRadius) / 2
+
             FormButton {
                 objectName: "okButton"
-                Layout.fillWidth: true
-                Layout.preferredHeight: (messageGrid.height - messageGrid.rowSpacing) / 2
+                width: messageFrame.width - 20
+                height: messageFrame.buttonHeight
                 label: AppStyle.text(AppStyle.str_Ok)
                 onClicked: messagePopup.close()
             }

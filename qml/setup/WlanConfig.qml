@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import OrvaneQmlEnums 1.0
-import "../controls/NoticeLines.js" as NoticeLines
 import "../AppStyle.js" as AppStyle
 import "../shell"
 import "../controls"
@@ -26,7 +25,8 @@ ShellScreen {
     property int authindex: 0
     property int dnsindex: 0
     property int zeilenhoehe: mainWindow.height / 10
-    property string hinweisTextText: ""
+    // what the controller's notice says
+    readonly property alias hinweisTextText: noticeFrame.message
     property string okButtonText: AppStyle.text(AppStyle.str_Ok)
 
     readonly property alias ssidField: ssidNameTextField
@@ -98,11 +98,10 @@ ShellScreen {
         var n = Rules.notice(signalName)
         if (n === null)
             return
-        // the controller's words come close together at times: one shown is not replaced
-        hinweisTextText = NoticeLines.next(falschesWlanNetzPopup.visible, hinweisTextText, AppStyle.text(AppStyle[n.key]))
         if (n.setsOk)
             okButtonText = AppStyle.text(AppStyle.str_Ok)
-        falschesWlanNetzPopup.open()
+        // the controller's words come close together at times: one shown is not replaced
+        noticeFrame.show(AppStyle.text(AppStyle[n.key]))
     }
 
     function openList(name, titleKey) {
@@ -405,30 +404,30 @@ ShellScreen {
     }
 
     // ---- the controller's notice ----
+    // As high as its text needs, from three quarters of the screen's width up to the
+    // whole popup, where a longer one scrolls (NoticeFrame).
     ScreenPopup {
         id: falschesWlanNetzPopup
         width: screen.width
         height: mainWindow.height - screen.logoHeight - screen.barHeight
 
-        Rectangle {
-            anchors.fill: parent
-            color: "black"
-            ColumnLayout {
-                width: parent.width
-                height: parent.width * 0.75
-                PopupText {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Layout.margins: 10
-                    text: screen.hinweisTextText
-                }
-                FrameButton {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: parent.width / 8
-                    text: screen.okButtonText
-                    textSize: height * 0.6
-                    onClicked: falschesWlanNetzPopup.close()
-                }
+        NoticeFrame {
+            id: noticeFrame
+
+            readonly property real least: falschesWlanNetzPopup.availableWidth * 0.75
+
+            popup: falschesWlanNetzPopup
+            width: falschesWlanNetzPopup.availableWidth
+            height: Math.min(falschesWlanNetzPopup.availableHeight, Math.max(least, wholeHeight))
+            font.pixelSize: mainWindow.height / 36
+            buttonHeight: width / 8
+
+            FrameButton {
+                width: noticeFrame.width
+                height: noticeFrame.buttonHeight
+                text: screen.okButtonText
+                textSize: height * 0.6
+                onClicked: falschesWlanNetzPopup.close()
             }
         }
     }

@@ -132,7 +132,7 @@ Item {
     // What the start finds of its stored data is one notice: while the kept list's notice
     // is open, it is said there.
     function startNotice(text) {
-        (keptListPopup.visible ? keptListPopup : storeNoticePopup).show(text)
+        (keptListPopup.shown ? keptListPopup : storeNoticePopup).show(text)
     }
     // The words of a damaged device list store while they are shown (null: none).
     property var listDamage: null
@@ -189,7 +189,7 @@ Item {
     function listFileKept(listName, path, copyPath, devices, listDevices, differing) {
         var text = StoreNotice.keptListText(AppStyle, path, copyPath, devices, AppStyle.language, listDevices,
                                             differing)
-        if (storeNoticePopup.visible) {
+        if (storeNoticePopup.shown) {
             var shown = storeNoticePopup.message
             if (listDamage !== null && shown.indexOf(listDamage.text) >= 0) {
                 shown = shown.replace(listDamage.text, "").replace(/^\n+|\n+$/g, "").replace(/\n\n\n\n/g, "\n\n")

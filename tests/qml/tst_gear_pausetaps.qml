@@ -22,6 +22,11 @@ TestCase {
     property var shell: null
     property var lib: null
 
+    SignalSpy {
+        id: rowSpy
+        signalName: "addDeviceToOverviewList"
+    }
+
     function tr(key) { return AppStyle.text(AppStyle[key]) }
 
     function tapText(text) {
@@ -144,12 +149,16 @@ TestCase {
         return notice
     }
 
+    // The word read and closed by its OK: the overview lies beneath, with the gear back
+    // (also when the run ended while the run's notice was still opening).
     function closeNotice(notice) {
         verify(Taps.itemInWindow(shell, notice.message) !== null, "the notice shows its text")
+        compare(shell.currentScreen, "DeviceOverview.qml")
         tapText("OK")
         tryCompare(notice, "visible", false)
         verify(!shell.alleFeederPausierenPopup.visible)
         compare(shell.popUpAktiv, 0)
+        compare(shell.currentScreen, "DeviceOverview.qml")
         verifyGearBack("after the run")
     }
 
@@ -196,5 +205,48 @@ TestCase {
         verify(simHarness.commands(1).some(function (c) { return c.indexOf("$do$17") === 0 }),
                "the silent device received the pause")
         closeNotice(notice)
+    }
+
+    // The overview's row of device i came since the spy was cleared.
+    function rowRead(i) {
+        for (var k = 0; k < rowSpy.count; ++k)
+            if (rowSpy.signalArguments[k][2] === i)
+                return true
+        return false
+    }
+
+    // Back tapped at once after the time editor's button, while the run's notice is still
+    // opening (a style whose popups fade in keeps it so a moment), on a run that finds no
+    // feeder: back ends the run, its word comes over the overview, the run's notice stays
+    // closed, the back code is the overview's and no pause went out.
+    function test_5_backAsTheNoticeOpens() {
+        for (var i = 0; i < 2; ++i)
+            simHarness.setOutput(i, 1, 6, "Timer")
+        rowSpy.target = lib
+        rowSpy.clear()
+        mouseClick(shell.shellItems.refreshButton)
+        tryVerify(function () { return rowRead(0) && rowRead(1) }, 60000, "both devices read again")
+        simHarness.clearRequests(0)
+        simHarness.clearRequests(1)
+        holdPauseAll()
+        tapText(Gear.rowText(Gear.pauseRows[1], AppStyle, 1))
+        tryCompare(shell, "currentScreen", "TimeEditorTumbler.qml")
+        var editor = shell.shellStack.currentItem
+        tryVerify(function () { return editor.loaded === true })
+        var runNotice = shell.alleFeederPausierenPopup
+        tapText(editor.einschaltenButton)
+        var opening = runNotice.visible && !runNotice.opened
+        mouseClick(shell.shellItems.backButton)
+        var notice = shell.shellItems.storeNoticePopup
+        tryCompare(notice, "opened", true, 20000)
+        compare(notice.message, "No enabled device has a feeder: no pause was sent.")
+        tryCompare(runNotice, "visible", false)
+        if (!opening)
+            console.log("the run's notice was no longer opening when back came")
+        closeNotice(notice)
+        compare(simHarness.actions(0).length, 0)
+        compare(simHarness.actions(1).length, 0)
+        for (var k = 0; k < 2; ++k)
+            simHarness.setOutput(k, 1, 5, "Futter")
     }
 }

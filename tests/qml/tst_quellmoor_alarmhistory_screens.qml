@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import "qrc:/AppStyle.js" as AppStyle
 import "taps.js" as Taps
+import "noticefit.js" as NoticeFit
 
 // The filter line's alarm recipients and history screens in the real filter-line shell
 // with the real controller and a simulated drum filter, reached from the filter status
@@ -316,17 +317,18 @@ TestCase {
         return screen.notice.visible ? findIn(screen.notice.contentItem, "noticeText").text : ""
     }
 
-    // Waits until the notice shows `text` (among what else it says): a notice of another
-    // source may open first on a busy machine; fails when the line never comes.
-    function waitForNoticeLine(screen, text) {
-        tryVerify(function () { return noticeShown(screen).indexOf(text) >= 0 }, 30000,
+    // Waits until the notice has opened and says `text`, all of it and nothing else: a
+    // wrong line beside the right one fails.
+    function waitForNotice(screen, text) {
+        tryVerify(function () { return noticeShown(screen) === text }, 30000,
                   "the notice says " + JSON.stringify(text) + ", it shows " + JSON.stringify(noticeShown(screen)))
         tryCompare(screen.notice, "opened", true, 30000)
+        compare(noticeShown(screen), text)
     }
 
-    // The notice shows `text`; its Ok closes it.
+    // The notice says `text` (all of it); its Ok closes it.
     function closeNoticeSaying(screen, text) {
-        waitForNoticeLine(screen, text)
+        waitForNotice(screen, text)
         settle()
         tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(findIn(screen.notice.contentItem, "noticeOk"))
@@ -344,7 +346,7 @@ TestCase {
     }
 
     function closeNotice(screen, key) {
-        waitForNoticeLine(screen, tr(key))
+        waitForNotice(screen, tr(key))
         tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(findIn(screen.notice.contentItem, "noticeOk"))
         tryCompare(screen.notice, "visible", false)
@@ -518,7 +520,7 @@ TestCase {
         tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(part("save1"))
         tryVerify(function () { return received("$emas$$e1$x@y.de$ws$$sc$") }, 30000, "e-mail 1 written")
-        waitForNoticeLine(screen, "E-Mail 1: " + pin)
+        waitForNotice(screen, "E-Mail 1: " + pin)
         grabImage(shell.contentItem).save(screenshotDir + "/quellmoor_alarm_save_wrong_pin.png")
         closeNoticeSaying(screen, "E-Mail 1: " + pin)
         // the test mail, refused for the PIN
@@ -585,8 +587,7 @@ TestCase {
         typeInto(part("field2"), ["a", "@", "b", ".", "d", "e"])
         mouseClick(part("save2"))
         tryVerify(function () { return received("$emas$$e2$a@b.de$ws$$sc$") }, 30000, "e-mail 2 written")
-        tryVerify(function () { return screen.notice.visible && noticeShown(screen).indexOf(refusedLine) >= 0 },
-                  30000, "the save's refusal is said: " + JSON.stringify(noticeShown(screen)))
+        waitForNotice(screen, refusedLine)
         // the PIN changes on the device, and the controller's next poll is refused for it
         simHarness.setPin(0, "4711")
         controller.refreshTimerTimeout()
@@ -600,7 +601,7 @@ TestCase {
     // A save's own PIN line is shown when the shell's refresh, tapped right after the
     // save, is refused for the PIN too (the filter answers slowly, so the save's answer
     // comes first and the read's second): the save's line stays, and the general line is
-    // not said twice.
+    // not said beside it, in whichever order the two came.
     function test_alarmSavesPinLineOutlivesTheReadsEnd() {
         var screen = openAlarm()
         var pin = "PIN falsch: der Filter lehnt die gespeicherte PIN ab."
@@ -627,12 +628,9 @@ TestCase {
         tryVerify(function () { return flushed }, 30000)
         controller.qmlWorkerDisconnectedSignal.disconnect(countEnd)
         simHarness.setFaultMode(0, "None")
-        // the save's line is shown; the general line, said as the refusal became known,
-        // may stand above it, once
-        var lines = noticeShown(screen).split("\n\n")
-        verify(lines.indexOf("E-Mail 2: " + pin) >= 0, JSON.stringify(lines))
-        compare(lines.filter(function (l) { return l === pin }).length <= 1, true, JSON.stringify(lines))
-        compare(lines.filter(function (l) { return l !== pin && l !== "E-Mail 2: " + pin }), [], JSON.stringify(lines))
+        // the save's line is shown, alone: the general line, said as the refusal became
+        // known before or after it, is what the save's line says already
+        compare(noticeShown(screen), "E-Mail 2: " + pin)
         closeNoticeSaying(screen, "E-Mail 2: " + pin)
         compare(screen.email2Text, "a@b.de")
         compare(shell.openedPinRefused, true)
@@ -664,7 +662,7 @@ TestCase {
         mouseClick(save)
         var expected = AppStyle[data.notice][data.language].replace("%1", "32")
         verify(expected.indexOf("%1") < 0)
-        waitForNoticeLine(screen, expected)
+        waitForNotice(screen, expected)
         tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(findIn(screen.notice.contentItem, "noticeOk"))
         tryCompare(screen.notice, "visible", false)
@@ -708,5 +706,48 @@ TestCase {
         closeNotice(screen, "str_AlarmKeineAntwort")
         compare(shell.busyIndicationMainRunning, false)
         compare(screen.email1Text, "teich@example.org")
+    }
+
+    // A bad connection: the filter answers nothing, and the user saves the three
+    // addresses and the push receiver and sends both tests before the first fate comes
+    // (the filter is given 10 s for its answer, so the taps come first on a busy machine
+    // too): the first went out without an answer, the rest were not sent, each said on a
+    // line of its own that names its command. The notice keeps the shell's headline and
+    // its OK in sight, draws no line over them, every line can be brought into view by
+    // dragging, and OK closes it.
+    function test_alarmNoticeOfSixLinesCanBeRead() {
+        var screen = openAlarm()
+        screen.email2Text = "b@c.de"
+        screen.email3Text = "d@e.de"
+        verify(simHarness.setWatchdog(controller, 10000, 10000))
+        simHarness.setFaultMode(0, "NoAnswer")
+        simHarness.clearRequests(0)
+        var taps = ["save1", "save2", "save3", "save4", "testMailButton", "testMobileButton"]
+        for (var i = 0; i < taps.length; ++i) {
+            var button = part(taps[i])
+            var state = {}
+            tryVerify(function () { return Taps.tappable(shell, button, state) }, 20000, taps[i] + " takes a tap")
+            mouseClick(button)
+        }
+        var notSent = ": Nicht gesendet: die Steuerung antwortet nicht."
+        var whole = ["E-Mail 1: Gesendet, aber nicht bestätigt: die Steuerung antwortet nicht. Der Befehl wurde "
+                     + "vielleicht ausgeführt – bitte den Zustand prüfen, bevor Sie ihn wiederholen.",
+                     "E-Mail 2" + notSent, "E-Mail 3" + notSent, "Mobile 1" + notSent, "Test Mail" + notSent,
+                     "Test Mobile" + notSent].join("\n\n")
+        tryVerify(function () { return screen.notice.opened && noticeShown(screen) === whole }, 60000,
+                  "the notice says " + JSON.stringify(noticeShown(screen)))
+        var text = findIn(screen.notice.contentItem, "noticeText")
+        var ok = findIn(screen.notice.contentItem, "noticeOk")
+        var area = shell.shellItems.contentArea
+        var headline = { x: 0, y: 0, w: shell.width, h: NoticeFit.rectOf(area, shell).y }
+        waitForRendering(screen.notice.contentItem)
+        grabImage(shell.contentItem).save(screenshotDir + "/quellmoor_alarm_notice_six_lines.png")
+        NoticeFit.checkReadable(testCase, shell, text, headline, [ok], function () { return Taps.takesTaps(shell) },
+                                "six lines")
+        var state2 = {}
+        tryVerify(function () { return Taps.tappable(shell, ok, state2) }, 20000, "OK takes a tap")
+        mouseClick(ok)
+        tryCompare(screen.notice, "visible", false)
+        verify(simHarness.setWatchdog(controller, 0, 0))
     }
 }

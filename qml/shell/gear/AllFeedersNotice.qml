@@ -13,7 +13,10 @@ import "../BackCodes.js" as BackCode
 // run. A new run always begins afresh, whatever became of an earlier one. The editor
 // that starts the run opens the notice; by then the controller has usually named the
 // first device already, and a short run (or one that found no feeder) may have ended
-// too: the notice then closes as it opens, with the run's word. Back and home end the
+// too: the notice then closes as it opens, with the run's word. The notice counts as
+// shown from its open to the start of its close, and takes the shell over (the overview
+// beneath, its back code) as it opens: a style whose popups fade in and out keeps it
+// visible a moment before and after, and the run's word may come then. Back and home end the
 // run (the navigator stops it) and close the notice: the run's word still comes when the
 // run has ended, once the pause on its way has its answer. Escape only hides the notice:
 // the run goes on. Asked again while a run goes on (the bar's hold), the notice makes
@@ -52,6 +55,8 @@ Popup {
         property bool madeWay: false
         // a run the user asked again over, whose word is still to come (0: none)
         property real olderRun: 0
+        // shown or opening, and not closing: the shell's state is the notice's then
+        property bool shown: false
 
         function show() {
             notice.noticeText = Gear.noticeText(name, AppStyle, AppStyle.validLanguage(AppStyle.language))
@@ -84,7 +89,7 @@ Popup {
             running = false
             resultText = Run.resultText(result, AppStyle, AppStyle.validLanguage(AppStyle.language))
             resultReady = true
-            if (notice.visible || awaitingResult)
+            if (awaitingResult)
                 report()
             else
                 finish()    // the editor opens the notice next: it gives the word then
@@ -93,7 +98,7 @@ Popup {
         // The notice away; the shell's state it set is given back while it is still the
         // notice's (back or home may have moved on since).
         function finish() {
-            if (notice.visible || mainWindow.popUpAktiv === BackCode.allFeedersPause) {
+            if (shown || mainWindow.popUpAktiv === BackCode.allFeedersPause) {
                 mainWindow.popUpAktiv = BackCode.none
                 mainWindow.refreshButtonOpacity = 1
             }
@@ -123,15 +128,25 @@ Popup {
     padding: 0
     background: Rectangle { color: "black" }
 
-    onAboutToShow: priv.show()
-    onOpened: {
+    onAboutToShow: {
+        priv.shown = true
+        priv.show()
         mainWindow.setBusyIndicationMainRunning(false)
         mainWindow.showScreen("overview")
         mainWindow.popUpAktiv = BackCode.allFeedersPause
+        priv.awaitingResult = true
+    }
+    // A word that was there as the notice began to open is given once it is open (a popup
+    // cannot close while it begins to open), or once it is closed when back, home or
+    // Escape closed it before that.
+    onOpened: {
         if (priv.resultReady)
             priv.report()
-        else
-            priv.awaitingResult = true
+    }
+    onAboutToHide: priv.shown = false
+    onClosed: {
+        if (priv.resultReady && priv.awaitingResult)
+            priv.report()
     }
 
     LazyContent {
@@ -173,7 +188,7 @@ Popup {
         target: mainWindow
         function onCloseQMLPopUp() {
             // back and home end the run and close the notice; its word still comes
-            if (notice.visible || mainWindow.popUpAktiv === BackCode.allFeedersPause)
+            if (priv.shown || mainWindow.popUpAktiv === BackCode.allFeedersPause)
                 priv.finish()
         }
     }
