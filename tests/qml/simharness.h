@@ -8,6 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QStyleHints>
+#include <QThread>
+#include <QWindow>
 #include <QObject>
 #include <QSettings>
 #include <QStandardPaths>
@@ -252,6 +258,46 @@ public:
         return m_devices.value(i) ? int(m_devices.value(i)->model().logWriteAddress) : -1;
     }
     DeviceSimulator *device(int i) const { return m_devices.value(i); }
+
+    // ---- taps as a real pointer's events come on a busy machine ----
+    // Two taps of the mouse on `window` (a shell window), the first at (x1, y1) and the
+    // second at (x2, y2), made `gapMs` apart (the time stamps of the events; press to
+    // release 20 ms), as the window gets them from a real pointer while the machine is
+    // busy. With `stallMs` < 0 each press, release and the move between the taps are
+    // handed to the window one after the other without the event loop running in
+    // between: the second press arrives before anything the first tap left for the event
+    // loop (a deferred call, a popup's closing, a queued command) has run. With `stallMs`
+    // >= 0 the event loop runs once after the first tap, the program is then held up for
+    // `stallMs` (cores busy with other work), and the second tap comes after what fell due
+    // meanwhile (timers) has run: later by the clock than the events' own times say.
+    Q_INVOKABLE bool tapTwice(QObject *window, qreal x1, qreal y1, qreal x2, qreal y2, int gapMs, int stallMs)
+    {
+        auto *w = qobject_cast<QWindow *>(window);
+        if (!w)
+            return false;
+        const QPointingDevice *mouse = QPointingDevice::primaryPointingDevice();
+        static quint64 stamp = 1000000;
+        stamp += quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval()) * 4;
+        auto send = [&](QEvent::Type type, qreal x, qreal y, Qt::MouseButton button, Qt::MouseButtons buttons,
+                        quint64 at) {
+            const QPointF local(x, y);
+            QMouseEvent e(type, local, local, w->mapToGlobal(local), button, buttons, Qt::NoModifier, mouse);
+            e.setTimestamp(at);
+            QCoreApplication::sendEvent(w, &e);
+        };
+        send(QEvent::MouseButtonPress, x1, y1, Qt::LeftButton, Qt::LeftButton, stamp);
+        send(QEvent::MouseButtonRelease, x1, y1, Qt::LeftButton, Qt::NoButton, stamp + 20);
+        if (stallMs >= 0) {
+            QCoreApplication::processEvents();
+            QThread::msleep(ulong(stallMs));
+            QCoreApplication::processEvents();
+        }
+        send(QEvent::MouseMove, x2, y2, Qt::NoButton, Qt::NoButton, stamp + quint64(gapMs) - 10);
+        send(QEvent::MouseButtonPress, x2, y2, Qt::LeftButton, Qt::LeftButton, stamp + quint64(gapMs));
+        send(QEvent::MouseButtonRelease, x2, y2, Qt::LeftButton, Qt::NoButton, stamp + quint64(gapMs) + 20);
+        stamp += quint64(gapMs) + 20;
+        return true;
+    }
 
     // ---- files, for the tests of the screens that write and read them ----
     // The Documents folder the application writes into (the test's own, see run-isolated.sh).

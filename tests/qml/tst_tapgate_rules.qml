@@ -156,6 +156,37 @@ TestCase {
         compare(JSON.stringify(Gate.closedAreas(data.before, data.after)), JSON.stringify(data.out))
     }
 
+    // The guard a tap leaves, judged from the look at its press against the window as it
+    // is at a later look (its release, or the next press before the release was looked
+    // at): whatever came in between counts, in any order.
+    function test_guardAfter_data() {
+        var spot = { x: 40, y: 695 }
+        function at(l) { l.at = spot; return l }
+        var picker = { x: 0, y: 2, width: 480, height: 720 }
+        return [
+            { tag: "nothing came yet (the press looked at before the picker closed)",
+              first: at(pressLook(["picker"], [picker], 3, BackCode.outputEditor)),
+              now: look(["picker"], 3, BackCode.outputEditor, 7), out: null },
+            { tag: "the picker closed, its write not yet queued",
+              first: at(pressLook(["picker"], [picker], 3, BackCode.outputEditor)),
+              now: look([], 3, BackCode.outputEditor, 7), out: { spot: spot, areas: [picker] } },
+            { tag: "the write queued, the picker still closing (shown no more)",
+              first: at(pressLook(["picker"], [picker], 3, BackCode.outputEditor)),
+              now: look([], 3, BackCode.outputEditor, 8), out: { spot: spot, areas: [picker] } },
+            { tag: "the write queued, the picker still shown",
+              first: at(pressLook(["picker"], [picker], 3, BackCode.outputEditor)),
+              now: look(["picker"], 3, BackCode.outputEditor, 8), out: { spot: spot, areas: [] } },
+            { tag: "a screen opened: its spot only",
+              first: at(pressLook([], [], 2, BackCode.none)), now: look([], 3, BackCode.none, 7),
+              out: { spot: spot, areas: [] } },
+            { tag: "no look at a press", first: null, now: look([], 3, BackCode.none, 7), out: null }
+        ]
+    }
+
+    function test_guardAfter(data) {
+        compare(JSON.stringify(Gate.guardAfter(data.first, data.now)), JSON.stringify(data.out))
+    }
+
     function test_guardRadius() {
         compare(Gate.guardRadius(10), 48)
         compare(Gate.guardRadius(0), 48)
