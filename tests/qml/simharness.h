@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QStyleHints>
-#include <QThread>
 #include <QWindow>
 #include <QObject>
 #include <QSettings>
@@ -260,42 +259,32 @@ public:
     DeviceSimulator *device(int i) const { return m_devices.value(i); }
 
     // ---- taps as a real pointer's events come on a busy machine ----
-    // Two taps of the mouse on `window` (a shell window), the first at (x1, y1) and the
-    // second at (x2, y2), made `gapMs` apart (the time stamps of the events; press to
-    // release 20 ms), as the window gets them from a real pointer while the machine is
-    // busy. With `stallMs` < 0 each press, release and the move between the taps are
-    // handed to the window one after the other without the event loop running in
-    // between: the second press arrives before anything the first tap left for the event
-    // loop (a deferred call, a popup's closing, a queued command) has run. With `stallMs`
-    // >= 0 the event loop runs once after the first tap, the program is then held up for
-    // `stallMs` (cores busy with other work), and the second tap comes after what fell due
-    // meanwhile (timers) has run: later by the clock than the events' own times say.
-    Q_INVOKABLE bool tapTwice(QObject *window, qreal x1, qreal y1, qreal x2, qreal y2, int gapMs, int stallMs)
+    // A tap of the mouse on `window` (a shell window) at (x, y): the move there, the press
+    // and the release (20 ms later) handed to the window one after the other, the event
+    // loop not run in between nor after. The events' time stamps say the press came
+    // `afterMs` after the press of the tap before (a tap of this function; 0: a first tap,
+    // well after any before), whenever the window gets it: two calls in a row hand the
+    // second tap over before anything the first left for the event loop (a deferred call,
+    // a popup's closing, a queued command) has run; a call after the event loop ran a
+    // while plays a busy program that hands out the second tap late.
+    Q_INVOKABLE bool pointerTap(QObject *window, qreal x, qreal y, int afterMs)
     {
         auto *w = qobject_cast<QWindow *>(window);
         if (!w)
             return false;
         const QPointingDevice *mouse = QPointingDevice::primaryPointingDevice();
-        static quint64 stamp = 1000000;
-        stamp += quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval()) * 4;
-        auto send = [&](QEvent::Type type, qreal x, qreal y, Qt::MouseButton button, Qt::MouseButtons buttons,
-                        quint64 at) {
+        if (afterMs <= 0)
+            afterMs = 100 * QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        m_pointerStamp += quint64(afterMs);
+        auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, quint64 at) {
             const QPointF local(x, y);
             QMouseEvent e(type, local, local, w->mapToGlobal(local), button, buttons, Qt::NoModifier, mouse);
             e.setTimestamp(at);
             QCoreApplication::sendEvent(w, &e);
         };
-        send(QEvent::MouseButtonPress, x1, y1, Qt::LeftButton, Qt::LeftButton, stamp);
-        send(QEvent::MouseButtonRelease, x1, y1, Qt::LeftButton, Qt::NoButton, stamp + 20);
-        if (stallMs >= 0) {
-            QCoreApplication::processEvents();
-            QThread::msleep(ulong(stallMs));
-            QCoreApplication::processEvents();
-        }
-        send(QEvent::MouseMove, x2, y2, Qt::NoButton, Qt::NoButton, stamp + quint64(gapMs) - 10);
-        send(QEvent::MouseButtonPress, x2, y2, Qt::LeftButton, Qt::LeftButton, stamp + quint64(gapMs));
-        send(QEvent::MouseButtonRelease, x2, y2, Qt::LeftButton, Qt::NoButton, stamp + quint64(gapMs) + 20);
-        stamp += quint64(gapMs) + 20;
+        send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, m_pointerStamp - 10);
+        send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, m_pointerStamp);
+        send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, m_pointerStamp + 20);
         return true;
     }
 
@@ -434,6 +423,8 @@ private:
     }
 
     QList<DeviceSimulator *> m_devices;
+    // the time stamp (ms) of the last press pointerTap handed out
+    quint64 m_pointerStamp = 1000000;
     LocalHttpServer *m_http = nullptr;
     bool m_limited = false;
     rlimit m_savedLimit {};

@@ -13,43 +13,41 @@ DoubleTapShellCase {
     id: timing
     name: "TapGateTiming"
 
-    // How the second tap comes (DoubleTapShellCase's doubleTap, the row's `stall`): -1:
-    // both taps handed to the window at once, before the event loop ran after the first;
-    // else the program held up for that long (ms) after the first tap, longer than the
-    // double-tap interval, the second tap made 150 ms after the first all the same.
-    property int stall: -1
+    // How the second tap comes (DoubleTapShellCase's doubleTap, the row's `late`), 150 ms
+    // after the first by the events' time stamps: false: handed to the window right after
+    // the first, before the event loop ran; true: handed out only once the event loop ran
+    // so long that the gate lifted the first tap's guard (a busy program that gets to the
+    // second press late).
+    property bool late: false
 
     function doubleTap(item, x, y) {
-        if (stall >= 0) {
-            // the device's answer (which rebuilds the table) comes after the second tap
-            simHarness.setFaultMode(0, "SlowAnswer")
-            simHarness.setSlowAnswerDelay(0, stall + 1500)
-        }
         var spot = item.mapToItem(null, x === undefined ? item.width / 2 : x, y === undefined ? item.height / 2 : y)
-        verify(simHarness.tapTwice(shell, spot.x, spot.y, spot.x + second.x, spot.y + second.y, 150, stall))
+        verify(simHarness.pointerTap(shell, spot.x, spot.y, 0))
+        if (late)
+            tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the first tap's guard lifted")
+        verify(simHarness.pointerTap(shell, spot.x + second.x, spot.y + second.y, 150))
     }
 
     // The timer table's entry 0 in the time pickers, "Speichern" double-tapped on its left
     // part over the bins of the rows beneath (DoubleTapShellCase.timerTableSave), the
     // second tap on the same spot or 12 or 24 px right: entry 0 written once, no entry
-    // deleted, however the taps come.
+    // deleted, however late the second press is handed out.
     function test_doubleTapActsOnce_data() {
         var rows = []
-        var stalls = [-1, Qt.styleHints.mouseDoubleClickInterval + 300]
-        for (var i = 0; i < stalls.length; ++i) {
-            var how = stalls[i] < 0 ? "at once" : "after a stall"
-            DoubleTaps.rows("timer table's Speichern " + how, timerTableSave, ["right"]).forEach(function (r) {
+        ;[false, true].forEach(function (late) {
+            DoubleTaps.rows("timer table's Speichern, " + (late ? "handed out late" : "at once"), timerTableSave,
+                            ["right"]).forEach(function (r) {
                 if (r.second.x <= 24) {
-                    r.stall = stalls[i]
+                    r.late = late
                     rows.push(r)
                 }
             })
-        }
+        })
         return rows
     }
 
     function test_doubleTapActsOnce(data) {
-        stall = data.stall
+        late = data.late
         second = data.second
         data.run()
     }
@@ -85,6 +83,10 @@ DoubleTapShellCase {
         verify(shell.shellStack.currentItem === shown || shell.shellStack.currentItem.screenName === "AktorInfoWindow.qml",
                "the output screen stays")
         compare(commandsLike("$wrmm$").length, 1, JSON.stringify(commandsLike("$wrmm$")))
+        // the user's next decision, on the screen now shown
+        settle()
+        mouseClick(shell, spot.x, spot.y)
+        tryVerify(function () { return shell.popUpAktiv !== BackCode.none }, 5000, "the row beneath takes a tap again")
     }
 
     // The event history's page arrows: each tap turns a page, however soon after the one
