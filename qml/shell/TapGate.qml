@@ -20,11 +20,11 @@ import "TapGateRules.js" as Rules
 // sent the command, nor what the new screen shows there. A tap elsewhere is the user's
 // next decision (and frees the spot). A read (a page, a refresh) queues no change and
 // raises nothing. When the shown screen or what lies over it changes with no tap being
-// made (an answer, a time-out), the user's taps were aimed at the screen before: the
-// whole window takes no tap (popups shown over the new screen aside) until it has
-// settled. A popup counts as shown while it is opened or opening, not while it closes.
-// Every other press passes through untouched. `raised` tells the tests when the window
-// takes every tap again.
+// made (an answer, a time-out) after the user tapped the screen before, the taps that
+// follow were aimed at that screen: the whole window takes no tap (popups shown over the
+// new screen aside) until it has settled. A popup counts as shown while it is opened or
+// opening, not while it closes. Every other press passes through untouched. `raised`
+// tells the tests when the window takes every tap again.
 //
 //   TapGate { window: mainWindow; stack: stackView; controller: orvaneLib }
 MouseArea {
@@ -82,6 +82,9 @@ MouseArea {
         property real newStamp: 0
         // that tap is being made: pressed, and its handlers have not been seen to run
         property bool tapping: false
+        // the shell's shown screen when the window last took a tap, and the one shown now
+        property var tappedScreen: null
+        property var shownScreen: null
         readonly property var styleHints: Qt.styleHints
 
         // The screen nested in the shown one (a table or an editor on the shown screen's
@@ -170,8 +173,8 @@ MouseArea {
                 return false
             var interval = styleHints.mouseDoubleClickInterval
             var made = releaseStamp > 0 ? releaseStamp : pressStamp
-            return releasedAt === 0 || gate.stack.busy || Date.now() - releasedAt <= interval
-                    || (made > 0 && newStamp >= made && newStamp - made <= interval)
+            return releasedAt === 0 || gate.stack.busy || Date.now() - releasedAt < interval
+                    || (made > 0 && newStamp >= made && newStamp - made < interval)
         }
 
         // The window compared with the look at the last tap's press, while the double tap
@@ -199,13 +202,16 @@ MouseArea {
 
         // The shown screen or what lies over it changed: by the tap being made or while its
         // double tap lasts, that tap guards its spot; else no tap made it (an answer, a
-        // time-out) and the user's taps were aimed at the screen before.
+        // time-out), and when the user was tapping the screen before, the taps that follow
+        // were aimed at it.
         function shownChanged() {
+            var before = shownScreen
+            shownScreen = gate.stack.currentItem
             if (tapping)
                 return
             if (doubleTapLasts())
                 lookAgain()
-            else
+            else if (tappedScreen !== null && tappedScreen === before)
                 gate.raise()
         }
     }
@@ -229,6 +235,7 @@ MouseArea {
                         settle.stop()
                 }
                 priv.first = priv.look(at)
+                priv.tappedScreen = gate.stack.currentItem
                 priv.releasedAt = 0
                 priv.pressStamp = priv.newStamp
                 priv.releaseStamp = 0
