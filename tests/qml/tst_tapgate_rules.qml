@@ -1,11 +1,14 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
+import orvane.lib
 import "qrc:/shell/TapGateRules.js" as Gate
 import "qrc:/shell/BackCodes.js" as BackCode
 
 // The tap gate's rules as a table: which taps close the window's door behind them.
 TestCase {
     name: "TapGateRules"
+    when: windowShown
 
     // a look at the window: the popups shown, the shown screen and the stack's depth,
     // the back code (what lies over the shown screen), the newest command; at a press the
@@ -185,6 +188,32 @@ TestCase {
 
     function test_guardAfter(data) {
         compare(JSON.stringify(Gate.guardAfter(data.first, data.now)), JSON.stringify(data.out))
+    }
+
+    // A popup whose style animates its entry and exit: shown while it opens and while
+    // it is open, no longer once it closes, though its item stays visible through the
+    // exit.
+    Popup {
+        id: fading
+        width: 100
+        height: 100
+        enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 } }
+        exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 300 } }
+    }
+
+    function test_closingPopupIsNotShown() {
+        var item = fading.contentItem.parent
+        verify(!PopupStates.shown(item))
+        fading.open()
+        verify(!fading.opened)
+        verify(PopupStates.shown(item), "opening")
+        tryCompare(fading, "opened", true)
+        verify(PopupStates.shown(item), "open")
+        fading.close()
+        verify(item.visible)
+        verify(!PopupStates.shown(item), "closing")
+        tryCompare(item, "visible", false)
+        verify(!PopupStates.shown(item), "closed")
     }
 
     function test_guardRadius() {
