@@ -55,7 +55,11 @@ MouseArea {
     z: 2000000
     acceptedButtons: Qt.AllButtons
     // (the press was looked at by the handler below, which sees it first)
-    onPressed: function(mouse) { mouse.accepted = priv.swallows(Qt.point(mouse.x, mouse.y)) }
+    onPressed: function(mouse) {
+        mouse.accepted = priv.swallows(Qt.point(mouse.x, mouse.y))
+        // the press's time stamp counts for this press only
+        priv.newStamp = 0
+    }
     onWheel: function(wheel) { wheel.accepted = priv.whole }
 
     QtObject {
@@ -78,7 +82,7 @@ MouseArea {
         property real releasedAt: 0
         property real pressStamp: 0
         property real releaseStamp: 0
-        // the time stamp of the press being handed out now (ms; 0: not seen)
+        // the time stamp of the press being handed out now (ms; 0: none is)
         property real newStamp: 0
         // that tap is being made: pressed, and its handlers have not been seen to run
         property bool tapping: false
