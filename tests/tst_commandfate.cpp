@@ -114,11 +114,15 @@ private slots:
         sim->setCannedReply(kOutput3Off, "$ER$");
         QVERIFY(f.showFirst());
         QVERIFY(f.fates.all.isEmpty());   // the state reads have no fate
+        // the reads were queued, and counted as commands, not as changes
+        QVERIFY(o.lastCommandId() > 0);
+        QCOMPARE(o.lastChangeId(), 0.0);
 
         const double before = o.lastCommandId();
         o.writeMemoryMapRegister(64, 18);
         o.on_sendActionCommand_clicked(16, (3 << 24) + 60);
         QCOMPARE(o.lastCommandId(), before + 2);
+        QCOMPARE(o.lastChangeId(), before + 2);
 
         QTRY_COMPARE_WITH_TIMEOUT(f.fates.all.size(), 2, kBound);
         QCOMPARE(f.fates.of(before + 1), fate(before + 1, 0, QStringLiteral("Pond 0"), QStringLiteral("write"), -1,

@@ -102,6 +102,9 @@ public:
     // The id of the newest command queued so far (0 before any; one up per command): a
     // screen takes it right after the call that queued its command (see commandFate).
     Q_INVOKABLE double lastCommandId() const;
+    // The id of the newest write or action queued so far (0 before any): a read (a
+    // poll, a page, a refresh) leaves it as it was.
+    Q_INVOKABLE double lastChangeId() const;
     // <<< core
 
     // >>> cursor: device cursor and selection (orvane_cursor.cpp)

@@ -334,3 +334,4 @@ void Orvane::appendCommand(const QByteArray &command, int deviceIndex)
 }
 
 double Orvane::lastCommandId() const { return double(d->scheduler.newestCommandId()); }
+double Orvane::lastChangeId() const { return double(d->scheduler.newestChangeId()); }

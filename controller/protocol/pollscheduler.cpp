@@ -187,6 +187,8 @@ const char *PollScheduler::causeName(Cause cause)
 void PollScheduler::appendCommand(const QByteArray &bytes, int device, const QString &deviceName)
 {
     queue.append(Command{ device, bytes, false, ++lastCommandId, false, deviceName, false, Cause::None });
+    if (devicecommands::changeOf(bytes) != devicecommands::Change::None)
+        lastChangeId = lastCommandId;
 }
 
 void PollScheduler::leave(Command command, Fate fate, Cause cause)

@@ -172,6 +172,8 @@ public:
     void appendCommand(const QByteArray &bytes, int device, const QString &deviceName = QString());
     // The id of the newest command queued so far (0 before any); ids count up by one.
     quint64 newestCommandId() const { return lastCommandId; }
+    // The id of the newest write or action queued so far (0 before any): reads leave it.
+    quint64 newestChangeId() const { return lastChangeId; }
     // Every way out of the queue below announces the command with commandLeft, once,
     // after the queue has changed: an answered one with the fate its caller gives,
     // every other one as Unanswered (cause Device) when the worker wrote it, else as
@@ -340,6 +342,7 @@ private:
     QList<Command> offQueue;
     QList<int> readAgain;
     quint64 lastCommandId = 0;
+    quint64 lastChangeId = 0;
 
     bool wireOwed = false;
     QByteArray wirePayload;

@@ -353,10 +353,7 @@ ApplicationWindow {
             }
             priv.showing = true
         }
-        onPushed: {
-            priv.showing = false
-            tapGate.screenChanged()
-        }
+        onPushed: priv.showing = false
         // every screen shows its own title and refresh button, whatever the screen
         // before showed
         onAnnounced: function(file, again) {

@@ -4,7 +4,8 @@
 //
 // A look at the window is { popups: [the popup items shown], screen: the shown screen
 // of the shell's stack, depth: its depth, over: the shell's back code (what lies over
-// the shown screen, BackCodes.js), command: the newest queued command's id }; the look
+// the shown screen, BackCodes.js), command: the id of the newest write or action queued
+// (a read, a page, a refresh leaves it) }; the look
 // at a press also names the screen nested in the shown one that was tapped (`tapped`, a
 // table or an editor on the shown screen's own stack; null: none), and the look after
 // the tap says whether it is still shown (`tappedShown`).
@@ -13,7 +14,7 @@
 // (at its press) and after it (once its handlers ran): a popup shown before is gone,
 // what lay over the shown screen (an editor, a table, a popup of the screen) was closed
 // or the screen beneath it rebuilt, the nested screen tapped is gone, a screen pushed on
-// top was taken off, or a command was queued. Such a tap is the last
+// top was taken off, or a change or an action was queued. Such a tap is the last
 // one the window takes until it has settled: a second tap of a double tap would reach
 // whatever lies beneath, or the same button again. Opening something closes nothing:
 // the taps on what opened are the user's next decision.
@@ -64,6 +65,22 @@ function closedAreas(before, after) {
                               || (before.over !== BackCode.none && after.screen !== before.screen)))
         out.push(before.screenArea)
     return out
+}
+
+// The guard a tap leaves behind, from the look at its press (`first`, with its point
+// `at`) and a look at the window now (once its handlers ran, or at any later press or
+// look while the double tap lasts): { spot: the tap's point, areas: the rectangles of
+// what it closed } when it closed, started or opened something, else null. Each look
+// compares the window with the one at the first press, so whatever arrived meanwhile (the
+// release, the popup's closing, the queued write, in any order) counts at the next.
+function guardAfter(first, now) {
+    if (first === null || first === undefined)
+        return null
+    if (closesOrStarts(first, now))
+        return { "spot": first.at, "areas": closedAreas(first, now) }
+    if (opens(first, now))
+        return { "spot": first.at, "areas": [] }
+    return null
 }
 
 // A finger's width (px): a finger's second tap lands up to about this far from its first

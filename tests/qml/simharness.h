@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPointingDevice>
 #include <QStyleHints>
+#include <QWindow>
 #include <QObject>
 #include <QSettings>
 #include <QStandardPaths>
@@ -280,6 +283,36 @@ public:
     }
     DeviceSimulator *device(int i) const { return m_devices.value(i); }
 
+    // ---- taps as a real pointer's events come on a busy machine ----
+    // A tap of the mouse on `window` (a shell window) at (x, y): the move there, the press
+    // and the release (20 ms later) handed to the window one after the other, the event
+    // loop not run in between nor after. The events' time stamps say the press came
+    // `afterMs` after the press of the tap before (a tap of this function; 0: a first tap,
+    // well after any before), whenever the window gets it: two calls in a row hand the
+    // second tap over before anything the first left for the event loop (a deferred call,
+    // a popup's closing, a queued command) has run; a call after the event loop ran a
+    // while plays a busy program that hands out the second tap late.
+    Q_INVOKABLE bool pointerTap(QObject *window, qreal x, qreal y, int afterMs)
+    {
+        auto *w = qobject_cast<QWindow *>(window);
+        if (!w)
+            return false;
+        const QPointingDevice *mouse = QPointingDevice::primaryPointingDevice();
+        if (afterMs <= 0)
+            afterMs = 100 * QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        m_pointerStamp += quint64(afterMs);
+        auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, quint64 at) {
+            const QPointF local(x, y);
+            QMouseEvent e(type, local, local, w->mapToGlobal(local), button, buttons, Qt::NoModifier, mouse);
+            e.setTimestamp(at);
+            QCoreApplication::sendEvent(w, &e);
+        };
+        send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, m_pointerStamp - 10);
+        send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, m_pointerStamp);
+        send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, m_pointerStamp + 20);
+        return true;
+    }
+
     // ---- files, for the tests of the screens that write and read them ----
     // The Documents folder the application writes into (the test's own, see run-isolated.sh).
     Q_INVOKABLE QString documentsPath() const
@@ -415,6 +448,8 @@ private:
     }
 
     QList<DeviceSimulator *> m_devices;
+    // the time stamp (ms) of the last press pointerTap handed out
+    quint64 m_pointerStamp = 1000000;
     LocalHttpServer *m_http = nullptr;
     bool m_limited = false;
     rlimit m_savedLimit {};

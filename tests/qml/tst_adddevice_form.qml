@@ -419,6 +419,9 @@ TestCase {
                 return it.radioButtonText === tr("str_GeraetHinzufuegen") })
             return row !== null
         }, 5000, "the add row")
+        // the overview was put in place of the screen tapped last: the window takes taps
+        // again once it has settled
+        tryVerify(function () { return Taps.takesTaps(shell) }, 5000, "the window takes taps")
         mouseClick(row)
         compare(shell.currentScreen, "AddDevice.qml")
         typeInto(part("deviceNameField"), "Pond")

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "screenwalk.js" as Walk
+import "taps.js" as Taps
 import "qrc:/AppStyle.js" as AppStyle
 
 // Walks every screen of the table in the real shell ("qrc:/main.qml", real controller,
@@ -54,7 +55,9 @@ TestCase {
         shell.refreshButtonOpacity = 1
         shell.recordingOpacity = 1
         shell.alleFeederAusButtonOpacity = shell.alleFeederAusButtonOpacityList
-        tryVerify(function() { return !shell.shellStack.busy }, 30000)
+        // the overview shown, and the window taking taps again (the screen before was
+        // tapped: the window takes none until it has settled)
+        tryVerify(function() { return !shell.shellStack.busy && Taps.takesTaps(shell) }, 30000)
     }
 
     // The whole window as the user sees it, popups included.
@@ -83,7 +86,12 @@ TestCase {
         if (e.language !== undefined)
             AppStyle.language = e.language
         try {
-            e.open(shell, simHarness, function(item) { walk.mouseClick(item) })
+            // a tap waits until the window takes taps (a screen the walk put in place of
+            // a tapped one takes none until it has settled)
+            e.open(shell, simHarness, function(item) {
+                walk.tryVerify(function() { return Taps.takesTaps(shell) }, 30000, "the window takes taps")
+                walk.mouseClick(item)
+            })
             tryVerify(function() { return !shell.shellStack.busy }, 30000)
             if (e.ready)
                 tryVerify(function() { return e.ready(shell) }, 60000, e.shot + " ready")

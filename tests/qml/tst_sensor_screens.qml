@@ -427,11 +427,14 @@ TestCase {
         return row
     }
 
-    // Taps the sensor window's row `label` once it takes taps; returns the editor opened.
+    // Taps the sensor window's row `label` once it takes taps (and the window does: a
+    // window rebuilt by an answer takes none until it has settled); returns the editor
+    // opened.
     function tapSensorRow(screen, label) {
         tryVerify(function () {
             var k = rowIndex(screen.model, label)
             return k >= 0 && screen.model.get(k).itemclickable && !shell.busyIndicationMainRunning
+                && Taps.takesTaps(shell)
         }, 20000, label)
         var i = rowIndex(screen.model, label)
         var view = findChild(screen, "sensorInfoListView")

@@ -1,11 +1,14 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
+import orvane.lib
 import "qrc:/shell/TapGateRules.js" as Gate
 import "qrc:/shell/BackCodes.js" as BackCode
 
 // The tap gate's rules as a table: which taps close the window's door behind them.
 TestCase {
     name: "TapGateRules"
+    when: windowShown
 
     // a look at the window: the popups shown, the shown screen and the stack's depth,
     // the back code (what lies over the shown screen), the newest command; at a press the
@@ -154,6 +157,63 @@ TestCase {
 
     function test_closedAreas(data) {
         compare(JSON.stringify(Gate.closedAreas(data.before, data.after)), JSON.stringify(data.out))
+    }
+
+    // The guard a tap leaves, judged from the look at its press against the window as it
+    // is at a later look (its release, or the next press before the release was looked
+    // at): whatever came in between counts, in any order.
+    function test_guardAfter_data() {
+        var spot = { x: 40, y: 695 }
+        function at(l) { l.at = spot; return l }
+        var picker = { x: 0, y: 2, width: 480, height: 720 }
+        return [
+            { tag: "nothing came yet (the press looked at before the picker closed)",
+              first: at(pressLook(["picker"], [picker], 3, BackCode.outputEditor)),
+              now: look(["picker"], 3, BackCode.outputEditor, 7), out: null },
+            { tag: "the picker closed, its write not yet queued",
+              first: at(pressLook(["picker"], [picker], 3, BackCode.outputEditor)),
+              now: look([], 3, BackCode.outputEditor, 7), out: { spot: spot, areas: [picker] } },
+            { tag: "the write queued, the picker still closing (shown no more)",
+              first: at(pressLook(["picker"], [picker], 3, BackCode.outputEditor)),
+              now: look([], 3, BackCode.outputEditor, 8), out: { spot: spot, areas: [picker] } },
+            { tag: "the write queued, the picker still shown",
+              first: at(pressLook(["picker"], [picker], 3, BackCode.outputEditor)),
+              now: look(["picker"], 3, BackCode.outputEditor, 8), out: { spot: spot, areas: [] } },
+            { tag: "a screen opened: its spot only",
+              first: at(pressLook([], [], 2, BackCode.none)), now: look([], 3, BackCode.none, 7),
+              out: { spot: spot, areas: [] } },
+            { tag: "no look at a press", first: null, now: look([], 3, BackCode.none, 7), out: null }
+        ]
+    }
+
+    function test_guardAfter(data) {
+        compare(JSON.stringify(Gate.guardAfter(data.first, data.now)), JSON.stringify(data.out))
+    }
+
+    // A popup whose style animates its entry and exit: shown while it opens and while
+    // it is open, no longer once it closes, though its item stays visible through the
+    // exit.
+    Popup {
+        id: fading
+        width: 100
+        height: 100
+        enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 } }
+        exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 300 } }
+    }
+
+    function test_closingPopupIsNotShown() {
+        var item = fading.contentItem.parent
+        verify(!PopupStates.shown(item))
+        fading.open()
+        verify(!fading.opened)
+        verify(PopupStates.shown(item), "opening")
+        tryCompare(fading, "opened", true)
+        verify(PopupStates.shown(item), "open")
+        fading.close()
+        verify(item.visible)
+        verify(!PopupStates.shown(item), "closing")
+        tryCompare(item, "visible", false)
+        verify(!PopupStates.shown(item), "closed")
     }
 
     function test_guardRadius() {

@@ -1,0 +1,129 @@
+import QtQuick
+import QtTest
+import "taps.js" as Taps
+import "doubletaps.js" as DoubleTaps
+import "qrc:/shell/BackCodes.js" as BackCode
+
+// The tap gate under a real pointer's timing, in the default shell with the real
+// controller and a simulated device (DoubleTapShellCase.qml gives the ways to the
+// screens): the second tap of a double tap handed to the window before the event loop
+// ran after the first; a tap on the spot of a screen that an answer replaced; and taps
+// that only read (the history's page arrows), which raise no guard.
+DoubleTapShellCase {
+    id: timing
+    name: "TapGateTiming"
+
+    // How the second tap comes (DoubleTapShellCase's doubleTap, the row's `late`), 150 ms
+    // after the first by the events' time stamps: false: handed to the window right after
+    // the first, before the event loop ran; true: handed out only once the event loop ran
+    // so long that the gate lifted the first tap's guard (a busy program that gets to the
+    // second press late).
+    property bool late: false
+
+    function doubleTap(item, x, y) {
+        var spot = item.mapToItem(null, x === undefined ? item.width / 2 : x, y === undefined ? item.height / 2 : y)
+        verify(simHarness.pointerTap(shell, spot.x, spot.y, 0))
+        if (late)
+            tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the first tap's guard lifted")
+        verify(simHarness.pointerTap(shell, spot.x + second.x, spot.y + second.y, 150))
+    }
+
+    // The timer table's entry 0 in the time pickers, "Speichern" double-tapped on its left
+    // part over the bins of the rows beneath (DoubleTapShellCase.timerTableSave), the
+    // second tap on the same spot or 12 or 24 px right: entry 0 written once, no entry
+    // deleted, however late the second press is handed out.
+    function test_doubleTapActsOnce_data() {
+        var rows = []
+        ;[false, true].forEach(function (late) {
+            DoubleTaps.rows("timer table's Speichern, " + (late ? "handed out late" : "at once"), timerTableSave,
+                            ["right"]).forEach(function (r) {
+                if (r.second.x <= 24) {
+                    r.late = late
+                    rows.push(r)
+                }
+            })
+        })
+        return rows
+    }
+
+    function test_doubleTapActsOnce(data) {
+        late = data.late
+        second = data.second
+        data.run()
+    }
+
+    // A timed light's "Modus Zeitregelung", another mode saved, the device answering after
+    // 2.2 s: the editor leaves with the answer, and a tap on the spot of its "Speichern"
+    // as it leaves opens nothing of the output screen shown in its place; once the window
+    // has settled, a tap there acts again.
+    function test_tapOnScreenAnAnswerReplaced() {
+        simHarness.setOutput(0, 1, 6, "Light")
+        var output = openOutput()
+        tapOutputRow(output, tr("str_ModusZeitregelung"))
+        var editor = shownEditor()
+        var options = Taps.findNamed(editor, "optionList")
+        tryVerify(function () { return options.count > 1 }, 5000)
+        options.positionViewAtIndex(1, ListView.Contain)
+        mouseClick(options.itemAtIndex(1))
+        var save = Taps.findNamed(editor, "saveButton")
+        var spot = save.mapToItem(null, save.width / 2, save.height / 2)
+        settle()
+        simHarness.setFaultMode(0, "SlowAnswer")
+        simHarness.setSlowAnswerDelay(0, 2200)
+        simHarness.clearRequests(0)
+        mouseClick(save)
+        // the tap's own guard has ended long before the answer comes
+        settle()
+        tryVerify(function () { return !editor.live || !editor.visible }, 30000, "the editor left with the answer")
+        simHarness.setFaultMode(0, "None")
+        var shown = shell.shellStack.currentItem
+        mouseClick(shell, spot.x, spot.y)
+        wait(0)
+        compare(shell.popUpAktiv, BackCode.none, "no editor opened")
+        verify(shell.shellStack.currentItem === shown || shell.shellStack.currentItem.screenName === "AktorInfoWindow.qml",
+               "the output screen stays")
+        compare(commandsLike("$wrmm$").length, 1, JSON.stringify(commandsLike("$wrmm$")))
+        // the user's next decision, on the screen now shown
+        settle()
+        mouseClick(shell, spot.x, spot.y)
+        tryVerify(function () { return shell.popUpAktiv !== BackCode.none }, 5000, "the row beneath takes a tap again")
+    }
+
+    // The event history's page arrows: each tap turns a page, however soon after the one
+    // before (the page is a read); the second tap `after` ms after the first.
+    function test_pageArrowsTurnAPagePerTap_data() {
+        return [
+            { tag: "down, down 150 ms apart", first: "downButton", second: "downButton", after: 150, address: 300 },
+            { tag: "down, down 300 ms apart", first: "downButton", second: "downButton", after: 300, address: 300 },
+            { tag: "up, down 36 px and 250 ms apart", first: "upButton", second: "downButton", after: 250,
+              address: 100 }
+        ]
+    }
+
+    function test_pageArrowsTurnAPagePerTap(d) {
+        openDeviceWindow()
+        shell.infoClicked()
+        compare(shell.currentScreen, "History.qml")
+        var screen = shell.shellStack.currentItem
+        tryCompare(screen.historyPageModel, "count", 100, 30000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        var down = Taps.findNamed(screen, "downButton")
+        settle()
+        // to the second page first: the up arrow shows
+        mouseClick(down)
+        compare(screen.readAddress, 100)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000)
+        tryCompare(Taps.findNamed(screen, "upButton"), "opacity", 1)
+        // the arrows lie side by side: the taps land 18 px off their common edge (36 px
+        // apart), or on the middle of the down arrow
+        var up = Taps.findNamed(screen, "upButton")
+        var edge = up.mapToItem(null, up.width, up.height / 2)
+        var middle = down.mapToItem(null, down.width / 2, down.height / 2)
+        var at = { "upButton": { x: edge.x - 18, y: edge.y }, "downButton": d.first === "upButton"
+                   ? { x: edge.x + 18, y: edge.y } : middle }
+        mouseClick(shell, at[d.first].x, at[d.first].y)
+        wait(d.after)
+        mouseClick(shell, at[d.second].x, at[d.second].y)
+        compare(screen.readAddress, d.address)
+    }
+}
