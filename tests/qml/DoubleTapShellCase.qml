@@ -65,6 +65,10 @@ TestCase {
         since = DoubleTaps.mark(shell, simHarness)
         mouseClick(shell, spot.x, spot.y)
         if (late) {
+            // the platform's long interval from the first tap on: the test's clicks carry
+            // time stamps half a second apart whenever they are made, so taps made long
+            // before would count as the first tap of this one under the long interval
+            simHarness.setDoubleTapInterval(1500)
             // handled once the first tap's control has left its spot, while the window
             // still counts it as the same double tap
             tryVerify(function () { return !DoubleTaps.under(shell, spot, item) }, 20000, "the tapped control left")
@@ -617,8 +621,6 @@ TestCase {
     function test_doubleTapActsOnce(data) {
         second = data.second === undefined ? { "x": 0, "y": 0 } : data.second
         late = data.late === true
-        if (late)
-            simHarness.setDoubleTapInterval(1500)
         data.run()
     }
 }

@@ -22,10 +22,13 @@ DoubleTapShellCase {
 
     function doubleTap(item, x, y) {
         var spot = item.mapToItem(null, x === undefined ? item.width / 2 : x, y === undefined ? item.height / 2 : y)
+        since = DoubleTaps.mark(shell, simHarness)
         verify(simHarness.pointerTap(shell, spot.x, spot.y, 0))
         if (late)
             tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the first tap's guard lifted")
+        var before = shell.controller.lastCommandId()
         verify(simHarness.pointerTap(shell, spot.x + second.x, spot.y + second.y, 150))
+        since.second = shell.controller.lastCommandId() - before
     }
 
     // The timer table's entry 0 in the time pickers, "Speichern" double-tapped on its left
