@@ -24,7 +24,9 @@ import "TapGateRules.js" as Rules
 // follow were aimed at that screen: the whole window takes no tap (popups shown over the
 // new screen aside) until it has settled. A popup counts as shown while it is opened or
 // opening, not while it closes. Every other press passes through untouched. `raised`
-// tells the tests when the window takes every tap again.
+// tells the tests when the window takes every tap again: not while a tap's double tap
+// lasts, as the window is looked at again at the next press and may guard its spot then
+// (what a tap opens may show only after its release was handled).
 //
 //   TapGate { window: mainWindow; stack: stackView; controller: orvaneLib }
 MouseArea {
@@ -35,7 +37,8 @@ MouseArea {
     required property var stack
     required property var controller
     // true while the gate guards a spot (and the areas of what a tap closed) or the
-    // whole window: the window takes every tap again once it is false
+    // whole window, or while the last tap's double tap lasts: the window takes every tap
+    // again once it is false
     readonly property bool raised: priv.raised
 
     // Takes every press from now until the window has settled (near `spot`, a point of
@@ -65,7 +68,10 @@ MouseArea {
     QtObject {
         id: priv
 
-        readonly property bool raised: whole || guard !== null
+        readonly property bool raised: whole || guard !== null || lasting
+        // the last tap taken is being made, or its double-tap interval has not passed
+        // since its release (or the stack still moves)
+        property bool lasting: false
         // the shell raised the gate for the whole window
         property bool whole: false
         // the guard of the last tap that closed, started or opened something: { spot: its
@@ -201,6 +207,8 @@ MouseArea {
                 return
             tapping = false
             releasedAt = Date.now()
+            lasts.interval = styleHints.mouseDoubleClickInterval
+            lasts.restart()
             lookAgain()
         }
 
@@ -244,6 +252,8 @@ MouseArea {
                 priv.pressStamp = priv.newStamp
                 priv.releaseStamp = 0
                 priv.tapping = true
+                priv.lasting = true
+                lasts.stop()
             } else if (priv.tapping) {
                 Qt.callLater(priv.tapEnded) // qmllint disable type
             }
@@ -267,6 +277,23 @@ MouseArea {
     Connections {
         target: gate.window
         function onPopUpAktivChanged() { priv.shownChanged() }
+    }
+
+    // The last tap's double tap has passed a whole interval after its release by the
+    // clock doubleTapLasts() reads (a timer may fire a little early), once the stack has
+    // ended its transitions.
+    Timer {
+        id: lasts
+
+        onTriggered: {
+            var left = priv.styleHints.mouseDoubleClickInterval - (Date.now() - priv.releasedAt)
+            if (gate.stack.busy || left > 0) {
+                interval = Math.max(1, left + 1)
+                restart()
+            } else {
+                priv.lasting = false
+            }
+        }
     }
 
     // The window has settled when its stack has ended its transitions and a whole

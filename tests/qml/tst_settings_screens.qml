@@ -332,14 +332,26 @@ TestCase {
         simHarness.setRegister(filter, 66, reg66)
     }
 
-    // On a pumped system the "Dry-run protection" row edits the pumped dry-run level: the
-    // editor learns the system from this screen's settings word and writes byte 3 of 73.
-    function test_pumpedDryRunLevel() {
+    // The filter screen of a pumped system whose dry-run level is 10 cm.
+    function showPumpedFilter() {
         simHarness.setRegister(filter, 64, OrvaneEnums.FilterCtrlSettings1Enum_ModusSensor)
         simHarness.setRegister(filter, 73, 20 | (125 << 8) | (40 << 16) | (10 << 24))
         showDevice("Filter", 160, filter)
         var screen = host("FilterInfoWindow.qml")
         tryCompare(screen.rowModel, "count", 35, 5000)
+        return screen
+    }
+
+    // (a test that failed half-way leaves the filter as the others expect it)
+    function cleanup() {
+        simHarness.setRegister(filter, 64, filterWord)
+        simHarness.setRegister(filter, 73, 20 | (125 << 8) | (40 << 16))
+    }
+
+    // On a pumped system the "Dry-run protection" row edits the pumped dry-run level: the
+    // editor learns the system from this screen's settings word and writes byte 3 of 73.
+    function test_pumpedDryRunLevel() {
+        var screen = showPumpedFilter()
         compare(valueOf(screen, "Overflow protection pumped"), "40 cm")
         compare(valueOf(screen, "Dry-run protection"), "10 cm")
         tapRow(screen, "Dry-run protection")
@@ -354,8 +366,6 @@ TestCase {
         tryVerify(function () { return hasCommand(filter, "$wrmm$00490f287d14$ws$$sc$") }, 15000)
         var fresh = waitForNewScreen(screen, "FilterInfoWindow.qml")
         tryVerify(function () { return valueOf(fresh, "Dry-run protection") === "15 cm" }, 15000)
-        simHarness.setRegister(filter, 64, filterWord)
-        simHarness.setRegister(filter, 73, 20 | (125 << 8) | (40 << 16))
     }
 
     // Taps the editor's button that reads `text` (a finger's size, shown).

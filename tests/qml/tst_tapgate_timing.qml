@@ -92,6 +92,30 @@ DoubleTapShellCase {
         tryVerify(function () { return shell.popUpAktiv !== BackCode.none }, 5000, "the row beneath takes a tap again")
     }
 
+    // The window says it takes every tap again only once the last tap no longer counts as
+    // the first of a double tap: until then a press on its spot is looked at again and may
+    // be taken as the second tap (what the first opened can show only after its release
+    // was handled). The history's down arrow, a read, changes nothing the gate guards:
+    // right after its tap the window still does not say so, and when it does, a tap on
+    // the same spot turns the next page.
+    function test_takesTapsOnceTheDoubleTapHasPassed() {
+        openDeviceWindow()
+        shell.infoClicked()
+        compare(shell.currentScreen, "History.qml")
+        var screen = shell.shellStack.currentItem
+        tryCompare(screen.historyPageModel, "count", 100, 30000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        var down = Taps.findNamed(screen, "downButton")
+        settle()
+        mouseClick(down)
+        compare(screen.readAddress, 100)
+        verify(!Taps.takesTaps(shell), "the tap still counts as the first of a double tap")
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        mouseClick(down)
+        compare(screen.readAddress, 200)
+    }
+
     // The event history's page arrows: each tap turns a page, however soon after the one
     // before (the page is a read); the second tap `after` ms after the first.
     function test_pageArrowsTurnAPagePerTap_data() {
