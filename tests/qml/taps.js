@@ -163,6 +163,19 @@ function tappable(window, item, state) {
     return staysPut(item, state)
 }
 
+// Taps the shown item of `root` that reads `text` (a notice's button, say) as a finger
+// does: once it has a finger's size, a press at its middle meets it (a row that has not
+// placed a button it just showed lets its buttons overlap) and it stays put. `test`: the
+// TestCase; `window`: the shell.
+function tapText(test, window, root, text) {
+    var item = itemWithText(root, text)
+    test.verify(item !== null, "shown: " + text)
+    test.verify(item.width >= fingerSize && item.height >= fingerSize, text + ": a finger's size")
+    var look = {}
+    test.tryVerify(function () { return tappable(window, item, look) }, 30000, text + " can be tapped")
+    test.mouseClick(item)
+}
+
 // Whether the overview row of the device named `name` takes taps: a row is grey and
 // inert while its device counts as not reached (before its first answer, after polls
 // that failed), and opens the device window once it has answered.

@@ -123,9 +123,7 @@ TestCase {
         wait(300)   // the popup's opening ends before the screenshot
         grabImage(shell.contentItem).save(screenshotDir + "/notice_kept_list_saved_meanwhile.png")
 
-        var load = Taps.itemWithText(kept.contentItem, "Liste laden")
-        verify(load !== null)
-        mouseClick(load.parent)
+        Taps.tapText(testCase, shell, kept.contentItem, "Liste laden")
         tryCompare(kept, "visible", false)
         tryVerify(function() { return Taps.itemWithText(shell.contentItem, "Well") !== null }, 30000,
                   "the overview lists the loaded devices")
@@ -190,10 +188,7 @@ TestCase {
         wait(300)   // the popup's opening ends before the screenshot
         grabImage(shell.contentItem).save(screenshotDir + "/notice_earlier_kept_list.png")
 
-        var ok = Taps.itemWithText(notice.contentItem, "OK")
-        verify(ok !== null)
-        verify(ok.parent.width >= Taps.fingerSize && ok.parent.height >= Taps.fingerSize)
-        mouseClick(ok.parent)
+        Taps.tapText(testCase, shell, notice.contentItem, "OK")
         tryCompare(notice, "visible", false)
         var files = simHarness.fileNames(folder)
         testShell.destroyShell()

@@ -168,8 +168,7 @@ TestCase {
         var text = "Profil Wi-Fi non enregistré ou non affiché : le nom du réseau (32 octets au plus) ou le mot de passe (64 caractères au plus) est trop long."
         compare(popup.message, text)
         verify(Taps.itemWithText(popup.contentItem, text) !== null)
-        var ok = Taps.itemWithText(popup.contentItem, "OK")
-        mouseClick(ok.parent)
+        Taps.tapText(testCase, shell, popup.contentItem, "OK")
         tryCompare(popup, "visible", false)
     }
 
@@ -194,10 +193,7 @@ TestCase {
         wait(300)   // the popup's opening ends before the screenshot
         grabImage(shell.contentItem).save(screenshotDir + "/notice_damaged_store.png")
 
-        var ok = Taps.itemWithText(popup.contentItem, "OK")
-        verify(ok !== null)
-        verify(ok.parent.width >= Taps.fingerSize && ok.parent.height >= Taps.fingerSize)
-        mouseClick(ok.parent)
+        Taps.tapText(testCase, shell, popup.contentItem, "OK")
         tryCompare(popup, "visible", false)
 
         // the device of the damaged file is listed
@@ -237,10 +233,7 @@ TestCase {
         wait(300)   // the popup's opening ends before the screenshot
         grabImage(shell.contentItem).save(screenshotDir + "/notice_kept_list.png")
 
-        var load = Taps.itemWithText(popup.contentItem, "Liste laden")
-        verify(load !== null)
-        verify(load.parent.width >= Taps.fingerSize && load.parent.height >= Taps.fingerSize)
-        mouseClick(load.parent)
+        Taps.tapText(testCase, shell, popup.contentItem, "Liste laden")
         tryCompare(popup, "visible", false)
         tryVerify(function() { return Taps.itemWithText(shell.contentItem, "Shed") !== null }, 30000,
                   "the overview lists the loaded devices")
@@ -296,7 +289,7 @@ TestCase {
         var damaged = shell.shellItems.storeNoticePopup
         verify(kept.message.indexOf(store) >= 0, kept.message)
         verify(!damaged.opened, "one notice")
-        mouseClick(Taps.itemWithText(kept.contentItem, "OK").parent)
+        Taps.tapText(testCase, shell, kept.contentItem, "OK")
         tryCompare(kept, "visible", false)
         verify(!damaged.opened, "one notice")
         compare(simHarness.readFile(list), listText)
@@ -372,7 +365,7 @@ TestCase {
         wait(300)   // the popup's opening ends before the screenshot
         grabImage(shell.contentItem).save(screenshotDir + "/notice_lost_store_named_list.png")
 
-        mouseClick(Taps.itemWithText(kept.contentItem, "Liste laden").parent)
+        Taps.tapText(testCase, shell, kept.contentItem, "Liste laden")
         tryCompare(kept, "visible", false)
         tryVerify(function() { return Taps.itemWithText(shell.contentItem, "Shed") !== null }, 30000,
                   "the overview lists Teich's devices")
@@ -446,12 +439,10 @@ TestCase {
             verify(kept.message.indexOf(list + " enthält 2 Geräte") >= 0, kept.message)
             verify(kept.message.indexOf("Koi, Shed") >= 0, kept.message)
             verify(!notice.opened, "one notice")
-            var load = Taps.itemWithText(kept.contentItem, "Liste laden")
-            verify(load !== null, "the notice offers to load the list")
-            verify(load.parent.width >= Taps.fingerSize && load.parent.height >= Taps.fingerSize)
+            verify(Taps.itemWithText(kept.contentItem, "Liste laden") !== null, "the notice offers to load the list")
             if (start === row.lossesBefore)
                 verify(simHarness.setFirstCycleDelay(shell.controller, 500))
-            mouseClick(load.parent)
+            Taps.tapText(testCase, shell, kept.contentItem, "Liste laden")
             tryCompare(kept, "visible", false)
             tryVerify(function() { return Taps.itemWithText(shell.contentItem, "Shed") !== null }, 30000,
                       "the overview lists Teich's devices")
@@ -508,9 +499,7 @@ TestCase {
         verify(Taps.itemWithText(popup.contentItem, text) !== null, "the notice shows its words")
         wait(300)   // the popup's opening ends before the screenshot
         grabImage(shell.contentItem).save(screenshotDir + "/notice_save_failed.png")
-        var ok = Taps.itemWithText(popup.contentItem, "OK")
-        verify(ok !== null)
-        mouseClick(ok.parent)
+        Taps.tapText(testCase, shell, popup.contentItem, "OK")
         tryCompare(popup, "visible", false)
 
         shell.controller.addDeviceToSettings("192.168.1.31", "Well", "", "30000", "1234", false, false, "")
