@@ -196,11 +196,7 @@ TestCase {
         wait(300)   // the popup's opening ends before the screenshot
         grabImage(shell.contentItem.parent).save(screenshotDir + "/quellmoor_notice_kept_list.png")
 
-        var load = Taps.itemWithText(notice.contentItem, "Liste laden")
-        verify(load !== null, "the notice has its button")
-        verify(load.width >= Taps.fingerSize && load.height >= Taps.fingerSize)
-        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
-        mouseClick(load)
+        Taps.tapText(testCase, shell, notice.contentItem, "Liste laden")
         tryCompare(notice, "visible", false)
         tap("Filter Übersicht")
         tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
@@ -321,8 +317,7 @@ TestCase {
                 + " in die Liste; sie ersetzen die Filter, die die Liste jetzt hat.")
         wait(300)   // the popup's opening ends before the screenshot
         grabImage(shell.contentItem.parent).save(screenshotDir + "/quellmoor_notice_load_kept_list.png")
-        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
-        mouseClick(Taps.itemWithText(notice.contentItem, "Liste laden"))
+        Taps.tapText(testCase, shell, notice.contentItem, "Liste laden")
         tryCompare(notice, "visible", false)
         tryVerify(function () { return Taps.itemWithText(screen(), "Shed") !== null }, 30000, "the kept filters are listed")
         verify(Taps.itemWithText(screen(), "Koi") !== null)
@@ -406,8 +401,7 @@ TestCase {
         wait(300)   // the popup's opening ends before the screenshot
         grabImage(shell.contentItem.parent).save(screenshotDir + "/quellmoor_notice_cut_store_kept_list.png")
 
-        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
-        mouseClick(Taps.itemWithText(notice.contentItem, "Liste laden"))
+        Taps.tapText(testCase, shell, notice.contentItem, "Liste laden")
         tryCompare(notice, "visible", false)
         tap("Filter Übersicht")
         tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
@@ -456,8 +450,7 @@ TestCase {
         // it stays the one notice: "Liste laden" loads both filters, and nothing more is said
         wait(2000)
         compare(shownTexts, [text])
-        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
-        mouseClick(Taps.itemWithText(notice.contentItem, "Liste laden"))
+        Taps.tapText(testCase, shell, notice.contentItem, "Liste laden")
         tryCompare(notice, "visible", false)
         tap("Filter Übersicht")
         tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
@@ -502,8 +495,7 @@ TestCase {
         tryVerify(function () { return notice.opened && notice.message.indexOf(copy) >= 0 }, 30000, notice.message)
         // (the buttons' row takes its new button with the next frame)
         waitForRendering(notice.contentItem)
-        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
-        mouseClick(Taps.itemWithText(notice.contentItem, "Liste laden"))
+        Taps.tapText(testCase, shell, notice.contentItem, "Liste laden")
         tryCompare(notice, "visible", false)
         tryVerify(function () { return Taps.itemWithText(screen(), "Koi") !== null }, 30000, "the kept filter is listed")
         compare(storedNames(store), ["Koi"])
@@ -519,8 +511,7 @@ TestCase {
         notice.show("Erst dies.", "Liste laden", function () { notice.show("Die Liste konnte nicht geladen werden.") })
         tryCompare(notice, "opened", true)
         waitForRendering(notice.contentItem)
-        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
-        mouseClick(Taps.itemWithText(notice.contentItem, "Liste laden"))
+        Taps.tapText(testCase, shell, notice.contentItem, "Liste laden")
         tryCompare(notice, "opened", true, 30000)
         compare(notice.message, "Die Liste konnte nicht geladen werden.")
         compare(Taps.itemWithText(notice.contentItem, "Liste laden"), null)
