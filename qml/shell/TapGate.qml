@@ -281,14 +281,14 @@ MouseArea {
 
     // The last tap's double tap has passed a whole interval after its release by the
     // clock doubleTapLasts() reads (a timer may fire a little early), once the stack has
-    // ended its transitions.
+    // ended its transitions (looked at again a frame later while it moves).
     Timer {
         id: lasts
 
         onTriggered: {
             var left = priv.styleHints.mouseDoubleClickInterval - (Date.now() - priv.releasedAt)
             if (gate.stack.busy || left > 0) {
-                interval = Math.max(1, left + 1)
+                interval = left > 0 ? left + 1 : 16
                 restart()
             } else {
                 priv.lasting = false
