@@ -49,6 +49,16 @@ ShellScreen {
         temperaturFilter = v.temperaturFilter
     }
 
+    // The rows as before any answer: the opened device has said it is no filter.
+    function clearValues() {
+        waterLevelFilter = Rules.T.initialLevel
+        waterLevelTeich = Rules.T.initialLevel
+        lastCleaningFilter = Rules.T.initialCleaning
+        temperaturFilter = Rules.T.initialTemperature
+        lastRefill = Rules.T.initialRefill
+        lastRefillText = Rules.T.lastRefill
+    }
+
     function openButtons() {
         mainWindow.showScreen("QuellmoorFilterControlButtons.qml")
     }
@@ -64,6 +74,10 @@ ShellScreen {
         AppStyle.buttonBorderRadius = (parent ? parent.height : screen.height) / 80
         orvaneLib.emit_refreshFilterScreenData(screen.openedName)
     }
+    onOpenedTypeChanged: {
+        if (Rules.saidNoFilter(screen.openedType))
+            screen.clearValues()
+    }
 
     Connections {
         target: orvaneLib
@@ -75,6 +89,8 @@ ShellScreen {
         // The refill output (output 2) of the shown device.
         function onRefreshQuellmoorControlWindow(filterSettings1, kvtSettings1, kvtStatus, aktorStatus2,
                                                  aktorEinschaltzeit2, aktorZeitinfo2) {
+            if (Rules.saidNoFilter(screen.openedType))
+                return
             var row = Rules.refillRow(aktorStatus2, aktorZeitinfo2, aktorEinschaltzeit2)
             screen.lastRefill = row.value
             screen.lastRefillText = row.label

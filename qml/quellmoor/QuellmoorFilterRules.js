@@ -142,6 +142,14 @@ var controlStripHeights = 2
 // filter's answer that takes it away: a person reads it in that time.
 var noticeReadMs = 10000
 
+// How long (ms) the strip must have shown a fate for the user to have read it there. One
+// fate is a line of a few words that says its gist first ("Befehl vom Filter abgelehnt",
+// "PIN falsch: ...", "Filter antwortet nicht: ..."), read at a glance, about a second,
+// once the eye is on the strip. A Back tapped sooner than two seconds after the words
+// came was aimed before they were read: the eye needs a moment to see that the strip
+// changed, and aiming and tapping Back takes a good part of a second.
+var glanceMs = 2000
+
 // The fates the strip said (`taken`, each { fate: commandFate's map, command, at: when it
 // came, ms }) with one more, the latest `maxFates` as the strip names them.
 function noteTaken(taken, fate, command, at) {
@@ -149,10 +157,11 @@ function noteTaken(taken, fate, command, at) {
     return out.length > maxFates ? out.slice(out.length - maxFates) : out
 }
 
-// Those of the fates the strip said (as noteTaken keeps them) that came less than a
-// reading time before the screen was left at `now`: the user could not read them there.
+// Those of the fates the strip said (as noteTaken keeps them) that it showed for less
+// than a glance (glanceMs) before the screen was left at `now`: the user could not read
+// them there. What it showed longer was read and is not said again.
 function unreadOnLeaving(taken, now) {
-    return taken.filter(function(t) { return Number(now) - t.at < noticeReadMs })
+    return taken.filter(function(t) { return Number(now) - t.at < glanceMs })
 }
 
 // The fates once the filter has answered again: those of commands it did not get, or
@@ -181,15 +190,15 @@ var outputJetPump = 6
 var outputRefill = 1
 
 // The values a filter-status signal sets on the status screen, or null when it is for
-// another device than the opened one (plain text equality of the addresses) or the
-// opened one has not answered yet (`deviceType` still unknown): what the controller
-// holds of it then are no values, and the rows keep their texts ("-- cm"). The
-// prechamber level is not shown.
+// another device than the opened one (plain text equality of the addresses), the
+// opened one has not answered yet (`deviceType` still unknown) or has said that it is
+// no drum filter: what the controller holds of it then are no filter's values, and the
+// rows keep their texts ("-- cm"). The prechamber level is not shown.
 function filterStatus(openedAddress, ipaddress, vorkammerLevel, filterLevel, teichLevel, letzteReinigung, temperatur,
                       deviceType) {
     if (String(ipaddress) !== String(openedAddress))
         return null
-    if (deviceType !== undefined && deviceKind(deviceType) === "unknown")
+    if (deviceType !== undefined && deviceKind(deviceType) !== "filter")
         return null
     return { waterLevelFilter: filterLevel, waterLevelTeich: teichLevel,
              lastCleaningFilter: letzteReinigung, temperaturFilter: temperatur }
@@ -371,6 +380,13 @@ function deviceKind(deviceType) {
     if (filterTypes.indexOf(t) >= 0)
         return "filter"
     return t === E.OrvaneEnums.DeviceTypeEnum_Error ? "unknown" : "other"
+}
+
+// Whether the opened device (its type `deviceType`, the shell's) has said that it is
+// something else than a drum filter: the filter's screens then show none of what it
+// sent as a filter's values. Before its first answer it has said nothing.
+function saidNoFilter(deviceType) {
+    return deviceType !== undefined && deviceKind(deviceType) === "other"
 }
 
 // A device known to be something else than a drum filter is not opened as one.

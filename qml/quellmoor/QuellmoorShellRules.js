@@ -242,13 +242,17 @@ var screenTitleRows = {
 }
 
 // The title lines of a shown screen: { title, subtitle } (subtitle null: left as it
-// is), or null for a screen that sets none.
-function screenTitle(file, filterName) {
+// is), or null for a screen that sets none. Where the opened device (its type
+// `deviceType`, when given) has said that it is no drum filter, every screen that names
+// the opened filter says so in its place.
+function screenTitle(file, filterName, deviceType) {
     var row = screenTitleRows[file]
     if (row === undefined)
         return null
     var sub = null
-    if (row.subtitle === "filter")
+    if (row.subtitle === "filter" && FilterRules.saidNoFilter(deviceType))
+        sub = notAFilterText(filterName)
+    else if (row.subtitle === "filter")
         sub = String(filterName === undefined ? "" : filterName).trim() === "" ? blankSubtitle : String(filterName)
     else if (row.subtitle === "blank")
         sub = blankSubtitle

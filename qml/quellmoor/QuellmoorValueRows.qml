@@ -1,16 +1,23 @@
 import QtQuick
 import "../AppStyle.js" as AppStyle
+import "QuellmoorFilterRules.js" as FilterRules
+import "QuellmoorShellRules.js" as ShellRules
 
 // Label and value rows of the filter line's detail screens; setRow(i, label, value)
-// fills a row in place (a new index appends it).
+// fills a row in place (a new index appends it). Once the opened device has said that it
+// is no drum filter, the rows show no value ("--"): what it sent is no filter's.
 ListView {
     id: rowsView
+
+    // ---- what the rows use of the shell ----
+    readonly property bool noFilter: FilterRules.saidNoFilter(mainWindow.filterIsSet === 1 ? mainWindow.deviceTypeEnum
+                                                                                          : undefined)
 
     property real rowHeight: 40
     property real fontPixelSize: 16
 
     function setRow(i, label, value) {
-        var row = { "label": String(label), "value": String(value) }
+        var row = { "label": String(label), "value": rowsView.noFilter ? ShellRules.noValue : String(value) }
         if (i < valueModel.count)
             valueModel.set(i, row)
         else
@@ -18,6 +25,13 @@ ListView {
     }
     function valueAt(i) {
         return i < valueModel.count ? valueModel.get(i).value : ""
+    }
+
+    onNoFilterChanged: {
+        if (!noFilter)
+            return
+        for (var i = 0; i < valueModel.count; ++i)
+            valueModel.setProperty(i, "value", ShellRules.noValue)
     }
 
     clip: true

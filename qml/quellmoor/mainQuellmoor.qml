@@ -236,6 +236,20 @@ ApplicationWindow {
         openedReadRefused()
     }
 
+    // The type of the opened device as its screens' titles read it (undefined while no
+    // device is opened).
+    function openedType() {
+        return filterIsSet === 1 ? deviceTypeEnum : undefined
+    }
+
+    // Once the opened device has said that it is no drum filter, the shown screen's second
+    // title line says so where it named the filter (Rules.screenTitle).
+    function sayNoFilter() {
+        var t = Rules.screenTitle(currentScreen, deviceName, openedType())
+        if (t !== null && t.subtitle !== null && FilterRules.saidNoFilter(openedType()))
+            hauptmenuZeileText = t.subtitle
+    }
+
     // What a row of the filter overview says of the device of an overview record.
     function shownReach(device) {
         return FilterRules.shownReach(FilterRules.rowReach(device["deviceisactive"], device["devicewlanstatus"],
@@ -353,12 +367,16 @@ ApplicationWindow {
             }
             priv.showing = true
         }
-        onPushed: priv.showing = false
+        onPushed: function(file) {
+            priv.showing = false
+            // (after the screen's own start, which may have named the filter)
+            mainWindow.sayNoFilter()
+        }
         // every screen shows its own title and refresh button, whatever the screen
         // before showed
         onAnnounced: function(file, again) {
             mainWindow.homeButtonOpacity = Rules.refreshShown(file) ? 1 : 0
-            var t = Rules.screenTitle(file, mainWindow.deviceName)
+            var t = Rules.screenTitle(file, mainWindow.deviceName, mainWindow.openedType())
             if (t !== null) {
                 mainWindow.hauptmenueName = t.title
                 if (t.subtitle !== null)
@@ -409,6 +427,7 @@ ApplicationWindow {
             // its answer
             if (!priv.showing)
                 mainWindow.filterAnswered()
+            mainWindow.sayNoFilter()
         }
         // The controller's word on a saved device: what is known of it is kept for the
         // filter overview, and the opened filter reported unreachable ends the wait. The

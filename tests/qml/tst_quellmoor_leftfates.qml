@@ -231,6 +231,66 @@ TestCase {
         compare(received("$do$"), [])
     }
 
+    // ---- a fate the strip said, read there or not ----
+
+    // "Pump on/off" meets its fate while the manual control is shown, and the strip says
+    // it. A user who read it there for 3 s and goes back is not told it again; one who
+    // taps Back as soon as it came (the strip showed it a fraction of a second) is told
+    // it once by the shell, naming the command.
+    function test_fateOnTheStripThenBack_data() {
+        var refused = "Befehl vom Filter abgelehnt"
+        var pin = "PIN falsch: der Filter lehnt die gespeicherte PIN ab."
+        var unanswered = "Filter antwortet nicht: Befehl gesendet, aber nicht bestätigt – bitte Zustand prüfen,"
+                + " bevor Sie ihn wiederholen"
+        var head = "Filter Control \u2013 Sim 1\nPump on/off: "
+        return [
+            { tag: "refused, read 3 s", fault: "refused", strip: refused, readMs: 3000, said: [] },
+            { tag: "refused, left at once", fault: "refused", strip: refused, readMs: 0,
+              said: [head + "Befehl vom Filter abgelehnt"] },
+            { tag: "PIN refused, read 3 s", fault: "pin", strip: pin, readMs: 3000, said: [] },
+            { tag: "PIN refused, left at once", fault: "pin", strip: pin, readMs: 0, said: [head + pin] },
+            { tag: "sent unanswered, read 3 s", fault: "unanswered", strip: unanswered, readMs: 3000, said: [] }
+        ]
+    }
+
+    function test_fateOnTheStripThenBack(data) {
+        var buttons = openManualControl()
+        simHarness.clearRequests(0)
+        if (data.fault === "refused") {
+            // refused 1.5 s after the tap: the window takes taps again when it comes
+            simHarness.setCannedReply(0, "$do$", "$ER$")
+            simHarness.setSlowAnswerDelay(0, 1500)
+            verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        } else if (data.fault === "pin") {
+            simHarness.setPin(0, "4711")
+            simHarness.setSlowAnswerDelay(0, 1500)
+            verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        } else {
+            // the link goes silent once the command is on the wire
+            verify(simHarness.setFaultMode(0, "SilentAfterChange"))
+        }
+        tap("Pump on/off")
+        tryVerify(function() { return received("$do$").length === 1 }, 30000, "the command went out")
+        if (data.fault === "unanswered")
+            verify(simHarness.setFaultMode(0, "NoAnswer"))
+        tryVerify(function() { return Taps.itemWithText(buttons, data.strip) !== null }, 60000,
+                  "the strip says " + JSON.stringify(data.strip) + ", it says " + JSON.stringify(buttons.notice))
+        // the user reads the strip, or goes back at once
+        if (data.readMs > 0)
+            wait(data.readMs)
+        tapHeadline("backButton")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
+        if (data.said.length > 0) {
+            shellNoticeShows(data.said[0])
+            closeShellNotice()
+        }
+        if (data.fault === "pin")
+            simHarness.setPin(0, "1234")
+        nothingMoreAfterAnAnswer()
+        compare(shellSaid, data.said)
+        compare(received("$do$"), [action(9, 0)])
+    }
+
     // ---- an alarm recipient's save refused after the user went back ----
 
     function test_alarmSaveRefusedAfterLeaving() {

@@ -204,6 +204,14 @@ TestCase {
         var t = Shell.screenTitle(data.file, "Teich 1")
         compare(t.title, data.title)
         compare(t.subtitle, data.subtitle)
+        // a drum filter, or a device that has not said what it is yet, is named
+        compare(Shell.screenTitle(data.file, "Teich 1", Filter.filterTypes[1]).subtitle, data.subtitle)
+        compare(Shell.screenTitle(data.file, "Teich 1", 0).subtitle, data.subtitle)
+        // one that has said it is something else: every screen that names the opened
+        // filter says it is none; the others keep their line
+        var other = Shell.screenTitle(data.file, "Teich 1", 5)
+        compare(other.title, data.title)
+        compare(other.subtitle, data.subtitle === "Teich 1" ? "Gerät \"Teich 1\" ist kein Filter" : data.subtitle)
     }
 
     function test_screenTitleEdges() {
@@ -372,7 +380,10 @@ TestCase {
             { tag: "not answered yet, as text", type: "0", kept: true },
             { tag: "drum filter", type: Filter.filterTypes[0], kept: false },
             { tag: "drum filter with temperature", type: Filter.filterTypes[1], kept: false },
-            { tag: "type not given", type: undefined, kept: false }
+            { tag: "type not given", type: undefined, kept: false },
+            // a device that has said it is something else: what it sent are no filter's values
+            { tag: "pond controller", type: 5, kept: true },
+            { tag: "no type at all", type: "", kept: true }
         ]
     }
 
@@ -768,17 +779,18 @@ TestCase {
     }
 
     // What the strip said too shortly before the manual control was left to be read there
-    // (ten seconds a notice stands at least), which the shell then says: the latest four
-    // fates, those that came less than the reading time before the leaving.
+    // (two seconds: a glance at the strip reads its words), which the shell then says: the
+    // latest four fates, those the strip showed for less than that before the leaving.
     function test_unreadOnLeaving_data() {
         var refused = { fate: "refused", id: 1 }
         var notSent = { fate: "notSent", id: 2 }
         return [
             { tag: "none", taken: [], now: 5000, unread: [] },
             { tag: "came 0.3 s before", taken: [[notSent, "pump", 1000]], now: 1300, unread: [[notSent, "pump", 1000]] },
-            { tag: "came just under the reading time before", taken: [[refused, "cleanReset", 1000]], now: 10999,
+            { tag: "came just under the reading time before", taken: [[refused, "cleanReset", 1000]], now: 2999,
               unread: [[refused, "cleanReset", 1000]] },
-            { tag: "stood its reading time", taken: [[refused, "cleanReset", 1000]], now: 11000, unread: [] },
+            { tag: "stood its reading time", taken: [[refused, "cleanReset", 1000]], now: 3000, unread: [] },
+            { tag: "read for 3 s", taken: [[refused, "pump", 1000]], now: 4000, unread: [] },
             { tag: "the old read, the new not", taken: [[refused, "jetRun", 0], [notSent, "jetStop", 20000]], now: 21000,
               unread: [[notSent, "jetStop", 20000]] },
             { tag: "the latest four of five", now: 100,
