@@ -57,6 +57,16 @@ ShellScreen {
     property bool beltRunning: false
     property bool jetRunning: false
 
+    // The status column as for no device: the opened device has said it is no filter, and
+    // what its outputs do is no filter's state.
+    function showNoStates() {
+        cleanResetStatus = ShellRules.noValue
+        pumpOnOffStatus = ShellRules.noValue
+        filterbeltStatus = ShellRules.noValue
+        jetpumpStatus = ShellRules.noValue
+        refillStatus = ShellRules.noValue
+    }
+
     function togglePumpStatus() {
         pumpAsked = true
         pumpOnOffStatus = Rules.togglePump(pumpOnOffStatus)
@@ -139,6 +149,12 @@ ShellScreen {
     Component.onCompleted: {
         AppStyle.buttonBorderRadius = (parent ? parent.height : screen.height) / 80
         orvaneLib.emit_refreshFilterScreenData(screen.openedName)
+        if (Rules.saidNoFilter(screen.openedType))
+            screen.showNoStates()
+    }
+    onOpenedTypeChanged: {
+        if (Rules.saidNoFilter(screen.openedType))
+            screen.showNoStates()
     }
     // A held button whose release never comes still stops its run when the screen goes.
     // What the strip said too shortly before the screen went to be read, the shell says
@@ -182,6 +198,8 @@ ShellScreen {
 
         // the filter's data: it answers again, so a command it did not get is past
         function onRefreshDeviceInfoEinzelnStatus_1(sno, fwVersion, devicetype, kvtStatus, kvtHwStatus) {
+            if (Rules.saidNoFilter(screen.openedType))
+                return
             priv.reportedPump = Rules.pumpStatus(kvtStatus)
             screen.pumpOnOffStatus = Rules.pumpShown(screen.pumpOnOffStatus, kvtStatus, screen.pumpAsked)
             priv.answeredSince = true
@@ -190,9 +208,13 @@ ShellScreen {
                 readTimer.restart()
         }
         function onRefreshDeviceInfoEinzelnStatus_2(peripherieStatus, kvtSettings1, filterstatus, pegelstatus) {
+            if (Rules.saidNoFilter(screen.openedType))
+                return
             screen.cleanResetStatus = Rules.cleanStatus(filterstatus)
         }
         function onRefreshDeviceAktorenStatus(s1, s2, s3, s4, s5, s6, s7, s8, s9) {
+            if (Rules.saidNoFilter(screen.openedType))
+                return
             var words = [s1, s2, s3, s4, s5, s6, s7, s8, s9]
             screen.filterbeltStatus = Rules.outputStatus(words[Rules.outputFilterBelt])
             screen.jetpumpStatus = Rules.outputStatus(words[Rules.outputJetPump])

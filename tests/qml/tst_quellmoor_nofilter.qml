@@ -142,6 +142,12 @@ TestCase {
         saysNoFilter("manual control")
         verify(Taps.itemWithText(screen(), notAFilter) !== null, "the strip says so")
         compare(button("Pump on/off").enabled, false)
+        // nor does its status column show what the device's outputs do
+        var control = screen()
+        var states = [control.cleanResetStatus, control.pumpOnOffStatus, control.filterbeltStatus,
+                      control.jetpumpStatus, control.refillStatus]
+        compare(states, ["--", "--", "--", "--", "--"])
+        grabImage(shell.contentItem).save(screenshotDir + "/quellmoor_no_filter_control.png")
         tapHeadline("backButton")
         tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
         saysNoFilter("status after the manual control")
