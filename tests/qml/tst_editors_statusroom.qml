@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtTest
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
+import "qrc:/shell/RefusalTexts.js" as Refusals
 import "taps.js" as Taps
 import "places.js" as Places
 
@@ -240,14 +241,36 @@ TestCase {
         visible: true
     }
 
-    // A status line longer than its room (the feeder pause's fates, a line each) scrolls
-    // inside it: dragged, its last line comes into view at the room's foot; a new text
-    // shows from its first line. The room keeps its height whatever it says.
-    function test_longStatusScrollsInItsRoom() {
+    function makeRoom() {
         var component = Qt.createComponent("qrc:/editors/EditorStatusRoom.qml")
         compare(component.status, Component.Ready, component.errorString())
         var room = createTemporaryObject(component, host.contentItem, { width: 460 })
         verify(room !== null)
+        return room
+    }
+
+    // Whatever an editor says of a save that did not go through (a fate the device did
+    // not take, no confirmation, a refused input) reads whole in its room, in every
+    // language: no drag is needed to learn that a command may have been carried out.
+    function test_everyRefusalReadsWhole() {
+        var room = makeRoom()
+        var codes = Object.keys(Refusals.keys).concat(["anotherRefusal"])
+        var cut = []
+        for (var l = 0; l < 6; ++l)
+            for (var k = 0; k < codes.length; ++k) {
+                room.text = Refusals.text(codes[k], l)
+                verify(room.text !== "", codes[k])
+                if (room.interactive)
+                    cut.push(codes[k] + "/" + l)
+            }
+        compare(cut, [], "texts longer than the room")
+    }
+
+    // A status line longer than its room (the feeder pause's fates, a line each) scrolls
+    // inside it: dragged, its last line comes into view at the room's foot; a new text
+    // shows from its first line. The room keeps its height whatever it says.
+    function test_longStatusScrollsInItsRoom() {
+        var room = makeRoom()
         var empty = room.height
         verify(empty > 0, "a room while it says nothing")
         room.text = "Ausgang 1: pausiert"
