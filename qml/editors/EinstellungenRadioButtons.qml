@@ -143,7 +143,9 @@ ShellScreen {
         x: 0
         y: 0
         width: parent.width
-        height: Math.min(mainWindow.listviewheight, toolbar.y) - (statusLine.visible ? statusLine.height : 0)
+        // above the status line's room, whether it says something or not: no row moves
+        // or is cut when a line comes
+        height: Math.min(mainWindow.listviewheight, statusLine.y - statusLine.anchors.margins)
         clip: true
         spacing: 4
         model: optionModel
@@ -158,12 +160,13 @@ ShellScreen {
         }
     }
 
-    EditorStatusLine {
+    EditorStatusRoom {
         id: statusLine
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: toolbar.top
         anchors.margins: 5
+        height: roomHeight
         failure: protocol.failed
         text: protocol.failed ? protocol.failureText()
                               : (!editor.loaded && editor.def !== null ? EditorText.statusText("loading") : "")

@@ -3,12 +3,12 @@ import QtQuick.Layouts
 import "../controls"
 
 // The face of the picker editors on black: the title, the picker (this frame's content),
-// one status line and the save and cancel buttons, one under the other. With `stretch`
-// the title and the buttons share the height the picker leaves; without it they keep
-// their height and the rest stays empty at the bottom. The title and the buttons keep
-// their size and their place whatever the status line says (it comes and goes by
-// itself: the value read, a save not confirmed): the room its lines take comes from the
-// picker.
+// the status line's room and the save and cancel buttons, one under the other. With
+// `stretch` the title and the buttons share the height the picker and the status line
+// leave; without it they keep their height and the rest stays empty at the bottom. The
+// status line comes and goes by itself (the value read, a save not confirmed): it has a
+// room of its own, of one height whatever it says, so that no part of the editor (the
+// picker's dial or wheels under a finger, the title, the buttons) moves when it does.
 Rectangle {
     id: frame
 
@@ -21,6 +21,7 @@ Rectangle {
     // pushed into a settings screen's stack view, and that layout is not made again
     // there (its buttons would stay 0 px high).
     property real rowHeight: 0
+    // the height of the picker and the status line's room together
     property real pickerHeight: 0
     property alias statusText: status.text
     property alias failure: status.failure
@@ -30,16 +31,18 @@ Rectangle {
     property bool saveEnabled: true
     property bool cancelEnabled: true
     default property alias picker: pickerSlot.data
-    // The heights of the buttons and of the title (inside its margins), the same with and
-    // without a status line: with `stretch` each row takes a third of what the picker
-    // leaves without one (the picker, three rows and the three gaps between the four).
+    // The picker's own height: what the status line's room and the gap above it leave.
+    readonly property real pickerOwnHeight: Math.max(0, pickerHeight - status.roomHeight - column.spacing)
+    // The heights of the buttons and of the title (inside its margins): with `stretch`
+    // each row takes a third of what the picker and the status line leave (the picker
+    // with the status line, three rows and the three gaps between the four).
     readonly property real buttonHeight: stretch
         ? Math.max(rowHeight, (height - 2 * column.anchors.margins - pickerHeight - 3 * column.spacing) / 3)
         : rowHeight
     readonly property real titleHeight: stretch ? buttonHeight - 2 * titleMargin : rowHeight
     readonly property real titleMargin: 5
-    // Without `stretch`, the empty rest at the bottom as it is without a status line (the
-    // title, the picker, the two buttons, the rest and the four gaps between the five).
+    // Without `stretch`, the empty rest at the bottom (the title, the picker with the
+    // status line, the two buttons, the rest and the four gaps between the five).
     readonly property real restHeight: Math.max(0, height - 2 * column.anchors.margins - titleHeight - 2 * titleMargin
                                                 - pickerHeight - 2 * buttonHeight - 4 * column.spacing)
 
@@ -71,15 +74,17 @@ Rectangle {
 
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredHeight: frame.pickerHeight
-            Layout.maximumHeight: frame.pickerHeight
+            Layout.minimumHeight: frame.pickerOwnHeight
+            Layout.preferredHeight: frame.pickerOwnHeight
+            Layout.maximumHeight: frame.pickerOwnHeight
         }
-        EditorStatusLine {
+        EditorStatusRoom {
             id: status
 
             Layout.fillWidth: true
-            // all its lines: the picker gives up the room
-            Layout.minimumHeight: implicitHeight
+            Layout.minimumHeight: roomHeight
+            Layout.preferredHeight: roomHeight
+            Layout.maximumHeight: roomHeight
         }
         EditorButton {
             objectName: "saveButton"

@@ -128,6 +128,8 @@ ShellScreen {
     }
 
     GridLayout {
+        id: form
+
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
@@ -180,17 +182,6 @@ ShellScreen {
             echoMode: TextInput.Password
             inputMethodHints: Qt.ImhDigitsOnly
         }
-        Label {
-            id: refusalText
-
-            objectName: "refusalText"
-            Layout.columnSpan: 2
-            Layout.fillWidth: true
-            color: "#FF6060"
-            wrapMode: Text.WordWrap
-            font.family: AppStyle.Schriftart
-            font.pixelSize: screen.windowHeight / 45
-        }
         QuellmoorMenuButton {
             id: saveButton
             objectName: "saveButton"
@@ -201,6 +192,22 @@ ShellScreen {
             text: Rules.lineTexts.save
             onClicked: screen.save()
         }
+    }
+
+    // what the form refused or left out, below "Speichern": it comes and goes by
+    // itself, in as many lines as it takes, and moves no field and no button
+    Label {
+        id: refusalText
+
+        objectName: "refusalText"
+        anchors.left: form.left
+        anchors.right: form.right
+        anchors.top: form.bottom
+        anchors.topMargin: form.rowSpacing
+        color: "#FF6060"
+        wrapMode: Text.WordWrap
+        font.family: AppStyle.Schriftart
+        font.pixelSize: screen.windowHeight / 45
     }
 
     // ---- the question over the form: replace the saved filter's connection? ----

@@ -435,9 +435,9 @@ TestCase {
         waitForReturnTo("DeviceInfoWindow.qml")
     }
 
-    // The time editor makes room for a notice of three lines (a save sent without an
-    // answer): its title and both buttons keep their size, whole inside the window and
-    // above the bottom bar; the dial gives up the room.
+    // The time editor shows a notice of three lines (a save sent without an answer) in
+    // its status line's room: its title and both buttons keep their size, whole inside
+    // the window and above the bottom bar.
     function test_timeEditorKeepsItsButtonsWithItsNotice() {
         var editor = open("TimeEditorTumbler.qml", {
             popUpAktiv: 5, aktuellesFenster: OrvaneEnums.AppWindow_DeviceInfoWindow,
