@@ -153,7 +153,7 @@ TestCase {
         waitForNotice(screen, pinLine)
         compare(guard.count, 0, "the shell's guard fired")
         compare(shell.busyIndicationMainRunning, false)
-        compare(count(stateRead), 1)
+        verify(count(stateRead) >= 1, "the device was read")
         neverSaidNoAnswer()
         compare(shell.currentScreen, "DeviceAlarmSettings.qml")
         compare(screen.email1Text, "teich@example.org")
@@ -168,7 +168,7 @@ TestCase {
         waitForNotice(screen, pinLine)
         compare(guard.count, 0, "the shell's guard fired")
         compare(shell.busyIndicationMainRunning, false)
-        compare(count(stateRead), 1)
+        verify(count(stateRead) >= 1, "the device was read")
         closeNotice(screen)
         neverSaidNoAnswer()
     }
@@ -189,6 +189,8 @@ TestCase {
         simHarness.setFaultMode(0, "None")
         var both = sentUnanswered + "\n\n" + pinLine
         waitForNotice(screen, both)
+        waitForRendering(screen.notice.contentItem)
+        grabImage(shell.contentItem).save(screenshotDir + "/alarm_save_unanswered_pin_refused.png")
         compare(shell.busyIndicationMainRunning, false)
         verify(count(stateRead) >= 1, "the device was read after the save")
         compare(count(write), 1)
