@@ -187,33 +187,44 @@ TestCase {
         compare(count(write), 1)
     }
 
-    // The filter gave no answer to a refresh: the title's second line says so under its
-    // name. It answers the next refresh with a refusal, of its PIN or of the read: that
-    // is an answer, so the note goes at once (the filter's name stays) and the screen
-    // says the refusal.
-    function test_refusalReplacesTheNoAnswerNote_data() {
-        return [
-            { tag: "PIN refused", pin: "4711", canned: "", said: "PIN falsch: der Filter lehnt die gespeicherte PIN ab." },
-            { tag: "read refused", pin: "1234", canned: "$ER$", said: "Anfrage vom Filter abgelehnt" }
-        ]
-    }
-    function test_refusalReplacesTheNoAnswerNote(d) {
+    // The filter gives no answer to a refresh: the title's second line says so under its
+    // name, and the screen says it; the user closes that notice.
+    function noAnswerNoted() {
         var screen = openAlarm()
         simHarness.setFaultMode(0, "NoAnswer")
         tapRefresh()
         tryCompare(shell, "hauptmenuZeileText", noAnswerNote, 90000)
-        // the screen's own word on the unanswered read, closed by the user
         waitForNotice(screen, noAnswer)
         closeNotice(screen)
-        simHarness.setFaultMode(0, "None")
-        simHarness.setPin(0, d.pin)
-        if (d.canned !== "") {
-            simHarness.setCannedReply(0, "$DeviceState$", d.canned)
-            simHarness.setCannedReply(0, "$DeviceExtraState$", d.canned)
-        }
+        return screen
+    }
+
+    // Then the PIN is changed on the filter, and the filter answers the controller's next
+    // read with the refusal: that is an answer, so the note goes at once (the filter's
+    // name stays) and the PIN is said.
+    function test_pinRefusalReplacesTheNoAnswerNote() {
+        var screen = noAnswerNoted()
+        simHarness.setPin(0, "4711")
         simHarness.clearRequests(0)
+        simHarness.setFaultMode(0, "None")
+        waitForNotice(screen, pinLine)
+        verify(reads() >= 1, "the filter was read")
+        compare(shell.hauptmenuZeileText, "Sim 1")
+        compare(shell.busyIndicationMainRunning, false)
+        compare(shell.currentScreen, "QuellmoorAlarmSettings.qml")
+        closeNotice(screen)
+    }
+
+    // Then the filter refuses the read the user's next refresh asks for: that is an
+    // answer too, so the note goes and the refusal is said.
+    function test_readRefusalReplacesTheNoAnswerNote() {
+        var screen = noAnswerNoted()
+        simHarness.setCannedReply(0, "$DeviceState$", "$ER$")
+        simHarness.setCannedReply(0, "$DeviceExtraState$", "$ER$")
+        simHarness.clearRequests(0)
+        simHarness.setFaultMode(0, "None")
         tapRefresh()
-        waitForNotice(screen, d.said)
+        waitForNotice(screen, "Anfrage vom Filter abgelehnt")
         verify(reads() >= 1, "the filter was read")
         compare(shell.hauptmenuZeileText, "Sim 1")
         compare(shell.busyIndicationMainRunning, false)
