@@ -126,12 +126,14 @@ function readEnd(waiting, jobSeen, answered, readRefused, pinRefused) {
     return readRefused === true ? "readRefused" : "noAnswer"
 }
 
-// Whether the filter's refusal of its saved PIN (`pinRefused`, as the shell knows it now)
-// is news to say: not when the general PIN line was said already (`said`) and the filter
-// has sent no data since (the shell's word on the refusal turns off and on again at every
-// read of the filter).
-function pinRefusalNews(pinRefused, said) {
-    return pinRefused === true && said !== true
+// What the screen says as the shell's word on the filter's refusal of its saved PIN
+// (`pinRefused`) turns on: the alarm screens' rule (AlarmSettingsRules.pinAnswer): said
+// when it ends the wait for the filter's data after a refresh (`waiting`), else not when
+// the general PIN line was said already (`said`) and the filter has sent no data since
+// (the shell's word on the refusal turns off and on again at every read of the filter);
+// "" says nothing.
+function pinRefusalSaid(pinRefused, waiting, said) {
+    return pinRefused === true ? Alarm.pinAnswer(waiting, said) : ""
 }
 
 // The words of a notice `what` (noticeKey, or "pinRefused") in `language`; "%1" stands

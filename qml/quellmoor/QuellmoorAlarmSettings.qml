@@ -16,10 +16,11 @@ import "../controls"
 // command, as the shell's keeper of the commands hands it over; an address that is none
 // or longer than the device keeps is said too (nothing is sent); a character a field
 // does not take is refused quietly, and the field says why below its text. A filter that
-// refuses its saved PIN is said so when the screen opens, when that becomes known and
-// when a refresh's read is refused for it. The notice says every line it is given: one
-// that comes while it is shown is added below (AlarmNotice, NoticeLines), and the
-// general PIN line is left out where a command's line says it already.
+// refuses its saved PIN is said so when the screen opens, when that becomes known and,
+// at once, when a refresh's read is refused for it (an answer: the wait ends). The
+// notice says every line it is given: one that comes while it is shown is added below
+// (AlarmNotice, NoticeLines), and the general PIN line is left out where a command's
+// line says it already.
 ShellScreen {
     id: screen
     objectName: "quellmoorAlarmWindow"
@@ -126,11 +127,20 @@ ShellScreen {
         if (screen.pinRefused)
             screen.sayPinRefused()
     }
-    // the filter's refusal of its saved PIN became known while the screen is shown (the
-    // controller's word on it blinks at every read of the filter: said once, until the
-    // filter takes its PIN)
+    // the filter's refusal of its saved PIN came while the screen is shown (the
+    // controller's word on it blinks at every read of the filter): the filter's answer,
+    // which ends the wait after a refresh and is said then, else once until the filter
+    // takes its PIN (the shell ends its busy state)
     onPinRefusedChanged: {
-        if (screen.live && Rules.pinRefusalNews(screen.pinRefused, priv.pinSaid))
+        if (!screen.live)
+            return
+        var what = Rules.pinRefusalSaid(screen.pinRefused, priv.waiting, priv.pinSaid)
+        if (screen.pinRefused) {
+            priv.waiting = false
+            priv.jobSeen = false
+            priv.readRefused = false
+        }
+        if (what !== "")
             screen.sayPinRefused()
     }
 

@@ -213,6 +213,12 @@ ApplicationWindow {
         openedReadFault = ""
         if (busyIndicationMainRunning)
             setBusyIndicationMainRunning(false)
+        noAnswerNoteGoes()
+    }
+
+    // Any answer of the opened filter (its data, a refusal of the read or of its PIN)
+    // takes a no-answer note in the title away.
+    function noAnswerNoteGoes() {
         hauptmenuZeileText = Rules.subtitleAfterAnswer(hauptmenuZeileText, currentScreen, deviceName)
     }
 
@@ -233,6 +239,7 @@ ApplicationWindow {
         priv.readAsked = false
         openedReadFault = "refused"
         setBusyIndicationMainRunning(false)
+        noAnswerNoteGoes()
         openedReadRefused()
     }
 
@@ -431,16 +438,19 @@ ApplicationWindow {
         }
         // The controller's word on a saved device: what is known of it is kept for the
         // filter overview, and the opened filter reported unreachable ends the wait. The
-        // opened filter's refusal of its PIN is an answer: the wait ends, and its status
-        // screen says so until it takes a PIN.
+        // opened filter's refusal of its PIN is an answer: the wait ends, a no-answer note
+        // goes, and its status screen says so until it takes a PIN.
         function onAddDeviceToOverviewList(device, fwVersion, index, size) {
             mainWindow.knownReach[String(device["devicename"])] = mainWindow.shownReach(device)
             if (mainWindow.filterIsSet !== 1 || String(device["devicename"]) !== mainWindow.deviceName)
                 return
             mainWindow.openedPinRefused = FilterRules.openedPinRefused(device, mainWindow.deviceName)
-            if (mainWindow.openedPinRefused && mainWindow.busyIndicationMainRunning) {
-                priv.awaitingAnswer = false
-                mainWindow.setBusyIndicationMainRunning(false)
+            if (mainWindow.openedPinRefused) {
+                if (mainWindow.busyIndicationMainRunning) {
+                    priv.awaitingAnswer = false
+                    mainWindow.setBusyIndicationMainRunning(false)
+                }
+                mainWindow.noAnswerNoteGoes()
             } else if (Rules.noAnswerReported(device, mainWindow.deviceName)) {
                 // said on its screens also when nobody waits for it
                 if (mainWindow.busyIndicationMainRunning)

@@ -143,6 +143,23 @@ function concernsScreen(field) {
     return field === "email" || field === "push"
 }
 
+// ---- the device's refusal of its saved PIN (the alarm screens of both shells) ----
+
+// Whether the controller's overview record `device` says that the device named `name`
+// refused its saved PIN at its last answer.
+function pinRefusedRecord(device, name) {
+    return String(device["devicename"]) === String(name) && Number(device["pinstatus"]) === 1
+}
+
+// What an alarm screen says when the opened device's refusal of its saved PIN comes in
+// (it answered a read or a command with it). The refusal is the device's answer: a wait
+// for the device's data ends with it at once, and the PIN is said ("pinRefused")
+// whenever it ends such a wait (`waiting`), else once until the device sends its data
+// again (`said`: said since then); "" says nothing.
+function pinAnswer(waiting, said) {
+    return waiting === true || said !== true ? "pinRefused" : ""
+}
+
 // What the screen reports when the shell's refresh timer runs out: a write still
 // unconfirmed, or a state read that already went unanswered for a whole period (a
 // tick after a refresh that was answered, or while nothing waits, reports nothing).

@@ -15,7 +15,9 @@ import "../shell/CommandIds.js" as CommandIds
 // acceptance (a test says that it was accepted), on the controller's or the device's
 // refusal, on a command dropped because the device did not answer, on the device's next
 // status refresh, or, when the device has not confirmed by the time the shell's refresh
-// timer runs out, with a notice.
+// timer runs out, with a notice. The device's refusal of its saved PIN is its answer: it
+// ends the wait of a refresh at once and is said, then and once whenever it comes until
+// the device sends its data again (the rule of both shells' alarm screens).
 ShellScreen {
     id: screen
     objectName: "deviceAlarmWindow"
@@ -26,6 +28,7 @@ ShellScreen {
     readonly property real barHeight: mainWindow.sharedToolBarHeight
     readonly property bool readOnly: mainWindow.readOnlyRequest
     readonly property bool busy: mainWindow.busyIndicationMainRunning
+    readonly property string openedDevice: mainWindow.deviceName
 
     property alias email1Text: emailAddy1TextField.text
     property alias email2Text: emailAddy2TextField.text
@@ -122,6 +125,23 @@ ShellScreen {
             showNotice("testSent")
     }
 
+    // The opened device's refusal of its saved PIN came in (it answered a read or a
+    // command with it): a refresh waits no longer, and the PIN is said by the alarm
+    // screens' rule. A write still waiting ends on its own fate.
+    function pinRefusalCame() {
+        var what = Rules.pinAnswer(priv.refreshPending, priv.pinSaid)
+        if (priv.refreshPending) {
+            priv.refreshPending = false
+            priv.refreshPendingBefore = false
+            if (!priv.writePending)
+                mainWindow.setBusyIndicationMainRunning(false)
+        }
+        if (what === "")
+            return
+        priv.pinSaid = true
+        showNotice(what)
+    }
+
     Component.onCompleted: {
         // announced (shown-screen value, controller window, tool-bar items) by ShellScreen
         orvaneLib.checkFirebaseIdAlarmWindow()
@@ -138,6 +158,11 @@ ShellScreen {
         // refresh, now and before the latest refresh
         property bool refreshPending: false
         property bool refreshPendingBefore: false
+        // the controller's last overview record of the device says it refused its saved
+        // PIN (the record says it so at every refused read, after one that does not)
+        property bool pinRefused: false
+        // the PIN was said since the device last sent its data
+        property bool pinSaid: false
     }
 
     // The shell's refresh rule (its button or its timer) asks for the device's state.
@@ -178,8 +203,19 @@ ShellScreen {
         function onRefreshHistoryList() {
             priv.refreshPending = false
             priv.refreshPendingBefore = false
+            priv.pinSaid = false
             if (!priv.writePending)
                 mainWindow.setBusyIndicationMainRunning(false)
+        }
+        // the controller's overview record of the opened device: a refusal of its
+        // saved PIN that comes in is the device's answer
+        function onAddDeviceToOverviewList(device, fwVersion, index, size) {
+            if (String(device.devicename) !== screen.openedDevice)
+                return
+            var came = Rules.pinRefusedRecord(device, screen.openedDevice) && !priv.pinRefused
+            priv.pinRefused = Rules.pinRefusedRecord(device, screen.openedDevice)
+            if (came)
+                screen.pinRefusalCame()
         }
         // the shell's refresh timer ran out (the shell has already run its refresh
         // rule): a write the device has not confirmed by now, or a state read of the

@@ -196,17 +196,20 @@ TestCase {
         compare(Alarm.readEnd(d.waiting, d.job, d.answered, d.refused, d.pin), d.out)
     }
 
-    // The PIN's general line is news once: again only after the filter sent its data.
-    function test_alarmPinRefusalNews_data() {
+    // The PIN's general line is news once: again only after the filter sent its data, or
+    // as the answer to a refresh.
+    function test_alarmPinRefusalSaid_data() {
         return [
-            { tag: "refused, not said yet", refused: true, said: false, out: true },
-            { tag: "refused again at the next read, said already", refused: true, said: true, out: false },
-            { tag: "taken", refused: false, said: false, out: false },
-            { tag: "taken for a moment during a read", refused: false, said: true, out: false }
+            { tag: "refused, not said yet", refused: true, waiting: false, said: false, out: "pinRefused" },
+            { tag: "refused again at the next read, said already", refused: true, waiting: false, said: true, out: "" },
+            { tag: "refused again, the answer to a refresh", refused: true, waiting: true, said: true, out: "pinRefused" },
+            { tag: "taken", refused: false, waiting: false, said: false, out: "" },
+            { tag: "taken for a moment during a read", refused: false, waiting: false, said: true, out: "" },
+            { tag: "taken for a moment during a refresh's read", refused: false, waiting: true, said: true, out: "" }
         ]
     }
-    function test_alarmPinRefusalNews(d) {
-        compare(Alarm.pinRefusalNews(d.refused, d.said), d.out)
+    function test_alarmPinRefusalSaid(d) {
+        compare(Alarm.pinRefusalSaid(d.refused, d.waiting, d.said), d.out)
     }
 
     // the words of the read's notices, in the shown language; the PIN's as the manual
