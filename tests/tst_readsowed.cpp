@@ -156,8 +156,8 @@ private slots:
 
         // then the device is read, once: nothing more is owed or waits for its moment
         QTRY_VERIFY_WITH_TIMEOUT(readsAfterLastAction(sim) >= 1, kBeforeThePoll);
-        QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o) && !A::readsOwed(o).pause.isActive(), kBound);
-        QCOMPARE(A::readsOwed(o).owed.owed(0), Why::None);
+        QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o) && !A::shownReads(o).pause().isActive(), kBound);
+        QCOMPARE(A::shownReads(o).owed().owed(0), Why::None);
         QCOMPARE(readsAfterLastAction(sim), 1);
         QCOMPARE(actionsOf(sim), expected);
         // no job of these said a read went without its answer (a refresh waits for the
