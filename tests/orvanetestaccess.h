@@ -30,6 +30,8 @@ struct OrvaneTestAccess
     // the start's list export is still to run
     static bool listExportPending(Orvane &o) { return o.d->listExportPending; }
     static const WlanProfileStore &wlanStore(Orvane &o) { return o.wlanStore(); }
+    // The reads owed to the shown device's screen and the pause after its accepted actions.
+    static const ShownReads &shownReads(Orvane &o) { return *o.d->shownReads; }
 
     // A job runs (the scheduler is not idle). Set, it stands for a job that runs with
     // nothing on the wire; cleared, for no job at all.
@@ -72,14 +74,6 @@ struct OrvaneTestAccess
         if (startPauseRuns)
             o.d->refreshTimer.start(ms);
     }
-    // The reads owed to the shown device's screen, and the pause after its accepted
-    // actions (active while the read after them waits).
-    struct OwedReads
-    {
-        const ReadsOwed &owed;
-        const QTimer &pause;
-    };
-    static OwedReads readsOwed(Orvane &o) { return { o.d->readsOwed, o.d->readAfterActionsTimer }; }
     static Timers timers(Orvane &o) { return { &o.d->refreshTimer, &o.d->oneSecondTimer, &o.d->qmlRefreshTimer, &o.d->qmlDelayTimer, &o.d->buttonDelayTimer }; }
     struct Worker
     {
@@ -163,7 +157,6 @@ struct OrvaneTestAccess
     }
     static QString getEmail(Orvane &o, int index) { return o.GetEmailAddy(index); }
     // Settings and lists.
-    static QString settingsFolder(Orvane &o) { return o.deviceSettingsFolder(); }
     static void readDeviceSettingLists(Orvane &o) { o.readDeviceSettingLists(); }
     static void writeAppSettings(Orvane &o) { o.writeAppSettings(); }
 };

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "commandfixture.h"
+#include "devicelistfile.h"
 #include "devicesim.h"
 #include "loopbackdevice.h"
 #include "orvane.h"
@@ -359,6 +360,12 @@ inline void closedPortDeviceWithLog(Orvane &o, const QByteArray &addressWord)
     clearQueue(o);   // the follow-up request of the state reply
 }
 inline int refreshInterval(Orvane &o) { return A::timers(o).refreshTimer->interval(); }
+// The folder of the current list's device settings files (the one the settings file
+// screen lists), with its separator.
+inline QString settingsFolder(Orvane &o)
+{
+    return deviceListFolder() + QStringLiteral("Settings/") + o.deviceSettingsFolderName() + QLatin1Char('/');
+}
 // The clock the nightly backup reads at every one-second tick.
 inline void setClock(Orvane &o, const QDateTime *now) { A::settingsImport(o).clock = [now]() { return *now; }; }
 

@@ -90,12 +90,6 @@ void showSimulatedDevice(Orvane &o, const DeviceSimulator &sim)
     ts::logWriteAddress(o, 0) = int(sim.model().logWriteAddress);
 }
 
-QString settingsFolder(Orvane &o)
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Orvane/Settings/")
-        + A::appSettings(o).listName + QLatin1Char('/');
-}
-
 // A configuration page: answers every complete request with `status`, or closes
 // the connection of a POST without an answer (the device restarting).
 class ConfigPage : public QObject
@@ -1060,7 +1054,7 @@ void TstDataExchangeE2e::nightlyBackupOncePerDay()
     addDevice(o, QStringLiteral("a/b"), 1);
     ts::records(o)[0].aktorSettings1[3] = 0x80000004u;
     A::scheduler(o).setCursor(1);
-    const QString folder = settingsFolder(o);
+    const QString folder = ts::settingsFolder(o);
     QDateTime now;
     ts::setClock(o, &now);
     const auto tickAt = [&](const QDate &date, const QTime &time) {
@@ -1112,7 +1106,7 @@ void TstDataExchangeE2e::settingsExportAndImportStayInTheirFolder()
     ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
     A::appSettings(o).listName = QStringLiteral("Sicherheit");
-    const QString folder = settingsFolder(o);
+    const QString folder = ts::settingsFolder(o);
     const QString parent = QDir(folder).absoluteFilePath(QStringLiteral(".."));
 
     o.exportDeviceSetting(QStringLiteral("Teich"), QStringLiteral(".orvaneZenta"));
@@ -1159,7 +1153,7 @@ void TstDataExchangeE2e::settingsFileRoundTripThroughDevice()
     addDevice(o, QStringLiteral("Teich"), 5);
     A::appSettings(o).listName = QStringLiteral("Runde");
     ts::readDevice(o, device);
-    const QString folder = settingsFolder(o);
+    const QString folder = ts::settingsFolder(o);
     o.exportDeviceSetting(QStringLiteral("Erst"), QStringLiteral(".orvaneZenta"));
     const QByteArray first = readAll(folder + QStringLiteral("Erst.orvaneZenta"));
     QVERIFY(first.contains("Aktor_Regelung_Ein1=7000\n"));
@@ -1198,11 +1192,11 @@ void TstDataExchangeE2e::importedNamesPassTheTextCheck()
     ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 3);   // one sensor, three outputs
     A::appSettings(o).listName = QStringLiteral("Namen");
-    QDir().mkpath(settingsFolder(o));
+    QDir().mkpath(ts::settingsFolder(o));
     // A whole file of this device, then names that would end or split a command.
     o.exportDeviceSetting(QStringLiteral("Boese"), QStringLiteral(".orvaneVimo"));
     const auto setNames = [&](const QStringList &names) {
-        QSettings file(settingsFolder(o) + QStringLiteral("Boese.orvaneVimo"), QSettings::IniFormat);
+        QSettings file(ts::settingsFolder(o) + QStringLiteral("Boese.orvaneVimo"), QSettings::IniFormat);
         file.setValue(QStringLiteral("AktorName0"), names.at(0));
         file.setValue(QStringLiteral("AktorName1"), names.at(1));
         file.setValue(QStringLiteral("AktorName2"), names.at(2));

@@ -173,9 +173,9 @@ void TstFuzzFindings::settingsImportSurvivesOversizedStreamedValue()
         ts::addClosedPortDevice(o);
         ts::setDeviceType(o, 0, 3);   // one sensor, three outputs
         A::scheduler(o).setCursor(0);
-        const QString folder = A::settingsFolder(o);
+        const QString folder = ts::settingsFolder(o);
         QDir().mkpath(folder);
-        QFile file(folder + QStringLiteral("/Fremd.orvaneVimo"));
+        QFile file(folder + QStringLiteral("Fremd.orvaneVimo"));
         if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
             return QList<QByteArray>{ "file not written" };
         file.close();

@@ -1,9 +1,10 @@
 // The reads of the shown device its screen is owed apart from the polling: after the
 // actions the device accepted, one read of it, whatever their number, once none of its
 // changes waits; a refresh asked while its commands hold the job is kept and answered
-// once they are done. A job's end says whether a read of it went without an answer (a
-// job of actions alone never does). The rule (ReadsOwed) as a table, then the real
-// controller and worker thread against a simulated device that answers slowly.
+// once they are done; what was owed to one device is forgotten when another is opened.
+// A job's end says whether a read of it went without an answer (a job of actions alone
+// never does). The rule (ReadsOwed) as a table, then the real controller and worker
+// thread against simulated devices that answer slowly.
 #include <QSignalSpy>
 #include <QTest>
 
@@ -27,24 +28,28 @@ const QByteArray kState = "$DeviceState$$gs$$sc$";
 // Action 2 (the stop / reset button) and action 9 (the pump on or off), payload 0.
 const QByteArray kStop = "$do$2\r$pl$0\r$do$$sc$";
 const QByteArray kPump = "$do$9\r$pl$0\r$do$$sc$";
+// Four bytes written at address 100 and at 104 of the device's memory (address, length
+// and bytes).
+const QByteArray kArea100 = "$wrmma$100$4$Teic$ws$$sc$";
+const QByteArray kArea104 = "$wrmma$104$4$h   $ws$$sc$";
 
-bool isAction(const QByteArray &c) { return c.startsWith("$do$"); }
+bool isChange(const QByteArray &c) { return c.startsWith("$do$") || c.startsWith("$wrmma$"); }
 
-// The state reads the device received after the last action it received.
-int readsAfterLastAction(const DeviceSimulator &sim)
+// The state reads the device received after the last write or action it received.
+int readsAfterLastChange(const DeviceSimulator &sim)
 {
     const QList<QByteArray> commands = sim.commands();
     int n = 0;
-    for (qsizetype i = commands.size() - 1; i >= 0 && !isAction(commands.at(i)); --i)
+    for (qsizetype i = commands.size() - 1; i >= 0 && !isChange(commands.at(i)); --i)
         n += commands.at(i) == kState ? 1 : 0;
     return n;
 }
 
-QList<QByteArray> actionsOf(const DeviceSimulator &sim)
+QList<QByteArray> changesOf(const DeviceSimulator &sim)
 {
     QList<QByteArray> out;
     for (const QByteArray &c : sim.commands())
-        if (isAction(c))
+        if (isChange(c))
             out << c;
     return out;
 }
@@ -105,21 +110,26 @@ private slots:
 
     // ---- by the real controller ----
 
-    // The shown device, answering in 1 s: one or two actions of the user's, with or
-    // without a refresh asked while the first waits for its answer. Each action reaches
-    // the device once, and then the device is read once.
-    void readOnceAfterAcceptedActions_data()
+    // The shown device, answering in 1 s: one or two actions of the user's, or two
+    // writes, with or without a refresh asked while the first waits for its answer. Each
+    // change reaches the device once, and then the device is read once: for the actions
+    // it accepted, and for the refresh (writes owe no read) once the second write, which
+    // went out on a job of its own after the refresh ended the first one, is done.
+    void readOnceAfterChanges_data()
     {
+        QTest::addColumn<bool>("writes");
         QTest::addColumn<bool>("second");
         QTest::addColumn<bool>("refresh");
-        QTest::newRow("one action") << false << false;
-        QTest::newRow("two actions") << true << false;
-        QTest::newRow("two actions, a refresh meanwhile") << true << true;
-        QTest::newRow("one action, a refresh meanwhile") << false << true;
+        QTest::newRow("one action") << false << false << false;
+        QTest::newRow("two actions") << false << true << false;
+        QTest::newRow("two actions, a refresh meanwhile") << false << true << true;
+        QTest::newRow("one action, a refresh meanwhile") << false << false << true;
+        QTest::newRow("two writes, a refresh meanwhile") << true << true << true;
     }
 
-    void readOnceAfterAcceptedActions()
+    void readOnceAfterChanges()
     {
+        QFETCH(bool, writes);
         QFETCH(bool, second);
         QFETCH(bool, refresh);
         DeviceSimulator sim;
@@ -136,35 +146,78 @@ private slots:
         sim.clearRequests();
         QSignalSpy fates(&o, &Orvane::commandFate);
         QSignalSpy jobEnds(&o, &Orvane::qmlWorkerDisconnectedSignal);
-        o.on_Stop_pushButton_clicked();
-        QTRY_VERIFY_WITH_TIMEOUT(sim.commands().contains(kStop), kBound);
-        QList<QByteArray> expected{ kStop };
+        QList<QByteArray> expected{ writes ? kArea100 : kStop };
+        if (writes)
+            o.on_WriteMemMapArea(100, 4, "Teic");
+        else
+            o.on_Stop_pushButton_clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(sim.commands().contains(expected.first()), kBound);
         if (second) {
-            o.on_PumpOnOff_pushButton_clicked();
-            expected << kPump;
+            expected << (writes ? kArea104 : kPump);
+            if (writes)
+                o.on_WriteMemMapArea(104, 4, "h   ");
+            else
+                o.on_PumpOnOff_pushButton_clicked();
         }
         if (refresh)
             o.refreshDeviceState();
         QTRY_COMPARE_WITH_TIMEOUT(fates.size(), int(expected.size()), kBound);
         for (const QList<QVariant> &f : std::as_const(fates))
             QCOMPARE(f.at(0).toMap().value(QStringLiteral("fate")).toString(), QStringLiteral("accepted"));
-        // no read went out between the actions: they were answered first
-        QCOMPARE(actionsOf(sim), expected);
+        // no read went out between the changes: they were answered first
+        QCOMPARE(changesOf(sim), expected);
         const QList<QByteArray> beforeRead = sim.commands();
         for (qsizetype i = 0; i < beforeRead.size() && beforeRead.at(i) != expected.last(); ++i)
-            QVERIFY2(isAction(beforeRead.at(i)), beforeRead.at(i).constData());
+            QVERIFY2(isChange(beforeRead.at(i)), beforeRead.at(i).constData());
 
         // then the device is read, once: nothing more is owed or waits for its moment
-        QTRY_VERIFY_WITH_TIMEOUT(readsAfterLastAction(sim) >= 1, kBeforeThePoll);
-        QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o) && !A::readsOwed(o).pause.isActive(), kBound);
-        QCOMPARE(A::readsOwed(o).owed.owed(0), Why::None);
-        QCOMPARE(readsAfterLastAction(sim), 1);
-        QCOMPARE(actionsOf(sim), expected);
+        QTRY_VERIFY_WITH_TIMEOUT(readsAfterLastChange(sim) >= 1, kBeforeThePoll);
+        QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o) && !A::shownReads(o).pause().isActive(), kBound);
+        QCOMPARE(A::shownReads(o).owed().owed(0), Why::None);
+        QCOMPARE(readsAfterLastChange(sim), 1);
+        QCOMPARE(changesOf(sim), expected);
         // no job of these said a read went without its answer (a refresh waits for the
         // answer on the wire before it ends the job)
         QVERIFY(!jobEnds.isEmpty());
         for (const QList<QVariant> &end : std::as_const(jobEnds))
             QVERIFY(!end.at(0).toBool());
+    }
+
+    // A read owed to one device's screen is owed no more once another device is opened:
+    // the device that accepted an action is left before the moment of the read after it
+    // (kept, the debt would read it for a screen long gone, at the end of a job of its
+    // own write when it is shown again, or that of the device that takes its index).
+    void readOwedToADeviceLeftIsForgotten()
+    {
+        DeviceSimulatorGroup group;
+        QVERIFY(group.start(2));
+        DeviceSimulator &pond = *group.device(0);
+        DeviceSimulator &garden = *group.device(1);
+        Orvane o;
+        o.startRefreshTimer(0);
+        ts::addDevice(o, QStringLiteral("Pond"), pond.port());
+        ts::addDevice(o, QStringLiteral("Garden"), garden.port());
+        A::screen(o).window = OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow;
+        o.stopReadAllDevices(QStringLiteral("Pond"));
+        o.readDevices();
+        QTRY_VERIFY_WITH_TIMEOUT(pond.commands().contains(kState) && !A::busy(o), kBound);
+
+        QSignalSpy fates(&o, &Orvane::commandFate);
+        pond.clearRequests();
+        o.on_Stop_pushButton_clicked();
+        QTRY_COMPARE_WITH_TIMEOUT(fates.size(), 1, kBound);
+        // the read after the action waits for its moment
+        QVERIFY(A::shownReads(o).pause().isActive());
+        QCOMPARE(A::shownReads(o).owed().owed(0), Why::ActionsAccepted);
+
+        o.stopReadAllDevices(QStringLiteral("Garden"));
+        QCOMPARE(A::shownReads(o).owed().owed(0), Why::None);
+        o.refreshDeviceState();
+        // the moment of the read comes with the other device shown: nothing is read for it
+        QTRY_VERIFY_WITH_TIMEOUT(garden.commands().contains(kState) && !A::busy(o)
+                                     && !A::shownReads(o).pause().isActive(), kBound);
+        QCOMPARE(pond.commands(), QList<QByteArray>{ kStop });
+        QCOMPARE(A::shownReads(o).owed().owed(0), Why::None);
     }
 
     // A job's end says whether a read of it went without its answer: not for a job of

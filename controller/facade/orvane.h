@@ -132,8 +132,6 @@ private slots:
 private:
     // The first enabled device at index `from` or later, or -1.
     int firstEnabledDeviceFrom(int from) const;
-    // Highest 1-based sensor or output slot a screen may choose.
-    static constexpr int MaxSlotNumber = 9;
     // <<< cursor
 
     // >>> settings: application settings store (orvane_settings.cpp)
@@ -171,7 +169,6 @@ private:
     // The start's list export, held back until the first frame (windowShown).
     void runPendingListExport();
     // Wi-Fi passwords are kept sealed in the stores (see secretbox.h).
-    static bool isSecretSettingKey(const QString &group, const QString &key);
     QString sealSecret(const QString &secret);
     QString openSecret(const QString &stored);
     // Emits storedSecretsUnreadable when `count` values of `kind` did not open and
@@ -304,8 +301,6 @@ private:
     void killRunningJob();
     // The cursor as the overview row of device `i` reads it (orvane_overview.cpp).
     int rowCursorFor(int i) const;
-    // Attempts of a failing device at once, after its first failure in a cycle.
-    static constexpr int RetriesAtOnce = 1;
     bool indexesSavedDevice(int index) const;
     bool indexesDeviceRecord(int index) const;
     QString savedPortTextOf(int index) const;
@@ -329,14 +324,6 @@ private:
     // The command `id` leaves with the reply's verdict; devices with an unconfirmed change are read again.
     void settleAnsweredCommand(quint64 id, const QByteArray &reply);
     void readAgainAfterFailedChanges();
-    // A command left the queue: an action the shown device accepted owes its screen a
-    // read of the device (ReadsOwed), a moment after the last of its changes.
-    void noteCommandLeft(int device, const QByteArray &bytes, bool accepted);
-    // A request went out to `device`: a read of it pays what was owed.
-    void noteRequestOut(int device, const QByteArray &payload);
-    // Reads the shown device when a read of it is owed and due (`momentCome`: the pause
-    // after its accepted actions has passed).
-    void readOwedDevice(bool momentCome);
     // <<< dispatch
 
     // >>> commands: command queue and register writers (orvane_commands.cpp, orvane_writers.cpp)

@@ -42,6 +42,15 @@ Orvane::Orvane(QObject *parent)
     // 1. Members start zeroed by their initialisers.
     s_instance = this;
     makeRegisterWriter();
+    // The reads owed to the shown device's screen: the device shown alone, whether a
+    // change of it waits, and the read (shownreads.h).
+    d->shownReads = std::make_unique<ShownReads>(ShownReads::Port{
+        [this]() { return d->stopReadAll && indexesSavedDevice(d->selectedDeviceIndex) ? d->selectedDeviceIndex : -1; },
+        [this](int device) {
+            return d->scheduler.hasQueuedChange(device)
+                || (d->scheduler.busy() && d->scheduler.jobDevice() == device && d->scheduler.changeOnWire());
+        },
+        [this]() { refreshDeviceState(); } });
     d->settingsImport = std::make_unique<SettingsImport>();
 
     // 2. (The Wi-Fi provisioning builds its own HTTP client when it runs.)
@@ -68,11 +77,8 @@ Orvane::Orvane(QObject *parent)
     connect(&d->scheduler, &PollScheduler::commandLeft, &d->ledger, &CommandLedger::commandLeft);
     connect(&d->scheduler, &PollScheduler::commandLeft, this,
             [this](const PollScheduler::Command &command, PollScheduler::Fate fate) {
-                noteCommandLeft(command.device, command.bytes, fate == PollScheduler::Fate::Accepted);
+                d->shownReads->commandLeft(command.device, command.bytes, fate == PollScheduler::Fate::Accepted);
             });
-    d->readAfterActionsTimer.setSingleShot(true);
-    d->readAfterActionsTimer.setInterval(Private::ReadAfterActionsMs);
-    connect(&d->readAfterActionsTimer, &QTimer::timeout, this, [this]() { readOwedDevice(true); });
     connect(&d->ledger, &CommandLedger::fate, this, &Orvane::commandFate);
     connect(&d->ledger, &CommandLedger::runStarted, this, &Orvane::feederPauseRunStarted);
     connect(&d->ledger, &CommandLedger::runEnded, this, &Orvane::feederPauseRunEnded);

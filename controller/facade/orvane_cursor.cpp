@@ -8,6 +8,11 @@
 #include <algorithm>
 #include <QTimer>
 
+namespace {
+// Highest 1-based sensor or output slot a screen may choose.
+constexpr int MaxSlotNumber = 9;
+} // namespace
+
 int Orvane::firstEnabledDeviceFrom(int from) const
 {
     for (int i = qMax(0, from); i < d->deviceSlots.savedCount(); ++i) {
@@ -32,7 +37,7 @@ void Orvane::stopReadAllDevices(QString ipAddress)
     const int shown = qMax(0, getIndexOfDeviceName(ipAddress));
     // Reads owed to the screens of another device are owed no more.
     if (shown != d->selectedDeviceIndex)
-        d->readsOwed.forgetAll();
+        d->shownReads->forgetAll();
     d->selectedDeviceIndex = shown;
     d->stopReadAll = true;
     // The cursor moves to the opened device at once: every command given from now on

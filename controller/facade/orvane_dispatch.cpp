@@ -61,46 +61,6 @@ void Orvane::readAgainAfterFailedChanges()
     }
 }
 
-void Orvane::noteCommandLeft(int device, const QByteArray &bytes, bool accepted)
-{
-    const devicecommands::Change change = devicecommands::changeOf(bytes);
-    if (change == devicecommands::Change::None || device < 0)
-        return;
-    if (change == devicecommands::Change::Action && accepted && d->stopReadAll && device == d->selectedDeviceIndex)
-        d->readsOwed.owe(device, ReadsOwed::Why::ActionsAccepted);
-    // The read after actions comes a moment after the last change of the device left,
-    // whatever became of it (one the device did not confirm is read again anyhow).
-    if (d->readsOwed.owed(device) == ReadsOwed::Why::ActionsAccepted)
-        d->readAfterActionsTimer.start();
-}
-
-void Orvane::noteRequestOut(int device, const QByteArray &payload)
-{
-    // Any read of the device but the follow-up of a state read (the state itself went
-    // out before it, or goes out with it) brings what the screen shows.
-    if (devicecommands::changeOf(payload) == devicecommands::Change::None
-        && payload != devicecommands::extraStateRequest())
-        d->readsOwed.paid(device);
-}
-
-void Orvane::readOwedDevice(bool momentCome)
-{
-    const int device = d->selectedDeviceIndex;
-    if (!d->stopReadAll || !indexesSavedDevice(device)) {
-        // Polling every device again, or the device left the list: the screen that was
-        // owed a read is gone.
-        d->readsOwed.forgetAll();
-        return;
-    }
-    const bool changesWait = d->scheduler.hasQueuedChange(device)
-        || (d->scheduler.busy() && d->scheduler.jobDevice() == device && d->scheduler.changeOnWire());
-    if (!d->readsOwed.due(device, changesWait, momentCome))
-        return;
-    qCDebug(lcPolling) << "Device" << device << "is read: it accepted an action, or a refresh waited for its commands";
-    d->readsOwed.paid(device);
-    refreshDeviceState();
-}
-
 void Orvane::dispatchReply(const QByteArray &reply)
 {
     if (!d->scheduler.busy()) {

@@ -24,7 +24,7 @@
 #include "orvane.h"
 #include "orvaneenums.h"
 #include "pollscheduler.h"
-#include "readsowed.h"
+#include "shownreads.h"
 #include "records.h"
 #include "textpool.h"
 
@@ -140,11 +140,8 @@ struct Orvane::Private
     // What became of every command that left the queue, and the pause of all feeders.
     CommandLedger ledger;
     // The reads of the shown device owed to its screen after its accepted actions or a
-    // refresh asked while its commands held the job; the pause after accepted actions
-    // (ReadAfterActionsMs) before the device is read.
-    ReadsOwed readsOwed;
-    QTimer readAfterActionsTimer;
-    static constexpr int ReadAfterActionsMs = 1200;
+    // refresh asked while its commands held the job (made by the constructor).
+    std::unique_ptr<ShownReads> shownReads;
 
     int orvaneWindow = 0;
 

@@ -58,6 +58,11 @@
 #include "inputcheck.h"
 #include "tcpworker.h"
 
+namespace {
+// Attempts of a failing device at once, after its first failure in a cycle.
+constexpr int RetriesAtOnce = 1;
+} // namespace
+
 using devicecommands::historyEntryOf;
 using devicecommands::historyRequest;
 
@@ -375,7 +380,7 @@ void Orvane::handOverJob(const QByteArray &payload, const QString &pinBlock,
                           saved ? d->deviceSlots.at(device).id : 0);
     // The job writes one of the device's queued commands first.
     d->scheduler.markOnWire(payload, d->scheduler.indexOfCommand(device, payload), true);
-    noteRequestOut(device, payload);
+    d->shownReads->requestOut(device, payload);
     emit startWorkerSignal();
 
     d->elapsedTimer.restart();
@@ -399,7 +404,7 @@ void Orvane::sendDataFromSocketBuffer()
     d->currentPayload = d->scheduler.commands().at(queued).bytes;
     if (d->scheduler.busy())
         d->scheduler.markOnWire(d->currentPayload, queued);
-    noteRequestOut(connectionDevice(), d->currentPayload);
+    d->shownReads->requestOut(connectionDevice(), d->currentPayload);
     emit emit_PayloadToWorker(d->currentPayload);
 }
 
@@ -510,7 +515,7 @@ void Orvane::handleJobEnd()
         // Commands queued for the shown device go out first, on the new job: the read
         // asked for is kept until they are done (that job's end reads the device).
         if (d->scheduler.firstCommandFor(d->selectedDeviceIndex) >= 0)
-            d->readsOwed.owe(d->selectedDeviceIndex, ReadsOwed::Why::RefreshAsked);
+            d->shownReads->owe(d->selectedDeviceIndex, ReadsOwed::Why::RefreshAsked);
         readDevices();
         return;
     }
@@ -525,7 +530,7 @@ void Orvane::handleJobEnd()
         if (d->scheduler.firstCommandFor(d->selectedDeviceIndex) >= 0)
             readDevices();
         else
-            readOwedDevice(false);
+            d->shownReads->readIfDue(false);
         return;
     }
 

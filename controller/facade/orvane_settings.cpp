@@ -30,6 +30,12 @@ QString settingKey(const QString &group, const QString &key)
 {
     return group.isEmpty() ? key : group + QLatin1Char('/') + key;
 }
+
+// Wi-Fi passwords are the values kept sealed in the stores.
+bool isSecretSettingKey(const QString &group, const QString &key)
+{
+    return group == kWlanGroup && key.compare(QLatin1String("password"), Qt::CaseInsensitive) == 0;
+}
 } // namespace
 
 void Orvane::checkSettingsExist()
@@ -123,11 +129,6 @@ void Orvane::writeHeldLists(bool settingsStore, QSettings &store)
         d->alarmLogUnsaved = false;
         d->wlanListUnsaved = false;
     }
-}
-
-bool Orvane::isSecretSettingKey(const QString &group, const QString &key)
-{
-    return group == kWlanGroup && key.compare(QLatin1String("password"), Qt::CaseInsensitive) == 0;
 }
 
 QString Orvane::sealSecret(const QString &secret)

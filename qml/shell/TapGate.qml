@@ -285,6 +285,8 @@ MouseArea {
     Timer {
         id: lasts
 
+        // (the tests count its wake-ups)
+        objectName: "doubleTapLasts"
         onTriggered: {
             var left = priv.styleHints.mouseDoubleClickInterval - (Date.now() - priv.releasedAt)
             if (gate.stack.busy || left > 0) {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import "taps.js" as Taps
 import "doubletaps.js" as DoubleTaps
@@ -19,6 +20,29 @@ DoubleTapShellCase {
     // so long that the gate lifted the first tap's guard (a busy program that gets to the
     // second press late).
     property bool late: false
+
+    // A screen that takes a tap and does nothing with it.
+    Component {
+        id: stillScreen
+
+        Item {}
+    }
+
+    // A stack transition whose frames the program's own thread does not draw (the
+    // animators of a threaded render loop): nothing but the gate's timer wakes the
+    // program while the stack moves.
+    Transition {
+        id: heldEnter
+
+        PauseAnimation { duration: 600 }
+    }
+    Transition {
+        id: heldExit
+
+        PauseAnimation { duration: 600 }
+    }
+
+    SignalSpy { id: lastsSpy; signalName: "triggered" }
 
     function doubleTap(item, x, y) {
         var spot = item.mapToItem(null, x === undefined ? item.width / 2 : x, y === undefined ? item.height / 2 : y)
@@ -114,6 +138,34 @@ DoubleTapShellCase {
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
         mouseClick(down)
         compare(screen.readAddress, 200)
+    }
+
+    // While the stack moves after a tap's double tap has passed, the gate looks at the
+    // stack again a frame later, not every millisecond: through one transition its timer
+    // wakes the program no more than once a frame (16 ms).
+    function test_stackLookedAtOnceAFrameWhileItMoves() {
+        var gate = shell.shellItems.tapGate
+        var lasts = Taps.findNamed(gate, "doubleTapLasts")
+        verify(lasts !== null, "the gate's timer of the double tap")
+        lastsSpy.target = lasts
+        var stack = shell.shellStack
+        stack.push(stillScreen, {}, StackView.Immediate)
+        waitForRendering(shell.contentItem)
+        settle()
+        // the double tap has passed long before the transition ends
+        simHarness.setDoubleTapInterval(20)
+        stack.pushEnter = heldEnter
+        stack.pushExit = heldExit
+        var spot = stack.mapToItem(null, stack.width / 2, stack.height / 2)
+        lastsSpy.clear()
+        var start = Date.now()
+        mouseClick(shell, spot.x, spot.y)
+        stack.push(stillScreen)
+        verify(stack.busy, "the stack moves")
+        tryVerify(function () { return !stack.busy && Taps.takesTaps(shell) }, 20000, "the window settled")
+        var took = Date.now() - start
+        verify(lastsSpy.count >= 1, "the gate looked at the moving stack")
+        verify(lastsSpy.count <= 2 + took / 16, lastsSpy.count + " wake-ups in " + took + " ms")
     }
 
     // The event history's page arrows: each tap turns a page, however soon after the one
