@@ -54,7 +54,7 @@ TestCase {
         var to = DoubleTaps.secondPoint(spot, second, shell.width, shell.height)
         if (to === null)
             skip("the second tap would land outside the window")
-        since = DoubleTaps.mark(shell, simHarness)
+        since = DoubleTaps.mark(testCase, shell, simHarness)
         mouseClick(shell, spot.x, spot.y)
         wait(150)
         DoubleTaps.secondTap(testCase, shell, since, to)
@@ -101,7 +101,7 @@ TestCase {
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
         tryVerify(testShell.settled, 30000)
         screen.email2Text = "anna.maria.mustermann@teich-und-garten-haus.example.de"
-        simHarness.clearRequests(0)
+        DoubleTaps.clearRequests(testCase, shell, simHarness)
         mouseClick(Taps.findNamed(screen, "save2"))
         tryCompare(screen.notice, "opened", true, 30000)
         compare(Taps.findNamed(screen.notice.contentItem, "noticeText").text,
@@ -141,7 +141,7 @@ TestCase {
         keyClick(":")
         keyClick("5")
         compare(field.text, "1:5")
-        simHarness.clearRequests(0)
+        DoubleTaps.clearRequests(testCase, shell, simHarness)
         tryVerify(testShell.settled, 30000)
         return screen
     }
@@ -171,7 +171,7 @@ TestCase {
         verify(spot.x < area.x || spot.x > area.x + area.width || spot.y < area.y || spot.y > area.y + area.height,
                "the button lies outside the dialog")
         verify(Math.abs(spot.x - first.x) > 48 || Math.abs(spot.y - first.y) > 48, "a finger's width away from OK")
-        since = DoubleTaps.mark(shell, simHarness)
+        since = DoubleTaps.mark(testCase, shell, simHarness)
         mouseClick(shell, first.x, first.y)
         wait(250)
         mouseClick(shell, spot.x, spot.y)
@@ -186,7 +186,7 @@ TestCase {
     function filterInfo() {
         createWithFilter()
         var status = openStatus()
-        simHarness.clearRequests(0)
+        DoubleTaps.clearRequests(testCase, shell, simHarness)
         doubleTap(status.buttons.info)
         tryCompare(shell, "currentScreen", "QuellmoorHistory.qml", 30000)
         var history = shell.shellStack.currentItem
@@ -207,7 +207,7 @@ TestCase {
         var screen = shell.shellStack.currentItem
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
         tryVerify(testShell.settled, 30000)
-        simHarness.clearRequests(0)
+        DoubleTaps.clearRequests(testCase, shell, simHarness)
         simHarness.setCannedReply(0, "$do$", "$ER$")
         mouseClick(Taps.findNamed(screen, "testMailButton"))
         tryCompare(screen.notice, "opened", true, 30000)

@@ -62,7 +62,7 @@ TestCase {
         var to = DoubleTaps.secondPoint(spot, second, shell.width, shell.height)
         if (to === null)
             skip("the second tap would land outside the window")
-        since = DoubleTaps.mark(shell, simHarness)
+        since = DoubleTaps.mark(testCase, shell, simHarness)
         mouseClick(shell, spot.x, spot.y)
         if (late) {
             // the platform's long interval from the first tap on: the test's clicks carry
@@ -230,7 +230,7 @@ TestCase {
         var binX = bin.mapToItem(null, bin.width / 2, 0).x
         var x = Math.max(5, Math.min(save.width - 5, binX - save.mapToItem(null, 0, 0).x))
         settle()
-        simHarness.clearRequests(0)
+        DoubleTaps.clearRequests(testCase, shell, simHarness)
         doubleTap(save, x, save.height / 2)
         tryVerify(function () { return commandsLike("$wrmm$").length > 0 }, 20000, "the entry written")
         // the table is read again after the device's answer
@@ -261,7 +261,7 @@ TestCase {
         var testMail = findChild(screen, "testMailButton")
         var look = {}
         tryVerify(function () { return Taps.tappable(shell, testMail, look) }, 20000, "Test Mail takes taps")
-        simHarness.clearRequests(0)
+        DoubleTaps.clearRequests(testCase, shell, simHarness)
         mouseClick(testMail)
         tryCompare(screen.notice, "opened", true, 30000)
         compare(actionsOf(OrvaneEnums.WlanDoActionEnum_TestMailer).length, 1)
@@ -288,7 +288,7 @@ TestCase {
         tryCompare(table, "tableInit", 1, 5000)
         table.field(0).text = "2.5"
         settle()
-        simHarness.clearRequests(0)
+        DoubleTaps.clearRequests(testCase, shell, simHarness)
         doubleTap(Taps.findNamed(table, button))
         tryVerify(function () {
             var top = shell.shellStack.currentItem
@@ -328,7 +328,7 @@ TestCase {
         tryVerify(function () { return editor.loaded === true })
         var ok = shown(editor.einschaltenButton)
         settle()
-        simHarness.clearRequests(0)
+        DoubleTaps.clearRequests(testCase, shell, simHarness)
         doubleTap(ok)
         tryVerify(function () { return actionsOf(17).length > 0 }, 30000, "the feeder paused")
         tryVerify(function () { return shell.currentScreen !== "TimeEditorTumbler.qml" }, 30000, "the editor left")
@@ -365,7 +365,7 @@ TestCase {
         var editor = shownEditor()
         var save = shown(tr("str_Speichern"))
         settle()
-        simHarness.clearRequests(0)
+        DoubleTaps.clearRequests(testCase, shell, simHarness)
         doubleTap(save)
         tryVerify(function () { return actionsOf(20).length > 0 }, 30000, "the long pause sent")
         afterwards()
@@ -385,7 +385,7 @@ TestCase {
         var editor = shownEditor()
         var ok = shown(editor.einschaltenButton)
         settle()
-        simHarness.clearRequests(0)
+        DoubleTaps.clearRequests(testCase, shell, simHarness)
         doubleTap(ok)
         tryVerify(function () { return actionsOf(11).length > 0 }, 30000, "the output switched on")
         afterwards()
@@ -407,7 +407,7 @@ TestCase {
         var editor = shownEditor()
         var ok = shown(editor.einschaltenButton)
         settle()
-        simHarness.clearRequests(0)
+        DoubleTaps.clearRequests(testCase, shell, simHarness)
         doubleTap(ok)
         tryVerify(function () { return simHarness.actions(0).length > 0 }, 30000, "the output switched off")
         afterwards()
@@ -429,7 +429,7 @@ TestCase {
         mouseClick(options.itemAtIndex(1))
         var save = Taps.findNamed(editor, "saveButton")
         settle()
-        simHarness.clearRequests(0)
+        DoubleTaps.clearRequests(testCase, shell, simHarness)
         doubleTap(save)
         tryVerify(function () { return commandsLike("$wrmm$").length > 0 }, 30000, "the mode written")
         tryVerify(function () { return !editor.live || !editor.visible }, 30000, "the editor left")
@@ -467,7 +467,7 @@ TestCase {
         var editor = shownEditor()
         var save = Taps.findNamed(editor, "saveButton")
         settle()
-        simHarness.clearRequests(0)
+        DoubleTaps.clearRequests(testCase, shell, simHarness)
         doubleTap(save)
         tryVerify(function () { return actionsOf(28).length > 0 }, 30000, "the threshold sent")
         tryVerify(function () { return !editor.live || !editor.visible }, 30000, "the editor left")
@@ -527,7 +527,7 @@ TestCase {
         var cancel = Taps.itemWithText(choice.contentItem, tr("str_Abbrechen"))
         verify(cancel !== null, "the choice's cancel")
         settle()
-        simHarness.clearRequests(0)
+        DoubleTaps.clearRequests(testCase, shell, simHarness)
         doubleTap(cancel)
         tryCompare(choice, "visible", false)
         afterwards()

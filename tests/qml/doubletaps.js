@@ -56,9 +56,30 @@ function sentCount(harness) {
     return n
 }
 
-// Taken at the first tap: the id of the controller's newest command and the commands
-// the devices had received (`second`: what the second tap queued, see secondTap).
-function mark(shell, harness) {
+// Waits until the controller has nothing queued nor on the wire: every command it queued
+// so far has reached its device or left unsent, and what a device receives from now on
+// was queued from now on. `test`: the TestCase.
+function commandsSent(test, shell, harness) {
+    test.tryVerify(function () { return harness.commandsDone(shell.controller) }, 30000,
+                   "the controller has sent what it queued")
+}
+
+// Forgets what every simulated device of `harness` received, once the controller has sent
+// what it queued (commandsSent): a command still on its way would come in afterwards as
+// if what the test does next had sent it.
+function clearRequests(test, shell, harness) {
+    commandsSent(test, shell, harness)
+    for (var i = 0; i < harness.count(); ++i)
+        harness.clearRequests(i)
+}
+
+// Taken at the first tap, once the controller has sent what it queued (commandsSent; no
+// event runs between that look and the mark): the id of the controller's newest command
+// and the commands the devices had received, which then count the same commands
+// (`second`: what the second tap queued, see secondTap). A command queued before the mark
+// and received after it would make queuedUnsent count one too few.
+function mark(test, shell, harness) {
+    commandsSent(test, shell, harness)
     return { "id": shell.controller.lastCommandId(), "sent": sentCount(harness), "second": null }
 }
 

@@ -46,7 +46,7 @@ DoubleTapShellCase {
 
     function doubleTap(item, x, y) {
         var spot = item.mapToItem(null, x === undefined ? item.width / 2 : x, y === undefined ? item.height / 2 : y)
-        since = DoubleTaps.mark(shell, simHarness)
+        since = DoubleTaps.mark(timing, shell, simHarness)
         verify(simHarness.pointerTap(shell, spot.x, spot.y, 0))
         if (late)
             tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the first tap's guard lifted")
