@@ -11,9 +11,12 @@ import "QuellmoorKeptList.js" as KeptList
 
 // The filter line's list of saved filters: a tap opens a filter's status; a button adds
 // a filter. Only the devices this shell serves are listed (a device that has not said
-// what it is yet is listed until it has); each row names the filter's address and port
-// and says in words whether it answers or refuses its saved PIN (what was last known of
-// it while the controller asks it again). The rows are the controller's overview records, updated in place.
+// what it is yet is listed too); each row names the filter's address and port and says
+// in words whether it answers or refuses its saved PIN (what was last known of it while
+// the controller asks it again). The rows are the controller's overview records, updated
+// in place: while the list is shown no row comes or goes by itself, so none moves under a
+// finger. A listed device that turns out to be no filter keeps its row, which says so and
+// opens nothing; the list shown again leaves it out.
 // While the list folder holds a copy a start kept of the list file in use, a second
 // button loads it (the shell has no list import).
 ShellScreen {
@@ -31,6 +34,8 @@ ShellScreen {
 
     function open(index) {
         var row = filterModel.get(index)
+        if (!FilterRules.rowOpens(row.reach))
+            return
         mainWindow.openFilter(row.devicename, row.ipaddress, row.devicetypeenum)
     }
 
@@ -44,50 +49,48 @@ ShellScreen {
         return priv.port
     }
 
-    // One overview record of the controller's slot `slot` of `size` saved devices.
+    // One overview record of the controller's slot `slot` of `size` saved devices. The
+    // rows are those taken when the list was shown (fill): a record then updates its row
+    // in place and moves none; only a change of the saved list itself takes them anew.
     function takeRecord(device, slot, size) {
-        priv.savedCount = size
-        const shownSlots = new Array(0)
-        for (var i = 0; i < filterModel.count; ++i)
-            shownSlots.push(filterModel.get(i).slot)
-        if (priv.fingerDown && shownSlots.length > 0 && shownSlots[shownSlots.length - 1] >= size) {
-            priv.changesWaiting = true
+        if (priv.changesWaiting)
             return
-        }
-        // rows of devices no longer in the list go
-        while (shownSlots.length > 0 && shownSlots[shownSlots.length - 1] >= size) {
-            filterModel.remove(shownSlots.length - 1)
-            shownSlots.pop()
-        }
-        var place = FilterRules.rowPlace(shownSlots, slot)
-        // rows do not move under a finger: the list catches up once it is lifted
-        if (FilterRules.rowChangeWaits(priv.fingerDown, place, FilterRules.listsDevice(device["devicetypeenum"]))) {
-            priv.changesWaiting = true
-            return
-        }
-        if (!FilterRules.listsDevice(device["devicetypeenum"])) {
-            if (place.replace)
-                filterModel.remove(place.index)
-            return
-        }
         var name = String(device["devicename"])
-        // while the controller asks the filter again, what was last known of it
-        var state = mainWindow.shownReach(device)
-        var row = { "slot": slot, "devicename": name, "ipaddress": String(device["ipaddress"]),
-                    "devicetypeenum": Number(device["devicetypeenum"]), "reach": state,
-                    "connection": FilterRules.connectionLine(device["ipaddress"], screen.savedPort(name),
-                                                             state, AppStyle, AppStyle.validLanguage(AppStyle.language)) }
+        var slots = new Array(0)
+        for (var i = 0; i < filterModel.count; ++i)
+            slots.push(filterModel.get(i).slot)
+        var place = FilterRules.rowPlace(slots, slot)
+        if (priv.filling) {
+            priv.names[slot] = name
+            priv.savedCount = size
+            if (FilterRules.listsDevice(device["devicetypeenum"]))
+                filterModel.insert(place.index, screen.rowOf(device, slot, name))
+            return
+        }
+        if (FilterRules.overviewRecordStep(priv.names, priv.savedCount, slot, name, size) === "rebuild") {
+            priv.changesWaiting = true
+            Qt.callLater(priv.catchUp) // qmllint disable type
+            return
+        }
         if (place.replace)
-            filterModel.set(place.index, row)
-        else
-            filterModel.insert(place.index, row)
+            filterModel.set(place.index, screen.rowOf(device, slot, name))
+    }
+
+    // The row of an overview record.
+    function rowOf(device, slot, name) {
+        // while the controller asks the filter again, what was last known of it
+        var state = FilterRules.rowState(device["devicetypeenum"], mainWindow.shownReach(device))
+        return { "slot": slot, "devicename": name, "ipaddress": String(device["ipaddress"]),
+                 "devicetypeenum": Number(device["devicetypeenum"]), "reach": state,
+                 "connection": FilterRules.connectionLine(device["ipaddress"], screen.savedPort(name),
+                                                          state, AppStyle, AppStyle.validLanguage(AppStyle.language)) }
     }
 
     Component.onCompleted: {
         mainWindow.changeDeviceLabelText(Rules.titles[screenName], " ", " ")
         // every saved filter is polled again while the list shows
         orvaneLib.setStopReadAllDevices(false)
-        orvaneLib.setSavedDevicesToList()
+        priv.fill()
     }
 
     QtObject {
@@ -96,20 +99,34 @@ ShellScreen {
         // the saved entry is asked for its port
         property bool asking: false
         property string port: ""
-        // devices in the saved list, filters or not
+        // devices in the saved list, filters or not, and their names by slot, as the
+        // rows were taken
         property int savedCount: 0
-        // a finger is down on a row; changes that would move the rows wait for its lift
+        property var names: []
+        // the rows are being taken from the saved list
+        property bool filling: false
+        // a finger is down on a row; the rows are taken anew only once it is lifted
         property bool fingerDown: false
+        // the saved list changed: the rows wait to be taken anew
         property bool changesWaiting: false
 
-        // The finger is lifted (after its tap was handled): the list takes the changes
-        // that waited.
+        // The rows of the saved list's filters, taken anew (the controller hands the
+        // records out before the call returns).
+        function fill() {
+            filterModel.clear()
+            priv.savedCount = 0
+            priv.names = []
+            priv.filling = true
+            orvaneLib.setSavedDevicesToList()
+            priv.filling = false
+        }
+
+        // The saved list changed and no finger is down: the rows are taken anew.
         function catchUp() {
             if (!screen.live || priv.fingerDown || !priv.changesWaiting)
                 return
             priv.changesWaiting = false
-            filterModel.clear()
-            orvaneLib.setSavedDevicesToList()
+            priv.fill()
         }
     }
 
@@ -133,14 +150,10 @@ ShellScreen {
         function onAddDeviceToOverviewList(device, fwVersion, index, size) {
             screen.takeRecord(device, index, size)
         }
+        // a device was removed or switched on or off in the saved list
         function onRefreshDeviceOverviewList() {
-            if (priv.fingerDown) {
-                priv.changesWaiting = true
-                return
-            }
-            filterModel.clear()
-            priv.savedCount = 0
-            orvaneLib.setSavedDevicesToList()
+            priv.changesWaiting = true
+            Qt.callLater(priv.catchUp) // qmllint disable type
         }
     }
 

@@ -445,7 +445,8 @@ var reachKeys = {
     pending: "str_QuellmoorFilterWirdAbgefragt",
     noAnswer: "str_QuellmoorFilterAntwortetNicht",
     pinWrong: "str_QuellmoorFilterPinFalsch",
-    notAsked: "str_QuellmoorFilterNochNichtAbgefragt"
+    notAsked: "str_QuellmoorFilterNochNichtAbgefragt",
+    noFilter: "str_QuellmoorFilterKeinFilter"
 }
 
 function reachText(state, style, language) {
@@ -457,13 +458,32 @@ function connectionLine(address, port, state, style, language) {
     return String(address) + "  Port " + String(port) + "  \u2013  " + reachText(state, style, language)
 }
 
-// Whether a record's change of the rows waits while a finger is down on the list: one
-// that removes or adds a row moves the rows below it, so a tap would open another row
-// than the one pressed; a row updated in place, or a record of a device that has no
-// row and gets none, does not wait. `place` as rowPlace, `listed` whether the record's
-// device is listed (listsDevice).
-function rowChangeWaits(fingerDown, place, listed) {
-    return fingerDown && Boolean(listed) !== Boolean(place.replace)
+// What the filter overview does with the overview record of the saved device `name` in
+// the controller's slot `slot` of `size` saved devices, once it shows the rows it took
+// when it was shown (`names`: the device names by slot it took then, `savedCount` their
+// number):
+//   "update"   the slot's row, where it has one, is updated in place: a device that has
+//              turned out to be no filter keeps its row, which says so and opens nothing
+//              (rowOpens), until the overview is shown again
+//   "rebuild"  the saved list itself has changed (a list loaded, a device removed): the
+//              rows are taken anew
+// A device's answer never adds or removes a row while the list is shown: the rows below
+// would move under a finger aimed at one of them.
+function overviewRecordStep(names, savedCount, slot, name, size) {
+    if (Number(size) !== Number(savedCount) || slot < 0 || slot >= names.length || names[slot] !== String(name))
+        return "rebuild"
+    return "update"
+}
+
+// What a shown row of the overview says of its device: its reach (reachState, as the
+// row shows it), or "noFilter" for a device known to be no filter.
+function rowState(deviceType, reach) {
+    return listsDevice(deviceType) ? reach : "noFilter"
+}
+
+// Whether a tap on an overview row with this state opens its device.
+function rowOpens(state) {
+    return state !== "noFilter"
 }
 
 // Where the row of the controller's slot `slot` goes in the list of rows `slots`

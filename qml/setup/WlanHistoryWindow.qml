@@ -37,13 +37,28 @@ ShellScreen {
         mainWindow.backButtonClicked()
     }
 
-    Component.onCompleted: orvaneLib.readWlanSettings()
+    // The saved profiles, read anew (the controller hands them out before the call returns).
+    function readProfiles() {
+        priv.reading = true
+        orvaneLib.readWlanSettings()
+        priv.reading = false
+    }
+
+    Component.onCompleted: readProfiles()
+
+    QtObject {
+        id: priv
+
+        // the rows are the profiles this screen reads, not the networks a platform's
+        // scan reports with the same signal
+        property bool reading: false
+    }
 
     ListModel { id: wlanModel }
 
     Connections {
         target: orvaneLib
-        enabled: screen.live
+        enabled: screen.live && priv.reading
         function onClearWlanList() { screen.clearWlanList() }
         function onAddWlanToList(ssid, password, authtype, dnstype, authtypeindex, dnstypeindex) {
             screen.addWlanToList(ssid, password, authtype, dnstype, authtypeindex, dnstypeindex)
@@ -82,7 +97,7 @@ ShellScreen {
                         wlanAuthTypeIndex: wlanauthindex
                         wlanDNSTypeIndex: wlandnsindex
                         onClicked: screen.choose(index)
-                        onDeleteButtonClicked: orvaneLib.readWlanSettings()
+                        onDeleteButtonClicked: screen.readProfiles()
                     }
                 }
                 FitText {

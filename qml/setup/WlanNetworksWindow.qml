@@ -35,22 +35,47 @@ ShellScreen {
     // A scan: the list empties; the busy indication runs only where a platform scanner
     // will report (a mobile platform), so it never runs forever on the desktop.
     function scan(showBusy) {
+        priv.scanning = true
         orvaneLib.on_Scan_pushButton_clicked()
+        priv.scanning = false
         orvaneLib.startAndroidWifiScan()
         if (showBusy && AppStyle.isMobileApp === 1)
             mainWindow.setBusyIndicationMainRunning(true)
     }
 
+    // A network a scan reports: its row is updated in place, a new one comes at the end.
+    function takeNetwork(entry) {
+        const shown = new Array(0)
+        for (var i = 0; i < wlanModel.count; ++i)
+            shown.push(wlanModel.get(i).wlanssid)
+        var place = Rules.reportedRow(shown, entry.wlanssid)
+        if (place.op === "set")
+            wlanModel.set(place.index, entry)
+        else
+            wlanModel.append(entry)
+    }
+
     Component.onCompleted: scan(false)
+
+    QtObject {
+        id: priv
+
+        // the user's scan empties the list; a platform's report, which names every
+        // network found so far again, does not
+        property bool scanning: false
+    }
 
     ListModel { id: wlanModel }
 
     Connections {
         target: orvaneLib
         enabled: screen.live
-        function onClearSsidToComboBox() { wlanModel.clear() }
+        function onClearSsidToComboBox() {
+            if (priv.scanning)
+                wlanModel.clear()
+        }
         function onAddWlanToList(ssid, password, authtype, dnstype, authtypeindex, dnstypeindex) {
-            wlanModel.append(Rules.listEntry(ssid, authtype, dnstype, authtypeindex, dnstypeindex))
+            screen.takeNetwork(Rules.listEntry(ssid, authtype, dnstype, authtypeindex, dnstypeindex))
             mainWindow.setBusyIndicationMainRunning(false)
         }
     }

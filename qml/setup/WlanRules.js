@@ -70,3 +70,13 @@ function listEntry(ssid, authtype, dnstype, authtypeindex, dnstypeindex) {
              "wlandns": String(dnstype), "wlanauthindex": Number(authtypeindex) || 0,
              "wlandnsindex": Number(dnstypeindex) || 0 }
 }
+
+// Where a network that a platform scan reports goes in the networks list, whose rows
+// name the networks `shown` (in their order): the row of the same name is updated in
+// place, a network not listed yet is added at the end ({op: "set" or "append", index}).
+// A report names again every network found so far: no row moves while the list is
+// shown, and only the user's own scan empties it.
+function reportedRow(shown, ssid) {
+    var i = shown.indexOf(String(ssid))
+    return i >= 0 ? { op: "set", index: i } : { op: "append", index: shown.length }
+}

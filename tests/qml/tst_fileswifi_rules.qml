@@ -319,6 +319,20 @@ TestCase {
         compare(WlanRules.rowHeight(600, 600), 60)
     }
 
+    // A scan's report updates the row of a network the list has and adds another at the end.
+    function test_reportedRow_data() {
+        return [
+            { tag: "empty list", shown: [], ssid: "Koi", want: { op: "append", index: 0 } },
+            { tag: "a known network", shown: ["Teich", "Koi", "Hof"], ssid: "Koi", want: { op: "set", index: 1 } },
+            { tag: "a new network", shown: ["Teich", "Koi"], ssid: "Hof", want: { op: "append", index: 2 } },
+            { tag: "names differ in case", shown: ["teich"], ssid: "Teich", want: { op: "append", index: 1 } }
+        ]
+    }
+
+    function test_reportedRow(data) {
+        compare(WlanRules.reportedRow(data.shown, data.ssid), data.want)
+    }
+
     function test_comboItems() {
         compare(WlanRules.authItems, ["Open / Without Auth.", "WEP", "WPA / WPA2 Personal"])
         compare(WlanRules.dnsItems, ["DHCP On", "DHCP Off"])

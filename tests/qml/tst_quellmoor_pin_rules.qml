@@ -156,22 +156,4 @@ TestCase {
     function test_replaceQuestionByKind(data) {
         compare(Filter.replaceQuestionText("Teich", AppStyle, data.language, data.type), data.text)
     }
-
-    // While a finger is down on the overview, a change that would move rows waits; one
-    // that updates a row in place does not.
-    function test_rowChangeWaits_data() {
-        return [
-            { tag: "no finger, row goes", finger: false, place: { index: 0, replace: true }, listed: false, waits: false },
-            { tag: "no finger, row comes", finger: false, place: { index: 1, replace: false }, listed: true, waits: false },
-            { tag: "finger, row updated", finger: true, place: { index: 1, replace: true }, listed: true, waits: false },
-            { tag: "finger, row goes", finger: true, place: { index: 0, replace: true }, listed: false, waits: true },
-            { tag: "finger, row comes", finger: true, place: { index: 1, replace: false }, listed: true, waits: true },
-            { tag: "finger, unlisted device without a row", finger: true, place: { index: 2, replace: false },
-              listed: false, waits: false }
-        ]
-    }
-
-    function test_rowChangeWaits(data) {
-        compare(Filter.rowChangeWaits(data.finger, data.place, data.listed), data.waits)
-    }
 }

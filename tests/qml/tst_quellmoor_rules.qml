@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneQmlEnums 1.0
 import "qrc:/quellmoor/QuellmoorShellRules.js" as Shell
 import "qrc:/quellmoor/QuellmoorFilterRules.js" as Filter
 import "qrc:/shell/Screens.js" as Screens
@@ -620,6 +621,46 @@ TestCase {
 
     function test_rowPlace(data) {
         compare(Filter.rowPlace(data.slots, data.slot), data.want)
+    }
+
+    // Once the overview shows its rows, a record updates its row in place; only a saved
+    // list that changed (another number of devices, another device in a slot) takes the
+    // rows anew.
+    function test_overviewRecordStep_data() {
+        var names = ["Teich", "Drum1", "Drum2"]
+        return [
+            { tag: "a shown device answers", slot: 1, name: "Drum1", size: 3, want: "update" },
+            { tag: "a device that has no row", slot: 0, name: "Teich", size: 3, want: "update" },
+            { tag: "the last slot", slot: 2, name: "Drum2", size: 3, want: "update" },
+            { tag: "a device removed", slot: 1, name: "Drum2", size: 2, want: "rebuild" },
+            { tag: "a device added", slot: 3, name: "Drum3", size: 4, want: "rebuild" },
+            { tag: "another list of the same size", slot: 0, name: "Becken", size: 3, want: "rebuild" },
+            { tag: "a slot the rows never had", slot: 3, name: "Drum3", size: 3, want: "rebuild" }
+        ].map(function (row) { row.names = names; return row })
+    }
+
+    function test_overviewRecordStep(data) {
+        compare(Filter.overviewRecordStep(data.names, 3, data.slot, data.name, data.size), data.want)
+    }
+
+    // A device known to be no filter says so on its row and its row opens nothing; a
+    // filter, or a device that has not said yet what it is, says its reach and opens.
+    function test_rowStates_data() {
+        return [
+            { tag: "filter", type: OrvaneEnums.DeviceTypeEnum_FilterCtrlV1, reach: "answers", state: "answers", opens: true },
+            { tag: "second filter kind", type: OrvaneEnums.DeviceTypeEnum_FilterCtrlHydreloV1, reach: "noAnswer", state: "noAnswer", opens: true },
+            { tag: "not said yet", type: OrvaneEnums.DeviceTypeEnum_Error, reach: "notAsked", state: "notAsked", opens: true },
+            { tag: "pond controller", type: OrvaneEnums.DeviceTypeEnum_ZentaV1, reach: "answers", state: "noFilter", opens: false },
+            { tag: "pond controller without an answer now", type: OrvaneEnums.DeviceTypeEnum_ZentaV1, reach: "noAnswer", state: "noFilter", opens: false }
+        ]
+    }
+
+    function test_rowStates(data) {
+        var state = Filter.rowState(data.type, data.reach)
+        compare(state, data.state)
+        compare(Filter.rowOpens(state), data.opens)
+        if (!data.opens)
+            compare(Filter.connectionLine("10.0.0.2", "30000", state, AppStyle, 0), "10.0.0.2  Port 30000  \u2013  kein Filter")
     }
 
     function test_wlanTexts() {

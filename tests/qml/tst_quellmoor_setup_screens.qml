@@ -345,8 +345,10 @@ TestCase {
         return names
     }
 
-    // Only filters are listed: a multi-purpose controller is left out once it has said
-    // what it is; a filter that does not answer is said so in words, with its port.
+    // Only filters are listed: a multi-purpose controller that says what it is while the
+    // list is shown keeps its row, which says it is no filter (no row moves), and is left
+    // out once the list is shown again; a filter that does not answer is said so in
+    // words, with its port.
     function test_overviewListsFiltersOnly() {
         var multi = simHarness.start(1, "1234", 5)
         compare(multi.length, 1)
@@ -360,8 +362,13 @@ TestCase {
         // the user asks for fresh states with the headline's left button
         mouseClick(shell.shellItems.homeButton)
         tryVerify(function () { return simHarness.commands(1).length > 0 }, 30000, "multi-purpose asked")
-        tryVerify(function () { return rowNames().indexOf("Mehrzweck") < 0 }, 30000,
-                  "multi-purpose left out: " + JSON.stringify(rowNames()))
+        var noFilter = "127.0.0.1  Port " + multi[0] + "  \u2013  kein Filter"
+        tryVerify(function () { return shownText(noFilter) !== null }, 30000, "shown: " + noFilter)
+        compare(rowNames(), ["Sim 1", "Mehrzweck", "Stummer Filter"])
+        shell.backButtonClicked()
+        tryCompare(shell, "currentScreen", "QuellmoorMainWindow.qml")
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml")
         compare(rowNames(), ["Sim 1", "Stummer Filter"])
         var silent = "127.0.0.1  Port " + closed + "  \u2013  antwortet nicht"
         tryVerify(function () { return shownText(silent) !== null }, 30000, "shown: " + silent)
@@ -424,6 +431,13 @@ TestCase {
         tap("Filter Übersicht")
         tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml")
         mouseClick(shell.shellItems.homeButton)
+        // it keeps its row, which says it is no filter, while the list is shown
+        tryVerify(function () { return screen().rows.count === 1 && screen().rows.get(0).reach === "noFilter" }, 30000,
+                  "the row says it is no filter")
+        shell.backButtonClicked()
+        tryCompare(shell, "currentScreen", "QuellmoorMainWindow.qml")
+        tap("Filter Übersicht")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml")
         tryVerify(function () { return shownText(data.noFilter) !== null }, 30000, "shown: " + data.noFilter)
         compare(screen().rows.count, 0)
         verify(shownText(data.none) === null)

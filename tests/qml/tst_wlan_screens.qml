@@ -369,4 +369,93 @@ TestCase {
         }
         AppStyle.language = 0
     }
+
+    // ---- rows that a platform scan's reports do not move ----
+
+    // What a platform scanner reports of one network.
+    function report(name, level) {
+        return "SSID: " + name + ", BSSID: b" + name.length + ", capabilities: [ESS], level: " + level + ", frequency: 2412"
+    }
+
+    // The row (a WlanListDelegate) that a press at the window's point `p` meets, or null.
+    function rowAt(p) {
+        var it = Taps.itemAt(shell, p)
+        while (it !== null && it.wlanSSID === undefined)
+            it = it.parent
+        return it
+    }
+
+    // The user has scrolled the networks list down to a row; the scanner reports again (a
+    // known network with another level, a new one): every report names again all networks
+    // found so far, in the same order. The rows keep their place, and a tap where the row
+    // was takes that network.
+    function test_11_networksKeepTheirPlaceOnReports() {
+        var form = openForm()
+        var list = openList(form, "WlanNetworksWindow.qml")
+        for (var i = 1; i <= 25; ++i)
+            shell.controller.handleSendWlanInfos(report("Netz " + i, -60))
+        var view = Taps.findItem(list, function (it) { return it.contentY !== undefined && it.model === list.wlanModel })
+        verify(view !== null)
+        tryVerify(function () { return view.contentHeight > 1.5 * view.height }, 20000, "more rows than the list shows")
+        // the user scrolls down
+        var look = {}
+        var first = null
+        tryVerify(function () {
+            first = Taps.itemInWindow(shell, "Netz 1")
+            while (first !== null && first.wlanSSID === undefined)
+                first = first.parent
+            return first !== null && Taps.takesTaps(shell)
+                    && rowAt(first.mapToItem(shell.contentItem, first.width / 4, first.height / 2)) === first
+                    && Taps.staysPut(first, look)
+        }, 20000, "Netz 1 shown")
+        var start = first.mapToItem(shell.contentItem, first.width / 4, first.height / 2)
+        mousePress(shell.contentItem, start.x, start.y)
+        for (var step = 1; step <= 20; ++step)
+            mouseMove(shell.contentItem, start.x, start.y - step * view.height / 40, -1, Qt.LeftButton)
+        mouseRelease(shell.contentItem, start.x, start.y - view.height / 2)
+        tryVerify(function () { return !view.moving && view.contentY > 0 }, 20000, "scrolled and still")
+        var p = view.mapToItem(shell.contentItem, view.width / 4, view.height / 2)
+        var row = rowAt(p)
+        verify(row !== null, "a row in the middle of the list")
+        var aimed = row.wlanSSID
+        verify(aimed !== "Netz 1", "the list was scrolled")
+
+        // the scanner reports again
+        shell.controller.handleSendWlanInfos(report("Netz 3", -40))
+        shell.controller.handleSendWlanInfos(report("Netz 26", -70))
+        tryVerify(function () {
+            for (var k = 0; k < list.wlanModel.count; ++k)
+                if (list.wlanModel.get(k).wlanssid === "Netz 26")
+                    return true
+            return false
+        }, 20000, "the new network listed")
+        verify(!view.moving)
+        compare(rowAt(p) !== null ? rowAt(p).wlanSSID : "", aimed, "the row where it was")
+
+        // a tap where it stood takes that network
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000)
+        // (later than a double tap after the drag's release)
+        mouseClick(shell.contentItem, p.x, p.y, Qt.LeftButton, Qt.NoModifier, 600)
+        tryVerify(function () {
+            var shown = shell.shellStack.currentItem
+            return shown.ssidField !== undefined && shown.ssidField.text === aimed
+        }, 20000, "the form shows " + aimed)
+        compare(shell.currentScreen, "WlanConfig.qml")
+        compare(stored("SSID"), aimed)
+    }
+
+    // A scanner's report while the saved profiles are shown adds no row to them: the
+    // profiles list holds the profiles alone.
+    function test_12_profilesTakeNoScannedNetwork() {
+        shell.controller.saveWlanSettings("Alpha", "pw-alpha", 2, 0)
+        shell.controller.saveWlanSettings("Beta", "pw-beta", 1, 1)
+        var form = openForm()
+        var list = openList(form, "WlanHistoryWindow.qml")
+        compare(list.wlanModel.count, 2)
+        shell.controller.handleSendWlanInfos(report("Nachbar", -50))
+        compare(list.wlanModel.count, 2)
+        compare(list.wlanModel.get(0).wlanssid, "Alpha")
+        compare(list.wlanModel.get(1).wlanssid, "Beta")
+        verify(Taps.itemInWindow(shell, "Nachbar") === null, "no row of the scanned network")
+    }
 }
