@@ -196,6 +196,33 @@ private slots:
         QCOMPARE(jobEnds.first().at(0).toBool(), true);
         QVERIFY(sim.setFaultMode(DeviceSimulator::None));
     }
+
+    // A read whose job the application ends itself before the answer could come (the
+    // device window announced again: a read-out cancelled, a screen left) went without
+    // an answer through no fault of the device: its job's end says no read went
+    // unanswered.
+    void readCutByTheApplicationIsNoUnansweredRead()
+    {
+        DeviceSimulator sim;
+        QVERIFY(sim.start());
+        Orvane o;
+        ts::pollOnly(o, sim.port());
+        A::screen(o).window = OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow;
+        o.readDevices();
+        QTRY_VERIFY_WITH_TIMEOUT(sim.commands().contains(kState) && !A::busy(o), kBound);
+
+        sim.setSlowAnswerDelay(1500);
+        QVERIFY(sim.setFaultMode(DeviceSimulator::SlowAnswer));
+        sim.clearRequests();
+        QSignalSpy jobEnds(&o, &Orvane::qmlWorkerDisconnectedSignal);
+        o.readDevices();
+        QTRY_VERIFY_WITH_TIMEOUT(sim.commands().contains(kState), kBound);
+        QVERIFY(A::busy(o));
+        o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow);
+        QTRY_VERIFY_WITH_TIMEOUT(!jobEnds.isEmpty(), kBound);
+        QCOMPARE(jobEnds.first().at(0).toBool(), false);
+        QVERIFY(sim.setFaultMode(DeviceSimulator::None));
+    }
 };
 
 QTEST_MAIN(TestReadsOwed)
