@@ -49,6 +49,24 @@ QList<QByteArray> actionsOf(const DeviceSimulator &sim)
     return out;
 }
 
+// The controller polls the simulated device alone, as for the device window, and has
+// read it once (the window's first read); from then on the device takes `answerMs` for
+// each answer, and what it received so far is forgotten. False when that read did not
+// come.
+bool deviceWindowRead(Orvane &o, DeviceSimulator &sim, int answerMs)
+{
+    ts::pollOnly(o, sim.port());
+    A::screen(o).window = OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow;
+    o.readDevices();
+    if (!QTest::qWaitFor([&]() { return sim.commands().contains(kState) && !A::busy(o); }, kBound))
+        return false;
+    sim.setSlowAnswerDelay(answerMs);
+    if (!sim.setFaultMode(DeviceSimulator::SlowAnswer))
+        return false;
+    sim.clearRequests();
+    return true;
+}
+
 } // namespace
 
 class TestReadsOwed : public QObject
@@ -125,15 +143,7 @@ private slots:
         DeviceSimulator sim;
         QVERIFY(sim.start());
         Orvane o;
-        ts::pollOnly(o, sim.port());
-        A::screen(o).window = OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow;
-        // the device window's first read
-        o.readDevices();
-        QTRY_VERIFY_WITH_TIMEOUT(sim.commands().contains(kState) && !A::busy(o), kBound);
-
-        sim.setSlowAnswerDelay(1000);
-        QVERIFY(sim.setFaultMode(DeviceSimulator::SlowAnswer));
-        sim.clearRequests();
+        QVERIFY(deviceWindowRead(o, sim, 1000));
         QSignalSpy fates(&o, &Orvane::commandFate);
         QSignalSpy jobEnds(&o, &Orvane::qmlWorkerDisconnectedSignal);
         o.on_Stop_pushButton_clicked();
@@ -206,14 +216,7 @@ private slots:
         DeviceSimulator sim;
         QVERIFY(sim.start());
         Orvane o;
-        ts::pollOnly(o, sim.port());
-        A::screen(o).window = OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow;
-        o.readDevices();
-        QTRY_VERIFY_WITH_TIMEOUT(sim.commands().contains(kState) && !A::busy(o), kBound);
-
-        sim.setSlowAnswerDelay(1500);
-        QVERIFY(sim.setFaultMode(DeviceSimulator::SlowAnswer));
-        sim.clearRequests();
+        QVERIFY(deviceWindowRead(o, sim, 1500));
         QSignalSpy jobEnds(&o, &Orvane::qmlWorkerDisconnectedSignal);
         o.readDevices();
         QTRY_VERIFY_WITH_TIMEOUT(sim.commands().contains(kState), kBound);
