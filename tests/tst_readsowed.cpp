@@ -54,6 +54,24 @@ QList<QByteArray> changesOf(const DeviceSimulator &sim)
     return out;
 }
 
+// The controller polls the simulated device alone, as for the device window, and has
+// read it once (the window's first read); from then on the device takes `answerMs` for
+// each answer, and what it received so far is forgotten. False when that read did not
+// come.
+bool deviceWindowRead(Orvane &o, DeviceSimulator &sim, int answerMs)
+{
+    ts::pollOnly(o, sim.port());
+    A::screen(o).window = OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow;
+    o.readDevices();
+    if (!QTest::qWaitFor([&]() { return sim.commands().contains(kState) && !A::busy(o); }, kBound))
+        return false;
+    sim.setSlowAnswerDelay(answerMs);
+    if (!sim.setFaultMode(DeviceSimulator::SlowAnswer))
+        return false;
+    sim.clearRequests();
+    return true;
+}
+
 } // namespace
 
 class TestReadsOwed : public QObject
@@ -135,15 +153,7 @@ private slots:
         DeviceSimulator sim;
         QVERIFY(sim.start());
         Orvane o;
-        ts::pollOnly(o, sim.port());
-        A::screen(o).window = OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow;
-        // the device window's first read
-        o.readDevices();
-        QTRY_VERIFY_WITH_TIMEOUT(sim.commands().contains(kState) && !A::busy(o), kBound);
-
-        sim.setSlowAnswerDelay(1000);
-        QVERIFY(sim.setFaultMode(DeviceSimulator::SlowAnswer));
-        sim.clearRequests();
+        QVERIFY(deviceWindowRead(o, sim, 1000));
         QSignalSpy fates(&o, &Orvane::commandFate);
         QSignalSpy jobEnds(&o, &Orvane::qmlWorkerDisconnectedSignal);
         QList<QByteArray> expected{ writes ? kArea100 : kStop };
@@ -247,6 +257,26 @@ private slots:
         // (the device window tries again without end)
         QCOMPARE(sim.commands().mid(0, 2), (QList<QByteArray>{ kStop, kState }));
         QCOMPARE(jobEnds.first().at(0).toBool(), true);
+        QVERIFY(sim.setFaultMode(DeviceSimulator::None));
+    }
+
+    // A read whose job the application ends itself before the answer could come (the
+    // device window announced again: a read-out cancelled, a screen left) went without
+    // an answer through no fault of the device: its job's end says no read went
+    // unanswered.
+    void readCutByTheApplicationIsNoUnansweredRead()
+    {
+        DeviceSimulator sim;
+        QVERIFY(sim.start());
+        Orvane o;
+        QVERIFY(deviceWindowRead(o, sim, 1500));
+        QSignalSpy jobEnds(&o, &Orvane::qmlWorkerDisconnectedSignal);
+        o.readDevices();
+        QTRY_VERIFY_WITH_TIMEOUT(sim.commands().contains(kState), kBound);
+        QVERIFY(A::busy(o));
+        o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow);
+        QTRY_VERIFY_WITH_TIMEOUT(!jobEnds.isEmpty(), kBound);
+        QCOMPARE(jobEnds.first().at(0).toBool(), false);
         QVERIFY(sim.setFaultMode(DeviceSimulator::None));
     }
 };

@@ -436,8 +436,11 @@ void Orvane::handleJobEnd()
     d->elapsedTimer.restart();
     d->refreshTimer.start(30000);
     // Whether a read of the device went without its answer: a job of writes and
-    // actions alone (their fates say what became of them) is no failed read.
-    emit qmlWorkerDisconnectedSignal(d->scheduler.readOnWire());
+    // actions alone (their fates say what became of them) is no failed read, and nor is
+    // a read whose job the application ended itself before its answer could come (a
+    // read-out cancelled, a screen left, a refresh): only a read the device left
+    // unanswered counts.
+    emit qmlWorkerDisconnectedSignal(d->scheduler.readOnWire() && !d->scheduler.connectionClosing());
     d->killAfterAnswer = false;
     // The connection is gone: a read still unanswered stays queued for the next job; a
     // write or action that was written and not answered is dropped as sent and

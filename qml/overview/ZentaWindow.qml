@@ -316,8 +316,9 @@ ShellScreen {
         color: "black"
     }
 
-    // A request that ended unanswered counts as failed unless the next one starts at
-    // once (the window itself ends a running request before it reads again).
+    // A request that the device left unanswered counts as failed unless the next one
+    // starts at once. (A request whose job the application ended itself, a read-out
+    // cancelled or a screen left, is no unanswered one: the controller says so.)
     Timer {
         id: readFailGrace
 

@@ -10,11 +10,11 @@ import "../shell"
 import "../controls"
 import "SettingsFileRules.js" as Rules
 import "../shell/BackCodes.js" as BackCode
-import "../shell/CommandIds.js" as CommandIds
 
 // Saves all settings of the shown device to a settings file of the current device
-// list's folder and loads such a file into the device, counting the device's
-// acknowledgements of the import.
+// list's folder and loads such a file into the device, showing the progress of the
+// import's tally (SettingsFileRules.importTally), which counts the fates of its writes
+// and says how far the import got, also after the screen was left.
 ShellScreen {
     id: screen
     screenName: "DeviceSettingsLoadSave.qml"
@@ -39,6 +39,7 @@ ShellScreen {
     // true from a started import until the device has worked off its writes (or the
     // user left it); the writes it dropped because the device stopped answering
     property bool importRunning: false
+    // the tally's counts, as the progress shows them
     property int importDropped: 0
     // the names the running import left out because they cannot be sent ("" none)
     property string importLeftOut: ""
@@ -149,10 +150,12 @@ ShellScreen {
         importRefused = false
         importLeftOut = ""
         importStarting = true
-        // the shell's keeper holds the import's writes as this screen's: their fates
-        // come to takeFate
+        // the shell's keeper holds the import's writes as the tally's: their fates come
+        // to it, and it tells this screen while the screen is shown
+        var tally = Rules.importTally({ keeper: mainWindow.commandFates, popups: mainWindow.shellPopups(),
+                                        style: AppStyle, screen: screen })
         var queued = 0
-        mainWindow.commandFates.give(screen, "import", function() { queued = orvaneLib.importDeviceSettingFile(fileName) })
+        mainWindow.commandFates.give(tally, "import", function() { queued = orvaneLib.importDeviceSettingFile(fileName) })
         importStarting = false
         var outcome = Rules.importOutcome(queued, importRefused)
         if (outcome !== "") {
@@ -165,6 +168,11 @@ ShellScreen {
         // the writes the device will acknowledge: fewer than the type's count where the
         // file holds timer entries that are never sent, more with level sensors
         entriesToWrite = queued
+        tally.queued = queued
+        tally.leftOut = importLeftOut
+        if (priv.tally !== null)
+            priv.tally.screen = null
+        priv.tally = tally
         importDropped = 0
         importDenied = 0
         importUnanswered = 0
@@ -175,74 +183,63 @@ ShellScreen {
         importPopup.close()
     }
 
-    // The device has worked off the import's writes: the progress closes and the result
-    // says whether every write was confirmed, or how far the import got.
-    function endImport() {
+    // The tally counted a fate of the running import's writes: the progress shows it.
+    function importProgressed(tally) {
+        if (tally !== priv.tally)
+            return
+        okCount = tally.confirmed
+        importDenied = tally.refused
+        importDropped = tally.dropped
+        importUnanswered = tally.unanswered
+        progressBar.value = Rules.barValue(okCount, entriesToWrite)
+        progress = Rules.progressPercent(okCount, entriesToWrite)
+        percentText.text = Rules.percentText(progress)
+    }
+
+    // The import has ended (the tally says its result in the shell's notice): the
+    // progress closes.
+    function importEnded(tally) {
+        if (tally !== priv.tally)
+            return
         importRunning = false
         importBusy.running = false
         progressBar.value = 1.0
         progressBar.visible = false
         percentText.opacity = 0
         progressPopup.close()
-        var result = Rules.importResultText(AppStyle, okCount, entriesToWrite, importDropped, AppStyle.language,
-                                            importDenied, importUnanswered)
-        mainWindow.shellPopups().showNotice(importLeftOut === "" ? result : result + "\n\n" + importLeftOut)
     }
 
-    // Whether a write of the import still waits for its fate.
-    function writesWaiting() {
-        return mainWindow.commandFates.waiting(screen, "import")
-    }
-
-    function endImportWhenWorkedOff() {
-        if (importRunning && Rules.importWorkedOff(okCount, entriesToWrite, importDropped, importDenied))
-            endImport()
-    }
-
-    // The fate of one of the import's writes while the screen is shown: counted as
-    // confirmed, refused by the device ("$ER$", "$ROOK$"), or dropped (never sent, or
-    // sent without an answer); the import ends once every write has its fate.
-    function takeFate(fate, command) {
-        if (!importRunning)
-            return
-        var code = CommandIds.refusalCode(fate)
-        if (code === "") {
-            okCount += 1
-            progressBar.value = Rules.barValue(okCount, entriesToWrite)
-            progress = Rules.progressPercent(okCount, entriesToWrite)
-            percentText.text = Rules.percentText(progress)
-        } else if (code === "deviceRefused" || code === "pinRefused") {
-            importDenied += 1
-        } else {
-            importDropped += 1
-            if (code === "sentUnanswered")
-                importUnanswered += 1
-        }
-        if (writesWaiting())
-            endImportWhenWorkedOff()
-        else
-            endImport()
-    }
-
-    // The user ended the import: what is left of it is dropped, and nothing more is
-    // said of its writes.
+    // The user ended the import: what is left of it in the queue is dropped, and the
+    // tally says how far it got once the write on its way has its answer.
     function dropImport() {
+        if (importRunning && priv.tally !== null)
+            priv.tally.stopped = true
         importRunning = false
-        mainWindow.commandFates.letGo(screen)
         orvaneLib.clearCmdBuffer()
     }
 
     function abortImport() {
-        importRunning = false
+        dropImport()
         progressBar.visible = false
         importBusy.running = false
-        dropImport()
         progressPopup.close()
     }
 
     Component.onCompleted: {
         getDateiEndung()
         refreshFiles()
+    }
+    // A screen that was left hears nothing more of the tally.
+    onLiveChanged: {
+        if (!live && priv.tally !== null)
+            priv.tally.screen = null
+    }
+
+    QtObject {
+        id: priv
+
+        // the tally of the last import started here (null before the first)
+        property var tally: null
     }
 
     FolderListModel {
@@ -259,9 +256,9 @@ ShellScreen {
         enabled: screen.live
         function onCmdBufferEmpty() {
             if (screen.importRunning) {
-                // the import ends with the fate of its last write (takeFate)
-                if (!screen.writesWaiting())
-                    screen.endImport()
+                // the import ends with the fate of its last write (the tally)
+                if (!mainWindow.commandFates.waiting(priv.tally, "import"))
+                    Rules.endImportTally(priv.tally)
                 return
             }
             importBusy.running = false

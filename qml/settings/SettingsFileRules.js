@@ -3,6 +3,7 @@
 // of acknowledgements of an import by device type, the progress of a running import,
 // the check of an export name and the message of a refused import.
 .import OrvaneQmlEnums 1.0 as E
+.import "../shell/CommandIds.js" as CommandIds
 
 // Extension of the shown device's type; a type outside the table keeps `fallback`.
 var defaultExtension = ".zenta"
@@ -174,6 +175,81 @@ function importResultText(style, confirmed, queued, dropped, language, refused, 
     var key = done ? "str_EinstellungenImportFertig" : "str_EinstellungenImportUnvollstaendig"
     return style.text(style[key], language).replace("%1", String(done ? queued : shown))
                                          .replace("%2", String(queued))
+}
+
+// The text of an import the user ended (importTally's `stopped`) once every write has
+// its fate: as importResultText, but when the device confirmed every write that went out
+// and the rest was never sent, it says that the user's step stopped it, how many went out
+// and how many did not (the connection was not at fault).
+function importEndText(style, tally, language) {
+    var confirmed = Math.max(0, Math.min(tally.confirmed, tally.queued))
+    if (tally.stopped && tally.refused === 0 && tally.unanswered === 0
+            && !importFinished(tally.confirmed, tally.queued, tally.dropped)) {
+        return style.text(style.str_EinstellungenImportAbgebrochen, language).replace("%1", String(confirmed))
+                    .replace("%2", String(tally.queued)).replace("%3", String(tally.queued - confirmed))
+    }
+    return importResultText(style, tally.confirmed, tally.queued, tally.dropped, language, tally.refused,
+                            tally.unanswered)
+}
+
+// ---- a running import ----
+// The writes of one import, counted as their fates come. The shell's keeper of the
+// user's commands (CommandFates) holds them as the tally's, and hands it every fate
+// whether or not the screen that started the import is still shown: after Back or Home
+// the answer to the write on its way comes later. However the import ends (every write
+// worked off, the device fell silent, the user's step), the user is told once how far it
+// got, in the shell's notice over the screen shown then.
+// `parts`: { keeper: the shell's keeper, popups: the shell's popups (showNotice), style:
+// the style library, screen: the screen that shows the progress, or null }. The screen
+// is told importProgressed(tally) and importEnded(tally) while the tally names it; one
+// that is left sets `screen` to null.
+function importTally(parts) {
+    var tally = {
+        screenName: "DeviceSettingsLoadSave.qml", keeper: parts.keeper, popups: parts.popups,
+        style: parts.style, screen: parts.screen === undefined ? null : parts.screen,
+        // the writes queued, and of them confirmed, refused by the device, dropped (never
+        // sent, or sent without an answer) and, of the dropped, sent without an answer
+        queued: 0, confirmed: 0, refused: 0, dropped: 0, unanswered: 0,
+        // the user ended it; the result was said; the names it left out ("" none)
+        stopped: false, ended: false, leftOut: ""
+    }
+    tally.says = function (fate) { return true }
+    tally.takeFate = function (fate, command) { countImportFate(tally, fate) }
+    return tally
+}
+
+// The fate of one of the tally's writes: counted, and the import ends once no write of
+// it waits any more, or every queued write has had its outcome.
+function countImportFate(tally, fate) {
+    if (tally.ended)
+        return
+    var code = CommandIds.refusalCode(fate)
+    if (code === "") {
+        tally.confirmed += 1
+    } else if (code === "deviceRefused" || code === "pinRefused") {
+        tally.refused += 1
+    } else {
+        tally.dropped += 1
+        if (code === "sentUnanswered")
+            tally.unanswered += 1
+    }
+    if (tally.screen !== null)
+        tally.screen.importProgressed(tally)
+    if (!tally.keeper.waiting(tally, "import")
+            || importWorkedOff(tally.confirmed, tally.queued, tally.dropped, tally.refused))
+        endImportTally(tally)
+}
+
+// The import has ended: the screen (while shown) closes its progress, and the result is
+// said, once.
+function endImportTally(tally) {
+    if (tally.ended)
+        return
+    tally.ended = true
+    if (tally.screen !== null)
+        tally.screen.importEnded(tally)
+    var text = importEndText(tally.style, tally, tally.style.language)
+    tally.popups.showNotice(tally.leftOut === "" ? text : text + "\n\n" + tally.leftOut)
 }
 
 // The line that names the sensor and output names an import left out because they

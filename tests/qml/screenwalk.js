@@ -483,6 +483,17 @@ var entries = [
         }
     },
     {
+        shot: "settingsfile_import_stopped",
+        // Home (the walk's way to every entry) while the import above still runs: the
+        // overview, and over it how far the import got
+        open: function(shell, sim) {},
+        ready: function(shell) {
+            var notice = shell.shellItems.storeNoticePopup
+            return shell.currentScreen === "DeviceOverview.qml" && notice.opened
+                    && notice.message.indexOf("Laden abgebrochen:") === 0
+        }
+    },
+    {
         shot: "settingsfile_import_incomplete",
         // a device that refuses the connection: none of the writes reaches it
         open: function(shell, sim) {

@@ -203,6 +203,96 @@ TestCase {
     }
 
     // The names an import left out, by slot from 0, named as the screens name slots.
+    // An import's tally, handed the fates of its writes in turn as the shell's keeper
+    // hands them (each let go before it is handed on): it ends once none waits, says its
+    // result once in the notice, and tells the screen while it names one. `fates` lists
+    // [count, fate, cause]; the English texts.
+    function test_importTally_data() {
+        return [
+            { tag: "stopped after 21, the rest not sent", stopped: true,
+              fates: [[21, "accepted"], [302, "notSent", "userStep"]],
+              text: "Loading stopped: 21 of 323 settings were sent and confirmed by the device; 302 were not sent. "
+                    + "The device took only part of the file's settings." },
+            { tag: "stopped, the write on its way confirmed last", stopped: true,
+              fates: [[20, "accepted"], [302, "notSent", "userStep"], [1, "accepted"]],
+              text: "Loading stopped: 21 of 323 settings were sent and confirmed by the device; 302 were not sent. "
+                    + "The device took only part of the file's settings." },
+            { tag: "stopped, the write on its way never answered", stopped: true,
+              fates: [[20, "accepted"], [302, "notSent", "userStep"], [1, "unanswered"]],
+              text: "Loading not completed: the device confirmed only 20 of 323 settings; 1 sent, but not confirmed "
+                    + "(may have been applied); 302 not written. Please check the connection and load again." },
+            { tag: "stopped after every write was confirmed", stopped: true, fates: [[323, "accepted"]],
+              text: "Settings loaded: the device confirmed all 323 settings." },
+            { tag: "worked off", stopped: false, fates: [[323, "accepted"]],
+              text: "Settings loaded: the device confirmed all 323 settings." },
+            { tag: "the device fell silent", stopped: false,
+              fates: [[50, "accepted"], [1, "unanswered"], [272, "notSent", "device"]],
+              text: "Loading not completed: the device confirmed only 50 of 323 settings; 1 sent, but not confirmed "
+                    + "(may have been applied); 272 not written. Please check the connection and load again." }
+        ]
+    }
+
+    function test_importTally(data) {
+        var language = AppStyle.language
+        AppStyle.language = 1
+        var waitingFates = 323
+        var said = []
+        var shown = []
+        var keeper = { waiting: function (owner, command) { return command === "import" && waitingFates > 0 } }
+        var screen = {
+            importProgressed: function (t) { shown.push("progress " + t.confirmed) },
+            importEnded: function (t) { shown.push("ended") }
+        }
+        var tally = FileRules.importTally({ keeper: keeper, popups: { showNotice: function (text) { said.push(text) } },
+                                            style: AppStyle, screen: screen })
+        tally.queued = 323
+        // the keeper asks it whether it says a fate: every one of its writes, shown or not
+        verify(tally.says({ fate: "refused" }))
+        var handed = 0
+        for (var i = 0; i < data.fates.length; ++i) {
+            for (var n = 0; n < data.fates[i][0]; ++n) {
+                if (handed === 10) {
+                    // the user's step, and a screen left: the tally goes on alone
+                    tally.stopped = data.stopped
+                    tally.screen = null
+                }
+                --waitingFates
+                ++handed
+                tally.takeFate({ id: handed, fate: data.fates[i][1], cause: data.fates[i][2] }, "import")
+            }
+        }
+        AppStyle.language = language
+        compare(handed, 323)
+        compare(said, [data.text])
+        // the screen heard of the first ten only
+        compare(shown.length, 10)
+        compare(shown[9], "progress " + Math.min(10, data.fates[0][0]))
+        // a fate after the end changes nothing and says nothing again
+        tally.takeFate({ id: 400, fate: "accepted" }, "import")
+        compare(said.length, 1)
+    }
+
+    // A tally whose screen is shown closes the screen's progress at the end.
+    function test_importTallyEndsTheShownProgress() {
+        var calls = []
+        var tally = FileRules.importTally({ keeper: { waiting: function () { return false } },
+                                            popups: { showNotice: function (text) { calls.push("notice") } },
+                                            style: AppStyle,
+                                            screen: { importProgressed: function () { calls.push("progress") },
+                                                      importEnded: function () { calls.push("ended") } } })
+        tally.queued = 1
+        tally.takeFate({ id: 1, fate: "accepted" }, "import")
+        compare(calls, ["progress", "ended", "notice"])
+        // the names it left out follow its result
+        tally = FileRules.importTally({ keeper: { waiting: function () { return false } },
+                                        popups: { showNotice: function (text) { calls = [text] } }, style: AppStyle })
+        tally.queued = 1
+        tally.leftOut = "x"
+        tally.takeFate({ id: 1, fate: "accepted" }, "import")
+        compare(calls.length, 1)
+        compare(calls[0].substring(calls[0].length - 3), "\n\nx")
+    }
+
     function test_leftOutNames_data() {
         return [
             { tag: "none", sensors: [], outputs: [], language: 1, text: "" },

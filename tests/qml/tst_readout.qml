@@ -20,6 +20,35 @@ TestCase {
 
     property var shell: null
     property int savedLanguage: -1
+    // the device window watched for its connection failure (null: none), and whether it
+    // said it since the watch began
+    property var watchedWindow: null
+    property bool failureShown: false
+    readonly property string connectionFailed: "Verbindung fehlgeschlagen..."
+
+    SignalSpy { id: stateSpy; signalName: "refreshDeviceInfoEinzelnFilterStats" }
+
+    Timer {
+        interval: 20
+        repeat: true
+        running: testCase.watchedWindow !== null
+        onTriggered: {
+            var win = testCase.watchedWindow
+            if (win.contactProblemKind === "connectingFailed" || Taps.itemWithText(win, testCase.connectionFailed) !== null)
+                testCase.failureShown = true
+        }
+    }
+
+    function watchFailure(win) {
+        failureShown = false
+        stateSpy.target = shell.controller
+        watchedWindow = win
+    }
+
+    // The state reads the device received.
+    function stateReads() {
+        return simHarness.commands(0).filter(function(c) { return c.indexOf("$DeviceState$") === 0 }).length
+    }
 
     function init() {
         simHarness.stopAll()
@@ -31,6 +60,8 @@ TestCase {
             savedLanguage = -1
         }
         progressSpy.target = null
+        watchedWindow = null
+        stateSpy.target = null
         testShell.destroyShell()
         shell = null
         simHarness.stopAll()
@@ -296,6 +327,61 @@ TestCase {
         var states = simHarness.commands(0).length
         tryVerify(function() { return simHarness.commands(0).length > states }, 40000)
         compare(pageAddresses().length, asked)
+    }
+
+    // A device that takes 1.5 s for each answer: "Abbrechen" tapped while a page is on
+    // the wire ends the read-out, and the device window, which then reads the device
+    // again, never says "Verbindung fehlgeschlagen..." (the device answered every page
+    // it was asked for; the user cut the last one). A device that stops answering during
+    // the read-out is still said to have failed once the progress is gone. No page is
+    // asked for after the tap.
+    function test_cancelIsNoFailedConnection_data() {
+        return [
+            { tag: "History, answered after 1.5 s", history: true, silent: false, file: "abbruch 1" },
+            { tag: "Sensor Data, answered after 1.5 s", history: false, silent: false, file: "abbruch 2" },
+            { tag: "History, the device falls silent", history: true, silent: true, file: "abbruch 3" }
+        ]
+    }
+
+    function test_cancelIsNoFailedConnection(data) {
+        var win = showDevice(3 * 1152)
+        savedLanguage = AppStyle.language
+        AppStyle.language = 0
+        var requests = function() { return data.history ? historyRequests() : pageAddresses() }
+        var dialog = holdReadout()
+        saveAs(dialog, data.file)
+        simHarness.setSlowAnswerDelay(0, 1500)
+        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        var status = chooseAndStart(data.history, data.history ? 10 : 2)
+        watchFailure(win)
+        // the first page is answered, the second is asked for
+        tryVerify(function() { return requests().length >= 2 }, 30000, "a second page asked for")
+        if (data.silent) {
+            // the second is answered, the third never is
+            verify(simHarness.setFaultMode(0, "NoAnswer"))
+            tryVerify(function() { return requests().length >= 3 }, 30000, "a third page asked for")
+        }
+        var asked = requests().length
+        var states = stateReads()
+        Taps.tapText(testCase, shell, status.contentItem, "Abbrechen")
+        tryCompare(status, "visible", false)
+        compare(shell.currentScreen, "ZentaWindow.qml")
+        // the read-out ends, and the device window reads the device again
+        tryVerify(function() { return percents().indexOf(101) >= 0 }, 30000, "the controller ended the read-out")
+        if (data.silent) {
+            tryVerify(function() { return failureShown }, 90000, "the silent device is said to have failed")
+        } else {
+            var replies = stateSpy.count
+            tryVerify(function() { return stateReads() > states && stateSpy.count > replies }, 60000,
+                      "the device window read the device again")
+            verify(!failureShown, "the device window said its connection failed")
+            verify(Taps.itemWithText(win, connectionFailed) === null)
+            // the window beneath shows the device
+            compare(win.entryModel.count, 18)
+        }
+        // the page on the wire was the last one asked for
+        compare(requests().length, asked, JSON.stringify(requests()))
+        simHarness.setFaultMode(0, "None")
     }
 
     // Ten pages of the event history: "History" shows its preset and range, the blocks
