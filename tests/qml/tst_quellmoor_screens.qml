@@ -270,21 +270,31 @@ TestCase {
     function test_pumpTextFlipsAtOnceThenFollowsTheDevice() {
         var screen = openButtons()
         compare(screen.pumpOnOffStatus, "OFF")
-        var okSpy = Qt.createQmlObject("import QtTest; SignalSpy { signalName: \"okReceived\" }", testCase)
-        okSpy.target = shell.controller
+        // What the screen shows once it has taken the filter's acceptance, before anything
+        // else runs (the read after the command may answer soon after it). The
+        // controller's okReceived would not do: the screen takes the fate a turn of the
+        // event loop after it, and a state reply says okReceived too.
+        var afterFate = null
+        var onAsked = function() {
+            if (afterFate !== null || screen.pumpAsked)
+                return
+            shell.controller.emit_refreshFilterScreenData("Sim 1")
+            afterFate = screen.pumpOnOffStatus
+        }
+        screen.pumpAskedChanged.connect(onAsked)
         mouseClick(screen.buttons.pump)
         compare(screen.pumpOnOffStatus, "ON")
         shell.controller.emit_refreshFilterScreenData("Sim 1")
         compare(screen.pumpOnOffStatus, "ON")
-        tryVerify(function() { return okSpy.count > 0 }, 20000, "the filter took the command")
+        tryVerify(function() { return afterFate !== null }, 20000, "the filter took the command")
+        screen.pumpAskedChanged.disconnect(onAsked)
+        compare(simHarness.actions(0).length, 1, "the filter got the command once")
         // the record's status word, from before the command, is the device's word again
-        shell.controller.emit_refreshFilterScreenData("Sim 1")
-        compare(screen.pumpOnOffStatus, "OFF")
+        compare(afterFate, "OFF")
         // the filter's next state reply: its pump runs
         mouseClick(shell.shellItems.homeButton)
         tryCompare(screen, "pumpOnOffStatus", "ON", 20000)
         compare(simHarness.kvtStatus(0) & 0x100, 0x100)
-        okSpy.destroy()
     }
 
     // The link is lost just after "Pump on/off" went out: the filter switches its pump
