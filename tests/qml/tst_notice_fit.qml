@@ -1,0 +1,260 @@
+import QtQuick
+import QtTest
+import "qrc:/AppStyle.js" as AppStyle
+import "taps.js" as Taps
+import "noticefit.js" as NoticeFit
+
+// Every notice and popup of both shells that shows a text, with the text it really
+// shows, judged by the drawn size of its text against the room the window has for it
+// (NoticeFit.checkFits): a text that fits shows whole at once, below its headline and
+// above its buttons; a longer one shows its first line and scrolls to its last. The
+// popups are opened the way the user opens them where that is a tap, otherwise by the
+// report of the controller that opens them. Each case keeps a screenshot.
+TestCase {
+    id: testCase
+    name: "NoticeFit"
+    when: windowShown
+
+    TestShell { id: defaultShell }
+    QuellmoorTestShell { id: quellmoorShell }
+
+    property var shell: null
+
+    function cleanup() {
+        AppStyle.language = 0
+        defaultShell.destroyShell()
+        quellmoorShell.destroyShell()
+        shell = null
+        simHarness.stopAll()
+    }
+
+    function tr(key) {
+        return AppStyle.text(AppStyle[key])
+    }
+
+    // Taps the shown control that reads `label` (popups first) once it stays put and the
+    // window takes taps.
+    function tap(label) {
+        var it = null
+        var look = {}
+        tryVerify(function () { it = Taps.settledInWindow(shell, label, look); return it !== null }, 30000,
+                  "shown: " + label)
+        mouseClick(it)
+    }
+
+    // Types `keys` into the form's field `name` as a user does: a tap into it, its text
+    // selected and typed over.
+    function typeInto(form, name, keys) {
+        var field = Taps.findNamed(form, name)
+        verify(field !== null, name)
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, field, look) }, 30000, name + " takes a tap")
+        mouseClick(field)
+        tryVerify(function () { return field.activeFocus }, 10000, name + " has the keyboard")
+        field.selectAll()
+        for (var i = 0; i < keys.length; ++i)
+            keyClick(keys[i])
+        compare(field.text, keys)
+    }
+
+    // The button of a notice that reads `label`: the item around its text that a press meets.
+    function buttonOf(popup, label) {
+        var it = Taps.itemWithText(popup.contentItem, label)
+        verify(it !== null, "shown: " + label)
+        // a button's label, not the button that has a text
+        return it.lineCount !== undefined ? it.parent : it
+    }
+
+    // ---- the default shell ----
+
+    function openDefault(startUp) {
+        shell = defaultShell.create(startUp === true)
+        verify(shell !== null)
+        if (startUp === true)
+            tryVerify(function () { return shell.shellStack.depth === 2 && !shell.shellStack.busy }, 30000)
+        return shell
+    }
+
+    function topBar() {
+        return NoticeFit.rectOf(shell.shellItems.toolBarBorder, shell)
+    }
+
+    function logoBar() {
+        return { x: 0, y: shell.height - shell.logoheight, w: shell.width, h: shell.logoheight }
+    }
+
+    function tapGear() {
+        var gear = shell.shellItems.settingsButton
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, gear, look) }, 30000, "the gear takes a tap")
+        mouseClick(gear)
+    }
+
+    // The add form, through the overview's gear and "Gerät hinzufügen".
+    function openAddForm() {
+        openDefault(true)
+        tapGear()
+        tap(tr("str_GeraetHinzufuegen"))
+        tryVerify(function () { return shell.currentScreen === "AddDevice.qml" && !shell.shellStack.busy }, 30000)
+        return shell.shellStack.currentItem
+    }
+
+    // The Wi-Fi form, through the overview's gear and its Wi-Fi row.
+    function openWlanForm() {
+        openDefault(true)
+        tapGear()
+        tap(tr("str_WLANEinstellungen"))
+        tryVerify(function () { return shell.currentScreen === "WlanConfig.qml" && !shell.shellStack.busy }, 30000)
+        return shell.shellStack.currentItem
+    }
+
+    function formNotice(form, name) {
+        var popup = Taps.findNamed(form, name)
+        verify(popup !== null, name)
+        tryCompare(popup, "opened", true, 30000)
+        return { popup: popup, text: popup.message, buttons: [Taps.findNamed(popup.contentItem, "okButton")],
+                 headline: topBar(), footer: null }
+    }
+
+    function shellNotice(popup, labels) {
+        tryCompare(popup, "opened", true, 30000)
+        return { popup: popup, text: popup.message, buttons: labels.map(function (l) { return buttonOf(popup, l) }),
+                 headline: topBar(), footer: logoBar() }
+    }
+
+    function sixStoreLines(c) {
+        c.storedSecretsUnreadable("pin", 2)
+        c.storedSecretsUnreadable("wlanPassword", 1)
+        c.deviceFileSkipped("Teich am Gartenhaus", "backup", "invalidCharacters")
+        c.deviceFileSkipped("Koi Becken", "recording", "unwritable")
+        c.recordingWriteFailed("unwritable")
+        c.settingsSaveFailed("deviceList", simHarness.documentsPath() + "/Orvane/Listen/Gartenteich mit Filteranlage.ini")
+    }
+
+    // ---- the filter line's shell ----
+
+    function openQuellmoor() {
+        shell = quellmoorShell.create(false)
+        verify(shell !== null)
+        return shell
+    }
+
+    function quellmoorNotice(popup, labels) {
+        tryCompare(popup, "opened", true, 30000)
+        return { popup: popup, text: popup.message, buttons: labels.map(function (l) { return buttonOf(popup, l) }),
+                 headline: { x: 0, y: 0, w: shell.width, h: shell.hauptmenu_pos },
+                 footer: null }
+    }
+
+    // Each case opens its popup and says what it shows: { popup, text (the words it
+    // shows), buttons, headline (what it stays below), footer (what it stays above; null
+    // for the window's edge) }.
+    property var cases: [
+        { tag: "add form, address left as 192.168.", open: function () {
+            var form = openAddForm()
+            tap(tr("str_SteuerungHinzufuegen"))
+            return formNotice(form, "ipFehlerPopUp")
+        } },
+        { tag: "add form, address left as 192.168., Français", language: 3, open: function () {
+            var form = openAddForm()
+            tap(tr("str_SteuerungHinzufuegen"))
+            return formNotice(form, "ipFehlerPopUp")
+        } },
+        { tag: "add form, no name", open: function () {
+            var form = openAddForm()
+            typeInto(form, "ipAddressTextField", "10.0.0.1")
+            tap(tr("str_SteuerungHinzufuegen"))
+            return formNotice(form, "deviceNameFehlerPopUp")
+        } },
+        { tag: "add form, refused name", open: function () {
+            var form = openAddForm()
+            typeInto(form, "ipAddressTextField", "10.0.0.1")
+            typeInto(form, "deviceNameField", "Teich/Koi")
+            tap(tr("str_SteuerungHinzufuegen"))
+            return formNotice(form, "refusalPopUp")
+        } },
+        { tag: "store notice, one line", open: function () {
+            openDefault(true)
+            shell.controller.storedSecretsUnreadable("pin", 1)
+            return shellNotice(shell.shellItems.storeNoticePopup, ["OK"])
+        } },
+        { tag: "store notice, six lines", open: function () {
+            openDefault(true)
+            sixStoreLines(shell.controller)
+            return shellNotice(shell.shellItems.storeNoticePopup, ["OK"])
+        } },
+        { tag: "kept list notice", open: function () {
+            openDefault(true)
+            shell.controller.listFileKept("Default", "/d/Default.ini", "/d/Default (kept 2026-12-17).ini", 2, 1, [])
+            return shellNotice(shell.shellItems.keptListPopup, [tr("str_ListeLaden"), "OK"])
+        } },
+        { tag: "file replace question", open: function () {
+            openDefault(true)
+            var popups = shell.shellPopups()
+            popups.askReplace(tr("str_ReadoutDateiErsetzen").arg("Teich am Gartenhaus 2026-12-17.csv"), function () {}, function () {})
+            var q = popups.replaceFileQuestion
+            tryCompare(q, "opened", true, 30000)
+            return { popup: q, text: q.message, buttons: [Taps.findNamed(q, "replaceNoButton"), Taps.findNamed(q, "replaceYesButton")],
+                     headline: topBar(), footer: logoBar() }
+        } },
+        { tag: "Wi-Fi form notice, one line", open: function () {
+            var form = openWlanForm()
+            shell.controller.emit_WlanKonfigurationGesendet()
+            tryCompare(form.noticePopup, "opened", true, 30000)
+            return { popup: form.noticePopup, text: form.hinweisTextText, buttons: [buttonOf(form.noticePopup, form.okButtonText)],
+                     headline: topBar(), footer: null }
+        } },
+        { tag: "Wi-Fi form notice, every word", open: function () {
+            var form = openWlanForm()
+            var c = shell.controller
+            c.emit_FalschesWlanNetzBeiKonfiguration()
+            c.emit_MobileDatenAusschalten()
+            c.emit_WlanNichtBereitIos()
+            c.emit_WlanKonfigurationGesendet()
+            tryCompare(form.noticePopup, "opened", true, 30000)
+            return { popup: form.noticePopup, text: form.hinweisTextText, buttons: [buttonOf(form.noticePopup, form.okButtonText)],
+                     headline: topBar(), footer: null }
+        } },
+        // ---- the filter line ----
+        { tag: "filter line, store notice, one line", open: function () {
+            openQuellmoor()
+            shell.controller.settingsSaveFailed("deviceList", simHarness.documentsPath() + "/Orvane/Listen/Default.ini")
+            return quellmoorNotice(Taps.findItem(shell.contentItem.parent, function (it) {
+                return it.message !== undefined && it.shown === true }), [tr("str_Ok")])
+        } },
+        { tag: "filter line, kept list notice", open: function () {
+            openQuellmoor()
+            var c = shell.controller
+            c.settingsStoreDamaged("deviceList", "/d/Default.ini", "/d/Default (damaged 2026-12-17).ini")
+            c.listFileKept("Default", "/d/Default.ini", "/d/Default (kept 2026-12-17).ini", 12, 9, ["Koi", "Teich 2", "Brunnen"])
+            return quellmoorNotice(Taps.findItem(shell.contentItem.parent, function (it) {
+                return it.message !== undefined && it.shown === true }), [tr("str_ListeLaden"), tr("str_Ok")])
+        } }
+    ]
+
+    function test_noticeShowsItsText_data() {
+        var rows = []
+        for (var i = 0; i < cases.length; ++i)
+            rows.push({ tag: cases[i].tag, index: i }) // qmllint disable type
+        return rows
+    }
+
+    function test_noticeShowsItsText(data) {
+        var c = cases[data.index]
+        AppStyle.language = c.language === undefined ? 0 : c.language
+        var n = c.open()
+        verify(n.text !== "", "the notice has words")
+        var text = Taps.itemWithText(n.popup.contentItem, n.text)
+        verify(text !== null, "the notice shows its words: " + JSON.stringify(n.text))
+        for (var i = 0; i < n.buttons.length; ++i)
+            verify(n.buttons[i] !== null && n.buttons[i].width >= Taps.fingerSize && n.buttons[i].height >= Taps.fingerSize,
+                   "button " + i + " has a finger's size")
+        // the popup at rest
+        tryVerify(function () { return !shell.shellStack.busy && Taps.takesTaps(shell) }, 30000)
+        waitForRendering(n.popup.contentItem)
+        var shot = "noticefit_" + c.tag.replace(/[^A-Za-z0-9]+/g, "_").replace(/_+$/, "")
+        grabImage(shell.contentItem).save(screenshotDir + "/" + shot + ".png")
+        NoticeFit.checkFits(testCase, shell, text, n.headline, n.footer, n.buttons,
+                            function () { return Taps.takesTaps(shell) }, c.tag)
+    }
+}
