@@ -131,6 +131,68 @@ TestCase {
         c.settingsSaveFailed("deviceList", simHarness.documentsPath() + "/Orvane/Listen/Gartenteich mit Filteranlage.ini")
     }
 
+    // A popup of the default shell with a text found by its object name and buttons found
+    // by their object names or labels.
+    function namedText(popup, name, buttons, headline, footer) {
+        tryCompare(popup, "opened", true, 30000)
+        var text = Taps.findNamed(popup, name)
+        verify(text !== null, name)
+        tryVerify(function () { return text.text !== "" }, 30000, name + " has words")
+        return { popup: popup, text: text.text, buttons: buttons.map(function (b) {
+                     var it = Taps.findNamed(popup, b)
+                     return it !== null ? it : buttonOf(popup, b) }),
+                 headline: headline, footer: footer }
+    }
+
+    // A saved device "Sim 1" on the simulator, and its device window.
+    function deviceWindow() {
+        openDefault(false)
+        defaultShell.removeAllDevices()
+        defaultShell.addSimDevices(simHarness.start(1))
+        shell.deviceName = "Sim 1"
+        shell.deviceIpAddress = "127.0.0.1"
+        shell.deviceTypeEnum = 5
+        shell.showScreen("ZentaWindow.qml")
+        tryVerify(function () { return shell.currentScreen === "ZentaWindow.qml" && !shell.shellStack.busy }, 30000)
+    }
+
+    // The device window's alarm recipients, through its gear menu.
+    function alarmScreen() {
+        deviceWindow()
+        tapGear()
+        tap(tr("str_AlarmEinstellungen"))
+        tryVerify(function () { return shell.currentScreen === "DeviceAlarmSettings.qml" && !shell.shellStack.busy }, 30000)
+        return shell.shellStack.currentItem
+    }
+
+    function bottomBar() {
+        return NoticeFit.rectOf(shell.shellItems.logoWindowRectId, shell)
+    }
+
+    // The special-information notice of the code `code` (2 a Wi-Fi module update, its
+    // longest text; 5 a new version, with its download), through the top bar's button.
+    function specialInfo(code) {
+        openDefault(true)
+        shell.infoPopText = code
+        shell.sonderInfoButtonOpacity = 1
+        var button = shell.shellItems.sonderInfoButton
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, button, look) }, 30000, "the special-info button takes a tap")
+        mouseClick(button)
+        var p = shell.shellItems.moduleUpdateInfoPopup
+        return namedText(p, "noticeText", code === 5 ? ["downloadButton", "okButton"] : ["okButton"],
+                         { x: 0, y: 0, w: 0, h: 0 }, null)
+    }
+
+    // The platform's report of a missing storage permission.
+    function storagePermission() {
+        openDefault(true)
+        shell.controller.setSettingValue("AppSetting", "StoragePermissionIgnore", 0)
+        shell.controller.handleAppStorageState(0)
+        var p = shell.shellItems.storagePermissionPopup
+        return namedText(p, "storageText", [p.ignoreText, p.grantText], topBar(), logoBar())
+    }
+
     // ---- the filter line's shell ----
 
     function openQuellmoor() {
@@ -142,7 +204,7 @@ TestCase {
     function quellmoorNotice(popup, labels) {
         tryCompare(popup, "opened", true, 30000)
         return { popup: popup, text: popup.message, buttons: labels.map(function (l) { return buttonOf(popup, l) }),
-                 headline: { x: 0, y: 0, w: shell.width, h: shell.hauptmenu_pos },
+                 headline: { x: 0, y: 0, w: shell.width, h: NoticeFit.rectOf(shell.shellItems.contentArea, shell).y },
                  footer: null }
     }
 
@@ -213,6 +275,57 @@ TestCase {
             c.emit_WlanKonfigurationGesendet()
             tryCompare(form.noticePopup, "opened", true, 30000)
             return { popup: form.noticePopup, text: form.hinweisTextText, buttons: [buttonOf(form.noticePopup, form.okButtonText)],
+                     headline: topBar(), footer: null }
+        } },
+        { tag: "add form, remove question", open: function () {
+            openDefault(false)
+            defaultShell.removeAllDevices()
+            defaultShell.addSimDevices(simHarness.start(1))
+            // the overview row's settings icon
+            shell.deleteDeviceButtonOpacity = 1
+            shell.addDeviceButtonClicked("Sim 1")
+            tryVerify(function () { return shell.currentScreen === "AddDevice.qml" && !shell.shellStack.busy }, 30000)
+            var form = shell.shellStack.currentItem
+            tryCompare(form, "name", "Sim 1")
+            tap(tr("str_SteuerungEntfernen"))
+            return namedText(Taps.findNamed(form, "popup"), "removeQuestion", ["removeNoButton", "removeYesButton"],
+                             topBar(), null)
+        } },
+        { tag: "hold to confirm", open: function () {
+            openDefault(true)
+            shell.activeButton = shell.alleFeederPauseButtonEnum
+            var p = shell.shellPopups()
+            p.openHoldProgress()
+            tryCompare(p.buttonDelayPopup, "opened", true, 30000)
+            var text = Taps.itemWithText(p.buttonDelayPopup.contentItem, tr("str_TasteHalten"))
+            verify(text !== null, "the hold popup says its words")
+            return { popup: p.buttonDelayPopup, text: text.text, buttons: [], headline: { x: 0, y: 0, w: 0, h: 0 },
+                     footer: bottomBar() }
+        } },
+        { tag: "pause of all feeders", open: function () {
+            openDefault(true)
+            shell.controller.feederXwirdpausiertSignal("Teich am Gartenhaus")
+            shell.alleFeederPausierenPopup.open()
+            tryCompare(shell.alleFeederPausierenPopup, "opened", true, 30000)
+            var p = shell.alleFeederPausierenPopup
+            return { popup: p, text: p.noticeText, buttons: [], headline: topBar(), footer: logoBar() }
+        } },
+        { tag: "special information, Wi-Fi module", open: function () { return specialInfo(2) } },
+        { tag: "special information, Wi-Fi module, Tiếng Việt", language: 2, open: function () { return specialInfo(2) } },
+        { tag: "special information, Wi-Fi module, Français", language: 3, open: function () { return specialInfo(2) } },
+        { tag: "special information, new version", open: function () { return specialInfo(5) } },
+        { tag: "storage permission", open: function () { return storagePermission() } },
+        { tag: "storage permission, Français", language: 3, open: function () { return storagePermission() } },
+        { tag: "alarm recipients, refused key", open: function () {
+            var screen = alarmScreen()
+            screen.showNotice("key")
+            return { popup: screen.notice, text: screen.notice.message, buttons: [Taps.findNamed(screen.notice, "noticeOk")],
+                     headline: topBar(), footer: null }
+        } },
+        { tag: "alarm recipients, sent without an answer", open: function () {
+            var screen = alarmScreen()
+            screen.showNotice("sentUnanswered")
+            return { popup: screen.notice, text: screen.notice.message, buttons: [Taps.findNamed(screen.notice, "noticeOk")],
                      headline: topBar(), footer: null }
         } },
         // ---- the filter line ----
