@@ -19,6 +19,8 @@ TestCase {
     QuellmoorTestShell { id: quellmoorShell }
 
     property var shell: null
+    // the language of the case: set once its shell is made (a shell takes the saved one)
+    property int language: 0
 
     function cleanup() {
         AppStyle.language = 0
@@ -48,7 +50,10 @@ TestCase {
         var field = Taps.findNamed(form, name)
         verify(field !== null, name)
         var look = {}
-        tryVerify(function () { return Taps.tappable(shell, field, look) }, 30000, name + " takes a tap")
+        // (the filter line's idle busy indicator lies over its forms' middle: Taps.tappable
+        // would wait for it forever)
+        tryVerify(function () { return Taps.takesTaps(shell) && shell.screenSettling !== true && Taps.staysPut(field, look) },
+                  30000, name + " takes a tap")
         mouseClick(field)
         tryVerify(function () { return field.activeFocus }, 10000, name + " has the keyboard")
         field.selectAll()
@@ -70,6 +75,7 @@ TestCase {
     function openDefault(startUp) {
         shell = defaultShell.create(startUp === true)
         verify(shell !== null)
+        AppStyle.language = language
         if (startUp === true)
             tryVerify(function () { return shell.shellStack.depth === 2 && !shell.shellStack.busy }, 30000)
         return shell
@@ -193,11 +199,89 @@ TestCase {
         return namedText(p, "storageText", [p.ignoreText, p.grantText], topBar(), logoBar())
     }
 
+    // The filter status of the simulated drum filter "Sim 1", its values read.
+    function filterStatus() {
+        openQuellmoor()
+        quellmoorShell.removeAllDevices()
+        quellmoorShell.addSimDevices(simHarness.start(1, "1234", 1))
+        var status = quellmoorShell.openFilter("Sim 1")
+        verify(status !== null)
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        return status
+    }
+
+    // The filter's alarm recipients, through the status screen's button.
+    function quellmoorAlarm() {
+        var status = filterStatus()
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, status.buttons.alarm, look) }, 30000, "the alarm button takes a tap")
+        mouseClick(status.buttons.alarm)
+        tryVerify(function () { return shell.currentScreen === "QuellmoorAlarmSettings.qml" && !shell.shellStack.busy }, 30000)
+        var screen = shell.shellStack.currentItem
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        return screen
+    }
+
+    // The add-filter form's question before the saved "Sim 1" is replaced, the form
+    // filled in and saved by taps.
+    function replaceQuestion() {
+        openQuellmoor()
+        quellmoorShell.removeAllDevices()
+        quellmoorShell.addSimDevices([1])
+        shell.addDeviceButtonClicked("")
+        tryVerify(function () { return shell.currentScreen === "QuellmoorAddFilter.qml" && !shell.shellStack.busy }, 30000)
+        var form = shell.shellStack.currentItem
+        typeInto(form, "nameField", "Sim 1")
+        typeInto(form, "addressField", "127.0.0.1")
+        typeInto(form, "pinField", "1234")
+        var save = Taps.findNamed(form, "saveButton")
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, save, look) }, 30000, "the save takes a tap")
+        mouseClick(save)
+        var q = Taps.findNamed(form, "replaceQuestion")
+        tryCompare(q, "visible", true, 30000)
+        var text = Taps.findItem(q, function (it) { return it.lineCount !== undefined && it.text !== "" })
+        return { popup: { contentItem: q }, text: text.text,
+                 buttons: [buttonOf({ contentItem: q }, tr("str_Ja")), buttonOf({ contentItem: q }, tr("str_Nein"))],
+                 headline: { x: 0, y: 0, w: shell.width, h: NoticeFit.rectOf(shell.shellItems.contentArea, shell).y },
+                 footer: null }
+    }
+
+    // The output window's question before its hour counter is reset, through its row.
+    function hourCounterQuestion() {
+        deviceWindow()
+        shell.controller.stopReadAllDevices("Sim 1")
+        shell.controller.setSensorSteckplatzToRead(2)
+        shell.fw = 180
+        shell.controller.refreshDeviceState()
+        var screen = defaultShell.host("AktorInfoWindow.qml", {})
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        var label = tr("str_Stundenzaehler")
+        var row = function () {
+            for (var i = 0; i < screen.model.count; ++i)
+                if (screen.model.get(i).name === label || (screen.model.get(i).name === " " && screen.model.get(i).mitte === label))
+                    return i
+            return -1
+        }
+        tryVerify(function () { var i = row(); return i >= 0 && screen.model.get(i).itemclickable }, 30000, label)
+        var view = Taps.findNamed(screen, "aktorInfoListView")
+        view.positionViewAtIndex(row(), ListView.Contain)
+        var item = view.itemAtIndex(row())
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, item, look) }, 30000, "the row takes a tap")
+        mouseClick(item)
+        var p = screen.resetPopup
+        tryCompare(p, "opened", true, 30000)
+        return { popup: p, text: tr("str_StundenzaehlerReset"), buttons: [Taps.findNamed(p, "noButton"), Taps.findNamed(p, "yesButton")],
+                 headline: topBar(), footer: logoBar() }
+    }
+
     // ---- the filter line's shell ----
 
     function openQuellmoor() {
         shell = quellmoorShell.create(false)
         verify(shell !== null)
+        AppStyle.language = language
         return shell
     }
 
@@ -328,7 +412,35 @@ TestCase {
             return { popup: screen.notice, text: screen.notice.message, buttons: [Taps.findNamed(screen.notice, "noticeOk")],
                      headline: topBar(), footer: null }
         } },
+        { tag: "add form, remove question, long name, Français", language: 3, open: function () {
+            openDefault(false)
+            defaultShell.removeAllDevices()
+            shell.controller.addDeviceToSettings("127.0.0.1", "Teich am Gartenhaus Ost", "", "5000", "1234", false, false, "")
+            shell.deleteDeviceButtonOpacity = 1
+            shell.addDeviceButtonClicked("Teich am Gartenhaus Ost")
+            tryVerify(function () { return shell.currentScreen === "AddDevice.qml" && !shell.shellStack.busy }, 30000)
+            var form = shell.shellStack.currentItem
+            tryCompare(form, "name", "Teich am Gartenhaus Ost")
+            tap(tr("str_SteuerungEntfernen"))
+            return namedText(Taps.findNamed(form, "popup"), "removeQuestion", ["removeNoButton", "removeYesButton"],
+                             topBar(), null)
+        } },
+        { tag: "output, hour counter question", open: function () { return hourCounterQuestion() } },
+        { tag: "output, hour counter question, Tiếng Việt", language: 2, open: function () { return hourCounterQuestion() } },
+        { tag: "output, hour counter question, Français", language: 3, open: function () { return hourCounterQuestion() } },
         // ---- the filter line ----
+        { tag: "filter line, alarm recipients, refused key", open: function () {
+            var screen = quellmoorAlarm()
+            screen.showNotice("key")
+            return quellmoorNotice(screen.notice, [tr("str_Ok")])
+        } },
+        { tag: "filter line, alarm recipients, sent without an answer", open: function () {
+            var screen = quellmoorAlarm()
+            screen.showNotice("sentUnanswered")
+            return quellmoorNotice(screen.notice, [tr("str_Ok")])
+        } },
+        { tag: "filter line, replace question", open: function () { return replaceQuestion() } },
+        { tag: "filter line, replace question, Français", language: 3, open: function () { return replaceQuestion() } },
         { tag: "filter line, store notice, one line", open: function () {
             openQuellmoor()
             shell.controller.settingsSaveFailed("deviceList", simHarness.documentsPath() + "/Orvane/Listen/Default.ini")
@@ -354,14 +466,17 @@ TestCase {
 
     function test_noticeShowsItsText(data) {
         var c = cases[data.index]
-        AppStyle.language = c.language === undefined ? 0 : c.language
+        language = c.language === undefined ? 0 : c.language
         var n = c.open()
+        compare(AppStyle.language, language, "the case's language")
         verify(n.text !== "", "the notice has words")
         var text = Taps.itemWithText(n.popup.contentItem, n.text)
         verify(text !== null, "the notice shows its words: " + JSON.stringify(n.text))
-        for (var i = 0; i < n.buttons.length; ++i)
-            verify(n.buttons[i] !== null && n.buttons[i].width >= Taps.fingerSize && n.buttons[i].height >= Taps.fingerSize,
-                   "button " + i + " has a finger's size")
+        for (var i = 0; i < n.buttons.length; ++i) {
+            verify(n.buttons[i] !== null, "button " + i + " is there")
+            tryVerify(function () { return n.buttons[i].width >= Taps.fingerSize && n.buttons[i].height >= Taps.fingerSize },
+                      30000, "button " + i + " has a finger's size, " + n.buttons[i].width + " x " + n.buttons[i].height)
+        }
         // the popup at rest
         tryVerify(function () { return !shell.shellStack.busy && Taps.takesTaps(shell) }, 30000)
         waitForRendering(n.popup.contentItem)
