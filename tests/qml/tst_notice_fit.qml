@@ -47,15 +47,15 @@ TestCase {
     // Types `keys` into the form's field `name` as a user does: a tap into it, its text
     // selected and typed over.
     function typeInto(form, name, keys) {
-        var field = Taps.findNamed(form, name)
-        verify(field !== null, name)
+        var field = typeof name === "string" ? Taps.findNamed(form, name) : name
+        verify(field !== null, String(name))
         var look = {}
         // (the filter line's idle busy indicator lies over its forms' middle: Taps.tappable
         // would wait for it forever)
         tryVerify(function () { return Taps.takesTaps(shell) && shell.screenSettling !== true && Taps.staysPut(field, look) },
-                  30000, name + " takes a tap")
+                  30000, String(name) + " takes a tap")
         mouseClick(field)
-        tryVerify(function () { return field.activeFocus }, 10000, name + " has the keyboard")
+        tryVerify(function () { return field.activeFocus }, 10000, String(name) + " has the keyboard")
         field.selectAll()
         for (var i = 0; i < keys.length; ++i)
             keyClick(keys[i])
@@ -276,6 +276,27 @@ TestCase {
                  headline: topBar(), footer: logoBar() }
     }
 
+    // The Wi-Fi form's question before an open network is sent with a password (`spaces`: answered "Ja"
+    // for a name with a blank, its question next), the form filled in and sent by taps.
+    function wlanQuestion(spaces) {
+        var form = openWlanForm()
+        typeInto(form, form.ssidField, spaces ? "Teich Garten" : "Teich")
+        typeInto(form, form.passwordField, "koi12345")
+        // an open network, with a password typed
+        form.authCombo.currentIndex = 0
+        tap(tr("str_EinstellungenAnSteuerungUebertragen"))
+        var p = form.authPopup
+        if (spaces) {
+            tryCompare(p, "opened", true, 30000)
+            tap(tr("str_Ja"))
+            p = form.spacePopup
+        }
+        tryCompare(p, "opened", true, 30000)
+        var words = tr(spaces ? "str_SSIDoderPasswort" : "str_AuthFrage")
+        return { popup: p, text: words, buttons: [buttonOf(p, tr("str_Nein")), buttonOf(p, tr("str_Ja"))],
+                 headline: topBar(), footer: logoBar() }
+    }
+
     // ---- the filter line's shell ----
 
     function openQuellmoor() {
@@ -428,6 +449,11 @@ TestCase {
         { tag: "output, hour counter question", open: function () { return hourCounterQuestion() } },
         { tag: "output, hour counter question, Tiếng Việt", language: 2, open: function () { return hourCounterQuestion() } },
         { tag: "output, hour counter question, Français", language: 3, open: function () { return hourCounterQuestion() } },
+        { tag: "Wi-Fi form, open network question", open: function () { return wlanQuestion(false) } },
+        { tag: "Wi-Fi form, open network question, Tiếng Việt", language: 2, open: function () { return wlanQuestion(false) } },
+        { tag: "Wi-Fi form, open network question, Français", language: 3, open: function () { return wlanQuestion(false) } },
+        { tag: "Wi-Fi form, blanks question", open: function () { return wlanQuestion(true) } },
+        { tag: "Wi-Fi form, blanks question, Français", language: 3, open: function () { return wlanQuestion(true) } },
         // ---- the filter line ----
         { tag: "filter line, alarm recipients, refused key", open: function () {
             var screen = quellmoorAlarm()
