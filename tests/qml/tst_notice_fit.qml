@@ -297,6 +297,30 @@ TestCase {
                  headline: topBar(), footer: logoBar() }
     }
 
+    // The app settings' new list name (its Export button) refused or asked about: the name
+    // typed and OK tapped. `name` a name that makes no file ("../pond") or that of another
+    // list's file.
+    function listName(name) {
+        openDefault(true)
+        if (name === "Koi pond")
+            shell.controller.exportSetting("Koi pond")
+        tapGear()
+        tap(tr("str_AppEinstellungen"))
+        tryVerify(function () { return shell.currentScreen === "AppSettings.qml" && !shell.shellStack.busy }, 30000)
+        tap(tr("str_Exportieren"))
+        var p = shell.shellItems.exportPopup
+        tryCompare(p, "opened", true, 30000)
+        var field = null
+        tryVerify(function () { field = Taps.findNamed(p, "settingsNameTextFieldObject"); return field !== null }, 30000)
+        typeInto(p, field, name)
+        var ok = Taps.findNamed(p, "nameOkButton")
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, ok, look) }, 30000, "OK takes a tap")
+        mouseClick(ok)
+        tryVerify(function () { return p.message !== "" }, 30000, "the popup says why")
+        return namedText(p, "nameRefusal", ["nameCancelButton", "nameOkButton"], topBar(), logoBar())
+    }
+
     // ---- the filter line's shell ----
 
     function openQuellmoor() {
@@ -454,6 +478,9 @@ TestCase {
         { tag: "Wi-Fi form, open network question, Français", language: 3, open: function () { return wlanQuestion(false) } },
         { tag: "Wi-Fi form, blanks question", open: function () { return wlanQuestion(true) } },
         { tag: "Wi-Fi form, blanks question, Français", language: 3, open: function () { return wlanQuestion(true) } },
+        { tag: "list name, no file name", open: function () { return listName("../pond") } },
+        { tag: "list name, no file name, Français", language: 3, open: function () { return listName("../pond") } },
+        { tag: "list name, another list's file, Français", language: 3, open: function () { return listName("Koi pond") } },
         // ---- the filter line ----
         { tag: "filter line, alarm recipients, refused key", open: function () {
             var screen = quellmoorAlarm()
