@@ -32,8 +32,9 @@ Item {
     property real spacing: 10
     property real buttonHeight: 40
     property alias buttonSpacing: buttonRow.spacing
-    // the height the frame needs to show its whole text without scrolling
-    readonly property real wholeHeight: messageText.implicitHeight + 2 * spacing + buttonHeight
+    // the height the frame needs to show its whole text without scrolling: the text, the
+    // button row, and the spacing above the text, between the two and below the row
+    readonly property real wholeHeight: messageText.implicitHeight + 3 * spacing + buttonHeight
     // the buttons, in a row below the text
     default property alias buttons: buttonRow.data
 

@@ -490,7 +490,8 @@ ShellScreen {
             id: removeGrid
 
             x: 10
-            width: popup.width - 20
+            // inside the popup's padding (a style may give it some)
+            width: popup.availableWidth - 20
             height: popup.width / 3 - 10
             columns: 2
             rowSpacing: AppStyle.buttonBorderRadius

@@ -135,3 +135,40 @@ function checkReadable(testCase, win, text, headline, buttons, takesTaps, tag) {
     testCase.verify(lastLineSeen(text, win), tag + ": dragging brings the last line into view, lines "
                     + describe(linesRect(text, win)) + " in " + describe(drawArea(text, win)))
 }
+
+// What a notice may keep around its text besides its buttons (its frame's and popup's
+// spacing, above, between and below): a text that fits the window's room with this much
+// to spare has to show whole.
+var spareRoom = 60
+
+// The height the window has for a notice's text: from the lower edge of `headline` (a
+// rectangle of the window the notice stays below) to the upper edge of `footer` (one it
+// stays above; null: the window's lower edge), less the height of its buttons' row, as
+// high as its highest button. It counts the window's room, not the one the notice gives
+// its text: a notice that keeps its text in a strip at its top has the room all the same.
+function roomHeight(win, headline, footer, buttons) {
+    var bottom = footer === null || footer === undefined ? win.height : footer.y
+    var row = 0
+    for (var i = 0; i < buttons.length; ++i)
+        row = Math.max(row, buttons[i].height)
+    return bottom - (headline.y + headline.h) - row
+}
+
+// Checks, in `testCase`, a notice's text against the room the window has for it
+// (roomHeight): a text that fits it, spareRoom to spare, shows every line at once,
+// without a drag; a longer one is readable as checkReadable says (its first line shows,
+// dragging brings the last one into view), its headline and buttons in sight either way.
+function checkFits(testCase, win, text, headline, footer, buttons, takesTaps, tag) {
+    var room = roomHeight(win, headline, footer, buttons)
+    var whole = text.contentHeight
+    if (whole + spareRoom <= room) {
+        testCase.verify(firstLineSeen(text, win) && lastLineSeen(text, win),
+                        tag + ": the text, " + Math.round(whole) + " px high, fits the window's " + Math.round(room)
+                        + " px and shows whole without scrolling, lines " + describe(linesRect(text, win))
+                        + " in " + describe(drawArea(text, win)))
+        var flick = scroller(text)
+        testCase.verify(flick === null || !flick.interactive || flick.contentHeight <= flick.height + 0.5,
+                        tag + ": a text that fits does not scroll")
+    }
+    checkReadable(testCase, win, text, headline, buttons, takesTaps, tag)
+}

@@ -1,0 +1,541 @@
+import QtQuick
+import QtTest
+import "qrc:/AppStyle.js" as AppStyle
+import "taps.js" as Taps
+import "noticefit.js" as NoticeFit
+
+// Every notice and popup of both shells that shows a text, with the text it really
+// shows, judged by the drawn size of its text against the room the window has for it
+// (NoticeFit.checkFits): a text that fits shows whole at once, below its headline and
+// above its buttons; a longer one shows its first line and scrolls to its last. The
+// popups are opened the way the user opens them where that is a tap, otherwise by the
+// report of the controller that opens them. Each case keeps a screenshot.
+TestCase {
+    id: testCase
+    name: "NoticeFit"
+    when: windowShown
+
+    TestShell { id: defaultShell }
+    QuellmoorTestShell { id: quellmoorShell }
+
+    property var shell: null
+    // the language of the case: set once its shell is made (a shell takes the saved one)
+    property int language: 0
+
+    function cleanup() {
+        AppStyle.language = 0
+        defaultShell.destroyShell()
+        quellmoorShell.destroyShell()
+        shell = null
+        simHarness.stopAll()
+    }
+
+    function tr(key) {
+        return AppStyle.text(AppStyle[key])
+    }
+
+    // Taps the shown control that reads `label` (popups first) once it stays put and the
+    // window takes taps.
+    function tap(label) {
+        var it = null
+        var look = {}
+        tryVerify(function () { it = Taps.settledInWindow(shell, label, look); return it !== null }, 30000,
+                  "shown: " + label)
+        mouseClick(it)
+    }
+
+    // Types `keys` into the form's field `name` as a user does: a tap into it, its text
+    // selected and typed over.
+    function typeInto(form, name, keys) {
+        var field = typeof name === "string" ? Taps.findNamed(form, name) : name
+        verify(field !== null, String(name))
+        var look = {}
+        // (the filter line's idle busy indicator lies over its forms' middle: Taps.tappable
+        // would wait for it forever)
+        tryVerify(function () { return Taps.takesTaps(shell) && shell.screenSettling !== true && Taps.staysPut(field, look) },
+                  30000, String(name) + " takes a tap")
+        mouseClick(field)
+        tryVerify(function () { return field.activeFocus }, 10000, String(name) + " has the keyboard")
+        field.selectAll()
+        for (var i = 0; i < keys.length; ++i)
+            keyClick(keys[i])
+        compare(field.text, keys)
+    }
+
+    // The button of a notice that reads `label`: the item around its text that a press meets.
+    function buttonOf(popup, label) {
+        var it = Taps.itemWithText(popup.contentItem, label)
+        verify(it !== null, "shown: " + label)
+        // a button's label, not the button that has a text
+        return it.lineCount !== undefined ? it.parent : it
+    }
+
+    // ---- the default shell ----
+
+    function openDefault(startUp) {
+        shell = defaultShell.create(startUp === true)
+        verify(shell !== null)
+        AppStyle.language = language
+        if (startUp === true)
+            tryVerify(function () { return shell.shellStack.depth === 2 && !shell.shellStack.busy }, 30000)
+        return shell
+    }
+
+    function topBar() {
+        return NoticeFit.rectOf(shell.shellItems.toolBarBorder, shell)
+    }
+
+    function logoBar() {
+        return { x: 0, y: shell.height - shell.logoheight, w: shell.width, h: shell.logoheight }
+    }
+
+    function tapGear() {
+        var gear = shell.shellItems.settingsButton
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, gear, look) }, 30000, "the gear takes a tap")
+        mouseClick(gear)
+    }
+
+    // The add form, through the overview's gear and "Gerät hinzufügen".
+    function openAddForm() {
+        openDefault(true)
+        tapGear()
+        tap(tr("str_GeraetHinzufuegen"))
+        tryVerify(function () { return shell.currentScreen === "AddDevice.qml" && !shell.shellStack.busy }, 30000)
+        return shell.shellStack.currentItem
+    }
+
+    // The Wi-Fi form, through the overview's gear and its Wi-Fi row.
+    function openWlanForm() {
+        openDefault(true)
+        tapGear()
+        tap(tr("str_WLANEinstellungen"))
+        tryVerify(function () { return shell.currentScreen === "WlanConfig.qml" && !shell.shellStack.busy }, 30000)
+        return shell.shellStack.currentItem
+    }
+
+    function formNotice(form, name) {
+        var popup = Taps.findNamed(form, name)
+        verify(popup !== null, name)
+        tryCompare(popup, "opened", true, 30000)
+        return { popup: popup, text: popup.message, buttons: [Taps.findNamed(popup.contentItem, "okButton")],
+                 headline: topBar(), footer: null }
+    }
+
+    function shellNotice(popup, labels) {
+        tryCompare(popup, "opened", true, 30000)
+        return { popup: popup, text: popup.message, buttons: labels.map(function (l) { return buttonOf(popup, l) }),
+                 headline: topBar(), footer: logoBar() }
+    }
+
+    function sixStoreLines(c) {
+        c.storedSecretsUnreadable("pin", 2)
+        c.storedSecretsUnreadable("wlanPassword", 1)
+        c.deviceFileSkipped("Teich am Gartenhaus", "backup", "invalidCharacters")
+        c.deviceFileSkipped("Koi Becken", "recording", "unwritable")
+        c.recordingWriteFailed("unwritable")
+        c.settingsSaveFailed("deviceList", simHarness.documentsPath() + "/Orvane/Listen/Gartenteich mit Filteranlage.ini")
+    }
+
+    // A popup of the default shell with a text found by its object name and buttons found
+    // by their object names or labels.
+    function namedText(popup, name, buttons, headline, footer) {
+        tryCompare(popup, "opened", true, 30000)
+        var text = Taps.findNamed(popup, name)
+        verify(text !== null, name)
+        tryVerify(function () { return text.text !== "" }, 30000, name + " has words")
+        return { popup: popup, text: text.text, buttons: buttons.map(function (b) {
+                     var it = Taps.findNamed(popup, b)
+                     return it !== null ? it : buttonOf(popup, b) }),
+                 headline: headline, footer: footer }
+    }
+
+    // A saved device "Sim 1" on the simulator, and its device window.
+    function deviceWindow() {
+        openDefault(false)
+        defaultShell.removeAllDevices()
+        defaultShell.addSimDevices(simHarness.start(1))
+        shell.deviceName = "Sim 1"
+        shell.deviceIpAddress = "127.0.0.1"
+        shell.deviceTypeEnum = 5
+        shell.showScreen("ZentaWindow.qml")
+        tryVerify(function () { return shell.currentScreen === "ZentaWindow.qml" && !shell.shellStack.busy }, 30000)
+    }
+
+    // The device window's alarm recipients, through its gear menu.
+    function alarmScreen() {
+        deviceWindow()
+        tapGear()
+        tap(tr("str_AlarmEinstellungen"))
+        tryVerify(function () { return shell.currentScreen === "DeviceAlarmSettings.qml" && !shell.shellStack.busy }, 30000)
+        return shell.shellStack.currentItem
+    }
+
+    function bottomBar() {
+        return NoticeFit.rectOf(shell.shellItems.logoWindowRectId, shell)
+    }
+
+    // The special-information notice of the code `code` (2 a Wi-Fi module update, its
+    // longest text; 5 a new version, with its download), through the top bar's button.
+    function specialInfo(code) {
+        openDefault(true)
+        shell.infoPopText = code
+        shell.sonderInfoButtonOpacity = 1
+        var button = shell.shellItems.sonderInfoButton
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, button, look) }, 30000, "the special-info button takes a tap")
+        mouseClick(button)
+        var p = shell.shellItems.moduleUpdateInfoPopup
+        return namedText(p, "noticeText", code === 5 ? ["downloadButton", "okButton"] : ["okButton"],
+                         { x: 0, y: 0, w: 0, h: 0 }, null)
+    }
+
+    // The platform's report of a missing storage permission.
+    function storagePermission() {
+        openDefault(true)
+        shell.controller.setSettingValue("AppSetting", "StoragePermissionIgnore", 0)
+        shell.controller.handleAppStorageState(0)
+        var p = shell.shellItems.storagePermissionPopup
+        return namedText(p, "storageText", [p.ignoreText, p.grantText], topBar(), logoBar())
+    }
+
+    // The filter status of the simulated drum filter "Sim 1", its values read.
+    function filterStatus() {
+        openQuellmoor()
+        quellmoorShell.removeAllDevices()
+        quellmoorShell.addSimDevices(simHarness.start(1, "1234", 1))
+        var status = quellmoorShell.openFilter("Sim 1")
+        verify(status !== null)
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        return status
+    }
+
+    // The filter's alarm recipients, through the status screen's button.
+    function quellmoorAlarm() {
+        var status = filterStatus()
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, status.buttons.alarm, look) }, 30000, "the alarm button takes a tap")
+        mouseClick(status.buttons.alarm)
+        tryVerify(function () { return shell.currentScreen === "QuellmoorAlarmSettings.qml" && !shell.shellStack.busy }, 30000)
+        var screen = shell.shellStack.currentItem
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        return screen
+    }
+
+    // The add-filter form's question before the saved "Sim 1" is replaced, the form
+    // filled in and saved by taps.
+    function replaceQuestion() {
+        openQuellmoor()
+        quellmoorShell.removeAllDevices()
+        quellmoorShell.addSimDevices([1])
+        shell.addDeviceButtonClicked("")
+        tryVerify(function () { return shell.currentScreen === "QuellmoorAddFilter.qml" && !shell.shellStack.busy }, 30000)
+        var form = shell.shellStack.currentItem
+        typeInto(form, "nameField", "Sim 1")
+        typeInto(form, "addressField", "127.0.0.1")
+        typeInto(form, "pinField", "1234")
+        var save = Taps.findNamed(form, "saveButton")
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, save, look) }, 30000, "the save takes a tap")
+        mouseClick(save)
+        var q = Taps.findNamed(form, "replaceQuestion")
+        tryCompare(q, "visible", true, 30000)
+        var text = Taps.findItem(q, function (it) { return it.lineCount !== undefined && it.text !== "" })
+        return { popup: { contentItem: q }, text: text.text,
+                 buttons: [buttonOf({ contentItem: q }, tr("str_Ja")), buttonOf({ contentItem: q }, tr("str_Nein"))],
+                 headline: { x: 0, y: 0, w: shell.width, h: NoticeFit.rectOf(shell.shellItems.contentArea, shell).y },
+                 footer: null }
+    }
+
+    // The output window's question before its hour counter is reset, through its row.
+    function hourCounterQuestion() {
+        deviceWindow()
+        shell.controller.stopReadAllDevices("Sim 1")
+        shell.controller.setSensorSteckplatzToRead(2)
+        shell.fw = 180
+        shell.controller.refreshDeviceState()
+        var screen = defaultShell.host("AktorInfoWindow.qml", {})
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        var label = tr("str_Stundenzaehler")
+        var row = function () {
+            for (var i = 0; i < screen.model.count; ++i)
+                if (screen.model.get(i).name === label || (screen.model.get(i).name === " " && screen.model.get(i).mitte === label))
+                    return i
+            return -1
+        }
+        tryVerify(function () { var i = row(); return i >= 0 && screen.model.get(i).itemclickable }, 30000, label)
+        var view = Taps.findNamed(screen, "aktorInfoListView")
+        view.positionViewAtIndex(row(), ListView.Contain)
+        var item = view.itemAtIndex(row())
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, item, look) }, 30000, "the row takes a tap")
+        mouseClick(item)
+        var p = screen.resetPopup
+        tryCompare(p, "opened", true, 30000)
+        return { popup: p, text: tr("str_StundenzaehlerReset"), buttons: [Taps.findNamed(p, "noButton"), Taps.findNamed(p, "yesButton")],
+                 headline: topBar(), footer: logoBar() }
+    }
+
+    // The Wi-Fi form's question before an open network is sent with a password (`spaces`: answered "Ja"
+    // for a name with a blank, its question next), the form filled in and sent by taps.
+    function wlanQuestion(spaces) {
+        var form = openWlanForm()
+        typeInto(form, form.ssidField, spaces ? "Teich Garten" : "Teich")
+        typeInto(form, form.passwordField, "koi12345")
+        // an open network, with a password typed
+        form.authCombo.currentIndex = 0
+        tap(tr("str_EinstellungenAnSteuerungUebertragen"))
+        var p = form.authPopup
+        if (spaces) {
+            tryCompare(p, "opened", true, 30000)
+            tap(tr("str_Ja"))
+            p = form.spacePopup
+        }
+        tryCompare(p, "opened", true, 30000)
+        var words = tr(spaces ? "str_SSIDoderPasswort" : "str_AuthFrage")
+        return { popup: p, text: words, buttons: [buttonOf(p, tr("str_Nein")), buttonOf(p, tr("str_Ja"))],
+                 headline: topBar(), footer: logoBar() }
+    }
+
+    // The app settings' new list name (its Export button) refused or asked about: the name
+    // typed and OK tapped. `name` a name that makes no file ("../pond") or that of another
+    // list's file.
+    function listName(name) {
+        openDefault(true)
+        if (name === "Koi pond")
+            shell.controller.exportSetting("Koi pond")
+        tapGear()
+        tap(tr("str_AppEinstellungen"))
+        tryVerify(function () { return shell.currentScreen === "AppSettings.qml" && !shell.shellStack.busy }, 30000)
+        tap(tr("str_Exportieren"))
+        var p = shell.shellItems.exportPopup
+        tryCompare(p, "opened", true, 30000)
+        var field = null
+        tryVerify(function () { field = Taps.findNamed(p, "settingsNameTextFieldObject"); return field !== null }, 30000)
+        typeInto(p, field, name)
+        var ok = Taps.findNamed(p, "nameOkButton")
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, ok, look) }, 30000, "OK takes a tap")
+        mouseClick(ok)
+        tryVerify(function () { return p.message !== "" }, 30000, "the popup says why")
+        return namedText(p, "nameRefusal", ["nameCancelButton", "nameOkButton"], topBar(), logoBar())
+    }
+
+    // ---- the filter line's shell ----
+
+    function openQuellmoor() {
+        shell = quellmoorShell.create(false)
+        verify(shell !== null)
+        AppStyle.language = language
+        return shell
+    }
+
+    function quellmoorNotice(popup, labels) {
+        tryCompare(popup, "opened", true, 30000)
+        return { popup: popup, text: popup.message, buttons: labels.map(function (l) { return buttonOf(popup, l) }),
+                 headline: { x: 0, y: 0, w: shell.width, h: NoticeFit.rectOf(shell.shellItems.contentArea, shell).y },
+                 footer: null }
+    }
+
+    // Each case opens its popup and says what it shows: { popup, text (the words it
+    // shows), buttons, headline (what it stays below), footer (what it stays above; null
+    // for the window's edge) }.
+    property var cases: [
+        { tag: "add form, address left as 192.168.", open: function () {
+            var form = openAddForm()
+            tap(tr("str_SteuerungHinzufuegen"))
+            return formNotice(form, "ipFehlerPopUp")
+        } },
+        { tag: "add form, address left as 192.168., Français", language: 3, open: function () {
+            var form = openAddForm()
+            tap(tr("str_SteuerungHinzufuegen"))
+            return formNotice(form, "ipFehlerPopUp")
+        } },
+        { tag: "add form, no name", open: function () {
+            var form = openAddForm()
+            typeInto(form, "ipAddressTextField", "10.0.0.1")
+            tap(tr("str_SteuerungHinzufuegen"))
+            return formNotice(form, "deviceNameFehlerPopUp")
+        } },
+        { tag: "add form, refused name", open: function () {
+            var form = openAddForm()
+            typeInto(form, "ipAddressTextField", "10.0.0.1")
+            typeInto(form, "deviceNameField", "Teich/Koi")
+            tap(tr("str_SteuerungHinzufuegen"))
+            return formNotice(form, "refusalPopUp")
+        } },
+        { tag: "store notice, one line", open: function () {
+            openDefault(true)
+            shell.controller.storedSecretsUnreadable("pin", 1)
+            return shellNotice(shell.shellItems.storeNoticePopup, ["OK"])
+        } },
+        { tag: "store notice, six lines", open: function () {
+            openDefault(true)
+            sixStoreLines(shell.controller)
+            return shellNotice(shell.shellItems.storeNoticePopup, ["OK"])
+        } },
+        { tag: "kept list notice", open: function () {
+            openDefault(true)
+            shell.controller.listFileKept("Default", "/d/Default.ini", "/d/Default (kept 2026-12-17).ini", 2, 1, [])
+            return shellNotice(shell.shellItems.keptListPopup, [tr("str_ListeLaden"), "OK"])
+        } },
+        { tag: "file replace question", open: function () {
+            openDefault(true)
+            var popups = shell.shellPopups()
+            popups.askReplace(tr("str_ReadoutDateiErsetzen").arg("Teich am Gartenhaus 2026-12-17.csv"), function () {}, function () {})
+            var q = popups.replaceFileQuestion
+            tryCompare(q, "opened", true, 30000)
+            return { popup: q, text: q.message, buttons: [Taps.findNamed(q, "replaceNoButton"), Taps.findNamed(q, "replaceYesButton")],
+                     headline: topBar(), footer: logoBar() }
+        } },
+        { tag: "Wi-Fi form notice, one line", open: function () {
+            var form = openWlanForm()
+            shell.controller.emit_WlanKonfigurationGesendet()
+            tryCompare(form.noticePopup, "opened", true, 30000)
+            return { popup: form.noticePopup, text: form.hinweisTextText, buttons: [buttonOf(form.noticePopup, form.okButtonText)],
+                     headline: topBar(), footer: null }
+        } },
+        { tag: "Wi-Fi form notice, every word", open: function () {
+            var form = openWlanForm()
+            var c = shell.controller
+            c.emit_FalschesWlanNetzBeiKonfiguration()
+            c.emit_MobileDatenAusschalten()
+            c.emit_WlanNichtBereitIos()
+            c.emit_WlanKonfigurationGesendet()
+            tryCompare(form.noticePopup, "opened", true, 30000)
+            return { popup: form.noticePopup, text: form.hinweisTextText, buttons: [buttonOf(form.noticePopup, form.okButtonText)],
+                     headline: topBar(), footer: null }
+        } },
+        { tag: "add form, remove question", open: function () {
+            openDefault(false)
+            defaultShell.removeAllDevices()
+            defaultShell.addSimDevices(simHarness.start(1))
+            // the overview row's settings icon
+            shell.deleteDeviceButtonOpacity = 1
+            shell.addDeviceButtonClicked("Sim 1")
+            tryVerify(function () { return shell.currentScreen === "AddDevice.qml" && !shell.shellStack.busy }, 30000)
+            var form = shell.shellStack.currentItem
+            tryCompare(form, "name", "Sim 1")
+            tap(tr("str_SteuerungEntfernen"))
+            return namedText(Taps.findNamed(form, "popup"), "removeQuestion", ["removeNoButton", "removeYesButton"],
+                             topBar(), null)
+        } },
+        { tag: "hold to confirm", open: function () {
+            openDefault(true)
+            shell.activeButton = shell.alleFeederPauseButtonEnum
+            var p = shell.shellPopups()
+            p.openHoldProgress()
+            tryCompare(p.buttonDelayPopup, "opened", true, 30000)
+            var text = Taps.itemWithText(p.buttonDelayPopup.contentItem, tr("str_TasteHalten"))
+            verify(text !== null, "the hold popup says its words")
+            return { popup: p.buttonDelayPopup, text: text.text, buttons: [], headline: { x: 0, y: 0, w: 0, h: 0 },
+                     footer: bottomBar() }
+        } },
+        { tag: "pause of all feeders", open: function () {
+            openDefault(true)
+            shell.controller.feederXwirdpausiertSignal("Teich am Gartenhaus")
+            shell.alleFeederPausierenPopup.open()
+            tryCompare(shell.alleFeederPausierenPopup, "opened", true, 30000)
+            var p = shell.alleFeederPausierenPopup
+            return { popup: p, text: p.noticeText, buttons: [], headline: topBar(), footer: logoBar() }
+        } },
+        { tag: "special information, Wi-Fi module", open: function () { return specialInfo(2) } },
+        { tag: "special information, Wi-Fi module, Tiếng Việt", language: 2, open: function () { return specialInfo(2) } },
+        { tag: "special information, Wi-Fi module, Français", language: 3, open: function () { return specialInfo(2) } },
+        { tag: "special information, new version", open: function () { return specialInfo(5) } },
+        { tag: "storage permission", open: function () { return storagePermission() } },
+        { tag: "storage permission, Français", language: 3, open: function () { return storagePermission() } },
+        { tag: "alarm recipients, refused key", open: function () {
+            var screen = alarmScreen()
+            screen.showNotice("key")
+            return { popup: screen.notice, text: screen.notice.message, buttons: [Taps.findNamed(screen.notice, "noticeOk")],
+                     headline: topBar(), footer: null }
+        } },
+        { tag: "alarm recipients, sent without an answer", open: function () {
+            var screen = alarmScreen()
+            screen.showNotice("sentUnanswered")
+            return { popup: screen.notice, text: screen.notice.message, buttons: [Taps.findNamed(screen.notice, "noticeOk")],
+                     headline: topBar(), footer: null }
+        } },
+        { tag: "add form, remove question, long name, Français", language: 3, open: function () {
+            openDefault(false)
+            defaultShell.removeAllDevices()
+            shell.controller.addDeviceToSettings("127.0.0.1", "Teich am Gartenhaus Ost", "", "5000", "1234", false, false, "")
+            shell.deleteDeviceButtonOpacity = 1
+            shell.addDeviceButtonClicked("Teich am Gartenhaus Ost")
+            tryVerify(function () { return shell.currentScreen === "AddDevice.qml" && !shell.shellStack.busy }, 30000)
+            var form = shell.shellStack.currentItem
+            tryCompare(form, "name", "Teich am Gartenhaus Ost")
+            tap(tr("str_SteuerungEntfernen"))
+            return namedText(Taps.findNamed(form, "popup"), "removeQuestion", ["removeNoButton", "removeYesButton"],
+                             topBar(), null)
+        } },
+        { tag: "output, hour counter question", open: function () { return hourCounterQuestion() } },
+        { tag: "output, hour counter question, Tiếng Việt", language: 2, open: function () { return hourCounterQuestion() } },
+        { tag: "output, hour counter question, Français", language: 3, open: function () { return hourCounterQuestion() } },
+        { tag: "Wi-Fi form, open network question", open: function () { return wlanQuestion(false) } },
+        { tag: "Wi-Fi form, open network question, Tiếng Việt", language: 2, open: function () { return wlanQuestion(false) } },
+        { tag: "Wi-Fi form, open network question, Français", language: 3, open: function () { return wlanQuestion(false) } },
+        { tag: "Wi-Fi form, blanks question", open: function () { return wlanQuestion(true) } },
+        { tag: "Wi-Fi form, blanks question, Français", language: 3, open: function () { return wlanQuestion(true) } },
+        { tag: "list name, no file name", open: function () { return listName("../pond") } },
+        { tag: "list name, no file name, Français", language: 3, open: function () { return listName("../pond") } },
+        { tag: "list name, another list's file, Français", language: 3, open: function () { return listName("Koi pond") } },
+        // ---- the filter line ----
+        { tag: "filter line, alarm recipients, refused key", open: function () {
+            var screen = quellmoorAlarm()
+            screen.showNotice("key")
+            return quellmoorNotice(screen.notice, [tr("str_Ok")])
+        } },
+        { tag: "filter line, alarm recipients, sent without an answer", open: function () {
+            var screen = quellmoorAlarm()
+            screen.showNotice("sentUnanswered")
+            return quellmoorNotice(screen.notice, [tr("str_Ok")])
+        } },
+        { tag: "filter line, replace question", open: function () { return replaceQuestion() } },
+        { tag: "filter line, replace question, Français", language: 3, open: function () { return replaceQuestion() } },
+        { tag: "filter line, store notice, one line", open: function () {
+            openQuellmoor()
+            shell.controller.settingsSaveFailed("deviceList", simHarness.documentsPath() + "/Orvane/Listen/Default.ini")
+            return quellmoorNotice(Taps.findItem(shell.contentItem.parent, function (it) {
+                return it.message !== undefined && it.shown === true }), [tr("str_Ok")])
+        } },
+        { tag: "filter line, kept list notice", open: function () {
+            openQuellmoor()
+            var c = shell.controller
+            c.settingsStoreDamaged("deviceList", "/d/Default.ini", "/d/Default (damaged 2026-12-17).ini")
+            c.listFileKept("Default", "/d/Default.ini", "/d/Default (kept 2026-12-17).ini", 12, 9, ["Koi", "Teich 2", "Brunnen"])
+            return quellmoorNotice(Taps.findItem(shell.contentItem.parent, function (it) {
+                return it.message !== undefined && it.shown === true }), [tr("str_ListeLaden"), tr("str_Ok")])
+        } }
+    ]
+
+    function test_noticeShowsItsText_data() {
+        var rows = []
+        for (var i = 0; i < cases.length; ++i)
+            rows.push({ tag: cases[i].tag, index: i }) // qmllint disable type
+        return rows
+    }
+
+    function test_noticeShowsItsText(data) {
+        var c = cases[data.index]
+        language = c.language === undefined ? 0 : c.language
+        var n = c.open()
+        compare(AppStyle.language, language, "the case's language")
+        verify(n.text !== "", "the notice has words")
+        var text = Taps.itemWithText(n.popup.contentItem, n.text)
+        verify(text !== null, "the notice shows its words: " + JSON.stringify(n.text))
+        for (var i = 0; i < n.buttons.length; ++i) {
+            verify(n.buttons[i] !== null, "button " + i + " is there")
+            tryVerify(function () { return n.buttons[i].width >= Taps.fingerSize && n.buttons[i].height >= Taps.fingerSize },
+                      30000, "button " + i + " has a finger's size, " + n.buttons[i].width + " x " + n.buttons[i].height)
+        }
+        // the popup at rest
+        tryVerify(function () { return !shell.shellStack.busy && Taps.takesTaps(shell) }, 30000)
+        waitForRendering(n.popup.contentItem)
+        var shot = "noticefit_" + c.tag.replace(/[^A-Za-z0-9]+/g, "_").replace(/_+$/, "")
+        grabImage(shell.contentItem).save(screenshotDir + "/" + shot + ".png")
+        NoticeFit.checkFits(testCase, shell, text, n.headline, n.footer, n.buttons,
+                            function () { return Taps.takesTaps(shell) }, c.tag)
+    }
+}
