@@ -742,3 +742,6 @@ var str_QuellmoorFilterKeinFilter = ["kein Filter", "not a filter", "không ph�
 
 // ---- a command dropped from the queue by the user's own step (another device or screen opened, refresh, a list loaded, the device removed), not by the device ----
 var str_BefehlVerworfenSchritt = ["Nicht gesendet: durch Ihren letzten Schritt verworfen, bevor er an der Reihe war.", "Not sent: dropped by your last step before its turn came.", "Chưa gửi: đã bị hủy bởi thao tác vừa rồi của bạn trước khi đến lượt.", "Non envoyé : abandonné par votre dernière action avant son tour.", "Gönderilmedi: sırası gelmeden son adımınızla iptal edildi.", "Niet verzonden: door uw laatste stap vervallen voordat hij aan de beurt was."];
+
+// ---- device window: a row whose entry the device no longer reports (it keeps its place until the window is shown again) ----
+var str_NichtMehrGemeldet = ["nicht mehr gemeldet", "no longer reported", "không còn được báo", "plus signalé", "artık bildirilmiyor", "niet meer gemeld"];

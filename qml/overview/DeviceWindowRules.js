@@ -311,6 +311,55 @@ function outputPart(type, outputs, summaries, labels) {
     return out
 }
 
+// The key of an entry: its kind and number name the same row in every answer.
+function entryKey(e) {
+    return e.listentrytype + ":" + e.listindexnumber
+}
+
+// A row whose entry the device no longer reports: it keeps its labels, says `goneText`
+// in place of its values and opens nothing.
+function goneEntry(e, goneText) {
+    var g = {}
+    for (var k in e)
+        g[k] = e[k]
+    g.sensorvalue1 = goneText
+    g.sensorvalue2 = blank
+    g.sensorvaluet = blank
+    g.sensoralarmunten = blank
+    g.sensoralarmoben = blank
+    g.sensorid = 0
+    g.sensorstatus = 0
+    g.itemclickable = 0
+    return g
+}
+
+// The rows of the shown window after an answer with `entries` (device, sensor and output
+// parts in their order), `rows` being the rows it shows: no row moves under a finger. Each
+// row keeps its place and takes its entry of the answer; a row the answer no longer has
+// keeps its place as a goneEntry; an entry no row has yet comes at the end. The window
+// takes its rows anew (from no rows) when it is shown again.
+function keptRows(rows, entries, goneText) {
+    var byKey = {}
+    for (var i = 0; i < entries.length; ++i)
+        byKey[entryKey(entries[i])] = entries[i]
+    var out = []
+    var placed = {}
+    for (var r = 0; r < rows.length; ++r) {
+        var key = entryKey(rows[r])
+        var e = byKey[key]
+        out.push(e !== undefined && !placed[key] ? e : goneEntry(rows[r], goneText)) // qmllint disable type
+        placed[key] = true
+    }
+    for (var n = 0; n < entries.length; ++n) {
+        var k = entryKey(entries[n])
+        if (!placed[k]) {
+            out.push(entries[n]) // qmllint disable type
+            placed[k] = true
+        }
+    }
+    return out
+}
+
 // A text with its first " h:m:s" removed.
 function withoutUnit(t) {
     t = text(t)

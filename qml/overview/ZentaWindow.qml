@@ -10,9 +10,11 @@ import "../shell"
 import "../shell/BackCodes.js" as BackCode
 
 // The device window: the shown device's information, filter state and statistics,
-// sensor slots and outputs in one list, rebuilt in place at three points of every
-// presentation of the device by the controller, and the action bar with the
-// hold-to-confirm device actions. A tap on an entry opens its detail screen on this
+// sensor slots and outputs in one list, and the action bar with the hold-to-confirm
+// device actions. Each presentation of the device by the controller is gathered in three
+// parts and written into the rows at its end; while the window is shown no row moves
+// (DeviceWindowRules.keptRows): a row the device no longer reports keeps its place and
+// says so, a new one comes at the end. A tap on an entry opens its detail screen on this
 // window's own StackView.
 ShellScreen {
     id: zentaWindow
@@ -34,8 +36,6 @@ ShellScreen {
     property int feederPauseButtonEnabled: 0
     property int downloadButtonOpacity: AppStyle.isMobileApp === 0 ? 1 : 0
 
-    // entry cursor: the model position the next entry is written to
-    property int eintragIndex: 0
     property string deviceFirmwareVersion: " "
     property string deviceSerialNumber: " "
     property int deviceState: 0
@@ -73,12 +73,16 @@ ShellScreen {
         }
     }
 
-    function writeEntry(e) {
-        if (eintragIndex >= sensorModel.count)
-            sensorModel.append(e)
-        else
-            sensorModel.set(eintragIndex, e)
-        eintragIndex = eintragIndex + 1
+    // The rows after the presentation's `entries`, each in the place it was first shown.
+    function showEntries(entries) {
+        var rows = Rules.keptRows(priv.rows, entries, AppStyle.text(AppStyle.str_NichtMehrGemeldet))
+        for (var i = 0; i < rows.length; ++i) {
+            if (i < sensorModel.count)
+                sensorModel.set(i, rows[i])
+            else
+                sensorModel.append(rows[i])
+        }
+        priv.rows = rows
     }
 
     function applyFlags(f) {
@@ -122,10 +126,7 @@ ShellScreen {
         deviceSerialNumber = String(st.sno)
         deviceStatus = deviceState
         st.fw = mainWindow.fw
-        var entries = Rules.devicePart(shownType, st, labels())
-        eintragIndex = 0
-        for (var i = 0; i < entries.length; ++i)
-            writeEntry(entries[i])
+        priv.entries = Rules.devicePart(shownType, st, labels())
         applyFlags(Rules.deviceFlags(currentFlags(), shownType, readOnly, st.kvt_settings1, priv.aktorSettings1))
         var info = Rules.specialInfo(deviceStatus, st.kvt_status, st.kvt_hw_status)
         if (info.text >= 0)
@@ -133,15 +134,12 @@ ShellScreen {
         mainWindow.sonderInfoButtonOpacity = info.opacity
     }
 
-    // Sensor part, written at the cursor.
+    // Sensor part, after the device part.
     function refreshSensorList() {
-        var entries = Rules.sensorPart(shownType, priv.sensors, labels())
-        for (var i = 0; i < entries.length; ++i)
-            writeEntry(entries[i])
+        priv.entries = priv.entries.concat(Rules.sensorPart(shownType, priv.sensors, labels()))
     }
 
-    // Output part, written at the cursor; the burst ends here, so entries beyond the
-    // cursor (left from a longer list) go.
+    // Output part; the presentation ends here and its entries go into the rows.
     function refreshAktorInfo() {
         var r = Rules.outputFlags(currentFlags(), readOnly, priv.aktorSettings1)
         applyFlags(r.flags)
@@ -161,10 +159,7 @@ ShellScreen {
         var entries = Rules.outputPart(shownType, {
             settings1: priv.aktorSettings1, status: o.status, name: o.name,
             einschaltwert: o.einschaltwert, ausschaltwert: o.ausschaltwert }, priv.summaries, labels())
-        for (var j = 0; j < entries.length; ++j)
-            writeEntry(entries[j])
-        if (sensorModel.count > eintragIndex)
-            sensorModel.remove(eintragIndex, sensorModel.count - eintragIndex)
+        showEntries(priv.entries.concat(entries))
     }
 
     function onListItemClicked(itemNumber, itemType) {
@@ -218,6 +213,10 @@ ShellScreen {
     QtObject {
         id: priv
 
+        // the entries of the presentation being gathered, and the rows shown (the
+        // entries last written, in their places)
+        property var entries: []
+        property var rows: []
         // the read-out progress last shown ({ percent, at }), null before the first
         property var lastShownProgress: null
         // the device group of the last presentation

@@ -240,6 +240,60 @@ TestCase {
                 ["Vorkammer", "---", "---", "---"])
     }
 
+    // The rows of a shown window after an answer: the rows keep their places; a row the
+    // answer no longer has keeps its place and labels, says the text and opens nothing
+    // (no figures, no icons); an entry no row has comes at the end. `then`: the kinds and
+    // numbers of the rows, "gone" marking the rows no longer reported.
+    function test_keptRows_data() {
+        return [
+            { tag: "first answer: its entries in their order", rows: null, answer: [5, 16],
+              then: ["4:0", "3:0", "2:0", "0:1", "0:2", "0:3", "0:4", "0:5", "0:6", "0:7", "1:7", "1:8", "1:9",
+                     "1:10", "1:11", "1:12", "1:13", "1:14", "1:15"] },
+            { tag: "same answer again", rows: [1, 16], answer: [1, 16],
+              then: ["4:0", "3:0", "2:0", "0:1", "0:2", "0:3", "0:4", "1:7", "1:8", "1:9", "1:13", "1:14", "1:15"] },
+            { tag: "statistics no longer reported (a row in the middle)", rows: [1, 16], answer: [1, 0],
+              then: ["4:0", "3:0", "2:0 gone", "0:1", "0:2", "0:3", "0:4", "1:7", "1:8", "1:9", "1:13", "1:14", "1:15"] },
+            { tag: "statistics reported anew: at the end", rows: [5, 0], answer: [5, 16],
+              then: ["4:0", "3:0", "0:1", "0:2", "0:3", "0:4", "0:5", "0:6", "0:7", "1:7", "1:8", "1:9", "1:10",
+                     "1:11", "1:12", "1:13", "1:14", "1:15", "2:0"] },
+            { tag: "an answer without sensor 3 and socket 3", rows: [5, 0], answer: [5, 0], drop: ["0:3", "1:15"],
+              then: ["4:0", "3:0", "0:1", "0:2", "0:3 gone", "0:4", "0:5", "0:6", "0:7", "1:7", "1:8", "1:9", "1:10",
+                     "1:11", "1:12", "1:13", "1:14", "1:15 gone"] }
+        ]
+    }
+    function test_keptRows(data) {
+        var rows = data.rows === null ? [] : allEntries(data.rows[0], data.rows[1])
+        var drop = data.drop || []
+        var answer = allEntries(data.answer[0], data.answer[1]).filter(function (e) {
+            return drop.indexOf(Rules.entryKey(e)) < 0
+        })
+        var kept = Rules.keptRows(rows, answer, "weg")
+        compare(kept.map(function (e) {
+            return e.listentrytype + ":" + e.listindexnumber + (e.itemclickable === 0 ? " gone" : "")
+        }), data.then)
+        for (var i = 0; i < kept.length; ++i) {
+            var e = kept[i]
+            if (e.itemclickable !== 0) {
+                // a reported row is the answer's entry itself
+                verify(answer.indexOf(e) >= 0)
+                continue
+            }
+            var was = rows[i]
+            compare([e.sensorsteckplatz, e.sensorsteckplatzoben, e.sensorsteckplatzunten],
+                    [was.sensorsteckplatz, was.sensorsteckplatzoben, was.sensorsteckplatzunten])
+            compare([e.sensorvalue1, e.sensorvalue2, e.sensorvaluet, e.sensoralarmunten, e.sensoralarmoben,
+                     e.sensorid, e.sensorstatus], ["weg", " ", " ", " ", " ", 0, 0])
+        }
+        // a row no longer reported stays so at the next answer, and takes its entry again
+        // when it is reported again
+        if (data.rows !== null) {
+            var again = Rules.keptRows(kept, rows, "weg")
+            compare(again.length, kept.length)
+            for (var k = 0; k < again.length; ++k)
+                compare(Rules.entryKey(again[k]), Rules.entryKey(kept[k]))
+        }
+    }
+
     function out(s1, s2, extra) {
         var o = { settings1: s1, settings2: s2, stundenzaehler: "123:45", regelungDauer: "5 g",
                   regelungPause: "2 %", intervallDauer: "00:00:10 h:m:s", intervallPause: "01:00:00 h:m:s h:m:s",

@@ -182,8 +182,9 @@ TestCase {
 
     // Tapping a device opens its window with the entries of its type: a multi-purpose
     // controller without filter control lists device information, filter, sensors 1-6,
-    // slot 7, outputs 1-6 and sockets 1-3; with filter control the statistics entry
-    // follows the filter, and clearing the bit again leaves no stale last row.
+    // slot 7, outputs 1-6 and sockets 1-3. Filter control set while the window is shown:
+    // the statistics entry comes at the end, no row moves; cleared again, that row stays,
+    // says it is no longer reported and opens nothing (no stale figures).
     function test_tapOpensDeviceWindow_data() {
         return [ { tag: "standard", ansicht: 0 }, { tag: "extended", ansicht: 1 } ]
     }
@@ -205,21 +206,28 @@ TestCase {
         compare(m.get(9).sensorsteckplatzoben, "Ausgang 1".replace("Ausgang", AppStyle.str_Ausgang[AppStyle.language]))
         tryCompare(shell, "busyIndicationMainRunning", false, 20000)
 
-        // filter control on: the statistics entry appears after the filter (each read
-        // is asked for once the connection of the read before has closed)
+        // filter control on: the statistics entry comes at the end (each read is asked
+        // for once the connection of the read before has closed)
         tryVerify(function() { return jobEndSpy.count > 0 }, 20000)
         jobEndSpy.clear()
         simHarness.setRegister(1, 16, 0x1011)
         shell.refreshButtonClicked()
         tryCompare(m, "count", 19, 20000)
-        compare(kinds(m).slice(0, 4), [4, 3, 2, 0])
-        compare(numbers(m).slice(-3), [13, 14, 15])
-        // and off again: 18 entries, the last one socket 3, none left over
+        compare(kinds(m), [4, 3, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2])
+        compare(numbers(m).slice(-4), [13, 14, 15, 0])
+        compare([m.get(18).sensorvalue1, m.get(18).sensorvalue2, m.get(18).sensorvaluet],
+                ["320x | \u00d8 31min", "48x | \u00d8 30min", "0x"])
+        // and off again: the statistics row stays where it is and says it is no longer
+        // reported, without its figures
         tryVerify(function() { return jobEndSpy.count > 0 }, 20000)
         simHarness.setRegister(1, 16, 0x1001)
         shell.refreshButtonClicked()
-        tryCompare(m, "count", 18, 20000)
-        compare(numbers(m), [0, 0, 1, 2, 3, 4, 5, 6, 7, 7, 8, 9, 10, 11, 12, 13, 14, 15])
+        tryCompare(win, "cleanButtonEnabled", 0, 20000)
+        compare(m.count, 19)
+        compare(numbers(m), [0, 0, 1, 2, 3, 4, 5, 6, 7, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0])
+        compare([m.get(18).listentrytype, m.get(18).sensorvalue1, m.get(18).sensorvalue2, m.get(18).sensorvaluet,
+                 m.get(18).itemclickable],
+                [2, AppStyle.text(AppStyle.str_NichtMehrGemeldet), " ", " ", 0])
         compare(win.stopButtonOpacity, 1)
     }
 
