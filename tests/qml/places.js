@@ -70,8 +70,8 @@ function cut(a, b) {
 
 // The shown items of `root`'s tree that a press stops at (`meets(item)`, such as
 // taps.js's meetsPresses), drawn before `over` (beneath it: by z, then by their order),
-// whose part in sight (inside every clipping item above them) lies under `over`, each as
-// a line ([] when none does). A finger cannot see what it taps there.
+// whose drawn part in sight (inside every clipping item above them) lies under `over`,
+// each as a line ([] when none does). A finger cannot see what it taps there.
 function under(root, over, meets) {
     var out = []
     var top = rectOf(over)
@@ -89,7 +89,10 @@ function under(root, over, meets) {
         if (sight.w <= 0 || sight.h <= 0)
             return
         if (meets(it)) {
-            var seen = cut(cut(r, sight), top)
+            // a tap area draws nothing: what a finger sees of it is the item it lies in
+            // (an area a little larger than its button shows the button)
+            var drawn = it.acceptedButtons !== undefined && it.parent ? cut(r, rectOf(it.parent)) : r
+            var seen = cut(cut(drawn, sight), top)
             if (seen.w > 0.5 && seen.h > 0.5)
                 out.push(path + " " + (it.objectName !== "" ? it.objectName : String(it)) + " at "
                          + [r.x, r.y, r.w, r.h].map(Math.round).join(","))
