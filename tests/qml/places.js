@@ -76,6 +76,10 @@ function under(root, over, meets) {
     var out = []
     var top = rectOf(over)
     var passed = false
+    // what holds `over` lies beneath it by its nature
+    var holders = []
+    for (var h = over.parent; h; h = h.parent)
+        holders.push(h)
     var walk = function (it, path, sight) {
         if (passed || !it || it.visible !== true)
             return
@@ -88,7 +92,7 @@ function under(root, over, meets) {
             sight = cut(sight, r)
         if (sight.w <= 0 || sight.h <= 0)
             return
-        if (meets(it)) {
+        if (meets(it) && holders.indexOf(it) < 0) {
             // a tap area draws nothing: what a finger sees of it is the item it lies in
             // (an area a little larger than its button shows the button)
             var drawn = it.acceptedButtons !== undefined && it.parent ? cut(r, rectOf(it.parent)) : r

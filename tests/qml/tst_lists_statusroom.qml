@@ -63,14 +63,19 @@ TestCase {
         var look = {}
         tryVerify(function () { return Taps.tappable(shell, row, look) }, 20000, "the row takes taps")
         var refusal = Taps.findNamed(popup.contentItem, "listRefusal")
-        var skip = function (it) { return it === refusal }
+        // (the rows themselves are made anew: the popup reads the folder again after a
+        // refused file; the list's own place tells whether a row is cut away)
+        var skip = function (it) { return it === refusal || it === list.contentItem }
         tryVerify(function () { return !Places.any(popup.contentItem, isPolishScheduled) }, 5000, "laid out")
         var before = Places.look(popup.contentItem, skip)
         compare(Places.names(before, ["listFileList", "newListButton"]), [], "compared")
+        verify(list.contentHeight > list.height, "the rows fill the list")
         mouseClick(row)
         tryCompare(refusal, "visible", true, 5000)
         compare(refusal.text, AppStyle.str_ListeNichtLesbar[0])
         compare(popup.opened, true)
+        tryVerify(function () { return popup.files.status === FolderListModel.Ready && list.count >= 11 }, 5000,
+                  "the files listed again")
         tryVerify(function () { return !Places.any(popup.contentItem, isPolishScheduled) }, 5000, "laid out")
         compare(Places.moved(before, Places.look(popup.contentItem, skip)), [], "nothing moved with the refusal")
         compare(Places.under(popup.contentItem, refusal, Taps.meetsPresses), [], "nothing that takes taps under it")

@@ -87,6 +87,20 @@ TestCase {
         return screen.stackView.currentItem
     }
 
+    // Taps the button of `popup` that reads `text` (a popup just opened is laid out
+    // before it is drawn: its buttons get their size then).
+    function tapInPopup(popup, text) {
+        var it = null
+        tryVerify(function () {
+            it = Taps.itemWithText(popup.contentItem, text)
+            return it !== null && it.width >= Taps.fingerSize && it.height >= Taps.fingerSize
+        }, 5000, text + " shown")
+        var button = it.parent
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, button, look) }, 20000, text + " takes taps")
+        mouseClick(button)
+    }
+
     // ---- what is compared ----
 
     function places(root, message) {
@@ -103,6 +117,47 @@ TestCase {
         verify(room !== null, "the message has a room of its own")
         verify(room.clip, "nothing drawn outside the room")
         verify(text.implicitHeight <= room.height + 0.5, text.implicitHeight + " px in a room of " + room.height)
+    }
+
+    // ---- the output screen ----
+
+    // The hour counter's reset, refused by the device and the question closed with
+    // "Nein": the line that says why stands above the buttons, over no row of the list
+    // scrolled to its end, and no row or button moved.
+    function test_outputScreenFailureCoversNoRow() {
+        var screen = openOutput()
+        var view = findChild(screen, "aktorInfoListView")
+        var label = tr("str_Stundenzaehler")
+        tryVerify(function () {
+            var i = rowIndex(screen.model, label)
+            return i >= 0 && screen.model.get(i).itemclickable
+        }, 20000, label)
+        view.positionViewAtEnd()
+        var row = null
+        tryVerify(function () { return (row = view.itemAtIndex(rowIndex(screen.model, label))) !== null }, 5000)
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, row, look) }, 20000, label + " takes taps")
+        var failure = findChild(screen, "failureText")
+        // (the rows themselves: the device's later answers fill them meanwhile; what lies
+        // under the line is checked below)
+        var skip = function (it) { return it === failure || it === view.contentItem }
+        tryVerify(function () { return !Places.any(screen, isPolishScheduled) }, 5000, "laid out")
+        var before = Places.look(screen, skip)
+        compare(Places.names(before, ["aktorInfoListView", "manuellEinschaltenButton"]), [], "compared")
+        simHarness.setCannedReply(0, "$do$", "$ER$")
+        mouseClick(row)
+        tryCompare(screen.resetPopup, "opened", true)
+        tapInPopup(screen.resetPopup, tr("str_Ja"))
+        tryCompare(findChild(screen.resetPopup.contentItem, "resetFailureText"), "visible", true, 20000)
+        tapInPopup(screen.resetPopup, tr("str_Nein"))
+        tryCompare(screen.resetPopup, "visible", false, 5000)
+        tryCompare(failure, "visible", true)
+        compare(failure.text, "Die Steuerung hat den Befehl abgelehnt.")
+        tryVerify(function () { return !Places.any(screen, isPolishScheduled) }, 5000, "laid out")
+        compare(Places.moved(before, Places.look(screen, skip)), [], "nothing moved with the line")
+        verify(view.contentHeight > view.height, "the list fills its view")
+        compare(Places.under(screen, failure, Taps.meetsPresses), [], "nothing that takes taps under the line")
+        compare(simHarness.commands(0).filter(function (c) { return c.indexOf("$do$") === 0 }).length, 1)
     }
 
     // ---- the timer table ----
