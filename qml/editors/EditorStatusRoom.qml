@@ -12,6 +12,8 @@ Flickable {
 
     property alias text: line.text
     property alias failure: line.failure
+    // the object name of the line itself (a screen's tests find it by it)
+    property alias lineObjectName: line.objectName
     // how many lines the room shows at once
     property int lines: 3
     // the room's height: as high as `lines` lines of the status line's type

@@ -274,6 +274,13 @@ ShellScreen {
         }
     }
 
+    // the height of a line that says why a character was not taken
+    FontMetrics {
+        id: noteMetrics
+        font.family: AppStyle.Schriftart
+        font.pixelSize: layout.notePixelSize
+    }
+
     TextMetrics {
         id: labelMetrics
         font.family: AppStyle.Schriftart
@@ -431,18 +438,31 @@ ShellScreen {
             }
         }
 
-        // why a character was not taken, once, until the field is left
-        Text {
-            id: why
-            objectName: "why" + recipient.row.index
+        // why a character was not taken, once, until the field is left: in a room of its
+        // own, a line high whether it says something or not, so that the field and the
+        // buttons above keep their place when it comes or goes
+        Item {
             Layout.fillWidth: true
-            visible: recipient.refusedWhy !== ""
-            text: recipient.refusedWhy
-            color: "#FF6060"
-            font.family: AppStyle.Schriftart
-            font.pixelSize: layout.notePixelSize
-            wrapMode: Text.WordWrap
-            horizontalAlignment: Text.AlignRight
+            Layout.minimumHeight: noteMetrics.height
+            Layout.preferredHeight: noteMetrics.height
+            Layout.maximumHeight: noteMetrics.height
+
+            Text {
+                id: why
+                objectName: "why" + recipient.row.index
+                anchors.fill: parent
+                visible: recipient.refusedWhy !== ""
+                text: recipient.refusedWhy
+                color: "#FF6060"
+                font.family: AppStyle.Schriftart
+                font.pixelSize: layout.notePixelSize
+                // a longer text is made smaller to fit the room
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 6
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignVCenter
+            }
         }
     }
 

@@ -200,7 +200,9 @@ ShellScreen {
                 id: aktorInfoListView
                 objectName: "aktorInfoListView"
                 width: parent.width
-                height: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight
+                // above the failure line's room, whether it says something or not: no row
+                // lies under the line when it comes
+                height: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight - failureLine.height
                 clip: true
                 spacing: 4
                 model: aktorInfoModel
@@ -216,10 +218,11 @@ ShellScreen {
             }
 
             FitText {
+                id: failureLine
                 objectName: "failureText"
                 anchors.bottom: toolBar.top
                 width: parent.width
-                height: aktorInfoWindow.failure === "" ? 0 : mainWindow.sharedToolBarHeight / 2
+                height: mainWindow.sharedToolBarHeight / 2
                 visible: aktorInfoWindow.failure !== ""
                 text: aktorInfoWindow.failure
                 color: "red"

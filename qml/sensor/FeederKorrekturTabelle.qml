@@ -169,9 +169,9 @@ ShellScreen {
         Rectangle {
             id: gridRectId
             width: parent.width
-            // the message line takes its room from the table, not from its last row
-            height: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight
-                    - (messageLine.visible ? messageLine.height : 0)
+            // above the message's room, whether it says something or not: no field moves
+            // when a message comes or goes
+            height: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight - messageRoom.height
             color: "black"
 
             GridLayout {
@@ -198,15 +198,14 @@ ShellScreen {
             }
         }
 
-        // why the save stopped, in as many lines as it takes (as the editors say it)
-        EditorStatusLine {
-            id: messageLine
-            objectName: "messageText"
+        // why the save stopped (as the editors say it), in a room of its own between the
+        // factors and the buttons: as high whatever it says, a longer text scrolls in it
+        EditorStatusRoom {
+            id: messageRoom
+            lineObjectName: "messageText"
             anchors.bottom: toolBar.top
             width: parent.width
-            leftPadding: 10
-            rightPadding: 10
-            bottomPadding: 5
+            height: roomHeight
             failure: true
             text: feederKorrekturTableWindow.message
         }

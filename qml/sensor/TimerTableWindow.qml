@@ -239,7 +239,10 @@ ShellScreen {
         id: popUpRect
         y: kopfzeileRect.height
         width: parent.width
-        height: timerTablePopup.height - mainWindow.sharedToolBarHeight - 2 * kopfzeileRect.height
+        // above the message band's room, whether it says something or not: no entry lies
+        // under the band or moves when it comes or goes
+        height: Math.min(timerTablePopup.height - mainWindow.sharedToolBarHeight - kopfzeileRect.height,
+                         mainWindow.stackViewHeight) - y - messageBand.height
         color: "black"
 
         ListView {
@@ -263,29 +266,30 @@ ShellScreen {
         }
     }
 
-    // why the last write or delete did not go through: a band at the foot of the
-    // table, over its last rows, as high as its lines take (as the editors say it),
-    // which stay off its red frame
+    // why the last write or delete did not go through (as the editors say it): a band
+    // at the foot of the table, in a room of its own below the table's last rows, as
+    // high whatever it says (a longer text scrolls in it), its lines off its red frame
     Rectangle {
         id: messageBand
 
         readonly property real inset: border.width + 6
 
         objectName: "messageBand"
-        y: Math.min(popUpRect.y + popUpRect.height, mainWindow.stackViewHeight) - height
+        y: popUpRect.y + popUpRect.height
         width: parent.width
-        height: Math.max(kopfzeileRect.height, messageLine.implicitHeight + 2 * inset)
+        height: Math.max(kopfzeileRect.height, messageRoom.roomHeight + 2 * inset)
         visible: timerTablePopup.message !== ""
         color: "black"
         border.color: "red"
         border.width: AppStyle.buttonBorderWidth
 
-        EditorStatusLine {
-            id: messageLine
+        EditorStatusRoom {
+            id: messageRoom
 
-            objectName: "messageText"
+            lineObjectName: "messageText"
             x: messageBand.inset
             width: messageBand.width - 2 * messageBand.inset
+            height: roomHeight
             anchors.verticalCenter: parent.verticalCenter
             failure: true
             text: timerTablePopup.message

@@ -6,7 +6,7 @@ import "../AppStyle.js" as AppStyle
 import "../controls"
 
 // Content of the list import popup (ListImportPopup.qml): the list files of the list
-// folder, the refusal under them and the new-list button. Built when the popup first
+// folder, the refusal under them in a room of its own and the new-list button. Built when the popup first
 // opens, so the folder model's module loads only then.
 Item {
     id: content
@@ -40,7 +40,9 @@ Item {
 
         objectName: "listFileList"
         width: content.popup.width
-        height: content.popup.height - mainWindow.sharedToolBarHeight - (refusal.visible ? refusal.height : 0)
+        // above the refusal's room, whether it says something or not: no row is cut away
+        // or moves when a refusal comes or goes
+        height: content.popup.height - mainWindow.sharedToolBarHeight - refusal.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: folderModel

@@ -56,3 +56,56 @@ function names(look, wanted) {
     var text = JSON.stringify(look)
     return wanted.filter(function (n) { return text.indexOf(" " + n + "\"") < 0 })
 }
+
+// The window's rectangle of `it` ({x, y, w, h}).
+function rectOf(it) {
+    var p = it.mapToItem(null, 0, 0)
+    return { x: p.x, y: p.y, w: it.width, h: it.height }
+}
+
+function cut(a, b) {
+    var x = Math.max(a.x, b.x), y = Math.max(a.y, b.y)
+    return { x: x, y: y, w: Math.min(a.x + a.w, b.x + b.w) - x, h: Math.min(a.y + a.h, b.y + b.h) - y }
+}
+
+// The shown items of `root`'s tree that a press stops at (`meets(item)`, such as
+// taps.js's meetsPresses), drawn before `over` (beneath it: by z, then by their order),
+// whose drawn part in sight (inside every clipping item above them) lies under `over`,
+// each as a line ([] when none does). A finger cannot see what it taps there.
+function under(root, over, meets) {
+    var out = []
+    var top = rectOf(over)
+    var passed = false
+    // what holds `over` lies beneath it by its nature
+    var holders = []
+    for (var h = over.parent; h; h = h.parent)
+        holders.push(h)
+    var walk = function (it, path, sight) {
+        if (passed || !it || it.visible !== true)
+            return
+        if (it === over) {
+            passed = true
+            return
+        }
+        var r = rectOf(it)
+        if (it.clip)
+            sight = cut(sight, r)
+        if (sight.w <= 0 || sight.h <= 0)
+            return
+        if (meets(it) && holders.indexOf(it) < 0) {
+            // a tap area draws nothing: what a finger sees of it is the item it lies in
+            // (an area a little larger than its button shows the button)
+            var drawn = it.acceptedButtons !== undefined && it.parent ? cut(r, rectOf(it.parent)) : r
+            var seen = cut(cut(drawn, sight), top)
+            if (seen.w > 0.5 && seen.h > 0.5)
+                out.push(path + " " + (it.objectName !== "" ? it.objectName : String(it)) + " at "
+                         + [r.x, r.y, r.w, r.h].map(Math.round).join(","))
+        }
+        var kids = Array.prototype.map.call(it.children, function (k, i) { return { item: k, i: i } })
+        kids.sort(function (a, b) { return a.item.z !== b.item.z ? a.item.z - b.item.z : a.i - b.i })
+        for (var k = 0; k < kids.length; ++k)
+            walk(kids[k].item, path + "/" + kids[k].i, sight)
+    }
+    walk(root, "", { x: -1e9, y: -1e9, w: 2e9, h: 2e9 })
+    return out
+}
