@@ -5,11 +5,10 @@ import "qrc:/AppStyle.js" as AppStyle
 import "qrc:/shell/gear/GearRules.js" as Gear
 import "taps.js" as Taps
 
-// The device window's feeder pause of a controller with feeders on outputs 2 and 4, in
-// the default shell with the real controller and a simulated controller, left by Back
-// while or after its editor says what became of the pauses: the shell says, once, what
-// the editor had not shown, or had shown for less than a glance (2 s) before Back; what
-// the editor showed longer was read and is not said again.
+// Editors left by Back while or after they say what became of their save, in the default
+// shell with the real controller and a simulated controller (feeders on outputs 2 and 4):
+// the shell says, once, what the editor had not shown, or had shown for less than a
+// glance (2 s) before Back; what the editor showed longer was read and is not said again.
 TestCase {
     id: testCase
 
@@ -18,6 +17,7 @@ TestCase {
 
     TestShell { id: testShell }
     SignalSpy { id: fates; signalName: "commandFate" }
+    SignalSpy { id: stateData; signalName: "refreshDeviceInfoEinzelnStatus_1" }
 
     property var shell: null
     // every text the shell's notice was given, in order
@@ -63,6 +63,14 @@ TestCase {
         return m.split(text).length - 1
     }
 
+    // The device read again, its answer in.
+    function readAgain() {
+        stateData.target = shell.controller
+        stateData.clear()
+        shell.controller.refreshDeviceState()
+        tryVerify(function () { return stateData.count > 0 }, 60000, "the device answered again")
+    }
+
     function initTestCase() {
         simHarness.stopAll()
         var ports = simHarness.start(1)
@@ -84,7 +92,7 @@ TestCase {
 
     // "Sim 1"'s device window, read, its feeder pause held and "Normal pausieren" chosen:
     // the time editor at its 30 minutes.
-    function openPauseEditor() {
+    function openDeviceWindow() {
         shell.closeQMLPopUp()
         shell.popUpAktiv = 0
         simHarness.setCannedReply(0, "", "")
@@ -95,6 +103,10 @@ TestCase {
         tryCompare(shell, "currentScreen", "ZentaWindow.qml", 30000)
         tryVerify(function () { return shell.fw > 0 }, 30000, "the device window read the device")
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+    }
+
+    function openPauseEditor() {
+        openDeviceWindow()
         var button = Taps.findNamed(shell.shellStack.currentItem, "feederPauseButton")
         tryVerify(function () { return Taps.shown(button, null) && button.enabled }, 30000, "the pause button")
         verify(button.width >= Taps.fingerSize && button.height >= Taps.fingerSize)
@@ -158,12 +170,7 @@ TestCase {
             tryCompare(notice, "opened", false, 30000)
         } else {
             // the device is read again: the shell says nothing of the pauses
-            var spy = Qt.createQmlObject("import QtTest; SignalSpy { signalName: \"refreshDeviceInfoEinzelnStatus_1\" }",
-                                         testCase)
-            spy.target = shell.controller
-            shell.controller.refreshDeviceState()
-            tryVerify(function () { return spy.count > 0 }, 60000, "the device answered again")
-            spy.destroy()
+            readAgain()
             compare(shellSaid, [])
         }
         // each pause went out once
@@ -171,5 +178,47 @@ TestCase {
         compare(commands.filter(function (c) { return c === pauseCommand(2) }).length, 1)
         compare(commands.filter(function (c) { return c === pauseCommand(4) }).length, 1)
         simHarness.setCannedReply(0, "", "")
+    }
+
+    // An editor whose save ends at the device's refusal says it at once; Back at once has
+    // the shell say it, once; Back after 3 s says nothing more.
+    function test_refusedSaveThenBack_data() {
+        return [
+            { tag: "Back at once", readMs: 0, said: ["Sim 1:\nDie Steuerung hat den Befehl abgelehnt."] },
+            { tag: "read 3 s", readMs: 3000, said: [] }
+        ]
+    }
+
+    function test_refusedSaveThenBack(data) {
+        openDeviceWindow()
+        var editor = testShell.host("EditorTumbler.qml", {
+            popUpAktiv: 5, aktuellesFenster: OrvaneEnums.AppWindow_DeviceInfoWindow,
+            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_AllgemeinAlarmErinnerung })
+        tryCompare(editor, "loaded", true, 30000)
+        simHarness.clearRequests(0)
+        simHarness.setCannedReply(0, "$wrmm$", "$ER$")
+        fates.clear()
+        shellSaid = []
+        findChild(editor, "valuePicker").setValue(75)
+        tapText(AppStyle.text(AppStyle.str_Speichern))
+        tryVerify(function () { return Taps.itemWithText(editor, "Die Steuerung hat den Befehl abgelehnt.") !== null },
+                  30000, "the editor says the refusal")
+        if (data.readMs > 0)
+            wait(data.readMs)
+        tapBack()
+        tryVerify(function () { return shell.currentScreen !== "EditorTumbler.qml" }, 30000, "the editor was left")
+        var notice = shell.shellItems.storeNoticePopup
+        if (data.said.length > 0) {
+            tryCompare(notice, "opened", true, 30000)
+            compare(notice.message, data.said[0])
+            notice.close()
+            tryCompare(notice, "visible", false, 30000)
+        }
+        // the device is read again: nothing more is said
+        simHarness.setCannedReply(0, "", "")
+        readAgain()
+        compare(shellSaid, data.said)
+        compare(fates.count, 1)
+        compare(simHarness.commands(0).filter(function (c) { return c.indexOf("$wrmm$") === 0 }).length, 1)
     }
 }
