@@ -3,6 +3,7 @@ import "../shell/RefusalTexts.js" as Refusals
 import "../shell/BackCodes.js" as BackCode
 import "../AppStyle.js" as AppStyle
 import "FeederPauseFates.js" as Fates
+import "../shell/GlanceRules.js" as Glance
 
 // What every editor does around a save: it announces itself, turns the busy
 // indication on when it saves, hands the calls that queue its commands to the shell's
@@ -12,7 +13,8 @@ import "FeederPauseFates.js" as Fates
 // "$ROOK$"), one the controller refuses or drops, and one the device does not confirm
 // within `answerTimeout` end the wait: the busy indication goes off, the buttons work
 // again and `failed` tells the editor to show why. Once the editor was left, the shell
-// says the fate of a save the device did not take.
+// says the fate of a save the device did not take, and what the editor had taken of it
+// and not shown, or shown for less than a glance, before it was left.
 Item {
     id: protocol
 
@@ -38,6 +40,9 @@ Item {
     property var pauses: []
     property int expected: 0
     property string fateText: ""
+    // the fates of the save the device did not take, as the editor took them, each
+    // { fate, command, at: when the editor showed it, null before }
+    property var unshown: []
 
     // The device accepted a command (the editor returns 300 ms later).
     signal accepted()
@@ -68,6 +73,7 @@ Item {
         pauses = []
         expected = 0
         fateText = ""
+        unshown = []
         var run = function() {
             for (var i = 0; i < calls.length; ++i) {
                 if (protocol.failed)
@@ -106,6 +112,9 @@ Item {
         refusal = code
         saving = false
         failed = true
+        // what the editor took of the save it now says (a time-out names none of it)
+        if (code !== "")
+            unshown = Fates.shownAt(unshown, Date.now())
         shell.setBusyIndicationMainRunning(false)
         // the controller took the unsaved value into its record when it queued the
         // write: the device's own value replaces it with the next state reply. After a
@@ -126,11 +135,22 @@ Item {
         if (!saving)
             return
         pauses = Fates.taken(pauses, fate.slot, fate.fate, fate.cause)
+        unshown = Fates.keptUntilShown(unshown, fate, command)
         answerGuard.restart()
         priv.weigh()
     }
 
-    onLiveChanged: if (!live) answerGuard.stop()
+    // Left: what the user could not read here the shell says, once, as a fate that came
+    // after the leaving.
+    onLiveChanged: {
+        if (live)
+            return
+        answerGuard.stop()
+        var unread = Glance.unreadOnLeaving(unshown, Date.now())
+        unshown = []
+        for (var i = 0; i < unread.length; ++i)
+            shell.commandFates.sayLeft(protocol, unread[i].fate, unread[i].command)
+    }
 
     Timer {
         id: answerGuard

@@ -81,3 +81,18 @@ function text(pauses, style, language) {
     }
     return lines.join("\n")
 }
+
+// `unshown` (each { fate, command, at }) with the fate `fate` of `command` if the
+// device did not take it, not shown yet (`at` null).
+function keptUntilShown(unshown, fate, command) {
+    if (CommandIds.refusalCode(fate) === "")
+        return unshown
+    return unshown.concat([{ fate: fate, command: String(command), at: null }])
+}
+
+// `unshown` with every fate not shown yet shown at `now` (the editor says the save's end).
+function shownAt(unshown, now) {
+    return unshown.map(function (u) {
+        return { fate: u.fate, command: u.command, at: u.at === null ? Number(now) : u.at }
+    })
+}

@@ -9,6 +9,7 @@
 .import OrvaneQmlEnums 1.0 as E
 .import "../AppStyle.js" as AppStyle
 .import "../setup/AddDeviceRules.js" as DeviceForm
+.import "../shell/GlanceRules.js" as Glance
 
 var T = {
     // status screen
@@ -142,14 +143,6 @@ var controlStripHeights = 2
 // filter's answer that takes it away: a person reads it in that time.
 var noticeReadMs = 10000
 
-// How long (ms) the strip must have shown a fate for the user to have read it there. One
-// fate is a line of a few words that says its gist first ("Befehl vom Filter abgelehnt",
-// "PIN falsch: ...", "Filter antwortet nicht: ..."), read at a glance, about a second,
-// once the eye is on the strip. A Back tapped sooner than two seconds after the words
-// came was aimed before they were read: the eye needs a moment to see that the strip
-// changed, and aiming and tapping Back takes a good part of a second.
-var glanceMs = 2000
-
 // The fates the strip said (`taken`, each { fate: commandFate's map, command, at: when it
 // came, ms }) with one more, the latest `maxFates` as the strip names them.
 function noteTaken(taken, fate, command, at) {
@@ -158,10 +151,9 @@ function noteTaken(taken, fate, command, at) {
 }
 
 // Those of the fates the strip said (as noteTaken keeps them) that it showed for less
-// than a glance (glanceMs) before the screen was left at `now`: the user could not read
-// them there. What it showed longer was read and is not said again.
+// than a glance before the screen was left at `now` (GlanceRules.js).
 function unreadOnLeaving(taken, now) {
-    return taken.filter(function(t) { return Number(now) - t.at < glanceMs })
+    return Glance.unreadOnLeaving(taken, now)
 }
 
 // The fates once the filter has answered again: those of commands it did not get, or

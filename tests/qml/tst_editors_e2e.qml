@@ -82,6 +82,12 @@ TestCase {
         var editor = testShell.host(file, state)
         verify(editor !== null)
         compare(shell.currentScreen, file)
+        // the editor of the test before, left at once with its failure shown: the shell
+        // says that failure, and its notice is closed here
+        var notice = shell.shellItems.storeNoticePopup
+        if (notice.visible)
+            notice.close()
+        tryCompare(notice, "visible", false, 5000)
         waitForRendering(editor, 5000)
         // (the last test's last tap may have closed something on the spot of this one's)
         tryVerify(function () { return Taps.takesTaps(shell) }, 5000, "the window takes taps")

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import "qrc:/AppStyle.js" as AppStyle
 import "qrc:/editors/FeederPauseFates.js" as Fates
+import "qrc:/shell/GlanceRules.js" as Glance
 
 // The device window's feeder pause: which word for which fates of its pauses.
 TestCase {
@@ -61,5 +62,30 @@ TestCase {
                    && lines[3].indexOf(" 9") >= 0, lines.join(" / "))
             verify(lines.join("").indexOf("%") < 0, lines.join(" / "))
         }
+    }
+
+    // What of a save the editor took the shell says once it was left at `leftAt`: the fates
+    // the device did not take, those the editor never showed, or showed (at `shownAt`, -1
+    // never) for less than a glance (2 s) before.
+    function test_unreadOnLeaving_data() {
+        return [
+            { tag: "accepted: kept for nothing", fates: ["accepted", "accepted"], shownAt: 1000, leftAt: 1100, said: [] },
+            { tag: "a refusal not shown yet", fates: ["refused"], shownAt: -1, leftAt: 9000, said: ["refused"] },
+            { tag: "shown 0.3 s", fates: ["accepted", "refused"], shownAt: 1000, leftAt: 1300, said: ["refused"] },
+            { tag: "shown just under 2 s", fates: ["refused", "unanswered"], shownAt: 1000, leftAt: 2999,
+              said: ["refused", "unanswered"] },
+            { tag: "shown 2 s: read", fates: ["refused", "notSent"], shownAt: 1000, leftAt: 3000, said: [] },
+            { tag: "shown 5 s: read", fates: ["unanswered"], shownAt: 1000, leftAt: 6000, said: [] }
+        ]
+    }
+    function test_unreadOnLeaving(data) {
+        var unshown = []
+        for (var i = 0; i < data.fates.length; ++i)
+            unshown = Fates.keptUntilShown(unshown, { id: i, slot: 2 * i + 1, fate: data.fates[i] }, "save")
+        if (data.shownAt >= 0)
+            unshown = Fates.shownAt(unshown, data.shownAt)
+        var said = Glance.unreadOnLeaving(unshown, data.leftAt)
+        compare(said.map(function (u) { return u.fate.fate }), data.said)
+        said.forEach(function (u) { compare(u.command, "save") })
     }
 }

@@ -209,6 +209,14 @@ TestCase {
         tapBar("refreshButton")
     }
 
+    function tapBack() {
+        tapBar("backButton")
+    }
+
+    function tapHome() {
+        tapBar("homeButton")
+    }
+
     // Escape hides the notice (back would end the run); the run goes on.
     function hideNotice() {
         shell.requestActivate()
@@ -251,6 +259,9 @@ TestCase {
     function test_runEndsWhateverIsTapped_data() {
         return [
             { tag: "refresh", action: "tapRefresh", devicesAfter: 2 },
+            // back and home end the run and close its notice; the word still comes, once
+            { tag: "back", action: "tapBack", devicesAfter: 2 },
+            { tag: "home", action: "tapHome", devicesAfter: 2 },
             { tag: "list loaded", action: "loadList", devicesAfter: 2 },
             // the run ends with the list it was started on: the removed controller is
             // named as not sent

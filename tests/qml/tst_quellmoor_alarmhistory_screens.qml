@@ -19,6 +19,8 @@ TestCase {
     // shells taken down stay referenced until deleted (see TestShell.qml, takenDown)
     property var takenDown: []
 
+    Component { id: jobEndSpy; SignalSpy { signalName: "qmlWorkerDisconnectedSignal" } }
+
     // ---- the shell, as the user starts it, without its start-up ----
 
     function createShell() {
@@ -270,6 +272,39 @@ TestCase {
         controller.refreshTimerTimeout()
         tryVerify(function () { return received("$History$0$gs$$sc$") }, 30000, "page 0 again")
         tryCompare(again.historyPageModel, "count", 100, 30000)
+    }
+
+    // The page on its way when the headline's refresh (the user's own step) ends the read:
+    // the screen made anew does not take the cut read for one the filter left unanswered,
+    // and its rows come with the next read.
+    function test_refreshWhileThePageIsOnItsWay() {
+        var screen = openHistory()
+        var jobEnds = createTemporaryObject(jobEndSpy, testCase, { target: controller })
+        simHarness.setSlowAnswerDelay(0, 3000)
+        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        controller.refreshTimerTimeout()
+        tryVerify(function () { return received("$History$0$gs$$sc$") }, 30000, "the page asked for")
+        jobEnds.clear()
+        settle()
+        // the headline's refresh, tapped while the filter has not answered yet
+        var refresh = shell.shellItems.homeButton
+        verify(refresh.visible && refresh.width > 0)
+        mouseClick(refresh)
+        var again = shell.shellStack.currentItem
+        verify(again !== screen)
+        compare(shell.currentScreen, "QuellmoorHistory.qml")
+        // the read the refresh cut has ended: the new screen still waits, and says nothing
+        tryVerify(function () { return jobEnds.count > 0 }, 30000, "the cut read ended")
+        wait(0)
+        compare(again.noticeText, "")
+        compare(again.indicatorRunning, true)
+        // the next read brings the rows
+        verify(simHarness.setFaultMode(0, "None"))
+        simHarness.clearRequests(0)
+        controller.refreshTimerTimeout()
+        tryVerify(function () { return received("$History$0$gs$$sc$") }, 30000, "page 0 again")
+        tryCompare(again.historyPageModel, "count", 100, 30000)
+        compare(again.noticeText, "")
     }
 
     // A device that does not answer: the indicator stops and the list says so, in the

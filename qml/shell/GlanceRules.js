@@ -1,0 +1,21 @@
+.pragma library
+// When a fate a screen said was read there, for both shells: once the screen is left,
+// the shell says again only what the user could not read on it.
+
+// How long (ms) a screen must have shown a fate for the user to have read it there. One
+// fate is a line of a few words that says its gist first ("Befehl vom Filter abgelehnt",
+// "Ausgang 2: Pause abgelehnt", "... gesendet, aber nicht bestätigt"), read at a glance,
+// about a second, once the eye is on it. A Back tapped sooner than two seconds after the
+// words came was aimed before they were read: the eye needs a moment to see that the
+// screen changed, and aiming and tapping Back takes a good part of a second.
+var glanceMs = 2000
+
+// Those of the fates a screen took (`taken`, each { fate, command, at }: `at` when the
+// screen showed it, ms, or null while it has not shown it) that it showed for less than
+// a glance before it was left at `now`, or never showed: the user could not read them
+// there. What it showed longer was read and is not said again.
+function unreadOnLeaving(taken, now) {
+    return taken.filter(function(t) {
+        return t.at === null || t.at === undefined || Number(now) - Number(t.at) < glanceMs
+    })
+}
