@@ -7,13 +7,18 @@ import "../editors"
 import "TableRules.js" as Rules
 import "../shell/RefusalTexts.js" as Refusals
 import "../shell/CommandIds.js" as CommandIds
+import "../shell/GlanceRules.js" as Glance
+import "../settings/SettingsFileRules.js" as WriteRuns
 import "../controls"
 
 // The feeder's temperature correction table: 15 factors (2 °C to 30 °C), one byte each
 // in the output's four general-purpose registers. "Speichern" writes the words that
 // changed, one at a time, each after the device acknowledged the one before. A word
-// the device refuses, or one it does not answer, stops the save with a message; the
-// next "Speichern" writes the words the device has not taken yet.
+// the device refuses, or one it does not answer, stops the save with a message that says
+// how far it got; the next "Speichern" writes the words the device has not taken yet.
+// The save's tally (SettingsFileRules.writeTally) counts the fates of its words, also
+// after the table was left: once the word on its way has its answer, the shell's notice
+// says how far the save got, and the words not sent yet are never sent.
 ShellScreen {
     id: feederKorrekturTableWindow
     screenName: "FeederKorrekturTabelle.qml"
@@ -30,6 +35,16 @@ ShellScreen {
     property var pending: []
     property bool saving: false
     property string message: ""
+    // the running save's tally (null while none runs), and the fate the failure line says
+    // with when it was shown ({ fate, command, at }; null when it says none)
+    property var tally: null
+    property var failureShown: null
+    // the texts that say how a save ended (as SettingsFileRules.importKeys)
+    readonly property var resultKeys: ({
+        done: "str_KorrekturGespeichert", incomplete: "str_KorrekturUnvollstaendig",
+        refused: "str_KorrekturVerweigert", unanswered: "str_KorrekturUnbeantwortet",
+        stopped: "str_KorrekturAbgebrochen"
+    })
     readonly property alias fields: fieldRepeater
 
     width: mainWindow.width
@@ -54,7 +69,7 @@ ShellScreen {
         saveButtonClicked += 1
         mainWindow.setBusyIndicationMainRunning(true)
         var v = packedWords[w]
-        mainWindow.commandFates.give(feederKorrekturTableWindow, "write", function() {
+        mainWindow.commandFates.give(tally, "write", function() {
             if (w === 0) orvaneLib.writeFeederTableReg1(v)
             else if (w === 1) orvaneLib.writeFeederTableReg2(v)
             else if (w === 2) orvaneLib.writeFeederTableReg3(v)
@@ -62,25 +77,45 @@ ShellScreen {
         })
     }
 
-    // The fate of a word of this screen's save while it is shown (the shell's keeper
-    // hands over the screen's own commands; once it was left, the shell says them): the
-    // word the device took lets the next one go, any other fate stops the save.
-    function takeFate(fate, command) {
-        if (!saving)
+    // The tally counted a fate of the save's words while the table is shown: a word the
+    // device took lets the next one go; any other fate ends the save (importEnded).
+    function importProgressed(t) {
+        if (t !== tally || !saving || t.refused > 0 || t.dropped > 0)
             return
-        var code = CommandIds.refusalCode(fate)
-        if (code !== "") {
-            saveFailed(code)
-            return
-        }
         wordAcknowledged()
-        if (pending.length === 0) {
-            finish()
+        if (pending.length === 0)
             return
-        }
         var next = pending[0]
         pending = pending.slice(1)
         writeWord(next)
+    }
+
+    // The save ended while the table is shown: all confirmed, the table closes and the
+    // shell's notice says so; else the failure line says why and how far it got.
+    function importEnded(t) {
+        if (t !== tally)
+            return true
+        tally = null
+        saving = false
+        current = -1
+        pending = []
+        mainWindow.setBusyIndicationMainRunning(false)
+        if (t.confirmed >= t.queued) {
+            orvaneLib.startRefreshTimer(30000)
+            mainWindow.backButtonClicked()
+            return false
+        }
+        sayFailure(t.lastFate === null ? "noConfirmation" : CommandIds.refusalCode(t.lastFate), t)
+        if (t.lastFate !== null)
+            failureShown = { fate: t.lastFate, command: "write", at: Date.now() }
+        return true
+    }
+
+    // The save `t` ended without the device's acceptance of a word (`code`): the failure
+    // line says why, and, for a save of more than one word, how far it got.
+    function sayFailure(code, t) {
+        message = Refusals.text(code)
+                + (t.queued > 1 ? "\n" + WriteRuns.importEndText(AppStyle, t, AppStyle.language) : "")
     }
 
     // The device took the word on its way: it now holds the saved factors.
@@ -93,20 +128,19 @@ ShellScreen {
         current = -1
     }
 
-    // The word on its way did not go through: the save stops and says why.
+    // The controller refused the word's input: nothing of it went out, and the save ends
+    // with what it had.
     function saveFailed(code) {
-        mainWindow.commandFates.letGo(feederKorrekturTableWindow)
+        var t = tally
+        tally = null
+        mainWindow.commandFates.letGo(t)
+        t.ended = true
+        t.dropped += 1
         saving = false
         current = -1
         pending = []
-        message = Refusals.text(code)
         mainWindow.setBusyIndicationMainRunning(false)
-    }
-
-    function finish() {
-        saving = false
-        orvaneLib.startRefreshTimer(30000)
-        mainWindow.backButtonClicked()
+        sayFailure(code, t)
     }
 
     // "Speichern": checks every factor, then writes the first changed word.
@@ -131,10 +165,35 @@ ShellScreen {
             return
         }
         message = ""
+        failureShown = null
         packedWords = p.words
         pending = changed.slice(1)
+        var t = WriteRuns.writeTally({ keeper: mainWindow.commandFates, popups: mainWindow.shellPopups(),
+                                       style: AppStyle, screen: feederKorrekturTableWindow },
+                                     screenName, "write", resultKeys)
+        t.queued = changed.length
+        tally = t
         saving = true
         writeWord(changed[0])
+    }
+
+    // Left: a save still running is stopped (its tally says how far it got once the word
+    // on its way has its answer), and a failure the user could not read here the shell
+    // says once more.
+    onLiveChanged: {
+        if (live)
+            return
+        if (tally !== null) {
+            tally.stopped = true
+            tally.screen = null
+            tally = null
+            saving = false
+            pending = []
+        }
+        var unread = failureShown === null ? [] : Glance.unreadOnLeaving([failureShown], Date.now())
+        failureShown = null
+        for (var i = 0; i < unread.length; ++i)
+            mainWindow.commandFates.sayLeft(feederKorrekturTableWindow, unread[i].fate, unread[i].command)
     }
 
     Component.onCompleted: {

@@ -160,21 +160,33 @@ function importWorkedOff(confirmed, queued, dropped, refused) {
 // device refused (`refused`) are named as refused: the connection was not at fault.
 // Writes that went out but were never answered (`unanswered`, counted in `dropped` too)
 // are named as sent without an answer: the device may have applied them.
-function importResultText(style, confirmed, queued, dropped, language, refused, unanswered) {
+// `keys` names the texts (importKeys when not given); a refused text may name, as "%4",
+// the writes never sent after the refusal.
+function importResultText(style, confirmed, queued, dropped, language, refused, unanswered, keys) {
+    var k = keys === undefined ? importKeys : keys
     var shown = Math.max(0, Math.min(confirmed, queued))
     if (refused > 0)
-        return style.text(style.str_EinstellungenImportVerweigert, language).replace("%1", String(shown))
+        return style.text(style[k.refused], language).replace("%1", String(shown))
                     .replace("%2", String(queued)).replace("%3", String(refused))
+                    .replace("%4", String(Math.max(0, queued - shown - refused)))
     var sent = unanswered > 0 ? Math.min(unanswered, queued - shown) : 0
     if (sent > 0) {
-        return style.text(style.str_EinstellungenImportUnbeantwortet, language).replace("%1", String(shown))
+        return style.text(style[k.unanswered], language).replace("%1", String(shown))
                     .replace("%2", String(queued)).replace("%3", String(sent))
                     .replace("%4", String(Math.max(0, queued - shown - sent)))
     }
     var done = importFinished(confirmed, queued, dropped)
-    var key = done ? "str_EinstellungenImportFertig" : "str_EinstellungenImportUnvollstaendig"
-    return style.text(style[key], language).replace("%1", String(done ? queued : shown))
-                                         .replace("%2", String(queued))
+    return style.text(style[done ? k.done : k.incomplete], language).replace("%1", String(done ? queued : shown))
+                                                                   .replace("%2", String(queued))
+}
+
+// The texts that tell how a run of writes ended (text table keys): every write
+// confirmed, some not written, some refused, some sent without an answer, and the
+// user's step stopped it.
+var importKeys = {
+    done: "str_EinstellungenImportFertig", incomplete: "str_EinstellungenImportUnvollstaendig",
+    refused: "str_EinstellungenImportVerweigert", unanswered: "str_EinstellungenImportUnbeantwortet",
+    stopped: "str_EinstellungenImportAbgebrochen"
 }
 
 // The text of an import the user ended (importTally's `stopped`) once every write has
@@ -185,11 +197,11 @@ function importEndText(style, tally, language) {
     var confirmed = Math.max(0, Math.min(tally.confirmed, tally.queued))
     if (tally.stopped && tally.refused === 0 && tally.unanswered === 0
             && !importFinished(tally.confirmed, tally.queued, tally.dropped)) {
-        return style.text(style.str_EinstellungenImportAbgebrochen, language).replace("%1", String(confirmed))
+        return style.text(style[tally.keys.stopped], language).replace("%1", String(confirmed))
                     .replace("%2", String(tally.queued)).replace("%3", String(tally.queued - confirmed))
     }
     return importResultText(style, tally.confirmed, tally.queued, tally.dropped, language, tally.refused,
-                            tally.unanswered)
+                            tally.unanswered, tally.keys)
 }
 
 // ---- a running import ----
@@ -202,16 +214,26 @@ function importEndText(style, tally, language) {
 // `parts`: { keeper: the shell's keeper, popups: the shell's popups (showNotice), style:
 // the style library, screen: the screen that shows the progress, or null }. The screen
 // is told importProgressed(tally) and importEnded(tally) while the tally names it; one
-// that is left sets `screen` to null.
+// that is left sets `screen` to null. A screen that says the result itself returns true
+// from importEnded: the notice then says nothing.
 function importTally(parts) {
+    return writeTally(parts, "DeviceSettingsLoadSave.qml", "import", importKeys)
+}
+
+// A tally of any run of writes, as importTally: the screen `screenName` gives them to the
+// keeper named `command`, and `keys` (as importKeys) names the texts of the result. A
+// screen that writes one after another gives the next in importProgressed: the run ends
+// once none waits.
+function writeTally(parts, screenName, command, keys) {
     var tally = {
-        screenName: "DeviceSettingsLoadSave.qml", keeper: parts.keeper, popups: parts.popups,
+        screenName: screenName, command: command, keys: keys, keeper: parts.keeper, popups: parts.popups,
         style: parts.style, screen: parts.screen === undefined ? null : parts.screen,
         // the writes queued, and of them confirmed, refused by the device, dropped (never
         // sent, or sent without an answer) and, of the dropped, sent without an answer
         queued: 0, confirmed: 0, refused: 0, dropped: 0, unanswered: 0,
-        // the user ended it; the result was said; the names it left out ("" none)
-        stopped: false, ended: false, leftOut: ""
+        // the user ended it; the result was said; the names it left out ("" none); the
+        // last fate counted (null before the first)
+        stopped: false, ended: false, leftOut: "", lastFate: null
     }
     tally.says = function (fate) { return true }
     tally.takeFate = function (fate, command) { countImportFate(tally, fate) }
@@ -223,6 +245,7 @@ function importTally(parts) {
 function countImportFate(tally, fate) {
     if (tally.ended)
         return
+    tally.lastFate = fate
     var code = CommandIds.refusalCode(fate)
     if (code === "") {
         tally.confirmed += 1
@@ -235,7 +258,7 @@ function countImportFate(tally, fate) {
     }
     if (tally.screen !== null)
         tally.screen.importProgressed(tally)
-    if (!tally.keeper.waiting(tally, "import")
+    if (!tally.keeper.waiting(tally, tally.command)
             || importWorkedOff(tally.confirmed, tally.queued, tally.dropped, tally.refused))
         endImportTally(tally)
 }
@@ -246,8 +269,8 @@ function endImportTally(tally) {
     if (tally.ended)
         return
     tally.ended = true
-    if (tally.screen !== null)
-        tally.screen.importEnded(tally)
+    if (tally.screen !== null && tally.screen.importEnded(tally) === true)
+        return
     var text = importEndText(tally.style, tally, tally.style.language)
     tally.popups.showNotice(tally.leftOut === "" ? text : text + "\n\n" + tally.leftOut)
 }
