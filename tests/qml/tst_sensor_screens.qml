@@ -311,7 +311,9 @@ TestCase {
         tapText(table, "Speichern")
         var message = findChild(table, "messageText")
         tryCompare(message, "visible", true, 20000)
-        compare(message.text, tr("str_BefehlAbgelehnt"))
+        // why, and how far the save got: word 1 confirmed, word 4 refused
+        compare(message.text, tr("str_BefehlAbgelehnt") + "\nKorrekturtabelle nicht vollständig gespeichert: "
+                + "die Steuerung hat 1 von 2 Teilen abgelehnt und 1 bestätigt; 0 wurden nicht gesendet.")
         // the message line covers no field of the table
         var last = table.field(14)
         verify(last.mapToItem(table, 0, last.height).y <= message.mapToItem(table, 0, 0).y,
