@@ -159,7 +159,7 @@ TestCase {
         var table = openTable()
         changeThreeWords(table)
         simHarness.clearRequests(0)
-        simHarness.setSlowAnswerDelay(0, 1500)
+        simHarness.setSlowAnswerDelay(0, 3000)
         verify(simHarness.setFaultMode(0, "SlowAnswer"))
         tapButton(table, "Speichern")
         tryVerify(function () { return writes().length === 1 }, 30000, "the first word went out")

@@ -293,6 +293,56 @@ TestCase {
         compare(calls[0].substring(calls[0].length - 3), "\n\nx")
     }
 
+    // A tally of writes given one after another (the screen gives the next in
+    // importProgressed while the last was confirmed): it ends once none waits, with the
+    // texts its keys name. `fates` are the fates of the writes in turn; `leftAfter` the
+    // fates the screen heard before the user left it (the rest is not given); `says` the
+    // screen says the end itself. The English texts.
+    function test_chainedWriteTally_data() {
+        return [
+            { tag: "all confirmed", fates: ["accepted", "accepted", "accepted"], leftAfter: 3,
+              notice: ["Correction table saved: the device confirmed all 3 parts."] },
+            { tag: "left while the first was on its way", fates: ["accepted"], leftAfter: 0,
+              notice: ["Saving stopped: 1 of 3 parts of the correction table were sent and confirmed by the "
+                       + "device; 2 were not sent."] },
+            { tag: "left, the word on its way refused", fates: ["accepted", "refused"], leftAfter: 1,
+              notice: ["Correction table not completely saved: the device refused 1 of 3 parts and confirmed 1; "
+                       + "1 were not sent."] },
+            { tag: "refused while shown, the screen says it", fates: ["refused"], leftAfter: 1, says: true,
+              notice: [] }
+        ]
+    }
+    function test_chainedWriteTally(data) {
+        var language = AppStyle.language
+        AppStyle.language = 1
+        var given = 1
+        var handed = 0
+        var said = []
+        var keeper = { waiting: function (owner, command) { return command === "write" && given > handed } }
+        var screen = {
+            importProgressed: function (t) { if (t.refused === 0 && t.dropped === 0 && given < 3) ++given },
+            importEnded: function (t) { return data.says === true }
+        }
+        var keys = { done: "str_KorrekturGespeichert", incomplete: "str_KorrekturUnvollstaendig",
+                     refused: "str_KorrekturVerweigert", unanswered: "str_KorrekturUnbeantwortet",
+                     stopped: "str_KorrekturAbgebrochen" }
+        var tally = FileRules.writeTally({ keeper: keeper, popups: { showNotice: function (text) { said.push(text) } },
+                                           style: AppStyle, screen: screen }, "Table.qml", "write", keys)
+        tally.queued = 3
+        for (var i = 0; i < data.fates.length; ++i) {
+            if (i === data.leftAfter) {
+                tally.stopped = true
+                tally.screen = null
+            }
+            ++handed
+            tally.takeFate({ id: handed, fate: data.fates[i] }, "write")
+        }
+        AppStyle.language = language
+        compare(given, handed, "nothing given after the user left or after a failure")
+        compare(said, data.notice)
+        verify(tally.ended)
+    }
+
     function test_leftOutNames_data() {
         return [
             { tag: "none", sensors: [], outputs: [], language: 1, text: "" },
