@@ -114,6 +114,7 @@ TestCase {
         guard.clear()
         tapBar("refreshButton")
         tryVerify(function () { return shownText(pinLine) }, 60000, "the list says the PIN")
+        compare(Taps.itemInWindow(shell, pinLine).objectName, "noAnswerText", "said over the list")
         compare(guard.count, 0, "the shell's guard fired")
         compare(shell.busyIndicationMainRunning, false)
         verify(stateReads() >= 1, "the device was read")
@@ -144,10 +145,65 @@ TestCase {
         tapBar("appInfoButton")
         tryCompare(shell, "currentScreen", "History.qml", 20000)
         tryVerify(function () { return shownText(pinLine) }, 60000, "the history says the PIN")
+        compare(Taps.itemInWindow(shell, pinLine).objectName, "emptyNotice", "said on the empty page")
         compare(guard.count, 0, "the shell's guard fired")
         compare(shell.busyIndicationMainRunning, false)
         verify(simHarness.commands(0).length >= 1, "the device was read")
         verify(!shownText(noEntries), "said: no events")
         compare(shell.currentScreen, "History.qml")
+    }
+
+    // An output's screen (a timed light in output 1), and the PIN is changed on the
+    // controller; the user taps refresh: the output's read is refused for the PIN. The
+    // spinners stop and the screen says the PIN below its rows while the shell's guard
+    // has not fired. The controller takes the PIN again: a refresh's data takes the line
+    // away.
+    function test_outputRefreshRefusedForThePin() {
+        openDevice(5)
+        simHarness.setOutput(0, 1, 6, "Light")
+        tapBar("refreshButton")
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        // output 2's row of the device window, scrolled into view as a finger would
+        var window = shell.shellStack.currentItem
+        var m = window.entryModel
+        var index = -1
+        tryVerify(function () {
+            for (var i = 0; i < m.count; ++i)
+                if (m.get(i).listentrytype === 1 && m.get(i).listindexnumber === 8 && m.get(i).itemclickable) {
+                    index = i
+                    return true
+                }
+            return false
+        }, 30000, "output 2's row takes taps")
+        var view = Taps.findItem(window, function (it) { return it.model === m && it.itemAtIndex !== undefined })
+        verify(view !== null, "the device window's list")
+        view.positionViewAtIndex(index, ListView.Contain)
+        var row = null
+        tryVerify(function () { row = view.itemAtIndex(index); return row !== null }, 5000)
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, row, look) }, 20000, "output 2's row can be tapped")
+        mouseClick(row)
+        tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
+        var output = null
+        tryVerify(function () { output = Taps.findNamed(shell.shellStack.currentItem, "aktorInfoListView")
+                                return output !== null && output.count > 0 }, 30000, "the output's rows")
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+
+        simHarness.setPin(0, "4711")
+        simHarness.clearRequests(0)
+        guard.clear()
+        tapBar("refreshButton")
+        tryVerify(function () { return shownText(pinLine) }, 60000, "the output's screen says the PIN")
+        // (each read of the refresh starts the spinners and is refused in turn)
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        compare(guard.count, 0, "the shell's guard fired")
+        compare(Taps.itemInWindow(shell, pinLine).objectName, "failureText", "said below the output's rows")
+        verify(simHarness.commands(0).length >= 1, "the device was read")
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
+
+        simHarness.setPin(0, "1234")
+        tapBar("refreshButton")
+        tryVerify(function () { return !shownText(pinLine) }, 30000, "the PIN line went")
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
     }
 }

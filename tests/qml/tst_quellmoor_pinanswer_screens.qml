@@ -115,6 +115,7 @@ TestCase {
         tryCompare(shell, "currentScreen", "QuellmoorHistory.qml", 20000)
         var history = shell.shellStack.currentItem
         tryVerify(function () { return shownText(pinLine) }, 60000, "the history names the PIN")
+        compare(Taps.itemInWindow(shell, pinLine).objectName, "emptyNotice", "said on the empty page")
         compare(guard.count, 0, "the shell's refresh timer fired")
         compare(history.indicatorRunning, false)
         verify(reads() >= 1, "the filter was read")
@@ -124,6 +125,7 @@ TestCase {
         tapBar("backButton")
         tryCompare(shell, "currentScreen", "QuellmoorFilterDetailsWindow.qml", 20000)
         tryVerify(function () { return shownText(pinLine) }, 30000, "the details name the PIN")
+        compare(Taps.itemInWindow(shell, pinLine).objectName, "readNotice", "said below the values")
 
         simHarness.clearRequests(0)
         guard.clear()
