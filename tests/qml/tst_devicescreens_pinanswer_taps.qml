@@ -46,6 +46,11 @@ TestCase {
         mouseClick(button)
     }
 
+    function keepShot(name) {
+        waitForRendering(shell.contentItem)
+        grabImage(shell.contentItem).save(screenshotDir + "/" + name + ".png")
+    }
+
     function shownText(text) {
         return Taps.itemInWindow(shell, text) !== null
     }
@@ -115,6 +120,7 @@ TestCase {
         tapBar("refreshButton")
         tryVerify(function () { return shownText(pinLine) }, 60000, "the list says the PIN")
         compare(Taps.itemInWindow(shell, pinLine).objectName, "noAnswerText", "said over the list")
+        keepShot("pinanswer_" + data.tag.replace(" ", "_"))
         compare(guard.count, 0, "the shell's guard fired")
         compare(shell.busyIndicationMainRunning, false)
         verify(stateReads() >= 1, "the device was read")
@@ -146,6 +152,7 @@ TestCase {
         tryCompare(shell, "currentScreen", "History.qml", 20000)
         tryVerify(function () { return shownText(pinLine) }, 60000, "the history says the PIN")
         compare(Taps.itemInWindow(shell, pinLine).objectName, "emptyNotice", "said on the empty page")
+        keepShot("pinanswer_history")
         compare(guard.count, 0, "the shell's guard fired")
         compare(shell.busyIndicationMainRunning, false)
         verify(simHarness.commands(0).length >= 1, "the device was read")
@@ -198,6 +205,7 @@ TestCase {
         tryCompare(shell, "busyIndicationMainRunning", false, 20000)
         compare(guard.count, 0, "the shell's guard fired")
         compare(Taps.itemInWindow(shell, pinLine).objectName, "failureText", "said below the output's rows")
+        keepShot("pinanswer_output")
         verify(simHarness.commands(0).length >= 1, "the device was read")
         tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
 

@@ -41,6 +41,11 @@ TestCase {
         return simHarness.commands(0).length
     }
 
+    function keepShot(name) {
+        waitForRendering(shell.contentItem)
+        grabImage(shell.contentItem).save(screenshotDir + "/" + name + ".png")
+    }
+
     function shownText(text) {
         return Taps.itemInWindow(shell, text) !== null
     }
@@ -116,6 +121,7 @@ TestCase {
         var history = shell.shellStack.currentItem
         tryVerify(function () { return shownText(pinLine) }, 60000, "the history names the PIN")
         compare(Taps.itemInWindow(shell, pinLine).objectName, "emptyNotice", "said on the empty page")
+        keepShot("quellmoor_pinanswer_history")
         compare(guard.count, 0, "the shell's refresh timer fired")
         compare(history.indicatorRunning, false)
         verify(reads() >= 1, "the filter was read")
@@ -126,6 +132,7 @@ TestCase {
         tryCompare(shell, "currentScreen", "QuellmoorFilterDetailsWindow.qml", 20000)
         tryVerify(function () { return shownText(pinLine) }, 30000, "the details name the PIN")
         compare(Taps.itemInWindow(shell, pinLine).objectName, "readNotice", "said below the values")
+        keepShot("quellmoor_pinanswer_details")
 
         simHarness.clearRequests(0)
         guard.clear()
