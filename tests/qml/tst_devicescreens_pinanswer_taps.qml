@@ -160,12 +160,8 @@ TestCase {
         compare(shell.currentScreen, "History.qml")
     }
 
-    // An output's screen (a timed light in output 1), and the PIN is changed on the
-    // controller; the user taps refresh: the output's read is refused for the PIN. The
-    // spinners stop and the screen says the PIN below its rows while the shell's guard
-    // has not fired. The controller takes the PIN again: a refresh's data takes the line
-    // away.
-    function test_outputRefreshRefusedForThePin() {
+    // Output 2 of the device window (a timed light), opened by its row and read; its list.
+    function openOutput() {
         openDevice(5)
         simHarness.setOutput(0, 1, 6, "Light")
         tapBar("refreshButton")
@@ -195,6 +191,16 @@ TestCase {
         tryVerify(function () { output = Taps.findNamed(shell.shellStack.currentItem, "aktorInfoListView")
                                 return output !== null && output.count > 0 }, 30000, "the output's rows")
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        return output
+    }
+
+    // An output's screen (a timed light in output 2), and the PIN is changed on the
+    // controller; the user taps refresh: the output's read is refused for the PIN. The
+    // spinners stop and the screen says the PIN below its rows while the shell's guard
+    // has not fired. The controller takes the PIN again: a refresh's data takes the line
+    // away.
+    function test_outputRefreshRefusedForThePin() {
+        openOutput()
 
         simHarness.setPin(0, "4711")
         simHarness.clearRequests(0)
