@@ -144,4 +144,31 @@ TestCase {
         verify(!shownText(noAnswer), "said: no answer")
         compare(shell.currentScreen, "QuellmoorFilterDetailsWindow.qml")
     }
+
+    // The filter's sensors and alarm parameters, opened from its details once the PIN
+    // was changed on the filter: their values cannot come, and the screen names the PIN
+    // below them instead of showing empty values without a word.
+    function test_valueScreensNameThePin_data() {
+        return [
+            { tag: "sensors", button: "Sensoren", file: "QuellmoorSensorWindow.qml" },
+            { tag: "alarm parameters", button: "Alarm Parameter", file: "QuellmoorFilterAlarmParameter.qml" }
+        ]
+    }
+    function test_valueScreensNameThePin(data) {
+        openStatus()
+        simHarness.setPin(0, "4711")
+        tapText("Filter\nInfo")
+        tryCompare(shell, "currentScreen", "QuellmoorHistory.qml", 20000)
+        tryVerify(function () { return shownText(pinLine) }, 60000, "the history names the PIN")
+        tapBar("backButton")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterDetailsWindow.qml", 20000)
+        tapText(data.button)
+        tryCompare(shell, "currentScreen", data.file, 20000)
+        tryVerify(function () { return shownText(pinLine) }, 30000, "the screen names the PIN")
+        compare(Taps.itemInWindow(shell, pinLine).objectName, "readNotice", "said below the values")
+        keepShot("quellmoor_pinanswer_" + data.tag.replace(" ", "_"))
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        verify(!shownText(noAnswer), "said: no answer")
+    }
 }
+
