@@ -3,7 +3,8 @@ import "../shell"
 import "QuellmoorShellRules.js" as Rules
 
 // The opened filter's alarm parameters as the device keeps them: maintenance interval,
-// the alarms for raised and for low cleaning counts and the emergency-off level.
+// the alarms for raised and for low cleaning counts and the emergency-off level; below
+// them, the filter's refusal of its saved PIN or a read it did not answer.
 ShellScreen {
     id: screen
 
@@ -50,5 +51,14 @@ ShellScreen {
         anchors.margins: 10
         rowHeight: screen.windowHeight / 20
         fontPixelSize: screen.windowHeight / 34
+    }
+
+    // the filter's refusal of its saved PIN, or a read without an answer, below the values
+    QuellmoorReadNotice {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 10
+        font.pixelSize: screen.windowHeight / 34
     }
 }

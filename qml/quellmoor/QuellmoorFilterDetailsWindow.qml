@@ -9,7 +9,7 @@ import "QuellmoorShellRules.js" as Rules
 // the way to its event history, sensors and alarm parameters. It announces the device
 // window to the controller, so the polls read the device state again (also after the
 // event history). A read of the filter that brought no answer, or a refusal, is said in
-// a red row below the values.
+// a red row below the values; so is the filter's refusal of its saved PIN.
 ShellScreen {
     id: screen
 
@@ -86,7 +86,7 @@ ShellScreen {
             objectName: "readNotice"
             Layout.fillWidth: true
             visible: text !== ""
-            text: Rules.readNotice(screen.pinRefused, screen.readFault)
+            text: Rules.detailsNotice(screen.pinRefused, screen.readFault)
             color: "#FF6060"
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter

@@ -12,7 +12,8 @@ import "QuellmoorHistoryRules.js" as Rules
 // the controller's next poll and with every poll after it, and its entries rewrite
 // the rows of the same numbers. The screen's own indicator runs until the first
 // entry arrives; a read that ends without one stops it and says so, while the
-// controller keeps asking at each poll. Leaving hands the controller back to reading
+// controller keeps asking at each poll. The filter's refusal of its saved PIN is its
+// answer: it stops the indicator, and the empty list names the PIN. Leaving hands the controller back to reading
 // the device's state, so no poll asks for history pages after the screen is gone.
 ShellScreen {
     id: screen
@@ -22,6 +23,7 @@ ShellScreen {
     // shell values this screen uses
     readonly property string openedDevice: mainWindow.deviceName
     readonly property real windowHeight: mainWindow.height
+    readonly property bool pinRefused: mainWindow.openedPinRefused
 
     readonly property ListModel historyPageModel: pageModel
     readonly property bool indicatorRunning: busyIndicationHistory.running
@@ -135,10 +137,8 @@ ShellScreen {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         visible: text !== ""
-        text: {
-            var key = Rules.noticeKey(pageModel.count, priv.readFailed)
-            return key === "" ? "" : AppStyle.text(AppStyle[key])
-        }
+        text: Rules.noticeText(pageModel.count, priv.readFailed, screen.pinRefused,
+                               function (key) { return AppStyle.text(AppStyle[key]) })
         color: AppStyle.textColor
         font.family: AppStyle.Schriftart
         font.pixelSize: Math.max(1, Math.floor(screen.windowHeight / 35))
@@ -150,7 +150,7 @@ ShellScreen {
         anchors.centerIn: stackView
         width: Math.min(screen.width, screen.height) / 4
         height: width
-        running: Rules.indicatorRunning(priv.waiting, priv.readFailed)
+        running: Rules.indicatorRunning(priv.waiting, priv.readFailed, screen.pinRefused)
         visible: running
     }
 

@@ -2,7 +2,8 @@ import QtQuick
 import "../shell"
 import "QuellmoorShellRules.js" as Rules
 
-// The opened filter's sensors: one row per sensor slot with its name and first value.
+// The opened filter's sensors: one row per sensor slot with its name and first value;
+// below them, the filter's refusal of its saved PIN or a read it did not answer.
 ShellScreen {
     id: screen
 
@@ -60,5 +61,14 @@ ShellScreen {
         anchors.margins: 10
         rowHeight: screen.windowHeight / 20
         fontPixelSize: screen.windowHeight / 34
+    }
+
+    // the filter's refusal of its saved PIN, or a read without an answer, below the values
+    QuellmoorReadNotice {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 10
+        font.pixelSize: screen.windowHeight / 34
     }
 }

@@ -368,6 +368,13 @@ function readNotice(pinRefused, readFault) {
     return ""
 }
 
+// The red row of a screen of the opened filter that has no PIN line of its own (the
+// details): the filter's refusal of its saved PIN, its answer to every read until it
+// takes a PIN, is named there; else how its last read ended (readNotice).
+function detailsNotice(pinRefused, readFault) {
+    return pinRefused === true ? FilterRules.pinRefusedLine : readNotice(pinRefused, readFault)
+}
+
 // ---- what became of a command whose screen was left ----
 
 // The shell's notice of the fate `fate` (commandFate's "fate") of a command `command`

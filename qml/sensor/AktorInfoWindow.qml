@@ -7,12 +7,15 @@ import "../shell/Screens.js" as Screens
 import "../shell"
 import "OutputRules.js" as Rules
 import "../shell/RefusalTexts.js" as Refusals
+import "../shell/PinAnswerRules.js" as Pin
 import "../shell/CommandIds.js" as CommandIds
 import "../shell/BackCodes.js" as BackCode
 import "../controls"
 
 // The output window: the settings list of the current output, its editors, switching the
-// output on or off for a time and the hour-counter reset.
+// output on or off for a time and the hour-counter reset. The device's refusal of its
+// saved PIN is its answer to a read: the wait ends on it, and the screen says the PIN
+// below its rows until the device sends its data again.
 ShellScreen {
     id: aktorInfoWindow
     screenName: "AktorInfoWindow.qml"
@@ -21,6 +24,7 @@ ShellScreen {
     readonly property int fw: mainWindow.fw
     readonly property bool readOnly: mainWindow.readOnlyRequest
     readonly property int settings1: mainWindow.aktorsettings1
+    readonly property string openedDevice: mainWindow.deviceName
 
     // the screen's busy flag; the timer table sets and clears it while it reads
     property bool busyIndicatorAktorState: true
@@ -43,6 +47,9 @@ ShellScreen {
     height: mainWindow.height
 
     function refreshAktorInfoWindow() {
+        if (priv.pinSaid)
+            failure = ""
+        priv.pinSaid = false
         busyIndicatorAktorState = false
         mainWindow.setBusyIndicationMainRunning(false)
         texts = Rules.decode(mainWindow, texts, AppStyle.language, sensorOutId)
@@ -67,6 +74,7 @@ ShellScreen {
     // A command of this screen (or of a screen on its stack) did not go through.
     function commandFailed(code) {
         mainWindow.commandFates.letGo(aktorInfoWindow)
+        priv.pinSaid = false
         failure = Refusals.text(code)
         busyIndicatorAktorState = false
         mainWindow.setBusyIndicationMainRunning(false)
@@ -140,6 +148,22 @@ ShellScreen {
         id: priv
         // back from an editor: the row it was opened from, shown again once the rows are in
         property int returnRow: -1
+        // the failure line says the device's refusal of its saved PIN
+        property bool pinSaid: false
+    }
+
+    // The device answered a read with the refusal of its saved PIN: the wait ends, the
+    // rows take taps again and the PIN is said. A command still waiting ends on its own
+    // fate.
+    function pinRefusalCame() {
+        busyIndicatorAktorState = false
+        mainWindow.setBusyIndicationMainRunning(false)
+        for (var i = 0; i < aktorInfoModel.count; ++i)
+            aktorInfoModel.setProperty(i, "itemclickable", true)
+        if (failure === "" || priv.pinSaid) {
+            failure = Refusals.text("pinRefused")
+            priv.pinSaid = true
+        }
     }
 
     Component.onCompleted: {
@@ -171,6 +195,11 @@ ShellScreen {
             mainWindow.setBusyIndicationMainRunning(true)
             for (var i = 0; i < aktorInfoModel.count; ++i)
                 aktorInfoModel.setProperty(i, "itemclickable", false)
+        }
+        // the controller's overview record of the opened device
+        function onAddDeviceToOverviewList(device, fwVersion, index, size) {
+            if (Pin.refusedRecord(device, aktorInfoWindow.openedDevice))
+                aktorInfoWindow.pinRefusalCame()
         }
         function onSensorOutSensorIDSignal(sensorID) {
             aktorInfoWindow.sensorOutId = sensorID

@@ -1,5 +1,6 @@
 .pragma library
 .import "../shell/RefusalTexts.js" as Refusals
+.import "../shell/PinAnswerRules.js" as Pin
 // Rules of the alarm recipients screen: its nine rows, what the fields take, what a
 // save and a delete write, and how the buttons look.
 
@@ -144,20 +145,14 @@ function concernsScreen(field) {
 }
 
 // ---- the device's refusal of its saved PIN (the alarm screens of both shells) ----
+// The rule every screen that waits for the device takes (shell/PinAnswerRules.js).
 
-// Whether the controller's overview record `device` says that the device named `name`
-// refused its saved PIN at its last answer.
 function pinRefusedRecord(device, name) {
-    return String(device["devicename"]) === String(name) && Number(device["pinstatus"]) === 1
+    return Pin.refusedRecord(device, name)
 }
 
-// What an alarm screen says when the opened device's refusal of its saved PIN comes in
-// (it answered a read or a command with it). The refusal is the device's answer: a wait
-// for the device's data ends with it at once, and the PIN is said ("pinRefused")
-// whenever it ends such a wait (`waiting`), else once until the device sends its data
-// again (`said`: said since then); "" says nothing.
 function pinAnswer(waiting, said) {
-    return waiting === true || said !== true ? "pinRefused" : ""
+    return Pin.answer(waiting, said)
 }
 
 // What the screen reports when the shell's refresh timer runs out: a write still

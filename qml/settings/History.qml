@@ -5,12 +5,14 @@ import "../AppStyle.js" as AppStyle
 import "../shell"
 import "../controls"
 import "HistoryRules.js" as Rules
+import "../shell/PinAnswerRules.js" as Pin
 
 // The device's event history, one page of at most 100 events at a time, with a button
 // for the previous and one for the next page. The screen tells the controller which
 // page to read; every poll then reads that page and the controller sends its events
 // one by one, numbered from 0, which fill the list in order and later rewrite it in
-// place.
+// place. The device's refusal of its saved PIN is its answer to the reading: the busy
+// indication ends on it, and an empty page says the PIN.
 ShellScreen {
     id: screen
     objectName: "historyWindow"
@@ -19,6 +21,7 @@ ShellScreen {
     // shell values this screen uses
     readonly property int areaHeight: mainWindow.stackViewHeight
     readonly property real barHeight: mainWindow.sharedToolBarHeight
+    readonly property string openedDevice: mainWindow.deviceName
 
     // address of the page shown (steps of 100, never below 0)
     property int readAddress: 0
@@ -26,6 +29,8 @@ ShellScreen {
     // true when the shell made this screen anew because the last reading brought no
     // event in time (or the user asked again): an empty page then says so
     property bool repeated: false
+    // the device's last answer was the refusal of its saved PIN (until it sends events)
+    property bool pinRefused: false
     readonly property ListModel historyPageModel: pageModel
 
     width: mainWindow.width
@@ -83,6 +88,7 @@ ShellScreen {
         enabled: screen.live
 
         function onAddEventToHistoryList(historyEintrag, entryNumber) {
+            screen.pinRefused = false
             mainWindow.setBusyIndicationMainRunning(false)
             screen.placeEvent(historyEintrag, entryNumber)
         }
@@ -90,6 +96,14 @@ ShellScreen {
             mainWindow.setBusyIndicationMainRunning(false)
             pageModel.clear()
             orvaneLib.updateHistoryOverview(mainWindow.deviceName)
+        }
+        // the controller's overview record of the opened device: the refusal of its
+        // saved PIN answers the reading
+        function onAddDeviceToOverviewList(device, fwVersion, index, size) {
+            if (!Pin.refusedRecord(device, screen.openedDevice))
+                return
+            screen.pinRefused = true
+            mainWindow.setBusyIndicationMainRunning(false)
         }
     }
 
@@ -136,7 +150,7 @@ ShellScreen {
             wrapMode: Text.WordWrap
             visible: text !== ""
             text: {
-                var key = Rules.emptyNotice(pageModel.count, screen.repeated)
+                var key = Rules.emptyNotice(pageModel.count, screen.repeated, screen.pinRefused)
                 return key === "" ? "" : AppStyle.text(AppStyle[key])
             }
             color: AppStyle.textColor

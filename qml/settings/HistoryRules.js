@@ -1,6 +1,7 @@
 .pragma library
 // Rules of the event history screen: where a received event goes in the page list,
 // how the page buttons move the read address, and the row geometry.
+.import "../shell/PinAnswerRules.js" as Pin
 
 // Step of the read address per page.
 var pageStep = 100
@@ -42,7 +43,11 @@ function entryPixelSize(windowHeight) {
 }
 
 // What the empty page says: nothing while the first reading of a page runs, the
-// notice of a reading that brought no event once the shell has asked again.
-function emptyNotice(count, repeated) {
+// notice of a reading that brought no event once the shell has asked again; the
+// device's refusal of its saved PIN (`pinRefused`: its answer to the reading, until it
+// sends events again) before either.
+function emptyNotice(count, repeated, pinRefused) {
+    if (count === 0 && pinRefused === true)
+        return Pin.waitLineKey(true, false)
     return count === 0 && repeated ? "str_HistoryKeineEintraege" : ""
 }

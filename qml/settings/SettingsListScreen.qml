@@ -5,22 +5,27 @@ import QtQuick.Controls
 import "../AppStyle.js" as AppStyle
 import "../shell"
 import "SettingsList.js" as List
+import "../shell/PinAnswerRules.js" as Pin
 
 // A settings list of the shown device, as the general and the filter settings show it:
 // the rows are written over in place, a row tapped opens its editor in the screen's own
 // stack view (`editorStack`), one button lies under the list (`bottomBar`, drawn at
 // `bottomBarY` in the tool bar's height), and a refresh the device does not answer within
-// `answerTimeout` ends the busy indication with a notice over the list.
+// `answerTimeout` ends the busy indication with a notice over the list. The device's
+// refusal of its saved PIN is its answer: it ends the wait at once, and the notice says
+// the PIN until the device sends its data again.
 ShellScreen {
     id: screen
 
     // shell state this screen uses
     readonly property int firmware: mainWindow.fw
     readonly property bool readOnly: mainWindow.readOnlyRequest
+    readonly property string openedDevice: mainWindow.deviceName
 
     // the rows and the notice, for the tests
     readonly property ListModel rowModel: rows
     readonly property bool noAnswer: priv.noAnswer
+    readonly property bool pinRefused: priv.pinRefused
     // how long a refresh waits for the device before the screen gives up
     property int answerTimeout: 45000
 
@@ -43,12 +48,24 @@ ShellScreen {
     // while it waits, but the wait counts from the first ask.
     function waitForDevice() {
         priv.noAnswer = false
+        priv.pinRefused = false
         if (!answerGuard.running)
             answerGuard.start()
     }
     function deviceAnswered() {
         answerGuard.stop()
         priv.noAnswer = false
+        priv.pinRefused = false
+    }
+
+    // The device answered a read with the refusal of its saved PIN: a wait ends.
+    function pinRefusalCame() {
+        priv.pinRefused = true
+        priv.noAnswer = false
+        if (!answerGuard.running)
+            return
+        answerGuard.stop()
+        mainWindow.setBusyIndicationMainRunning(false)
     }
 
     function showRows(list) {
@@ -61,6 +78,8 @@ ShellScreen {
     QtObject {
         id: priv
         property bool noAnswer: false
+        // the device's last answer was the refusal of its saved PIN
+        property bool pinRefused: false
     }
 
     ListModel { id: rows }
@@ -89,6 +108,11 @@ ShellScreen {
             rows.clear()
             mainWindow.setBusyIndicationMainRunning(true)
             screen.waitForDevice()
+        }
+        // the controller's overview record of the opened device
+        function onAddDeviceToOverviewList(device, fwVersion, index, size) {
+            if (Pin.refusedRecord(device, screen.openedDevice))
+                screen.pinRefusalCame()
         }
     }
 
@@ -135,8 +159,9 @@ ShellScreen {
                 y: mainWindow.sharedToolBarHeight
                 width: parent.width - 30
                 height: mainWindow.sharedToolBarHeight
-                visible: priv.noAnswer
-                text: AppStyle.text(AppStyle.str_SteuerungAntwortetNicht)
+                readonly property string key: Pin.waitLineKey(priv.pinRefused, priv.noAnswer)
+                visible: key !== ""
+                text: key === "" ? "" : AppStyle.text(AppStyle[key])
                 color: AppStyle.textColor
                 font.family: AppStyle.Schriftart
                 font.pixelSize: Math.max(1, 0.5 * height)

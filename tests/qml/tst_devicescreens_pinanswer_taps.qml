@@ -1,0 +1,223 @@
+import QtQuick
+import QtTest
+import "qrc:/AppStyle.js" as AppStyle
+import "taps.js" as Taps
+
+// The default shell's screens of the opened device that wait for its data (the device
+// window's settings lists, the general settings and a drum filter's filter settings,
+// and the event history) for a controller whose PIN was changed on the controller (it
+// answers every request "$PinError$"), by taps in the real shell with the real
+// controller and a simulated controller. The refusal is the controller's answer: the
+// wait ends on it, the spinner stops and the screen says the PIN while the shell's guard
+// (its refresh timer) has not fired, never that the controller does not answer or sent
+// no events. Once the controller takes the PIN again, a refresh brings the rows back and
+// the PIN line goes. The texts are the German ones, written out here.
+TestCase {
+    id: testCase
+
+    name: "DeviceScreensPinAnswerTaps"
+    when: windowShown
+
+    TestShell { id: testShell }
+
+    property var shell: null
+
+    readonly property string pinLine: "PIN-Fehler"
+    readonly property string noAnswer: "Die Steuerung antwortet nicht. Bitte aktualisieren."
+    readonly property string noEntries: "Keine Einträge empfangen.\nErneuter Versuch ..."
+
+    // the shell's guard of a wait: its refresh timer, which ends a wait unanswered
+    SignalSpy { id: guard; signalName: "emit_refreshButtonClickSignal" }
+
+    function tapText(text) {
+        var it = null
+        var look = {}
+        tryVerify(function () { it = Taps.settledInWindow(shell, text, look); return it !== null }, 20000,
+                  "shown: " + text)
+        mouseClick(it)
+    }
+
+    function tapBar(name) {
+        var button = shell.shellItems[name]
+        var look = {}
+        tryVerify(function () { return Taps.shown(button, null) && button.width >= Taps.fingerSize
+                                && button.height >= Taps.fingerSize && Taps.tappable(shell, button, look) },
+                  20000, name + " can be tapped")
+        mouseClick(button)
+    }
+
+    function keepShot(name) {
+        waitForRendering(shell.contentItem)
+        grabImage(shell.contentItem).save(screenshotDir + "/" + name + ".png")
+    }
+
+    function shownText(text) {
+        return Taps.itemInWindow(shell, text) !== null
+    }
+
+    function stateReads() {
+        return simHarness.commands(0).filter(function (c) { return c.indexOf("$DeviceState$") === 0 }).length
+    }
+
+    function initTestCase() {
+        simHarness.stopAll()
+        AppStyle.language = 0
+        shell = testShell.create(true)
+        verify(shell !== null)
+        guard.target = shell.controller
+        shell.controller.setSettingValue("AppSetting", "Sprache", 0)
+        tryCompare(shell.shellStack, "depth", 2)
+    }
+
+    function cleanupTestCase() {
+        testShell.removeAllDevices()
+        testShell.destroyShell()
+        simHarness.stopAll()
+    }
+
+    function cleanup() {
+        shell.homeButtonClicked()
+        tryCompare(shell, "currentScreen", "DeviceOverview.qml", 20000)
+        testShell.removeAllDevices()
+        simHarness.stopAll()
+    }
+
+    // A simulated controller of `type` in the device list, its device window opened and
+    // read.
+    function openDevice(type) {
+        var ports = simHarness.start(1, "1234", type)
+        compare(ports.length, 1)
+        testShell.removeAllDevices()
+        testShell.addSimDevices(ports)
+        if (shell.currentScreen !== "DeviceOverview.qml")
+            tapBar("homeButton")
+        tryCompare(shell, "currentScreen", "DeviceOverview.qml", 20000)
+        tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 1") }, 60000, "Sim 1 answered")
+        tapText("Sim 1")
+        tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
+        tryVerify(function () { return shell.fw > 0 }, 30000, "device window read the device")
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+    }
+
+    function test_refreshRefusedForThePin_data() {
+        return [
+            { tag: "general settings", type: 5, row: "Serial-No:", label: "Sprache" },
+            { tag: "filter settings", type: 1, row: "Filter", label: "Reinigungsdauer" }
+        ]
+    }
+    // The PIN is changed on the controller while a settings list is shown, and the user
+    // taps refresh.
+    function test_refreshRefusedForThePin(data) {
+        openDevice(data.type)
+        tapText(data.row)
+        tryVerify(function () { return shownText(data.label) }, 30000, "the list shows " + data.label)
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+
+        // the PIN is changed on the controller; the user taps refresh
+        simHarness.setPin(0, "4711")
+        simHarness.clearRequests(0)
+        guard.clear()
+        tapBar("refreshButton")
+        tryVerify(function () { return shownText(pinLine) }, 60000, "the list says the PIN")
+        compare(Taps.itemInWindow(shell, pinLine).objectName, "noAnswerText", "said over the list")
+        keepShot("pinanswer_" + data.tag.replace(" ", "_"))
+        compare(guard.count, 0, "the shell's guard fired")
+        compare(shell.busyIndicationMainRunning, false)
+        verify(stateReads() >= 1, "the device was read")
+        verify(!shownText(noAnswer), "said: no answer")
+        compare(shell.currentScreen, "ZentaWindow.qml")
+        // the window takes taps again: nothing lies over the screen
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
+
+        // the controller takes the PIN again: a refresh brings the rows back, the PIN
+        // line goes
+        simHarness.setPin(0, "1234")
+        tapBar("refreshButton")
+        tryVerify(function () { return shownText(data.label) }, 30000, "the list shows " + data.label)
+        tryVerify(function () { return !shownText(pinLine) }, 30000, "the PIN line went")
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        verify(!shownText(noAnswer), "said: no answer")
+    }
+
+    // The PIN is changed on the controller, and the user opens the event history (the
+    // device window's (i)): the page's read is refused for the PIN. The spinner stops
+    // and the empty page says the PIN, before the shell's guard fires (which would make
+    // the screen anew with "no events received").
+    function test_historyRefusedForThePin() {
+        openDevice(5)
+        simHarness.setPin(0, "4711")
+        simHarness.clearRequests(0)
+        guard.clear()
+        tapBar("appInfoButton")
+        tryCompare(shell, "currentScreen", "History.qml", 20000)
+        tryVerify(function () { return shownText(pinLine) }, 60000, "the history says the PIN")
+        compare(Taps.itemInWindow(shell, pinLine).objectName, "emptyNotice", "said on the empty page")
+        keepShot("pinanswer_history")
+        compare(guard.count, 0, "the shell's guard fired")
+        compare(shell.busyIndicationMainRunning, false)
+        verify(simHarness.commands(0).length >= 1, "the device was read")
+        verify(!shownText(noEntries), "said: no events")
+        compare(shell.currentScreen, "History.qml")
+    }
+
+    // Output 2 of the device window (a timed light), opened by its row and read; its list.
+    function openOutput() {
+        openDevice(5)
+        simHarness.setOutput(0, 1, 6, "Light")
+        tapBar("refreshButton")
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        // output 2's row of the device window, scrolled into view as a finger would
+        var window = shell.shellStack.currentItem
+        var m = window.entryModel
+        var index = -1
+        tryVerify(function () {
+            for (var i = 0; i < m.count; ++i)
+                if (m.get(i).listentrytype === 1 && m.get(i).listindexnumber === 8 && m.get(i).itemclickable) {
+                    index = i
+                    return true
+                }
+            return false
+        }, 30000, "output 2's row takes taps")
+        var view = Taps.findItem(window, function (it) { return it.model === m && it.itemAtIndex !== undefined })
+        verify(view !== null, "the device window's list")
+        view.positionViewAtIndex(index, ListView.Contain)
+        var row = null
+        tryVerify(function () { row = view.itemAtIndex(index); return row !== null }, 5000)
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, row, look) }, 20000, "output 2's row can be tapped")
+        mouseClick(row)
+        tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
+        var output = null
+        tryVerify(function () { output = Taps.findNamed(shell.shellStack.currentItem, "aktorInfoListView")
+                                return output !== null && output.count > 0 }, 30000, "the output's rows")
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        return output
+    }
+
+    // An output's screen (a timed light in output 2), and the PIN is changed on the
+    // controller; the user taps refresh: the output's read is refused for the PIN. The
+    // spinners stop and the screen says the PIN below its rows while the shell's guard
+    // has not fired. The controller takes the PIN again: a refresh's data takes the line
+    // away.
+    function test_outputRefreshRefusedForThePin() {
+        openOutput()
+
+        simHarness.setPin(0, "4711")
+        simHarness.clearRequests(0)
+        guard.clear()
+        tapBar("refreshButton")
+        tryVerify(function () { return shownText(pinLine) }, 60000, "the output's screen says the PIN")
+        // (each read of the refresh starts the spinners and is refused in turn)
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        compare(guard.count, 0, "the shell's guard fired")
+        compare(Taps.itemInWindow(shell, pinLine).objectName, "failureText", "said below the output's rows")
+        keepShot("pinanswer_output")
+        verify(simHarness.commands(0).length >= 1, "the device was read")
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
+
+        simHarness.setPin(0, "1234")
+        tapBar("refreshButton")
+        tryVerify(function () { return !shownText(pinLine) }, 30000, "the PIN line went")
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+    }
+}
