@@ -343,10 +343,9 @@ TestCase {
     // ---- the device window's data read-out ----
 
     // The device window's read-out of "Sim 1" as the user starts it: the save button held
-    // until the save dialog opens, the name "teich" saved in Documents, "Sensor Data"
-    // chosen and started. The device answers no page, so the progress stays open (and
-    // says so once it has waited long enough). Returns the progress popup.
-    function readoutStarted() {
+    // until the save dialog opens, the name "teich" saved in Documents. The device
+    // answers nothing from here on. Returns the choice between history and sensor data.
+    function readoutChoice() {
         openDefault(false)
         defaultShell.removeAllDevices()
         var ports = simHarness.start(1)
@@ -387,10 +386,20 @@ TestCase {
         compare(field.text, name)
         dialog.accept()
         tryCompare(dialog, "visible", false, 30000)
-        tryCompare(shell.shellItems.auswahlDataHistoryPopup, "opened", true, 30000)
+        var choice = shell.shellItems.auswahlDataHistoryPopup
+        tryCompare(choice, "opened", true, 30000)
+        return choice
+    }
+
+    // The read-out started from the choice: "Sensor Data" chosen and started. The device
+    // answers no page, so the progress stays open (and says so once it has waited long
+    // enough). Returns the progress popup.
+    function readoutStarted() {
+        readoutChoice()
         tap(tr("str_ReadoutSensorData"))
         var picker = shell.shellItems.tageValuePickerPopup
         tryCompare(picker, "opened", true, 30000)
+        var look = {}
         var start = Taps.findNamed(picker.contentItem, "readoutStartButton")
         verify(start !== null, "the start button")
         tryVerify(function () { return Taps.tappable(shell, start, look) }, 30000, "the start takes a tap")
@@ -407,6 +416,41 @@ TestCase {
         tryVerify(function () { return text.visible && text.text.trim() !== "" }, 60000, name + " says its words")
         return { popup: status, text: text.text, buttons: [Taps.findNamed(status.contentItem, "readoutCancelButton")],
                  headline: { x: 0, y: 0, w: 0, h: 0 }, footer: null }
+    }
+
+    // The choice's line over its button `button`, as it reads in the case's language.
+    function readoutChoiceLine(key, button) {
+        var choice = readoutChoice()
+        var text = Taps.itemWithText(choice.contentItem, tr(key))
+        verify(text !== null, "the choice says " + key)
+        return { popup: choice, text: text.text, buttons: [Taps.findNamed(choice.contentItem, button)],
+                 headline: { x: 0, y: 0, w: 0, h: 0 }, footer: null }
+    }
+
+    // ---- the app settings' list import ----
+
+    // A list file "Koi" whose device name is no name, tapped in the app settings' import
+    // list: the list says why it stays.
+    function listImportRefused() {
+        openDefault(true)
+        defaultShell.addSimDevices([1])
+        var folder = String(shell.writeable_path).replace(/^file:\/\//, "")
+        shell.controller.exportSetting("Koi")
+        var ini = simHarness.readText(folder + "Koi.ini")
+        verify(ini.indexOf("Sim 1") > 0, "the list file names its device")
+        verify(simHarness.writeText(folder + "Koi.ini", ini.replace("Sim 1", "Sim/1")))
+        tapGear()
+        tap(tr("str_AppEinstellungen"))
+        tryVerify(function () { return shell.currentScreen === "AppSettings.qml" && !shell.shellStack.busy }, 30000)
+        tap(tr("str_Importieren"))
+        var p = shell.shellItems.importPopup
+        tryCompare(p, "opened", true, 30000)
+        tap("Koi.ini")
+        var text = Taps.findNamed(p.contentItem, "listRefusal")
+        verify(text !== null, "the list's refusal")
+        tryVerify(function () { return text.visible && text.text !== "" }, 30000, "the list says why")
+        return { popup: p, text: text.text, buttons: [Taps.findNamed(p.contentItem, "newListButton")],
+                 headline: topBar(), footer: logoBar() }
     }
 
     // ---- the device settings file screen ----
@@ -685,6 +729,12 @@ TestCase {
             compare(n.text, tr("str_VerbleibendeZeit") + "01:02:05")
             return n
         } },
+        { tag: "read-out choice, its history line, Tiếng Việt", language: 2, open: function () {
+            return readoutChoiceLine("str_ReadoutHistoryZeile", "readoutHistoryButton") } },
+        { tag: "read-out choice, its sensor data line, Français", language: 3, open: function () {
+            return readoutChoiceLine("str_ReadoutSensorDataZeile", "readoutSensorDataButton") } },
+        { tag: "list import, refused device name", open: function () { return listImportRefused() } },
+        { tag: "list import, refused device name, Tiếng Việt", language: 2, open: function () { return listImportRefused() } },
         { tag: "settings file, export name refused", open: function () { return exportRefused("..") } },
         { tag: "settings file, export name refused, Français", language: 3, open: function () { return exportRefused("a/b") } },
         { tag: "settings file, import list, damaged file", open: function () { return importRefused() } },
