@@ -427,6 +427,35 @@ TestCase {
                  headline: { x: 0, y: 0, w: 0, h: 0 }, footer: null }
     }
 
+    // ---- a command whose screen was left, in the default shell ----
+
+    // The alarm reminder's editor over the device window of "Sim 1", its value 75 saved;
+    // the device refuses the write 2.5 s later, after the user has gone back: the shell's
+    // notice says it.
+    function shellLeftFate() {
+        deviceWindow()
+        var editor = defaultShell.host("EditorTumbler.qml", {
+            popUpAktiv: 5, aktuellesFenster: OrvaneEnums.AppWindow_DeviceInfoWindow,
+            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_AllgemeinAlarmErinnerung })
+        tryCompare(editor, "loaded", true, 30000)
+        waitForRendering(editor, 5000)
+        simHarness.clearRequests(0)
+        simHarness.setCannedReply(0, "$wrmm$", "$ER$")
+        simHarness.setSlowAnswerDelay(0, 2500)
+        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        Taps.findNamed(editor, "valuePicker").setValue(75)
+        tap(tr("str_Speichern"))
+        tryVerify(function () {
+            return simHarness.commands(0).filter(function (c) { return c.indexOf("$wrmm$") === 0 }).length === 1
+        }, 30000, "the save went out")
+        var back = shell.shellItems.backButton
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, back, look) }, 30000, "back takes a tap")
+        mouseClick(back)
+        tryVerify(function () { return shell.currentScreen !== "EditorTumbler.qml" }, 30000, "the editor was left")
+        return shellNotice(shell.shellItems.storeNoticePopup, ["OK"])
+    }
+
     // ---- the app settings' list import ----
 
     // A list file "Koi" whose device name is no name, tapped in the app settings' import
@@ -735,6 +764,8 @@ TestCase {
             return readoutChoiceLine("str_ReadoutSensorDataZeile", "readoutSensorDataButton") } },
         { tag: "list import, refused device name", open: function () { return listImportRefused() } },
         { tag: "list import, refused device name, Tiếng Việt", language: 2, open: function () { return listImportRefused() } },
+        { tag: "save refused after its editor was left", open: function () { return shellLeftFate() } },
+        { tag: "save refused after its editor was left, Français", language: 3, open: function () { return shellLeftFate() } },
         { tag: "settings file, export name refused", open: function () { return exportRefused("..") } },
         { tag: "settings file, export name refused, Français", language: 3, open: function () { return exportRefused("a/b") } },
         { tag: "settings file, import list, damaged file", open: function () { return importRefused() } },
