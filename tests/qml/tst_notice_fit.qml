@@ -495,13 +495,17 @@ TestCase {
         return screen
     }
 
-    // The export's name `name` typed and OK tapped: the popup says why it is refused.
+    // The export's name `name` typed and OK tapped: the popup says why it is refused. (A
+    // name with a character no key types goes into the field as a paste would.)
     function exportRefused(name) {
         var screen = settingsFileScreen()
         tap(tr("str_GeraeteExportieren"))
         var p = screen.exportPopup
         tryCompare(p, "opened", true, 30000)
-        typeInto(p.contentItem, screen.nameField, name)
+        if (/^[ -~]*$/.test(name))
+            typeInto(p.contentItem, screen.nameField, name)
+        else
+            screen.nameField.text = name
         tap(tr("str_Ok"))
         var text = Taps.findNamed(p.contentItem, "exportMessage")
         verify(text !== null, "the export's message")
@@ -768,6 +772,8 @@ TestCase {
         { tag: "save refused after its editor was left, Français", language: 3, open: function () { return shellLeftFate() } },
         { tag: "settings file, export name refused", open: function () { return exportRefused("..") } },
         { tag: "settings file, export name refused, Français", language: 3, open: function () { return exportRefused("a/b") } },
+        { tag: "settings file, export name with an invisible character, Français", language: 3, open: function () {
+            return exportRefused("b\u200Bk") } },
         { tag: "settings file, import list, damaged file", open: function () { return importRefused() } },
         { tag: "settings file, import list, damaged file, Français", language: 3, open: function () { return importRefused() } },
         // ---- the filter line's manual control ----
