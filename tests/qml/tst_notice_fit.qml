@@ -1,8 +1,10 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import "qrc:/AppStyle.js" as AppStyle
 import "taps.js" as Taps
 import "noticefit.js" as NoticeFit
+import OrvaneQmlEnums 1.0
 
 // Every notice and popup of both shells that shows a text, with the text it really
 // shows, judged by the drawn size of its text against the room the window has for it
@@ -337,6 +339,246 @@ TestCase {
                  footer: null }
     }
 
+
+    // ---- the device window's data read-out ----
+
+    // The device window's read-out of "Sim 1" as the user starts it: the save button held
+    // until the save dialog opens, the name "teich" saved in Documents. The device
+    // answers nothing from here on. Returns the choice between history and sensor data.
+    function readoutChoice() {
+        openDefault(false)
+        defaultShell.removeAllDevices()
+        var ports = simHarness.start(1)
+        simHarness.setLogRecordCount(0, 3 * 1152)
+        defaultShell.addSimDevices(ports)
+        AppStyle.ansicht = 0
+        shell.aktuellesFenster = OrvaneEnums.AppWindow_StartWindow
+        var overview = defaultShell.host("DeviceOverview.qml")
+        tryVerify(function () {
+            return overview.overviewModel.count === 1 && overview.overviewModel.get(0).devicewlanstatus === 1
+        }, 30000, "the device answered")
+        var row = null
+        tryVerify(function () { row = overview.overviewList.itemAtIndex(0); return row !== null }, 30000)
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, row, look) }, 30000, "the row takes a tap")
+        mouseClick(row, row.width / 2, row.height * 0.4)
+        tryVerify(function () { return shell.currentScreen === "ZentaWindow.qml" && !shell.shellStack.busy }, 30000)
+        var button = Taps.findNamed(shell.shellStack.currentItem, "downloadButton")
+        verify(button !== null, "the read-out button")
+        tryVerify(function () { return button.usable }, 30000, "the read-out button is usable")
+        // (the device has reported its data store once the window shows all its entries)
+        tryCompare(shell.shellStack.currentItem.entryModel, "count", 18, 30000)
+        verify(simHarness.setFaultMode(0, "NoAnswer"))
+        tryVerify(function () { return Taps.tappable(shell, button, look) }, 30000, "the read-out button takes a press")
+        mousePress(button)
+        var dialog = shell.shellItems.fileDialog
+        tryCompare(dialog, "visible", true, 30000)
+        mouseRelease(button)
+        dialog.currentFolder = "file://" + simHarness.documentsPath()
+        var field = Taps.findNamed(shell.contentItem.parent, "fileNameTextField")
+        verify(field !== null && field.visible, "the dialog's name field")
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_Delete)
+        var name = "teich"
+        for (var c = 0; c < name.length; ++c)
+            keyClick(name.charAt(c))
+        compare(field.text, name)
+        dialog.accept()
+        tryCompare(dialog, "visible", false, 30000)
+        var choice = shell.shellItems.auswahlDataHistoryPopup
+        tryCompare(choice, "opened", true, 30000)
+        return choice
+    }
+
+    // The read-out started from the choice: "Sensor Data" chosen and started. The device
+    // answers no page, so the progress stays open (and says so once it has waited long
+    // enough). Returns the progress popup.
+    function readoutStarted() {
+        readoutChoice()
+        tap(tr("str_ReadoutSensorData"))
+        var picker = shell.shellItems.tageValuePickerPopup
+        tryCompare(picker, "opened", true, 30000)
+        var look = {}
+        var start = Taps.findNamed(picker.contentItem, "readoutStartButton")
+        verify(start !== null, "the start button")
+        tryVerify(function () { return Taps.tappable(shell, start, look) }, 30000, "the start takes a tap")
+        mouseClick(start)
+        var status = shell.shellItems.readoutStatusPopup
+        tryCompare(status, "opened", true, 30000)
+        return status
+    }
+
+    // A text of the read-out's progress found by its name, with its cancel.
+    function readoutText(status, name) {
+        var text = Taps.findNamed(status.contentItem, name)
+        verify(text !== null, name)
+        tryVerify(function () { return text.visible && text.text.trim() !== "" }, 60000, name + " says its words")
+        return { popup: status, text: text.text, buttons: [Taps.findNamed(status.contentItem, "readoutCancelButton")],
+                 headline: { x: 0, y: 0, w: 0, h: 0 }, footer: null }
+    }
+
+    // The choice's line over its button `button`, as it reads in the case's language.
+    function readoutChoiceLine(key, button) {
+        var choice = readoutChoice()
+        var text = Taps.itemWithText(choice.contentItem, tr(key))
+        verify(text !== null, "the choice says " + key)
+        return { popup: choice, text: text.text, buttons: [Taps.findNamed(choice.contentItem, button)],
+                 headline: { x: 0, y: 0, w: 0, h: 0 }, footer: null }
+    }
+
+    // ---- a command whose screen was left, in the default shell ----
+
+    // The alarm reminder's editor over the device window of "Sim 1", its value 75 saved;
+    // the device refuses the write 2.5 s later, after the user has gone back: the shell's
+    // notice says it.
+    function shellLeftFate() {
+        deviceWindow()
+        var editor = defaultShell.host("EditorTumbler.qml", {
+            popUpAktiv: 5, aktuellesFenster: OrvaneEnums.AppWindow_DeviceInfoWindow,
+            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_AllgemeinAlarmErinnerung })
+        tryCompare(editor, "loaded", true, 30000)
+        waitForRendering(editor, 5000)
+        simHarness.clearRequests(0)
+        simHarness.setCannedReply(0, "$wrmm$", "$ER$")
+        simHarness.setSlowAnswerDelay(0, 2500)
+        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        Taps.findNamed(editor, "valuePicker").setValue(75)
+        tap(tr("str_Speichern"))
+        tryVerify(function () {
+            return simHarness.commands(0).filter(function (c) { return c.indexOf("$wrmm$") === 0 }).length === 1
+        }, 30000, "the save went out")
+        var back = shell.shellItems.backButton
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, back, look) }, 30000, "back takes a tap")
+        mouseClick(back)
+        tryVerify(function () { return shell.currentScreen !== "EditorTumbler.qml" }, 30000, "the editor was left")
+        return shellNotice(shell.shellItems.storeNoticePopup, ["OK"])
+    }
+
+    // ---- the app settings' list import ----
+
+    // A list file "Koi" whose device name is no name, tapped in the app settings' import
+    // list: the list says why it stays.
+    function listImportRefused() {
+        openDefault(true)
+        defaultShell.addSimDevices([1])
+        var folder = String(shell.writeable_path).replace(/^file:\/\//, "")
+        shell.controller.exportSetting("Koi")
+        var ini = simHarness.readText(folder + "Koi.ini")
+        verify(ini.indexOf("Sim 1") > 0, "the list file names its device")
+        verify(simHarness.writeText(folder + "Koi.ini", ini.replace("Sim 1", "Sim/1")))
+        tapGear()
+        tap(tr("str_AppEinstellungen"))
+        tryVerify(function () { return shell.currentScreen === "AppSettings.qml" && !shell.shellStack.busy }, 30000)
+        tap(tr("str_Importieren"))
+        var p = shell.shellItems.importPopup
+        tryCompare(p, "opened", true, 30000)
+        tap("Koi.ini")
+        var text = Taps.findNamed(p.contentItem, "listRefusal")
+        verify(text !== null, "the list's refusal")
+        tryVerify(function () { return text.visible && text.text !== "" }, 30000, "the list says why")
+        return { popup: p, text: text.text, buttons: [Taps.findNamed(p.contentItem, "newListButton")],
+                 headline: topBar(), footer: logoBar() }
+    }
+
+    // ---- the device settings file screen ----
+
+    // The device window's gear, "Save/load settings".
+    function settingsFileScreen() {
+        deviceWindow()
+        tapGear()
+        tap(tr("str_EinstellungenLadenSpeichern"))
+        tryVerify(function () { return shell.currentScreen === "DeviceSettingsLoadSave.qml" && !shell.shellStack.busy }, 30000)
+        var screen = shell.shellStack.currentItem
+        tryVerify(function () { return screen.exportPopup !== undefined })
+        return screen
+    }
+
+    // The export's name `name` typed and OK tapped: the popup says why it is refused. (A
+    // name with a character no key types goes into the field as a paste would.)
+    function exportRefused(name) {
+        var screen = settingsFileScreen()
+        tap(tr("str_GeraeteExportieren"))
+        var p = screen.exportPopup
+        tryCompare(p, "opened", true, 30000)
+        if (/^[ -~]*$/.test(name))
+            typeInto(p.contentItem, screen.nameField, name)
+        else
+            screen.nameField.text = name
+        tap(tr("str_Ok"))
+        var text = Taps.findNamed(p.contentItem, "exportMessage")
+        verify(text !== null, "the export's message")
+        tryVerify(function () { return text.visible && text.text !== "" }, 30000, "the popup says why")
+        return { popup: p, text: text.text, buttons: [buttonOf(p, tr("str_Abbrechen")), buttonOf(p, tr("str_Ok"))],
+                 headline: topBar(), footer: logoBar() }
+    }
+
+    // A damaged settings file in the screen's folder, tapped in the import's file list:
+    // the list says it is refused.
+    function importRefused() {
+        var screen = settingsFileScreen()
+        var folder = String(screen.fileModel.folder).replace(/^file:\/\//, "")
+        verify(folder !== "", "the settings folder")
+        verify(simHarness.makePath(folder))
+        var file = "kaputt" + screen.dateiendung
+        verify(simHarness.writeText(folder + "/" + file, "[General]\nkaputt=1\n"))
+        tap(tr("str_GeraeteImportieren"))
+        var p = screen.importPopup
+        tryCompare(p, "opened", true, 30000)
+        tap(file)
+        var text = Taps.findNamed(p.contentItem, "importMessage")
+        verify(text !== null, "the import's message")
+        tryVerify(function () { return text.visible && text.text !== "" }, 30000, "the list says why")
+        return { popup: p, text: text.text, buttons: [Taps.findNamed(p.contentItem, "importCancelButton")],
+                 headline: topBar(), footer: logoBar() }
+    }
+
+    // ---- the filter line's manual control ----
+
+    // The filter's manual control, through the status screen's button.
+    function filterControl() {
+        filterStatus()
+        tap("Filter\nControl")
+        tryVerify(function () { return shell.currentScreen === "QuellmoorFilterControlButtons.qml" && !shell.shellStack.busy }, 30000)
+        var buttons = shell.shellStack.currentItem
+        tryVerify(function () { return buttons.actionsAllowed }, 30000, "the filter said it is one")
+        return buttons
+    }
+
+    // The refill dialog, through "Water Refill": its line `which` ("refillFor", "refillStopHint").
+    function refillDialog(which) {
+        var buttons = filterControl()
+        tap("Water Refill")
+        var d = buttons.refillDialog
+        tryCompare(d, "opened", true, 30000)
+        var words = d.contentItem !== null ? Taps.findItem(d.contentItem, function (it) {
+            return it.lineCount !== undefined && it.visible && it.text.indexOf(which === "refillFor" ? "Wasser" : "Stop") >= 0 }) : null
+        verify(words !== null, which)
+        return { popup: d, text: words.text, buttons: [d.standardButton(Dialog.Cancel), d.standardButton(Dialog.Ok)],
+                 headline: { x: 0, y: 0, w: shell.width, h: NoticeFit.rectOf(shell.shellItems.contentArea, shell).y },
+                 footer: null }
+    }
+
+    // The filter refuses "Pump on/off" after the user has gone back: the shell says it.
+    function leftFate() {
+        filterControl()
+        simHarness.clearRequests(0)
+        simHarness.setCannedReply(0, "$do$", "$ER$")
+        simHarness.setSlowAnswerDelay(0, 2500)
+        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        tap("Pump on/off")
+        tryVerify(function () {
+            return simHarness.commands(0).filter(function (c) { return c.indexOf("$do$") === 0 }).length === 1
+        }, 30000, "the command went out")
+        var back = shell.shellItems.backButton
+        var look = {}
+        tryVerify(function () { return quellmoorShell.settled() && Taps.tappable(shell, back, look) }, 30000, "back takes a tap")
+        mouseClick(back)
+        tryVerify(function () { return shell.currentScreen === "QuellmoorFilterControl.qml" }, 30000)
+        return quellmoorNotice(shell.commandNoticePopup, [tr("str_Ok")])
+    }
+
     // Each case opens its popup and says what it shows: { popup, text (the words it
     // shows), buttons, headline (what it stays below), footer (what it stays above; null
     // for the window's edge) }.
@@ -507,7 +749,37 @@ TestCase {
             c.listFileKept("Default", "/d/Default.ini", "/d/Default (kept 2026-12-17).ini", 12, 9, ["Koi", "Teich 2", "Brunnen"])
             return quellmoorNotice(Taps.findItem(shell.contentItem.parent, function (it) {
                 return it.message !== undefined && it.shown === true }), [tr("str_ListeLaden"), tr("str_Ok")])
-        } }
+        } },
+        // ---- the read-out and the settings file screen ----
+        { tag: "read-out progress, the device silent", open: function () {
+            return readoutText(readoutStarted(), "readoutNoAnswerText") } },
+        { tag: "read-out progress, the device silent, Français", language: 3, open: function () {
+            return readoutText(readoutStarted(), "readoutNoAnswerText") } },
+        { tag: "read-out progress, time left, Tiếng Việt", language: 2, open: function () {
+            var status = readoutStarted()
+            shell.controller.refreshSaveDataProgressbar(42, "01:02:05")
+            var n = readoutText(status, "readoutStatusfortschrittText")
+            compare(n.text, tr("str_VerbleibendeZeit") + "01:02:05")
+            return n
+        } },
+        { tag: "read-out choice, its history line, Tiếng Việt", language: 2, open: function () {
+            return readoutChoiceLine("str_ReadoutHistoryZeile", "readoutHistoryButton") } },
+        { tag: "read-out choice, its sensor data line, Français", language: 3, open: function () {
+            return readoutChoiceLine("str_ReadoutSensorDataZeile", "readoutSensorDataButton") } },
+        { tag: "list import, refused device name", open: function () { return listImportRefused() } },
+        { tag: "list import, refused device name, Tiếng Việt", language: 2, open: function () { return listImportRefused() } },
+        { tag: "save refused after its editor was left", open: function () { return shellLeftFate() } },
+        { tag: "save refused after its editor was left, Français", language: 3, open: function () { return shellLeftFate() } },
+        { tag: "settings file, export name refused", open: function () { return exportRefused("..") } },
+        { tag: "settings file, export name refused, Français", language: 3, open: function () { return exportRefused("a/b") } },
+        { tag: "settings file, export name with an invisible character, Français", language: 3, open: function () {
+            return exportRefused("b\u200Bk") } },
+        { tag: "settings file, import list, damaged file", open: function () { return importRefused() } },
+        { tag: "settings file, import list, damaged file, Français", language: 3, open: function () { return importRefused() } },
+        // ---- the filter line's manual control ----
+        { tag: "filter line, refill dialog", open: function () { return refillDialog("refillFor") } },
+        { tag: "filter line, refill dialog, its hint", open: function () { return refillDialog("refillStopHint") } },
+        { tag: "filter line, command refused after its screen was left", open: function () { return leftFate() } }
     ]
 
     function test_noticeShowsItsText_data() {
