@@ -235,17 +235,19 @@ TestCase {
         tryVerify(function () { return !screen.live }, 30000, screen.screenName + " was left")
     }
 
+    // (the alarm recipients' notice holds the screen until its OK is tapped: it was read
+    // there whenever Back comes)
     function test_failureThenBack_data() {
-        var rows = []
-        // (the alarm recipients' notice holds the screen until its OK is tapped: it was
-        // read there whenever Back comes)
-        var screens = [["the device window", deviceWindow, 1], ["the output screen", outputScreen, 1],
-                       ["the timer table", timerTable, 1], ["the alarm recipients", alarmRecipients, 0]]
-        for (var i = 0; i < screens.length; ++i) {
-            rows.push({ tag: screens[i][0] + ", Back at once", open: screens[i][1], readMs: 0, said: screens[i][2] })
-            rows.push({ tag: screens[i][0] + ", read 3 s", open: screens[i][1], readMs: 3000, said: 0 })
-        }
-        return rows
+        return [
+            { tag: "the device window, Back at once", open: deviceWindow, readMs: 0, said: 1 },
+            { tag: "the device window, read 3 s", open: deviceWindow, readMs: 3000, said: 0 },
+            { tag: "the output screen, Back at once", open: outputScreen, readMs: 0, said: 1 },
+            { tag: "the output screen, read 3 s", open: outputScreen, readMs: 3000, said: 0 },
+            { tag: "the timer table, Back at once", open: timerTable, readMs: 0, said: 1 },
+            { tag: "the timer table, read 3 s", open: timerTable, readMs: 3000, said: 0 },
+            { tag: "the alarm recipients, OK and Back at once", open: alarmRecipients, readMs: 0, said: 0 },
+            { tag: "the alarm recipients, read 3 s", open: alarmRecipients, readMs: 3000, said: 0 }
+        ]
     }
 
     function test_failureThenBack(data) {
@@ -262,7 +264,12 @@ TestCase {
             tryCompare(notice, "opened", true, 30000)
             compare(notice.message.split(refusedWords).length - 1, 1, JSON.stringify(notice.message))
             verify(notice.message.indexOf("Sim 1") === 0, JSON.stringify(notice.message))
-            grabImage(shell.contentItem).save(screenshotDir + "/shell_glance_" + shown.screen.screenName + ".png")
+            // the screen beneath the notice does not say it as well
+            var beneath = shell.shellStack.currentItem
+            verify(Taps.findItem(beneath, function (it) {
+                return typeof it.text === "string" && it.text.indexOf(refusedWords) >= 0 && Taps.shown(it, beneath)
+            }) === null, shell.currentScreen + " beneath the notice says it too")
+            grabImage(shell.contentItem).save(screenshotDir + "/shell_glance_" + data.tag.split(",")[0].replace(/ /g, "_") + ".png")
             notice.close()
             tryCompare(notice, "visible", false, 30000)
         }
