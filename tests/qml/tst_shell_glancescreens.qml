@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
+import "qrc:/shell/GlanceRules.js" as Glance
 import "taps.js" as Taps
 
 // The default shell's screens that say a command's failure in a line or notice of their
@@ -233,6 +234,24 @@ TestCase {
             mouseClick(back)
         }
         tryVerify(function () { return !screen.live }, 30000, screen.screenName + " was left")
+    }
+
+    // What a screen showed and when, handed to the shell's keeper once it was left at
+    // 10000 ms: shown at 8001 (1999 ms before) is said, at 8000 (a full glance) is not;
+    // each said once, under the screen's own command name, and nothing kept.
+    function test_sayUnread() {
+        var fateA = { id: 1, fate: "refused" }
+        var fateB = { id: 2, fate: "notSent" }
+        var taken = Glance.shownFrom(Glance.shownFrom([], fateA, "write", 8000), fateB, "delete", 8001)
+        compare(taken.map(function (t) { return t.at }), [8000, 8001])
+        var said = []
+        var keeper = { sayLeft: function (screen, fate, command) { said.push([screen, fate.id, command]) } }
+        var screen = { screenName: "TimerTableWindow.qml" }
+        compare(Glance.sayUnread(keeper, screen, taken, 10000), [])
+        compare(said.length, 1)
+        verify(said[0][0] === screen)
+        compare(said[0][1], 2)
+        compare(said[0][2], "delete")
     }
 
     // (the alarm recipients' notice holds the screen until its OK is tapped: it was read
