@@ -8,6 +8,7 @@ import "DeviceWindowRules.js" as Rules
 import "../shell/ReadoutRules.js" as ReadoutRules
 import "../shell"
 import "../shell/BackCodes.js" as BackCode
+import "../shell/GlanceRules.js" as Glance
 
 // The device window: the shown device's information, filter state and statistics,
 // sensor slots and outputs in one list, and the action bar with the hold-to-confirm
@@ -279,6 +280,10 @@ ShellScreen {
     QtObject {
         id: actionOwner
 
+        // the fates the notice said, each with when (GlanceRules.js): those the user had
+        // no time to read here the shell says once the window is left
+        property var shown: []
+
         // Whether the window says `fate` itself: a refusal only while its own list is
         // shown, a dropped or unanswered command of the shown device while the window
         // is on the stack.
@@ -300,6 +305,8 @@ ShellScreen {
             if (fate.fate === "accepted" || fate.fate === "refused")
                 priv.answered()
             zentaWindow.showNotice(kind)
+            if (kind !== "accepted")
+                actionOwner.shown = Glance.shownFrom(actionOwner.shown, fate, command, Date.now())
             if (kind !== "accepted" && zentaWindow.busy)
                 mainWindow.setBusyIndicationMainRunning(false)
         }
@@ -328,7 +335,12 @@ ShellScreen {
         }
     }
 
-    onLiveChanged: if (!live) readFailGrace.stop()
+    onLiveChanged: {
+        if (live)
+            return
+        readFailGrace.stop()
+        actionOwner.shown = Glance.sayUnread(mainWindow.commandFates, zentaWindow, actionOwner.shown, Date.now())
+    }
 
     Connections {
         id: controllerSignals

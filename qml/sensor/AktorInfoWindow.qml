@@ -10,6 +10,7 @@ import "../shell/RefusalTexts.js" as Refusals
 import "../shell/PinAnswerRules.js" as Pin
 import "../shell/CommandIds.js" as CommandIds
 import "../shell/BackCodes.js" as BackCode
+import "../shell/GlanceRules.js" as Glance
 import "../controls"
 
 // The output window: the settings list of the current output, its editors, switching the
@@ -95,6 +96,7 @@ ShellScreen {
         var code = CommandIds.refusalCode(fate)
         if (code !== "") {
             commandFailed(code)
+            priv.shownFates = Glance.shownFrom(priv.shownFates, fate, command, Date.now())
             return
         }
         if (mainWindow.popUpAktiv === BackCode.outputPopup)
@@ -144,8 +146,17 @@ ShellScreen {
         mainWindow.pausenzeitPausierenPopup.open()
     }
 
+    // Left: the failures the user had no time to read here the shell says, once.
+    onLiveChanged: {
+        if (!live)
+            priv.shownFates = Glance.sayUnread(mainWindow.commandFates, aktorInfoWindow, priv.shownFates, Date.now())
+    }
+
     QtObject {
         id: priv
+
+        // the failures of this screen's commands it said, each with when (GlanceRules.js)
+        property var shownFates: []
         // back from an editor: the row it was opened from, shown again once the rows are in
         property int returnRow: -1
         // the failure line says the device's refusal of its saved PIN

@@ -7,6 +7,7 @@ import "../editors"
 import "TableRules.js" as Rules
 import "../shell/RefusalTexts.js" as Refusals
 import "../shell/CommandIds.js" as CommandIds
+import "../shell/GlanceRules.js" as Glance
 import "../controls"
 
 // The timer table of the current output: its 16 entries, each edited with two time
@@ -23,6 +24,8 @@ ShellScreen {
     property bool writing: false
     // why the last write or delete did not go through ("" when it did)
     property string message: ""
+    // the failures the message band said, each with when (GlanceRules.js)
+    property var shownFates: []
     readonly property bool portrait: width < height
     readonly property real kopfHoehe: portrait ? mainWindow.mainWindowHeight / 13 : mainWindow.mainWindowHeight / 7
     readonly property alias model: timerTabelepageModel
@@ -90,12 +93,21 @@ ShellScreen {
     function takeFate(fate, command) {
         var code = CommandIds.refusalCode(fate)
         if (code !== "") {
-            if (writing)
+            if (writing) {
                 writeFailed(code)
+                shownFates = Glance.shownFrom(shownFates, fate, command, Date.now())
+            }
             return
         }
         writing = false
         reread()
+    }
+
+    // Left: the failures the user had no time to read in the message band the shell
+    // says, once.
+    onLiveChanged: {
+        if (!live)
+            shownFates = Glance.sayUnread(mainWindow.commandFates, timerTablePopup, shownFates, Date.now())
     }
 
     Component.onCompleted: {

@@ -19,3 +19,18 @@ function unreadOnLeaving(taken, now) {
         return t.at === null || t.at === undefined || Number(now) - Number(t.at) < glanceMs
     })
 }
+
+// `taken` with the fate `fate` of `command`, which a screen shows from `now` (ms) on.
+function shownFrom(taken, fate, command, now) {
+    return taken.concat([{ fate: fate, command: String(command), at: Number(now) }])
+}
+
+// `screen` was left at `now`: the shell's keeper of command fates (`keeper`) says again
+// those of `taken` the user could not read on it, each once. What the screen keeps of
+// its fates then: none.
+function sayUnread(keeper, screen, taken, now) {
+    var unread = unreadOnLeaving(taken, now)
+    for (var i = 0; i < unread.length; ++i)
+        keeper.sayLeft(screen, unread[i].fate, unread[i].command)
+    return []
+}

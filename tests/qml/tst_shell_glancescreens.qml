@@ -1,0 +1,307 @@
+import QtQuick
+import QtTest
+import OrvaneQmlEnums 1.0
+import "qrc:/AppStyle.js" as AppStyle
+import "qrc:/shell/GlanceRules.js" as Glance
+import "taps.js" as Taps
+
+// The default shell's screens that say a command's failure in a line or notice of their
+// own (not an editor), with the real controller and a simulated device that refuses the
+// command: Back tapped as soon as the screen says it has the shell say it, once; a
+// failure the screen showed for 3 s was read there and is not said again.
+TestCase {
+    id: testCase
+    name: "ShellGlanceScreens"
+    when: windowShown
+
+    TestShell { id: testShell }
+    SignalSpy { id: fates; signalName: "commandFate" }
+    SignalSpy { id: stateData; signalName: "refreshDeviceInfoEinzelnStatus_1" }
+    SignalSpy { id: overviewData; signalName: "addDeviceToOverviewList" }
+
+    property var shell: null
+    // every text the shell's notice was given, in order
+    property var shellSaid: []
+
+    readonly property string refusedWords: "Die Steuerung hat den Befehl abgelehnt."
+
+    function tr(key) { return AppStyle.text(AppStyle[key]) }
+
+    function init() {
+        simHarness.stopAll()
+        AppStyle.language = 0
+        var ports = simHarness.start(1)
+        compare(ports.length, 1)
+        simHarness.setFirmware(0, 180)
+        simHarness.setRegister(0, 161, 64)   // output 2: the timer table
+        shell = testShell.create(false)
+        verify(shell !== null)
+        shell.controller.setSettingValue("AppSetting", "Sprache", 0)
+        testShell.removeAllDevices()
+        testShell.addSimDevices(ports)
+        shell.controller.stopReadAllDevices("Sim 1")
+        shell.deviceName = "Sim 1"
+        shell.deviceIpAddress = "127.0.0.1"
+        shell.deviceTypeEnum = OrvaneEnums.DeviceTypeEnum_ZentaV1
+        shell.fw = 180
+        fates.target = shell.controller
+        stateData.target = shell.controller
+        overviewData.target = shell.controller
+        shellSaid = []
+        shell.shellItems.storeNoticePopup.messageChanged.connect(noteNotice)
+    }
+
+    function cleanup() {
+        simHarness.setCannedReply(0, "", "")
+        testShell.removeAllDevices()
+        testShell.destroyShell()
+        simHarness.stopAll()
+    }
+
+    function noteNotice() {
+        var m = shell.shellItems.storeNoticePopup.message
+        if (m !== "")
+            shellSaid = shellSaid.concat([m])
+    }
+
+    function rowIndex(model, name) {
+        for (var i = 0; i < model.count; ++i)
+            if (model.get(i).name === name || (model.get(i).name === " " && model.get(i).mitte === name))
+                return i
+        return -1
+    }
+
+    // Taps `item` once it takes taps at a finger's size.
+    function tap(item, what) {
+        var look = {}
+        tryVerify(function () { return Taps.tappable(shell, item, look) }, 30000, what + " takes taps")
+        verify(item.width >= Taps.fingerSize && item.height >= Taps.fingerSize, what + " at a finger's size")
+        mouseClick(item)
+    }
+
+    function tapInPopup(popup, text) {
+        var it = null
+        tryVerify(function () {
+            it = Taps.itemWithText(popup.contentItem, text)
+            return it !== null && it.width >= Taps.fingerSize && it.height >= Taps.fingerSize
+        }, 10000, text + " shown")
+        tap(it.parent, text)
+    }
+
+    // The device window of "Sim 1", read.
+    function openDeviceWindow() {
+        stateData.clear()
+        shell.controller.refreshDeviceState()
+        tryVerify(function () { return stateData.count > 0 }, 30000, "the device was read")
+        shell.showScreen("ZentaWindow.qml")
+        var window = shell.shellStack.currentItem
+        compare(window.screenName, "ZentaWindow.qml")
+        tryCompare(window.entryModel, "count", 18, 30000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        return window
+    }
+
+    // The output screen of output 2, tapped in the device window, read.
+    function openOutput() {
+        var window = openDeviceWindow()
+        var m = window.entryModel
+        var index = -1
+        tryVerify(function () {
+            for (var i = 0; i < m.count; ++i)
+                if (m.get(i).listentrytype === 1 && m.get(i).listindexnumber === 8 && m.get(i).itemclickable) {
+                    index = i
+                    return true
+                }
+            return false
+        }, 30000, "output 2's row takes taps")
+        var view = Taps.findItem(window, function (it) { return it.model === m && it.itemAtIndex !== undefined })
+        view.positionViewAtIndex(index, ListView.Contain)
+        var row = null
+        tryVerify(function () { row = view.itemAtIndex(index); return row !== null }, 10000)
+        tap(row, "output 2's row")
+        var screen = null
+        tryVerify(function () {
+            screen = Taps.findItem(window, function (it) { return it.screenName === "AktorInfoWindow.qml" && it.visible })
+            return screen !== null
+        }, 30000, "the output screen")
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        return screen
+    }
+
+    // The output screen's row `label`, tapped once it takes taps.
+    function tapOutputRow(screen, label) {
+        tryVerify(function () {
+            var i = rowIndex(screen.model, label)
+            return i >= 0 && screen.model.get(i).itemclickable
+        }, 30000, label)
+        var view = findChild(screen, "aktorInfoListView")
+        var i = rowIndex(screen.model, label)
+        view.positionViewAtIndex(i, ListView.Contain)
+        var row = null
+        tryVerify(function () { return (row = view.itemAtIndex(rowIndex(screen.model, label))) !== null }, 10000)
+        tap(row, label)
+    }
+
+    // ---- the screens: each opens, has its command refused, and tells when it says so ----
+
+    // The device window: the stop button held until the action goes out.
+    function deviceWindow() {
+        var screen = openDeviceWindow()
+        var stop = Taps.findNamed(screen, "stopButton")
+        tryVerify(function () { return stop.usable && Taps.shown(stop, null) }, 30000, "the stop button can be held")
+        simHarness.clearRequests(0)
+        simHarness.setCannedReply(0, "$do$2", "$ER$")
+        mousePress(stop, stop.width / 2, stop.height / 2)
+        tryCompare(shell, "delayButtonBorder", 40, 30000)
+        mouseRelease(stop, stop.width / 2, stop.height / 2)
+        tryVerify(function () { return Taps.itemWithText(screen, refusedWords) !== null }, 30000,
+                  "the window says the refusal")
+        return { screen: screen, prefix: "$do$" }
+    }
+
+    // The output screen: "Ja" to the hour counter's reset.
+    function outputScreen() {
+        var screen = openOutput()
+        simHarness.clearRequests(0)
+        simHarness.setCannedReply(0, "$do$", "$ER$")
+        tapOutputRow(screen, tr("str_Stundenzaehler"))
+        tryCompare(screen.resetPopup, "opened", true, 30000)
+        tapInPopup(screen.resetPopup, tr("str_Ja"))
+        var line = findChild(screen.resetPopup.contentItem, "resetFailureText")
+        tryCompare(line, "visible", true, 30000)
+        compare(line.text, refusedWords)
+        return { screen: screen, prefix: "$do$" }
+    }
+
+    // The timer table of output 2: the bin of its first entry.
+    function timerTable() {
+        var output = openOutput()
+        tapOutputRow(output, tr("str_ZeigeTimerTable"))
+        tryVerify(function () {
+            var top = output.stackView.currentItem
+            return top && top.screenName === "TimerTableWindow.qml"
+        }, 30000, "the timer table")
+        var table = output.stackView.currentItem
+        tryCompare(table.model, "count", 16, 30000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        var list = findChild(table, "timerList")
+        var row = null
+        tryVerify(function () {
+            row = list.itemAtIndex(0)
+            return row !== null && findChild(row, "binButton") !== null
+        }, 30000, "the first entry shown")
+        simHarness.clearRequests(0)
+        simHarness.setCannedReply(0, "$wrmm$", "$ER$")
+        tap(findChild(row, "binButton"), "the bin")
+        var message = findChild(table, "messageText")
+        tryCompare(message, "visible", true, 30000)
+        compare(message.text, refusedWords)
+        return { screen: table, prefix: "$wrmm$" }
+    }
+
+    // The alarm recipients: the third address saved.
+    function alarmRecipients() {
+        shell.showScreen("ZentaWindow.qml")
+        shell.appSettingsPopup.open()
+        tryCompare(shell.appSettingsPopup, "opened", true, 30000)
+        shell.appSettingsItemClicked(0)
+        compare(shell.currentScreen, "DeviceAlarmSettings.qml")
+        var screen = shell.shellStack.currentItem
+        waitForRendering(screen, 5000)
+        simHarness.clearRequests(0)
+        simHarness.setCannedReply(0, "$emas$$e3$", "$ER$")
+        screen.email3Text = "x@y.de"
+        tap(Taps.findNamed(screen, "save3"), "the row's save")
+        tryCompare(screen.notice, "opened", true, 30000)
+        tryVerify(function () { return Taps.itemWithText(screen.notice.contentItem, refusedWords) !== null }, 30000,
+                  "the screen says the refusal")
+        return { screen: screen, prefix: "$emas$", ok: Taps.findNamed(screen.notice.contentItem, "noticeOk") }
+    }
+
+    // Back, tapped until the screen is left (a question over it closes first); a notice
+    // that holds the screen until its OK is tapped is closed with OK first.
+    function leave(shown) {
+        var screen = shown.screen
+        if (shown.ok) {
+            tap(shown.ok, "the notice's OK")
+            tryCompare(screen.notice, "visible", false, 30000)
+        }
+        var back = shell.shellItems.backButton
+        for (var i = 0; i < 4 && screen.live; ++i) {
+            tryVerify(function () { return Taps.shown(back, null) && Taps.takesTaps(shell) }, 10000,
+                      "the back button takes taps")
+            verify(back.width >= Taps.fingerSize && back.height >= Taps.fingerSize)
+            mouseClick(back)
+        }
+        tryVerify(function () { return !screen.live }, 30000, screen.screenName + " was left")
+    }
+
+    // What a screen showed and when, handed to the shell's keeper once it was left at
+    // 10000 ms: shown at 8001 (1999 ms before) is said, at 8000 (a full glance) is not;
+    // each said once, under the screen's own command name, and nothing kept.
+    function test_sayUnread() {
+        var fateA = { id: 1, fate: "refused" }
+        var fateB = { id: 2, fate: "notSent" }
+        var taken = Glance.shownFrom(Glance.shownFrom([], fateA, "write", 8000), fateB, "delete", 8001)
+        compare(taken.map(function (t) { return t.at }), [8000, 8001])
+        var said = []
+        var keeper = { sayLeft: function (screen, fate, command) { said.push([screen, fate.id, command]) } }
+        var screen = { screenName: "TimerTableWindow.qml" }
+        compare(Glance.sayUnread(keeper, screen, taken, 10000), [])
+        compare(said.length, 1)
+        verify(said[0][0] === screen)
+        compare(said[0][1], 2)
+        compare(said[0][2], "delete")
+    }
+
+    // (the alarm recipients' notice holds the screen until its OK is tapped: it was read
+    // there whenever Back comes)
+    function test_failureThenBack_data() {
+        return [
+            { tag: "the device window, Back at once", open: deviceWindow, readMs: 0, said: 1 },
+            { tag: "the device window, read 3 s", open: deviceWindow, readMs: 3000, said: 0 },
+            { tag: "the output screen, Back at once", open: outputScreen, readMs: 0, said: 1 },
+            { tag: "the output screen, read 3 s", open: outputScreen, readMs: 3000, said: 0 },
+            { tag: "the timer table, Back at once", open: timerTable, readMs: 0, said: 1 },
+            { tag: "the timer table, read 3 s", open: timerTable, readMs: 3000, said: 0 },
+            { tag: "the alarm recipients, OK and Back at once", open: alarmRecipients, readMs: 0, said: 0 },
+            { tag: "the alarm recipients, read 3 s", open: alarmRecipients, readMs: 3000, said: 0 }
+        ]
+    }
+
+    function test_failureThenBack(data) {
+        fates.clear()
+        var shown = data.open()
+        compare(fates.count, 1)
+        compare(fates.signalArguments[0][0].fate, "refused")
+        if (data.readMs > 0)
+            wait(data.readMs)
+        shellSaid = []
+        leave(shown)
+        var notice = shell.shellItems.storeNoticePopup
+        if (data.said > 0) {
+            tryCompare(notice, "opened", true, 30000)
+            compare(notice.message.split(refusedWords).length - 1, 1, JSON.stringify(notice.message))
+            verify(notice.message.indexOf("Sim 1") === 0, JSON.stringify(notice.message))
+            // the screen beneath the notice does not say it as well
+            var beneath = shell.shellStack.currentItem
+            verify(Taps.findItem(beneath, function (it) {
+                return typeof it.text === "string" && it.text.indexOf(refusedWords) >= 0 && Taps.shown(it, beneath)
+            }) === null, shell.currentScreen + " beneath the notice says it too")
+            grabImage(shell.contentItem).save(screenshotDir + "/shell_glance_" + data.tag.split(",")[0].replace(/ /g, "_") + ".png")
+            notice.close()
+            tryCompare(notice, "visible", false, 30000)
+        }
+        // the device is read again: nothing more is said
+        simHarness.setCannedReply(0, "", "")
+        stateData.clear()
+        overviewData.clear()
+        shell.controller.refreshDeviceState()
+        tryVerify(function () { return stateData.count > 0 || overviewData.count > 0 }, 60000,
+                  "the device answered again")
+        compare(shellSaid.length, data.said, JSON.stringify(shellSaid))
+        compare(fates.count, 1)
+        // the refused command went out once
+        compare(simHarness.commands(0).filter(function (c) { return c.indexOf(shown.prefix) === 0 }).length, 1)
+    }
+}
