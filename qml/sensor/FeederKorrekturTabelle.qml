@@ -90,8 +90,9 @@ ShellScreen {
         writeWord(next)
     }
 
-    // The save ended while the table is shown: all confirmed, the table closes and the
-    // shell's notice says so; else the failure line says why and how far it got.
+    // The save ended while the table is shown: all confirmed, the table closes, which says
+    // it as every editor's save does (no notice to close); else the failure line says why
+    // and how far it got.
     function importEnded(t) {
         if (t !== tally)
             return true
@@ -103,7 +104,7 @@ ShellScreen {
         if (t.confirmed >= t.queued) {
             orvaneLib.startRefreshTimer(30000)
             mainWindow.backButtonClicked()
-            return false
+            return true
         }
         sayFailure(t.lastFate === null ? "noConfirmation" : CommandIds.refusalCode(t.lastFate), t)
         if (t.lastFate !== null)

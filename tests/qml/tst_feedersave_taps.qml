@@ -141,12 +141,12 @@ TestCase {
     }
 
     // The controller worked off all it had; nothing more went out, nothing more was said.
-    function nothingMore(sent) {
+    function nothingMore(sent, notices) {
         simHarness.setFaultMode(0, "None")
         shell.controller.refreshDeviceState()
         tryVerify(function () { return simHarness.commandsDone(shell.controller) }, 30000, "the controller is idle")
         compare(writes().length, sent)
-        compare(noticeOpens.count, 1)
+        compare(noticeOpens.count, notices === undefined ? 1 : notices)
     }
 
     // Back (the shell's or the table's "Abbruch") while the first word waits for its
@@ -174,16 +174,17 @@ TestCase {
         nothingMore(1)
     }
 
-    // Every word confirmed: the table closes, and the output screen's notice says so.
-    function test_allConfirmedIsTold() {
+    // Every word confirmed: the table closes and says nothing more.
+    function test_allConfirmedClosesTheTable() {
         var table = openTable()
         changeThreeWords(table)
         simHarness.clearRequests(0)
         tapButton(table, "Speichern")
         tryVerify(function () { return shownInOutput() !== table }, 30000, "the table closed")
-        noticeSays("Korrekturtabelle gespeichert: die Steuerung hat alle 3 Teile bestätigt.")
         compare(writes().length, 3)
-        nothingMore(3)
+        // the table closing says it, as an editor's save does: no notice to close
+        nothingMore(3, 0)
+        compare(shell.shellItems.storeNoticePopup.opened, false)
     }
 
     // The device refuses the first word: the table says it, and how far the save got,
