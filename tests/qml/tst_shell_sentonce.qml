@@ -73,12 +73,17 @@ TestCase {
     // device receives the stop once, and is read again.
     function test_stopHeldThenRefresh() {
         simHarness.clearRequests(0)
-        simHarness.setSlowAnswerDelay(0, 6000)
-        verify(simHarness.setFaultMode(0, "SlowAnswer"))
         var stop = Taps.findNamed(shell.shellStack.currentItem, "stopButton")
         verify(stop !== null)
         tryVerify(function () { return Taps.shown(stop, null) && stop.enabled }, 20000, "stop shown")
         verify(stop.width >= Taps.fingerSize && stop.height >= Taps.fingerSize)
+        // The device turns slow and the press comes while nothing is on the wire, with no
+        // turn of the event loop between: a read of the window's own polling still on its
+        // way would take 6 s, go unanswered and take the stop queued behind it with it (a
+        // device that does not answer gets no change sent later).
+        tryVerify(function () { return simHarness.commandsDone(shell.controller) }, 60000, "nothing on the wire")
+        simHarness.setSlowAnswerDelay(0, 6000)
+        verify(simHarness.setFaultMode(0, "SlowAnswer"))
         mousePress(stop, stop.width / 2, stop.height / 2)
         tryVerify(function () { return count(simHarness.actions(0), "2:0") === 1 }, 30000, "the stop went out")
         mouseRelease(stop, stop.width / 2, stop.height / 2)
