@@ -160,6 +160,32 @@ TestCase {
         compare(shell.currentScreen, "History.qml")
     }
 
+    // The device already refuses when the event history is opened: the device window's
+    // refresh was refused and said so. The history's own read is refused too, and that
+    // refusal is its answer (the controller's record of the device says the PIN at every
+    // refusal, not only when it first comes).
+    function test_historyOpenedWhileTheDeviceRefuses() {
+        openDevice(5)
+        simHarness.setPin(0, "4711")
+        tapBar("refreshButton")
+        tryVerify(function () { return shownText(pinLine) }, 60000, "the device window says the PIN")
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        // nothing more on its way: what follows is the history's own read
+        tryVerify(function () { return simHarness.commandsDone(shell.controller) }, 30000, "the controller is idle")
+        simHarness.clearRequests(0)
+        guard.clear()
+        tapBar("appInfoButton")
+        tryCompare(shell, "currentScreen", "History.qml", 20000)
+        tryVerify(function () { var it = Taps.itemInWindow(shell, pinLine)
+                                return it !== null && it.objectName === "emptyNotice" }, 60000,
+                  "the history says the PIN")
+        keepShot("pinanswer_history_opened")
+        compare(guard.count, 0, "the shell's guard fired")
+        compare(shell.busyIndicationMainRunning, false)
+        verify(simHarness.commands(0).length >= 1, "the device was read")
+        verify(!shownText(noEntries), "said: no events")
+    }
+
     // Output 2 of the device window (a timed light), opened by its row and read; its list.
     function openOutput() {
         openDevice(5)
