@@ -146,10 +146,7 @@ Item {
         if (live)
             return
         answerGuard.stop()
-        var unread = Glance.unreadOnLeaving(unshown, Date.now())
-        unshown = []
-        for (var i = 0; i < unread.length; ++i)
-            shell.commandFates.sayLeft(protocol, unread[i].fate, unread[i].command)
+        unshown = Glance.sayUnread(shell.commandFates, protocol, unshown, Date.now())
     }
 
     Timer {

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import "../AppStyle.js" as AppStyle
 import "../shell"
 import "QuellmoorFilterRules.js" as Rules
+import "../shell/GlanceRules.js" as Glance
 import "QuellmoorShellRules.js" as ShellRules
 
 // Manual control of the opened filter: stop or reset, circulation pump, filter belt and
@@ -161,10 +162,7 @@ ShellScreen {
     // once, as it says a fate that comes after the screen was left.
     StackView.onRemoved: {
         stopHeldRuns()
-        var unread = Rules.unreadOnLeaving(priv.taken, Date.now())
-        priv.taken = []
-        for (var i = 0; i < unread.length; ++i)
-            screen.commandFates.sayLeft(screen, unread[i].fate, unread[i].command)
+        priv.taken = Glance.sayUnread(screen.commandFates, screen, priv.taken, Date.now())
     }
     Component.onDestruction: stopHeldRuns()
 
