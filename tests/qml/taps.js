@@ -176,6 +176,18 @@ function tapText(test, window, root, text) {
     test.mouseClick(item)
 }
 
+// Taps the shell's bar button `name` (an entry of the shell's `shellItems`: "refreshButton",
+// "backButton", ...) as a finger does, once it is shown with a finger's size and a press at
+// its middle meets it. `test`: the TestCase; `window`: the shell.
+function tapBar(test, window, name) {
+    var button = window.shellItems[name]
+    var look = {}
+    test.tryVerify(function () { return shown(button, null) && button.width >= fingerSize
+                                 && button.height >= fingerSize && tappable(window, button, look) },
+                   30000, name + " can be tapped")
+    test.mouseClick(button)
+}
+
 // Whether the overview row of the device named `name` takes taps: a row is grey and
 // inert while its device counts as not reached (before its first answer, after polls
 // that failed), and opens the device window once it has answered.
