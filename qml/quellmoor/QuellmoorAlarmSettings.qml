@@ -5,13 +5,15 @@ import "../AppStyle.js" as AppStyle
 import "../settings"
 import "../shell"
 import "QuellmoorAlarmRules.js" as Rules
+import "QuellmoorShellRules.js" as ShellRules
 import "../controls"
 
 // Whom the opened filter alarms: three e-mail addresses and one push receiver, each
 // written or deleted with a button of its own, and the device's test mail and test
 // push message. The fields show the controller's record of the device and are filled
-// again at every push of the device's data. The buttons are always active: each press
-// queues one command. What became of a command the device did not take (refused, also
+// again at every push of the device's data. Each press of a button queues one command;
+// once the opened device has said that it is no drum filter, the buttons and fields are
+// shut and the logo band says why (nothing is sent to it). What became of a command the device did not take (refused, also
 // for the saved PIN, dropped, sent without an answer) is said in a notice that names the
 // command, as the shell's keeper of the commands hands it over; an address that is none
 // or longer than the device keeps is said too (nothing is sent); a character a field
@@ -30,6 +32,12 @@ ShellScreen {
     readonly property string openedDevice: mainWindow.deviceName
     readonly property var commandFates: mainWindow.commandFates
     readonly property bool pinRefused: mainWindow.openedPinRefused
+    readonly property int openedType: mainWindow.deviceTypeEnum
+
+    // Nothing goes to a device that has said it is no drum filter: the buttons are shut
+    // and the logo band says why.
+    readonly property bool writesAllowed: ShellRules.writesAllowed(screen.openedType)
+    readonly property string writesNotice: ShellRules.writesNotice(screen.openedType, screen.openedDevice)
 
     property alias email1Text: emailAddy1TextField.text
     property alias email2Text: emailAddy2TextField.text
@@ -48,6 +56,8 @@ ShellScreen {
     // shell keeps their ids as the screen's (CommandFates), and says their fates once the
     // screen was left.
     function commandGiven(command, send) {
+        if (!screen.writesAllowed)
+            return
         screen.commandFates.give(screen, command, send)
     }
 
@@ -63,6 +73,8 @@ ShellScreen {
     }
 
     function saveRow(recipient) {
+        if (!screen.writesAllowed)
+            return
         recipient.field.selectAll()
         var refusal = Rules.saveRefusal(recipient.row, recipient.text)
         if (refusal !== "") {
@@ -75,6 +87,8 @@ ShellScreen {
     }
 
     function deleteRow(recipient) {
+        if (!screen.writesAllowed)
+            return
         recipient.text = ""
         write(recipient.row, "")
     }
@@ -262,11 +276,13 @@ ShellScreen {
 
                 TestButton {
                     objectName: "testMailButton"
+                    enabled: screen.writesAllowed
                     text: Rules.testMailLabel
                     onClicked: screen.testMail()
                 }
                 TestButton {
                     objectName: "testMobileButton"
+                    enabled: screen.writesAllowed
                     text: Rules.testMobileLabel
                     onClicked: screen.testMobile()
                 }
@@ -303,9 +319,27 @@ ShellScreen {
         Image {
             anchors.fill: parent
             anchors.margins: 2
+            visible: screen.writesNotice === ""
             source: AppStyle.LogoPfad
             sourceSize.height: height
             fillMode: Image.PreserveAspectFit
+        }
+        // in the logo's place: why the buttons are shut
+        Text {
+            objectName: "writesNotice"
+            anchors.fill: parent
+            anchors.margins: 4
+            visible: text !== ""
+            text: screen.writesNotice
+            color: "#FF6060"
+            font.family: AppStyle.Schriftart
+            font.bold: true
+            font.pixelSize: layout.pixelSize
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 8
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
         }
     }
 
@@ -369,6 +403,7 @@ ShellScreen {
                 font.family: AppStyle.Schriftart
                 font.pixelSize: layout.pixelSize
                 selectByMouse: true
+                readOnly: !screen.writesAllowed
                 verticalAlignment: TextInput.AlignVCenter
                 maximumLength: Rules.fieldMaximumLength
                 placeholderText: ""
@@ -402,7 +437,8 @@ ShellScreen {
                     verticalAlignment: Text.AlignVCenter
                 }
                 Keys.onPressed: function (event) {
-                    if (Rules.refusesKey(recipient.row, field.text, field.selectionStart, field.selectionEnd, event.text))
+                    if (!field.readOnly
+                            && Rules.refusesKey(recipient.row, field.text, field.selectionStart, field.selectionEnd, event.text))
                         recipient.refusedWhy = AppStyle.text(AppStyle[Rules.noticeKey("key")])
                     event.accepted = false
                 }
@@ -425,6 +461,7 @@ ShellScreen {
                 Layout.minimumWidth: layout.buttonWidth
                 icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Plus.png"
                 shown: recipient.row.shown ? 1 : 0
+                readOnly: !screen.writesAllowed
                 onClicked: recipient.saveClicked()
             }
             AlarmButton {
@@ -434,6 +471,7 @@ ShellScreen {
                 Layout.minimumWidth: layout.buttonWidth
                 icon: "qrc:/png/icons_buttons/pngs/Icons_Buttons/Muelleimer.png"
                 shown: recipient.row.shown ? 1 : 0
+                readOnly: !screen.writesAllowed
                 onClicked: screen.deleteRow(recipient)
             }
         }
@@ -479,6 +517,8 @@ ShellScreen {
         color: tap.pressed ? "black" : AppStyle.buttonPressedColor
         border.color: AppStyle.buttonPressedColor
         border.width: AppStyle.buttonBorderWidth
+        // shut: pale, and its tap area takes no tap
+        opacity: enabled ? 1 : 0.4
 
         FitText {
             anchors.fill: parent

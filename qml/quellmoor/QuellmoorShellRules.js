@@ -304,6 +304,20 @@ function actionsAllowed(deviceType) {
     return deviceKind(deviceType) === "filter"
 }
 
+// Whether a filter screen sends the opened device (its type `deviceType`, the shell's)
+// anything that changes it, a write or an action: not once it has said that it is no
+// drum filter (FilterRules.saidNoFilter, as the screens' titles and values take it). The
+// manual control's filter actions wait further, until it has said that it is one
+// (actionsAllowed).
+function writesAllowed(deviceType) {
+    return !FilterRules.saidNoFilter(deviceType)
+}
+
+// Why a filter screen's writes and actions do nothing: "" while they act.
+function writesNotice(deviceType, name) {
+    return writesAllowed(deviceType) ? "" : actionsNotice(deviceType, name, false)
+}
+
 // What the opened device `name` is not, when it is known to be no filter.
 function notAFilterText(name) {
     return lineText("str_QuellmoorKeinFilterGeraet").replace("%1", function() { return String(name) })

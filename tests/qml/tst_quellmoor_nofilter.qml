@@ -184,6 +184,82 @@ TestCase {
         compare(simHarness.actions(0).length, 0)
     }
 
+    // What the device received that changes it: an action, a register or area write, an
+    // alarm recipient.
+    function changesReceived() {
+        return simHarness.commands(0).filter(function(c) {
+            return c.indexOf("$do$") === 0 || c.indexOf("$wrmm") === 0 || c.indexOf("$emas$") === 0
+        })
+    }
+
+    // Taps the alarm screen's icon button of this object name (a row's save or delete).
+    function tapIcon(name) {
+        tryVerify(testShell.settled, 30000)
+        var item = Taps.findNamed(screen(), name)
+        verify(item !== null && Taps.shown(item, null), name + " is shown")
+        verify(item.width >= Taps.fingerSize && item.height >= Taps.fingerSize, name + " has a size a finger can hit")
+        var look = {}
+        tryVerify(function() { return Taps.tappable(shell, item, look) }, 30000, name + " can be tapped")
+        mouseClick(item)
+    }
+
+    // The alarm recipients screen of a device that has said it is a pond controller:
+    // "Test Mail", "Test Mobile" and the rows' saves and deletes are shut, the logo band
+    // says why, and tapping each of them queues nothing, empties no field and sends the
+    // device no action and no write. Said before the screen was opened, and while it is
+    // shown (the start's read went unanswered, the refresh on the alarm screen answered).
+    function test_alarmScreenSendsNothing_data() {
+        return [
+            { tag: "said before the screen opened", before: true },
+            { tag: "said while the screen is shown", before: false }
+        ]
+    }
+
+    function test_alarmScreenSendsNothing(data) {
+        if (!data.before)
+            verify(simHarness.setFaultMode(0, "Refused"))
+        startShell(pondName)
+        compare(shell.currentScreen, "QuellmoorFilterControl.qml")
+        if (data.before)
+            answeredAsPond()
+        else
+            tryCompare(shell, "busyIndicationMainRunning", false, 60000)
+        tap("Alarm\nEinstellungen")
+        tryCompare(shell, "currentScreen", "QuellmoorAlarmSettings.qml", 30000)
+        if (!data.before) {
+            compare(shell.deviceTypeEnum, 0, "it had not said what it is")
+            verify(simHarness.setFaultMode(0, "None"))
+            tapHeadline("homeButton")
+            tryCompare(shell, "deviceTypeEnum", pondType, 60000)
+            tryCompare(shell, "busyIndicationMainRunning", false, 60000)
+        }
+        saysNoFilter("alarm recipients")
+        var alarm = screen()
+
+        tryVerify(function() { return simHarness.commandsDone(shell.controller) }, 30000, "nothing on the wire")
+        simHarness.clearRequests(0)
+        var changes = shell.controller.lastChangeId()
+        var mail1 = alarm.email1Text
+        tap("Test Mail")
+        compare(shell.controller.lastChangeId(), changes, "Test Mail queued nothing")
+        tap("Test Mobile")
+        compare(shell.controller.lastChangeId(), changes, "Test Mobile queued nothing")
+        tapIcon("save4")
+        compare(shell.controller.lastChangeId(), changes, "the push receiver's save queued nothing")
+        tapIcon("delete1")
+        compare(shell.controller.lastChangeId(), changes, "e-mail 1's delete queued nothing")
+        compare(alarm.email1Text, mail1, "the delete emptied no field")
+        compare(alarm.notice.opened, false, "no notice over the screen")
+        compare(shell.currentScreen, "QuellmoorAlarmSettings.qml")
+
+        tryVerify(function() { return simHarness.commandsDone(shell.controller) }, 30000, "nothing on the wire")
+        compare(changesReceived(), [], "what the device received that changes it")
+        compare(simHarness.actions(0), [])
+        // where the user taps, the screen says why nothing went
+        verify(Taps.itemWithText(alarm, notAFilter) !== null, "the logo band says why")
+        grabImage(shell.contentItem).save(screenshotDir + "/quellmoor_no_filter_alarm.png")
+    }
+
     function test_startOptionNamesAPondController() {
         startShell(pondName)
         compare(shell.currentScreen, "QuellmoorFilterControl.qml")
