@@ -386,4 +386,36 @@ TestCase {
         compare(simHarness.commands(0).filter(function (c) { return c.indexOf("$do$") === 0 }),
                 ["$do$22\r$pl$16777216\r$do$$sc$"])
     }
+
+    // The reset refused, and "Ja" tapped again at once (well within a glance of the
+    // refusal): the device takes it and the question closes. The user answered the
+    // refusal by asking again: nothing is said of it after the question, by the shell
+    // or on the failure line. (Should the second "Ja" come later than a glance on a busy
+    // machine, the case still holds; it then no longer tells.)
+    function test_hourCounterRefusalThenAccepted() {
+        var screen = openOutput()
+        simHarness.clearRequests(0)
+        simHarness.setCannedReply(0, "$do$", "$ER$")
+        tapOutputRow(screen, tr("str_Stundenzaehler"))
+        var question = screen.resetPopup
+        tryCompare(question, "opened", true, 30000)
+        Taps.tapText(testCase, shell, question.contentItem, tr("str_Ja"))
+        tryCompare(findChild(question.contentItem, "resetFailureText"), "visible", true, 30000)
+        simHarness.setCannedReply(0, "", "")
+        fates.clear()
+        shellSaid = []
+        Taps.tapText(testCase, shell, question.contentItem, tr("str_Ja"))
+        tryVerify(function () { return fates.count === 1 }, 30000, "the second reset has its fate")
+        compare(fates.signalArguments[0][0].fate, "accepted")
+        tryCompare(question, "visible", false, 30000)
+        compare(findChild(screen, "failureText").visible, false)
+        stateData.clear()
+        overviewData.clear()
+        shell.controller.refreshDeviceState()
+        tryVerify(function () { return stateData.count > 0 || overviewData.count > 0 }, 60000,
+                  "the device answered again")
+        compare(shellSaid, [])
+        compare(simHarness.commands(0).filter(function (c) { return c.indexOf("$do$") === 0 }),
+                ["$do$22\r$pl$16777216\r$do$$sc$", "$do$22\r$pl$16777216\r$do$$sc$"])
+    }
 }
