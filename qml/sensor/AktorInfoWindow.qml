@@ -161,17 +161,16 @@ ShellScreen {
         if (priv.questionFates.length === 0)
             return
         priv.questionFates = Glance.sayUnread(mainWindow.commandFates, aktorInfoWindow, priv.questionFates, Date.now())
-        if (!priv.pinSaid)
-            failure = ""
+        failure = ""
     }
 
     // Left: the failures the user had no time to read here the shell says, once.
     onLiveChanged: {
-        if (!live)
-            priv.shownFates = Glance.sayUnread(mainWindow.commandFates, aktorInfoWindow,
-                                               priv.shownFates.concat(priv.questionFates), Date.now())
-        if (!live)
-            priv.questionFates = []
+        if (live)
+            return
+        priv.shownFates = Glance.sayUnread(mainWindow.commandFates, aktorInfoWindow,
+                                           priv.shownFates.concat(priv.questionFates), Date.now())
+        priv.questionFates = []
     }
 
     QtObject {
