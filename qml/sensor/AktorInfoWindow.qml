@@ -37,7 +37,8 @@ ShellScreen {
     // the sensor type the controller named for a sensor output (-1 none yet)
     property int sensorOutId: -1
     // why the last command of this screen did not go through, shown until the user
-    // starts the next one
+    // starts the next one: in the hour-counter question while it is open, else on the
+    // failure line below the rows
     property string failure: ""
 
     readonly property alias stackView: stackView
@@ -85,18 +86,24 @@ ShellScreen {
     // acceptance closes the question, a refusal is said in it and it can be answered again.
     function resetHourCounter() {
         failure = ""
+        // what the question said of the last reset was read: it is answered by asking again
+        priv.questionFates = []
         mainWindow.commandFates.give(aktorInfoWindow, "resetHours", function() { orvaneLib.resetAktorStunden() })
         mainWindow.setBusyIndicationMainRunning(true)
     }
 
     // The fate of the hour-counter reset while the screen is shown (the shell's keeper
     // hands over the screen's own commands; once it was left, the shell says them): the
-    // device took it, and the question closes, or the question says why not.
+    // device took it, and the question closes, or the question says why not (the
+    // failure line, when the question was closed before the fate came).
     function takeFate(fate, command) {
         var code = CommandIds.refusalCode(fate)
         if (code !== "") {
             commandFailed(code)
-            priv.shownFates = Glance.shownFrom(priv.shownFates, fate, command, Date.now())
+            if (priv.questionOpen)
+                priv.questionFates = Glance.shownFrom(priv.questionFates, fate, command, Date.now())
+            else
+                priv.shownFates = Glance.shownFrom(priv.shownFates, fate, command, Date.now())
             return
         }
         if (mainWindow.popUpAktiv === BackCode.outputPopup)
@@ -146,17 +153,35 @@ ShellScreen {
         mainWindow.pausenzeitPausierenPopup.open()
     }
 
+    // The hour-counter question closed: what it said of the reset was said there. What
+    // the user had no time to read in it the shell says, once, naming the output; the
+    // failure line does not say it again.
+    function questionClosed() {
+        priv.questionOpen = false
+        if (priv.questionFates.length === 0)
+            return
+        priv.questionFates = Glance.sayUnread(mainWindow.commandFates, aktorInfoWindow, priv.questionFates, Date.now())
+        failure = ""
+    }
+
     // Left: the failures the user had no time to read here the shell says, once.
     onLiveChanged: {
-        if (!live)
-            priv.shownFates = Glance.sayUnread(mainWindow.commandFates, aktorInfoWindow, priv.shownFates, Date.now())
+        if (live)
+            return
+        priv.shownFates = Glance.sayUnread(mainWindow.commandFates, aktorInfoWindow,
+                                           priv.shownFates.concat(priv.questionFates), Date.now())
+        priv.questionFates = []
     }
 
     QtObject {
         id: priv
 
-        // the failures of this screen's commands it said, each with when (GlanceRules.js)
+        // the failures of this screen's commands it said on the failure line, and those
+        // it said in the hour-counter question, each with when (GlanceRules.js)
         property var shownFates: []
+        property var questionFates: []
+        // the hour-counter question is open (from its opening until it begins to close)
+        property bool questionOpen: false
         // back from an editor: the row it was opened from, shown again once the rows are in
         property int returnRow: -1
         // the failure line says the device's refusal of its saved PIN
@@ -335,6 +360,8 @@ ShellScreen {
         modal: false
         closePolicy: Popup.NoAutoClose
         background: Rectangle { color: "black" }
+        onAboutToShow: priv.questionOpen = true
+        onAboutToHide: aktorInfoWindow.questionClosed()
 
         // the content goes into the popup's own content item
         Rectangle {

@@ -122,11 +122,12 @@ function meetsPresses(it) {
 // The shown item of `window` that a press at the window's point `p` meets first: of the
 // items there that a press stops at (meetsPresses), the deepest of the topmost (by z,
 // then by their order), as the window hands out presses, whatever their opacity; the
-// tap gate, which lets every press through, aside. Null where none is.
-function itemAt(window, p) {
+// tap gate, which lets every press through, aside (and `passed`, when given: an item a
+// press at `p` goes through, with what it holds). Null where none is.
+function itemAt(window, p, passed) {
     var gate = window.shellItems !== undefined ? window.shellItems.tapGate : undefined
     function deepest(it) {
-        if (it === gate || !it.visible)
+        if (it === gate || it === passed || !it.visible)
             return null
         var inside = it.contains(it.mapFromItem(null, p.x, p.y))
         if (it.clip && !inside)
@@ -149,11 +150,13 @@ function itemAt(window, p) {
 // over it (a row or grid that has not placed its items yet lets them overlap), and the
 // item lies where it lay at the last look (`state`, {}, kept between calls).
 function tappable(window, item, state) {
-    if (!takesTaps(window)) {
-        state.last = ""
-        return false
-    }
-    var hit = itemAt(window, item.mapToItem(null, item.width / 2, item.height / 2))
+    var hit = takesTaps(window) ? itemAt(window, item.mapToItem(null, item.width / 2, item.height / 2)) : null
+    return metAndPut(hit, item, state)
+}
+
+// Whether the item a press met (`hit`, null for none) is `item` or lies in it, and `item`
+// lies where it lay at the last look (`state`, {}, kept between calls).
+function metAndPut(hit, item, state) {
     while (hit !== null && hit !== item)
         hit = hit.parent
     if (hit === null) {
@@ -163,16 +166,36 @@ function tappable(window, item, state) {
     return staysPut(item, state)
 }
 
+// Whether a finger can tap the label `item` of a button whose tap area lies beside it in
+// the same parent, over it (a text and a MouseArea in one rectangle): as tappable, with
+// that tap area met at the label's middle.
+function labelTappable(window, item, state) {
+    if (!takesTaps(window)) {
+        state.last = ""
+        return false
+    }
+    var hit = itemAt(window, item.mapToItem(null, item.width / 2, item.height / 2))
+    if (hit === null || hit === item || hit.parent !== item.parent || hit.acceptedButtons === undefined) {
+        state.last = ""
+        return false
+    }
+    return staysPut(item, state)
+}
+
 // Taps the shown item of `root` that reads `text` (a notice's button, say) as a finger
-// does: once it has a finger's size, a press at its middle meets it (a row that has not
-// placed a button it just showed lets its buttons overlap) and it stays put. `test`: the
-// TestCase; `window`: the shell.
+// does: once it has a finger's size (a layout sizes what a popup just showed only before
+// the next frame), a press at its middle meets it or the tap area of the button it labels
+// (a row that has not placed a button it just showed lets its buttons overlap) and it
+// stays put. `test`: the TestCase; `window`: the shell.
 function tapText(test, window, root, text) {
     var item = itemWithText(root, text)
     test.verify(item !== null, "shown: " + text)
-    test.verify(item.width >= fingerSize && item.height >= fingerSize, text + ": a finger's size")
+    test.tryVerify(function () { return item.width >= fingerSize && item.height >= fingerSize }, 10000,
+                   text + ": a finger's size")
     var look = {}
-    test.tryVerify(function () { return tappable(window, item, look) }, 30000, text + " can be tapped")
+    var labelLook = {}
+    test.tryVerify(function () { return tappable(window, item, look) || labelTappable(window, item, labelLook) },
+                   30000, text + " can be tapped")
     test.mouseClick(item)
 }
 
@@ -182,10 +205,33 @@ function tapText(test, window, root, text) {
 function tapBar(test, window, name) {
     var button = window.shellItems[name]
     var look = {}
+    var besideLook = {}
     test.tryVerify(function () { return shown(button, null) && button.width >= fingerSize
-                                 && button.height >= fingerSize && tappable(window, button, look) },
+                                 && button.height >= fingerSize
+                                 && (tappable(window, button, look) || besidePopup(window, button, besideLook)) },
                    30000, name + " can be tapped")
     test.mouseClick(button)
+}
+
+// Whether the popups' layer `layer` shows a modal popup's shade: a modal popup takes every
+// press outside it, a non-modal one (a question laid over a screen) lets it through.
+function showsShade(layer) {
+    var kids = layer.children
+    for (var i = 0; i < kids.length; ++i)
+        if (kids[i].visible && String(kids[i]).indexOf("QQuickPopupItem") !== 0)
+            return true
+    return false
+}
+
+// Whether a finger can tap `item` of the shell `window` beside a non-modal popup: the
+// window takes taps, a press at the item's middle meets the popups' layer, which shows no
+// modal popup's shade, and beneath it the item (or what lies in it); and it stays put
+// (`state`, {}, kept between calls).
+function besidePopup(window, item, state) {
+    var p = item.mapToItem(null, item.width / 2, item.height / 2)
+    var layer = takesTaps(window) ? itemAt(window, p) : null
+    var hit = layer !== null && layer.modeless !== undefined && !showsShade(layer) ? itemAt(window, p, layer) : null
+    return metAndPut(hit, item, state)
 }
 
 // Whether the overview row of the device named `name` takes taps: a row is grey and

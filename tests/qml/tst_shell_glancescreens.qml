@@ -170,7 +170,8 @@ TestCase {
         var line = findChild(screen.resetPopup.contentItem, "resetFailureText")
         tryCompare(line, "visible", true, 30000)
         compare(line.text, refusedWords)
-        return { screen: screen, prefix: "$do$" }
+        // (said in the question: it is left when the question closes)
+        return { screen: screen, prefix: "$do$", question: screen.resetPopup }
     }
 
     // The timer table of output 2: the bin of its first entry.
@@ -218,22 +219,24 @@ TestCase {
         return { screen: screen, prefix: "$emas$", ok: Taps.findNamed(screen.notice.contentItem, "noticeOk") }
     }
 
-    // Back, tapped until the screen is left (a question over it closes first); a notice
-    // that holds the screen until its OK is tapped is closed with OK first.
+    // Back, tapped until the screen is left (a question over it closes first), or the
+    // question that said the failure (`shown.question`) is; a notice that holds the screen
+    // until its OK is tapped is closed with OK first.
     function leave(shown) {
         var screen = shown.screen
         if (shown.ok) {
             tap(shown.ok, "the notice's OK")
             tryCompare(screen.notice, "visible", false, 30000)
         }
+        var left = shown.question ? function () { return !shown.question.visible } : function () { return !screen.live }
         var back = shell.shellItems.backButton
-        for (var i = 0; i < 4 && screen.live; ++i) {
+        for (var i = 0; i < 4 && !left(); ++i) {
             tryVerify(function () { return Taps.shown(back, null) && Taps.takesTaps(shell) }, 10000,
                       "the back button takes taps")
             verify(back.width >= Taps.fingerSize && back.height >= Taps.fingerSize)
             mouseClick(back)
         }
-        tryVerify(function () { return !screen.live }, 30000, screen.screenName + " was left")
+        tryVerify(left, 30000, (shown.question ? "the question" : screen.screenName) + " was left")
     }
 
     // What a screen showed and when, handed to the shell's keeper once it was left at
@@ -303,5 +306,116 @@ TestCase {
         compare(fates.count, 1)
         // the refused command went out once
         compare(simHarness.commands(0).filter(function (c) { return c.indexOf(shown.prefix) === 0 }).length, 1)
+    }
+
+    // ---- the hour counter's reset: its refusal said once, wherever it was read ----
+
+    // The user reads what the window shows for `ms` ms. The glance rule reads the clock
+    // when the screen shows a fate and when it is left, so this waits in real time; a
+    // glance rule that takes a clock a test can drive would advance that clock here.
+    function readFor(ms) {
+        wait(ms)
+    }
+
+    // Whether a shown item of `root` says `text` (as the whole of its text or a part).
+    function says(root, text) {
+        return Taps.findItem(root, function (it) {
+            return typeof it.text === "string" && it.text.indexOf(text) >= 0 && Taps.shown(it, root)
+        }) !== null
+    }
+
+    // "Ja" to the hour counter's reset of output 2 and the device refuses it: the question
+    // says why. The user reads it for `readMs` and closes the question with `close`
+    // ("back": the shell's Back button; "Nein"), then leaves the output screen by Back. What
+    // was read on the question for 3 s is said nowhere else: not on the output screen's
+    // failure line, not by the shell; what was read for 0.3 s the shell says once, over
+    // the output screen, which does not say it too, naming the device and the output.
+    function test_hourCounterRefusal_data() {
+        return [
+            { tag: "read 3 s, Back", readMs: 3000, close: "back", said: [] },
+            { tag: "read 0.3 s, Back", readMs: 300, close: "back", said: ["Sim 1, Ausgang 2:\n" + refusedWords] },
+            { tag: "read 0.3 s, Nein", readMs: 300, close: "Nein", said: ["Sim 1, Ausgang 2:\n" + refusedWords] }
+        ]
+    }
+
+    function test_hourCounterRefusal(data) {
+        var screen = openOutput()
+        simHarness.clearRequests(0)
+        simHarness.setCannedReply(0, "$do$", "$ER$")
+        fates.clear()
+        tapOutputRow(screen, tr("str_Stundenzaehler"))
+        var question = screen.resetPopup
+        tryCompare(question, "opened", true, 30000)
+        Taps.tapText(testCase, shell, question.contentItem, tr("str_Ja"))
+        var onQuestion = findChild(question.contentItem, "resetFailureText")
+        tryCompare(onQuestion, "visible", true, 30000)
+        compare(onQuestion.text, refusedWords)
+        compare(fates.count, 1)
+        shellSaid = []
+        readFor(data.readMs)
+        if (data.close === "back")
+            Taps.tapBar(testCase, shell, "backButton")
+        else
+            Taps.tapText(testCase, shell, question.contentItem, tr("str_Nein"))
+        tryCompare(question, "visible", false, 30000)
+        verify(screen.live, "the output screen is still shown")
+        var notice = shell.shellItems.storeNoticePopup
+        if (data.said.length > 0) {
+            tryCompare(notice, "opened", true, 30000)
+            compare(notice.message, data.said[0])
+        }
+        // the output screen beneath says it no more
+        verify(!says(screen, refusedWords), "the output screen says the refusal again")
+        compare(findChild(screen, "failureText").visible, false)
+        if (data.said.length > 0) {
+            Taps.tapText(testCase, shell, notice.contentItem, "OK")
+            tryCompare(notice, "visible", false, 30000)
+        }
+        Taps.tapBar(testCase, shell, "backButton")
+        tryVerify(function () { return !screen.live }, 30000, "the output screen was left")
+        // the device is read again: nothing more is said
+        simHarness.setCannedReply(0, "", "")
+        stateData.clear()
+        overviewData.clear()
+        shell.controller.refreshDeviceState()
+        tryVerify(function () { return stateData.count > 0 || overviewData.count > 0 }, 60000,
+                  "the device answered again")
+        compare(shellSaid, data.said)
+        compare(fates.count, 1)
+        // the refused reset went out once
+        compare(simHarness.commands(0).filter(function (c) { return c.indexOf("$do$") === 0 }),
+                ["$do$22\r$pl$16777216\r$do$$sc$"])
+    }
+
+    // The reset refused, and "Ja" tapped again at once (well within a glance of the
+    // refusal): the device takes it and the question closes. The user answered the
+    // refusal by asking again: nothing is said of it after the question, by the shell
+    // or on the failure line. (Should the second "Ja" come later than a glance on a busy
+    // machine, the case still holds; it then no longer tells.)
+    function test_hourCounterRefusalThenAccepted() {
+        var screen = openOutput()
+        simHarness.clearRequests(0)
+        simHarness.setCannedReply(0, "$do$", "$ER$")
+        tapOutputRow(screen, tr("str_Stundenzaehler"))
+        var question = screen.resetPopup
+        tryCompare(question, "opened", true, 30000)
+        Taps.tapText(testCase, shell, question.contentItem, tr("str_Ja"))
+        tryCompare(findChild(question.contentItem, "resetFailureText"), "visible", true, 30000)
+        simHarness.setCannedReply(0, "", "")
+        fates.clear()
+        shellSaid = []
+        Taps.tapText(testCase, shell, question.contentItem, tr("str_Ja"))
+        tryVerify(function () { return fates.count === 1 }, 30000, "the second reset has its fate")
+        compare(fates.signalArguments[0][0].fate, "accepted")
+        tryCompare(question, "visible", false, 30000)
+        compare(findChild(screen, "failureText").visible, false)
+        stateData.clear()
+        overviewData.clear()
+        shell.controller.refreshDeviceState()
+        tryVerify(function () { return stateData.count > 0 || overviewData.count > 0 }, 60000,
+                  "the device answered again")
+        compare(shellSaid, [])
+        compare(simHarness.commands(0).filter(function (c) { return c.indexOf("$do$") === 0 }),
+                ["$do$22\r$pl$16777216\r$do$$sc$", "$do$22\r$pl$16777216\r$do$$sc$"])
     }
 }

@@ -121,9 +121,9 @@ TestCase {
 
     // ---- the output screen ----
 
-    // The hour counter's reset, refused by the device and the question closed with
-    // "Nein": the line that says why stands above the buttons, over no row of the list
-    // scrolled to its end, and no row or button moved.
+    // The hour counter's reset, the question closed with "Nein" before the device's
+    // refusal came (it answers after 3 s): the line that says why stands above the
+    // buttons, over no row of the list scrolled to its end, and no row or button moved.
     function test_outputScreenFailureCoversNoRow() {
         var screen = openOutput()
         var view = findChild(screen, "aktorInfoListView")
@@ -147,12 +147,15 @@ TestCase {
         simHarness.setCannedReply(0, "$do$", "$ER$")
         mouseClick(row)
         tryCompare(screen.resetPopup, "opened", true)
+        simHarness.setSlowAnswerDelay(0, 3000)
+        verify(simHarness.setFaultMode(0, "SlowAnswer"))
         tapInPopup(screen.resetPopup, tr("str_Ja"))
-        tryCompare(findChild(screen.resetPopup.contentItem, "resetFailureText"), "visible", true, 20000)
         tapInPopup(screen.resetPopup, tr("str_Nein"))
         tryCompare(screen.resetPopup, "visible", false, 5000)
-        tryCompare(failure, "visible", true)
+        verify(!findChild(screen.resetPopup.contentItem, "resetFailureText").visible, "the question said it")
+        tryCompare(failure, "visible", true, 20000)
         compare(failure.text, "Die Steuerung hat den Befehl abgelehnt.")
+        simHarness.setFaultMode(0, "None")
         tryVerify(function () { return !Places.any(screen, isPolishScheduled) }, 5000, "laid out")
         compare(Places.moved(before, Places.look(screen, skip)), [], "nothing moved with the line")
         verify(view.contentHeight > view.height, "the list fills its view")
