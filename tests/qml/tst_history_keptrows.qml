@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import "qrc:/AppStyle.js" as AppStyle
 import "taps.js" as Taps
+import "historyrows.js" as HistoryRows
 
 // The default shell's event history while the device logs new events: every poll reads
 // the shown page again, and each new event comes first on the device's page. The rows
@@ -86,26 +87,8 @@ TestCase {
         return list
     }
 
-    function windowRect(item) {
-        var p = item.mapToItem(shell.contentItem, 0, 0)
-        return Qt.rect(p.x, p.y, item.width, item.height)
-    }
-
-    // The rows the list shows (inside its viewport), by their time text (each event's
-    // time is its own), with their rectangles in the window.
     function rowsInView(list) {
-        var view = windowRect(list)
-        var rows = {}
-        var kids = list.contentItem.children
-        for (var i = 0; i < kids.length; ++i) {
-            var row = kids[i]
-            if (row.uhrzeitEintrag === undefined || !row.visible)
-                continue
-            var r = windowRect(row)
-            if (r.y + r.height > view.y && r.y < view.y + view.height)
-                rows[row.uhrzeitEintrag] = { rect: r, text: row.eintragEintrag }
-        }
-        return rows
+        return HistoryRows.rowsInView(list, shell.contentItem)
     }
 
     // The device logs a new event and the poll reads the page again.
@@ -149,18 +132,9 @@ TestCase {
 
         for (var k = 0; k < newEvents.length; ++k) {
             newEventRead(screen, k)
-            var now = rowsInView(historyList())
-            for (var i = 0; i < times.length; ++i) {
-                var t = times[i]
-                var was = before[t]
-                var is = now[t]
-                verify(is !== undefined, "read " + (k + 1) + ": row " + JSON.stringify(t) + " still in view")
-                compare(is.text, was.text, "read " + (k + 1) + ": row " + JSON.stringify(t) + " text")
-                compare(is.rect, was.rect, "read " + (k + 1) + ": row " + JSON.stringify(t) + " in its place")
-            }
             // nothing came into view: the new events lie above
-            for (var k2 = 0; k2 <= k; ++k2)
-                verify(now[newEvents[k2].time] === undefined, "new event " + (k2 + 1) + " out of view")
+            var absent = newEvents.slice(0, k + 1).map(function (e) { return e.time })
+            HistoryRows.checkRowsStay(testCase, before, rowsInView(historyList()), absent, "read " + (k + 1))
             tryVerify(function () { return Taps.itemInWindow(shell, newEntriesLine) !== null }, 10000,
                       "the line of new entries")
         }
