@@ -138,6 +138,10 @@ TestCase {
             tryVerify(function () { return Taps.itemInWindow(shell, newEntriesLine) !== null }, 10000,
                       "the line of new entries")
         }
+        if (data.dragged) {
+            waitForRendering(shell.contentItem)
+            grabImage(shell.contentItem).save(screenshotDir + "/history_new_entries.png")
+        }
         // the page still holds every event it showed, below the new ones
         verify(screen.historyPageModel.count >= 100)
 
