@@ -753,3 +753,6 @@ var str_BefehlVerworfenSchritt = ["Nicht gesendet: durch Ihren letzten Schritt v
 
 // ---- device window: a row whose entry the device no longer reports (it keeps its place until the window is shown again) ----
 var str_NichtMehrGemeldet = ["nicht mehr gemeldet", "no longer reported", "không còn được báo", "plus signalé", "artık bildirilmiyor", "niet meer gemeld"];
+
+// ---- event histories: the line above the list while events logged since lie above the rows shown (a tap shows them) ----
+var str_HistoryNeueEintraegeOben = ["Neue Einträge oben", "New entries above", "Có mục mới ở trên", "Nouvelles entrées au-dessus", "Yukarıda yeni kayıtlar", "Nieuwe items hierboven"];

@@ -107,6 +107,9 @@ void TestHistoryE2E::eventHistoryPage()
     QVERIFY(openDevice(o, sim));
 
     QSignalSpy rowSpy(&o, &Orvane::addEventToHistoryList);
+    // the end of a read comes once, after all its rows (the screens take the read then)
+    QList<qsizetype> rowsAtEnd;
+    connect(&o, &Orvane::historyReadEnded, this, [&rowsAtEnd, &rowSpy] { rowsAtEnd << rowSpy.size(); });
     // What the history screen does when it is shown.
     o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_History);
     o.sendReadHistoryCmd(100);
@@ -123,6 +126,7 @@ void TestHistoryE2E::eventHistoryPage()
     for (int n = 0; n < rows; ++n)
         QCOMPARE(rowSpy.at(n).at(1).toInt(), n);
     QCOMPARE(rowSpy.at(1).at(0).toMap().value(QStringLiteral("Eintrag")).toString(), QStringLiteral("System Start"));
+    QCOMPARE(rowsAtEnd, QList<qsizetype>{ rows });
 }
 
 // Slot 2 is a temperature sensor (21.50 °C now) with two recorded values.

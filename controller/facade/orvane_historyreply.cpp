@@ -117,6 +117,7 @@ void Orvane::ProcessHistoryDataMessage(QByteArray ReceivedMessage)
             emitRow(entries.at(n).timeText,
                 eventtexts::markerEventText(entries.at(n).code, d->appLanguage, entries.at(n).payload), n);
     }
+    emit historyReadEnded();
 }
 
 void Orvane::updateHistoryOverview(QString ipaddress)
@@ -131,6 +132,7 @@ void Orvane::updateHistoryOverview(QString ipaddress)
         row.insert(QStringLiteral("Eintrag"), history.EintragString[e]);
         emit addEventToHistoryList(row, e);
     }
+    emit historyReadEnded();
 }
 
 // ---------------------------------------------------------------------------

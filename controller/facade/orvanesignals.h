@@ -194,6 +194,8 @@ signals:
         QString DauerHH, QString DauerMM, QString DauerSS);
     void timerTableReceived();
     void addEventToHistoryList(QVariantMap historyEintrag, int entryNumber);
+    // the events of one read (a page or the stored overview rows) were all sent
+    void historyReadEnded();
     void addSensorDataToList(QString timeStamp, QString dateStamp, QString sensorValue1,
         QString sensorValue2, QString sensorValueT, float sensorValue1f, float sensorValue2f,
         float sensorValueTf, int entryNumber);

@@ -6,11 +6,13 @@ import "../shell"
 import "../settings"
 import "../controls"
 import "QuellmoorHistoryRules.js" as Rules
+import "QuellmoorShellRules.js" as ShellRules
 
 // The first page of the opened filter's event history, one row per entry with its
 // time and text. The screen asks the controller for the page; the page comes with
-// the controller's next poll and with every poll after it, and its entries rewrite
-// the rows of the same numbers. The screen's own indicator runs until the first
+// the controller's next poll and with every poll after it; a later read brings the
+// entries logged since above the rows shown, which keep their place in view
+// (HistoryRowsList). The screen's own indicator runs until the first
 // entry arrives; a read that ends without one stops it and says so, while the
 // controller keeps asking at each poll. The filter's refusal of its saved PIN is its
 // answer: it stops the indicator, and the empty list names the PIN. Leaving hands the controller back to reading
@@ -25,20 +27,9 @@ ShellScreen {
     readonly property real windowHeight: mainWindow.height
     readonly property bool pinRefused: mainWindow.openedPinRefused
 
-    readonly property ListModel historyPageModel: pageModel
+    readonly property ListModel historyPageModel: rowsList.model
     readonly property bool indicatorRunning: busyIndicationHistory.running
     readonly property string noticeText: notice.text
-
-    // One entry of the controller: a number the list has replaces its row, any other
-    // is appended.
-    function placeEvent(record, entryNumber) {
-        var p = Rules.placeRow(pageModel.count, entryNumber)
-        var row = { "Uhrzeit": String(record["Uhrzeit"]), "Eintrag": String(record["Eintrag"]) }
-        if (p.op === "set")
-            pageModel.set(p.index, row)
-        else
-            pageModel.append(row)
-    }
 
     Component.onCompleted: {
         // aktuellesFenster set by ShellScreen; the history request sets the
@@ -63,10 +54,6 @@ ShellScreen {
         property bool readFailed: false
     }
 
-    ListModel {
-        id: pageModel
-    }
-
     Connections {
         target: orvaneLib
         enabled: screen.live
@@ -75,12 +62,15 @@ ShellScreen {
             priv.waiting = false
             priv.answered = true
             priv.readFailed = false
-            screen.placeEvent(historyEintrag, entryNumber)
+            rowsList.take(historyEintrag, entryNumber)
+        }
+        function onHistoryReadEnded() {
+            rowsList.readEnded()
         }
         function onRefreshHistoryList() {
             priv.waiting = false
             priv.answered = true
-            pageModel.clear()
+            rowsList.clearRows()
             orvaneLib.updateHistoryOverview(screen.openedDevice)
         }
         function onStartReadingSignal() {
@@ -112,19 +102,11 @@ ShellScreen {
         width: stackView.width
         height: stackView.height
 
-        ListView {
-            id: historyList
-            objectName: "historyList"
+        HistoryRowsList {
+            id: rowsList
             anchors.fill: parent
-            clip: true
-            model: pageModel
-            delegate: HistoryDelegate {
-                required property var model
-                windowWidth: historyList.width
-                windowHeight: screen.windowHeight
-                uhrzeitEintrag: model.Uhrzeit
-                eintragEintrag: model.Eintrag
-            }
+            windowHeight: screen.windowHeight
+            newRowsText: ShellRules.lineText("str_HistoryNeueEintraegeOben")
         }
     }
 
@@ -137,7 +119,7 @@ ShellScreen {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         visible: text !== ""
-        text: Rules.noticeText(pageModel.count, priv.readFailed, screen.pinRefused,
+        text: Rules.noticeText(rowsList.model.count, priv.readFailed, screen.pinRefused,
                                function (key) { return AppStyle.text(AppStyle[key]) })
         color: AppStyle.textColor
         font.family: AppStyle.Schriftart

@@ -10,8 +10,9 @@ import "../shell/PinAnswerRules.js" as Pin
 // The device's event history, one page of at most 100 events at a time, with a button
 // for the previous and one for the next page. The screen tells the controller which
 // page to read; every poll then reads that page and the controller sends its events
-// one by one, numbered from 0, which fill the list in order and later rewrite it in
-// place. The device's refusal of its saved PIN is its answer to the reading: the busy
+// one by one, numbered from 0. The first read fills the list; a later one of the same
+// page brings the events logged since above the rows shown, which keep their place in
+// view (HistoryRowsList). The device's refusal of its saved PIN is its answer to the reading: the busy
 // indication ends on it, and an empty page says the PIN.
 ShellScreen {
     id: screen
@@ -31,7 +32,7 @@ ShellScreen {
     property bool repeated: false
     // the device's last answer was the refusal of its saved PIN (until it sends events)
     property bool pinRefused: false
-    readonly property ListModel historyPageModel: pageModel
+    readonly property ListModel historyPageModel: rowsList.model
 
     width: mainWindow.width
     height: mainWindow.height
@@ -41,17 +42,6 @@ ShellScreen {
         orvaneLib.refreshTimerTimeout()
     }
 
-    // One event of the controller: a number the list has replaces its row, any other
-    // is appended.
-    function placeEvent(record, entryNumber) {
-        var p = Rules.placeRow(pageModel.count, entryNumber)
-        var row = { "Uhrzeit": String(record["Uhrzeit"]), "Eintrag": String(record["Eintrag"]) }
-        if (p.op === "set")
-            pageModel.set(p.index, row)
-        else
-            pageModel.append(row)
-    }
-
     function previousPage() {
         mainWindow.setBusyIndicationMainRunning(true)
         var p = Rules.previousPage(readAddress)
@@ -59,12 +49,12 @@ ShellScreen {
         if (!p.upShown)
             upButtonOpacity = false
         readPage(readAddress)
-        pageModel.clear()
+        rowsList.clearRows()
     }
 
     function nextPage() {
         mainWindow.setBusyIndicationMainRunning(true)
-        pageModel.clear()
+        rowsList.clearRows()
         var p = Rules.nextPage(readAddress)
         readAddress = p.address
         readPage(readAddress)
@@ -79,10 +69,6 @@ ShellScreen {
         readPage(0)
     }
 
-    ListModel {
-        id: pageModel
-    }
-
     Connections {
         target: orvaneLib
         enabled: screen.live
@@ -90,11 +76,14 @@ ShellScreen {
         function onAddEventToHistoryList(historyEintrag, entryNumber) {
             screen.pinRefused = false
             mainWindow.setBusyIndicationMainRunning(false)
-            screen.placeEvent(historyEintrag, entryNumber)
+            rowsList.take(historyEintrag, entryNumber)
+        }
+        function onHistoryReadEnded() {
+            rowsList.readEnded()
         }
         function onRefreshHistoryList() {
             mainWindow.setBusyIndicationMainRunning(false)
-            pageModel.clear()
+            rowsList.clearRows()
             orvaneLib.updateHistoryOverview(mainWindow.deviceName)
         }
         // the controller's overview record of the opened device: the refusal of its
@@ -125,32 +114,26 @@ ShellScreen {
         width: stackViewHistory.width
         height: screen.areaHeight
 
-        ListView {
-            id: historyList
-            objectName: "historyList"
+        HistoryRowsList {
+            id: rowsList
             width: parent.width
             height: Math.max(0, screen.areaHeight - screen.barHeight)
-            clip: true
-            model: pageModel
-            delegate: HistoryDelegate {
-                required property var model
-                uhrzeitEintrag: model.Uhrzeit
-                eintragEintrag: model.Eintrag
-            }
+            windowHeight: mainWindow.mainWindowHeight
+            newRowsText: AppStyle.text(AppStyle.str_HistoryNeueEintraegeOben)
         }
 
         Text {
             objectName: "emptyNotice"
             // above the shell's spinner, which stands in the middle of the window
-            anchors.horizontalCenter: historyList.horizontalCenter
-            anchors.top: historyList.top
-            anchors.topMargin: historyList.height / 6
-            width: historyList.width - 40
+            anchors.horizontalCenter: rowsList.horizontalCenter
+            anchors.top: rowsList.top
+            anchors.topMargin: rowsList.height / 6
+            width: rowsList.width - 40
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             visible: text !== ""
             text: {
-                var key = Rules.emptyNotice(pageModel.count, screen.repeated, screen.pinRefused)
+                var key = Rules.emptyNotice(rowsList.model.count, screen.repeated, screen.pinRefused)
                 return key === "" ? "" : AppStyle.text(AppStyle[key])
             }
             color: AppStyle.textColor

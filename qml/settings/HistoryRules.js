@@ -14,6 +14,63 @@ function placeRow(count, entryNumber) {
     return { op: "append", index: count }
 }
 
+// A row's identity: its time and its text (each event of a page has its own time).
+function rowKey(row) {
+    return String(row.Uhrzeit) + "\u0001" + String(row.Eintrag)
+}
+
+// How the rows of a read (`read`, their keys in the device's order, newest first) go
+// into the rows shown (`shown`, their keys): a read of the page shown again starts with
+// the events logged since, followed by the rows shown. `above`: the count of new events,
+// which go above the rows shown; the rows from there on take the read's rows in place
+// (equal where the page is the same), rows shown beyond the read's end stay (events that
+// moved on to the next page while shown). A read none of whose rows follows on the rows
+// shown in that order (a list still empty, another page, the device's history cleared)
+// is taken as it stands (`replace`: the rows become the read's rows). A read without
+// events changes nothing.
+function mergeRead(shown, read) {
+    if (read.length === 0)
+        return { above: 0, replace: false }
+    if (shown.length === 0)
+        return { above: 0, replace: true }
+    for (var j = 0; j < read.length; ++j) {
+        var overlap = Math.min(shown.length, read.length - j)
+        var same = true
+        for (var i = 0; i < overlap && same; ++i)
+            same = read[j + i] === shown[i]
+        if (same)
+            return { above: j, replace: false }
+    }
+    return { above: 0, replace: true }
+}
+
+// The place kept while new rows come above: the row at the top of the view
+// (`top`: { index, offset }, its index and how far its top lies below the view's top,
+// or null for a list that shows no row) is the row `above` places further down after
+// the new rows came, and stays at the same offset. Null: nothing to keep (no row shown,
+// no row came above).
+function keptTop(top, above) {
+    if (top === null || top === undefined || top.index < 0 || above <= 0)
+        return null
+    return { index: top.index + above, offset: top.offset }
+}
+
+// How many new rows lie above the view unseen: those a read put above (`above`) join
+// the ones before; a view whose top row is `firstIndex` has shown the rows from there on
+// (-1: no row at the top, as while the list is pulled past its start, which changes
+// nothing). A read taken as it stands (`replace`) leaves none.
+function unseenAbove(unseen, above, replace, firstIndex) {
+    var n = replace === true ? 0 : unseen + Math.max(0, above)
+    return firstIndex >= 0 ? Math.min(n, firstIndex) : n
+}
+
+// Height of the line above the list that says there are new rows above the view: it
+// keeps its room while it says nothing, so the list never moves for it; at least a
+// finger's size, as it takes a tap.
+function newRowsLineHeight(rowHeight) {
+    return Math.max(24, Math.round(rowHeight * 0.55))
+}
+
 // The up arrow: one page back, never below 0. The arrow stays shown while the
 // address is 100 or more.
 function previousPage(address) {

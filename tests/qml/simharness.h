@@ -276,6 +276,18 @@ public:
         if (auto *d = m_devices.value(i))
             d->model().logRecordCount = count;
     }
+    // A new event of device i's event history: it comes first (the newest), so every
+    // page read after it starts with it. `when`: "yyyy-MM-ddTHH:mm:ss"; `code`: the
+    // event code (0-104), `payload` its detail word. False for a time that is none.
+    Q_INVOKABLE bool addHistoryEvent(int i, const QString &when, int code, int payload = 0)
+    {
+        auto *d = m_devices.value(i);
+        const QDateTime at = QDateTime::fromString(when, Qt::ISODate);
+        if (!d || !at.isValid())
+            return false;
+        d->model().history.prepend({ devsim::packTime(at), qint16(code), qint16(payload) });
+        return true;
+    }
     // The device's log write address as its state reply reports it.
     Q_INVOKABLE int logWriteAddress(int i) const
     {

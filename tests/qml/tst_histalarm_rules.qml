@@ -24,6 +24,59 @@ TestCase {
         compare(p.index, d.index)
     }
 
+    // Keys written as letters: a read of the page shown again starts with the events
+    // logged since. Marker-text events keep only hh:mm, so one key can come twice on a
+    // page ("a" 24 hours apart); the rows shown are found as a run, not by their first.
+    function test_mergeRead_data() {
+        return [
+            { tag: "first read of an empty list", shown: [], read: ["a", "b"], above: 0, replace: true },
+            { tag: "same page again", shown: ["a", "b", "c"], read: ["a", "b", "c"], above: 0, replace: false },
+            { tag: "one new event", shown: ["a", "b", "c"], read: ["n", "a", "b"], above: 1, replace: false },
+            { tag: "three new events", shown: ["a", "b", "c", "d"], read: ["x", "y", "n", "a"], above: 3, replace: false },
+            { tag: "new event equal to a later row", shown: ["a", "b", "c"], read: ["b", "a", "b"], above: 1, replace: false },
+            { tag: "shown first key again further down", shown: ["a", "b", "a"], read: ["n", "a", "b", "a"], above: 1, replace: false },
+            { tag: "a run that breaks is no match", shown: ["a", "b", "c"], read: ["a", "x", "c"], above: 0, replace: true },
+            { tag: "page grew at its end", shown: ["a", "b"], read: ["a", "b", "c"], above: 0, replace: false },
+            { tag: "read shorter than the rows shown", shown: ["a", "b", "c"], read: ["n", "a"], above: 1, replace: false },
+            { tag: "every event new (another page, history cleared)", shown: ["a", "b"], read: ["x", "y"], above: 0, replace: true },
+            { tag: "read without events changes nothing", shown: ["a"], read: [], above: 0, replace: false }
+        ]
+    }
+    function test_mergeRead(d) {
+        var p = History.mergeRead(d.shown, d.read)
+        compare(p.above, d.above)
+        compare(p.replace, d.replace)
+    }
+
+    function test_keptTop_data() {
+        return [
+            { tag: "top row kept below the new ones", top: { index: 0, offset: 0 }, above: 3, kept: { index: 3, offset: 0 } },
+            { tag: "a row cut at the top keeps its cut", top: { index: 12, offset: -17 }, above: 1, kept: { index: 13, offset: -17 } },
+            { tag: "nothing came above", top: { index: 5, offset: -2 }, above: 0, kept: null },
+            { tag: "no row in view", top: null, above: 2, kept: null },
+            { tag: "no row at the top", top: { index: -1, offset: 0 }, above: 2, kept: null }
+        ]
+    }
+    function test_keptTop(d) {
+        compare(History.keptTop(d.top, d.above), d.kept)
+    }
+
+    function test_unseenAbove_data() {
+        return [
+            { tag: "first new event above the view", unseen: 0, above: 1, replace: false, first: 1, left: 1 },
+            { tag: "more come", unseen: 2, above: 1, replace: false, first: 3, left: 3 },
+            { tag: "view moved up over some", unseen: 3, above: 0, replace: false, first: 1, left: 1 },
+            { tag: "view at the top: all seen", unseen: 3, above: 0, replace: false, first: 0, left: 0 },
+            { tag: "view moved down: none seen again", unseen: 2, above: 0, replace: false, first: 40, left: 2 },
+            { tag: "list pulled past its start", unseen: 2, above: 0, replace: false, first: -1, left: 2 },
+            { tag: "a read taken as it stands", unseen: 2, above: 0, replace: true, first: 5, left: 0 },
+            { tag: "a list shorter than the view shows them", unseen: 0, above: 2, replace: false, first: 0, left: 0 }
+        ]
+    }
+    function test_unseenAbove(d) {
+        compare(History.unseenAbove(d.unseen, d.above, d.replace, d.first), d.left)
+    }
+
     function test_pages_data() {
         return [
             { tag: "next from the first page", dir: "next", from: 0, to: 100, up: true },

@@ -1,0 +1,157 @@
+import QtQuick
+import QtTest
+import "qrc:/AppStyle.js" as AppStyle
+import "taps.js" as Taps
+import "historyrows.js" as HistoryRows
+
+// The default shell's event history while the device logs new events: every poll reads
+// the shown page again, and each new event comes first on the device's page. The rows
+// in view keep their place in the window across the reads, whether the list shows its
+// top or was dragged down; the new events come above them, a line says so, and a tap on
+// it shows them. By taps in the real shell with the real controller and a simulated
+// device; German texts, written out here.
+//
+// The poll's read is driven by the controller's refresh timer: its slot
+// (refreshTimerTimeout, what the timer's timeout runs) is called where the timer would
+// run out after 30 s.
+TestCase {
+    id: testCase
+
+    name: "HistoryKeptRows"
+    when: windowShown
+
+    TestShell { id: testShell }
+
+    property var shell: null
+
+    // the simulated device's newest event: 13:45:30 on 17.05.24, code 52; the new events
+    // come one hour apart after it, with code 13 ("Auto. Reinigung")
+    readonly property var newEvents: [
+        { at: "2024-05-17T14:45:30", time: "14:45:30\n17.05.24" },
+        { at: "2024-05-17T15:45:30", time: "15:45:30\n17.05.24" },
+        { at: "2024-05-17T16:45:30", time: "16:45:30\n17.05.24" }
+    ]
+    readonly property string newEventText: "Auto. Reinigung"
+    readonly property string newEntriesLine: "Neue Einträge oben"
+
+    function initTestCase() {
+        simHarness.stopAll()
+        AppStyle.language = 0
+        shell = testShell.create(true)
+        verify(shell !== null)
+        shell.controller.setSettingValue("AppSetting", "Sprache", 0)
+        tryCompare(shell.shellStack, "depth", 2)
+    }
+
+    function cleanupTestCase() {
+        testShell.removeAllDevices()
+        testShell.destroyShell()
+        simHarness.stopAll()
+    }
+
+    function cleanup() {
+        shell.homeButtonClicked()
+        tryCompare(shell, "currentScreen", "DeviceOverview.qml", 20000)
+        testShell.removeAllDevices()
+        simHarness.stopAll()
+    }
+
+    // The event history of a simulated device (firmware 180, packed events) opened by
+    // taps: its row in the overview, then the info button of the device window.
+    function openHistory() {
+        var ports = simHarness.start(1)
+        compare(ports.length, 1)
+        testShell.addSimDevices(ports)
+        tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 1") }, 60000, "Sim 1 answered")
+        var row = null
+        var look = {}
+        tryVerify(function () { row = Taps.settledInWindow(shell, "Sim 1", look); return row !== null }, 20000,
+                  "Sim 1 can be tapped")
+        mouseClick(row)
+        tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
+        tryVerify(function () { return shell.fw === 180 }, 30000, "device window read the device")
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        Taps.tapBar(testCase, shell, "appInfoButton")
+        tryCompare(shell, "currentScreen", "History.qml", 20000)
+        var screen = shell.shellStack.currentItem
+        tryCompare(screen.historyPageModel, "count", 100, 30000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        return screen
+    }
+
+    function historyList() {
+        var list = Taps.findNamed(shell.shellStack.currentItem, "historyList")
+        verify(list !== null, "the event list")
+        // the rows as the next frame draws them
+        list.forceLayout()
+        return list
+    }
+
+    function rowsInView(list) {
+        return HistoryRows.rowsInView(list, shell.contentItem)
+    }
+
+    // The device logs a new event and the poll reads the page again.
+    function newEventRead(screen, k) {
+        verify(simHarness.addHistoryEvent(0, newEvents[k].at, 13))
+        simHarness.clearRequests(0)
+        shell.controller.refreshTimerTimeout()
+        tryVerify(function () { return simHarness.commands(0).indexOf("$History$0$gs$$sc$") >= 0 }, 30000,
+                  "page read again")
+        var model = screen.historyPageModel
+        tryVerify(function () { return model.count > 0 && model.get(0).Uhrzeit === newEvents[k].time }, 30000,
+                  "new event " + (k + 1) + " read")
+        compare(model.get(0).Eintrag, newEventText)
+    }
+
+    function test_rowsInViewStay_data() {
+        return [
+            { tag: "list at its top", dragged: false },
+            { tag: "list dragged down", dragged: true }
+        ]
+    }
+
+    function test_rowsInViewStay(data) {
+        var screen = openHistory()
+        var list = historyList()
+        if (data.dragged) {
+            // the user drags the list up to read older events
+            mouseDrag(list, list.width / 2, list.height * 0.8, 0, -list.height * 0.6)
+            tryCompare(list, "moving", false, 20000)
+            list = historyList()
+            verify(!list.atYBeginning, "the list was dragged")
+        } else {
+            verify(list.atYBeginning)
+        }
+        var before = rowsInView(list)
+        var times = Object.keys(before)
+        verify(times.length >= 5, "rows in view: " + times.length)
+        if (!data.dragged)
+            verify(before["13:45:30\n17.05.24"] !== undefined, "the newest event in view")
+        verify(Taps.itemInWindow(shell, newEntriesLine) === null, "no line of new entries yet")
+
+        for (var k = 0; k < newEvents.length; ++k) {
+            newEventRead(screen, k)
+            // nothing came into view: the new events lie above
+            var absent = newEvents.slice(0, k + 1).map(function (e) { return e.time })
+            HistoryRows.checkRowsStay(testCase, before, rowsInView(historyList()), absent, "read " + (k + 1))
+            tryVerify(function () { return Taps.itemInWindow(shell, newEntriesLine) !== null }, 10000,
+                      "the line of new entries")
+        }
+        if (data.dragged) {
+            waitForRendering(shell.contentItem)
+            grabImage(shell.contentItem).save(screenshotDir + "/history_new_entries.png")
+        }
+        // the page still holds every event it showed, below the new ones
+        verify(screen.historyPageModel.count >= 100)
+
+        // a tap on the line shows the newest events at the top; the line goes
+        Taps.tapText(testCase, shell, shell.contentItem, newEntriesLine)
+        tryVerify(function () { return historyList().atYBeginning }, 20000, "the list at its top")
+        var top = rowsInView(historyList())
+        for (k = 0; k < newEvents.length; ++k)
+            verify(top[newEvents[k].time] !== undefined, "new event " + (k + 1) + " in view")
+        tryVerify(function () { return Taps.itemInWindow(shell, newEntriesLine) === null }, 10000,
+                  "the line of new entries gone")
+    }
+}
