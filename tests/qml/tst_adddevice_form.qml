@@ -167,7 +167,7 @@ TestCase {
             { tag: "port 59999", field: "dyndnsPortTextField", keys: "59999", text: "59999" },
             { tag: "port 60000", field: "dyndnsPortTextField", keys: "60000", text: "60000" },
             { tag: "port 70000 stays as typed", field: "dyndnsPortTextField", keys: "70000", text: "70000" },
-            { tag: "port six digits", field: "dyndnsPortTextField", keys: "123456", text: "12345" },
+            { tag: "port six digits stay as typed", field: "dyndnsPortTextField", keys: "123456", text: "123456" },
             { tag: "port letters stay as typed", field: "dyndnsPortTextField", keys: "37a02", text: "37a02" },
             { tag: "port $ and a blank", field: "dyndnsPortTextField", keys: "3$0 0", text: "300" },
             { tag: "PIN four digits", field: "devicePinTextField", keys: "12345", text: "1234" },
@@ -303,6 +303,7 @@ TestCase {
     function test_typedPortRefusedOnSave_data() {
         return [
             { tag: "above 65535", keys: "70000", reason: "outOfRange" },
+            { tag: "six digits", keys: "300001", reason: "outOfRange" },
             { tag: "a letter", keys: "37a02", reason: "notANumber" }
         ]
     }
