@@ -33,6 +33,13 @@ TestCase {
         case "port":
             // the device form's port field takes every key; the controller judges the port
             return DeviceForm.portPattern.test(input) ? "taken as typed" : "key not taken"
+        case "address": {
+            // the device form's address field takes every digit and dot; the save judges it
+            if (!DeviceForm.addressPattern.test(input))
+                return "key not taken"
+            var refusal = DeviceForm.checkSave({ address: input, name: "Pond", dyndns: "", port: "30000", pin: "" })
+            return refusal === null ? "saved as typed" : "refused: " + refusal.reason
+        }
         case "filter port": {
             // the filter line's add form: five digits, a longer text cut and said
             var t = Filter.takeInput("port", input)
@@ -87,6 +94,9 @@ TestCase {
             { tag: "port 30000", entry: "port", input: "30000", expected: "taken as typed" },
             { tag: "port 300001", entry: "port", input: "300001", expected: "taken as typed" },
             { tag: "filter port 300001", entry: "filter port", input: "300001", expected: "30000, cut and said" },
+            { tag: "address 10.0.0.25", entry: "address", input: "10.0.0.25", expected: "saved as typed" },
+            { tag: "address 10.0.0.256", entry: "address", input: "10.0.0.256", expected: "refused: incomplete" },
+            { tag: "address 1.2.3.4.5", entry: "address", input: "1.2.3.4.5", expected: "refused: incomplete" },
 
             // the digit picker of a value from 3 to 100 (cleaning duration)
             { tag: "digits 12 to 2", entry: "digits", input: { digits: [0, 0, 0, 0, 2], moved: 4, min: 3, max: 100 },
