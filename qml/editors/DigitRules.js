@@ -72,8 +72,10 @@ function columns(minValue, limit, divisor) {
 // Recalculation after digit `moved` changed: a magnitude above the limit lowers the
 // leading shown digit by one, or takes the limit when that digit was the one moved.
 // Whatever the digits held before (hidden digits after a sign change, a value set far
-// beyond the limit), the result never lies above the limit.
-function recalculate(digits, sign, limit, moved) {
+// beyond the limit), the result never lies above the limit. Nor below `lower` (the
+// smallest magnitude of the sign, a positive minimum; 0 when not given): a magnitude
+// below it takes it, so that the picker shows the value a save sends.
+function recalculate(digits, sign, limit, moved, lower) {
     var d = digits.slice()
     var m = magnitude(d)
     if (limit < 0)
@@ -90,6 +92,10 @@ function recalculate(digits, sign, limit, moved) {
             d = digitsOf(limit)
             m = limit
         }
+    }
+    if (lower !== undefined && lower > 0 && m < lower && lower <= limit) {
+        d = digitsOf(lower)
+        m = lower
     }
     return { digits: d, value: (sign < 0 ? -1 : 1) * m }
 }
@@ -134,8 +140,14 @@ function format(value, divisor) {
     return (neg && (ip !== 0 || fp !== 0) ? "-" : "") + text
 }
 
-// The value a save may send: within the limits (a positive minimum the digits can
-// go below is raised to it).
+// The smallest magnitude the digits may show for the sign: a positive minimum (a
+// negative one is reached through the sign's own limit).
+function lowerOf(minValue, sign) {
+    return sign > 0 && minValue > 0 ? minValue : 0
+}
+
+// The value a save may send: within the limits (a positive minimum is raised to, as the
+// picker shows it).
 function clampForSave(value, minValue, maxValue) {
     value = trunc(value)
     if (value < minValue)

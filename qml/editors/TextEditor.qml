@@ -48,7 +48,8 @@ ShellScreen {
         if (refusal !== "")
             return EditorText.statusText(refusal)
         if (calls === null)
-            return EditorText.statusText(def !== null && def.kind === "controllerName" ? "empty" : "serviceFormat")
+            return EditorText.statusText(def !== null && def.kind === "controllerName" ? "empty"
+                                                                                       : Rules.serviceRefusal(mode, textField.text))
         return ""
     }
 

@@ -74,6 +74,29 @@ function serviceSlot(text) {
     return c >= "1" && c <= "6" && c.length === 1 ? parseInt(c, 10) - 1 : -1
 }
 
+// Why a service text sends nothing (the status line's name), "" when it may be sent.
+// The text is taken whole, nothing of it passed over: a command has the sensor slot 1
+// to 6, a blank and the command; a calibration point the slot alone; a temperature
+// point the slot, a blank and a number that fits its 16 bits (up to 65535, never cut
+// to them).
+function serviceRefusal(m, text) {
+    var d = mode(m)
+    var s = String(text)
+    if (d === null || serviceSlot(s) < 0)
+        return "serviceFormat"
+    switch (d.kind) {
+    case "o2cmd":
+        return s.length >= 3 ? "" : "serviceFormat"
+    case "kali":
+    case "resetId":
+        return s.length === 1 ? "" : "serviceSlotOnly"
+    case "kaliTemp":
+        var rest = s.substring(1)
+        return /^ \d{1,5}$/.test(rest) && parseInt(rest, 10) <= 0xFFFF ? "" : "serviceSlotNumber"
+    }
+    return ""
+}
+
 // The calls of a save: a list of { slot, args, shell } (shell: a function of the shell,
 // not of the controller), or null when nothing may be sent.
 // ctx: { deviceIpAddress, deviceName }.
@@ -97,23 +120,18 @@ function save(m, text, ctx) {
                 { slot: "on_WriteMailMobil_clicked", args: [10, s] }]
     }
     // Service modes: the first character names the sensor slot 1 to 6.
-    var slot = serviceSlot(s)
-    if (slot < 0)
+    if (serviceRefusal(m, s) !== "")
         return null
+    var slot = serviceSlot(s)
     switch (d.kind) {
     case "o2cmd":
-        if (s.length < 3)
-            return null
         return [{ slot: "sendSocketO2Cmd", args: [slot, s.substring(2)] }]
     case "kali":
         return [{ slot: "on_sendActionCommand_clicked", args: [SetKaliPointO2, (slot << 29) | (d.point << 27)] }]
     case "kaliTemp":
-        var rest = s.substring(2)
-        if (!/^\d+$/.test(rest))
-            return null
-        var temp = parseInt(rest, 10)
+        var temp = parseInt(s.substring(2), 10)
         return [{ slot: "on_sendActionCommand_clicked",
-                  args: [SetKaliPointO2, (slot << 29) | (d.point << 27) | (temp & 0xFFFF)] }]
+                  args: [SetKaliPointO2, (slot << 29) | (d.point << 27) | temp] }]
     case "resetId":
         return [{ slot: "on_sendActionCommand_clicked", args: [ResetSensorID, slot << 24] }]
     }

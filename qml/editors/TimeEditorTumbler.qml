@@ -28,6 +28,10 @@ ShellScreen {
     // the value has arrived from the device (modes with start values have it at once)
     property bool loaded: false
     property bool nothingToSend: false
+    // why the last save sent nothing: the rings show a time the device cannot keep as
+    // shown (TimeRules.refusal's status name; "" once the rings are turned)
+    property string refusedWhy: ""
+    readonly property string shownTime: timePicker.valueString
 
     readonly property var recordFields: [
         "aktorstartzeit", "aktorstopzeit", "aktorregelungPause", "aktorregelungDauer", "aktorintervallPause",
@@ -68,6 +72,9 @@ ShellScreen {
         var st = priv.state === null ? {} : priv.state
         if (def.recording === true)
             st = { folder: mainWindow.recordingFolderUrl }
+        refusedWhy = Rules.refusal(mode, { h: hours, m: minutes, s: seconds }, st, mainWindow.fw)
+        if (refusedWhy !== "")
+            return
         var calls = Rules.save(mode, { h: hours, m: minutes, s: seconds }, st, mainWindow.fw)
         if (calls === null) {
             nothingToSend = true
@@ -99,6 +106,8 @@ ShellScreen {
     screenName: "TimeEditorTumbler.qml"
     width: mainWindow.width
     height: mainWindow.stackViewHeight
+
+    onShownTimeChanged: refusedWhy = ""
 
     Component.onCompleted: {
         hoursEnabled = true
@@ -175,8 +184,9 @@ ShellScreen {
         stretch: true
         rowHeight: editor.width * 0.075
         pickerHeight: mainWindow.stackViewHeight * 0.7
-        failure: protocol.failed || editor.nothingToSend
+        failure: protocol.failed || editor.nothingToSend || editor.refusedWhy !== ""
         statusText: protocol.failed ? protocol.failureText()
+            : editor.refusedWhy !== "" ? EditorText.statusText(editor.refusedWhy)
             : editor.nothingToSend ? EditorText.statusText("zeroTime")
             : (!editor.loaded ? EditorText.statusText("loading") : "")
         saveText: editor.einschaltenButton

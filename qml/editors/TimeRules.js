@@ -82,6 +82,27 @@ function pauseInSeconds(t, fw) {
 
 function runTime(seconds) { return seconds > RunTimeMax ? RunTimeMax : seconds }
 
+// ---- what a save may not send as shown ----
+// Each names the editor's status line that says why the save sends nothing ("" when it
+// may): the rings reach values the device cannot keep, and the save would otherwise
+// send another time than the one shown.
+
+// A time of day the rings show beyond 23:59 (24:00, 23:60).
+function timeOfDayRefusal(t) {
+    return t.h * 60 + t.m > LastMinuteOfDay ? "timeOfDay" : ""
+}
+
+// A pause with seconds that goes in whole minutes (beyond 2:16:31): its seconds would be
+// dropped.
+function pauseRefusal(t, st, fw) {
+    return t.s > 0 && !pauseInSeconds(t, fw) ? "pauseSeconds" : ""
+}
+
+// A run-in or run-on beyond its 16 bits of seconds (18:12:15).
+function runTimeRefusal(t) {
+    return secondsOf(t) > RunTimeMax ? "runTimeTooLong" : ""
+}
+
 // ---- the modes ----
 // rings: which rings besides the minutes ring are on; hours "off" also sets the hours to 0.
 // load(rec, fw) -> { h, m, s, zeit2, pause } from the record; start: fixed start values.
@@ -91,24 +112,25 @@ function def(m, d) { defs[m] = d }
 function rings(hours, seconds) { return { hours: hours, seconds: seconds } }
 
 def(M.AllgemeinAlarmTaglTestUhrzeit, { getter: "getDeviceSettings", source: "kvt", title: "UhrzeitTestAlarm",
-    caption: "Speichern", rings: rings(true, false),
+    caption: "Speichern", rings: rings(true, false), refuse: timeOfDayRefusal,
     load: function (r) { var v = r.AlarmTestUhrzeit; return { h: (v >> 8) & 0xFF, m: v & 0xFF, s: 0 } },
     save: function (t) {
         var v = minuteOfDay(t.h, t.m)
         return [{ slot: "writeTestAlarmUhrzeit", args: [trunc(v / 60) * 256 + v % 60] }]
     } })
 def(M.AktorRegelungsstartzeit, { getter: "getAktorInfos", source: "aktor", title: "Regelungsstartzeit",
-    caption: "Speichern", rings: rings(true, false),
+    caption: "Speichern", rings: rings(true, false), refuse: timeOfDayRefusal,
     load: function (r) { var t = timeOfDay(r.aktorstartzeit); t.zeit2 = minutesOf(timeOfDay(r.aktorstopzeit)); return t },
     save: function (t, st) { return [{ slot: "writeAktorRegelungStartStop", args: [minuteOfDay(t.h, t.m), st.zeit2] }] } })
 def(M.AktorRegelungsstopzeit, { getter: "getAktorInfos", source: "aktor", title: "Regelungsendzeit",
-    caption: "Speichern", rings: rings(true, false),
+    caption: "Speichern", rings: rings(true, false), refuse: timeOfDayRefusal,
     load: function (r) { var t = timeOfDay(r.aktorstopzeit); t.zeit2 = minutesOf(timeOfDay(r.aktorstartzeit)); return t },
     save: function (t, st) { return [{ slot: "writeAktorRegelungStartStop", args: [st.zeit2, minuteOfDay(t.h, t.m)] }] } })
 // The pause of a regulation: in minutes, or for an output in set-point mode (whose
 // pause text has the short form) in seconds, as the set-point pause editor writes it.
 def(M.AktorPausenzeit, { getter: "getAktorInfos", source: "aktor", title: "Pausenzeit",
     caption: "Speichern", rings: rings(true, false),
+    refuse: function (t, st) { return st.setPoint && t.h > 0 ? "setPointPauseHours" : "" },
     load: function (r, fw) {
         var t
         if (isShortForm(r.aktorregelungPause)) {
@@ -149,7 +171,7 @@ def(M.Anlaufdauer, { getter: "getAktorInfos", source: "aktor", title: "Anlaufdau
     load: function (r) { return shortDuration(r.aktorrampendauer) },
     save: function (t) { return [{ slot: "writeAktorAnlaufdauer", args: [t.m * 60 + t.s] }] } })
 def(M.Intervallzeit, { getter: "getAktorInfos", source: "aktor", title: "IntervallPeriode",
-    caption: "Speichern", rings: rings(true, "fw"),
+    caption: "Speichern", rings: rings(true, "fw"), refuse: pauseRefusal,
     load: function (r, fw) { var t = loadedPause(r.aktorintervallPause, fw); t.zeit2 = secondsOf(duration(r.aktorintervallDauer)); return t },
     save: function (t, st, fw) {
         if (pauseInSeconds(t, fw))
@@ -165,11 +187,11 @@ def(M.Intervalldauer, { getter: "getAktorInfos", source: "aktor", title: "Dauer"
         return [{ slot: "writeAktorRegelungIntervallPauseDauer", args: [minutesOf(st.pause), secondsOf(t)] }]
     } })
 def(M.Vorlaufzeit, { getter: "getAktorInfos", source: "aktor", title: "Vorlaufzeit",
-    caption: "Speichern", rings: rings(true, true),
+    caption: "Speichern", rings: rings(true, true), refuse: runTimeRefusal,
     load: function (r) { var t = duration(r.aktorvorlaufzeit); t.zeit2 = secondsOf(duration(r.aktornachlaufzeit)); return t },
     save: function (t, st) { return [{ slot: "writeAktorRegelungVorlaufNachlauf", args: [runTime(secondsOf(t)), st.zeit2] }] } })
 def(M.Nachlaufzeit, { getter: "getAktorInfos", source: "aktor", title: "Nachlaufzeit",
-    caption: "Speichern", rings: rings(true, true),
+    caption: "Speichern", rings: rings(true, true), refuse: runTimeRefusal,
     load: function (r) { var t = duration(r.aktornachlaufzeit); t.zeit2 = secondsOf(duration(r.aktorvorlaufzeit)); return t },
     save: function (t, st) { return [{ slot: "writeAktorRegelungVorlaufNachlauf", args: [st.zeit2, runTime(secondsOf(t))] }] } })
 def(M.AktorAlarmDelay, { getter: "getAktorInfos", source: "aktor", title: "AlarmDelay",
@@ -181,12 +203,15 @@ function phaseModes(n) {
     var phase = n - 1
     var base = M.MultiIntervallStartP1 + 4 * phase
     def(base, { getter: "getAktorInfos", source: "aktor", title: "Startzeit", caption: "Speichern", rings: rings(true, false),
+        refuse: timeOfDayRefusal,
         load: function (r) { var t = timeOfDay(r["aktormultiStart" + n]); t.zeit2 = minutesOf(timeOfDay(r["aktormultiStop" + n])); return t },
         save: function (t, st) { return [{ slot: "writeAktorMultiStartStop", args: [minuteOfDay(t.h, t.m), st.zeit2, phase] }] } })
     def(base + 1, { getter: "getAktorInfos", source: "aktor", title: "Stopzeit", caption: "Speichern", rings: rings(true, false),
+        refuse: timeOfDayRefusal,
         load: function (r) { var t = timeOfDay(r["aktormultiStop" + n]); t.zeit2 = minutesOf(timeOfDay(r["aktormultiStart" + n])); return t },
         save: function (t, st) { return [{ slot: "writeAktorMultiStartStop", args: [st.zeit2, minuteOfDay(t.h, t.m), phase] }] } })
     def(base + 2, { getter: "getAktorInfos", source: "aktor", title: "Intervall", caption: "Speichern", rings: rings(true, "fw"),
+        refuse: pauseRefusal,
         load: function (r, fw) { var t = loadedPause(r["aktormultiPause" + n], fw); t.zeit2 = secondsOf(duration(r["aktormultiDauer" + n])); return t },
         save: function (t, st, fw) {
             if (pauseInSeconds(t, fw))
@@ -279,6 +304,19 @@ function load(m, r, fw) {
     if (!rg.hours)
         t.h = 0
     return t
+}
+
+// Why a save of the rings' values sends nothing (the status line's name), or "" when
+// it may. Takes the values as the save does (the hours of a mode without hours ring
+// are 0).
+function refusal(m, t, st, fw) {
+    var d = mode(m)
+    if (d.refuse === undefined)
+        return ""
+    var r = { h: Math.round(t.h), m: Math.round(t.m), s: Math.round(t.s) }
+    if (!ringsFor(m, fw).hours)
+        r.h = 0
+    return d.refuse(r, st === undefined || st === null ? {} : st, fw)
 }
 
 // The calls of a save: list of { slot, args }, null when nothing is to be sent.

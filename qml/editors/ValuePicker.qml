@@ -7,7 +7,8 @@ import "../controls"
 // The digit picker: a whole number in the smallest unit between minValue and maxValue,
 // set digit by digit on up to five digit sliders with a sign slider in front of them
 // when the lower limit is negative. The number is shown divided by `nachkommastellen`
-// and followed by `einheit`; the digits never make a number above the limit of the sign.
+// and followed by `einheit`; the digits never make a number above the limit of the sign,
+// nor one below a positive minimum (the value shown is the value a save sends).
 Rectangle {
     id: picker
 
@@ -45,7 +46,7 @@ Rectangle {
 
     // After digit `moved` (1 ten-thousands .. 5 units) changed.
     function calculateValue(moved) {
-        var r = Digits.recalculate(digits(), vorzeichenFaktor, maxInt, moved)
+        var r = Digits.recalculate(digits(), vorzeichenFaktor, maxInt, moved, Digits.lowerOf(minValue, vorzeichenFaktor))
         setDigits(r.digits)
         priv.internal = true
         value = r.value

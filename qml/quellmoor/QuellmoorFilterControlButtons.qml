@@ -40,6 +40,9 @@ ShellScreen {
                                       "jet": jetButton, "refill": refillButton })
     readonly property alias refillDialog: refillDialog
     readonly property alias refillField: dauerTextfieldID
+    // why the last OK sent nothing ("" once the entry is changed)
+    property string refillRefusal: ""
+    property bool refillReopens: false
 
     // What became of the commands since the user's last one, where the device did not
     // take them (Rules.noteFate): each stays until the user's next command, and one the
@@ -135,14 +138,18 @@ ShellScreen {
         refillDialog.open()
     }
 
-    // OK or Enter: the refill for the typed time (0 stops a running refill). Nothing is
-    // sent for a text that is no duration.
+    // OK or Enter: the refill for the typed time (0 stops a running refill), sent as
+    // mm:ss. An entry that is no whole time sends nothing: the dialog says why and
+    // keeps what was typed.
     function confirmRefill() {
-        var text = dauerTextfieldID.text
-        if (!Rules.refillSendable(text))
+        var entry = Rules.refillEntry(dauerTextfieldID.text)
+        if (entry.seconds < 0) {
+            refillRefusal = entry.refusal
             return false
+        }
+        refillRefusal = ""
         dauerTextfieldID.selectAll()
-        commandGiven("refill", true, function() { orvaneLib.on_StartRefill_pushButton_clicked(text) })
+        commandGiven("refill", true, function() { orvaneLib.on_StartRefill_pushButton_clicked(entry.text) })
         refillDialog.close()
         return true
     }
@@ -385,10 +392,18 @@ ShellScreen {
             dauerTextfieldID.selectAll()
         }
 
-        // OK sends only a duration; Cancel sends nothing, nor does the field losing focus.
+        // OK sends only a whole time; Cancel sends nothing, nor does the field losing focus.
+        // OK closes the dialog before it is handled: refused, it opens again once closed,
+        // with the word and what was typed.
         onAccepted: {
             if (!screen.confirmRefill())
-                refillDialog.open()
+                screen.refillReopens = true
+        }
+        onClosed: {
+            if (!screen.refillReopens)
+                return
+            screen.refillReopens = false
+            refillDialog.open()
         }
 
         ColumnLayout {
@@ -412,9 +427,10 @@ ShellScreen {
                     text: Rules.T.refillInitial
                     horizontalAlignment: TextInput.AlignRight
                     font.family: AppStyle.Schriftart
-                    validator: RegularExpressionValidator { regularExpression: Rules.refillPattern }
-                    // Return or Enter with an acceptable duration acts as OK.
+                    // Every key stays as typed; OK judges the whole entry (Rules.refillEntry).
+                    // Return or Enter acts as OK.
                     onAccepted: screen.confirmRefill()
+                    onTextChanged: screen.refillRefusal = ""
                 }
                 Label {
                     Layout.alignment: Qt.AlignBaseline
@@ -428,6 +444,22 @@ ShellScreen {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 font.family: AppStyle.Schriftart
+            }
+            // Why OK sent nothing. Its room of three lines is kept, so that the dialog's
+            // buttons stay where they are when the word comes or goes.
+            Label {
+                id: refusalLabel
+                Layout.fillWidth: true
+                Layout.preferredHeight: 3 * refusalMetrics.height
+                text: screen.refillRefusal
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
+                font.family: AppStyle.Schriftart
+                FontMetrics {
+                    id: refusalMetrics
+                    font: refusalLabel.font
+                }
             }
         }
     }

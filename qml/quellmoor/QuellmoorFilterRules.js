@@ -1,7 +1,7 @@
 .pragma library
 // Rules and fixed texts of the filter line's status and manual-control screens: which
 // values a filter-status signal sets, what the status words show, the last-refill row
-// and the refill duration field. The filter line's texts are fixed German and English
+// and what the refill duration field sends. The filter line's texts are fixed German and English
 // literals; they live here and nowhere else. At the end: the rules of the filter line's
 // set-up screens (the add form's checks, the filter overview's rows and the Wi-Fi
 // page's words), whose texts come from AppStyle's tables in the shown language.
@@ -42,6 +42,8 @@ var T = {
     refillUnit: "mm:ss",
     refillStopHint: "00:00 = Stop / Abbruch",
     refillInitial: "00:00",
+    // OK or Enter with an entry that is no whole time: nothing is sent
+    refillRefused: "Keine ganze Zeit: mm:ss oder 4 Ziffern, bis 59:59",
     commandRefused: "Befehl vom Filter abgelehnt",
     commandNotDelivered: "Filter antwortet nicht: Befehl nicht gesendet",
     // the command went out, its answer never came: the filter may have carried it out
@@ -239,15 +241,34 @@ function refillRow(statusWord, zeitinfo, einschaltzeit) {
     return { value: einschaltzeit, label: T.refillLast }
 }
 
-// What the duration field takes while typing: seconds up to 59, optionally after
-// minutes up to 59 and a colon.
-var refillPattern = /^(([0-5]?\d):)?([0-5]?\d)$/
-
-// True for a text that OK or Enter sends: an acceptable duration, minutes followed by
-// the colon alone (those minutes), or the empty text (0, stop).
-function refillSendable(text) {
-    var s = String(text)
-    return s === "" || refillPattern.test(s) || /^[0-5]?\d:$/.test(s)
+// The refill time the dialog's field holds, as typed: seconds ("45"), minutes and
+// seconds ("1:30", "01:30"; "1:5" is 1 min 5 s), minutes and the colon alone ("5:", five
+// minutes), four digits read as mm:ss ("0130", 1 min 30 s), or nothing (0: stop); blanks
+// at either end do not count. Minutes and seconds each go up to 59.
+// {seconds, text}: the text goes to the filter as mm:ss. Anything else (three digits,
+// 60 or more seconds or minutes, a letter, one digit more) is no whole time:
+// {seconds: -1, refusal} with the dialog's word, and nothing goes out.
+function refillEntry(text) {
+    var s = String(text).trim()
+    var m = 0
+    var sec = 0
+    var parts
+    if (s === "") {
+        m = 0
+    } else if (/^\d{1,2}$/.test(s)) {
+        sec = parseInt(s, 10)
+    } else if (/^\d{4}$/.test(s)) {
+        m = parseInt(s.substring(0, 2), 10)
+        sec = parseInt(s.substring(2), 10)
+    } else if ((parts = /^(\d{1,2}):(\d{0,2})$/.exec(s)) !== null) {
+        m = parseInt(parts[1], 10)
+        sec = parts[2] === "" ? 0 : parseInt(parts[2], 10)
+    } else {
+        return { seconds: -1, refusal: T.refillRefused }
+    }
+    if (m > 59 || sec > 59)
+        return { seconds: -1, refusal: T.refillRefused }
+    return { seconds: m * 60 + sec, text: (m < 10 ? "0" : "") + m + ":" + (sec < 10 ? "0" : "") + sec }
 }
 
 // ---- add form ----

@@ -152,12 +152,12 @@ ShellScreen {
         for (var k = 0; k < Rules.factorCount; ++k) {
             var f = field(k)
             f.text = String(f.text).replace(",", ".")
-            texts.push(f.text)
+            texts[k] = f.text
         }
         var p = Rules.packFactors(texts)
         if (!p.ok) {
-            message = AppStyle.text(AppStyle.str_FaktorZuGross)
-                    + p.bad.map(function (k) { return (2 * (k + 1)) + "°C" }).join(", ")
+            message = Rules.factorsRefused(p, AppStyle.text(AppStyle.str_FaktorZuGross),
+                                           AppStyle.text(AppStyle.str_FaktorZuFein))
             return
         }
         var changed = Rules.changedWords(loadedWords, p.words)

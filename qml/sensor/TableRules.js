@@ -61,9 +61,10 @@ function loadFactors(words) {
     return out
 }
 
-// The byte of a factor text: the number times 10, cut toward zero; a decimal comma is
-// read as a point; an empty text or no number gives 0. Returns -1 for a factor that does
-// not fit its byte (above 25.5) or is negative.
+// The byte of a factor text: the number times 10; a decimal comma is read as a point;
+// an empty text or no number gives 0. Returns -1 for a factor that does not fit its byte
+// (above 25.5) or is negative, and -2 for one finer than tenths (1.25): the byte keeps
+// tenths only, and a factor cut to them would not be the one typed.
 function factorByte(text) {
     var s = String(text).trim().replace(",", ".")
     if (s === "" || s === "." || s === "-")
@@ -71,32 +72,52 @@ function factorByte(text) {
     var v = Number(s)
     if (isNaN(v))
         return 0
-    var b = Math.trunc(Math.round(v * 1000) / 100)
-    if (b < 0 || b > 255)
+    var tenths = Math.round(v * 10)
+    if (tenths < 0 || tenths > 255)
         return -1
-    return b
+    if (Math.abs(v * 10 - tenths) > 1e-6)
+        return -2
+    return tenths
 }
 
 // Packs the 15 factor texts into the four words (the top byte of word 4 stays 0).
-// { ok, words, bad: [indexes of factors that do not fit] }
+// { ok, words, bad: [indexes of factors that do not fit], fine: [indexes of factors
+// finer than tenths] }
 function packFactors(texts) {
     var words = [0, 0, 0, 0]
     var bad = []
+    var fine = []
     for (var k = 0; k < factorCount; ++k) {
         var b = factorByte(texts[k])
         if (b < 0) {
-            bad.push(k)
+            (b === -2 ? fine : bad).push(k)
             continue
         }
         var w = Math.floor(k / 4)
         words[w] = (words[w] | (b << (8 * (k % 4)))) | 0
     }
-    return { ok: bad.length === 0, words: words, bad: bad }
+    return { ok: bad.length === 0 && fine.length === 0, words: words, bad: bad, fine: fine }
 }
 
 // The label of factor k: "Faktor 2°C" ... "Faktor 30°C".
 function factorLabel(k) {
     return "Faktor " + (2 * (k + 1)) + "°C"
+}
+
+// The places of the factors k as a refusal names them: "2°C, 10°C".
+function factorPlaces(ks) {
+    return ks.map(function (k) { return (2 * (k + 1)) + "°C" }).join(", ")
+}
+
+// What the table says of a pack that is not ok: a line for the factors above 25.5 and
+// one for those finer than tenths, each led by its text and naming the factors.
+function factorsRefused(p, tooLarge, tooFine) {
+    var lines = []
+    if (p.bad.length > 0)
+        lines.push(tooLarge + factorPlaces(p.bad))
+    if (p.fine.length > 0)
+        lines.push(tooFine + factorPlaces(p.fine))
+    return lines.join("\n")
 }
 
 // The words (0-based numbers) a save writes: those that differ from the device's words

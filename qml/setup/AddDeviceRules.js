@@ -8,13 +8,15 @@
 
 // Typing patterns. They filter keystrokes only: text that can still become a match
 // stays in the field, and texts loaded from the saved list are shown as they are.
-// Address: four groups of one to three digits, each 0 to 255.
-var addressPattern = /^(([01]?[0-9]?[0-9]|2([0-4][0-9]|5[0-5]))\.){3}([01]?[0-9]?[0-9]|2([0-4][0-9]|5[0-5]))$/
-// Port: up to five characters, but no "$", blank or control character. What is not a
-// number from 1 to 65535 (a letter typed by mistake, 70000) stays in the field as typed
-// and is refused visibly when saving (the controller's check), rather than a keystroke
-// silently dropped.
-var portPattern = /^[^$\s\x00-\x1f\x7f-\x9f]{0,5}$/
+// Address: digits and dots. A group above 255 or a fifth group stays in the field as
+// typed and the save refuses the address (checkSave), rather than a digit silently
+// dropped: 10.0.0.256 cut to 10.0.0.25 would be another device's address.
+var addressPattern = /^[0-9.]*$/
+// Port: no "$", blank or control character. What is not a number from 1 to 65535 (a
+// letter typed by mistake, 70000, a sixth digit) stays in the field as typed and is
+// refused visibly when saving (the controller's check), rather than a keystroke silently
+// dropped: a port cut to five digits would be another port.
+var portPattern = /^[^$\s\x00-\x1f\x7f-\x9f]*$/
 // PIN: one to four digits.
 var pinPattern = /^(([0-9]?[0-9]?[0-9]?[0-9]))$/
 // Name and dynamic-DNS host: anything but "$" and control characters, which would

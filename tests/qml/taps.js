@@ -199,6 +199,23 @@ function tapText(test, window, root, text) {
     test.mouseClick(item)
 }
 
+// The point of a ring of the time dial (editors/CircularSlider.qml) at `fraction` of a
+// turn clockwise from the top, on its band, in the ring's own coordinates.
+function ringPoint(ring, fraction) {
+    var r = (ring.width - ring.windowSize) / 2
+    return { x: ring.width / 2 + r * Math.sin(2 * Math.PI * fraction),
+             y: ring.width / 2 - r * Math.cos(2 * Math.PI * fraction) }
+}
+
+// Turns `ring` of the time dial as a finger does: a press on its band at `fraction` of a
+// turn and a short move along it.
+function turnRing(test, ring, fraction) {
+    var p = ringPoint(ring, fraction)
+    test.mousePress(ring, p.x, p.y)
+    test.mouseMove(ring, p.x, p.y - 1)
+    test.mouseRelease(ring, p.x, p.y - 1)
+}
+
 // Taps the shell's bar button `name` (an entry of the shell's `shellItems`: "refreshButton",
 // "backButton", ...) as a finger does, once it is shown with a finger's size and a press at
 // its middle meets it. `test`: the TestCase; `window`: the shell.

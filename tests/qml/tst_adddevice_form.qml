@@ -161,13 +161,13 @@ TestCase {
     function test_typing_data() {
         return [
             { tag: "address", field: "ipAddressTextField", keys: "192.168.178.20", text: "192.168.178.20" },
-            { tag: "address group above 255", field: "ipAddressTextField", keys: "10.0.0.256", text: "10.0.0.25" },
+            { tag: "address group above 255 stays as typed", field: "ipAddressTextField", keys: "10.0.0.256", text: "10.0.0.256" },
             { tag: "address letters and blanks", field: "ipAddressTextField", keys: "1a0 .1", text: "10.1" },
-            { tag: "address fifth group", field: "ipAddressTextField", keys: "1.2.3.4.5", text: "1.2.3.45" },
+            { tag: "address fifth group stays as typed", field: "ipAddressTextField", keys: "1.2.3.4.5", text: "1.2.3.4.5" },
             { tag: "port 59999", field: "dyndnsPortTextField", keys: "59999", text: "59999" },
             { tag: "port 60000", field: "dyndnsPortTextField", keys: "60000", text: "60000" },
             { tag: "port 70000 stays as typed", field: "dyndnsPortTextField", keys: "70000", text: "70000" },
-            { tag: "port six digits", field: "dyndnsPortTextField", keys: "123456", text: "12345" },
+            { tag: "port six digits stay as typed", field: "dyndnsPortTextField", keys: "123456", text: "123456" },
             { tag: "port letters stay as typed", field: "dyndnsPortTextField", keys: "37a02", text: "37a02" },
             { tag: "port $ and a blank", field: "dyndnsPortTextField", keys: "3$0 0", text: "300" },
             { tag: "PIN four digits", field: "devicePinTextField", keys: "12345", text: "1234" },
@@ -303,6 +303,7 @@ TestCase {
     function test_typedPortRefusedOnSave_data() {
         return [
             { tag: "above 65535", keys: "70000", reason: "outOfRange" },
+            { tag: "six digits", keys: "300001", reason: "outOfRange" },
             { tag: "a letter", keys: "37a02", reason: "notANumber" }
         ]
     }
@@ -316,6 +317,29 @@ TestCase {
         var popup = part("refusalPopUp")
         tryCompare(popup, "opened", true)
         compare(popup.message, Rules.refusalText("port", data.reason, AppStyle, AppStyle.language))
+        compare(savedRows().order, [])
+        mouseClick(findItem(popup, function (it) { return it.objectName === "okButton" }))
+        tryCompare(popup, "visible", false)
+        shell.backButtonClicked()
+    }
+
+    // An address typed with a group above 255 or a fifth group stays in the field as typed
+    // and the save refuses it with the address notice: no digit is dropped to make
+    // another address of it (10.0.0.256 had become 10.0.0.25, 1.2.3.4.5 had become 1.2.3.45).
+    function test_typedAddressRefusedOnSave_data() {
+        return [
+            { tag: "group above 255", keys: "10.0.0.256" },
+            { tag: "fifth group", keys: "1.2.3.4.5" }
+        ]
+    }
+    function test_typedAddressRefusedOnSave(data) {
+        openAdd()
+        form().name = "Pond"
+        typeInto(part("ipAddressTextField"), data.keys)
+        compare(form().ipaddress, data.keys)
+        mouseClick(part("addDeviceToAppButton"))
+        var popup = part("ipFehlerPopUp")
+        tryCompare(popup, "opened", true)
         compare(savedRows().order, [])
         mouseClick(findItem(popup, function (it) { return it.objectName === "okButton" }))
         tryCompare(popup, "visible", false)

@@ -172,6 +172,38 @@ TestCase {
         waitForReturnTo("DeviceInfoWindow.qml")
     }
 
+    // A digit turned below a positive minimum (the sensor service reminder: 1 to 90
+    // days) shows the minimum, the value the save sends, not the 0 the digits made.
+    function test_digitsBelowTheMinimumShowWhatIsSent() {
+        simHarness.setRegister(0, 8, (14 << 16) | 60)           // alarm reminder 60 min, cleaning 14 days
+        pollShownDevice()
+        var editor = open("EditorTumbler.qml", {
+            popUpAktiv: 5, aktuellesFenster: OrvaneEnums.AppWindow_DeviceInfoWindow,
+            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_AllgemeinAlarmErinnerungSensorReinigen })
+        tryCompare(editor, "loaded", true, 15000)
+        var picker = findChild(editor, "valuePicker")
+        var line = findChild(picker, "valueLine")
+        compare(line.text, "14  Tage")
+        // the tens and then the units dragged to the bottom of their sliders
+        var tens = findChild(picker, "digit10")
+        mousePress(tens, tens.width / 2, tens.height / 2)
+        mouseMove(tens, tens.width / 2, tens.height + 20)
+        mouseRelease(tens, tens.width / 2, tens.height + 20)
+        compare(line.text, "4  Tage")
+        var units = findChild(picker, "digit1")
+        mousePress(units, units.width / 2, units.height / 2)
+        mouseMove(units, units.width / 2, units.height + 20)
+        mouseRelease(units, units.width / 2, units.height + 20)
+        compare(line.text, "1  Tage")
+        simHarness.clearRequests(0)
+        tapText(editor, AppStyle.text(AppStyle.str_Speichern))
+        // 1 day above the reminder's 60 min (0x3c) in register 8
+        tryVerify(function () { return hasCommand("$wrmm$00080001003c$ws$$sc$") }, 15000)
+        waitForReturnTo("DeviceInfoWindow.qml")
+        // the other tests find the device's 14 days again (each test reads the device first)
+        simHarness.setRegister(0, 8, (14 << 16) | 60)
+    }
+
     function test_testAlarmTimeEditor() {
         var editor = open("TimeEditorTumbler.qml", {
             popUpAktiv: 5, aktuellesFenster: OrvaneEnums.AppWindow_DeviceInfoWindow,
@@ -270,6 +302,41 @@ TestCase {
         waitForReturnTo("AktorInfoWindow.qml")
     }
 
+    // Rings turned to a time the device cannot keep as shown: the save sends nothing and
+    // the status line says why, where a pause beyond 2:16:31 had gone out in whole minutes
+    // without its seconds and a run-in beyond 18:12:15 had been cut to it.
+    function test_timeTheDeviceCannotKeepIsRefused_data() {
+        return [
+            { tag: "interval pause 03:15:30", mode: OrvaneEnums.RadioButtonSettingsEnum_Intervallzeit,
+              hours: 3, minutes: 15, seconds: 30, shown: "03:15:30",
+              word: "Sekunden nur bis 2:16:31 – darüber ganze Minuten wählen." },
+            { tag: "run-in 20:15:10", mode: OrvaneEnums.RadioButtonSettingsEnum_Vorlaufzeit,
+              hours: 20, minutes: 15, seconds: 10, shown: "20:15:10", word: "Höchstens 18:12:15." }
+        ]
+    }
+    function test_timeTheDeviceCannotKeepIsRefused(data) {
+        shell.fw = 200
+        AppStyle.language = 0
+        var editor = open("TimeEditorTumbler.qml", {
+            popUpAktiv: 1, aktuellesFenster: OrvaneEnums.AppWindow_AktorInfoWindow, radioButtonSetting: data.mode })
+        tryCompare(editor, "loaded", true, 15000)
+        verify(editor.secondsEnabled)
+        // each ring turned to the middle of its step (away from its knob, which a press
+        // would take up where it lies)
+        Taps.turnRing(testCase, findChild(editor, "hoursRing"), (data.hours + 0.5) / 24)
+        Taps.turnRing(testCase, findChild(editor, "minutesRing"), (data.minutes + 0.5) / 60)
+        Taps.turnRing(testCase, findChild(editor, "secondsRing"), (data.seconds + 0.5) / 60)
+        compare(findChild(editor, "valueText").text, data.shown)
+        simHarness.clearRequests(0)
+        tapText(editor, AppStyle.text(AppStyle.str_Speichern))
+        tryVerify(function () { return Taps.itemWithText(editor, data.word) !== null }, 5000, "the editor says why")
+        tryVerify(function () { return simHarness.commandsDone(shell.controller) }, 15000, "the controller is idle")
+        compare(simHarness.commands(0).filter(function (c) { return c.indexOf("$wr") === 0 }), [])
+        compare(shell.currentScreen, "TimeEditorTumbler.qml")
+        tapText(editor, AppStyle.text(AppStyle.str_Abbrechen))
+        waitForReturnTo("AktorInfoWindow.qml")
+    }
+
     // The pause of all feeders for 3 hours reaches the device's feeder output; the run
     // (one feeder device) ends with the device's answer, and the shell's notice says how
     // it answered: confirmed, or refused ("$ER$": nothing is reported as sent).
@@ -353,6 +420,32 @@ TestCase {
         compare(simHarness.commands(0).length, 0)
         compare(editor.saveButtonClicked, 0)
         verify(!shell.busyIndicationMainRunning)
+    }
+
+    // A temperature point typed beyond its 16 bits is not cut to them: the status line
+    // says what the field takes, "Speichern" stays shut and nothing goes out.
+    function test_serviceNumberBeyondItsBitsSendsNothing() {
+        var editor = open("TextEditor.qml", {
+            popUpAktiv: 6, aktuellesFenster: OrvaneEnums.AppWindow_ZentaWindow,
+            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_SendO2SocketCmdTempLow })
+        var field = findChild(editor, "textField")
+        tryCompare(field, "text", "1 0800")
+        mouseClick(field)
+        tryCompare(field, "activeFocus", true)
+        field.selectAll()
+        var typed = "1 70000"
+        for (var i = 0; i < typed.length; ++i)
+            keyClick(typed.charAt(i))
+        compare(field.text, typed)
+        var word = "Steckplatz 1 bis 6, ein Leerzeichen, eine Zahl bis 65535."
+        tryVerify(function () { return Taps.itemWithText(editor, word) !== null }, 5000, "the editor says why")
+        var save = findChild(editor, "saveButton")
+        verify(!save.enabled)
+        simHarness.clearRequests(0)
+        mouseClick(save)
+        tryVerify(function () { return simHarness.commandsDone(shell.controller) }, 15000, "the controller is idle")
+        compare(simHarness.commands(0).filter(function (c) { return c.indexOf("$do$") === 0 }), [])
+        compare(editor.saveButtonClicked, 0)
     }
 
     // A text the controller refuses ends the wait at once and says why; nothing is sent.

@@ -132,7 +132,9 @@ TestCase {
         for (var i = 0; i < modes.length; ++i) {
             var editor = openMode("TextEditor.qml", 6, modes[i])
             tryVerify(function () { return editor.loaded }, 5000)
-            var calls = TextRules.save(modes[i], "1 0800", { deviceIpAddress: "127.0.0.1", deviceName: "Sim 1" })
+            // (a calibration point or a sensor id reset takes the slot alone)
+            var text = TextRules.serviceRefusal(modes[i], "1 0800") === "serviceSlotOnly" ? "1" : "1 0800"
+            var calls = TextRules.save(modes[i], text, { deviceIpAddress: "127.0.0.1", deviceName: "Sim 1" })
             verify(calls !== null, "mode " + modes[i])
             for (var c = 0; c < calls.length; ++c)
                 verify(slotExists(calls[c].slot, calls[c].shell), calls[c].slot)

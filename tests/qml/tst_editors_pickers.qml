@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import "qrc:/editors"
+import "taps.js" as Taps
 
 // The digit picker and the ring time picker as the user works them: digit columns and
 // limits, the sign, presses and drags on the digit sliders and on the rings.
@@ -144,9 +145,7 @@ TestCase {
     }
 
     function ringPoint(ring, fraction) {
-        var r = (ring.width - ring.windowSize) / 2
-        return { x: ring.width / 2 + r * Math.sin(2 * Math.PI * fraction),
-                 y: ring.width / 2 - r * Math.cos(2 * Math.PI * fraction) }
+        return Taps.ringPoint(ring, fraction)
     }
 
     function test_ringDrag() {

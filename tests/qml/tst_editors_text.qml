@@ -50,6 +50,7 @@ TestCase {
             { tag: "O2 100 percent", mode: m.SendO2SocketCmd100P, text: "1", calls: [["on_sendActionCommand_clicked", [42, 1 << 27]]] },
             { tag: "O2 temp low", mode: m.SendO2SocketCmdTempLow, text: "1 0800", calls: [["on_sendActionCommand_clicked", [42, (2 << 27) | 800]]] },
             { tag: "O2 temp high slot 6", mode: m.SendO2SocketCmdTempHigh, text: "6 3100", calls: [["on_sendActionCommand_clicked", [42, (5 << 29) | (3 << 27) | 3100]]] },
+            { tag: "O2 temp high, the largest", mode: m.SendO2SocketCmdTempHigh, text: "1 65535", calls: [["on_sendActionCommand_clicked", [42, (3 << 27) | 65535]]] },
             { tag: "reset sensor id slot 3", mode: m.ResetSensorID, text: "3", calls: [["on_sendActionCommand_clicked", [39, 2 << 24]]] }
         ]
     }
@@ -71,12 +72,21 @@ TestCase {
             { tag: "slot 7", mode: m.SendO2SocketCmd0P, text: "7" },
             { tag: "slot letter", mode: m.SendO2SocketCmd, text: "a repo" },
             { tag: "empty service", mode: m.SendO2SocketCmd100P, text: "" },
-            { tag: "temperature not a number", mode: m.SendO2SocketCmdTempLow, text: "1 abc" },
-            { tag: "O2 command without text", mode: m.SendO2SocketCmd, text: "1" }
+            { tag: "temperature not a number", mode: m.SendO2SocketCmdTempLow, text: "1 abc", why: "serviceSlotNumber" },
+            // a number is sent whole or not at all: never cut to its 16 bits, nor a character passed over
+            { tag: "temperature above 16 bits", mode: m.SendO2SocketCmdTempLow, text: "1 70000", why: "serviceSlotNumber" },
+            { tag: "temperature of six digits", mode: m.SendO2SocketCmdTempHigh, text: "1 065535", why: "serviceSlotNumber" },
+            { tag: "temperature without its blank", mode: m.SendO2SocketCmdTempLow, text: "1x0800", why: "serviceSlotNumber" },
+            { tag: "temperature after two blanks", mode: m.SendO2SocketCmdTempLow, text: "1  800", why: "serviceSlotNumber" },
+            { tag: "calibration point with more than the slot", mode: m.SendO2SocketCmd0P, text: "17", why: "serviceSlotOnly" },
+            { tag: "sensor id reset with more than the slot", mode: m.ResetSensorID, text: "3 4", why: "serviceSlotOnly" },
+            { tag: "O2 command without text", mode: m.SendO2SocketCmd, text: "1", why: "serviceFormat" }
         ]
     }
     function test_nothingSent(data) {
         compare(Rules.save(data.mode, data.text, ctx), null)
+        if (data.why !== undefined)
+            compare(Rules.serviceRefusal(data.mode, data.text), data.why)
     }
 
     function test_initialText() {

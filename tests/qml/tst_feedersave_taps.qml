@@ -187,6 +187,33 @@ TestCase {
         compare(shell.shellItems.storeNoticePopup.opened, false)
     }
 
+    // A factor typed with a digit the table cannot keep (it keeps tenths) is not cut to
+    // tenths: the save writes nothing and says which factor, the text stays as typed.
+    function test_factorFinerThanTenthsIsRefused_data() {
+        return [
+            { tag: "1.25", typed: "1.25" },
+            { tag: "0.05", typed: "0.05" },
+            { tag: "2.501", typed: "2.501" }
+        ]
+    }
+    function test_factorFinerThanTenthsIsRefused(data) {
+        var table = openTable()
+        var f = table.field(0)
+        mouseClick(f)
+        tryCompare(f, "activeFocus", true)
+        f.selectAll()
+        for (var i = 0; i < data.typed.length; ++i)
+            keyClick(data.typed.charAt(i))
+        compare(f.text, data.typed)
+        simHarness.clearRequests(0)
+        tapButton(table, "Speichern")
+        var word = "Faktor mit mehr als einer Nachkommastelle – nicht gespeichert: 2°C"
+        tryVerify(function () { return Taps.itemWithText(table, word) !== null }, 20000, "the table says which factor")
+        compare(f.text, data.typed)
+        compare(shownInOutput(), table)
+        nothingMore(0, 0)
+    }
+
     // The device refuses the first word: the table says it, and how far the save got,
     // in its own line; nothing more goes out. Left at once, the shell says the refusal
     // again; left after reading it, nothing more is said.

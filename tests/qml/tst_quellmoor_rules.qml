@@ -468,28 +468,47 @@ TestCase {
         compare(Filter.togglePump("ON"), "OFF")
     }
 
-    // what the field takes while typing (the validator) and what OK or Enter sends
+    // what OK or Enter sends of the refill field's text: the seconds and the text as mm:ss,
+    // or nothing (-1) for an entry that is no whole time
     function test_refillText_data() {
         return [
-            { tag: "00:00", text: "00:00", typed: true, sendable: true },
-            { tag: "0", text: "0", typed: true, sendable: true },
-            { tag: "1:5", text: "1:5", typed: true, sendable: true },
-            { tag: "59:59", text: "59:59", typed: true, sendable: true },
-            { tag: "minutes and colon", text: "5:", typed: false, sendable: true },
-            { tag: "empty", text: "", typed: false, sendable: true },
-            { tag: "60", text: "60", typed: false, sendable: false },
-            { tag: "123", text: "123", typed: false, sendable: false },
-            { tag: "60:00", text: "60:00", typed: false, sendable: false },
-            { tag: "1:60", text: "1:60", typed: false, sendable: false },
-            { tag: "colon only", text: ":", typed: false, sendable: false },
-            { tag: "letters", text: "ab", typed: false, sendable: false },
-            { tag: "command token", text: "1$do$", typed: false, sendable: false }
+            { tag: "00:00", text: "00:00", seconds: 0, sent: "00:00" },
+            { tag: "0", text: "0", seconds: 0, sent: "00:00" },
+            { tag: "1:5", text: "1:5", seconds: 65, sent: "01:05" },
+            { tag: "01:30", text: "01:30", seconds: 90, sent: "01:30" },
+            { tag: "four digits as mm:ss", text: "0130", seconds: 90, sent: "01:30" },
+            { tag: "four digits, 59:59", text: "5959", seconds: 3599, sent: "59:59" },
+            { tag: "59:59", text: "59:59", seconds: 3599, sent: "59:59" },
+            { tag: "two digits of seconds", text: "45", seconds: 45, sent: "00:45" },
+            { tag: "minutes and colon", text: "5:", seconds: 300, sent: "05:00" },
+            { tag: "empty", text: "", seconds: 0, sent: "00:00" },
+            { tag: "blanks around", text: " 1:30 ", seconds: 90, sent: "01:30" },
+            { tag: "three digits", text: "130", seconds: -1 },
+            { tag: "60", text: "60", seconds: -1 },
+            { tag: "123", text: "123", seconds: -1 },
+            { tag: "60:00", text: "60:00", seconds: -1 },
+            { tag: "1:60", text: "1:60", seconds: -1 },
+            { tag: "four digits, 60 seconds", text: "0160", seconds: -1 },
+            { tag: "four digits, 60 minutes", text: "6000", seconds: -1 },
+            { tag: "five digits", text: "01300", seconds: -1 },
+            { tag: "a digit after mm:ss", text: "01:305", seconds: -1 },
+            { tag: "colon only", text: ":", seconds: -1 },
+            { tag: "seconds after the colon alone", text: ":5", seconds: -1 },
+            { tag: "two colons", text: "1:2:3", seconds: -1 },
+            { tag: "letters", text: "ab", seconds: -1 },
+            { tag: "a letter before digits", text: "a1", seconds: -1 },
+            { tag: "a minus", text: "-5", seconds: -1 },
+            { tag: "command token", text: "1$do$", seconds: -1 }
         ]
     }
 
     function test_refillText(data) {
-        compare(Filter.refillPattern.test(data.text), data.typed)
-        compare(Filter.refillSendable(data.text), data.sendable)
+        var entry = Filter.refillEntry(data.text)
+        compare(entry.seconds, data.seconds)
+        if (data.seconds >= 0)
+            compare(entry.text, data.sent)
+        else
+            compare(entry.refusal, "Keine ganze Zeit: mm:ss oder 4 Ziffern, bis 59:59")
     }
 
     // ---- set-up screens ----

@@ -20,6 +20,9 @@ TestCase {
 
     property var shell: null
 
+    // what the refill dialog says of an entry that is no whole time
+    readonly property string refillRefusedWord: "Keine ganze Zeit: mm:ss oder 4 Ziffern, bis 59:59"
+
     // the device action command of a code and payload, as the device receives it
     function action(code, payload) {
         return "$do$" + code + "\r$pl$" + payload + "\r$do$$sc$"
@@ -381,19 +384,63 @@ TestCase {
         tryCompare(screen.refillDialog, "visible", false)
     }
 
-    function test_refillFieldRefusesLongerTimes_data() {
+    // Typed into the field as a user types it and OK tapped: what goes out is the time the
+    // user meant (four digits read as mm:ss), or nothing goes out and the dialog says why;
+    // nothing typed is dropped from the field.
+    function test_refillTypedTimes_data() {
         return [
-            { tag: "60", typed: "60", shown: "6" },
-            { tag: "123", typed: "123", shown: "12" },
-            { tag: "1:60", typed: "1:60", shown: "1:6" },
-            { tag: "letters", typed: "a1", shown: "1" }
+            { tag: "four digits as mm:ss", typed: "0130", payload: 90 },
+            { tag: "mm:ss", typed: "01:30", payload: 90 },
+            { tag: "four digits, 59:59", typed: "5959", payload: 3599 },
+            { tag: "three digits", typed: "130", payload: -1 },
+            { tag: "123", typed: "123", payload: -1 },
+            { tag: "60 seconds", typed: "60", payload: -1 },
+            { tag: "1:60", typed: "1:60", payload: -1 },
+            { tag: "four digits, 60 seconds", typed: "0160", payload: -1 },
+            { tag: "a letter", typed: "a1", payload: -1 },
+            { tag: "a digit after mm:ss", typed: "01:305", payload: -1 }
         ]
     }
 
-    function test_refillFieldRefusesLongerTimes(data) {
+    function test_refillTypedTimes(data) {
         var screen = openButtons()
-        var field = typeRefill(screen, data.typed)
-        compare(field.text, data.shown)
+        Taps.tapText(testCase, shell, screen, "Water Refill")
+        tryCompare(screen.refillDialog, "opened", true)
+        var field = screen.refillField
+        tryVerify(function() { return field.activeFocus }, 2000, "the field takes the keys")
+        // the last duration is selected: the first key replaces it
+        for (var i = 0; i < data.typed.length; ++i)
+            keyClick(data.typed.charAt(i))
+        compare(field.text, data.typed, "the field holds what was typed")
+        var ok = Taps.itemWithText(screen.refillDialog.footer, "OK")
+        var okAt = ok.mapToItem(null, 0, 0)
+        Taps.tapText(testCase, shell, screen.refillDialog.footer, "OK")
+        if (data.payload >= 0) {
+            tryVerify(function() { return commandsLike("$do$").length >= 1 }, 20000)
+            compare(commandsLike("$do$"), [action(4, data.payload)])
+            tryCompare(screen.refillDialog, "visible", false)
+            return
+        }
+        // refused: the dialog stays with the word, the text and its buttons where they were
+        tryVerify(function() {
+            return screen.refillDialog.opened
+                && Taps.itemWithText(screen.refillDialog.contentItem, refillRefusedWord) !== null
+        }, 20000, "the dialog says why nothing went out")
+        compare(field.text, data.typed)
+        var okNow = Taps.itemWithText(screen.refillDialog.footer, "OK").mapToItem(null, 0, 0)
+        compare(okNow.x, okAt.x)
+        compare(okNow.y, okAt.y)
+        // the word goes with the next key
+        keyClick(Qt.Key_Backspace)
+        tryVerify(function() {
+            return Taps.itemWithText(screen.refillDialog.contentItem, refillRefusedWord) === null
+        }, 2000, "the word goes once the entry changes")
+        // nothing went out: the stop tapped next is the only command the filter receives
+        Taps.tapText(testCase, shell, screen.refillDialog.footer, "Abbrechen")
+        tryCompare(screen.refillDialog, "visible", false)
+        Taps.tapText(testCase, shell, screen, "Clean / Reset")
+        tryVerify(function() { return commandsLike("$do$").length >= 1 }, 20000)
+        compare(commandsLike("$do$"), [action(2, 0)])
     }
 
     function test_refillEnterSends() {
@@ -421,7 +468,7 @@ TestCase {
 
     function test_refillNotSentWithoutOk(data) {
         var screen = openButtons()
-        typeRefill(screen, data.how === "partial" ? "5:" : "2:30")
+        typeRefill(screen, data.how === "partial" ? "013" : "2:30")
         if (data.how === "cancel") {
             mouseClick(screen.refillDialog.standardButton(0x00400000)) // Dialog.Cancel
             tryCompare(screen.refillDialog, "visible", false)

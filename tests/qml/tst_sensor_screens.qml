@@ -214,9 +214,16 @@ TestCase {
         compare(table.saveButtonClicked, 0)
         table.field(14).text = "1"
 
-        // 2 °C to 2,5 (decimal comma) and 1.25 at 30 °C rounds down to 1.2: words 1 and 4
-        table.field(0).text = "2,5"
+        // a factor finer than tenths is not cut to them: it refuses the save, visibly
         table.field(14).text = "1.25"
+        table.saveSettings()
+        compare(table.message, tr("str_FaktorZuFein") + "30°C")
+        compare(table.saveButtonClicked, 0)
+        compare(table.field(14).text, "1.25")
+
+        // 2 °C to 2,5 (decimal comma) and 1.2 at 30 °C: words 1 and 4
+        table.field(0).text = "2,5"
+        table.field(14).text = "1.2"
         table.saveSettings()
         compare(table.field(0).text, "2.5")
         tryVerify(function () { return commandsLike("$wrmm$").length >= 2 }, 20000)

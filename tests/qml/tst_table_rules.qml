@@ -60,9 +60,13 @@ TestCase {
         return [
             { tag: "one", text: "1", byte: 10 },
             { tag: "decimal comma", text: "2,5", byte: 25 },
-            { tag: "hundredths cut", text: "1.25", byte: 12 },
-            { tag: "1.15 is 11, not 12", text: "1.15", byte: 11 },
+            { tag: "hundredths are not cut: refused", text: "1.25", byte: -2 },
+            { tag: "1.15 is refused, not cut to 11", text: "1.15", byte: -2 },
+            { tag: "thousandths", text: "2.501", byte: -2 },
+            { tag: "trailing zeros are tenths", text: "1.50", byte: 15 },
             { tag: "0.1 is 1, not 0", text: "0.1", byte: 1 },
+            { tag: "0.3 is 3 (0.3 * 10 is not exact)", text: "0.3", byte: 3 },
+            { tag: "above the byte by hundredths", text: "25.56", byte: -1 },
             { tag: "blanks around", text: " 3 ", byte: 30 },
             { tag: "largest", text: "25.5", byte: 255 },
             { tag: "above the byte", text: "25.6", byte: -1 },
@@ -94,6 +98,16 @@ TestCase {
         p = Rules.packFactors(texts)
         verify(!p.ok)
         compare(p.bad, [1, 14])
+        compare(p.fine, [])
+
+        texts[5] = "1.25"
+        p = Rules.packFactors(texts)
+        verify(!p.ok)
+        compare(p.bad, [1, 14])
+        compare(p.fine, [5])
+        compare(Rules.factorPlaces(p.fine), "12°C")
+        compare(Rules.factorPlaces(p.bad), "4°C, 30°C")
+        compare(Rules.factorsRefused(p, "big: ", "fine: "), "big: 4°C, 30°C\nfine: 12°C")
     }
 
     function test_changedWords_data() {
