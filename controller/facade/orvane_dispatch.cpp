@@ -99,6 +99,13 @@ void Orvane::dispatchReply(const QByteArray &reply)
         && (onWire < 0 || devicecommands::changeOf(d->scheduler.commands().at(onWire).bytes) != devicecommands::Change::None);
 
     const Route route = replyroute::routeReply(reply, d->orvaneWindow);
+    // A read refused with "$ER$" is said as the device's refusal; a write's or action's
+    // "$ER$" is an answer like its "$OK$" (its fate tells the refusal).
+    const bool readRefusedByDevice = route == Route::None && reply.contains("$ER$") && !answersChange;
+    d->noteAnswer(this, device,
+                  route == Route::PinError ? DeviceAnswers::PinRefused
+                  : readRefusedByDevice    ? DeviceAnswers::Refused
+                                           : DeviceAnswers::Answered);
     switch (route) {
     case Route::PinError:
         if (indexesDeviceRecord(device)) {
@@ -108,9 +115,8 @@ void Orvane::dispatchReply(const QByteArray &reply)
             record.timeOutCounter = 0;
             d->deviceSlots[device].record = record;
             setPerDeviceEntry(&DeviceSlot::wlanStatus, device, 0);
-            // Every refusal is said, not only the first: a screen opened while the
-            // device already refuses waits for its own read, and this is its answer.
-            forgetShownOverviewRow(device);
+            // (Every refusal is said to the screens by deviceAnswerChanged; the row is
+            // sent when it changed.)
         } else {
             qCDebug(lcPolling) << "PIN error of device" << device << "without a device record";
         }
@@ -160,7 +166,7 @@ void Orvane::dispatchReply(const QByteArray &reply)
         break;
     case Route::None:
         // A write's or action's refusal is its fate; a read's is said here.
-        if (reply.contains("$ER$") && !answersChange)
+        if (readRefusedByDevice)
             emit readRefused();
         break;
     }
