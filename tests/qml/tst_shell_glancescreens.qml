@@ -295,13 +295,16 @@ TestCase {
             notice.close()
             tryCompare(notice, "visible", false, 30000)
         }
-        // the device is read again: nothing more is said
+        // the device is read again: nothing more is said. (The overview shows a row again
+        // only when it changed, and a read in the same second of the device's clock as the
+        // one before changes nothing: the read is awaited on the wire and its job's end.)
         simHarness.setCannedReply(0, "", "")
-        stateData.clear()
-        overviewData.clear()
+        var sent = simHarness.commands(0).length
         shell.controller.refreshDeviceState()
-        tryVerify(function () { return stateData.count > 0 || overviewData.count > 0 }, 60000,
-                  "the device answered again")
+        tryVerify(function () {
+            return simHarness.commands(0).slice(sent).indexOf("$DeviceState$$gs$$sc$") >= 0
+                && simHarness.commandsDone(shell.controller)
+        }, 60000, "the device answered again")
         compare(shellSaid.length, data.said, JSON.stringify(shellSaid))
         compare(fates.count, 1)
         // the refused command went out once
