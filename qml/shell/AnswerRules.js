@@ -33,7 +33,7 @@ function endsWait(answer) {
 }
 
 // The text key of what a screen's status line says of `answer`: the PIN refusal, the
-// refused read (in the filter line, `filterLine`, the filter's words), no answer; ""
+// refused read (a request, not a command) (in the filter line, `filterLine`, the filter's words), no answer; ""
 // for an answer or nothing heard yet.
 function textKey(answer, filterLine) {
     if (pinRefused(answer))
@@ -41,7 +41,7 @@ function textKey(answer, filterLine) {
     if (noAnswer(answer))
         return "str_SteuerungAntwortetNicht"
     if (refused(answer))
-        return filterLine === true ? "str_AlarmAnfrageAbgelehnt" : "str_BefehlAbgelehnt"
+        return filterLine === true ? "str_AlarmAnfrageAbgelehnt" : "str_AnfrageAbgelehnt"
     return ""
 }
 

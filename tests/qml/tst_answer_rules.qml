@@ -19,7 +19,7 @@ TestCase {
             { tag: "PIN refused", answer: OrvaneEnums.DeviceAnswer_PinRefused, text: "PIN-Fehler",
               filterText: "PIN-Fehler", endsWait: true, pinTaken: false },
             { tag: "read refused", answer: OrvaneEnums.DeviceAnswer_Refused,
-              text: "Die Steuerung hat den Befehl abgelehnt.", filterText: "Anfrage vom Filter abgelehnt",
+              text: "Die Steuerung hat die Anfrage abgelehnt.", filterText: "Anfrage vom Filter abgelehnt",
               endsWait: true, pinTaken: true },
             { tag: "no answer", answer: OrvaneEnums.DeviceAnswer_NoAnswer,
               text: "Die Steuerung antwortet nicht. Bitte aktualisieren.",

@@ -98,7 +98,7 @@ TestCase {
         simHarness.setPin(0, "1234")
         simHarness.setCannedReply(0, "$DeviceState$", "$ER$")
         refresh()
-        compare(line.text, "Die Steuerung hat den Befehl abgelehnt.")
+        compare(line.text, "Die Steuerung hat die Anfrage abgelehnt.")
         compare(filterLine.text, "Anfrage vom Filter abgelehnt")
         verify(shell.openedAnswer.refused)
         compare(place(line), room)
