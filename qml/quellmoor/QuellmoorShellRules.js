@@ -375,6 +375,25 @@ function detailsNotice(pinRefused, readFault) {
     return pinRefused === true ? FilterRules.pinRefusedLine : readNotice(pinRefused, readFault)
 }
 
+// The manual control's strip: why the buttons do nothing (`actionsNotice`) stands alone;
+// else the filter's last answer when it was no answer with data (`answerLine`, the
+// details' red row), above what became of the user's commands (`commandNotice`), a line
+// said by both only once. "" while all is well (the logo shows).
+function controlStripText(actionsNotice, answerLine, commandNotice) {
+    if (actionsNotice !== "")
+        return actionsNotice
+    if (answerLine === "" || commandNotice.indexOf(answerLine) >= 0)
+        return commandNotice
+    return commandNotice === "" ? answerLine : answerLine + "\n" + commandNotice
+}
+
+// What an output's status shows on the manual control: what the filter last reported
+// only while its last read brought its data; after a refusal or a silence it is no
+// current state ("--").
+function outputShown(reported, answerLine) {
+    return answerLine === "" ? reported : noValue
+}
+
 // ---- what became of a command whose screen was left ----
 
 // The shell's notice of the fate `fate` (commandFate's "fate") of a command `command`

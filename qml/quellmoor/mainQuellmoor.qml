@@ -257,12 +257,25 @@ ApplicationWindow {
             hauptmenuZeileText = t.subtitle
     }
 
-    // What a row of the filter overview says of the device of an overview record.
+    // What a row of the filter overview says of the device of an overview record: the
+    // device's last answer where it is known (lastAnswer), else what the record says, or
+    // what was last known of the device while the controller asks it again.
     function shownReach(device) {
-        return FilterRules.shownReach(FilterRules.rowReach(device["deviceisactive"], device["devicewlanstatus"],
-                                                           device["serialnumber"], device["pinstatus"],
-                                                           device["asked"]),
-                                      knownReach[String(device["devicename"])])
+        var name = String(device["devicename"])
+        return FilterRules.answerReach(FilterRules.shownReach(FilterRules.rowReach(device["deviceisactive"],
+                                                                                   device["devicewlanstatus"],
+                                                                                   device["serialnumber"],
+                                                                                   device["pinstatus"], device["asked"]),
+                                                              knownReach[name]),
+                                       lastAnswer(name))
+    }
+
+    // The last answer of the saved device `name` as the controller keeps it, in the
+    // filter line's words (FilterRules.answerWord; "" for nothing heard).
+    function lastAnswer(name) {
+        if (typeof orvaneLib.deviceAnswer !== "function")
+            return ""
+        return FilterRules.answerWord(orvaneLib.deviceAnswer(String(name)))
     }
 
     function backButtonClicked() {
@@ -298,10 +311,11 @@ ApplicationWindow {
             orvaneLib.clearListSlot()
             orvaneLib.refreshDeviceState()
         } else if (r.action === "rereadExtra") {
-            if (Rules.refreshWaits(popUpAktiv, aktuellesFenster)) {
-                priv.readAsked = true
+            // a refusal that comes now is this read's answer, also where the screen
+            // shows no busy state for it (the manual control, the alarm parameters)
+            priv.readAsked = true
+            if (Rules.refreshWaits(popUpAktiv, aktuellesFenster))
                 setBusyIndicationMainRunning(true)
-            }
             orvaneLib.resetReadDeviceExtraState()
             orvaneLib.clearListSlot()
             orvaneLib.refreshDeviceState()

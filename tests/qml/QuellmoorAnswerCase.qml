@@ -54,7 +54,7 @@ TestCase {
                     controls: function (s) { return [s.values] } },
         "alarm parameters": { file: "QuellmoorFilterAlarmParameter.qml", path: ["Filter\nInfo", back_, "Alarm Parameter"],
                     clear: [refresh_], controls: function (s) { return [s.values] } },
-        "alarm screen": { file: "QuellmoorAlarmSettings.qml", path: ["Alarm\nEinstellungen"], clear: ["OK", refresh_],
+        "alarm screen": { file: "QuellmoorAlarmSettings.qml", path: ["Alarm\nEinstellungen"], clear: ["Ok", refresh_],
                     words: alarmWords,
                     controls: function (s) { return [Taps.findNamed(s, "testMailButton"), Taps.findNamed(s, "testMobileButton")] } }
     })
@@ -149,16 +149,9 @@ TestCase {
         return out
     }
 
-    // The manual control's status column: none of it reads as the filter's state now.
-    function statusColumn(s) {
-        return [s.cleanResetStatus, s.pumpOnOffStatus, s.filterbeltStatus, s.jetpumpStatus, s.refillStatus]
-    }
+    // The manual control's status column as shown: whether any of it reads as a state.
     function showsOnOff(s) {
-        var column = statusColumn(s)
-        for (var i = 0; i < column.length; ++i)
-            if (column[i] === "ON" || column[i] === "OFF")
-                return true
-        return false
+        return Taps.itemWithText(s, "ON") !== null || Taps.itemWithText(s, "OFF") !== null
     }
 
     // ---- the table ----
@@ -222,7 +215,7 @@ TestCase {
         compare(screen(), shown, "the same screen")
         compare(places(row.controls(shown)), before, "nothing moved")
         if (data.screen === "manual control")
-            verify(!showsOnOff(shown), "old states shown as current: " + JSON.stringify(statusColumn(shown)))
+            verify(!showsOnOff(shown), "old states shown as current")
 
         // the filter answers again: the word goes with its answer
         setFault(data.fault, false)

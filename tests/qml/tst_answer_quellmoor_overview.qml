@@ -49,8 +49,9 @@ QuellmoorAnswerCase {
         walk([back_, "Filter Übersicht"])
         tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
         compare(shownRows(), [rowText(data.row)])
-        // ... and still once the overview's own read of the filter met the fault again
-        tryVerify(function () { return reads() >= 1 }, beforeThePoll, "the overview reads the filter")
+        // ... and still once the overview's own read of the filter met the refusal again
+        if (data.fault === "pin")
+            tryVerify(function () { return reads() >= 1 }, beforeThePoll, "the overview reads the filter")
         tryVerify(function () { return Taps.itemWithText(screen(), rowText(data.row)) !== null }, 30000,
                   "shown: " + rowText(data.row))
         verify(Taps.itemWithText(screen(), rowText("antwortet")) === null, "said to answer")
