@@ -56,12 +56,20 @@ QuellmoorAnswerCase {
                   "shown: " + rowText(data.row))
         verify(Taps.itemWithText(screen(), rowText("antwortet")) === null, "said to answer")
 
-        // the filter answers again: the overview shown again reads it and says so
+        // the filter answers again: the overview shown again (once no read of the filter
+        // is on the wire) reads it at once and says so, long before the next poll. (The
+        // controller keeps asking a silent filter: its row says the answer once the read
+        // on the wire gets it.)
+        tap(back_)
+        tryCompare(shell, "currentScreen", "QuellmoorMainWindow.qml", 30000)
+        if (data.fault !== "silent")
+            tryVerify(function () { return simHarness.commandsDone(shell.controller) }, 120000, "the reads ended")
         setFault(data.fault, false)
         simHarness.clearRequests(0)
-        walk([back_, "Filter Übersicht"])
+        tap("Filter Übersicht")
         tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 30000)
-        tryVerify(function () { return Taps.itemWithText(screen(), rowText("antwortet")) !== null }, beforeThePoll,
+        tryVerify(function () { return Taps.itemWithText(screen(), rowText("antwortet")) !== null },
+                  data.fault === "silent" ? 120000 : beforeThePoll,
                   "the row says the filter answers; rows " + JSON.stringify(shownRows()))
         verify(reads() >= 1, "the overview read the filter")
     }

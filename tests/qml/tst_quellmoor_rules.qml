@@ -793,6 +793,22 @@ TestCase {
         compare(Filter.shownReach(data.reported, data.last), data.shown)
     }
 
+    // The controller's kinds of a device's last answer, in the filter line's words.
+    function test_answerWord_data() {
+        return [
+            { tag: "unknown", kind: OrvaneEnums.DeviceAnswer_Unknown, word: "" },
+            { tag: "answered", kind: OrvaneEnums.DeviceAnswer_Answered, word: "answered" },
+            { tag: "PIN refused", kind: OrvaneEnums.DeviceAnswer_PinRefused, word: "pinRefused" },
+            { tag: "read refused", kind: OrvaneEnums.DeviceAnswer_Refused, word: "refused" },
+            { tag: "no answer", kind: OrvaneEnums.DeviceAnswer_NoAnswer, word: "noAnswer" },
+            { tag: "no kind", kind: undefined, word: "" }
+        ]
+    }
+
+    function test_answerWord(data) {
+        compare(Filter.answerWord(data.kind), data.word)
+    }
+
     // A row says the device's last answer as the controller keeps it: a refused PIN and
     // a silence whatever an older record left; an answer (a refused read is one) ends an
     // older "does not answer" or "wrong PIN"; nothing heard leaves the record's word; a
