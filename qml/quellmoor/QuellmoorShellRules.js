@@ -375,16 +375,14 @@ function detailsNotice(pinRefused, readFault) {
     return pinRefused === true ? FilterRules.pinRefusedLine : readNotice(pinRefused, readFault)
 }
 
-// The manual control's strip: why the buttons do nothing (`actionsNotice`) stands alone;
-// else the filter's last answer when it was no answer with data (`answerLine`, the
-// details' red row), above what became of the user's commands (`commandNotice`), a line
-// said by both only once. "" while all is well (the logo shows).
+// The manual control's strip: why the buttons do nothing (`actionsNotice`), else what
+// became of the user's commands (`commandNotice`, which names a filter that did not
+// take them), else the filter's last answer where it brought no data (`answerLine`, the
+// details' red row); "" while all is well (the logo shows).
 function controlStripText(actionsNotice, answerLine, commandNotice) {
     if (actionsNotice !== "")
         return actionsNotice
-    if (answerLine === "" || commandNotice.indexOf(answerLine) >= 0)
-        return commandNotice
-    return commandNotice === "" ? answerLine : answerLine + "\n" + commandNotice
+    return commandNotice !== "" ? commandNotice : answerLine
 }
 
 // What an output's status shows on the manual control: what the filter last reported

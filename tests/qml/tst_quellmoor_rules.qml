@@ -831,20 +831,18 @@ TestCase {
         compare(Filter.answerReach(data.reach, data.answer), data.shown)
     }
 
-    // The manual control's strip: why the buttons do nothing stands alone; the filter's
-    // last answer comes above the commands' fates, a line both say only once; the status
-    // column shows no state while the last read brought no data.
+    // The manual control's strip: why the buttons do nothing, else the commands' fates,
+    // else the filter's last answer; the status column shows no state while the last
+    // read brought no data.
     function test_controlStrip_data() {
         var pin = Filter.pinRefusedLine
-        var fates = Filter.commandNotice([{ command: "pump", fate: "pinRefused" }])
         return [
             { tag: "all well", actions: "", answer: "", notice: "", said: "" },
             { tag: "no filter", actions: "not a filter", answer: pin, notice: "x", said: "not a filter" },
             { tag: "answer only", actions: "", answer: "Keine Antwort vom Filter", notice: "",
               said: "Keine Antwort vom Filter" },
-            { tag: "answer and a fate", actions: "", answer: "Anfrage vom Filter abgelehnt", notice: "Pumpe: x",
-              said: "Anfrage vom Filter abgelehnt\nPumpe: x" },
-            { tag: "the fate says the PIN already", actions: "", answer: pin, notice: fates, said: fates },
+            { tag: "answer and a fate", actions: "", answer: "Keine Antwort vom Filter",
+              notice: "Filter antwortet nicht: Befehl nicht gesendet", said: "Filter antwortet nicht: Befehl nicht gesendet" },
             { tag: "a fate only", actions: "", answer: "", notice: "Pumpe: x", said: "Pumpe: x" }
         ]
     }
