@@ -273,8 +273,6 @@ ApplicationWindow {
     // The last answer of the saved device `name` as the controller keeps it, in the
     // filter line's words (FilterRules.answerWord; "" for nothing heard).
     function lastAnswer(name) {
-        if (typeof orvaneLib.deviceAnswer !== "function")
-            return ""
         return FilterRules.answerWord(orvaneLib.deviceAnswer(String(name)))
     }
 
