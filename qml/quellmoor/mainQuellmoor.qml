@@ -7,6 +7,7 @@ import "../AppStyle.js" as AppStyle
 import "QuellmoorShellRules.js" as Rules
 import "QuellmoorFilterRules.js" as FilterRules
 import "../shell/StoreNotice.js" as StoreNotice
+import "../shell/AnswerRules.js" as Answers
 import "QuellmoorKeptList.js" as KeptList
 import "../controls"
 import "../shell"
@@ -27,7 +28,8 @@ import "../shell"
 // openFilter(name, ipaddress, deviceType) (makes a saved device the opened one, shows its
 // filter status and reads it at once, busy until it answers), shownReach(device) (what a
 // filter overview row says of an overview record, what was last known of the device while
-// the controller asks it again), openedPinRefused (the opened filter refused its saved
+// the controller asks it again), openedAnswer (the opened filter's last answer,
+// shell/DeviceAnswer.qml), openedPinRefused (the opened filter refused its saved
 // PIN), openedReadFault (how its last read ended without values) and logoStripHeight
 // (height of the screens' logo strip).
 // Each screen's title lines and refresh button are set when it announces itself
@@ -82,8 +84,11 @@ ApplicationWindow {
     // what was last known of each saved device (its name: "answers", "noAnswer", ...),
     // which the filter overview shows while the controller asks it again
     property var knownReach: ({})
+    // the opened filter's last answer (shell/DeviceAnswer.qml): its screens end their
+    // wait on it and say it
+    readonly property DeviceAnswer openedAnswer: answerKeeper
     // the opened filter refused its saved PIN at its last answer (its status screen says so)
-    property bool openedPinRefused: false
+    readonly property bool openedPinRefused: filterIsSet === 1 && answerKeeper.pinRefused
     // the keeper of the commands the user's taps queued (screens hand it their calls)
     readonly property CommandFates commandFates: fateKeeper
     // how the opened filter's last read ended when it brought no values: "noAnswer" (no
@@ -169,7 +174,6 @@ ApplicationWindow {
             return false
         }
         deviceName = name
-        openedPinRefused = saved !== null && FilterRules.openedPinRefused(saved, name)
         openedReadFault = ""
         deviceIpAddress = ipaddress
         deviceTypeEnum = deviceType
@@ -186,7 +190,6 @@ ApplicationWindow {
         // answers. This also ends a job still open to a filter shown before, which would
         // otherwise hold back this filter's commands.
         priv.awaitingAnswer = true
-        priv.readAsked = true
         setBusyIndicationMainRunning(true)
         orvaneLib.refreshDeviceState()
         return true
@@ -209,7 +212,6 @@ ApplicationWindow {
     // refresh started, on whatever screen) and a no-answer note in the title goes.
     function filterAnswered() {
         priv.awaitingAnswer = false
-        priv.readAsked = false
         openedReadFault = ""
         if (busyIndicationMainRunning)
             setBusyIndicationMainRunning(false)
@@ -226,17 +228,15 @@ ApplicationWindow {
     // busy state ends and the title's second line says so, under the filter's name.
     function filterNotAnswering() {
         priv.awaitingAnswer = false
-        priv.readAsked = false
         openedReadFault = "noAnswer"
         setBusyIndicationMainRunning(false)
         hauptmenuZeileText = Rules.noAnswerSubtitle(deviceName)
     }
 
-    // The opened filter refused the read asked of it ("$ER$"): that is its answer, the
-    // wait ends at once and its screens say it refused.
+    // The opened filter refused a read ("$ER$"): that is its answer, the wait ends at
+    // once and its screens say it refused.
     function filterRefused() {
         priv.awaitingAnswer = false
-        priv.readAsked = false
         openedReadFault = "refused"
         setBusyIndicationMainRunning(false)
         noAnswerNoteGoes()
@@ -304,14 +304,10 @@ ApplicationWindow {
             showScreen(r.show)
         } else if (r.action === "reread") {
             orvaneLib.setOrvaneWindow(r.qmlWindow)
-            priv.readAsked = true
             setBusyIndicationMainRunning(true)
             orvaneLib.clearListSlot()
             orvaneLib.refreshDeviceState()
         } else if (r.action === "rereadExtra") {
-            // a refusal that comes now is this read's answer, also where the screen
-            // shows no busy state for it (the manual control, the alarm parameters)
-            priv.readAsked = true
             if (Rules.refreshWaits(popUpAktiv, aktuellesFenster))
                 setBusyIndicationMainRunning(true)
             orvaneLib.resetReadDeviceExtraState()
@@ -379,8 +375,6 @@ ApplicationWindow {
             // next screen asks for what it needs and shows its own busy state)
             if (priv.awaitingAnswer) {
                 priv.awaitingAnswer = false
-                // a refusal that comes now may answer the next screen's command
-                priv.readAsked = false
                 if (mainWindow.busyIndicationMainRunning)
                     mainWindow.setBusyIndicationMainRunning(false)
             }
@@ -411,9 +405,6 @@ ApplicationWindow {
         property bool showing: false
         // the opened filter has not answered since it was opened
         property bool awaitingAnswer: false
-        // a read of the opened filter was asked (its opening, a refresh) and has not
-        // ended yet: a refusal ("$ER$") meanwhile is its answer
-        property bool readAsked: false
     }
 
     // A device that never answers does not leave the spinner running: after this long
@@ -449,33 +440,21 @@ ApplicationWindow {
             mainWindow.sayNoFilter()
         }
         // The controller's word on a saved device: what is known of it is kept for the
-        // filter overview, and the opened filter reported unreachable ends the wait. The
-        // opened filter's refusal of its PIN is an answer: the wait ends, a no-answer note
-        // goes, and its status screen says so until it takes a PIN.
+        // filter overview, and the opened filter reported unreachable ends the wait (its
+        // refusal of its PIN is said by the answer keeper below).
         function onAddDeviceToOverviewList(device, fwVersion, index, size) {
             mainWindow.knownReach[String(device["devicename"])] = mainWindow.shownReach(device)
             if (mainWindow.filterIsSet !== 1 || String(device["devicename"]) !== mainWindow.deviceName)
                 return
-            mainWindow.openedPinRefused = FilterRules.openedPinRefused(device, mainWindow.deviceName)
-            if (mainWindow.openedPinRefused) {
-                if (mainWindow.busyIndicationMainRunning) {
-                    priv.awaitingAnswer = false
-                    mainWindow.setBusyIndicationMainRunning(false)
-                }
-                mainWindow.noAnswerNoteGoes()
-            } else if (Rules.noAnswerReported(device, mainWindow.deviceName)) {
+            if (mainWindow.openedPinRefused)
+                return
+            if (Rules.noAnswerReported(device, mainWindow.deviceName)) {
                 // said on its screens also when nobody waits for it
                 if (mainWindow.busyIndicationMainRunning)
                     mainWindow.filterNotAnswering()
                 else
                     mainWindow.openedReadFault = "noAnswer"
             }
-        }
-        // A refused read ("$ER$") while a read of the opened filter is asked is that
-        // read's answer. (What becomes of a command is the keeper's, CommandFates.)
-        function onReadRefused() {
-            if (mainWindow.filterIsSet === 1 && priv.readAsked)
-                mainWindow.filterRefused()
         }
     }
 
@@ -779,6 +758,38 @@ ApplicationWindow {
 
     // What became of a command whose screen the user left before its fate came, said
     // once, whatever screen is shown.
+    // The opened filter's last answer. Its refusal of its PIN or of a read is an answer:
+    // the wait ends, a no-answer note goes, and its screens say it until it answers
+    // otherwise; a read left unanswered ends the wait and is said too; any other answer
+    // (its data end the wait themselves) takes what was said of a read away.
+    DeviceAnswer {
+        id: answerKeeper
+
+        controller: orvaneLib
+        deviceName: mainWindow.deviceName
+        onCame: function(answer) {
+            if (mainWindow.filterIsSet !== 1)
+                return
+            if (Answers.refused(answer)) {
+                mainWindow.filterRefused()
+            } else if (Answers.noAnswer(answer)) {
+                if (mainWindow.busyIndicationMainRunning)
+                    mainWindow.filterNotAnswering()
+                else
+                    mainWindow.openedReadFault = "noAnswer"
+            } else if (Answers.pinRefused(answer)) {
+                if (mainWindow.busyIndicationMainRunning) {
+                    priv.awaitingAnswer = false
+                    mainWindow.setBusyIndicationMainRunning(false)
+                }
+                mainWindow.noAnswerNoteGoes()
+            } else if (Answers.pinTaken(answer)) {
+                mainWindow.openedReadFault = ""
+                mainWindow.noAnswerNoteGoes()
+            }
+        }
+    }
+
     CommandFates {
         id: fateKeeper
 
