@@ -162,7 +162,6 @@ ShellScreen {
     Connections {
         target: orvaneLib
         enabled: screen.live
-        ignoreUnknownSignals: true
 
         function onDeviceAnswerChanged(deviceName, answer) {
             for (var i = 0; i < filterModel.count; ++i) {
