@@ -214,8 +214,11 @@ TestCase {
         verify(!shell.shellItems.busyIndicationMain.running)
         compare(screen(), shown, "the same screen")
         compare(places(row.controls(shown)), before, "nothing moved")
-        if (data.screen === "manual control")
+        if (data.screen === "manual control") {
             verify(!showsOnOff(shown), "old states shown as current")
+            waitForRendering(shell.contentItem)
+            grabImage(shell.contentItem).save(screenshotDir + "/quellmoor_answer_manual_" + data.fault + ".png")
+        }
 
         // the filter answers again: the word goes with its answer
         setFault(data.fault, false)
