@@ -126,6 +126,17 @@ function readEnd(waiting, jobSeen, answered, readRefused, pinRefused) {
     return readRefused === true ? "readRefused" : "noAnswer"
 }
 
+// What the screen says when it opens of the filter's last read, where it brought no
+// data (the shell's `readFault`: "refused", "noAnswer"): the fields cannot show what the
+// filter keeps. The PIN has its own line (pinRefusalSaid); "" says nothing.
+function openingNotice(pinRefused, readFault) {
+    if (pinRefused === true)
+        return ""
+    if (readFault === "refused")
+        return "readRefused"
+    return readFault === "noAnswer" ? "noAnswer" : ""
+}
+
 // What the screen says as the shell's word on the filter's refusal of its saved PIN
 // (`pinRefused`) turns on: the alarm screens' rule (AlarmSettingsRules.pinAnswer): said
 // when it ends the wait for the filter's data after a refresh (`waiting`), else not when

@@ -32,6 +32,7 @@ ShellScreen {
     readonly property string openedDevice: mainWindow.deviceName
     readonly property var commandFates: mainWindow.commandFates
     readonly property bool pinRefused: mainWindow.openedPinRefused
+    readonly property string readFault: mainWindow.openedReadFault
     readonly property int openedType: mainWindow.deviceTypeEnum
 
     // Nothing goes to a device that has said it is no drum filter: the buttons are shut
@@ -140,6 +141,10 @@ ShellScreen {
         // the fields stay empty while the filter refuses its saved PIN: the screen says why
         if (screen.pinRefused)
             screen.sayPinRefused()
+        // so does the filter's last read that it refused or left unanswered
+        var opening = Rules.openingNotice(screen.pinRefused, screen.readFault)
+        if (opening !== "")
+            screen.showNotice(opening)
     }
     // the filter's refusal of its saved PIN came while the screen is shown (the
     // controller's word on it blinks at every read of the filter): the filter's answer,

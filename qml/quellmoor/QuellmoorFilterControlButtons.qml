@@ -22,6 +22,7 @@ ShellScreen {
     readonly property real logoStripHeight: mainWindow.logoStripHeight
     readonly property int openedType: mainWindow.deviceTypeEnum
     readonly property bool openedPinRefused: mainWindow.openedPinRefused
+    readonly property string openedReadFault: mainWindow.openedReadFault
     readonly property var commandFates: mainWindow.commandFates
 
     // The actions go only to a device that has said it is a drum filter; until then the
@@ -30,11 +31,17 @@ ShellScreen {
     readonly property string actionsNotice: ShellRules.actionsNotice(screen.openedType, screen.openedName,
                                                                            screen.openedPinRefused)
 
-    property alias cleanResetStatus: cleanResetText.text
-    property alias pumpOnOffStatus: pumpText.text
-    property alias filterbeltStatus: beltText.text
-    property alias jetpumpStatus: jetText.text
-    property alias refillStatus: refillText.text
+    // The filter's last answer where it brought no data (its refusal of the saved PIN or
+    // of the read, or no answer): said in the strip, and the status column shows no
+    // state as current meanwhile ("" while the filter answers).
+    readonly property string answerLine: ShellRules.detailsNotice(screen.openedPinRefused, screen.openedReadFault)
+
+    // what the filter last reported of each output (the column shows it while it answers)
+    property alias cleanResetStatus: cleanResetText.reported
+    property alias pumpOnOffStatus: pumpText.reported
+    property alias filterbeltStatus: beltText.reported
+    property alias jetpumpStatus: jetText.reported
+    property alias refillStatus: refillText.reported
 
     readonly property var buttons: ({ "cleanReset": cleanResetButton, "pump": pumpButton, "belt": beltButton,
                                       "jet": jetButton, "refill": refillButton })
@@ -278,7 +285,8 @@ ShellScreen {
                 Layout.fillHeight: true
                 Layout.preferredWidth: buttonGrid.statusWidth
                 Layout.minimumWidth: buttonGrid.statusWidth
-                text: Rules.T.off
+                property string reported: Rules.T.off
+                text: ShellRules.outputShown(reported, screen.answerLine)
                 color: AppStyle.textColor
                 font.family: AppStyle.Schriftart
                 font.pixelSize: screen.windowHeight / 30
@@ -346,7 +354,7 @@ ShellScreen {
         QuellmoorLogo {
             anchors.fill: parent
             anchors.margins: 4
-            visible: screen.notice === "" && screen.actionsNotice === ""
+            visible: noticeText.text === ""
         }
         Text {
             id: noticeText
@@ -354,7 +362,7 @@ ShellScreen {
             anchors.fill: parent
             anchors.margins: 4
             visible: text !== ""
-            text: screen.actionsNotice !== "" ? screen.actionsNotice : screen.notice
+            text: ShellRules.controlStripText(screen.actionsNotice, screen.answerLine, screen.notice)
             color: "#C81518"
             font.family: AppStyle.Schriftart
             font.bold: true

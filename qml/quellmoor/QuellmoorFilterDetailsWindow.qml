@@ -82,10 +82,15 @@ ShellScreen {
             rowHeight: screen.windowHeight / 22
             fontPixelSize: screen.windowHeight / 34
         }
+        // its room is kept while it says nothing: the rows above keep their height
         Text {
             objectName: "readNotice"
             Layout.fillWidth: true
-            visible: text !== ""
+            Layout.preferredHeight: 2.6 * font.pixelSize
+            opacity: text !== "" ? 1 : 0
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 8
             text: Rules.detailsNotice(screen.pinRefused, screen.readFault)
             color: "#FF6060"
             wrapMode: Text.WordWrap

@@ -88,9 +88,10 @@ ShellScreen {
 
     Component.onCompleted: {
         mainWindow.changeDeviceLabelText(Rules.titles[screenName], " ", " ")
-        // every saved filter is polled again while the list shows
-        orvaneLib.setStopReadAllDevices(false)
         priv.fill()
+        // every saved filter is polled again while the list shows, from the first on, now
+        orvaneLib.startReadAllDevices()
+        orvaneLib.readDevices()
     }
 
     QtObject {
@@ -154,6 +155,25 @@ ShellScreen {
         function onRefreshDeviceOverviewList() {
             priv.changesWaiting = true
             Qt.callLater(priv.catchUp) // qmllint disable type
+        }
+    }
+
+    // A listed device's last answer changed: its row says it in place.
+    Connections {
+        target: orvaneLib
+        enabled: screen.live
+
+        function onDeviceAnswerChanged(deviceName, answer) {
+            for (var i = 0; i < filterModel.count; ++i) {
+                var row = filterModel.get(i)
+                if (row.devicename !== String(deviceName) || row.reach === "noFilter")
+                    continue
+                var state = FilterRules.answerReach(row.reach, FilterRules.answerWord(answer))
+                filterModel.setProperty(i, "reach", state)
+                filterModel.setProperty(i, "connection", FilterRules.connectionLine(
+                    row.ipaddress, screen.savedPort(row.devicename), state, AppStyle,
+                    AppStyle.validLanguage(AppStyle.language)))
+            }
         }
     }
 

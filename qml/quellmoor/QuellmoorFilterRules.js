@@ -452,6 +452,41 @@ function shownReach(reported, last) {
     return reported
 }
 
+// The controller's kind of a device's last answer (OrvaneEnums.DeviceAnswer_*) as the
+// filter line's screens name it: "answered", "pinRefused", "refused" (a read refused,
+// "$ER$"), "noAnswer", or "" for nothing heard (or no kind).
+function answerWord(kind) {
+    if (typeof kind !== "number")
+        return ""
+    if (kind === E.OrvaneEnums.DeviceAnswer_Answered)
+        return "answered"
+    if (kind === E.OrvaneEnums.DeviceAnswer_PinRefused)
+        return "pinRefused"
+    if (kind === E.OrvaneEnums.DeviceAnswer_Refused)
+        return "refused"
+    if (kind === E.OrvaneEnums.DeviceAnswer_NoAnswer)
+        return "noAnswer"
+    return ""
+}
+
+// What a row says of a device whose last answer (`answer`: "answered", "pinRefused",
+// "refused", "noAnswer", or "" for nothing heard since the list was taken) is known: a
+// device that refused its PIN or did not answer is said so whatever an older record
+// left; one that answered (a refusal of a request is an answer too) is said to answer
+// where the record still says it does not or is being asked. A device switched off stays
+// off; without an answer the record's reach stands.
+function answerReach(reach, answer) {
+    if (reach === "off")
+        return reach
+    if (answer === "pinRefused")
+        return "pinWrong"
+    if (answer === "noAnswer")
+        return "noAnswer"
+    if ((answer === "answered" || answer === "refused") && (reach === "noAnswer" || reach === "pinWrong"))
+        return "answers"
+    return reach
+}
+
 var reachKeys = {
     off: "str_QuellmoorFilterAus",
     answers: "str_QuellmoorFilterAntwortet",

@@ -389,6 +389,23 @@ function detailsNotice(pinRefused, readFault) {
     return pinRefused === true ? FilterRules.pinRefusedLine : readNotice(pinRefused, readFault)
 }
 
+// The manual control's strip: why the buttons do nothing (`actionsNotice`), else what
+// became of the user's commands (`commandNotice`, which names a filter that did not
+// take them), else the filter's last answer where it brought no data (`answerLine`, the
+// details' red row); "" while all is well (the logo shows).
+function controlStripText(actionsNotice, answerLine, commandNotice) {
+    if (actionsNotice !== "")
+        return actionsNotice
+    return commandNotice !== "" ? commandNotice : answerLine
+}
+
+// What an output's status shows on the manual control: what the filter last reported
+// only while its last read brought its data; after a refusal or a silence it is no
+// current state ("--").
+function outputShown(reported, answerLine) {
+    return answerLine === "" ? reported : noValue
+}
+
 // ---- what became of a command whose screen was left ----
 
 // The shell's notice of the fate `fate` (commandFate's "fate") of a command `command`

@@ -190,7 +190,6 @@ ApplicationWindow {
         // answers. This also ends a job still open to a filter shown before, which would
         // otherwise hold back this filter's commands.
         priv.awaitingAnswer = true
-        priv.readAsked = true
         setBusyIndicationMainRunning(true)
         orvaneLib.refreshDeviceState()
         return true
@@ -213,7 +212,6 @@ ApplicationWindow {
     // refresh started, on whatever screen) and a no-answer note in the title goes.
     function filterAnswered() {
         priv.awaitingAnswer = false
-        priv.readAsked = false
         openedReadFault = ""
         if (busyIndicationMainRunning)
             setBusyIndicationMainRunning(false)
@@ -230,17 +228,15 @@ ApplicationWindow {
     // busy state ends and the title's second line says so, under the filter's name.
     function filterNotAnswering() {
         priv.awaitingAnswer = false
-        priv.readAsked = false
         openedReadFault = "noAnswer"
         setBusyIndicationMainRunning(false)
         hauptmenuZeileText = Rules.noAnswerSubtitle(deviceName)
     }
 
-    // The opened filter refused the read asked of it ("$ER$"): that is its answer, the
-    // wait ends at once and its screens say it refused.
+    // The opened filter refused a read ("$ER$"): that is its answer, the wait ends at
+    // once and its screens say it refused.
     function filterRefused() {
         priv.awaitingAnswer = false
-        priv.readAsked = false
         openedReadFault = "refused"
         setBusyIndicationMainRunning(false)
         noAnswerNoteGoes()
@@ -261,12 +257,23 @@ ApplicationWindow {
             hauptmenuZeileText = t.subtitle
     }
 
-    // What a row of the filter overview says of the device of an overview record.
+    // What a row of the filter overview says of the device of an overview record: the
+    // device's last answer where it is known (lastAnswer), else what the record says, or
+    // what was last known of the device while the controller asks it again.
     function shownReach(device) {
-        return FilterRules.shownReach(FilterRules.rowReach(device["deviceisactive"], device["devicewlanstatus"],
-                                                           device["serialnumber"], device["pinstatus"],
-                                                           device["asked"]),
-                                      knownReach[String(device["devicename"])])
+        var name = String(device["devicename"])
+        return FilterRules.answerReach(FilterRules.shownReach(FilterRules.rowReach(device["deviceisactive"],
+                                                                                   device["devicewlanstatus"],
+                                                                                   device["serialnumber"],
+                                                                                   device["pinstatus"], device["asked"]),
+                                                              knownReach[name]),
+                                       lastAnswer(name))
+    }
+
+    // The last answer of the saved device `name` as the controller keeps it, in the
+    // filter line's words (FilterRules.answerWord; "" for nothing heard).
+    function lastAnswer(name) {
+        return FilterRules.answerWord(orvaneLib.deviceAnswer(String(name)))
     }
 
     function backButtonClicked() {
@@ -297,15 +304,12 @@ ApplicationWindow {
             showScreen(r.show)
         } else if (r.action === "reread") {
             orvaneLib.setOrvaneWindow(r.qmlWindow)
-            priv.readAsked = true
             setBusyIndicationMainRunning(true)
             orvaneLib.clearListSlot()
             orvaneLib.refreshDeviceState()
         } else if (r.action === "rereadExtra") {
-            if (Rules.refreshWaits(popUpAktiv, aktuellesFenster)) {
-                priv.readAsked = true
+            if (Rules.refreshWaits(popUpAktiv, aktuellesFenster))
                 setBusyIndicationMainRunning(true)
-            }
             orvaneLib.resetReadDeviceExtraState()
             orvaneLib.clearListSlot()
             orvaneLib.refreshDeviceState()
@@ -371,8 +375,6 @@ ApplicationWindow {
             // next screen asks for what it needs and shows its own busy state)
             if (priv.awaitingAnswer) {
                 priv.awaitingAnswer = false
-                // a refusal that comes now may answer the next screen's command
-                priv.readAsked = false
                 if (mainWindow.busyIndicationMainRunning)
                     mainWindow.setBusyIndicationMainRunning(false)
             }
@@ -403,9 +405,6 @@ ApplicationWindow {
         property bool showing: false
         // the opened filter has not answered since it was opened
         property bool awaitingAnswer: false
-        // a read of the opened filter was asked (its opening, a refresh) and has not
-        // ended yet: a refusal ("$ER$") meanwhile is its answer
-        property bool readAsked: false
     }
 
     // A device that never answers does not leave the spinner running: after this long
@@ -456,12 +455,6 @@ ApplicationWindow {
                 else
                     mainWindow.openedReadFault = "noAnswer"
             }
-        }
-        // A refused read ("$ER$") while a read of the opened filter is asked is that
-        // read's answer. (What becomes of a command is the keeper's, CommandFates.)
-        function onReadRefused() {
-            if (mainWindow.filterIsSet === 1 && priv.readAsked)
-                mainWindow.filterRefused()
         }
     }
 
@@ -765,21 +758,35 @@ ApplicationWindow {
 
     // What became of a command whose screen the user left before its fate came, said
     // once, whatever screen is shown.
-    // The opened filter's refusal of its PIN is an answer: the wait ends, a no-answer note
-    // goes, and its status screen says so until it answers otherwise.
+    // The opened filter's last answer. Its refusal of its PIN or of a read is an answer:
+    // the wait ends, a no-answer note goes, and its screens say it until it answers
+    // otherwise; a read left unanswered ends the wait and is said too; any other answer
+    // (its data end the wait themselves) takes what was said of a read away.
     DeviceAnswer {
         id: answerKeeper
 
         controller: orvaneLib
         deviceName: mainWindow.deviceName
         onCame: function(answer) {
-            if (mainWindow.filterIsSet !== 1 || !Answers.pinRefused(answer))
+            if (mainWindow.filterIsSet !== 1)
                 return
-            if (mainWindow.busyIndicationMainRunning) {
-                priv.awaitingAnswer = false
-                mainWindow.setBusyIndicationMainRunning(false)
+            if (Answers.refused(answer)) {
+                mainWindow.filterRefused()
+            } else if (Answers.noAnswer(answer)) {
+                if (mainWindow.busyIndicationMainRunning)
+                    mainWindow.filterNotAnswering()
+                else
+                    mainWindow.openedReadFault = "noAnswer"
+            } else if (Answers.pinRefused(answer)) {
+                if (mainWindow.busyIndicationMainRunning) {
+                    priv.awaitingAnswer = false
+                    mainWindow.setBusyIndicationMainRunning(false)
+                }
+                mainWindow.noAnswerNoteGoes()
+            } else if (Answers.pinTaken(answer)) {
+                mainWindow.openedReadFault = ""
+                mainWindow.noAnswerNoteGoes()
             }
-            mainWindow.noAnswerNoteGoes()
         }
     }
 

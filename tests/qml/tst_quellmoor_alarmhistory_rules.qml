@@ -196,6 +196,21 @@ TestCase {
         compare(Alarm.readEnd(d.waiting, d.job, d.answered, d.refused, d.pin), d.out)
     }
 
+    // Opened after the filter's last read brought no data: the screen says how it ended;
+    // the PIN has its own line.
+    function test_alarmOpeningNotice_data() {
+        return [
+            { tag: "answered", pin: false, fault: "", out: "" },
+            { tag: "refused", pin: false, fault: "refused", out: "readRefused" },
+            { tag: "no answer", pin: false, fault: "noAnswer", out: "noAnswer" },
+            { tag: "PIN refused", pin: true, fault: "", out: "" },
+            { tag: "PIN refused, no answer before", pin: true, fault: "noAnswer", out: "" }
+        ]
+    }
+    function test_alarmOpeningNotice(d) {
+        compare(Alarm.openingNotice(d.pin, d.fault), d.out)
+    }
+
     // The PIN's general line is news once: again only after the filter sent its data, or
     // as the answer to a refresh.
     function test_alarmPinRefusalSaid_data() {

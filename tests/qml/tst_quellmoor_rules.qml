@@ -817,6 +817,65 @@ TestCase {
         compare(Filter.shownReach(data.reported, data.last), data.shown)
     }
 
+    // The controller's kinds of a device's last answer, in the filter line's words.
+    function test_answerWord_data() {
+        return [
+            { tag: "unknown", kind: OrvaneEnums.DeviceAnswer_Unknown, word: "" },
+            { tag: "answered", kind: OrvaneEnums.DeviceAnswer_Answered, word: "answered" },
+            { tag: "PIN refused", kind: OrvaneEnums.DeviceAnswer_PinRefused, word: "pinRefused" },
+            { tag: "read refused", kind: OrvaneEnums.DeviceAnswer_Refused, word: "refused" },
+            { tag: "no answer", kind: OrvaneEnums.DeviceAnswer_NoAnswer, word: "noAnswer" },
+            { tag: "no kind", kind: undefined, word: "" }
+        ]
+    }
+
+    function test_answerWord(data) {
+        compare(Filter.answerWord(data.kind), data.word)
+    }
+
+    // A row says the device's last answer as the controller keeps it: a refused PIN and
+    // a silence whatever an older record left; an answer (a refused read is one) ends an
+    // older "does not answer" or "wrong PIN"; nothing heard leaves the record's word; a
+    // device switched off stays off.
+    function test_answerReach_data() {
+        return [
+            { tag: "answers, then PIN refused", reach: "answers", answer: "pinRefused", shown: "pinWrong" },
+            { tag: "being asked, PIN refused", reach: "pending", answer: "pinRefused", shown: "pinWrong" },
+            { tag: "answers, then silent", reach: "answers", answer: "noAnswer", shown: "noAnswer" },
+            { tag: "not asked yet, silent", reach: "notAsked", answer: "noAnswer", shown: "noAnswer" },
+            { tag: "said silent, answered", reach: "noAnswer", answer: "answered", shown: "answers" },
+            { tag: "said wrong PIN, refused a read", reach: "pinWrong", answer: "refused", shown: "answers" },
+            { tag: "being asked, answered", reach: "pending", answer: "answered", shown: "pending" },
+            { tag: "nothing heard", reach: "noAnswer", answer: "", shown: "noAnswer" },
+            { tag: "switched off", reach: "off", answer: "noAnswer", shown: "off" }
+        ]
+    }
+
+    function test_answerReach(data) {
+        compare(Filter.answerReach(data.reach, data.answer), data.shown)
+    }
+
+    // The manual control's strip: why the buttons do nothing, else the commands' fates,
+    // else the filter's last answer; the status column shows no state while the last
+    // read brought no data.
+    function test_controlStrip_data() {
+        var pin = Filter.pinRefusedLine
+        return [
+            { tag: "all well", actions: "", answer: "", notice: "", said: "" },
+            { tag: "no filter", actions: "not a filter", answer: pin, notice: "x", said: "not a filter" },
+            { tag: "answer only", actions: "", answer: "Keine Antwort vom Filter", notice: "",
+              said: "Keine Antwort vom Filter" },
+            { tag: "answer and a fate", actions: "", answer: "Keine Antwort vom Filter",
+              notice: "Filter antwortet nicht: Befehl nicht gesendet", said: "Filter antwortet nicht: Befehl nicht gesendet" },
+            { tag: "a fate only", actions: "", answer: "", notice: "Pumpe: x", said: "Pumpe: x" }
+        ]
+    }
+
+    function test_controlStrip(data) {
+        compare(Shell.controlStripText(data.actions, data.answer, data.notice), data.said)
+        compare(Shell.outputShown("ON", data.answer), data.answer === "" ? "ON" : "--")
+    }
+
     // The manual-control notice once the filter answers: a command it did not get, or one
     // whose answer did not come, is no longer the state once the notice was readable; a
     // refusal stays until the next command.
