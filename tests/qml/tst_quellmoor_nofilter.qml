@@ -228,6 +228,11 @@ TestCase {
         tryCompare(shell, "currentScreen", "QuellmoorAlarmSettings.qml", 30000)
         if (!data.before) {
             compare(shell.deviceTypeEnum, 0, "it had not said what it is")
+            // opened after the start's read went unanswered, the screen says so first;
+            // the user reads it and closes it
+            tryCompare(screen().notice, "opened", true, 30000)
+            Taps.tapText(this, shell, screen().notice.contentItem, "Ok")
+            tryCompare(screen().notice, "opened", false, 30000)
             verify(simHarness.setFaultMode(0, "None"))
             tapHeadline("homeButton")
             tryCompare(shell, "deviceTypeEnum", pondType, 60000)
