@@ -96,7 +96,7 @@ ShellScreen {
         var code = CommandIds.refusalCode(fate)
         if (code !== "") {
             commandFailed(code)
-            priv.shownFates = Glance.shownFrom(priv.shownFates, fate, command, Date.now())
+            priv.shownFates = Glance.shownFrom(priv.shownFates, fate, command, Glance.now())
             return
         }
         if (mainWindow.popUpAktiv === BackCode.outputPopup)
@@ -149,7 +149,7 @@ ShellScreen {
     // Left: the failures the user had no time to read here the shell says, once.
     onLiveChanged: {
         if (!live)
-            priv.shownFates = Glance.sayUnread(mainWindow.commandFates, aktorInfoWindow, priv.shownFates, Date.now())
+            priv.shownFates = Glance.sayUnread(mainWindow.commandFates, aktorInfoWindow, priv.shownFates, Glance.now())
     }
 
     QtObject {

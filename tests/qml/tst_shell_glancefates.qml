@@ -4,11 +4,14 @@ import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
 import "qrc:/shell/gear/GearRules.js" as Gear
 import "taps.js" as Taps
+import "glanceclock.js" as GlanceClock
 
 // Editors left by Back while or after they say what became of their save, in the default
 // shell with the real controller and a simulated controller (feeders on outputs 2 and 4):
 // the shell says, once, what the editor had not shown, or had shown for less than a
 // glance (2 s) before Back; what the editor showed longer was read and is not said again.
+// The glance rules' clock is held (glanceclock.js): the user's reading time is the time
+// the test moves it on, not the time the machine takes.
 TestCase {
     id: testCase
 
@@ -84,6 +87,14 @@ TestCase {
         shell.shellItems.storeNoticePopup.messageChanged.connect(noteNotice)
     }
 
+    function init() {
+        GlanceClock.hold()
+    }
+
+    function cleanup() {
+        GlanceClock.release()
+    }
+
     function cleanupTestCase() {
         testShell.removeAllDevices()
         testShell.destroyShell()
@@ -152,7 +163,7 @@ TestCase {
             tryVerify(function () { return Taps.itemWithText(editor, word) !== null }, 30000,
                       "the editor says the refusals")
             if (data.back === "afterReading")
-                wait(3000)
+                GlanceClock.advance(3000)
         }
         tapBack()
         tryCompare(shell, "currentScreen", "ZentaWindow.qml", 30000)
@@ -203,8 +214,7 @@ TestCase {
         tapText(AppStyle.text(AppStyle.str_Speichern))
         tryVerify(function () { return Taps.itemWithText(editor, "Die Steuerung hat den Befehl abgelehnt.") !== null },
                   30000, "the editor says the refusal")
-        if (data.readMs > 0)
-            wait(data.readMs)
+        GlanceClock.advance(data.readMs)
         tapBack()
         tryVerify(function () { return shell.currentScreen !== "EditorTumbler.qml" }, 30000, "the editor was left")
         var notice = shell.shellItems.storeNoticePopup

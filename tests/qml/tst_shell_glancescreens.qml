@@ -4,11 +4,13 @@ import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
 import "qrc:/shell/GlanceRules.js" as Glance
 import "taps.js" as Taps
+import "glanceclock.js" as GlanceClock
 
 // The default shell's screens that say a command's failure in a line or notice of their
 // own (not an editor), with the real controller and a simulated device that refuses the
 // command: Back tapped as soon as the screen says it has the shell say it, once; a
-// failure the screen showed for 3 s was read there and is not said again.
+// failure the screen showed for 3 s was read there and is not said again. The glance
+// rules' clock is held (glanceclock.js): the reading time is what the test moves it on.
 TestCase {
     id: testCase
     name: "ShellGlanceScreens"
@@ -28,6 +30,7 @@ TestCase {
     function tr(key) { return AppStyle.text(AppStyle[key]) }
 
     function init() {
+        GlanceClock.hold()
         simHarness.stopAll()
         AppStyle.language = 0
         var ports = simHarness.start(1)
@@ -52,6 +55,7 @@ TestCase {
     }
 
     function cleanup() {
+        GlanceClock.release()
         simHarness.setCannedReply(0, "", "")
         testShell.removeAllDevices()
         testShell.destroyShell()
@@ -274,8 +278,7 @@ TestCase {
         var shown = data.open()
         compare(fates.count, 1)
         compare(fates.signalArguments[0][0].fate, "refused")
-        if (data.readMs > 0)
-            wait(data.readMs)
+        GlanceClock.advance(data.readMs)
         shellSaid = []
         leave(shown)
         var notice = shell.shellItems.storeNoticePopup
