@@ -1,4 +1,5 @@
 .pragma library
+.import QtQuick as QQ
 // Finding what a user taps: the item that shows a text, as drawn. A screen test taps
 // it with mouseClick, so a button of no size or one hidden under another item fails
 // there instead of passing a call of the screen's function.
@@ -186,6 +187,62 @@ function tapBar(test, window, name) {
                                  && button.height >= fingerSize && tappable(window, button, look) },
                    30000, name + " can be tapped")
     test.mouseClick(button)
+}
+
+// Taps the item of the shell `window` that reads `text` (its popups first, then the
+// screen: itemInWindow) as a finger does, once it is shown at a finger's size, the window
+// takes taps and the item lies where it lay at the last look. `test`: the TestCase.
+function tapShown(test, window, text) {
+    var it = null
+    var look = {}
+    test.tryVerify(function () { it = settledInWindow(window, text, look); return it !== null }, 30000,
+                   "shown: " + JSON.stringify(text))
+    test.mouseClick(it)
+}
+
+// Taps `item` of the shell `window` (a row, a control found by its name) as a finger
+// does: once a press at its middle meets it and it stays put (tappable), at a finger's
+// size. `what` names it in a failure.
+function tapItem(test, window, item, what) {
+    var look = {}
+    test.verify(item !== null && item !== undefined, what + " is there")
+    test.tryVerify(function () { return tappable(window, item, look) }, 30000, what + " can be tapped")
+    test.verify(item.width >= fingerSize && item.height >= fingerSize, what + ": a finger's size")
+    test.mouseClick(item)
+}
+
+// The overview of the shell `window` shown: taps the row of the device named `name` once
+// it takes taps; the device window then reads the device. Returns the device window.
+function openDeviceWindow(test, window, name) {
+    test.tryVerify(function () { return deviceRowTakesTaps(window, name) }, 60000, name + " answered")
+    tapShown(test, window, name)
+    test.tryCompare(window, "currentScreen", "ZentaWindow.qml", 30000)
+    test.compare(window.deviceName, name)
+    test.tryVerify(function () { return window.fw > 0 }, 30000, "the device window read the device")
+    test.tryCompare(window, "busyIndicationMainRunning", false, 30000)
+    return window.shellStack.currentItem
+}
+
+// The row of the device window `deviceWindow` of entry type `type` (0 a sensor, 1 an
+// output, 4 the device information) and list number `number` (output 2: 8), once it
+// takes taps, scrolled into view as a finger scrolls the list.
+function deviceWindowRow(test, deviceWindow, type, number) {
+    var m = deviceWindow.entryModel
+    var index = -1
+    test.tryVerify(function () {
+        for (var i = 0; i < m.count; ++i)
+            if (m.get(i).listentrytype === type && m.get(i).listindexnumber === number && m.get(i).itemclickable) {
+                index = i
+                return true
+            }
+        return false
+    }, 30000, "the device window's row " + type + ":" + number + " takes taps")
+    var view = findItem(deviceWindow, function (it) { return it.model === m && it.itemAtIndex !== undefined })
+    test.verify(view !== null, "the device window's list")
+    view.positionViewAtIndex(index, QQ.ListView.Contain)
+    var row = null
+    test.tryVerify(function () { row = view.itemAtIndex(index); return row !== null }, 10000, "the row is laid out")
+    return row
 }
 
 // Whether the overview row of the device named `name` takes taps: a row is grey and
