@@ -117,17 +117,7 @@ TestCase {
     function tapButton(table, text) {
         var label = Taps.itemWithText(table, text)
         verify(label !== null, text)
-        var it = label.parent
-        var look = {}
-        tryVerify(function () { return Taps.tappable(shell, it, look) }, 20000, text + " takes taps")
-        mouseClick(it)
-    }
-
-    function tapBack() {
-        var back = shell.shellItems.backButton
-        tryVerify(function () { return Taps.shown(back, null) && back.width >= Taps.fingerSize
-                                && back.height >= Taps.fingerSize }, 10000, "the back button is shown")
-        mouseClick(back)
+        Taps.tapItem(testCase, shell, label.parent, text)
     }
 
     function writes() {
@@ -169,7 +159,7 @@ TestCase {
         tapButton(table, "Speichern")
         tryVerify(function () { return writes().length === 1 }, 30000, "the first word went out")
         if (data.tag === "Back")
-            tapBack()
+            Taps.tapBar(testCase, shell, "backButton")
         else
             tapButton(table, "Abbruch")
         tryVerify(function () { return shownInOutput() !== table }, 20000, "the table was left")
@@ -214,7 +204,7 @@ TestCase {
         verify(Taps.itemWithText(table, line) !== null, "the table shows its line")
         compare(noticeOpens.count, 0, "said once, in the table's line")
         GlanceClock.advance(data.readMs)
-        tapBack()
+        Taps.tapBar(testCase, shell, "backButton")
         tryVerify(function () { return shownInOutput() !== table }, 20000, "the table was left")
         simHarness.setCannedReply(0, "", "")
         var notice = shell.shellItems.storeNoticePopup

@@ -87,10 +87,7 @@ TestCase {
     // one of the headline's buttons ("homeButton": refresh, "backButton": back), tapped
     function tapHeadline(name) {
         tryVerify(testShell.settled, 30000)
-        var b = shell.shellItems[name]
-        verify(Taps.shown(b, null) && b.width >= Taps.fingerSize && b.height >= Taps.fingerSize,
-               name + " is shown at a finger's size")
-        mouseClick(b)
+        Taps.tapBar(testCase, shell, name)
     }
 
     function action(code, payload) {

@@ -75,21 +75,13 @@ TestCase {
         return -1
     }
 
-    // Taps `item` once it takes taps at a finger's size.
-    function tap(item, what) {
-        var look = {}
-        tryVerify(function () { return Taps.tappable(shell, item, look) }, 30000, what + " takes taps")
-        verify(item.width >= Taps.fingerSize && item.height >= Taps.fingerSize, what + " at a finger's size")
-        mouseClick(item)
-    }
-
     function tapInPopup(popup, text) {
         var it = null
         tryVerify(function () {
             it = Taps.itemWithText(popup.contentItem, text)
             return it !== null && it.width >= Taps.fingerSize && it.height >= Taps.fingerSize
         }, 10000, text + " shown")
-        tap(it.parent, text)
+        Taps.tapItem(testCase, shell, it.parent, text)
     }
 
     // The device window of "Sim 1", read.
@@ -108,21 +100,7 @@ TestCase {
     // The output screen of output 2, tapped in the device window, read.
     function openOutput() {
         var window = openDeviceWindow()
-        var m = window.entryModel
-        var index = -1
-        tryVerify(function () {
-            for (var i = 0; i < m.count; ++i)
-                if (m.get(i).listentrytype === 1 && m.get(i).listindexnumber === 8 && m.get(i).itemclickable) {
-                    index = i
-                    return true
-                }
-            return false
-        }, 30000, "output 2's row takes taps")
-        var view = Taps.findItem(window, function (it) { return it.model === m && it.itemAtIndex !== undefined })
-        view.positionViewAtIndex(index, ListView.Contain)
-        var row = null
-        tryVerify(function () { row = view.itemAtIndex(index); return row !== null }, 10000)
-        tap(row, "output 2's row")
+        Taps.tapItem(testCase, shell, Taps.deviceWindowRow(testCase, window, 1, 8), "output 2's row")
         var screen = null
         tryVerify(function () {
             screen = Taps.findItem(window, function (it) { return it.screenName === "AktorInfoWindow.qml" && it.visible })
@@ -143,7 +121,7 @@ TestCase {
         view.positionViewAtIndex(i, ListView.Contain)
         var row = null
         tryVerify(function () { return (row = view.itemAtIndex(rowIndex(screen.model, label))) !== null }, 10000)
-        tap(row, label)
+        Taps.tapItem(testCase, shell, row, label)
     }
 
     // ---- the screens: each opens, has its command refused, and tells when it says so ----
@@ -196,7 +174,7 @@ TestCase {
         }, 30000, "the first entry shown")
         simHarness.clearRequests(0)
         simHarness.setCannedReply(0, "$wrmm$", "$ER$")
-        tap(findChild(row, "binButton"), "the bin")
+        Taps.tapItem(testCase, shell, findChild(row, "binButton"), "the bin")
         var message = findChild(table, "messageText")
         tryCompare(message, "visible", true, 30000)
         compare(message.text, refusedWords)
@@ -215,7 +193,7 @@ TestCase {
         simHarness.clearRequests(0)
         simHarness.setCannedReply(0, "$emas$$e3$", "$ER$")
         screen.email3Text = "x@y.de"
-        tap(Taps.findNamed(screen, "save3"), "the row's save")
+        Taps.tapItem(testCase, shell, Taps.findNamed(screen, "save3"), "the row's save")
         tryCompare(screen.notice, "opened", true, 30000)
         tryVerify(function () { return Taps.itemWithText(screen.notice.contentItem, refusedWords) !== null }, 30000,
                   "the screen says the refusal")
@@ -227,7 +205,7 @@ TestCase {
     function leave(shown) {
         var screen = shown.screen
         if (shown.ok) {
-            tap(shown.ok, "the notice's OK")
+            Taps.tapItem(testCase, shell, shown.ok, "the notice's OK")
             tryCompare(screen.notice, "visible", false, 30000)
         }
         var back = shell.shellItems.backButton
