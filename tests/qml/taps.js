@@ -1,5 +1,6 @@
 .pragma library
 .import QtQuick as QQ
+.import OrvaneQmlEnums 1.0 as E
 // Finding what a user taps: the item that shows a text, as drawn. A screen test taps
 // it with mouseClick, so a button of no size or one hidden under another item fails
 // there instead of passing a call of the screen's function.
@@ -189,6 +190,16 @@ function tapBar(test, window, name) {
     test.mouseClick(button)
 }
 
+// Taps the shell's bar button `name` as soon as it shows at a finger's size, whatever
+// lies over the screen (the popup or notice the tap is to close or leave): the bars take
+// their taps above the screen's popups. `test`: the TestCase; `window`: the shell.
+function tapBarShown(test, window, name) {
+    var button = window.shellItems[name]
+    test.tryVerify(function () { return shown(button, null) && button.width >= fingerSize
+                                 && button.height >= fingerSize }, 30000, name + " shown")
+    test.mouseClick(button)
+}
+
 // Taps the item of the shell `window` that reads `text` (its popups first, then the
 // screen: itemInWindow) as a finger does, once it is shown at a finger's size, the window
 // takes taps and the item lies where it lay at the last look. `test`: the TestCase.
@@ -243,6 +254,25 @@ function deviceWindowRow(test, deviceWindow, type, number) {
     var row = null
     test.tryVerify(function () { row = view.itemAtIndex(index); return row !== null }, 10000, "the row is laid out")
     return row
+}
+
+// The output screen of "Sim 1" (a device of type 5 at 127.0.0.1, firmware 180) for the
+// output in slot `slot` (as the controller reads it: output 2 is 2), hosted in the test
+// shell `testShell` over the device window as that window opens it, once read. `test`:
+// the TestCase.
+function hostOutput(test, testShell, slot) {
+    var shell = testShell.shell
+    shell.deviceName = "Sim 1"
+    shell.deviceIpAddress = "127.0.0.1"
+    shell.deviceTypeEnum = 5
+    shell.controller.stopReadAllDevices("Sim 1")
+    shell.controller.setSensorSteckplatzToRead(slot)
+    shell.aktuellesFenster = E.OrvaneEnums.AppWindow_ZentaWindow
+    shell.fw = 180
+    shell.controller.refreshDeviceState()
+    var screen = testShell.host("AktorInfoWindow.qml", {})
+    test.tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+    return screen
 }
 
 // Whether the overview row of the device named `name` takes taps: a row is grey and

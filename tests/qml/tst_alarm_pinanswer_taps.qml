@@ -39,11 +39,7 @@ TestCase {
     // The control named `name` of the alarm screen, tapped once a press at its middle
     // meets it.
     function tapNamed(screen, name) {
-        var item = Taps.findNamed(screen, name)
-        verify(item !== null, name)
-        var look = {}
-        tryVerify(function () { return Taps.tappable(shell, item, look) }, 20000, name + " can be tapped")
-        mouseClick(item)
+        Taps.tapItem(testCase, shell, Taps.findNamed(screen, name), name)
     }
 
     function count(entry) {
