@@ -178,6 +178,21 @@ function tapText(test, window, root, text) {
     test.mouseClick(item)
 }
 
+// Taps the shown item of `root` that reads `text` once it comes: as soon as it shows at a
+// finger's size (a popup just opened is laid out before it is drawn) and the window takes
+// taps (a tap on the spot of one that closed something waits for the tap gate). Unlike
+// tapText, which taps what shows already, it waits for the item. `test`: the TestCase;
+// `window`: the shell.
+function tapIn(test, window, root, text) {
+    var it = null
+    test.tryVerify(function () { it = itemWithText(root, text); return it !== null }, 30000,
+                   "nothing shown reads " + JSON.stringify(text))
+    test.tryVerify(function () { return it.width >= fingerSize && it.height >= fingerSize }, 30000,
+                   JSON.stringify(text) + " is " + it.width + " x " + it.height + " px")
+    test.tryVerify(function () { return takesTaps(window) }, 30000, "the window takes taps")
+    test.mouseClick(it)
+}
+
 // Taps the shell's bar button `name` (an entry of the shell's `shellItems`: "refreshButton",
 // "backButton", ...) as a finger does, once it is shown with a finger's size and a press at
 // its middle meets it. `test`: the TestCase; `window`: the shell.
