@@ -114,7 +114,7 @@ Item {
         failed = true
         // what the editor took of the save it now says (a time-out names none of it)
         if (code !== "")
-            unshown = Fates.shownAt(unshown, Date.now())
+            unshown = Fates.shownAt(unshown, Glance.now())
         shell.setBusyIndicationMainRunning(false)
         // the controller took the unsaved value into its record when it queued the
         // write: the device's own value replaces it with the next state reply. After a
@@ -146,7 +146,7 @@ Item {
         if (live)
             return
         answerGuard.stop()
-        unshown = Glance.sayUnread(shell.commandFates, protocol, unshown, Date.now())
+        unshown = Glance.sayUnread(shell.commandFates, protocol, unshown, Glance.now())
     }
 
     Timer {

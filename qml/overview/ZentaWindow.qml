@@ -307,7 +307,7 @@ ShellScreen {
                 priv.answered()
             zentaWindow.showNotice(kind)
             if (kind !== "accepted")
-                actionOwner.shown = Glance.shownFrom(actionOwner.shown, fate, command, Date.now())
+                actionOwner.shown = Glance.shownFrom(actionOwner.shown, fate, command, Glance.now())
             if (kind !== "accepted" && zentaWindow.busy)
                 mainWindow.setBusyIndicationMainRunning(false)
         }
@@ -340,7 +340,7 @@ ShellScreen {
         if (live)
             return
         readFailGrace.stop()
-        actionOwner.shown = Glance.sayUnread(mainWindow.commandFates, zentaWindow, actionOwner.shown, Date.now())
+        actionOwner.shown = Glance.sayUnread(mainWindow.commandFates, zentaWindow, actionOwner.shown, Glance.now())
     }
 
     Connections {

@@ -110,7 +110,7 @@ ShellScreen {
         if (command === "pump")
             pumpOnOffStatus = Rules.pumpAfterFate(pumpOnOffStatus, priv.reportedPump, fate.fate)
         fates = Rules.noteFate(fates, command, Rules.fateOf(fate.fate, screen.openedPinRefused, fate.cause))
-        priv.taken = Rules.noteTaken(priv.taken, fate, command, Date.now())
+        priv.taken = Rules.noteTaken(priv.taken, fate, command, Glance.now())
         priv.answeredSince = false
         readTimer.restart()
     }
@@ -176,7 +176,7 @@ ShellScreen {
     // once, as it says a fate that comes after the screen was left.
     StackView.onRemoved: {
         stopHeldRuns()
-        priv.taken = Glance.sayUnread(screen.commandFates, screen, priv.taken, Date.now())
+        priv.taken = Glance.sayUnread(screen.commandFates, screen, priv.taken, Glance.now())
     }
     Component.onDestruction: stopHeldRuns()
 

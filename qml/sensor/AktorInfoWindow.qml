@@ -101,9 +101,9 @@ ShellScreen {
         if (code !== "") {
             commandFailed(code)
             if (priv.questionOpen)
-                priv.questionFates = Glance.shownFrom(priv.questionFates, fate, command, Date.now())
+                priv.questionFates = Glance.shownFrom(priv.questionFates, fate, command, Glance.now())
             else
-                priv.shownFates = Glance.shownFrom(priv.shownFates, fate, command, Date.now())
+                priv.shownFates = Glance.shownFrom(priv.shownFates, fate, command, Glance.now())
             return
         }
         if (mainWindow.popUpAktiv === BackCode.outputPopup)
@@ -160,7 +160,7 @@ ShellScreen {
         priv.questionOpen = false
         if (priv.questionFates.length === 0)
             return
-        priv.questionFates = Glance.sayUnread(mainWindow.commandFates, aktorInfoWindow, priv.questionFates, Date.now())
+        priv.questionFates = Glance.sayUnread(mainWindow.commandFates, aktorInfoWindow, priv.questionFates, Glance.now())
         failure = ""
     }
 
@@ -169,7 +169,7 @@ ShellScreen {
         if (live)
             return
         priv.shownFates = Glance.sayUnread(mainWindow.commandFates, aktorInfoWindow,
-                                           priv.shownFates.concat(priv.questionFates), Date.now())
+                                           priv.shownFates.concat(priv.questionFates), Glance.now())
         priv.questionFates = []
     }
 

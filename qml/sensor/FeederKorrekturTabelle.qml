@@ -108,7 +108,7 @@ ShellScreen {
         }
         sayFailure(t.lastFate === null ? "noConfirmation" : CommandIds.refusalCode(t.lastFate), t)
         if (t.lastFate !== null)
-            failureShown = { fate: t.lastFate, command: "write", at: Date.now() }
+            failureShown = { fate: t.lastFate, command: "write", at: Glance.now() }
         return true
     }
 
@@ -191,7 +191,7 @@ ShellScreen {
             saving = false
             pending = []
         }
-        var unread = failureShown === null ? [] : Glance.unreadOnLeaving([failureShown], Date.now())
+        var unread = failureShown === null ? [] : Glance.unreadOnLeaving([failureShown], Glance.now())
         failureShown = null
         for (var i = 0; i < unread.length; ++i)
             mainWindow.commandFates.sayLeft(feederKorrekturTableWindow, unread[i].fate, unread[i].command)

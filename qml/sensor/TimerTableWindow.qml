@@ -95,7 +95,7 @@ ShellScreen {
         if (code !== "") {
             if (writing) {
                 writeFailed(code)
-                shownFates = Glance.shownFrom(shownFates, fate, command, Date.now())
+                shownFates = Glance.shownFrom(shownFates, fate, command, Glance.now())
             }
             return
         }
@@ -107,7 +107,7 @@ ShellScreen {
     // says, once.
     onLiveChanged: {
         if (!live)
-            shownFates = Glance.sayUnread(mainWindow.commandFates, timerTablePopup, shownFates, Date.now())
+            shownFates = Glance.sayUnread(mainWindow.commandFates, timerTablePopup, shownFates, Glance.now())
     }
 
     Component.onCompleted: {

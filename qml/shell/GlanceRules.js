@@ -10,6 +10,20 @@
 // screen changed, and aiming and tapping Back takes a good part of a second.
 var glanceMs = 2000
 
+// The clock the glance rules read (ms): the time of day, unless a test drives it. Every
+// screen takes the moments it hands to these rules (`now`, `at`) from `now()`, so that a
+// test that sets its own clock decides how long a fate stood before the screen was left.
+var clock = null
+
+function now() {
+    return clock === null ? Date.now() : Number(clock())
+}
+
+// `fn` (returning ms) becomes the clock; null gives the time of day back.
+function setClock(fn) {
+    clock = typeof fn === "function" ? fn : null
+}
+
 // Those of the fates a screen took (`taken`, each { fate, command, at }: `at` when the
 // screen showed it, ms, or null while it has not shown it) that it showed for less than
 // a glance before it was left at `now`, or never showed: the user could not read them

@@ -85,6 +85,17 @@ public:
         OrvaneTestAccess::setFirstCycleDelay(*o, ms);
         return true;
     }
+    // Holds the shell's guard of a wait, or lets it act again (OrvaneTestAccess::holdWaitGuard),
+    // for a test that waits for the device's answer to end the wait: held, nothing but
+    // that answer can end it, however long a busy machine takes to bring it.
+    Q_INVOKABLE bool holdWaitGuard(QObject *controller, bool hold)
+    {
+        auto *o = qobject_cast<Orvane *>(controller);
+        if (!o)
+            return false;
+        OrvaneTestAccess::holdWaitGuard(*o, hold);
+        return true;
+    }
     // The socket worker's watchdog for the jobs handed over from now on (0: the default),
     // for a test whose device answers later than a silent device would be given up.
     Q_INVOKABLE bool setWatchdog(QObject *controller, int idleTimeoutMs, int answerDeadlineMs)

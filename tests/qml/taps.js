@@ -1,4 +1,6 @@
 .pragma library
+.import QtQuick as QQ
+.import OrvaneQmlEnums 1.0 as E
 // Finding what a user taps: the item that shows a text, as drawn. A screen test taps
 // it with mouseClick, so a button of no size or one hidden under another item fails
 // there instead of passing a call of the screen's function.
@@ -216,6 +218,21 @@ function turnRing(test, ring, fraction) {
     test.mouseRelease(ring, p.x, p.y - 1)
 }
 
+// Taps the shown item of `root` that reads `text` once it comes: as soon as it shows at a
+// finger's size (a popup just opened is laid out before it is drawn) and the window takes
+// taps (a tap on the spot of one that closed something waits for the tap gate). Unlike
+// tapText, which taps what shows already, it waits for the item. `test`: the TestCase;
+// `window`: the shell.
+function tapIn(test, window, root, text) {
+    var it = null
+    test.tryVerify(function () { it = itemWithText(root, text); return it !== null }, 30000,
+                   "nothing shown reads " + JSON.stringify(text))
+    test.tryVerify(function () { return it.width >= fingerSize && it.height >= fingerSize }, 30000,
+                   JSON.stringify(text) + " is " + it.width + " x " + it.height + " px")
+    test.tryVerify(function () { return takesTaps(window) }, 30000, "the window takes taps")
+    test.mouseClick(it)
+}
+
 // Taps the shell's bar button `name` (an entry of the shell's `shellItems`: "refreshButton",
 // "backButton", ...) as a finger does, once it is shown with a finger's size and a press at
 // its middle meets it. `test`: the TestCase; `window`: the shell.
@@ -259,6 +276,91 @@ function holdUntilOpened(test, button, popup) {
     test.mousePress(button, button.width / 2, button.height / 2)
     test.tryCompare(popup, "opened", true, 10000)
     test.mouseRelease(button, button.width / 2, button.height / 2)
+}
+
+// Taps the shell's bar button `name` as soon as it shows at a finger's size, whatever
+// lies over the screen (the popup or notice the tap is to close or leave): the bars take
+// their taps above the screen's popups. `test`: the TestCase; `window`: the shell.
+function tapBarShown(test, window, name) {
+    var button = window.shellItems[name]
+    test.tryVerify(function () { return shown(button, null) && button.width >= fingerSize
+                                 && button.height >= fingerSize }, 30000, name + " shown")
+    test.mouseClick(button)
+}
+
+// Taps the item of the shell `window` that reads `text` (its popups first, then the
+// screen: itemInWindow) as a finger does, once it is shown at a finger's size, the window
+// takes taps and the item lies where it lay at the last look. `test`: the TestCase.
+function tapShown(test, window, text) {
+    var it = null
+    var look = {}
+    test.tryVerify(function () { it = settledInWindow(window, text, look); return it !== null }, 30000,
+                   "shown: " + JSON.stringify(text))
+    test.mouseClick(it)
+}
+
+// Taps `item` of the shell `window` (a row, a control found by its name) as a finger
+// does: once a press at its middle meets it and it stays put (tappable), at a finger's
+// size. `what` names it in a failure.
+function tapItem(test, window, item, what) {
+    var look = {}
+    test.verify(item !== null && item !== undefined, what + " is there")
+    test.tryVerify(function () { return tappable(window, item, look) }, 30000, what + " can be tapped")
+    test.verify(item.width >= fingerSize && item.height >= fingerSize, what + ": a finger's size")
+    test.mouseClick(item)
+}
+
+// The overview of the shell `window` shown: taps the row of the device named `name` once
+// it takes taps; the device window then reads the device. Returns the device window.
+function openDeviceWindow(test, window, name) {
+    test.tryVerify(function () { return deviceRowTakesTaps(window, name) }, 60000, name + " answered")
+    tapShown(test, window, name)
+    test.tryCompare(window, "currentScreen", "ZentaWindow.qml", 30000)
+    test.compare(window.deviceName, name)
+    test.tryVerify(function () { return window.fw > 0 }, 30000, "the device window read the device")
+    test.tryCompare(window, "busyIndicationMainRunning", false, 30000)
+    return window.shellStack.currentItem
+}
+
+// The row of the device window `deviceWindow` of entry type `type` (0 a sensor, 1 an
+// output, 4 the device information) and list number `number` (output 2: 8), once it
+// takes taps, scrolled into view as a finger scrolls the list.
+function deviceWindowRow(test, deviceWindow, type, number) {
+    var m = deviceWindow.entryModel
+    var index = -1
+    test.tryVerify(function () {
+        for (var i = 0; i < m.count; ++i)
+            if (m.get(i).listentrytype === type && m.get(i).listindexnumber === number && m.get(i).itemclickable) {
+                index = i
+                return true
+            }
+        return false
+    }, 30000, "the device window's row " + type + ":" + number + " takes taps")
+    var view = findItem(deviceWindow, function (it) { return it.model === m && it.itemAtIndex !== undefined })
+    test.verify(view !== null, "the device window's list")
+    view.positionViewAtIndex(index, QQ.ListView.Contain)
+    var row = null
+    test.tryVerify(function () { row = view.itemAtIndex(index); return row !== null }, 10000, "the row is laid out")
+    return row
+}
+
+// The output screen of "Sim 1" (a device of type 5 at 127.0.0.1, firmware 180) for the
+// output in slot `slot` (as the controller reads it: output 2 is 2), hosted in the test
+// shell `testShell` over the device window as that window opens it, once read. `test`:
+// the TestCase.
+function hostOutput(test, testShell, slot) {
+    var shell = testShell.shell
+    shell.deviceName = "Sim 1"
+    shell.deviceIpAddress = "127.0.0.1"
+    shell.deviceTypeEnum = 5
+    shell.controller.stopReadAllDevices("Sim 1")
+    shell.controller.setSensorSteckplatzToRead(slot)
+    shell.aktuellesFenster = E.OrvaneEnums.AppWindow_ZentaWindow
+    shell.fw = 180
+    shell.controller.refreshDeviceState()
+    var screen = testShell.host("AktorInfoWindow.qml", {})
+    test.tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+    return screen
 }
 
 // Whether the overview row of the device named `name` takes taps: a row is grey and

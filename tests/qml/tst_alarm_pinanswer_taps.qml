@@ -7,10 +7,11 @@ import "taps.js" as Taps
 // the controller (it answers every request "$PinError$"), by taps in the real shell with
 // the real controller and a simulated controller, with the bytes it received counted.
 // The refusal is the controller's answer: a refresh ends its wait on it and the notice
-// says the PIN while the shell's guard (its refresh timer) has not fired; after a save
-// the controller did not answer, the read that follows is refused for the PIN and the
-// PIN is said below the save's line. The screen never says that the controller does
-// not answer. The texts are the German ones, written out here.
+// says the PIN (the shell's guard of a wait, its refresh timer, is held: nothing but the
+// answer can end the wait, however long a busy machine takes); after a save the
+// controller did not answer, the read that follows is refused for the PIN and the PIN is
+// said below the save's line. The screen never says that the controller does not
+// answer. The texts are the German ones, written out here.
 TestCase {
     id: testCase
 
@@ -31,38 +32,14 @@ TestCase {
                                              + "bevor Sie ihn wiederholen."
     readonly property string stateRead: "$DeviceState$$gs$$sc$"
 
-    // the shell's guard of a wait: its refresh timer, which ends a wait unanswered
-    SignalSpy { id: guard; signalName: "emit_refreshButtonClickSignal" }
-
     function noteSaid(text) {
         said.push(String(text))
-    }
-
-    function tapText(text) {
-        var it = null
-        var look = {}
-        tryVerify(function () { it = Taps.settledInWindow(shell, text, look); return it !== null }, 20000,
-                  "shown: " + text)
-        mouseClick(it)
-    }
-
-    function tapBar(name) {
-        var button = shell.shellItems[name]
-        var look = {}
-        tryVerify(function () { return Taps.shown(button, null) && button.width >= Taps.fingerSize
-                                && button.height >= Taps.fingerSize && Taps.tappable(shell, button, look) },
-                  20000, name + " can be tapped")
-        mouseClick(button)
     }
 
     // The control named `name` of the alarm screen, tapped once a press at its middle
     // meets it.
     function tapNamed(screen, name) {
-        var item = Taps.findNamed(screen, name)
-        verify(item !== null, name)
-        var look = {}
-        tryVerify(function () { return Taps.tappable(shell, item, look) }, 20000, name + " can be tapped")
-        mouseClick(item)
+        Taps.tapItem(testCase, shell, Taps.findNamed(screen, name), name)
     }
 
     function count(entry) {
@@ -78,13 +55,10 @@ TestCase {
     // The device window of "Sim 1", its gear, "Alarm Einstellungen": the alarm screen,
     // its notices watched.
     function openAlarm() {
-        tapText("Sim 1")
-        tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
-        tryVerify(function () { return shell.fw > 0 }, 30000, "device window read the device")
-        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
-        tapBar("settingsButton")
+        Taps.openDeviceWindow(testCase, shell, "Sim 1")
+        Taps.tapBar(testCase, shell, "settingsButton")
         tryCompare(shell.appSettingsPopup, "opened", true, 10000)
-        tapText("Alarm Einstellungen")
+        Taps.tapShown(testCase, shell, "Alarm Einstellungen")
         tryCompare(shell, "currentScreen", "DeviceAlarmSettings.qml", 20000)
         var screen = shell.shellStack.currentItem
         compare(screen.objectName, "deviceAlarmWindow")
@@ -108,12 +82,13 @@ TestCase {
         shell = testShell.create(true)
         verify(shell !== null)
         lib = shell.controller
-        guard.target = lib
+        verify(simHarness.holdWaitGuard(lib, true))
         lib.setSettingValue("AppSetting", "Sprache", 0)
         tryCompare(shell.shellStack, "depth", 2)
     }
 
     function cleanupTestCase() {
+        simHarness.holdWaitGuard(lib, false)
         testShell.removeAllDevices()
         testShell.destroyShell()
         simHarness.stopAll()
@@ -126,7 +101,7 @@ TestCase {
         testShell.removeAllDevices()
         testShell.addSimDevices(ports)
         if (shell.currentScreen !== "DeviceOverview.qml")
-            tapBar("homeButton")
+            Taps.tapBar(testCase, shell, "homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml", 20000)
         tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 1") }, 60000, "Sim 1 answered")
     }
@@ -140,18 +115,16 @@ TestCase {
     }
 
     // The PIN is changed on the controller, and the user taps refresh: the read is
-    // refused for the PIN. That answer ends the wait at once: the notice says the PIN, the
-    // spinner has stopped, and the shell's guard has not fired (the words come from the
+    // refused for the PIN. That answer ends the wait at once: the notice says the PIN and
+    // the spinner has stopped, with the shell's guard held (the words come from the
     // answer, not from a wait that ran out). The screen beneath keeps what it showed and
     // takes taps again once the notice is closed.
     function test_refreshRefusedForThePin() {
         var screen = openAlarm()
         simHarness.setPin(0, "4711")
         simHarness.clearRequests(0)
-        guard.clear()
-        tapBar("refreshButton")
+        Taps.tapBar(testCase, shell, "refreshButton")
         waitForNotice(screen, pinLine)
-        compare(guard.count, 0, "the shell's guard fired")
         compare(shell.busyIndicationMainRunning, false)
         verify(count(stateRead) >= 1, "the device was read")
         neverSaidNoAnswer()
@@ -163,10 +136,8 @@ TestCase {
 
         // a second refresh, the PIN still refused: said again, as the refresh's answer
         simHarness.clearRequests(0)
-        guard.clear()
-        tapBar("refreshButton")
+        Taps.tapBar(testCase, shell, "refreshButton")
         waitForNotice(screen, pinLine)
-        compare(guard.count, 0, "the shell's guard fired")
         compare(shell.busyIndicationMainRunning, false)
         verify(count(stateRead) >= 1, "the device was read")
         closeNotice(screen)

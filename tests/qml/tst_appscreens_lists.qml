@@ -320,13 +320,13 @@ TestCase {
         mouseClick(shell.shellItems.titleArea)
         var popup = importPopup()
         compare(shell.devicesText, "Import")
-        tapText(popup.contentItem, AppStyle.str_NeueListe[0])
+        Taps.tapIn(testCase, shell, popup.contentItem, AppStyle.str_NeueListe[0])
         var namePopup = shell.shellItems.exportPopup
         tryCompare(namePopup, "opened", true)
         verify(Taps.itemWithText(namePopup.contentItem, AppStyle.str_BitteNamenVergebenNeueListe[0]) !== null,
                "the prompt asks for the new list's name")
         verify(Taps.itemWithText(namePopup.contentItem, AppStyle.str_BitteNamenVergebenEinstellungen[0]) === null)
-        tapText(namePopup.contentItem, AppStyle.str_Abbrechen[0])
+        Taps.tapIn(testCase, shell, namePopup.contentItem, AppStyle.str_Abbrechen[0])
         tryCompare(namePopup, "visible", false)
         verify(!popup.visible)
         compare(shell.currentScreen, "DeviceOverview.qml")
@@ -372,7 +372,7 @@ TestCase {
         var before = simHarness.fileNames(folder)
         if (data.newList) {
             openFromSettings("importButton")
-            tapText(importPopup().contentItem, AppStyle.str_NeueListe[0])
+            Taps.tapIn(testCase, shell, importPopup().contentItem, AppStyle.str_NeueListe[0])
         } else {
             openFromSettings("exportButton")
         }
@@ -381,7 +381,7 @@ TestCase {
         compare(shell.neueListeErstellen, data.newList ? 1 : 0)
         pasteInto(nameField(), data.name)
         compare(nameField().text, data.name)
-        tapText(namePopup.contentItem, AppStyle.str_Ok[0])
+        Taps.tapIn(testCase, shell, namePopup.contentItem, AppStyle.str_Ok[0])
         compare(namePopup.opened, true)
         verify(Taps.itemWithText(namePopup.contentItem, AppStyle.str_NameUnsichtbareZeichen[0]) !== null,
                "the refusal is shown")
@@ -389,19 +389,8 @@ TestCase {
         compare(simHarness.fileNames(folder), before)
         compare(shell.shellItems.appSettings.listName, "Keep")
         compare(testShell.savedDeviceNames(), ["Sim 1"])
-        tapText(namePopup.contentItem, AppStyle.str_Abbrechen[0])
+        Taps.tapIn(testCase, shell, namePopup.contentItem, AppStyle.str_Abbrechen[0])
         tryCompare(namePopup, "visible", false)
-    }
-
-    // Taps the shown item of `root` that reads `text`, as a finger does.
-    function tapText(root, text) {
-        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
-        var it = null
-        tryVerify(function () { it = Taps.itemWithText(root, text); return it !== null }, 5000,
-                  "nothing shown reads \"" + text + "\"")
-        tryVerify(function () { return it.width >= Taps.fingerSize && it.height >= Taps.fingerSize }, 5000,
-                  "\"" + text + "\" is " + it.width + " x " + it.height + " px")
-        mouseClick(it)
     }
 
     // The popups live as long as the shell: their texts follow the language chosen in

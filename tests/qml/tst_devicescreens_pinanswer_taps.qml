@@ -9,10 +9,12 @@ import "taps.js" as Taps
 // and the event history) for a controller whose PIN was changed on the controller (it
 // answers every request "$PinError$"), by taps in the real shell with the real
 // controller and a simulated controller. The refusal is the controller's answer: the
-// wait ends on it, the spinner stops and the screen says the PIN while the shell's guard
-// (its refresh timer) has not fired, never that the controller does not answer or sent
-// no events. Once the controller takes the PIN again, a refresh brings the rows back and
-// the PIN line goes. The texts are the German ones, written out here.
+// wait ends on it, the spinner stops and the screen says the PIN, never that the
+// controller does not answer or sent no events. The shell's guard of a wait (its refresh
+// timer, which ends a wait unanswered) is held: nothing but the answer can end the wait,
+// however long a busy machine takes. Once the controller takes the PIN again, a refresh
+// brings the rows back and the PIN line goes. The texts are the German ones, written out
+// here.
 TestCase {
     id: testCase
 
@@ -27,8 +29,6 @@ TestCase {
     readonly property string noAnswer: "Die Steuerung antwortet nicht. Bitte aktualisieren."
     readonly property string noEntries: "Keine Einträge empfangen.\nErneuter Versuch ..."
 
-    // the shell's guard of a wait: its refresh timer, which ends a wait unanswered
-    SignalSpy { id: guard; signalName: "emit_refreshButtonClickSignal" }
     SignalSpy { id: fates; signalName: "commandFate" }
 
     // The device window says the PIN after the controller's first acceptance of a
@@ -44,23 +44,6 @@ TestCase {
                     && testCase.shownText(testCase.pinLine))
                 testCase.pinSaidAgain = true
         }
-    }
-
-    function tapText(text) {
-        var it = null
-        var look = {}
-        tryVerify(function () { it = Taps.settledInWindow(shell, text, look); return it !== null }, 20000,
-                  "shown: " + text)
-        mouseClick(it)
-    }
-
-    function tapBar(name) {
-        var button = shell.shellItems[name]
-        var look = {}
-        tryVerify(function () { return Taps.shown(button, null) && button.width >= Taps.fingerSize
-                                && button.height >= Taps.fingerSize && Taps.tappable(shell, button, look) },
-                  20000, name + " can be tapped")
-        mouseClick(button)
     }
 
     function keepShot(name) {
@@ -81,13 +64,14 @@ TestCase {
         AppStyle.language = 0
         shell = testShell.create(true)
         verify(shell !== null)
-        guard.target = shell.controller
         fates.target = shell.controller
+        verify(simHarness.holdWaitGuard(shell.controller, true))
         shell.controller.setSettingValue("AppSetting", "Sprache", 0)
         tryCompare(shell.shellStack, "depth", 2)
     }
 
     function cleanupTestCase() {
+        simHarness.holdWaitGuard(shell.controller, false)
         testShell.removeAllDevices()
         testShell.destroyShell()
         simHarness.stopAll()
@@ -110,13 +94,9 @@ TestCase {
         testShell.removeAllDevices()
         testShell.addSimDevices(ports)
         if (shell.currentScreen !== "DeviceOverview.qml")
-            tapBar("homeButton")
+            Taps.tapBar(testCase, shell, "homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml", 20000)
-        tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 1") }, 60000, "Sim 1 answered")
-        tapText("Sim 1")
-        tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
-        tryVerify(function () { return shell.fw > 0 }, 30000, "device window read the device")
-        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        Taps.openDeviceWindow(testCase, shell, "Sim 1")
     }
 
     function test_refreshRefusedForThePin_data() {
@@ -129,19 +109,17 @@ TestCase {
     // taps refresh.
     function test_refreshRefusedForThePin(data) {
         openDevice(data.type)
-        tapText(data.row)
+        Taps.tapShown(testCase, shell, data.row)
         tryVerify(function () { return shownText(data.label) }, 30000, "the list shows " + data.label)
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
 
         // the PIN is changed on the controller; the user taps refresh
         simHarness.setPin(0, "4711")
         simHarness.clearRequests(0)
-        guard.clear()
-        tapBar("refreshButton")
+        Taps.tapBar(testCase, shell, "refreshButton")
         tryVerify(function () { return shownText(pinLine) }, 60000, "the list says the PIN")
         compare(Taps.itemInWindow(shell, pinLine).objectName, "noAnswerText", "said over the list")
         keepShot("pinanswer_" + data.tag.replace(" ", "_"))
-        compare(guard.count, 0, "the shell's guard fired")
         compare(shell.busyIndicationMainRunning, false)
         verify(stateReads() >= 1, "the device was read")
         verify(!shownText(noAnswer), "said: no answer")
@@ -152,7 +130,7 @@ TestCase {
         // the controller takes the PIN again: a refresh brings the rows back, the PIN
         // line goes
         simHarness.setPin(0, "1234")
-        tapBar("refreshButton")
+        Taps.tapBar(testCase, shell, "refreshButton")
         tryVerify(function () { return shownText(data.label) }, 30000, "the list shows " + data.label)
         tryVerify(function () { return !shownText(pinLine) }, 30000, "the PIN line went")
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
@@ -161,19 +139,17 @@ TestCase {
 
     // The PIN is changed on the controller, and the user opens the event history (the
     // device window's (i)): the page's read is refused for the PIN. The spinner stops
-    // and the empty page says the PIN, before the shell's guard fires (which would make
-    // the screen anew with "no events received").
+    // on that answer (the shell's guard, which would make the screen anew with "no events
+    // received", is held) and the empty page says the PIN.
     function test_historyRefusedForThePin() {
         openDevice(5)
         simHarness.setPin(0, "4711")
         simHarness.clearRequests(0)
-        guard.clear()
-        tapBar("appInfoButton")
+        Taps.tapBar(testCase, shell, "appInfoButton")
         tryCompare(shell, "currentScreen", "History.qml", 20000)
         tryVerify(function () { return shownText(pinLine) }, 60000, "the history says the PIN")
         compare(Taps.itemInWindow(shell, pinLine).objectName, "emptyNotice", "said on the empty page")
         keepShot("pinanswer_history")
-        compare(guard.count, 0, "the shell's guard fired")
         compare(shell.busyIndicationMainRunning, false)
         verify(simHarness.commands(0).length >= 1, "the device was read")
         verify(!shownText(noEntries), "said: no events")
@@ -187,20 +163,18 @@ TestCase {
     function test_historyOpenedWhileTheDeviceRefuses() {
         openDevice(5)
         simHarness.setPin(0, "4711")
-        tapBar("refreshButton")
+        Taps.tapBar(testCase, shell, "refreshButton")
         tryVerify(function () { return shownText(pinLine) }, 60000, "the device window says the PIN")
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
         // nothing more on its way: what follows is the history's own read
         tryVerify(function () { return simHarness.commandsDone(shell.controller) }, 30000, "the controller is idle")
         simHarness.clearRequests(0)
-        guard.clear()
-        tapBar("appInfoButton")
+        Taps.tapBar(testCase, shell, "appInfoButton")
         tryCompare(shell, "currentScreen", "History.qml", 20000)
         tryVerify(function () { var it = Taps.itemInWindow(shell, pinLine)
                                 return it !== null && it.objectName === "emptyNotice" }, 60000,
                   "the history says the PIN")
         keepShot("pinanswer_history_opened")
-        compare(guard.count, 0, "the shell's guard fired")
         compare(shell.busyIndicationMainRunning, false)
         verify(simHarness.commands(0).length >= 1, "the device was read")
         verify(!shownText(noEntries), "said: no events")
@@ -210,28 +184,11 @@ TestCase {
     function openOutput() {
         openDevice(5)
         simHarness.setOutput(0, 1, 6, "Light")
-        tapBar("refreshButton")
+        Taps.tapBar(testCase, shell, "refreshButton")
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
         // output 2's row of the device window, scrolled into view as a finger would
-        var window = shell.shellStack.currentItem
-        var m = window.entryModel
-        var index = -1
-        tryVerify(function () {
-            for (var i = 0; i < m.count; ++i)
-                if (m.get(i).listentrytype === 1 && m.get(i).listindexnumber === 8 && m.get(i).itemclickable) {
-                    index = i
-                    return true
-                }
-            return false
-        }, 30000, "output 2's row takes taps")
-        var view = Taps.findItem(window, function (it) { return it.model === m && it.itemAtIndex !== undefined })
-        verify(view !== null, "the device window's list")
-        view.positionViewAtIndex(index, ListView.Contain)
-        var row = null
-        tryVerify(function () { row = view.itemAtIndex(index); return row !== null }, 5000)
-        var look = {}
-        tryVerify(function () { return Taps.tappable(shell, row, look) }, 20000, "output 2's row can be tapped")
-        mouseClick(row)
+        var row = Taps.deviceWindowRow(testCase, shell.shellStack.currentItem, 1, 8)
+        Taps.tapItem(testCase, shell, row, "output 2's row")
         tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
         var output = null
         tryVerify(function () { output = Taps.findNamed(shell.shellStack.currentItem, "aktorInfoListView")
@@ -242,27 +199,25 @@ TestCase {
 
     // An output's screen (a timed light in output 2), and the PIN is changed on the
     // controller; the user taps refresh: the output's read is refused for the PIN. The
-    // spinners stop and the screen says the PIN below its rows while the shell's guard
-    // has not fired. The controller takes the PIN again: a refresh's data takes the line
-    // away.
+    // spinners stop on that answer (the shell's guard is held) and the screen says the
+    // PIN below its rows. The controller takes the PIN again: a refresh's data takes the
+    // line away.
     function test_outputRefreshRefusedForThePin() {
         openOutput()
 
         simHarness.setPin(0, "4711")
         simHarness.clearRequests(0)
-        guard.clear()
-        tapBar("refreshButton")
+        Taps.tapBar(testCase, shell, "refreshButton")
         tryVerify(function () { return shownText(pinLine) }, 60000, "the output's screen says the PIN")
         // (each read of the refresh starts the spinners and is refused in turn)
         tryCompare(shell, "busyIndicationMainRunning", false, 20000)
-        compare(guard.count, 0, "the shell's guard fired")
         compare(Taps.itemInWindow(shell, pinLine).objectName, "failureText", "said below the output's rows")
         keepShot("pinanswer_output")
         verify(simHarness.commands(0).length >= 1, "the device was read")
         tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
 
         simHarness.setPin(0, "1234")
-        tapBar("refreshButton")
+        Taps.tapBar(testCase, shell, "refreshButton")
         tryVerify(function () { return !shownText(pinLine) }, 30000, "the PIN line went")
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
     }
@@ -276,11 +231,11 @@ TestCase {
         openDevice(5)
         simHarness.setOutput(0, 1, 5, "Futter")
         simHarness.setOutput(0, 3, 5, "Futter 2")
-        tapBar("refreshButton")
+        Taps.tapBar(testCase, shell, "refreshButton")
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
 
         simHarness.setPin(0, "4711")
-        tapBar("refreshButton")
+        Taps.tapBar(testCase, shell, "refreshButton")
         tryVerify(function () { return shownText(pinLine) }, 60000, "the device window says the PIN")
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
         tryVerify(function () { return simHarness.commandsDone(shell.controller) }, 30000, "the controller is idle")
@@ -295,12 +250,12 @@ TestCase {
         watchPinAgain = true
         Taps.holdUntilOpened(testCase, Taps.findNamed(shell.shellStack.currentItem, "feederPauseButton"),
                              shell.pausenzeitPausierenPopup)
-        tapText(Gear.rowText(Gear.pauseRows[1], AppStyle, 0))
+        Taps.tapShown(testCase, shell, Gear.rowText(Gear.pauseRows[1], AppStyle, 0))
         tryCompare(shell, "currentScreen", "TimeEditorTumbler.qml")
         var editor = shell.shellStack.currentItem
         tryVerify(function () { return editor.loaded === true })
-        tapText(editor.einschaltenButton)
-        tapBar("backButton")
+        Taps.tapShown(testCase, shell, editor.einschaltenButton)
+        Taps.tapBar(testCase, shell, "backButton")
         tryCompare(shell, "currentScreen", "ZentaWindow.qml", 30000)
 
         tryVerify(function () { return fates.count === 2 }, 60000, "both pauses have their fate")

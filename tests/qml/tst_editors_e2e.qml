@@ -235,7 +235,7 @@ TestCase {
         verify(parts[0] < 24 && parts[1] < 60 && parts[2] < 60, "shown at once: " + shownText.text)
         tryCompare(editor, "loaded", true, 15000)
         compare(shownText.text, "09:40:00")
-        tapText(editor, AppStyle.text(AppStyle.str_Abbrechen))
+        Taps.tapIn(testCase, shell, editor, AppStyle.text(AppStyle.str_Abbrechen))
         waitForReturnTo("DeviceInfoWindow.qml")
     }
 
@@ -271,7 +271,7 @@ TestCase {
         var placesBefore = buttonPlaces(editor, ["saveButton"])
         simHarness.setCannedReply(0, "$wrmma$", "$ER$")
         field.text = "Teich"
-        tapText(editor, AppStyle.text(AppStyle.str_Speichern))
+        Taps.tapIn(testCase, shell, editor, AppStyle.text(AppStyle.str_Speichern))
         var protocol = findChild(editor, "protocol")
         tryCompare(protocol, "failed", true, 15000)
         verify(Taps.itemWithText(editor, protocol.failureText()) !== null, "the refusal is said")
@@ -502,7 +502,7 @@ TestCase {
         simHarness.setSilence(0, 6000)
         simHarness.setFaultMode(0, "SilentAfterChange")
         findChild(editor, "valuePicker").setValue(75)
-        tapText(editor, AppStyle.text(AppStyle.str_Speichern))
+        Taps.tapIn(testCase, shell, editor, AppStyle.text(AppStyle.str_Speichern))
         verify(shell.busyIndicationMainRunning)
         tryCompare(protocol, "failed", true, 14000)
         var said = "Gesendet, aber nicht bestätigt: die Steuerung antwortet nicht. Der Befehl wurde vielleicht "
@@ -560,7 +560,7 @@ TestCase {
         simHarness.setFaultMode(0, "SilentAfterChange")
         editor.hours = 6
         editor.minutes = 30
-        tapText(editor, saveText)
+        Taps.tapIn(testCase, shell, editor, saveText)
         tryCompare(protocol, "failed", true, 20000)
         var said = "Gesendet, aber nicht bestätigt: die Steuerung antwortet nicht. Der Befehl wurde vielleicht "
                 + "ausgeführt – bitte den Zustand prüfen, bevor Sie ihn wiederholen."
@@ -594,17 +594,6 @@ TestCase {
         return out
     }
 
-    function tapText(root, text) {
-        var it = null
-        tryVerify(function () { it = Taps.itemWithText(root, text); return it !== null }, 5000,
-                  "nothing shown reads \"" + text + "\"")
-        // (a popup just opened is laid out before it is drawn)
-        tryVerify(function () { return it.width >= Taps.fingerSize && it.height >= Taps.fingerSize }, 5000,
-                  "\"" + text + "\" is " + it.width + " x " + it.height + " px")
-        tryVerify(function () { return Taps.takesTaps(shell) }, 5000, "the window takes taps")
-        mouseClick(it)
-    }
-
     // The device refuses the save ("$ER$"): the editor says so at once as a refusal (not
     // as a save left unconfirmed), stays open and can save again; it reads the device
     // again, so what the controller shows is the device's value.
@@ -617,7 +606,7 @@ TestCase {
         compare(protocol.answerTimeout, 15000)
         simHarness.setCannedReply(0, "$wrmm$0008", "$ER$")
         findChild(editor, "valuePicker").setValue(90)
-        tapText(editor, AppStyle.text(AppStyle.str_Speichern))
+        Taps.tapIn(testCase, shell, editor, AppStyle.text(AppStyle.str_Speichern))
         verify(shell.busyIndicationMainRunning)
         tryCompare(protocol, "failed", true, 20000)
         compare(protocol.failureText(), AppStyle.text(AppStyle.str_BefehlAbgelehnt))
@@ -630,7 +619,7 @@ TestCase {
 
         // saved again, accepted: the editor returns
         simHarness.setCannedReply(0, "", "")
-        tapText(editor, AppStyle.text(AppStyle.str_Speichern))
+        Taps.tapIn(testCase, shell, editor, AppStyle.text(AppStyle.str_Speichern))
         waitForReturnTo("DeviceInfoWindow.qml")
     }
 
@@ -652,7 +641,7 @@ TestCase {
         verify(shell.shellStack.currentItem === editor)
 
         simHarness.setCannedReply(0, "$wrmm$0008", "$ROOK$")
-        tapText(editor, AppStyle.text(AppStyle.str_Speichern))
+        Taps.tapIn(testCase, shell, editor, AppStyle.text(AppStyle.str_Speichern))
         var protocol = findChild(editor, "protocol")
         tryCompare(protocol, "failed", true, 15000)
         verify(Taps.itemWithText(editor, "Die Steuerung hat den Befehl abgelehnt.") !== null, "the editor says it")

@@ -29,21 +29,6 @@ TestCase {
     // "Normal pausieren" leaves the time editor at 30 minutes
     readonly property int halfHour: 1800
 
-    function tapText(text) {
-        var it = null
-        var look = {}
-        tryVerify(function () { it = Taps.settledInWindow(shell, text, look); return it !== null }, 20000,
-                  "shown: " + text)
-        mouseClick(it)
-    }
-
-    function tapBar(name) {
-        var button = shell.shellItems[name]
-        tryVerify(function () { return Taps.shown(button, null) && button.width >= Taps.fingerSize
-                                && button.height >= Taps.fingerSize }, 10000, name + " shown")
-        mouseClick(button)
-    }
-
     function resultNotice() {
         return shell.shellItems.storeNoticePopup
     }
@@ -59,7 +44,7 @@ TestCase {
         var parts = resultNotice().message.split("\n\n")
         for (var i = 0; i < parts.length; ++i)
             words.push(parts[i])
-        tapText("OK")
+        Taps.tapShown(testCase, shell, "OK")
         tryCompare(resultNotice(), "visible", false)
     }
 
@@ -68,7 +53,7 @@ TestCase {
     function tapOnto(what, done) {
         for (var attempt = 0; attempt < 3 && !done(); ++attempt) {
             takeWords()
-            tapText(what)
+            Taps.tapShown(testCase, shell, what)
             tryVerify(function () { return done() || resultShown() }, 20000, "after the tap on " + what)
         }
         verify(done(), "the tap on " + what + " took")
@@ -131,16 +116,16 @@ TestCase {
         tryCompare(shell.shellStack, "depth", 2)
         testShell.removeAllDevices()
         testShell.addSimDevices(ports)
-        tapBar("homeButton")
+        Taps.tapBarShown(testCase, shell, "homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
         tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 1") }, 60000, "Sim 1 answered")
         // the first controller's window showed its feeder: the bar offers the pause of
         // all feeders from then on
-        tapText("Sim 1")
+        Taps.tapShown(testCase, shell, "Sim 1")
         tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
         tryVerify(function () { return shell.fw > 0 }, 30000, "device window read the device")
         tryCompare(shell, "alleFeederAusButtonOpacityList", 1, 60000)
-        tapBar("homeButton")
+        Taps.tapBarShown(testCase, shell, "homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
         tryVerify(function () { return stateRead(0) && stateRead(1) }, 60000, "both controllers read")
         tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 2") }, 60000, "Sim 2 answered")

@@ -38,21 +38,6 @@ TestCase {
     // "Normal pausieren" leaves the time editor at 30 minutes
     readonly property int halfHour: 1800
 
-    function tapText(text) {
-        var it = null
-        var look = {}
-        tryVerify(function () { it = Taps.settledInWindow(shell, text, look); return it !== null }, 20000,
-                  "shown: " + text)
-        mouseClick(it)
-    }
-
-    function tapBar(name) {
-        var button = shell.shellItems[name]
-        tryVerify(function () { return Taps.shown(button, null) && button.width >= Taps.fingerSize
-                                && button.height >= Taps.fingerSize }, 10000, name + " shown")
-        mouseClick(button)
-    }
-
     // Holds a hold button until the pause-length popup opens.
     function holdUntilPausePopup(button) {
         tryVerify(function () { return Taps.shown(button, null) && button.enabled }, 20000, "hold button shown")
@@ -65,14 +50,14 @@ TestCase {
     // "Normal pausieren", then the time editor's own button at its 30 minutes; `before`
     // runs just before that last tap.
     function pauseForHalfAnHour(before) {
-        tapText(Gear.rowText(Gear.pauseRows[1], AppStyle, 0))
+        Taps.tapShown(testCase, shell, Gear.rowText(Gear.pauseRows[1], AppStyle, 0))
         tryCompare(shell, "currentScreen", "TimeEditorTumbler.qml")
         var editor = shell.shellStack.currentItem
         tryVerify(function () { return editor.loaded === true })
         compare(editor.hours * 3600 + editor.minutes * 60 + editor.seconds, halfHour)
         if (before)
             before()
-        tapText(editor.einschaltenButton)
+        Taps.tapShown(testCase, shell, editor.einschaltenButton)
         return editor
     }
 
@@ -86,11 +71,7 @@ TestCase {
 
     // The device's row of the overview, tapped: its window, read.
     function openDevice(name) {
-        tapText(name)
-        tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
-        compare(shell.deviceName, name)
-        tryVerify(function () { return shell.fw > 0 }, 30000, "device window read the device")
-        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        Taps.openDeviceWindow(testCase, shell, name)
     }
 
     function initTestCase() {
@@ -108,7 +89,7 @@ TestCase {
         tryCompare(shell.shellStack, "depth", 2)
         testShell.removeAllDevices()
         testShell.addSimDevices(ports)
-        tapBar("homeButton")
+        Taps.tapBarShown(testCase, shell, "homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
         tryVerify(function () { return stateRead(0) && stateRead(1) }, 60000, "both devices read")
     }
@@ -123,7 +104,7 @@ TestCase {
         shell.closeQMLPopUp()
         shell.popUpAktiv = 0
         if (shell.currentScreen !== "DeviceOverview.qml")
-            tapBar("homeButton")
+            Taps.tapBarShown(testCase, shell, "homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
         tryCompare(shell, "popUpAktiv", 0)
     }
@@ -135,13 +116,13 @@ TestCase {
         // the first controller's window showed its feeder (output 2): the bar offers the
         // pause of all feeders from then on
         openDevice("Sim 1")
-        tapBar("homeButton")
+        Taps.tapBarShown(testCase, shell, "homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
         // then output 2 of both became a timed output, and the overview's refresh read them
         for (var i = 0; i < 2; ++i)
             simHarness.setOutput(i, 1, 6, "Timer")
         rowSpy.clear()
-        tapBar("refreshButton")
+        Taps.tapBarShown(testCase, shell, "refreshButton")
         tryVerify(function () { return rowSpy.count > 0 && rowRead(1) }, 60000, "both controllers read again")
 
         holdUntilPausePopup(shell.shellItems.alleFeederAusButton)
@@ -155,7 +136,7 @@ TestCase {
         tryVerify(function () { return stateRead(0) && stateRead(1) }, 30000, "both controllers read again")
         compare(simHarness.actions(0).length, 0)
         compare(simHarness.actions(1).length, 0)
-        tapText("OK")
+        Taps.tapShown(testCase, shell, "OK")
         tryCompare(notice, "visible", false)
     }
 
@@ -234,7 +215,7 @@ TestCase {
         compare(carried, data.carried)
         simHarness.setCannedReply(0, "", "")
         if (shell.currentScreen === "TimeEditorTumbler.qml")
-            tapText(editor.ausschaltenButton)
+            Taps.tapShown(testCase, shell, editor.ausschaltenButton)
         tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
     }
 }

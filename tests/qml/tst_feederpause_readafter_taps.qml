@@ -47,21 +47,6 @@ TestCase {
         }
     }
 
-    function tapText(text) {
-        var it = null
-        var look = {}
-        tryVerify(function () { it = Taps.settledInWindow(shell, text, look); return it !== null }, 20000,
-                  "shown: " + text)
-        mouseClick(it)
-    }
-
-    function tapBar(name) {
-        var button = shell.shellItems[name]
-        tryVerify(function () { return Taps.shown(button, null) && button.width >= Taps.fingerSize
-                                && button.height >= Taps.fingerSize }, 10000, name + " shown")
-        mouseClick(button)
-    }
-
     // Holds a hold button until the pause-length popup opens.
     function holdUntilPausePopup(button) {
         tryVerify(function () { return Taps.shown(button, null) && button.enabled }, 20000, "hold button shown")
@@ -92,11 +77,7 @@ TestCase {
 
     // The device's row of the overview, tapped: its window, read.
     function openDevice(name) {
-        tapText(name)
-        tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
-        compare(shell.deviceName, name)
-        tryVerify(function () { return shell.fw > 0 }, 30000, "device window read the device")
-        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        Taps.openDeviceWindow(testCase, shell, name)
     }
 
     function initTestCase() {
@@ -116,7 +97,7 @@ TestCase {
         tryCompare(shell.shellStack, "depth", 2)
         testShell.removeAllDevices()
         testShell.addSimDevices(ports)
-        tapBar("homeButton")
+        Taps.tapBarShown(testCase, shell, "homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
         tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 1") }, 60000, "Sim 1 answered")
     }
@@ -133,7 +114,7 @@ TestCase {
         shell.closeQMLPopUp()
         shell.popUpAktiv = 0
         if (shell.currentScreen !== "DeviceOverview.qml")
-            tapBar("homeButton")
+            Taps.tapBarShown(testCase, shell, "homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
         tryCompare(shell, "popUpAktiv", 0)
         openDevice("Sim 1")
@@ -157,15 +138,15 @@ TestCase {
         }
         fates.clear()
         holdUntilPausePopup(Taps.findNamed(shell.shellStack.currentItem, "feederPauseButton"))
-        tapText(Gear.rowText(Gear.pauseRows[1], AppStyle, 0))
+        Taps.tapShown(testCase, shell, Gear.rowText(Gear.pauseRows[1], AppStyle, 0))
         tryCompare(shell, "currentScreen", "TimeEditorTumbler.qml")
         var editor = shell.shellStack.currentItem
         tryVerify(function () { return editor.loaded === true })
         compare(editor.hours * 3600 + editor.minutes * 60 + editor.seconds, halfHour)
         compare(editor.einschaltenButton, "Futterautomaten pausieren")
-        tapText(editor.einschaltenButton)
+        Taps.tapShown(testCase, shell, editor.einschaltenButton)
         if (data.back)
-            tapBar("backButton")
+            Taps.tapBarShown(testCase, shell, "backButton")
         tryCompare(shell, "currentScreen", "ZentaWindow.qml", 30000)
 
         // both pauses are answered "$OK$", each once
@@ -187,7 +168,7 @@ TestCase {
         // the refresh reads it once more: no read of the pauses was left over, and the
         // window never said its connection failed
         simHarness.setFaultMode(0, "None")
-        tapBar("refreshButton")
+        Taps.tapBarShown(testCase, shell, "refreshButton")
         tryVerify(function () { return readsAfterLastAction() >= 2 }, 30000, "read on the refresh")
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
         compare(readsAfterLastAction(), 2, "received " + JSON.stringify(simHarness.commands(0)))

@@ -40,21 +40,6 @@ TestCase {
     // "Normal pausieren" leaves the time editor at 30 minutes
     readonly property int halfHour: 1800
 
-    function tapText(text) {
-        var it = null
-        var look = {}
-        tryVerify(function () { it = Taps.settledInWindow(shell, text, look); return it !== null }, 20000,
-                  "shown: " + text)
-        mouseClick(it)
-    }
-
-    function tapBar(name) {
-        var button = shell.shellItems[name]
-        tryVerify(function () { return Taps.shown(button, null) && button.width >= Taps.fingerSize
-                                && button.height >= Taps.fingerSize }, 10000, name + " shown")
-        mouseClick(button)
-    }
-
     function resultNotice() {
         return shell.shellItems.storeNoticePopup
     }
@@ -70,7 +55,7 @@ TestCase {
         verify(takenResult === "", "the run's word came once")
         takenResult = resultNotice().message
         grabImage(shell.contentItem).save(screenshotDir + "/feeder_pause_run_ended_" + currentCase + ".png")
-        tapText("OK")
+        Taps.tapShown(testCase, shell, "OK")
         tryCompare(resultNotice(), "visible", false)
     }
 
@@ -81,9 +66,9 @@ TestCase {
         for (var attempt = 0; attempt < 3 && !done(); ++attempt) {
             takeResult()
             if (shell.shellItems[what] !== undefined)
-                tapBar(what)
+                Taps.tapBarShown(testCase, shell, what)
             else
-                tapText(what)
+                Taps.tapShown(testCase, shell, what)
             tryVerify(function () { return done() || resultShown() }, 20000, "after the tap on " + what)
         }
         verify(done(), "the tap on " + what + " took")
@@ -103,14 +88,14 @@ TestCase {
     // time editor's last tap.
     function pauseAllForHalfAnHour(before) {
         holdPauseAll()
-        tapText(Gear.rowText(Gear.pauseRows[1], AppStyle, 0))
+        Taps.tapShown(testCase, shell, Gear.rowText(Gear.pauseRows[1], AppStyle, 0))
         tryCompare(shell, "currentScreen", "TimeEditorTumbler.qml")
         var editor = shell.shellStack.currentItem
         tryVerify(function () { return editor.loaded === true })
         compare(editor.hours * 3600 + editor.minutes * 60 + editor.seconds, halfHour)
         if (before)
             before()
-        tapText(editor.einschaltenButton)
+        Taps.tapShown(testCase, shell, editor.einschaltenButton)
     }
 
     // The half-hour pause of output `output` (1-based) as the controller sends it.
@@ -158,16 +143,16 @@ TestCase {
         lib.exportSetting("Teich")
         verify(simHarness.fileExists(String(shell.writeable_path) + "Teich.ini"))
         verify(simHarness.fileExists(String(shell.writeable_path) + "Umgekehrt.ini"))
-        tapBar("homeButton")
+        Taps.tapBarShown(testCase, shell, "homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
         tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 1") }, 60000, "Sim 1 answered")
         // the first controller's window showed its feeders: the bar offers the pause of
         // all feeders from then on
-        tapText("Sim 1")
+        Taps.tapShown(testCase, shell, "Sim 1")
         tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
         tryVerify(function () { return shell.fw > 0 }, 30000, "device window read the device")
         tryCompare(shell, "alleFeederAusButtonOpacityList", 1, 60000)
-        tapBar("homeButton")
+        Taps.tapBarShown(testCase, shell, "homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
         tryVerify(function () { return stateRead(0) && stateRead(1) }, 60000, "both controllers read")
     }
@@ -185,7 +170,7 @@ TestCase {
         shell.closeQMLPopUp()
         shell.popUpAktiv = 0
         if (shell.currentScreen !== "DeviceOverview.qml")
-            tapBar("homeButton")
+            Taps.tapBarShown(testCase, shell, "homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
         tryCompare(shell, "popUpAktiv", 0)
         // the list's order as each case begins (a case that failed may have left another)
@@ -206,15 +191,15 @@ TestCase {
     }
 
     function tapRefresh() {
-        tapBar("refreshButton")
+        Taps.tapBarShown(testCase, shell, "refreshButton")
     }
 
     function tapBack() {
-        tapBar("backButton")
+        Taps.tapBarShown(testCase, shell, "backButton")
     }
 
     function tapHome() {
-        tapBar("homeButton")
+        Taps.tapBarShown(testCase, shell, "homeButton")
     }
 
     // Escape hides the notice (back would end the run); the run goes on.
@@ -304,7 +289,7 @@ TestCase {
 
         // the polling goes on, and sends no pause again
         if (shell.currentScreen !== "DeviceOverview.qml")
-            tapBar("homeButton")
+            Taps.tapBarShown(testCase, shell, "homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
         simHarness.clearRequests(0)
         simHarness.clearRequests(1)
@@ -321,7 +306,7 @@ TestCase {
         })
         tryVerify(resultShown, 60000, "the next run's word")
         compare(resultNotice().message, "Futterpause an " + data.devicesAfter + " Steuerung(en) gesendet.")
-        tapText("OK")
+        Taps.tapShown(testCase, shell, "OK")
         tryCompare(resultNotice(), "visible", false)
         compare(count(simHarness.commands(0), pauseCommand(2)), 1)
         compare(count(simHarness.commands(0), pauseCommand(4)), 1)

@@ -30,21 +30,6 @@ TestCase {
     // "Normal pausieren" leaves the time editor at 30 minutes
     readonly property int halfHour: 1800
 
-    function tapText(text) {
-        var it = null
-        var look = {}
-        tryVerify(function () { it = Taps.settledInWindow(shell, text, look); return it !== null }, 20000,
-                  "shown: " + text)
-        mouseClick(it)
-    }
-
-    function tapBar(name) {
-        var button = shell.shellItems[name]
-        tryVerify(function () { return Taps.shown(button, null) && button.width >= Taps.fingerSize
-                                && button.height >= Taps.fingerSize }, 10000, name + " shown")
-        mouseClick(button)
-    }
-
     // Holds a hold button until the pause-length popup opens.
     function holdUntilPausePopup(button) {
         tryVerify(function () { return Taps.shown(button, null) && button.enabled }, 20000, "hold button shown")
@@ -58,12 +43,12 @@ TestCase {
     function pauseForHalfAnHour() {
         var normal = Gear.rowText(Gear.pauseRows[1], AppStyle, 0)
         compare(normal.indexOf("Normal pausieren"), 0)
-        tapText(normal)
+        Taps.tapShown(testCase, shell, normal)
         tryCompare(shell, "currentScreen", "TimeEditorTumbler.qml")
         var editor = shell.shellStack.currentItem
         tryVerify(function () { return editor.loaded === true })
         compare(editor.hours * 3600 + editor.minutes * 60 + editor.seconds, halfHour)
-        tapText(editor.einschaltenButton)
+        Taps.tapShown(testCase, shell, editor.einschaltenButton)
     }
 
     // The slots of the feeder pauses (action 17) device i received, in order.
@@ -91,11 +76,7 @@ TestCase {
 
     // The device's row of the overview, tapped: its window, read.
     function openDevice(name) {
-        tapText(name)
-        tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
-        compare(shell.deviceName, name)
-        tryVerify(function () { return shell.fw > 0 }, 30000, "device window read the device")
-        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        Taps.openDeviceWindow(testCase, shell, name)
     }
 
     // The open device's output 3 ("Light"), tapped in the device window and left by Back.
@@ -118,12 +99,12 @@ TestCase {
             return row >= 0
         }, 20000, "the device window lists output 3, \"Light\"")
         list.positionViewAtIndex(row, ListView.Contain)
-        tapText(shown)
+        Taps.tapShown(testCase, shell, shown)
         // the output screen opens inside the device window
         tryCompare(shell, "aktuellesFenster", OrvaneEnums.AppWindow_AktorInfoWindow, 20000)
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
         grabImage(shell.contentItem).save(screenshotDir + "/feeder_pause_light_viewed.png")
-        tapBar("backButton")
+        Taps.tapBarShown(testCase, shell, "backButton")
         tryCompare(shell, "aktuellesFenster", OrvaneEnums.AppWindow_ZentaWindow, 20000)
         compare(shell.currentScreen, "ZentaWindow.qml")
     }
@@ -147,7 +128,7 @@ TestCase {
         tryCompare(shell.shellStack, "depth", 2)
         testShell.removeAllDevices()
         testShell.addSimDevices(ports)
-        tapBar("homeButton")
+        Taps.tapBarShown(testCase, shell, "homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
         tryVerify(function () { return simHarness.requests(0).length > 0 && simHarness.requests(1).length > 0 },
                   60000, "both devices read")
@@ -163,7 +144,7 @@ TestCase {
         shell.closeQMLPopUp()
         shell.popUpAktiv = 0
         if (shell.currentScreen !== "DeviceOverview.qml")
-            tapBar("homeButton")
+            Taps.tapBarShown(testCase, shell, "homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
         tryCompare(shell, "popUpAktiv", 0)
         simHarness.clearRequests(0)
@@ -175,7 +156,7 @@ TestCase {
     function test_1_pauseAllPausesEachControllersFeeder() {
         openDevice("Sim 1")
         viewTheLight()
-        tapBar("homeButton")
+        Taps.tapBarShown(testCase, shell, "homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
         holdUntilPausePopup(shell.shellItems.alleFeederAusButton)
         pauseForHalfAnHour()
@@ -184,7 +165,7 @@ TestCase {
         verifyPausedOnly(0, firstFeederSlot)
         verifyPausedOnly(1, secondFeederSlot)
         compare(notice.message, Gear.resultText(2, AppStyle, 0))
-        tapText("OK")
+        Taps.tapShown(testCase, shell, "OK")
         tryCompare(notice, "visible", false)
     }
 

@@ -3,6 +3,7 @@ import QtTest
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
 import "taps.js" as Taps
+import "glanceclock.js" as GlanceClock
 
 // The save of the feeder's temperature correction table, by taps: the output screen of
 // "Sim 1"'s output 2 (a feeder with the temperature correction), its row
@@ -10,7 +11,9 @@ import "taps.js" as Taps
 // words of the table), "Speichern". However the save ends, the user is told once, on the
 // screen then shown, how far it got, counted against the writes the device received;
 // after Back no write goes out. A failure line the table showed for less than a glance
-// before the user left is said again by the shell. The texts are the German ones.
+// before the user left is said again by the shell (the glance rules' clock is held, and
+// the reading time is what the test moves it on: glanceclock.js). The texts are the
+// German ones.
 TestCase {
     id: testCase
     name: "FeederSaveTaps"
@@ -25,6 +28,7 @@ TestCase {
     function tr(key) { return AppStyle.text(AppStyle[key]) }
 
     function init() {
+        GlanceClock.hold()
         AppStyle.language = 0
         simHarness.stopAll()
         shell = testShell.create(false)
@@ -38,6 +42,7 @@ TestCase {
     }
 
     function cleanup() {
+        GlanceClock.release()
         simHarness.setFaultMode(0, "None")
         simHarness.setCannedReply(0, "", "")
         testShell.removeAllDevices()
@@ -112,17 +117,7 @@ TestCase {
     function tapButton(table, text) {
         var label = Taps.itemWithText(table, text)
         verify(label !== null, text)
-        var it = label.parent
-        var look = {}
-        tryVerify(function () { return Taps.tappable(shell, it, look) }, 20000, text + " takes taps")
-        mouseClick(it)
-    }
-
-    function tapBack() {
-        var back = shell.shellItems.backButton
-        tryVerify(function () { return Taps.shown(back, null) && back.width >= Taps.fingerSize
-                                && back.height >= Taps.fingerSize }, 10000, "the back button is shown")
-        mouseClick(back)
+        Taps.tapItem(testCase, shell, label.parent, text)
     }
 
     function writes() {
@@ -164,7 +159,7 @@ TestCase {
         tapButton(table, "Speichern")
         tryVerify(function () { return writes().length === 1 }, 30000, "the first word went out")
         if (data.tag === "Back")
-            tapBack()
+            Taps.tapBar(testCase, shell, "backButton")
         else
             tapButton(table, "Abbruch")
         tryVerify(function () { return shownInOutput() !== table }, 20000, "the table was left")
@@ -235,9 +230,8 @@ TestCase {
         tryCompare(message, "text", line, 30000)
         verify(Taps.itemWithText(table, line) !== null, "the table shows its line")
         compare(noticeOpens.count, 0, "said once, in the table's line")
-        if (data.readMs > 0)
-            wait(data.readMs)
-        tapBack()
+        GlanceClock.advance(data.readMs)
+        Taps.tapBar(testCase, shell, "backButton")
         tryVerify(function () { return shownInOutput() !== table }, 20000, "the table was left")
         simHarness.setCannedReply(0, "", "")
         var notice = shell.shellItems.storeNoticePopup

@@ -19,21 +19,11 @@ TestCase {
     property var shell: null
     property var lib: null
 
-    function tapText(text) {
-        var it = null
-        var look = {}
-        tryVerify(function () { it = Taps.settledInWindow(shell, text, look); return it !== null }, 20000,
-                  "shown: " + text)
-        mouseClick(it)
-    }
-
-    // A button of the bars, tapped once it is shown and of a finger's size.
+    // A button of the bars, tapped once the window takes taps, as soon as it shows at a
+    // finger's size.
     function tapBar(name) {
-        var button = shell.shellItems[name]
-        tryVerify(function () { return Taps.shown(button, null) && button.width >= Taps.fingerSize
-                                && button.height >= Taps.fingerSize }, 10000, name + " shown")
-        tryVerify(function () { return Taps.takesTaps(shell) }, 5000, "the window takes taps")
-        mouseClick(button)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 30000, "the window takes taps")
+        Taps.tapBarShown(testCase, shell, name)
     }
 
     // What the user sees of the shell around the screen.
@@ -81,11 +71,7 @@ TestCase {
     // The device's row of the overview, tapped: its window, read.
     function openDevice() {
         // the row takes taps once its device has answered (grey and inert until then)
-        tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 1") }, 60000, "Sim 1 answered")
-        tapText("Sim 1")
-        tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
-        tryVerify(function () { return shell.fw > 0 }, 30000, "device window read the device")
-        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        Taps.openDeviceWindow(testCase, shell, "Sim 1")
     }
 
     // The device window's (i): its event history, with the first page read.

@@ -29,14 +29,6 @@ TestCase {
 
     function tr(key) { return AppStyle.text(AppStyle[key]) }
 
-    function tapText(text) {
-        var it = null
-        var look = {}
-        tryVerify(function () { it = Taps.settledInWindow(shell, text, look); return it !== null }, 10000,
-                  "shown: " + text)
-        mouseClick(it)
-    }
-
     function cleanupTestCase() {
         testShell.destroyShell()
         simHarness.stopAll()
@@ -117,7 +109,7 @@ TestCase {
         verifyGearBack("after the pause-length popup")
 
         holdPauseAll()
-        tapText(Gear.rowText(Gear.pauseRows[1], AppStyle, 1))
+        Taps.tapShown(testCase, shell, Gear.rowText(Gear.pauseRows[1], AppStyle, 1))
         tryCompare(shell, "currentScreen", "TimeEditorTumbler.qml")
         tryCompare(shell.pausenzeitPausierenPopup, "visible", false)
         verifyGearAway("time editor")
@@ -132,14 +124,14 @@ TestCase {
         // own feeder, output 2
         lib.setSensorSteckplatzToRead(3)
         holdPauseAll()
-        tapText(Gear.rowText(Gear.pauseRows[1], AppStyle, 1))
+        Taps.tapShown(testCase, shell, Gear.rowText(Gear.pauseRows[1], AppStyle, 1))
         tryCompare(shell, "currentScreen", "TimeEditorTumbler.qml")
         var editor = shell.shellStack.currentItem
         tryVerify(function () { return editor.loaded === true })
         editor.hours = 0
         editor.minutes = 2
         editor.seconds = 0
-        tapText(editor.einschaltenButton)
+        Taps.tapShown(testCase, shell, editor.einschaltenButton)
     }
 
     // The shell's notice, once it says how the run went.
@@ -154,7 +146,7 @@ TestCase {
     function closeNotice(notice) {
         verify(Taps.itemInWindow(shell, notice.message) !== null, "the notice shows its text")
         compare(shell.currentScreen, "DeviceOverview.qml")
-        tapText("OK")
+        Taps.tapShown(testCase, shell, "OK")
         tryCompare(notice, "visible", false)
         verify(!shell.alleFeederPausierenPopup.visible)
         compare(shell.popUpAktiv, 0)
@@ -229,12 +221,12 @@ TestCase {
         simHarness.clearRequests(0)
         simHarness.clearRequests(1)
         holdPauseAll()
-        tapText(Gear.rowText(Gear.pauseRows[1], AppStyle, 1))
+        Taps.tapShown(testCase, shell, Gear.rowText(Gear.pauseRows[1], AppStyle, 1))
         tryCompare(shell, "currentScreen", "TimeEditorTumbler.qml")
         var editor = shell.shellStack.currentItem
         tryVerify(function () { return editor.loaded === true })
         var runNotice = shell.alleFeederPausierenPopup
-        tapText(editor.einschaltenButton)
+        Taps.tapShown(testCase, shell, editor.einschaltenButton)
         var opening = runNotice.visible && !runNotice.opened
         mouseClick(shell.shellItems.backButton)
         var notice = shell.shellItems.storeNoticePopup

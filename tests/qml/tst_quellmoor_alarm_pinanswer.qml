@@ -57,30 +57,13 @@ TestCase {
         return simHarness.commands(0).filter(function (c) { return c === entry }).length
     }
 
-    // Taps the shown item that reads `text` once a press at its middle meets it.
-    function tapText(text) {
-        var it = null
-        var look = {}
-        tryVerify(function () { it = Taps.settledInWindow(shell, text, look); return it !== null }, 20000,
-                  "shown: " + JSON.stringify(text))
-        mouseClick(it)
-    }
-
     // The headline's refresh button (on the left).
     function tapRefresh() {
-        var button = shell.shellItems.homeButton
-        var look = {}
-        tryVerify(function () { return Taps.shown(button, null) && Taps.tappable(shell, button, look) }, 20000,
-                  "refresh can be tapped")
-        mouseClick(button)
+        Taps.tapBar(testCase, shell, "homeButton")
     }
 
     function tapNamed(screen, name) {
-        var item = Taps.findNamed(screen, name)
-        verify(item !== null, name)
-        var look = {}
-        tryVerify(function () { return Taps.tappable(shell, item, look) }, 20000, name + " can be tapped")
-        mouseClick(item)
+        Taps.tapItem(testCase, shell, Taps.findNamed(screen, name), name)
     }
 
     // Waits until the screen's notice is shown and says `text`, all of it.
@@ -102,13 +85,13 @@ TestCase {
     // "Filter Übersicht", the filter "Sim 1" (opened and read), then "Alarm
     // Einstellungen": the alarm screen, its notices watched.
     function openAlarm() {
-        tapText("Filter Übersicht")
+        Taps.tapShown(testCase, shell, "Filter Übersicht")
         tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 20000)
-        tapText("Sim 1")
+        Taps.tapShown(testCase, shell, "Sim 1")
         tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 20000)
         tryCompare(shell.shellStack.currentItem, "waterLevelFilter", "31.0 cm", 30000)
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
-        tapText("Alarm\nEinstellungen")
+        Taps.tapShown(testCase, shell, "Alarm\nEinstellungen")
         tryCompare(shell, "currentScreen", "QuellmoorAlarmSettings.qml", 20000)
         var screen = shell.shellStack.currentItem
         compare(screen.objectName, "quellmoorAlarmWindow")

@@ -2,11 +2,14 @@ import QtQuick
 import QtTest
 import "qrc:/AppStyle.js" as AppStyle
 import "taps.js" as Taps
+import "glanceclock.js" as GlanceClock
 
 // What the filter line says of a command whose answer comes after the user left its
 // screen, of a read the filter refuses on the alarm screen, of a command the filter
 // refuses for its PIN and of a command the user's own step dropped, with the real
 // controller and a simulated drum filter. Every step is a tap on what the user sees.
+// The glance rules' clock is held: how long the strip was read is what the test moves
+// it on (glanceclock.js), not the time the machine takes.
 TestCase {
     id: testCase
 
@@ -26,6 +29,7 @@ TestCase {
     property var shellSaid: []
 
     function init() {
+        GlanceClock.hold()
         simHarness.stopAll()
         AppStyle.language = 0
         shell = testShell.create(false)
@@ -50,6 +54,7 @@ TestCase {
     }
 
     function cleanup() {
+        GlanceClock.release()
         AppStyle.language = 0
         testShell.destroyShell()
         simHarness.stopAll()
@@ -82,10 +87,7 @@ TestCase {
     // one of the headline's buttons ("homeButton": refresh, "backButton": back), tapped
     function tapHeadline(name) {
         tryVerify(testShell.settled, 30000)
-        var b = shell.shellItems[name]
-        verify(Taps.shown(b, null) && b.width >= Taps.fingerSize && b.height >= Taps.fingerSize,
-               name + " is shown at a finger's size")
-        mouseClick(b)
+        Taps.tapBar(testCase, shell, name)
     }
 
     function action(code, payload) {
@@ -276,8 +278,7 @@ TestCase {
         tryVerify(function() { return Taps.itemWithText(buttons, data.strip) !== null }, 60000,
                   "the strip says " + JSON.stringify(data.strip) + ", it says " + JSON.stringify(buttons.notice))
         // the user reads the strip, or goes back at once
-        if (data.readMs > 0)
-            wait(data.readMs)
+        GlanceClock.advance(data.readMs)
         tapHeadline("backButton")
         tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
         if (data.said.length > 0) {

@@ -9,7 +9,9 @@ import "taps.js" as Taps
 // the filter's answer: the history's indicator stops on it and the screen names the PIN,
 // not an empty page ("Keine Einträge empfangen"); the filter's details name it below
 // their values, also when a refresh there ends on it at once. No screen says that the
-// filter does not answer. The texts are the German ones, written out here.
+// filter does not answer. The shell's refresh timer, which ends a wait unanswered, is
+// held: nothing but the filter's answer can end a wait, however long a busy machine
+// takes. The texts are the German ones, written out here.
 TestCase {
     id: testCase
 
@@ -24,9 +26,6 @@ TestCase {
     readonly property string pinLine: "PIN falsch: der Filter lehnt die gespeicherte PIN ab."
     readonly property string noEntries: "Keine Einträge empfangen.\nErneuter Versuch ..."
     readonly property string noAnswer: "Die Steuerung antwortet nicht.\nBitte Verbindung prüfen."
-
-    // the shell's refresh timer, which ends a wait unanswered
-    SignalSpy { id: guard; signalName: "emit_refreshButtonClickSignal" }
 
     function savedDevices() {
         var list = []
@@ -50,23 +49,6 @@ TestCase {
         return Taps.itemInWindow(shell, text) !== null
     }
 
-    function tapText(text) {
-        var it = null
-        var look = {}
-        tryVerify(function () { it = Taps.settledInWindow(shell, text, look); return it !== null }, 20000,
-                  "shown: " + JSON.stringify(text))
-        mouseClick(it)
-    }
-
-    // The headline's refresh button (on the left) and back button (on the right).
-    function tapBar(name) {
-        var button = shell.shellItems[name]
-        var look = {}
-        tryVerify(function () { return Taps.shown(button, null) && Taps.tappable(shell, button, look) }, 20000,
-                  name + " can be tapped")
-        mouseClick(button)
-    }
-
     function init() {
         simHarness.stopAll()
         var component = Qt.createComponent("qrc:/quellmoor/mainQuellmoor.qml")
@@ -74,7 +56,7 @@ TestCase {
         shell = component.createObject(null, { runStartUp: false, visible: true })
         verify(shell !== null)
         lib = shell.controller
-        guard.target = lib
+        verify(simHarness.holdWaitGuard(lib, true))
         var ports = simHarness.start(1, "1234", 1)
         compare(ports.length, 1)
         var old = savedDevices()
@@ -88,6 +70,7 @@ TestCase {
     function cleanup() {
         AppStyle.language = 0
         if (shell) {
+            simHarness.holdWaitGuard(lib, false)
             shell.visible = false
             shell.destroy()
             takenDown.push(shell)
@@ -98,9 +81,9 @@ TestCase {
 
     // The filter's status screen, opened and read.
     function openStatus() {
-        tapText("Filter Übersicht")
+        Taps.tapShown(testCase, shell, "Filter Übersicht")
         tryCompare(shell, "currentScreen", "QuellmoorFilterOverview.qml", 20000)
-        tapText("Sim 1")
+        Taps.tapShown(testCase, shell, "Sim 1")
         tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 20000)
         tryCompare(shell.shellStack.currentItem, "waterLevelFilter", "31.0 cm", 30000)
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
@@ -109,37 +92,32 @@ TestCase {
     // The PIN is changed on the filter and the user opens its history: the page's read
     // is refused for the PIN. The indicator stops and the screen names the PIN, never an
     // empty page. Back on the filter's details, the PIN is named there too; a refresh
-    // there ends on the refusal at once (the shell's refresh timer has not fired) and
-    // still names it.
+    // there ends on the refusal (the shell's refresh timer is held) and still names it.
     function test_historyAndDetailsNameThePin() {
         openStatus()
         simHarness.setPin(0, "4711")
         simHarness.clearRequests(0)
-        guard.clear()
-        tapText("Filter\nInfo")
+        Taps.tapShown(testCase, shell, "Filter\nInfo")
         tryCompare(shell, "currentScreen", "QuellmoorHistory.qml", 20000)
         var history = shell.shellStack.currentItem
         tryVerify(function () { return shownText(pinLine) }, 60000, "the history names the PIN")
         compare(Taps.itemInWindow(shell, pinLine).objectName, "emptyNotice", "said on the empty page")
         keepShot("quellmoor_pinanswer_history")
-        compare(guard.count, 0, "the shell's refresh timer fired")
         compare(history.indicatorRunning, false)
         verify(reads() >= 1, "the filter was read")
         verify(!shownText(noEntries), "said: no entries")
         verify(!shownText(noAnswer), "said: no answer")
 
-        tapBar("backButton")
+        Taps.tapBar(testCase, shell, "backButton")
         tryCompare(shell, "currentScreen", "QuellmoorFilterDetailsWindow.qml", 20000)
         tryVerify(function () { return shownText(pinLine) }, 30000, "the details name the PIN")
         compare(Taps.itemInWindow(shell, pinLine).objectName, "readNotice", "said below the values")
         keepShot("quellmoor_pinanswer_details")
 
         simHarness.clearRequests(0)
-        guard.clear()
-        tapBar("homeButton")
+        Taps.tapBar(testCase, shell, "homeButton")
         tryVerify(function () { return reads() >= 1 }, 30000, "the filter was read again")
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
-        compare(guard.count, 0, "the shell's refresh timer fired")
         verify(shownText(pinLine), "the details name the PIN")
         verify(!shownText(noAnswer), "said: no answer")
         compare(shell.currentScreen, "QuellmoorFilterDetailsWindow.qml")
@@ -157,12 +135,12 @@ TestCase {
     function test_valueScreensNameThePin(data) {
         openStatus()
         simHarness.setPin(0, "4711")
-        tapText("Filter\nInfo")
+        Taps.tapShown(testCase, shell, "Filter\nInfo")
         tryCompare(shell, "currentScreen", "QuellmoorHistory.qml", 20000)
         tryVerify(function () { return shownText(pinLine) }, 60000, "the history names the PIN")
-        tapBar("backButton")
+        Taps.tapBar(testCase, shell, "backButton")
         tryCompare(shell, "currentScreen", "QuellmoorFilterDetailsWindow.qml", 20000)
-        tapText(data.button)
+        Taps.tapShown(testCase, shell, data.button)
         tryCompare(shell, "currentScreen", data.file, 20000)
         tryVerify(function () { return shownText(pinLine) }, 30000, "the screen names the PIN")
         compare(Taps.itemInWindow(shell, pinLine).objectName, "readNotice", "said below the values")

@@ -104,21 +104,6 @@ TestCase {
         return testShell.host(screen, {})
     }
 
-    // Taps the shown item that reads `text` inside `root`, as a finger does: it must
-    // have a size a finger can hit.
-    function tapText(root, text) {
-        var it = null
-        // (a tap on the spot of one that closed something or sent a command waits until
-        // the window takes taps again)
-        tryVerify(function () { return Taps.takesTaps(shell) }, 5000, "the window takes taps")
-        tryVerify(function () { it = Taps.itemWithText(root, text); return it !== null }, 5000,
-                  "nothing shown reads \"" + text + "\"")
-        // (a popup just opened is laid out before it is drawn)
-        tryVerify(function () { return it.width >= Taps.fingerSize && it.height >= Taps.fingerSize }, 5000,
-                  "\"" + text + "\" is " + it.width + " x " + it.height + " px")
-        mouseClick(it)
-    }
-
     // Taps the output window's row `label` once it takes taps.
     function tapOutputRow(screen, label) {
         tryVerify(function () {
@@ -254,7 +239,7 @@ TestCase {
         compare(shell.popUpAktiv, 9)
         tryCompare(screen.resetPopup, "opened", true)
         simHarness.clearRequests(0)
-        tapText(screen.resetPopup.contentItem, tr("str_Nein"))
+        Taps.tapIn(testCase, shell, screen.resetPopup.contentItem, tr("str_Nein"))
         tryCompare(screen.resetPopup, "visible", false)
         compare(shell.popUpAktiv, 0)
         wait(500)
@@ -263,7 +248,7 @@ TestCase {
         okSpy.clear()
         tapOutputRow(screen, tr("str_Stundenzaehler"))
         tryCompare(screen.resetPopup, "opened", true)
-        tapText(screen.resetPopup.contentItem, tr("str_Ja"))
+        Taps.tapIn(testCase, shell, screen.resetPopup.contentItem, tr("str_Ja"))
         tryVerify(function () { return commandsLike("$do$").length > 0 }, 20000)
         compare(commandsLike("$do$"), ["$do$22\r$pl$16777216\r$do$$sc$"])
         compare(simHarness.actions(0), ["22:16777216"])
@@ -281,7 +266,7 @@ TestCase {
         tapOutputRow(screen, tr("str_Stundenzaehler"))
         tryCompare(screen.resetPopup, "opened", true)
         simHarness.clearRequests(0)
-        tapText(screen.resetPopup.contentItem, tr("str_Ja"))
+        Taps.tapIn(testCase, shell, screen.resetPopup.contentItem, tr("str_Ja"))
         var failure = findChild(screen.resetPopup.contentItem, "resetFailureText")
         tryCompare(failure, "visible", true, 20000)
         compare(failure.text, tr("str_BefehlAbgelehnt"))
@@ -293,7 +278,7 @@ TestCase {
 
         simHarness.setCannedReply(0, "", "")
         okSpy.clear()
-        tapText(screen.resetPopup.contentItem, tr("str_Ja"))
+        Taps.tapIn(testCase, shell, screen.resetPopup.contentItem, tr("str_Ja"))
         tryVerify(function () { return okSpy.count > 0 }, 20000)
         tryCompare(screen.resetPopup, "visible", false, 5000)
         compare(commandsLike("$do$").length, 2)
@@ -315,7 +300,7 @@ TestCase {
         simHarness.clearRequests(0)
         table.field(0).text = "2.5"
         table.field(14).text = "1.2"
-        tapText(table, "Speichern")
+        Taps.tapIn(testCase, shell, table, "Speichern")
         var message = findChild(table, "messageText")
         tryCompare(message, "visible", true, 20000)
         // why, and how far the save got: word 1 confirmed, word 4 refused
@@ -334,7 +319,7 @@ TestCase {
 
         simHarness.setCannedReply(0, "", "")
         simHarness.clearRequests(0)
-        tapText(table, "Speichern")
+        Taps.tapIn(testCase, shell, table, "Speichern")
         tryCompare(shell, "currentScreen", "AktorInfoWindow.qml", 20000)
         tryVerify(function () { return shell.shellStack.currentItem !== screen }, 20000)
         compare(commandsLike("$wrmm$"), ["$wrmm$00bf000c0a0a$ws$$sc$"])
@@ -374,7 +359,7 @@ TestCase {
         verify(simHarness.setFaultMode(0, "SilentAfterChange"))
         simHarness.clearRequests(0)
         table.field(0).text = "2.5"
-        tapText(table, "Speichern")
+        Taps.tapIn(testCase, shell, table, "Speichern")
         var message = findChild(table, "messageText")
         tryCompare(message, "visible", true, 30000)
         compare(message.text, sentUnansweredText())
@@ -469,7 +454,7 @@ TestCase {
         var picker = findChild(editor, "valuePicker")
         picker.setValue(picker.value === picker.maxValue ? picker.minValue : picker.maxValue)
         okSpy.clear()
-        tapText(editor, tr("str_Speichern"))
+        Taps.tapIn(testCase, shell, editor, tr("str_Speichern"))
         tryVerify(function () { return okSpy.count > 0 }, 20000)
         screen = sensorWindowShown(screen)
         tryVerify(function () { return !shell.busyIndicationMainRunning }, 20000)
@@ -484,7 +469,7 @@ TestCase {
         keyClick(Qt.Key_C)
         okSpy.clear()
         simHarness.clearRequests(0)
-        tapText(editor, tr("str_Speichern"))
+        Taps.tapIn(testCase, shell, editor, tr("str_Speichern"))
         tryVerify(function () { return commandsLike("$wrmma$100$8$").length > 0 }, 20000)
         tryVerify(function () { return okSpy.count > 0 }, 20000)
         screen = sensorWindowShown(screen)
@@ -527,7 +512,7 @@ TestCase {
         verify(picker.value !== old)
         simHarness.setCannedReply(0, "$wrmm$", "$ER$")
         simHarness.clearRequests(0)
-        tapText(editor, tr("str_Speichern"))
+        Taps.tapIn(testCase, shell, editor, tr("str_Speichern"))
         var protocol = findChild(editor, "protocol")
         tryCompare(protocol, "failed", true, 20000)
         compare(protocol.failureText(), tr("str_BefehlAbgelehnt"))
@@ -568,7 +553,7 @@ TestCase {
         var editor = screen.stackView.currentItem
         compare(editor.screenName, "EinstellungenRadioButtons.qml")
         tryVerify(function () { return editor.loaded }, 5000)
-        tapText(editor, tr("str_Speichern"))
+        Taps.tapIn(testCase, shell, editor, tr("str_Speichern"))
         tryVerify(function () {
             var s = shell.shellStack.currentItem
             return s !== screen && s.screenName === "AktorInfoWindow.qml"

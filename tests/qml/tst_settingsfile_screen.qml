@@ -38,17 +38,6 @@ TestCase {
         return screen
     }
 
-    // Taps the shown item of `root` that reads `text`, as a finger does.
-    function tapText(root, text) {
-        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
-        var it = null
-        tryVerify(function () { it = Taps.itemWithText(root, text); return it !== null }, 5000,
-                  "nothing shown reads \"" + text + "\"")
-        tryVerify(function () { return it.width >= Taps.fingerSize && it.height >= Taps.fingerSize }, 5000,
-                  "\"" + text + "\" is " + it.width + " x " + it.height + " px")
-        mouseClick(it)
-    }
-
     // A button of the shell's bars, tapped.
     function tapBar(name) {
         var button = shell.shellItems[name]
@@ -67,7 +56,7 @@ TestCase {
         tryCompare(shell.appSettingsPopup, "opened", true)
         // (the rows of the menu's last opening are gone once it is drawn)
         waitForRendering(shell.appSettingsPopup.contentItem)
-        tapText(shell.appSettingsPopup.contentItem, tr("str_EinstellungenLadenSpeichern"))
+        Taps.tapIn(testCase, shell, shell.appSettingsPopup.contentItem, tr("str_EinstellungenLadenSpeichern"))
         tryCompare(shell, "currentScreen", "DeviceSettingsLoadSave.qml")
         var screen = shell.shellStack.currentItem
         tryVerify(function () { return screen.exportPopup !== undefined && !shell.shellStack.busy })
@@ -105,16 +94,16 @@ TestCase {
         simHarness.clearRequests(0)
         var screen = tapToScreen()
         compare(screen.fileModel.count, 0)
-        tapText(screen, tr("str_GeraeteImportieren"))
+        Taps.tapIn(testCase, shell, screen, tr("str_GeraeteImportieren"))
         tryCompare(screen.importPopup, "opened", true)
         compare(shell.popUpAktiv, 4)
-        tapText(screen.importPopup.contentItem, tr("str_Abbrechen"))
+        Taps.tapIn(testCase, shell, screen.importPopup.contentItem, tr("str_Abbrechen"))
         tryCompare(screen.importPopup, "visible", false)
         compare(shell.currentScreen, "DeviceSettingsLoadSave.qml")
         compare(shell.popUpAktiv, 0)
         compare(shell.settingsButtonOpacity, 1)
 
-        tapText(screen, tr("str_GeraeteImportieren"))
+        Taps.tapIn(testCase, shell, screen, tr("str_GeraeteImportieren"))
         tryCompare(screen.importPopup, "opened", true)
         tapBar("backButton")
         tryCompare(shell, "currentScreen", "ZentaWindow.qml")
@@ -122,7 +111,7 @@ TestCase {
         compare(shell.popUpAktiv, 0)
 
         screen = tapToScreen()
-        tapText(screen, tr("str_GeraeteImportieren"))
+        Taps.tapIn(testCase, shell, screen, tr("str_GeraeteImportieren"))
         tryCompare(screen.importPopup, "opened", true)
         tapBar("homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
@@ -137,7 +126,7 @@ TestCase {
     // of the last export is selected when it opens, so typing replaces it.
     function test_8_exportWaysOutAndName() {
         var screen = tapToScreen()
-        tapText(screen, tr("str_GeraeteExportieren"))
+        Taps.tapIn(testCase, shell, screen, tr("str_GeraeteExportieren"))
         tryCompare(screen.exportPopup, "opened", true)
         compare(shell.popUpAktiv, 4)
         tapBar("backButton")
@@ -145,7 +134,7 @@ TestCase {
         verify(!screen.exportPopup.visible)
 
         screen = tapToScreen()
-        tapText(screen, tr("str_GeraeteExportieren"))
+        Taps.tapIn(testCase, shell, screen, tr("str_GeraeteExportieren"))
         tryCompare(screen.exportPopup, "opened", true)
         tapBar("homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
@@ -156,15 +145,15 @@ TestCase {
         // the name typed before shows selected when the popup opens again, and typed
         // keys replace it
         screen = tapToScreen()
-        tapText(screen, tr("str_GeraeteExportieren"))
+        Taps.tapIn(testCase, shell, screen, tr("str_GeraeteExportieren"))
         tryCompare(screen.exportPopup, "opened", true)
         verify(screen.nameField.activeFocus)
         keyClick(Qt.Key_B)
         keyClick(Qt.Key_K)
         compare(screen.nameField.text, "bk")
-        tapText(screen.exportPopup.contentItem, tr("str_Abbrechen"))
+        Taps.tapIn(testCase, shell, screen.exportPopup.contentItem, tr("str_Abbrechen"))
         tryCompare(screen.exportPopup, "visible", false)
-        tapText(screen, tr("str_GeraeteExportieren"))
+        Taps.tapIn(testCase, shell, screen, tr("str_GeraeteExportieren"))
         tryCompare(screen.exportPopup, "opened", true)
         compare(screen.nameField.text, "bk")
         compare(screen.nameField.selectedText, "bk")
@@ -173,7 +162,7 @@ TestCase {
         keyClick(Qt.Key_E)
         keyClick(Qt.Key_U)
         compare(screen.nameField.text, "neu")
-        tapText(screen.exportPopup.contentItem, tr("str_Abbrechen"))
+        Taps.tapIn(testCase, shell, screen.exportPopup.contentItem, tr("str_Abbrechen"))
         tryCompare(screen.exportPopup, "visible", false)
         compare(shell.popUpAktiv, 0)
         verify(!simHarness.fileExists(folder + "neu.orvaneVimo"))
@@ -186,22 +175,22 @@ TestCase {
         var kept = "[General]\nAlarm_Interval=5\n"
         verify(simHarness.writeText(folder + "alt.orvaneVimo", kept))
         var screen = tapToScreen()
-        tapText(screen, tr("str_GeraeteExportieren"))
+        Taps.tapIn(testCase, shell, screen, tr("str_GeraeteExportieren"))
         tryCompare(screen.exportPopup, "opened", true)
         screen.nameField.text = "alt"
-        tapText(screen.exportPopup.contentItem, tr("str_Ok"))
+        Taps.tapIn(testCase, shell, screen.exportPopup.contentItem, tr("str_Ok"))
         var question = shell.shellItems.replaceFileQuestion
         tryCompare(question, "opened", true)
         compare(findChild(question.contentItem, "replaceQuestionText").text,
                 tr("str_ReadoutDateiErsetzen").replace("%1", "alt.orvaneVimo"))
-        tapText(question.contentItem, tr("str_Nein"))
+        Taps.tapIn(testCase, shell, question.contentItem, tr("str_Nein"))
         tryCompare(question, "visible", false)
         compare(simHarness.readText(folder + "alt.orvaneVimo"), kept)
         verify(screen.exportPopup.opened)
 
-        tapText(screen.exportPopup.contentItem, tr("str_Ok"))
+        Taps.tapIn(testCase, shell, screen.exportPopup.contentItem, tr("str_Ok"))
         tryCompare(question, "opened", true)
-        tapText(question.contentItem, tr("str_Ja"))
+        Taps.tapIn(testCase, shell, question.contentItem, tr("str_Ja"))
         tryCompare(screen, "exportMessage", "")
         tryCompare(screen.exportPopup, "visible", false)
         verify(simHarness.readText(folder + "alt.orvaneVimo") !== kept)
@@ -211,10 +200,10 @@ TestCase {
         notice.close()
 
         // a new name goes on without a question
-        tapText(screen, tr("str_GeraeteExportieren"))
+        Taps.tapIn(testCase, shell, screen, tr("str_GeraeteExportieren"))
         tryCompare(screen.exportPopup, "opened", true)
         screen.nameField.text = "frisch"
-        tapText(screen.exportPopup.contentItem, tr("str_Ok"))
+        Taps.tapIn(testCase, shell, screen.exportPopup.contentItem, tr("str_Ok"))
         tryCompare(screen.exportPopup, "visible", false)
         verify(!question.visible)
         verify(simHarness.fileExists(folder + "frisch.orvaneVimo"))

@@ -30,20 +30,11 @@ TestCase {
 
     SignalSpy { id: noticeOpens; signalName: "opened" }
 
-    function tapText(text) {
-        var it = null
-        var look = {}
-        tryVerify(function () { it = Taps.settledInWindow(shell, text, look); return it !== null }, 30000,
-                  "shown: " + text)
-        mouseClick(it)
-    }
-
+    // A button of the bars, tapped once the window takes taps, as soon as it shows at a
+    // finger's size.
     function tapBar(name) {
-        var button = shell.shellItems[name]
-        tryVerify(function () { return Taps.shown(button, null) && button.width >= Taps.fingerSize
-                                && button.height >= Taps.fingerSize }, 10000, name + " shown")
-        tryVerify(function () { return Taps.takesTaps(shell) }, 30000, "the window takes taps again")
-        mouseClick(button)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 30000, "the window takes taps")
+        Taps.tapBarShown(testCase, shell, name)
     }
 
     // The writes the device received.
@@ -59,7 +50,7 @@ TestCase {
         verify(Taps.itemInWindow(shell, text) !== null, "the notice shows its text")
         if (shot !== undefined)
             grabImage(shell.contentItem).save(screenshotDir + "/" + shot + ".png")
-        tapText("OK")
+        Taps.tapShown(testCase, shell, "OK")
         tryCompare(notice, "visible", false)
     }
 
@@ -67,18 +58,14 @@ TestCase {
         if (shell.currentScreen !== "DeviceOverview.qml")
             tapBar("homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
-        tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 1") }, 60000, "Sim 1 answered")
-        tapText("Sim 1")
-        tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
-        tryVerify(function () { return shell.fw > 0 }, 30000, "device window read the device")
-        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        Taps.openDeviceWindow(testCase, shell, "Sim 1")
     }
 
     // The device window's gear, "Einstellungen laden/speichern".
     function openSettingsFiles() {
         tapBar("settingsButton")
         tryCompare(shell.appSettingsPopup, "opened", true)
-        tapText("Einstellungen laden/speichern")
+        Taps.tapShown(testCase, shell, "Einstellungen laden/speichern")
         tryCompare(shell, "currentScreen", "DeviceSettingsLoadSave.qml")
         return shell.shellStack.currentItem
     }
@@ -103,7 +90,7 @@ TestCase {
         openDevice()
         var screen = openSettingsFiles()
         extension = screen.dateiendung
-        tapText("Speichern / Exportieren\nGeräteeinstellungen")
+        Taps.tapShown(testCase, shell, "Speichern / Exportieren\nGeräteeinstellungen")
         tryCompare(screen.exportPopup, "opened", true)
         mouseClick(screen.nameField)
         tryVerify(function () { return screen.nameField.activeFocus })
@@ -111,7 +98,7 @@ TestCase {
         keyClick(Qt.Key_Delete)
         keyClick("b")
         keyClick("k")
-        tapText("Ok")
+        Taps.tapShown(testCase, shell, "Ok")
         noticeSays("Einstellungen gespeichert als „bk" + extension + "“.")
     }
 
@@ -137,9 +124,9 @@ TestCase {
         simHarness.clearRequests(0)
         simHarness.setSlowAnswerDelay(0, 100)
         verify(simHarness.setFaultMode(0, "SlowAnswer"))
-        tapText("Laden / Importieren\nGeräteeinstellungen")
+        Taps.tapShown(testCase, shell, "Laden / Importieren\nGeräteeinstellungen")
         tryCompare(screen.importPopup, "opened", true)
-        tapText("bk" + extension)
+        Taps.tapShown(testCase, shell, "bk" + extension)
         tryCompare(screen.progressPopup, "opened", true)
         tryVerify(function () { return writes().length >= 20 }, 60000, "20 writes went out")
         noticeOpens.clear()

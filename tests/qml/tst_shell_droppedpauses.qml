@@ -22,31 +22,12 @@ TestCase {
     // every text the shell's notice was given, in order
     property var shellSaid: []
 
-    function tapText(text) {
-        var it = null
-        var look = {}
-        tryVerify(function () { it = Taps.settledInWindow(shell, text, look); return it !== null }, 20000,
-                  "shown: " + text)
-        mouseClick(it)
-    }
-
-    function tapBar(name) {
-        var button = shell.shellItems[name]
-        tryVerify(function () { return Taps.shown(button, null) && button.width >= Taps.fingerSize
-                                && button.height >= Taps.fingerSize }, 10000, name + " shown")
-        mouseClick(button)
-    }
-
     function stateRead(i) {
         return simHarness.commands(i).some(function (c) { return c.indexOf("$DeviceState$") === 0 })
     }
 
     function openDevice(name) {
-        tapText(name)
-        tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
-        compare(shell.deviceName, name)
-        tryVerify(function () { return shell.fw > 0 }, 30000, "device window read the device")
-        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        Taps.openDeviceWindow(testCase, shell, name)
     }
 
     // The half-hour pauses of output `output` (1-based) the first controller received.
@@ -74,7 +55,7 @@ TestCase {
         tryCompare(shell.shellStack, "depth", 2)
         testShell.removeAllDevices()
         testShell.addSimDevices(ports)
-        tapBar("homeButton")
+        Taps.tapBarShown(testCase, shell, "homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
         tryVerify(function () { return stateRead(0) && stateRead(1) }, 60000, "both devices read")
         shell.shellItems.storeNoticePopup.messageChanged.connect(noteNotice)
@@ -98,7 +79,7 @@ TestCase {
         mousePress(button, button.width / 2, button.height / 2)
         tryCompare(shell.pausenzeitPausierenPopup, "opened", true, 10000)
         mouseRelease(button, button.width / 2, button.height / 2)
-        tapText(Gear.rowText(Gear.pauseRows[1], AppStyle, 0))
+        Taps.tapShown(testCase, shell, Gear.rowText(Gear.pauseRows[1], AppStyle, 0))
         tryCompare(shell, "currentScreen", "TimeEditorTumbler.qml")
         var editor = shell.shellStack.currentItem
         tryVerify(function () { return editor.loaded === true })
@@ -111,10 +92,10 @@ TestCase {
         simHarness.setSlowAnswerDelay(0, 8000)
         verify(simHarness.setFaultMode(0, "SlowAnswer"))
         shellSaid = []
-        tapText(editor.einschaltenButton)
+        Taps.tapShown(testCase, shell, editor.einschaltenButton)
         tryVerify(function () { return pauses(2).length === 1 }, 20000, "the first pause went out")
         // the user's own step: back to the overview and the other controller opened
-        tapBar("homeButton")
+        Taps.tapBarShown(testCase, shell, "homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml", 20000)
         openDevice("Sim 2")
 
@@ -140,7 +121,7 @@ TestCase {
         compare(pauses(2).length, 1, "the pause of output 2 went out once")
         compare(pauses(4).length, 0, "the pause of output 4 never went out")
         compare(shellSaid, [said])
-        tapText("OK")
+        Taps.tapShown(testCase, shell, "OK")
         tryCompare(notice, "visible", false)
     }
 }

@@ -24,14 +24,6 @@ TestCase {
 
     function tr(key) { return AppStyle.text(AppStyle[key]) }
 
-    function tapText(text) {
-        var it = null
-        var look = {}
-        tryVerify(function () { it = Taps.settledInWindow(shell, text, look); return it !== null }, 10000,
-                  "shown: " + text)
-        mouseClick(it)
-    }
-
     function shows(text) { return Taps.itemInWindow(shell, text) !== null }
 
     // Types `text` into `field` as over a keyboard, replacing what it held.
@@ -53,15 +45,15 @@ TestCase {
         verify(shows(text), "the notice shows its text")
         if (shot !== undefined)
             grabImage(shell.contentItem).save(screenshotDir + "/" + shot + ".png")
-        tapText("OK")
+        Taps.tapShown(testCase, shell, "OK")
         tryCompare(notice, "visible", false)
     }
 
     // Imports `file` from the screen's list; the number of writes the import sent.
     function importFile(screen, file) {
-        tapText("Load / Import\ndevice settings")
+        Taps.tapShown(testCase, shell, "Load / Import\ndevice settings")
         tryCompare(screen.importPopup, "opened", true)
-        tapText(file)
+        Taps.tapShown(testCase, shell, file)
         tryCompare(screen.progressPopup, "opened", true)
         // how many depends on what the export found read (timer table, sensor details)
         verify(screen.entriesToWrite > 100, screen.entriesToWrite)
@@ -103,16 +95,16 @@ TestCase {
         shell.showScreen("ZentaWindow.qml")
         tryCompare(shell, "currentScreen", "ZentaWindow.qml")
         mouseClick(shell.shellItems.settingsButton)
-        tapText("Save/load settings")
+        Taps.tapShown(testCase, shell, "Save/load settings")
         tryCompare(shell, "currentScreen", "DeviceSettingsLoadSave.qml")
         return shell.shellStack.currentItem
     }
 
     function exportSettings(screen, name) {
-        tapText("Save / Export\ndevice settings")
+        Taps.tapShown(testCase, shell, "Save / Export\ndevice settings")
         tryCompare(screen.exportPopup, "opened", true)
         typeInto(screen.nameField, name)
-        tapText("Ok")
+        Taps.tapShown(testCase, shell, "Ok")
         noticeSays("Settings saved as \"" + name + ".orvaneVimo\".")
     }
 
@@ -120,7 +112,7 @@ TestCase {
         mouseClick(shell.shellItems.homeButton)
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
         mouseClick(shell.shellItems.settingsButton)
-        tapText("App Settings")
+        Taps.tapShown(testCase, shell, "App Settings")
         tryCompare(shell, "currentScreen", "AppSettings.qml")
     }
 
@@ -138,9 +130,9 @@ TestCase {
 
         // the list file "Default.ini" loaded: the list is "Default"
         openAppSettings()
-        tapText("Import")
+        Taps.tapShown(testCase, shell, "Import")
         tryCompare(shell.shellItems.importPopup, "opened", true)
-        tapText("Default.ini")
+        Taps.tapShown(testCase, shell, "Default.ini")
         tryCompare(shell.shellItems.importPopup, "visible", false)
         compare(shell.shellItems.appSettings.listName, "Default")
 
@@ -160,33 +152,33 @@ TestCase {
     function test_2_exportUnderOwnNameInOtherCaseAsks() {
         startWithDevice()
         openAppSettings()
-        tapText("Export")
+        Taps.tapShown(testCase, shell, "Export")
         var popup = shell.shellItems.exportPopup
         tryCompare(popup, "opened", true)
         var field = Taps.findNamed(popup.contentItem, "settingsNameTextFieldObject")
         typeInto(field, "Liste2")
-        tapText("Ok")
+        Taps.tapShown(testCase, shell, "Ok")
         noticeSays("List saved as \"Liste2\".")
         compare(shell.shellItems.appSettings.listName, "Liste2")
         var before = simHarness.readFile(listFolder + "Liste2.ini")
 
         openAppSettings()
-        tapText("Export")
+        Taps.tapShown(testCase, shell, "Export")
         tryCompare(popup, "opened", true)
         typeInto(field, "LISTE2")
-        tapText("Ok")
+        Taps.tapShown(testCase, shell, "Ok")
         verify(shows("A list \"LISTE2\" already exists. Overwrite it with the current list? \"Abort\" keeps it."))
-        tapText("Abort")
+        Taps.tapShown(testCase, shell, "Abort")
         tryCompare(popup, "visible", false)
         compare(simHarness.readFile(listFolder + "Liste2.ini"), before)
         compare(shell.shellItems.appSettings.listName, "Liste2")
 
         // the own name exactly: no question
         openAppSettings()
-        tapText("Export")
+        Taps.tapShown(testCase, shell, "Export")
         tryCompare(popup, "opened", true)
         typeInto(field, "Liste2")
-        tapText("Ok")
+        Taps.tapShown(testCase, shell, "Ok")
         noticeSays("List saved as \"Liste2\".")
     }
 

@@ -4,11 +4,14 @@ import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
 import "qrc:/shell/gear/GearRules.js" as Gear
 import "taps.js" as Taps
+import "glanceclock.js" as GlanceClock
 
 // Editors left by Back while or after they say what became of their save, in the default
 // shell with the real controller and a simulated controller (feeders on outputs 2 and 4):
 // the shell says, once, what the editor had not shown, or had shown for less than a
 // glance (2 s) before Back; what the editor showed longer was read and is not said again.
+// The glance rules' clock is held (glanceclock.js): the user's reading time is the time
+// the test moves it on, not the time the machine takes.
 TestCase {
     id: testCase
 
@@ -34,21 +37,6 @@ TestCase {
     }
     function pauseCommand(output) {
         return pausePrefix(output) + "\r$do$$sc$"
-    }
-
-    function tapText(text) {
-        var it = null
-        var look = {}
-        tryVerify(function () { it = Taps.settledInWindow(shell, text, look); return it !== null }, 30000,
-                  "shown: " + text)
-        mouseClick(it)
-    }
-
-    function tapBack() {
-        var back = shell.shellItems.backButton
-        tryVerify(function () { return Taps.shown(back, null) && back.width >= Taps.fingerSize
-                                && back.height >= Taps.fingerSize }, 10000, "the back button is shown")
-        mouseClick(back)
     }
 
     function noteNotice() {
@@ -84,6 +72,14 @@ TestCase {
         shell.shellItems.storeNoticePopup.messageChanged.connect(noteNotice)
     }
 
+    function init() {
+        GlanceClock.hold()
+    }
+
+    function cleanup() {
+        GlanceClock.release()
+    }
+
     function cleanupTestCase() {
         testShell.removeAllDevices()
         testShell.destroyShell()
@@ -99,10 +95,7 @@ TestCase {
         simHarness.setOutput(0, 1, 5, "Futter")
         simHarness.setOutput(0, 3, 5, "Futter 2")
         shell.showScreen("DeviceOverview.qml")
-        tapText("Sim 1")
-        tryCompare(shell, "currentScreen", "ZentaWindow.qml", 30000)
-        tryVerify(function () { return shell.fw > 0 }, 30000, "the device window read the device")
-        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        Taps.openDeviceWindow(testCase, shell, "Sim 1")
     }
 
     function openPauseEditor() {
@@ -113,7 +106,7 @@ TestCase {
         mousePress(button, button.width / 2, button.height / 2)
         tryCompare(shell.pausenzeitPausierenPopup, "opened", true, 30000)
         mouseRelease(button, button.width / 2, button.height / 2)
-        tapText(Gear.rowText(Gear.pauseRows[1], AppStyle, 0))
+        Taps.tapShown(testCase, shell, Gear.rowText(Gear.pauseRows[1], AppStyle, 0))
         tryCompare(shell, "currentScreen", "TimeEditorTumbler.qml", 30000)
         var editor = shell.shellStack.currentItem
         tryVerify(function () { return editor.loaded === true }, 30000)
@@ -141,7 +134,7 @@ TestCase {
         simHarness.setCannedReply(0, pausePrefix(4), data.second)
         fates.clear()
         shellSaid = []
-        tapText(editor.einschaltenButton)
+        Taps.tapShown(testCase, shell, editor.einschaltenButton)
         var word = "Abgelehnt: Ausgang 2, Ausgang 4"
         if (data.back === "firstFate") {
             tryVerify(function () { return fates.count === 1 }, 30000, "output 2's pause was refused")
@@ -152,9 +145,9 @@ TestCase {
             tryVerify(function () { return Taps.itemWithText(editor, word) !== null }, 30000,
                       "the editor says the refusals")
             if (data.back === "afterReading")
-                wait(3000)
+                GlanceClock.advance(3000)
         }
-        tapBack()
+        Taps.tapBar(testCase, shell, "backButton")
         tryCompare(shell, "currentScreen", "ZentaWindow.qml", 30000)
         if (data.said.length > 0) {
             var notice = shell.shellItems.storeNoticePopup
@@ -200,12 +193,11 @@ TestCase {
         fates.clear()
         shellSaid = []
         findChild(editor, "valuePicker").setValue(75)
-        tapText(AppStyle.text(AppStyle.str_Speichern))
+        Taps.tapShown(testCase, shell, AppStyle.text(AppStyle.str_Speichern))
         tryVerify(function () { return Taps.itemWithText(editor, "Die Steuerung hat den Befehl abgelehnt.") !== null },
                   30000, "the editor says the refusal")
-        if (data.readMs > 0)
-            wait(data.readMs)
-        tapBack()
+        GlanceClock.advance(data.readMs)
+        Taps.tapBar(testCase, shell, "backButton")
         tryVerify(function () { return shell.currentScreen !== "EditorTumbler.qml" }, 30000, "the editor was left")
         var notice = shell.shellItems.storeNoticePopup
         if (data.said.length > 0) {

@@ -4,11 +4,13 @@ import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
 import "qrc:/shell/GlanceRules.js" as Glance
 import "taps.js" as Taps
+import "glanceclock.js" as GlanceClock
 
 // The default shell's screens that say a command's failure in a line or notice of their
 // own (not an editor), with the real controller and a simulated device that refuses the
 // command: Back tapped as soon as the screen says it has the shell say it, once; a
-// failure the screen showed for 3 s was read there and is not said again.
+// failure the screen showed for 3 s was read there and is not said again. The glance
+// rules' clock is held (glanceclock.js): the reading time is what the test moves it on.
 TestCase {
     id: testCase
     name: "ShellGlanceScreens"
@@ -28,6 +30,7 @@ TestCase {
     function tr(key) { return AppStyle.text(AppStyle[key]) }
 
     function init() {
+        GlanceClock.hold()
         simHarness.stopAll()
         AppStyle.language = 0
         var ports = simHarness.start(1)
@@ -52,6 +55,7 @@ TestCase {
     }
 
     function cleanup() {
+        GlanceClock.release()
         simHarness.setCannedReply(0, "", "")
         testShell.removeAllDevices()
         testShell.destroyShell()
@@ -71,21 +75,13 @@ TestCase {
         return -1
     }
 
-    // Taps `item` once it takes taps at a finger's size.
-    function tap(item, what) {
-        var look = {}
-        tryVerify(function () { return Taps.tappable(shell, item, look) }, 30000, what + " takes taps")
-        verify(item.width >= Taps.fingerSize && item.height >= Taps.fingerSize, what + " at a finger's size")
-        mouseClick(item)
-    }
-
     function tapInPopup(popup, text) {
         var it = null
         tryVerify(function () {
             it = Taps.itemWithText(popup.contentItem, text)
             return it !== null && it.width >= Taps.fingerSize && it.height >= Taps.fingerSize
         }, 10000, text + " shown")
-        tap(it.parent, text)
+        Taps.tapItem(testCase, shell, it.parent, text)
     }
 
     // The device window of "Sim 1", read.
@@ -104,21 +100,7 @@ TestCase {
     // The output screen of output 2, tapped in the device window, read.
     function openOutput() {
         var window = openDeviceWindow()
-        var m = window.entryModel
-        var index = -1
-        tryVerify(function () {
-            for (var i = 0; i < m.count; ++i)
-                if (m.get(i).listentrytype === 1 && m.get(i).listindexnumber === 8 && m.get(i).itemclickable) {
-                    index = i
-                    return true
-                }
-            return false
-        }, 30000, "output 2's row takes taps")
-        var view = Taps.findItem(window, function (it) { return it.model === m && it.itemAtIndex !== undefined })
-        view.positionViewAtIndex(index, ListView.Contain)
-        var row = null
-        tryVerify(function () { row = view.itemAtIndex(index); return row !== null }, 10000)
-        tap(row, "output 2's row")
+        Taps.tapItem(testCase, shell, Taps.deviceWindowRow(testCase, window, 1, 8), "output 2's row")
         var screen = null
         tryVerify(function () {
             screen = Taps.findItem(window, function (it) { return it.screenName === "AktorInfoWindow.qml" && it.visible })
@@ -139,7 +121,7 @@ TestCase {
         view.positionViewAtIndex(i, ListView.Contain)
         var row = null
         tryVerify(function () { return (row = view.itemAtIndex(rowIndex(screen.model, label))) !== null }, 10000)
-        tap(row, label)
+        Taps.tapItem(testCase, shell, row, label)
     }
 
     // ---- the screens: each opens, has its command refused, and tells when it says so ----
@@ -193,7 +175,7 @@ TestCase {
         }, 30000, "the first entry shown")
         simHarness.clearRequests(0)
         simHarness.setCannedReply(0, "$wrmm$", "$ER$")
-        tap(findChild(row, "binButton"), "the bin")
+        Taps.tapItem(testCase, shell, findChild(row, "binButton"), "the bin")
         var message = findChild(table, "messageText")
         tryCompare(message, "visible", true, 30000)
         compare(message.text, refusedWords)
@@ -212,7 +194,7 @@ TestCase {
         simHarness.clearRequests(0)
         simHarness.setCannedReply(0, "$emas$$e3$", "$ER$")
         screen.email3Text = "x@y.de"
-        tap(Taps.findNamed(screen, "save3"), "the row's save")
+        Taps.tapItem(testCase, shell, Taps.findNamed(screen, "save3"), "the row's save")
         tryCompare(screen.notice, "opened", true, 30000)
         tryVerify(function () { return Taps.itemWithText(screen.notice.contentItem, refusedWords) !== null }, 30000,
                   "the screen says the refusal")
@@ -225,7 +207,7 @@ TestCase {
     function leave(shown) {
         var screen = shown.screen
         if (shown.ok) {
-            tap(shown.ok, "the notice's OK")
+            Taps.tapItem(testCase, shell, shown.ok, "the notice's OK")
             tryCompare(screen.notice, "visible", false, 30000)
         }
         var left = shown.question ? function () { return !shown.question.visible } : function () { return !screen.live }
@@ -277,8 +259,7 @@ TestCase {
         var shown = data.open()
         compare(fates.count, 1)
         compare(fates.signalArguments[0][0].fate, "refused")
-        if (data.readMs > 0)
-            wait(data.readMs)
+        GlanceClock.advance(data.readMs)
         shellSaid = []
         leave(shown)
         var notice = shell.shellItems.storeNoticePopup

@@ -68,15 +68,6 @@ TestCase {
         return simHarness.commands(0).filter(function (c) { return c.indexOf("$wrmm$") === 0 })
     }
 
-    function tapText(root, text) {
-        var it = null
-        tryVerify(function () { it = Taps.itemWithText(root, text); return it !== null }, 30000,
-                  "nothing shown reads \"" + text + "\"")
-        tryVerify(function () { return it.width >= Taps.fingerSize && it.height >= Taps.fingerSize }, 30000,
-                  "\"" + text + "\" is " + it.width + " x " + it.height + " px")
-        mouseClick(it)
-    }
-
     // The alarm reminder's editor, opened from the general settings, its value 75 saved;
     // the device refuses the write 2.5 s later.
     function saveRefusedLate() {
@@ -90,7 +81,7 @@ TestCase {
         simHarness.setSlowAnswerDelay(0, 2500)
         verify(simHarness.setFaultMode(0, "SlowAnswer"))
         findChild(editor, "valuePicker").setValue(75)
-        tapText(editor, AppStyle.text(AppStyle.str_Speichern))
+        Taps.tapIn(testCase, shell, editor, AppStyle.text(AppStyle.str_Speichern))
         tryVerify(function () { return writes().length === 1 }, 30000, "the save went out")
         return editor
     }
@@ -248,7 +239,7 @@ TestCase {
     function test_actionRefusedAfterReopening() {
         stopHeldRefusedLate()
         tapBack("ZentaWindow.qml")
-        tapText(shell.shellStack.currentItem, "Sim 1")
+        Taps.tapIn(testCase, shell, shell.shellStack.currentItem, "Sim 1")
         tryCompare(shell, "currentScreen", "ZentaWindow.qml", 30000)
         var screen = shell.shellStack.currentItem
         tryVerify(function () { return fates.count === 1 }, 60000, "the device answered")

@@ -19,22 +19,6 @@ TestCase {
 
     property var shell: null
 
-    function tapText(text) {
-        var it = null
-        var look = {}
-        tryVerify(function () { it = Taps.settledInWindow(shell, text, look); return it !== null }, 20000,
-                  "shown: " + text)
-        mouseClick(it)
-    }
-
-    // A button of the bars, tapped once it is shown and of a finger's size.
-    function tapBar(name) {
-        var button = shell.shellItems[name]
-        tryVerify(function () { return Taps.shown(button, null) && button.width >= Taps.fingerSize
-                                && button.height >= Taps.fingerSize }, 10000, name + " shown")
-        mouseClick(button)
-    }
-
     function initTestCase() {
         simHarness.stopAll()
         var ports = simHarness.start(1)
@@ -48,7 +32,7 @@ TestCase {
         tryCompare(shell.shellStack, "depth", 2)
         testShell.removeAllDevices()
         testShell.addSimDevices(ports)
-        tapBar("homeButton")
+        Taps.tapBarShown(testCase, shell, "homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
     }
 
@@ -63,7 +47,7 @@ TestCase {
     function openFeederPause() {
         // the row takes taps once its device has answered (grey and inert until then)
         tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 1") }, 60000, "Sim 1 answered")
-        tapText("Sim 1")
+        Taps.tapShown(testCase, shell, "Sim 1")
         tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
         tryVerify(function () { return shell.fw > 0 }, 30000, "device window read the device")
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
@@ -95,11 +79,11 @@ TestCase {
         verify(shell.pausenzeitPausierenPopup.opened, "the popup stays")
         grabImage(shell.contentItem).save(screenshotDir + "/shell_feeder_pause_top_bar.png")
 
-        tapBar("backButton")
+        Taps.tapBarShown(testCase, shell, "backButton")
         tryCompare(shell.pausenzeitPausierenPopup, "visible", false)
         compare(shell.currentScreen, "ZentaWindow.qml")
         tryCompare(items.appInfoButton, "opacity", 1)
-        tapBar("appInfoButton")
+        Taps.tapBarShown(testCase, shell, "appInfoButton")
         tryCompare(shell, "currentScreen", "History.qml")
     }
 }

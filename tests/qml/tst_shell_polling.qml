@@ -27,14 +27,6 @@ TestCase {
 
     function tr(key) { return AppStyle.text(AppStyle[key]) }
 
-    function tapText(text) {
-        var it = null
-        var look = {}
-        tryVerify(function () { it = Taps.settledInWindow(shell, text, look); return it !== null }, 10000,
-                  "shown: " + text)
-        mouseClick(it)
-    }
-
     function tap(button) {
         verify(button.visible && button.enabled && button.opacity > 0)
         verify(button.width >= Taps.fingerSize && button.height >= Taps.fingerSize)
@@ -76,7 +68,7 @@ TestCase {
         verify(rows !== null)
         tryCompare(rows, "count", 3)
         waitForItemPolished(rows)
-        tapText(tr("str_WLANEinstellungen"))
+        Taps.tapShown(testCase, shell, tr("str_WLANEinstellungen"))
         tryCompare(shell, "currentScreen", "WlanConfig.qml")
         var form = shell.shellStack.currentItem
         tryVerify(function () { return form.ssidField !== undefined })
@@ -127,7 +119,7 @@ TestCase {
     // A saved network list opened from the form, then Home from there.
     function test_homeFromSavedNetworks() {
         openWlanForm()
-        tapText(tr("str_GespeicherteWLANNetze"))
+        Taps.tapShown(testCase, shell, tr("str_GespeicherteWLANNetze"))
         tryCompare(shell, "currentScreen", "WlanConfig.qml")
         tap(shell.shellItems.homeButton)
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
@@ -140,9 +132,9 @@ TestCase {
         mouseClick(form.ssidField)
         form.ssidField.text = "Pond"
         form.passwordField.text = ""
-        tapText(tr("str_EinstellungenAnSteuerungUebertragen"))
+        Taps.tapShown(testCase, shell, tr("str_EinstellungenAnSteuerungUebertragen"))
         tryCompare(form.noticePopup, "opened", true)
-        tapText(form.okButtonText)
+        Taps.tapShown(testCase, shell, form.okButtonText)
         tryCompare(form.noticePopup, "visible", false)
         tap(shell.shellItems.backButton)
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")

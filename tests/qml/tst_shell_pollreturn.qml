@@ -30,26 +30,11 @@ TestCase {
 
     function tr(key) { return AppStyle.text(AppStyle[key]) }
 
-    function tapText(text) {
-        var it = null
-        var look = {}
-        tryVerify(function () { it = Taps.settledInWindow(shell, text, look); return it !== null }, 20000,
-                  "shown: " + text)
-        mouseClick(it)
-    }
-
-    function tapBar(name) {
-        var button = shell.shellItems[name]
-        tryVerify(function () { return Taps.shown(button, null) && button.width >= Taps.fingerSize
-                                && button.height >= Taps.fingerSize }, 10000, name + " shown")
-        mouseClick(button)
-    }
-
     // The gear menu's row `key`, tapped once the menu's rows are laid out.
     function tapGearRow(key) {
-        tapBar("settingsButton")
+        Taps.tapBarShown(testCase, shell, "settingsButton")
         tryCompare(shell.appSettingsPopup, "opened", true)
-        tapText(tr(key))
+        Taps.tapShown(testCase, shell, tr(key))
     }
 
     function forgetRequests() {
@@ -106,7 +91,7 @@ TestCase {
     function init() {
         shell.closeQMLPopUp()
         if (shell.currentScreen !== "DeviceOverview.qml")
-            tapBar("homeButton")
+            Taps.tapBarShown(testCase, shell, "homeButton")
         if (testShell.savedDeviceNames().length !== ports.length) {
             testShell.removeAllDevices()
             testShell.addSimDevices(ports)
@@ -122,13 +107,13 @@ TestCase {
     // overview begins a fresh cycle), and the one removed is not asked any more.
     function test_removedFromItsDeviceWindow() {
         tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 2") }, 60000, "Sim 2 answered")
-        tapText("Sim 2")
+        Taps.tapShown(testCase, shell, "Sim 2")
         tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
         tapGearRow("str_VerbindungsEinstellungen")
         tryCompare(shell, "currentScreen", "AddDevice.qml")
-        tapText(tr("str_SteuerungEntfernen"))
-        tapText(tr("str_Ja"))
+        Taps.tapShown(testCase, shell, tr("str_SteuerungEntfernen"))
+        Taps.tapShown(testCase, shell, tr("str_Ja"))
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
         compare(testShell.savedDeviceNames(), ["Sim 1", "Sim 3"])
         forgetRequests()
@@ -159,7 +144,7 @@ TestCase {
         verify(reads[0] >= 3 && reads[1] >= 3, "reads per device: " + reads)
         compare(shell.currentScreen, "AppSettings.qml")
         // back on the overview the polling goes on as before
-        tapBar("backButton")
+        Taps.tapBarShown(testCase, shell, "backButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml")
         forgetRequests()
         waitForCyclePause("after App Settings")

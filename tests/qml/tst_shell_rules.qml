@@ -6,10 +6,12 @@ import "qrc:/shell/HoldRules.js" as Hold
 import "qrc:/shell/Screens.js" as Screens
 import "qrc:/AppStyle.js" as AppStyle
 import "qrc:/controls/FontFit.js" as FontFit
+import "qrc:/shell/GlanceRules.js" as Glance
 
 // The shell's rule libraries as tables: back, refresh, info, title tap and home by back
 // code and shown screen; the hold counter; the screens table; the style library's
-// language guard and circle functions; the text field's font fitting.
+// language guard and circle functions; the text field's font fitting; the glance rules'
+// clock.
 TestCase {
     name: "ShellRules"
 
@@ -387,5 +389,27 @@ TestCase {
         var size = FontFit.fit(f, data.ref)
         fuzzyCompare(size, data.size, 0.1)
         verify(FontFit.pixelSize(size) >= 1)
+    }
+
+    // The glance rules read the clock a test sets (the screens hand its `now()` to the
+    // rules), until it is given back: then, and for anything that is no function, the
+    // time of day.
+    function test_glanceClock() {
+        var t = 5000
+        Glance.setClock(function () { return t })
+        compare(Glance.now(), 5000)
+        t += 1999
+        compare(Glance.now(), 6999)
+        compare(Glance.unreadOnLeaving([{ fate: {}, command: "write", at: 5000 }], Glance.now()).length, 1)
+        t += 1
+        compare(Glance.unreadOnLeaving([{ fate: {}, command: "write", at: 5000 }], Glance.now()).length, 0)
+        var cases = [null, undefined, 42]
+        for (var i = 0; i < cases.length; ++i) {
+            Glance.setClock(function () { return t })
+            Glance.setClock(cases[i])
+            var before = Date.now()
+            var now = Glance.now()
+            verify(now >= before && now <= Date.now(), String(cases[i]) + ": the time of day, " + now)
+        }
     }
 }

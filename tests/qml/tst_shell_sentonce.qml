@@ -16,21 +16,6 @@ TestCase {
 
     property var shell: null
 
-    function tapText(text) {
-        var it = null
-        var look = {}
-        tryVerify(function () { it = Taps.settledInWindow(shell, text, look); return it !== null }, 20000,
-                  "shown: " + text)
-        mouseClick(it)
-    }
-
-    function tapBar(name) {
-        var button = shell.shellItems[name]
-        tryVerify(function () { return Taps.shown(button, null) && button.width >= Taps.fingerSize
-                                && button.height >= Taps.fingerSize }, 10000, name + " shown")
-        mouseClick(button)
-    }
-
     function count(list, item) {
         var n = 0
         for (var i = 0; i < list.length; ++i)
@@ -52,12 +37,12 @@ TestCase {
         tryCompare(shell.shellStack, "depth", 2, 30000)
         testShell.removeAllDevices()
         testShell.addSimDevices(ports)
-        tapBar("homeButton")
+        Taps.tapBarShown(testCase, shell, "homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml", 30000)
         // the device's row, tapped once it takes taps (grey and inert until the device
         // answered): its window, read
         tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 1") }, 60000, "Sim 1 answered")
-        tapText("Sim 1")
+        Taps.tapShown(testCase, shell, "Sim 1")
         tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
         tryVerify(function () { return shell.fw > 0 }, 30000, "device window read the device")
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
@@ -88,13 +73,13 @@ TestCase {
         tryVerify(function () { return count(simHarness.actions(0), "2:0") === 1 }, 30000, "the stop went out")
         mouseRelease(stop, stop.width / 2, stop.height / 2)
         var before = states()
-        tapBar("refreshButton")
+        Taps.tapBarShown(testCase, shell, "refreshButton")
         // the device is read again after the refresh
         tryVerify(function () { return states() > before }, 60000, "read again")
         verify(simHarness.setFaultMode(0, "None"))
         tryCompare(shell, "busyIndicationMainRunning", false, 60000)
         before = states()
-        tapBar("refreshButton")
+        Taps.tapBarShown(testCase, shell, "refreshButton")
         tryVerify(function () { return states() > before }, 60000, "read once more")
         compare(count(simHarness.actions(0), "2:0"), 1)
         compare(count(simHarness.commands(0), "$do$2\r$pl$0\r$do$$sc$"), 1)

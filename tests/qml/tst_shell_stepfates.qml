@@ -60,15 +60,6 @@ TestCase {
         return -1
     }
 
-    function tapText(root, text) {
-        var it = null
-        tryVerify(function () { it = Taps.itemWithText(root, text); return it !== null }, 10000,
-                  "nothing shown reads \"" + text + "\"")
-        tryVerify(function () { return it.width >= Taps.fingerSize && it.height >= Taps.fingerSize }, 10000,
-                  "\"" + text + "\" is " + it.width + " x " + it.height + " px")
-        mouseClick(it)
-    }
-
     // The sensor window of sensor 1 ("O2"), as the device window opens it, read.
     function openSensorWindow() {
         shell.deviceName = "Sim 1"
@@ -154,7 +145,7 @@ TestCase {
         simHarness.setSlowAnswerDelay(0, 3000)
         verify(simHarness.setFaultMode(0, "SlowAnswer"))
         fates.clear()
-        tapText(editor, tr("str_Speichern"))
+        Taps.tapIn(testCase, shell, editor, tr("str_Speichern"))
         tryVerify(function () { return commandsLike(data.write).length === 1 }, 20000, "the save went out")
         compare(fates.count, 0, "the device had not answered yet")
         var back = shell.shellItems.backButton

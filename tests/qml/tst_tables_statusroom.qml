@@ -1,6 +1,5 @@
 import QtQuick
 import QtTest
-import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
 import "taps.js" as Taps
 import "places.js" as Places
@@ -44,17 +43,7 @@ TestCase {
 
     // The output screen of output 2, read.
     function openOutput() {
-        shell.deviceName = "Sim 1"
-        shell.deviceIpAddress = "127.0.0.1"
-        shell.deviceTypeEnum = 5
-        shell.controller.stopReadAllDevices("Sim 1")
-        shell.controller.setSensorSteckplatzToRead(2)
-        shell.aktuellesFenster = OrvaneEnums.AppWindow_ZentaWindow
-        shell.fw = 180
-        shell.controller.refreshDeviceState()
-        var screen = testShell.host("AktorInfoWindow.qml", {})
-        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
-        return screen
+        return Taps.hostOutput(testCase, testShell, 2)
     }
 
     function rowIndex(model, name) {
