@@ -196,7 +196,7 @@ TestCase {
         mouseRelease(units, units.width / 2, units.height + 20)
         compare(line.text, "1  Tage")
         simHarness.clearRequests(0)
-        tapText(editor, AppStyle.text(AppStyle.str_Speichern))
+        Taps.tapIn(testCase, shell, editor, AppStyle.text(AppStyle.str_Speichern))
         // 1 day above the reminder's 60 min (0x3c) in register 8
         tryVerify(function () { return hasCommand("$wrmm$00080001003c$ws$$sc$") }, 15000)
         waitForReturnTo("DeviceInfoWindow.qml")
@@ -328,12 +328,12 @@ TestCase {
         Taps.turnRing(testCase, findChild(editor, "secondsRing"), (data.seconds + 0.5) / 60)
         compare(findChild(editor, "valueText").text, data.shown)
         simHarness.clearRequests(0)
-        tapText(editor, AppStyle.text(AppStyle.str_Speichern))
+        Taps.tapIn(testCase, shell, editor, AppStyle.text(AppStyle.str_Speichern))
         tryVerify(function () { return Taps.itemWithText(editor, data.word) !== null }, 5000, "the editor says why")
         tryVerify(function () { return simHarness.commandsDone(shell.controller) }, 15000, "the controller is idle")
         compare(simHarness.commands(0).filter(function (c) { return c.indexOf("$wr") === 0 }), [])
         compare(shell.currentScreen, "TimeEditorTumbler.qml")
-        tapText(editor, AppStyle.text(AppStyle.str_Abbrechen))
+        Taps.tapIn(testCase, shell, editor, AppStyle.text(AppStyle.str_Abbrechen))
         waitForReturnTo("AktorInfoWindow.qml")
     }
 

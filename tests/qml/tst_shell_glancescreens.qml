@@ -294,11 +294,10 @@ TestCase {
 
     // ---- the hour counter's reset: its refusal said once, wherever it was read ----
 
-    // The user reads what the window shows for `ms` ms. The glance rule reads the clock
-    // when the screen shows a fate and when it is left, so this waits in real time; a
-    // glance rule that takes a clock a test can drive would advance that clock here.
+    // The user reads what the window shows for `ms` ms: the glance rules' held clock is
+    // moved on by that much (the screen reads it when it shows a fate and when it is left).
     function readFor(ms) {
-        wait(ms)
+        GlanceClock.advance(ms)
     }
 
     // Whether a shown item of `root` says `text` (as the whole of its text or a part).
