@@ -416,7 +416,11 @@ const QList<ExpectedEnum> &expectedEnums()
             {"SensorStatusEnum_O2_RefPhotoDetOverflow", 1073741824},
             {"SensorStatusEnum_O2_SensorAnswerReceived", -2147483648}
         } },
-        { "RadioButtonSettingsEnum", 166, radioButtonModes() }
+        { "RadioButtonSettingsEnum", 166, radioButtonModes() },
+        { "DeviceAnswerEnum", 5, {
+            {"DeviceAnswer_Unknown", 0}, {"DeviceAnswer_Answered", 1}, {"DeviceAnswer_PinRefused", 2},
+            {"DeviceAnswer_Refused", 3}, {"DeviceAnswer_NoAnswer", 4}
+        } }
     };
     return table;
 }
@@ -443,7 +447,7 @@ private slots:
     void bit31Flags();
 };
 
-// Exactly the 24 enumerations, declared in the listed order, and nothing else
+// Exactly the 25 enumerations, declared in the listed order, and nothing else
 // exported by the class.
 void TestEnums::enumerationsInOrder()
 {
@@ -454,7 +458,7 @@ void TestEnums::enumerationsInOrder()
     QStringList expected;
     for (const ExpectedEnum &e : expectedEnums())
         expected << QString::fromLatin1(e.name);
-    QCOMPARE(expected.size(), 24);
+    QCOMPARE(expected.size(), 25);
     QCOMPARE(actual, expected);
 
     for (int i = mo.enumeratorOffset(); i < mo.enumeratorCount(); ++i) {

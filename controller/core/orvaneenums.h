@@ -762,6 +762,19 @@ public:
         RadioButtonSettingsEnum_SensorOut_Einheit                      = 165
     };
     Q_ENUM(RadioButtonSettingsEnum)
+
+    /* The kind of a device's last answer (Orvane::deviceAnswer, deviceAnswerChanged):
+       nothing heard since the list was loaded or the device added or renamed; an
+       answer; a PIN refusal ("$PinError$"); a read refused ("$ER$"); a read left
+       unanswered. */
+    enum DeviceAnswerEnum : int {
+        DeviceAnswer_Unknown = 0,
+        DeviceAnswer_Answered,
+        DeviceAnswer_PinRefused,
+        DeviceAnswer_Refused,
+        DeviceAnswer_NoAnswer
+    };
+    Q_ENUM(DeviceAnswerEnum)
 };
 
 #endif // ORVANEENUMS_H

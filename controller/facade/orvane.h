@@ -105,6 +105,8 @@ public:
     // The id of the newest write or action queued so far (0 before any): a read (a
     // poll, a page, a refresh) leaves it as it was.
     Q_INVOKABLE double lastChangeId() const;
+    Q_INVOKABLE int deviceAnswer(const QString &deviceName) const;   // orvane_answers.cpp
+    Q_INVOKABLE qint64 deviceAnswerSince(const QString &deviceName) const;
     // <<< core
 
     // >>> cursor: device cursor and selection (orvane_cursor.cpp)

@@ -174,6 +174,8 @@ void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString 
         }
         entry.name = ::uniqueDeviceName(deviceName, deviceNames(d->deviceSlots.savedEntries()));
         d->deviceSlots.appendSavedEntry(entry);
+        // nothing heard from the device just added
+        d->forgetAnswer(this, entry.name);
     } else {
         // The edited device is the one saved under its old name; a new name that
         // another device already has gets a suffix instead of replacing that device.
@@ -190,6 +192,10 @@ void Orvane::addDeviceToSettings(QString ipAddress, QString deviceName, QString 
             entry.unopenedPin = d->deviceSlots.entry(index).unopenedPin;
         d->deviceSlots.entry(index) = entry;
         d->deviceSlots[index].history = DeviceHistoryStruct();
+        // What the device answered under its old entry (its name, address, PIN) is not
+        // its answer now.
+        d->forgetAnswer(this, alterName);
+        d->forgetAnswer(this, entry.name);
         // Its queued commands (and a job of it) go by the new name, as with a rename.
         d->scheduler.renameCommandDevice(index, entry.name);
     }
@@ -216,6 +222,7 @@ void Orvane::changeDeviceName(QString ipAddress, QString deviceNameAlt, QString 
     }
     d->deviceSlots.entry(index).name = deviceName;
     d->scheduler.renameCommandDevice(index, deviceName);
+    d->forgetAnswer(this, deviceNameAlt);
     setDeviceSettingLists();
 }
 
@@ -237,8 +244,9 @@ void Orvane::replaceDeviceConnection(QString deviceName, QString ipAddress, QStr
         return;
     }
     d->deviceSlots.entry(index) = entry;
-    // the events read from the old address may be another device's
+    // the events read from the old address may be another device's, and so may its answers
     d->deviceSlots[index].history = DeviceHistoryStruct();
+    d->forgetAnswer(this, entry.name);
     setDeviceSettingLists();
 }
 
@@ -263,7 +271,9 @@ void Orvane::removeDeviceFromSettings(QString ipAddress)
     // A pause of all feeders ends with the list it was started on: a device it still
     // had to pause is named in its result, also the one removed now.
     endFeederRun();
+    const QString removedName = d->deviceSlots.entry(index).name;
     removeDeviceData(index);
+    d->forgetAnswer(this, removedName);
     retagQueuedCommands(index, -1);
     setDeviceSettingLists();
     d->scheduler.setCursor(0);
@@ -457,6 +467,7 @@ void Orvane::recreateDeviceSlots()
 {
     // Fresh slots for every device; the saved entries stay where they are.
     d->deviceSlots.recreate(DeviceSlotCount);
+    d->forgetAllAnswers(this);
 }
 
 // Loads the devices of the list file `SettingsName` into the current list and saves it.

@@ -99,6 +99,13 @@ void Orvane::dispatchReply(const QByteArray &reply)
         && (onWire < 0 || devicecommands::changeOf(d->scheduler.commands().at(onWire).bytes) != devicecommands::Change::None);
 
     const Route route = replyroute::routeReply(reply, d->orvaneWindow);
+    // A read refused with "$ER$" is said as the device's refusal; a write's or action's
+    // "$ER$" is an answer like its "$OK$" (its fate tells the refusal).
+    const bool readRefusedByDevice = route == Route::None && reply.contains("$ER$") && !answersChange;
+    d->noteAnswer(this, device,
+                  route == Route::PinError ? DeviceAnswers::PinRefused
+                  : readRefusedByDevice    ? DeviceAnswers::Refused
+                                           : DeviceAnswers::Answered);
     switch (route) {
     case Route::PinError:
         if (indexesDeviceRecord(device)) {
@@ -160,7 +167,7 @@ void Orvane::dispatchReply(const QByteArray &reply)
         break;
     case Route::None:
         // A write's or action's refusal is its fate; a read's is said here.
-        if (reply.contains("$ER$") && !answersChange)
+        if (readRefusedByDevice)
             emit readRefused();
         break;
     }

@@ -18,6 +18,7 @@
 
 #include <memory>
 
+#include "deviceanswers.h"
 #include "deviceslot.h"
 #include "commandledger.h"
 #include "feederpause.h"
@@ -142,6 +143,16 @@ struct Orvane::Private
     // The reads of the shown device owed to its screen after its accepted actions or a
     // refresh asked while its commands held the job (made by the constructor).
     std::unique_ptr<ShownReads> shownReads;
+
+    // ---- answers (orvane_answers.cpp)
+    // The kind of each device's last answer. noteAnswer sets it for device slot
+    // `device` (a saved device), ends a PIN refusal in its overview row at any other
+    // answer, and says it; forgetAnswer / forgetAllAnswers say Unknown for what they
+    // forget.
+    DeviceAnswers answers;
+    void noteAnswer(Orvane *o, int device, DeviceAnswers::Kind kind);
+    void forgetAnswer(Orvane *o, const QString &deviceName);
+    void forgetAllAnswers(Orvane *o);
 
     int orvaneWindow = 0;
 

@@ -440,12 +440,16 @@ void Orvane::handleJobEnd()
     // a read whose job the application ended itself before its answer could come (a
     // read-out cancelled, a screen left, a refresh): only a read the device left
     // unanswered counts.
-    emit qmlWorkerDisconnectedSignal(d->scheduler.readOnWire() && !d->scheduler.connectionClosing());
+    const bool readUnanswered = d->scheduler.readOnWire() && !d->scheduler.connectionClosing();
+    const int jobDevice = d->scheduler.jobDeviceKnown() ? d->scheduler.jobDevice() : cursor();
+    // (the device that was asked, while it is still in the list)
+    if (readUnanswered && replyBelongsToJobDevice())
+        d->noteAnswer(this, jobDevice, DeviceAnswers::NoAnswer);
+    emit qmlWorkerDisconnectedSignal(readUnanswered);
     d->killAfterAnswer = false;
     // The connection is gone: a read still unanswered stays queued for the next job; a
     // write or action that was written and not answered is dropped as sent and
     // unconfirmed, whatever ended the job: it is never written again.
-    const int jobDevice = d->scheduler.jobDeviceKnown() ? d->scheduler.jobDevice() : cursor();
     const PollScheduler::State ended = d->scheduler.finishJob();
     if (ended != PollScheduler::State::TimedOut && jobDevice >= 0)
         dropUndeliveredChanges(jobDevice, true);

@@ -143,6 +143,12 @@ signals:
     // dispatch: reply dispatch (orvane_dispatch.cpp)
     // okReceived(), roRequest() and nroRequest() are declared with the cursor.
     void cmdBufferEmpty();
+    // The kind of `deviceName`'s last answer (OrvaneEnums::DeviceAnswer_*) changed, or
+    // the device refused or left unanswered a read again (said at each such answer, so a
+    // screen waiting for its own read ends its wait on it); Unknown when the device
+    // was forgotten (renamed, given another connection, removed, the list loaded).
+    // Orvane::deviceAnswer() reads it, deviceAnswerSince() when it came.
+    void deviceAnswerChanged(QString deviceName, int answer);
     // The fate of one write or action the controller queued, once, when it is known:
     // the one word of what became of it (okReceived only says that an answer came).
     // Keys: "id" (the command's id, see lastCommandId), "device"

@@ -188,6 +188,16 @@ function tapBar(test, window, name) {
     test.mouseClick(button)
 }
 
+// Holds the hold button `button` as a finger does until the popup `popup` opens, then
+// lets go. `test`: the TestCase.
+function holdUntilOpened(test, button, popup) {
+    test.tryVerify(function () { return shown(button, null) && button.enabled }, 20000, "hold button shown")
+    test.verify(button.width >= fingerSize && button.height >= fingerSize, "hold button: a finger's size")
+    test.mousePress(button, button.width / 2, button.height / 2)
+    test.tryCompare(popup, "opened", true, 10000)
+    test.mouseRelease(button, button.width / 2, button.height / 2)
+}
+
 // Whether the overview row of the device named `name` takes taps: a row is grey and
 // inert while its device counts as not reached (before its first answer, after polls
 // that failed), and opens the device window once it has answered.

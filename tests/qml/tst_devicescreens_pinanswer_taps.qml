@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "qrc:/AppStyle.js" as AppStyle
+import "qrc:/shell/gear/GearRules.js" as Gear
 import "taps.js" as Taps
 
 // The default shell's screens of the opened device that wait for its data (the device
@@ -28,6 +29,22 @@ TestCase {
 
     // the shell's guard of a wait: its refresh timer, which ends a wait unanswered
     SignalSpy { id: guard; signalName: "emit_refreshButtonClickSignal" }
+    SignalSpy { id: fates; signalName: "commandFate" }
+
+    // The device window says the PIN after the controller's first acceptance of a
+    // command (armed by the case that watches for it).
+    property bool watchPinAgain: false
+    property bool pinSaidAgain: false
+    Timer {
+        interval: 20
+        repeat: true
+        running: testCase.watchPinAgain
+        onTriggered: {
+            if (fates.count > 0 && testCase.shell.currentScreen === "ZentaWindow.qml"
+                    && testCase.shownText(testCase.pinLine))
+                testCase.pinSaidAgain = true
+        }
+    }
 
     function tapText(text) {
         var it = null
@@ -65,6 +82,7 @@ TestCase {
         shell = testShell.create(true)
         verify(shell !== null)
         guard.target = shell.controller
+        fates.target = shell.controller
         shell.controller.setSettingValue("AppSetting", "Sprache", 0)
         tryCompare(shell.shellStack, "depth", 2)
     }
@@ -76,6 +94,8 @@ TestCase {
     }
 
     function cleanup() {
+        watchPinAgain = false
+        simHarness.setFaultMode(0, "None")
         shell.homeButtonClicked()
         tryCompare(shell, "currentScreen", "DeviceOverview.qml", 20000)
         testShell.removeAllDevices()
@@ -245,5 +265,55 @@ TestCase {
         tapBar("refreshButton")
         tryVerify(function () { return !shownText(pinLine) }, 30000, "the PIN line went")
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+    }
+
+    // The device window's refresh is refused for the PIN ("PIN-Fehler"), then the PIN is
+    // put right on the controller. The user pauses the feeders on outputs 2 and 4 (the
+    // controller accepts both, answering after 2.5 s) and taps Back at once. Every answer
+    // since the refusal was an acceptance: once the accepted pause took the PIN line
+    // away, the window never says the PIN again, up to the read after the pauses.
+    function test_noPinRefusalAfterAcceptedFeederPauses() {
+        openDevice(5)
+        simHarness.setOutput(0, 1, 5, "Futter")
+        simHarness.setOutput(0, 3, 5, "Futter 2")
+        tapBar("refreshButton")
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+
+        simHarness.setPin(0, "4711")
+        tapBar("refreshButton")
+        tryVerify(function () { return shownText(pinLine) }, 60000, "the device window says the PIN")
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        tryVerify(function () { return simHarness.commandsDone(shell.controller) }, 30000, "the controller is idle")
+
+        // the PIN put right; the controller answers after 2.5 s
+        simHarness.setPin(0, "1234")
+        simHarness.setSlowAnswerDelay(0, 2500)
+        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        simHarness.clearRequests(0)
+        fates.clear()
+        pinSaidAgain = false
+        watchPinAgain = true
+        Taps.holdUntilOpened(testCase, Taps.findNamed(shell.shellStack.currentItem, "feederPauseButton"),
+                             shell.pausenzeitPausierenPopup)
+        tapText(Gear.rowText(Gear.pauseRows[1], AppStyle, 0))
+        tryCompare(shell, "currentScreen", "TimeEditorTumbler.qml")
+        var editor = shell.shellStack.currentItem
+        tryVerify(function () { return editor.loaded === true })
+        tapText(editor.einschaltenButton)
+        tapBar("backButton")
+        tryCompare(shell, "currentScreen", "ZentaWindow.qml", 30000)
+
+        tryVerify(function () { return fates.count === 2 }, 60000, "both pauses have their fate")
+        for (var i = 0; i < 2; ++i)
+            compare(fates.signalArguments[i][0].fate, "accepted")
+        // up to the read after the pauses and its answer
+        tryVerify(function () {
+            return simHarness.commands(0).some(function (c) { return c.indexOf("$DeviceState$") === 0 })
+        }, 30000, "read after the pauses")
+        tryVerify(function () { return simHarness.commandsDone(shell.controller) }, 30000, "the controller is idle")
+        watchPinAgain = false
+        verify(!pinSaidAgain, "the device window said the PIN again")
+        verify(!shownText(pinLine), "the device window says the PIN")
+        compare(simHarness.actions(0).length, 2)
     }
 }
