@@ -170,7 +170,8 @@ TestCase {
         "sensor window": { steps: [function () { tapRow(shell.shellStack.currentItem, "O2") }],
                            item: function () { return screenNamed("SensorWindow.qml") } },
         "sensor history": { steps: [function () { tapRow(shell.shellStack.currentItem, "O2") },
-                                    function () { tryCompare(shell, "currentScreen", "SensorWindow.qml", 20000)
+                                    function () { tryVerify(function () { return screenNamed("SensorWindow.qml") !== null },
+                                                            20000, "sensor window shown")
                                                   Taps.tapBar(testCase, shell, "appInfoButton") }],
                             item: function () { return screenNamed("SensorHistoryWindow.qml") } },
         "event history": { steps: [function () { Taps.tapBar(testCase, shell, "appInfoButton") }],
@@ -182,8 +183,13 @@ TestCase {
                           item: function () { return screenNamed("DeviceAlarmSettings.qml") } }
     })
 
+    // The shown screen `name`: the shell's, or one nested in it (the device window
+    // shows its sensor and output screens on a stack of its own).
     function screenNamed(name) {
-        return shell.currentScreen === name ? shell.shellStack.currentItem : null
+        var top = shell.shellStack.currentItem
+        if (shell.currentScreen === name)
+            return top
+        return Taps.findItem(top, function (it) { return it.screenName === name && it.live === true && Taps.shown(it, top) })
     }
 
     function outputItem() {
