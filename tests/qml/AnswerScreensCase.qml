@@ -178,8 +178,7 @@ TestCase {
                            item: function () { return screenNamed("History.qml") } },
         "alarm screen": { steps: [function () { Taps.tapBar(testCase, shell, "settingsButton")
                                                 tryCompare(shell.appSettingsPopup, "opened", true, 10000)
-                                                Taps.tapText(testCase, shell, shell.appSettingsPopup.contentItem,
-                                                             "Alarm Einstellungen") }],
+                                                tapShown(shell.appSettingsPopup.contentItem, "Alarm Einstellungen") }],
                           item: function () { return screenNamed("DeviceAlarmSettings.qml") } }
     })
 
@@ -278,6 +277,9 @@ TestCase {
     // refresh of its own: it is opened again).
     function checkCleared(data, what) {
         clearFault()
+        // (a screen that says it in a notice over itself: the notice read and closed)
+        if (data.closeWith !== undefined)
+            tapShown(shell.contentItem.parent, data.closeWith)
         if (data.noRefresh) {
             Taps.tapBar(testCase, shell, "backButton")
             var way = ways[data.screen]
@@ -292,14 +294,15 @@ TestCase {
     }
 
     // The table's rows: each screen ({ screen, texts, noRefresh: it has no refresh of its
-    // own }) with each fault.
+    // own, closeWith: the button of the notice it says it in }) with each fault.
     function rowsFor(screens) {
         var rows = []
         var kinds = ["pin", "refused", "noAnswer"]
         for (var i = 0; i < screens.length; ++i)
             for (var k = 0; k < kinds.length; ++k)
                 rows.push({ tag: screens[i].screen + ", " + kinds[k], screen: screens[i].screen, kind: kinds[k],
-                            texts: screens[i].texts, noRefresh: screens[i].noRefresh === true })
+                            texts: screens[i].texts, noRefresh: screens[i].noRefresh === true,
+                            closeWith: screens[i].closeWith })
         return rows
     }
 
@@ -316,9 +319,19 @@ TestCase {
         tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 1") }, 60000, "Sim 1 answered")
 
         // shown and read, then the fault, and refresh
-        var row = { screen: data.screen, kind: data.kind, texts: data.texts, before: false, noRefresh: data.noRefresh }
+        var row = { screen: data.screen, kind: data.kind, texts: data.texts, before: false, noRefresh: data.noRefresh,
+                    closeWith: data.closeWith }
         openScreen(row)
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps")
+        var opened = controls()
+        if (!data.noRefresh) {
+            // the screen as a refresh shows it (the device window's sensor screen is
+            // shown anew in the window's place)
+            Taps.tapBar(testCase, shell, "refreshButton")
+            tryVerify(function () { return ways[data.screen].item() !== null }, 30000, data.screen + " shown")
+            tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        }
         tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps")
         var before = controls()
         tryVerify(function () { return simHarness.commandsDone(shell.controller) }, 30000, "the controller is idle")
@@ -337,7 +350,7 @@ TestCase {
         row.before = true
         guard.clear()
         openScreen(row)
-        checkSaid(row, before, "opened")
+        checkSaid(row, opened, "opened")
         checkCleared(row, "opened")
     }
 }

@@ -11,7 +11,7 @@ AnswerScreensCase {
             { screen: "sensor window" },
             { screen: "sensor history" },
             { screen: "event history" },
-            { screen: "alarm screen", texts: { noAnswer: "Die Steuerung antwortet nicht.\nBitte Verbindung prüfen." } }
+            { screen: "alarm screen", closeWith: "Ok", texts: { noAnswer: "Die Steuerung antwortet nicht.\nBitte Verbindung prüfen." } }
         ])
     }
 }

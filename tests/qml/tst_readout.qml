@@ -590,9 +590,13 @@ TestCase {
         compare(notice.message, "PIN-Fehler: Das Auslesen endete bei " + last
                 + " %. Was bis dahin gelesen war, steht in der Datei.")
         verify(!shell.shellItems.shellPopups.deviceSilent, "said: the device does not answer")
-        // the rows read so far, under the header
-        var lines = simHarness.readFile(documents(data.file + ".csv")).split("\n").filter(function (l) { return l !== "" })
-        verify(lines.length > 1, "rows kept: " + lines.length)
+        // the rows read so far, under the header (the file is put in place at the
+        // read-out's end, which follows the cancel at its next step)
+        var lines = []
+        tryVerify(function () {
+            lines = simHarness.readFile(documents(data.file + ".csv")).split("\n").filter(function (l) { return l !== "" })
+            return lines.length > 1
+        }, 20000, "rows kept")
         // nothing more is asked of the device
         tryVerify(function () { return simHarness.commandsDone(shell.controller) }, 30000, "the controller is idle")
         var asked = data.history ? historyRequests().length : pageAddresses().length
