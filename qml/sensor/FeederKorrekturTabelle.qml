@@ -269,6 +269,14 @@ ShellScreen {
             failure: true
             text: feederKorrekturTableWindow.message
         }
+        // the device's refusal of the PIN or of the read, or no answer, in the same room
+        // while no save is said, until the device answers again
+        AnswerLine {
+            deviceAnswer: mainWindow.openedAnswer
+            anchors.fill: messageRoom
+            visible: feederKorrekturTableWindow.message === ""
+            color: "red"
+        }
 
         Rectangle {
             id: toolBar
