@@ -100,6 +100,9 @@ ApplicationWindow {
     readonly property var controller: orvaneLib
     // the keeper of the commands the user's taps queued (editors hand it their calls)
     readonly property CommandFates commandFates: fateKeeper
+    // the opened device's last answer: every screen of the device ends its wait on it and
+    // says it (shell/DeviceAnswer.qml)
+    readonly property DeviceAnswer openedAnswer: answerKeeper
     readonly property var shellStack: stackView
     readonly property var shellItems: shellItemTable()
     // When set (tests), every screen the shell shows is this page instead, told the name
@@ -511,6 +514,13 @@ ApplicationWindow {
 
     // The keeper of the commands the user's taps queued; what became of one whose screen
     // was left is said once, whatever screen is shown (shell/ShellReactions.qml).
+    DeviceAnswer {
+        id: answerKeeper
+
+        controller: orvaneLib
+        deviceName: mainWindow.deviceName
+    }
+
     CommandFates {
         id: fateKeeper
 

@@ -115,9 +115,8 @@ void Orvane::dispatchReply(const QByteArray &reply)
             record.timeOutCounter = 0;
             d->deviceSlots[device].record = record;
             setPerDeviceEntry(&DeviceSlot::wlanStatus, device, 0);
-            // Every refusal is said, not only the first: a screen opened while the
-            // device already refuses waits for its own read, and this is its answer.
-            forgetShownOverviewRow(device);
+            // (Every refusal is said to the screens by deviceAnswerChanged; the row is
+            // sent when it changed.)
         } else {
             qCDebug(lcPolling) << "PIN error of device" << device << "without a device record";
         }

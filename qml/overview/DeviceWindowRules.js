@@ -88,7 +88,8 @@ function noNotice() {
 
 // The notice after `event`: a kind above, "stateReply" (the device's state came;
 // `shownMs`: how long the command's part has been shown), "accepted" (the device
-// accepted a command) or "dismissed" (the user tapped the notice away). Anything else
+// accepted a command), "dismissed" (the user tapped the notice away) or "answered" (the
+// device answered otherwise than with a PIN refusal: a PIN error goes). Anything else
 // leaves it as it was.
 function noticeAfter(notice, event, shownMs) {
     var n = { command: notice.command, contact: notice.contact }
@@ -102,6 +103,9 @@ function noticeAfter(notice, event, shownMs) {
             n.command = ""
     } else if (event === "accepted" || event === "dismissed") {
         n = noNotice()
+    } else if (event === "answered" && n.contact === "pinError") {
+        // the device answered otherwise: it took the PIN
+        n.contact = ""
     }
     return n
 }

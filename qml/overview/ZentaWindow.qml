@@ -9,6 +9,7 @@ import "../shell/ReadoutRules.js" as ReadoutRules
 import "../shell"
 import "../shell/BackCodes.js" as BackCode
 import "../shell/GlanceRules.js" as Glance
+import "../shell/AnswerRules.js" as Answers
 
 // The device window: the shown device's information, filter state and statistics,
 // sensor slots and outputs in one list, and the action bar with the hold-to-confirm
@@ -456,17 +457,23 @@ ShellScreen {
         function onRefreshSaveDataProgressbar(readAddress, restZeit) {
             zentaWindow.refreshProgress(readAddress, restZeit)
         }
-        // The controller's overview record of this device tells when it refused the PIN:
-        // the window says so and stops waiting.
-        function onAddDeviceToOverviewList(device, fwVersion, index, size) {
-            if (device.devicename !== mainWindow.deviceName || device.devicewlanstatus === undefined)
+    }
+
+    // The device's last answer: a refusal of the PIN is an answer, the window says so and
+    // stops waiting; any other answer ends what it said of the PIN.
+    Connections {
+        target: mainWindow.openedAnswer
+        enabled: zentaWindow.live
+
+        function onCame(answer) {
+            if (Answers.pinTaken(answer))
+                zentaWindow.showNotice("answered")
+            if (!Answers.pinRefused(answer))
                 return
-            if (device.pinstatus === 1) {
-                priv.answered()
-                zentaWindow.showNotice("pinError")
-                if (zentaWindow.busy)
-                    mainWindow.setBusyIndicationMainRunning(false)
-            }
+            priv.answered()
+            zentaWindow.showNotice("pinError")
+            if (zentaWindow.busy)
+                mainWindow.setBusyIndicationMainRunning(false)
         }
     }
 

@@ -7,6 +7,7 @@ import "../AppStyle.js" as AppStyle
 import "QuellmoorShellRules.js" as Rules
 import "QuellmoorFilterRules.js" as FilterRules
 import "../shell/StoreNotice.js" as StoreNotice
+import "../shell/AnswerRules.js" as Answers
 import "QuellmoorKeptList.js" as KeptList
 import "../controls"
 import "../shell"
@@ -27,7 +28,8 @@ import "../shell"
 // openFilter(name, ipaddress, deviceType) (makes a saved device the opened one, shows its
 // filter status and reads it at once, busy until it answers), shownReach(device) (what a
 // filter overview row says of an overview record, what was last known of the device while
-// the controller asks it again), openedPinRefused (the opened filter refused its saved
+// the controller asks it again), openedAnswer (the opened filter's last answer,
+// shell/DeviceAnswer.qml), openedPinRefused (the opened filter refused its saved
 // PIN), openedReadFault (how its last read ended without values) and logoStripHeight
 // (height of the screens' logo strip).
 // Each screen's title lines and refresh button are set when it announces itself
@@ -82,8 +84,11 @@ ApplicationWindow {
     // what was last known of each saved device (its name: "answers", "noAnswer", ...),
     // which the filter overview shows while the controller asks it again
     property var knownReach: ({})
+    // the opened filter's last answer (shell/DeviceAnswer.qml): its screens end their
+    // wait on it and say it
+    readonly property DeviceAnswer openedAnswer: answerKeeper
     // the opened filter refused its saved PIN at its last answer (its status screen says so)
-    property bool openedPinRefused: false
+    readonly property bool openedPinRefused: filterIsSet === 1 && answerKeeper.pinRefused
     // the keeper of the commands the user's taps queued (screens hand it their calls)
     readonly property CommandFates commandFates: fateKeeper
     // how the opened filter's last read ended when it brought no values: "noAnswer" (no
@@ -169,7 +174,6 @@ ApplicationWindow {
             return false
         }
         deviceName = name
-        openedPinRefused = saved !== null && FilterRules.openedPinRefused(saved, name)
         openedReadFault = ""
         deviceIpAddress = ipaddress
         deviceTypeEnum = deviceType
@@ -437,21 +441,15 @@ ApplicationWindow {
             mainWindow.sayNoFilter()
         }
         // The controller's word on a saved device: what is known of it is kept for the
-        // filter overview, and the opened filter reported unreachable ends the wait. The
-        // opened filter's refusal of its PIN is an answer: the wait ends, a no-answer note
-        // goes, and its status screen says so until it takes a PIN.
+        // filter overview, and the opened filter reported unreachable ends the wait (its
+        // refusal of its PIN is said by the answer keeper below).
         function onAddDeviceToOverviewList(device, fwVersion, index, size) {
             mainWindow.knownReach[String(device["devicename"])] = mainWindow.shownReach(device)
             if (mainWindow.filterIsSet !== 1 || String(device["devicename"]) !== mainWindow.deviceName)
                 return
-            mainWindow.openedPinRefused = FilterRules.openedPinRefused(device, mainWindow.deviceName)
-            if (mainWindow.openedPinRefused) {
-                if (mainWindow.busyIndicationMainRunning) {
-                    priv.awaitingAnswer = false
-                    mainWindow.setBusyIndicationMainRunning(false)
-                }
-                mainWindow.noAnswerNoteGoes()
-            } else if (Rules.noAnswerReported(device, mainWindow.deviceName)) {
+            if (mainWindow.openedPinRefused)
+                return
+            if (Rules.noAnswerReported(device, mainWindow.deviceName)) {
                 // said on its screens also when nobody waits for it
                 if (mainWindow.busyIndicationMainRunning)
                     mainWindow.filterNotAnswering()
@@ -767,6 +765,24 @@ ApplicationWindow {
 
     // What became of a command whose screen the user left before its fate came, said
     // once, whatever screen is shown.
+    // The opened filter's refusal of its PIN is an answer: the wait ends, a no-answer note
+    // goes, and its status screen says so until it answers otherwise.
+    DeviceAnswer {
+        id: answerKeeper
+
+        controller: orvaneLib
+        deviceName: mainWindow.deviceName
+        onCame: function(answer) {
+            if (mainWindow.filterIsSet !== 1 || !Answers.pinRefused(answer))
+                return
+            if (mainWindow.busyIndicationMainRunning) {
+                priv.awaitingAnswer = false
+                mainWindow.setBusyIndicationMainRunning(false)
+            }
+            mainWindow.noAnswerNoteGoes()
+        }
+    }
+
     CommandFates {
         id: fateKeeper
 

@@ -7,7 +7,7 @@ import "../shell/Screens.js" as Screens
 import "../shell"
 import "OutputRules.js" as Rules
 import "../shell/RefusalTexts.js" as Refusals
-import "../shell/PinAnswerRules.js" as Pin
+import "../shell/AnswerRules.js" as Answers
 import "../shell/CommandIds.js" as CommandIds
 import "../shell/BackCodes.js" as BackCode
 import "../shell/GlanceRules.js" as Glance
@@ -207,11 +207,6 @@ ShellScreen {
             for (var i = 0; i < aktorInfoModel.count; ++i)
                 aktorInfoModel.setProperty(i, "itemclickable", false)
         }
-        // the controller's overview record of the opened device
-        function onAddDeviceToOverviewList(device, fwVersion, index, size) {
-            if (Pin.refusedRecord(device, aktorInfoWindow.openedDevice))
-                aktorInfoWindow.pinRefusalCame()
-        }
         function onSensorOutSensorIDSignal(sensorID) {
             aktorInfoWindow.sensorOutId = sensorID
         }
@@ -219,6 +214,21 @@ ShellScreen {
         function onInputRefused(field, reason) {
             if (field !== "device")
                 aktorInfoWindow.commandFailed(reason)
+        }
+    }
+
+    // the opened device's last answer: a PIN refusal ends the wait; any other answer
+    // takes back what the failure line said of the PIN
+    Connections {
+        target: mainWindow.openedAnswer
+        enabled: aktorInfoWindow.live
+        function onCame(answer) {
+            if (Answers.pinRefused(answer)) {
+                aktorInfoWindow.pinRefusalCame()
+            } else if (Answers.pinTaken(answer) && priv.pinSaid) {
+                aktorInfoWindow.failure = ""
+                priv.pinSaid = false
+            }
         }
     }
 

@@ -6,6 +6,7 @@ import "../AppStyle.js" as AppStyle
 import "../shell"
 import "AlarmSettingsRules.js" as Rules
 import "../shell/CommandIds.js" as CommandIds
+import "../shell/AnswerRules.js" as Answers
 
 // Whom the opened device alarms: three e-mail addresses and six push receivers, read
 // from the controller's record of the device when the screen opens, each written or
@@ -158,9 +159,6 @@ ShellScreen {
         // refresh, now and before the latest refresh
         property bool refreshPending: false
         property bool refreshPendingBefore: false
-        // the controller's last overview record of the device says it refused its saved
-        // PIN (the record says it so at every refused read, after one that does not)
-        property bool pinRefused: false
         // the PIN was said since the device last sent its data
         property bool pinSaid: false
     }
@@ -207,16 +205,6 @@ ShellScreen {
             if (!priv.writePending)
                 mainWindow.setBusyIndicationMainRunning(false)
         }
-        // the controller's overview record of the opened device: a refusal of its
-        // saved PIN that comes in is the device's answer
-        function onAddDeviceToOverviewList(device, fwVersion, index, size) {
-            if (String(device.devicename) !== screen.openedDevice)
-                return
-            var came = Rules.pinRefusedRecord(device, screen.openedDevice) && !priv.pinRefused
-            priv.pinRefused = Rules.pinRefusedRecord(device, screen.openedDevice)
-            if (came)
-                screen.pinRefusalCame()
-        }
         // the shell's refresh timer ran out (the shell has already run its refresh
         // rule): a write the device has not confirmed by now, or a state read of the
         // previous refresh still unanswered, is reported and the buttons come back
@@ -227,6 +215,20 @@ ShellScreen {
             priv.refreshPending = false
             priv.refreshPendingBefore = false
             screen.writeFailed(what)
+        }
+    }
+
+    // the opened device's last answer: each refusal of its saved PIN is the device's
+    // answer; any other answer ends it
+    Connections {
+        target: mainWindow.openedAnswer
+        enabled: screen.live
+
+        function onCame(answer) {
+            if (Answers.pinRefused(answer))
+                screen.pinRefusalCame()
+            else if (Answers.pinTaken(answer))
+                priv.pinSaid = false
         }
     }
 

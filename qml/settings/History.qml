@@ -5,7 +5,7 @@ import "../AppStyle.js" as AppStyle
 import "../shell"
 import "../controls"
 import "HistoryRules.js" as Rules
-import "../shell/PinAnswerRules.js" as Pin
+import "../shell/AnswerRules.js" as Answers
 
 // The device's event history, one page of at most 100 events at a time, with a button
 // for the previous and one for the next page. The screen tells the controller which
@@ -97,10 +97,18 @@ ShellScreen {
             pageModel.clear()
             orvaneLib.updateHistoryOverview(mainWindow.deviceName)
         }
-        // the controller's overview record of the opened device: the refusal of its
-        // saved PIN answers the reading
-        function onAddDeviceToOverviewList(device, fwVersion, index, size) {
-            if (!Pin.refusedRecord(device, screen.openedDevice))
+    }
+
+    // the opened device's last answer: the refusal of its saved PIN answers the reading;
+    // any other answer ends it
+    Connections {
+        target: mainWindow.openedAnswer
+        enabled: screen.live
+
+        function onCame(answer) {
+            if (Answers.pinTaken(answer))
+                screen.pinRefused = false
+            if (!Answers.pinRefused(answer))
                 return
             screen.pinRefused = true
             mainWindow.setBusyIndicationMainRunning(false)

@@ -6,6 +6,7 @@ import "../AppStyle.js" as AppStyle
 import "../shell"
 import "SettingsList.js" as List
 import "../shell/PinAnswerRules.js" as Pin
+import "../shell/AnswerRules.js" as Answers
 
 // A settings list of the shown device, as the general and the filter settings show it:
 // the rows are written over in place, a row tapped opens its editor in the screen's own
@@ -109,10 +110,19 @@ ShellScreen {
             mainWindow.setBusyIndicationMainRunning(true)
             screen.waitForDevice()
         }
-        // the controller's overview record of the opened device
-        function onAddDeviceToOverviewList(device, fwVersion, index, size) {
-            if (Pin.refusedRecord(device, screen.openedDevice))
+    }
+
+    // the opened device's last answer: a PIN refusal ends a wait, any other answer ends
+    // what the line said of the PIN
+    Connections {
+        target: mainWindow.openedAnswer
+        enabled: screen.live
+
+        function onCame(answer) {
+            if (Answers.pinRefused(answer))
                 screen.pinRefusalCame()
+            else if (Answers.pinTaken(answer))
+                priv.pinRefused = false
         }
     }
 

@@ -8,6 +8,7 @@ import QtQuick
 //   var shell = testShell.create()                  // the window (mainWindow)
 //   testShell.addSimDevices(simHarness.start(1, "1234", 1))
 //   testShell.openFilter("Sim 1")                   // the filter status of "Sim 1"
+//   shell.openedAnswer                              // the opened filter's last answer
 //   testShell.destroyShell()
 Item {
     id: testShell

@@ -8,6 +8,7 @@ import QtQuick
 //   var shell = testShell.create()              // the window (mainWindow)
 //   var screen = testShell.host("SensorWindow.qml", { popUpAktiv: 2 })
 //   shell.controller                            // the window's orvaneLib
+//   shell.openedAnswer                          // the opened device's last answer
 //   testShell.removeAllDevices()                // the store outlives a test function
 //   testShell.addSimDevices(simHarness.start(3)) // saved devices on the simulator
 //   testShell.destroyShell()
