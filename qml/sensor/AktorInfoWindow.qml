@@ -203,6 +203,10 @@ ShellScreen {
         target: orvaneLib
         enabled: aktorInfoWindow.live
         function onStartReadingSignal() {
+            // the device's silence is said: the controller asking it again turns no
+            // spinner on over the word (its next answer takes the word away)
+            if (priv.answerSaid && mainWindow.openedAnswer.noAnswer)
+                return
             aktorInfoWindow.busyIndicatorAktorState = true
             mainWindow.setBusyIndicationMainRunning(true)
             for (var i = 0; i < aktorInfoModel.count; ++i)

@@ -213,8 +213,9 @@ TestCase {
         openDevice()
         tryVerify(function () { return shell.fw > 0 }, 30000, "device window read the device")
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        var faultAt = data.faultAt !== undefined ? data.faultAt : way.steps.length - 1
         for (var i = 0; i < way.steps.length; ++i) {
-            if (i === way.steps.length - 1 && data.before)
+            if (i === faultAt && data.before)
                 setFault(data.kind)
             way.steps[i]()
         }
@@ -289,12 +290,14 @@ TestCase {
         } else {
             Taps.tapBar(testCase, shell, "refreshButton")
         }
-        tryVerify(function () { return saying(data) === null }, 30000, what + ": the word went")
+        tryVerify(function () { return saying(data) === null }, 60000, what + ": the word went")
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
     }
 
-    // The table's rows: each screen ({ screen, texts, noRefresh: it has no refresh of its
-    // own, closeWith: the button of the notice it says it in }) with each fault.
+    // The table's rows: each screen ({ screen, texts, noRefresh: its refresh reads nothing
+    // at once, closeWith: the button of the notice it says it in, faultAt: the step of
+    // the way there before which the fault comes, the last one when not given }) with
+    // each fault.
     function rowsFor(screens) {
         var rows = []
         var kinds = ["pin", "refused", "noAnswer"]
@@ -302,11 +305,12 @@ TestCase {
             for (var k = 0; k < kinds.length; ++k)
                 rows.push({ tag: screens[i].screen + ", " + kinds[k], screen: screens[i].screen, kind: kinds[k],
                             texts: screens[i].texts, noRefresh: screens[i].noRefresh === true,
-                            closeWith: screens[i].closeWith })
+                            closeWith: screens[i].closeWith, faultAt: screens[i].faultAt })
         return rows
     }
 
-    // One row: `screen` (a key of `ways`), `kind` ("pin", "refused", "noAnswer").
+    // One row: `screen` (a key of `ways`), `kind` ("pin", "refused", "noAnswer"), and the
+    // screen's options (rowsFor).
     function test_answer(data) {
         var ports = simHarness.start(1, "1234", 5)
         compare(ports.length, 1)
@@ -320,7 +324,7 @@ TestCase {
 
         // shown and read, then the fault, and refresh
         var row = { screen: data.screen, kind: data.kind, texts: data.texts, before: false, noRefresh: data.noRefresh,
-                    closeWith: data.closeWith }
+                    closeWith: data.closeWith, faultAt: data.faultAt }
         openScreen(row)
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
         tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps")

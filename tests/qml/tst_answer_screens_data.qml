@@ -9,7 +9,9 @@ AnswerScreensCase {
     function test_answer_data() {
         return rowsFor([
             { screen: "sensor window" },
-            { screen: "sensor history" },
+            // (its refresh shows the records the controller holds: the device is asked at
+            // the next poll; the way there reads it in the sensor window)
+            { screen: "sensor history", noRefresh: true, faultAt: 0 },
             { screen: "event history" },
             { screen: "alarm screen", closeWith: "Ok", texts: { noAnswer: "Die Steuerung antwortet nicht.\nBitte Verbindung prüfen." } }
         ])
