@@ -320,6 +320,9 @@ TestCase {
         if (shell.currentScreen !== "DeviceOverview.qml")
             Taps.tapBar(testCase, shell, "homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml", 20000)
+        // the overview's refresh reads the new device at once (else its row waits for the
+        // next cycle)
+        Taps.tapBar(testCase, shell, "refreshButton")
         tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 1") }, 60000, "Sim 1 answered")
 
         // shown and read, then the fault, and refresh

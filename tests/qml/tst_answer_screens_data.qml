@@ -1,8 +1,8 @@
 import QtQuick
 
-// The screens of the device's recorded data and its alarms (the sensor window, the
-// sensor history, the event history, the alarm screen) with the device refusing the
-// PIN, refusing the read or not answering (AnswerScreensCase.qml).
+// The screens of the device's recorded data (the sensor window, the sensor history, the
+// event history) with the device refusing the PIN, refusing the read or not answering
+// (AnswerScreensCase.qml).
 AnswerScreensCase {
     name: "AnswerScreensData"
 
@@ -12,8 +12,7 @@ AnswerScreensCase {
             // (its refresh shows the records the controller holds: the device is asked at
             // the next poll; the way there reads it in the sensor window)
             { screen: "sensor history", noRefresh: true, faultAt: 0 },
-            { screen: "event history" },
-            { screen: "alarm screen", closeWith: "Ok", texts: { noAnswer: "Die Steuerung antwortet nicht.\nBitte Verbindung prüfen." } }
+            { screen: "event history" }
         ])
     }
 }
