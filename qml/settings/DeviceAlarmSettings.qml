@@ -147,6 +147,10 @@ ShellScreen {
         // announced (shown-screen value, controller window, tool-bar items) by ShellScreen
         orvaneLib.checkFirebaseIdAlarmWindow()
         orvaneLib.updateDeviceAlarmSettings(mainWindow.deviceName)
+        // opened while the device's last answer was a refusal or no answer (the screen
+        // shows what the controller holds): said at once
+        if (Answers.endsWait(mainWindow.openedAnswer.answer))
+            answerCame(mainWindow.openedAnswer.answer)
     }
 
     QtObject {

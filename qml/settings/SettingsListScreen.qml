@@ -85,6 +85,13 @@ ShellScreen {
 
     ListModel { id: rows }
 
+    // Opened while the device's last answer was a refusal or no answer (the screen shows
+    // what the controller holds): the line says it at once, until the device answers.
+    Component.onCompleted: {
+        if (Answers.endsWait(mainWindow.openedAnswer.answer))
+            priv.answer = mainWindow.openedAnswer.answer
+    }
+
     // The device read after a refresh ends here at the latest: the busy indication goes
     // off and the screen says that the device did not answer.
     Timer {

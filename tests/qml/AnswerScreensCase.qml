@@ -208,12 +208,12 @@ TestCase {
     // Opens the row's screen from the overview and waits until it is shown.
     function openScreen(data) {
         var way = ways[data.screen]
-        if (data.before && way.steps.length === 0)
+        var faultAt = data.faultAt !== undefined ? data.faultAt : way.steps.length - 1
+        if (data.before && (way.steps.length === 0 || faultAt < 0))
             setFault(data.kind)
         openDevice()
         tryVerify(function () { return shell.fw > 0 }, 30000, "device window read the device")
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
-        var faultAt = data.faultAt !== undefined ? data.faultAt : way.steps.length - 1
         for (var i = 0; i < way.steps.length; ++i) {
             if (i === faultAt && data.before)
                 setFault(data.kind)
@@ -296,8 +296,8 @@ TestCase {
 
     // The table's rows: each screen ({ screen, texts, noRefresh: its refresh reads nothing
     // at once, closeWith: the button of the notice it says it in, faultAt: the step of
-    // the way there before which the fault comes, the last one when not given }) with
-    // each fault.
+    // the way there before which the fault comes, the last one when not given, -1 before
+    // the device window is opened }) with each fault.
     function rowsFor(screens) {
         var rows = []
         var kinds = ["pin", "refused", "noAnswer"]

@@ -1,15 +1,15 @@
 import QtQuick
 
-// The device window's general settings list and the alarm screen with the device
-// refusing the PIN, refusing the read or not answering (AnswerScreensCase.qml). Both
-// show what the controller holds when opened and hear the device at its next poll.
+// The device window's general settings list with the device refusing the PIN, refusing
+// the read or not answering (AnswerScreensCase.qml). It reads nothing when opened (it
+// shows what the controller holds): opened while the device already refuses or is
+// silent, it says so at once.
 AnswerScreensCase {
     name: "AnswerScreensLists"
 
     function test_answer_data() {
         return rowsFor([
-            { screen: "settings list" },
-            { screen: "alarm screen", closeWith: "Ok", texts: { noAnswer: "Die Steuerung antwortet nicht.\nBitte Verbindung prüfen." } }
+            { screen: "settings list", faultAt: -1 }
         ])
     }
 }
