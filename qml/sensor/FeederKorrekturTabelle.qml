@@ -272,9 +272,9 @@ ShellScreen {
         // the device's refusal of the PIN or of the read, or no answer, in the same room
         // while no save is said, until the device answers again
         AnswerLine {
-            deviceAnswer: mainWindow.openedAnswer
+            // (it keeps its place while the save's message is said, and says nothing then)
+            deviceAnswer: feederKorrekturTableWindow.message === "" ? mainWindow.openedAnswer : null
             anchors.fill: messageRoom
-            visible: feederKorrekturTableWindow.message === ""
             color: "red"
         }
 
