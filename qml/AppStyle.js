@@ -764,3 +764,5 @@ var str_NichtMehrGemeldet = ["nicht mehr gemeldet", "no longer reported", "khôn
 
 // ---- event histories: the line above the list while events logged since lie above the rows shown (a tap shows them) ----
 var str_HistoryNeueEintraegeOben = ["Neue Einträge oben", "New entries above", "Có mục mới ở trên", "Nouvelles entrées au-dessus", "Yukarıda yeni kayıtlar", "Nieuwe items hierboven"];
+// ---- read-out: the device refused a page for the PIN, which ends the read-out ("%1" is how far it got, as its progress showed it) ----
+var str_ReadoutPinFehler = ["PIN-Fehler: Das Auslesen endete bei %1. Was bis dahin gelesen war, steht in der Datei.", "PIN error: the read-out ended at %1. What was read until then is in the file.", "Lỗi mã PIN: việc đọc dữ liệu đã dừng ở %1. Dữ liệu đọc được đến lúc đó nằm trong tệp.", "Erreur de code PIN : la lecture s'est arrêtée à %1. Ce qui a été lu jusque-là se trouve dans le fichier.", "PIN hatası: okuma %1 noktasında sona erdi. O ana kadar okunanlar dosyadadır.", "Pincode-fout: het uitlezen is gestopt bij %1. Wat tot dan toe gelezen was, staat in het bestand."];

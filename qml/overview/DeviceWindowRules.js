@@ -48,7 +48,8 @@ var EntryDeviceInfo = 4
 var blank = " "
 
 // The window's notice of why it has no fresh data, by kind: the device could not be
-// reached ("connectingFailed"), refused the PIN ("pinError") or refused a command
+// reached ("connectingFailed"), refused the PIN ("pinError"), refused the read
+// ("readRefused", in the words of every screen for it) or refused a command
 // ("refused") or did not answer in time, so a command was dropped before it went out
 // ("notDelivered") or after it went out, unanswered ("sentUnanswered"), or the user's
 // own step dropped a command before it went out ("notSentByStep");
@@ -57,6 +58,7 @@ var blank = " "
 var noticeKeys = {
     connectingFailed: "str_VerbindungFehlgeschlagen",
     pinError: "str_PinFehler",
+    readRefused: Refusals.key("deviceRefused"),
     refused: Refusals.key("deviceRefused"),
     notDelivered: Refusals.key("notDelivered"),
     sentUnanswered: Refusals.key("sentUnanswered"),
@@ -73,13 +75,14 @@ function noticeText(kind, style, language) {
 // The notice has two parts, kept apart so that neither wipes out the other: what became
 // of the user's last command (`command`: "refused", "notDelivered", "sentUnanswered",
 // "notSentByStep")
-// and how reaching the device went (`contact`: "connectingFailed", "pinError").
+// and how reaching the device went (`contact`: "connectingFailed", "pinError",
+// "readRefused").
 // The device's next state ends the second. The first stays until the user acts (taps
 // the notice away, or the device accepts a command) or the next command's own notice
 // replaces it; once it has been shown for `commandNoticeMs`, a state of the device
 // that says what it did ends it too.
 var commandKinds = ["refused", "notDelivered", "sentUnanswered", "notSentByStep"]
-var contactKinds = ["connectingFailed", "pinError"]
+var contactKinds = ["connectingFailed", "pinError", "readRefused"]
 var commandNoticeMs = 15000
 
 function noNotice() {
@@ -89,8 +92,8 @@ function noNotice() {
 // The notice after `event`: a kind above, "stateReply" (the device's state came;
 // `shownMs`: how long the command's part has been shown), "accepted" (the device
 // accepted a command), "dismissed" (the user tapped the notice away) or "answered" (the
-// device answered otherwise than with a PIN refusal: a PIN error goes). Anything else
-// leaves it as it was.
+// device answered otherwise than with a PIN refusal: a PIN error or a refused read
+// goes). Anything else leaves it as it was.
 function noticeAfter(notice, event, shownMs) {
     var n = { command: notice.command, contact: notice.contact }
     if (commandKinds.indexOf(event) >= 0) {
@@ -103,8 +106,9 @@ function noticeAfter(notice, event, shownMs) {
             n.command = ""
     } else if (event === "accepted" || event === "dismissed") {
         n = noNotice()
-    } else if (event === "answered" && n.contact === "pinError") {
-        // the device answered otherwise: it took the PIN
+    } else if (event === "answered" && (n.contact === "pinError" || n.contact === "readRefused")) {
+        // the device answered otherwise: it took the PIN (and a refused read, said again
+        // where it is one, is over)
         n.contact = ""
     }
     return n

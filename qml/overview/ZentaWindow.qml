@@ -468,10 +468,11 @@ ShellScreen {
         function onCame(answer) {
             if (Answers.pinTaken(answer))
                 zentaWindow.showNotice("answered")
-            if (!Answers.pinRefused(answer))
+            if (!Answers.pinRefused(answer) && !Answers.refused(answer))
                 return
+            // a refused read is an answer too: the wait ends on it and it is said
             priv.answered()
-            zentaWindow.showNotice("pinError")
+            zentaWindow.showNotice(Answers.pinRefused(answer) ? "pinError" : "readRefused")
             if (zentaWindow.busy)
                 mainWindow.setBusyIndicationMainRunning(false)
         }

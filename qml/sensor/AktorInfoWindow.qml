@@ -49,9 +49,9 @@ ShellScreen {
     height: mainWindow.height
 
     function refreshAktorInfoWindow() {
-        if (priv.pinSaid)
+        if (priv.answerSaid)
             failure = ""
-        priv.pinSaid = false
+        priv.answerSaid = false
         busyIndicatorAktorState = false
         mainWindow.setBusyIndicationMainRunning(false)
         texts = Rules.decode(mainWindow, texts, AppStyle.language, sensorOutId)
@@ -76,7 +76,7 @@ ShellScreen {
     // A command of this screen (or of a screen on its stack) did not go through.
     function commandFailed(code) {
         mainWindow.commandFates.letGo(aktorInfoWindow)
-        priv.pinSaid = false
+        priv.answerSaid = false
         failure = Refusals.text(code)
         busyIndicatorAktorState = false
         mainWindow.setBusyIndicationMainRunning(false)
@@ -184,21 +184,22 @@ ShellScreen {
         property bool questionOpen: false
         // back from an editor: the row it was opened from, shown again once the rows are in
         property int returnRow: -1
-        // the failure line says the device's refusal of its saved PIN
-        property bool pinSaid: false
+        // the failure line says the device's last answer (its PIN or the read refused,
+        // no answer)
+        property bool answerSaid: false
     }
 
-    // The device answered a read with the refusal of its saved PIN: the wait ends, the
-    // rows take taps again and the PIN is said. A command still waiting ends on its own
-    // fate.
-    function pinRefusalCame() {
+    // The device refused its saved PIN or the read, or left the read unanswered
+    // (`answer`, OrvaneEnums.DeviceAnswer_*): the wait ends, the rows take taps again and
+    // it is said. A command still waiting ends on its own fate.
+    function answerCame(answer) {
         busyIndicatorAktorState = false
         mainWindow.setBusyIndicationMainRunning(false)
         for (var i = 0; i < aktorInfoModel.count; ++i)
             aktorInfoModel.setProperty(i, "itemclickable", true)
-        if (failure === "" || priv.pinSaid) {
-            failure = Refusals.text("pinRefused")
-            priv.pinSaid = true
+        if (failure === "" || priv.answerSaid) {
+            failure = Answers.text(answer)
+            priv.answerSaid = true
         }
     }
 
@@ -227,6 +228,10 @@ ShellScreen {
         target: orvaneLib
         enabled: aktorInfoWindow.live
         function onStartReadingSignal() {
+            // the device's silence is said: the controller asking it again turns no
+            // spinner on over the word (its next answer takes the word away)
+            if (priv.answerSaid && mainWindow.openedAnswer.noAnswer)
+                return
             aktorInfoWindow.busyIndicatorAktorState = true
             mainWindow.setBusyIndicationMainRunning(true)
             for (var i = 0; i < aktorInfoModel.count; ++i)
@@ -242,17 +247,17 @@ ShellScreen {
         }
     }
 
-    // the opened device's last answer: a PIN refusal ends the wait; any other answer
-    // takes back what the failure line said of the PIN
+    // the opened device's last answer: a refusal or no answer ends the wait; an answer
+    // takes back what the failure line said of it
     Connections {
         target: mainWindow.openedAnswer
         enabled: aktorInfoWindow.live
         function onCame(answer) {
-            if (Answers.pinRefused(answer)) {
-                aktorInfoWindow.pinRefusalCame()
-            } else if (Answers.pinTaken(answer) && priv.pinSaid) {
+            if (Answers.endsWait(answer)) {
+                aktorInfoWindow.answerCame(answer)
+            } else if (Answers.pinTaken(answer) && priv.answerSaid) {
                 aktorInfoWindow.failure = ""
-                priv.pinSaid = false
+                priv.answerSaid = false
             }
         }
     }

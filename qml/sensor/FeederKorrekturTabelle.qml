@@ -269,6 +269,14 @@ ShellScreen {
             failure: true
             text: feederKorrekturTableWindow.message
         }
+        // the device's refusal of the PIN or of the read, or no answer, in the same room
+        // while no save is said, until the device answers again
+        AnswerLine {
+            // (it keeps its place while the save's message is said, and says nothing then)
+            deviceAnswer: feederKorrekturTableWindow.message === "" ? mainWindow.openedAnswer : null
+            anchors.fill: messageRoom
+            color: "red"
+        }
 
         Rectangle {
             id: toolBar

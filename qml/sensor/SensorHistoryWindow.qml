@@ -4,6 +4,7 @@ import "../AppStyle.js" as AppStyle
 import "../shell"
 import "../controls"
 import "SensorRules.js" as Rules
+import "../shell/AnswerRules.js" as Answers
 
 // The sensor history table: the records the device keeps for the current sensor slot,
 // newest first, under the span selector it shares with the sensor window's chart.
@@ -50,6 +51,17 @@ ShellScreen {
         }
     }
 
+    // The device refused the PIN or the read, or left it unanswered: the wait ends, and
+    // the line below the table says it until the device answers again.
+    Connections {
+        target: mainWindow.openedAnswer
+        enabled: sensorHistoryWindow.live
+        function onCame(answer) {
+            if (Answers.endsWait(answer))
+                mainWindow.setBusyIndicationMainRunning(false)
+        }
+    }
+
     ListModel { id: sensorDataModel }
 
     Rectangle {
@@ -66,7 +78,8 @@ ShellScreen {
             objectName: "historyTable"
             y: dauerComboBox.y + dauerComboBox.height
             width: parent.width
-            height: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight
+            // above the answer's room, whether it says something or not
+            height: mainWindow.stackViewHeight - mainWindow.sharedToolBarHeight - y - answerLine.height
             clip: true
             model: sensorDataModel
             delegate: SensorDataDelegate {
@@ -77,6 +90,16 @@ ShellScreen {
                 sensorValue2: model.SensorWert2
                 sensorValue3: model.SensorWert3
             }
+        }
+
+        AnswerLine {
+            id: answerLine
+            deviceAnswer: mainWindow.openedAnswer
+            y: table.y + table.height
+            x: parent.width * 0.05
+            width: parent.width * 0.9
+            height: mainWindow.stackViewHeight / 20
+            color: "red"
         }
 
         Rectangle {

@@ -9,6 +9,7 @@ import "../shell"
 import "../controls"
 import "SensorRules.js" as Rules
 import "../shell/BackCodes.js" as BackCode
+import "../shell/AnswerRules.js" as Answers
 
 // The sensor window: the chart of the values the device recorded for the current sensor
 // slot over the chosen span, the unit and span selectors and the sensor's settings list.
@@ -167,6 +168,17 @@ ShellScreen {
         }
     }
 
+    // The device refused the PIN or the read, or left it unanswered: the wait ends, and
+    // the chart's room says it until the device answers again.
+    Connections {
+        target: mainWindow.openedAnswer
+        enabled: sensorWindow.live
+        function onCame(answer) {
+            if (Answers.endsWait(answer))
+                mainWindow.setBusyIndicationMainRunning(false)
+        }
+    }
+
     ListModel { id: sensorInfoModel }
 
     Rectangle {
@@ -251,6 +263,17 @@ ShellScreen {
                         axisY: axisYId // qmllint disable type
                     }
                 }
+            }
+
+            // in the chart's own room, over no control
+            AnswerLine {
+                objectName: "answerLine"
+                deviceAnswer: mainWindow.openedAnswer
+                x: chartviewRectangle.width * 0.05
+                width: chartviewRectangle.width * 0.9
+                height: chartviewRectangle.height / 8
+                y: (chartviewRectangle.height - height) / 2
+                color: "red"
             }
 
             Rectangle {

@@ -8,6 +8,7 @@ import "TableRules.js" as Rules
 import "../shell/RefusalTexts.js" as Refusals
 import "../shell/CommandIds.js" as CommandIds
 import "../shell/GlanceRules.js" as Glance
+import "../shell/AnswerRules.js" as Answers
 import "../controls"
 
 // The timer table of the current output: its 16 entries, each edited with two time
@@ -134,6 +135,16 @@ ShellScreen {
         function onInputRefused(field, reason) {
             if (timerTablePopup.writing && field !== "device")
                 timerTablePopup.writeFailed(reason)
+        }
+    }
+    // The device refused the PIN or the read, or left it unanswered: the read ends, and
+    // the band says it until the device answers again.
+    Connections {
+        target: mainWindow.openedAnswer
+        enabled: timerTablePopup.live
+        function onCame(answer) {
+            if (Answers.endsWait(answer) && !timerTablePopup.writing)
+                timerTablePopup.setBusy(false)
         }
     }
     Connections {
@@ -290,7 +301,7 @@ ShellScreen {
         y: popUpRect.y + popUpRect.height
         width: parent.width
         height: Math.max(kopfzeileRect.height, messageRoom.roomHeight + 2 * inset)
-        visible: timerTablePopup.message !== ""
+        visible: timerTablePopup.message !== "" || answerLine.key !== ""
         color: "black"
         border.color: "red"
         border.width: AppStyle.buttonBorderWidth
@@ -305,6 +316,17 @@ ShellScreen {
             anchors.verticalCenter: parent.verticalCenter
             failure: true
             text: timerTablePopup.message
+        }
+        // what the device's last answer was, while no write's failure is said
+        AnswerLine {
+            id: answerLine
+            deviceAnswer: mainWindow.openedAnswer
+            x: messageBand.inset
+            width: messageBand.width - 2 * messageBand.inset
+            height: messageBand.height - 2 * messageBand.inset
+            y: messageBand.inset
+            visible: timerTablePopup.message === ""
+            color: "red"
         }
     }
 

@@ -1,6 +1,7 @@
 .pragma library
 .import "../shell/RefusalTexts.js" as Refusals
 .import "../shell/PinAnswerRules.js" as Pin
+.import "../shell/AnswerRules.js" as Answers
 // Rules of the alarm recipients screen: its nine rows, what the fields take, what a
 // save and a delete write, and how the buttons look.
 
@@ -153,6 +154,19 @@ function pinRefusedRecord(device, name) {
 
 function pinAnswer(waiting, said) {
     return Pin.answer(waiting, said)
+}
+
+// What the default shell's alarm screen says when the device's last answer (`answer`,
+// OrvaneEnums.DeviceAnswer_*) comes: its PIN refused ("pinRefused"), the read refused
+// ("deviceRefused") or left unanswered ("noAnswer"), whenever it ends a wait for the
+// device's data (`waiting`), else once until the device sends its data again (`said`:
+// said since then); "" says nothing.
+function answerNotice(answer, waiting, said) {
+    if (!Answers.endsWait(answer) || (waiting !== true && said === true))
+        return ""
+    if (Answers.pinRefused(answer))
+        return "pinRefused"
+    return Answers.refused(answer) ? "deviceRefused" : "noAnswer"
 }
 
 // What the screen reports when the shell's refresh timer runs out: a write still

@@ -126,11 +126,11 @@ ShellScreen {
             showNotice("testSent")
     }
 
-    // The opened device's refusal of its saved PIN came in (it answered a read or a
-    // command with it): a refresh waits no longer, and the PIN is said by the alarm
-    // screens' rule. A write still waiting ends on its own fate.
-    function pinRefusalCame() {
-        var what = Rules.pinAnswer(priv.refreshPending, priv.pinSaid)
+    // The opened device refused its saved PIN (at a read or a command) or the read, or
+    // left the read unanswered (`answer`): a refresh waits no longer, and it is said by
+    // the alarm screen's rule. A write still waiting ends on its own fate.
+    function answerCame(answer) {
+        var what = Rules.answerNotice(answer, priv.refreshPending, priv.pinSaid)
         if (priv.refreshPending) {
             priv.refreshPending = false
             priv.refreshPendingBefore = false
@@ -147,6 +147,10 @@ ShellScreen {
         // announced (shown-screen value, controller window, tool-bar items) by ShellScreen
         orvaneLib.checkFirebaseIdAlarmWindow()
         orvaneLib.updateDeviceAlarmSettings(mainWindow.deviceName)
+        // opened while the device's last answer was a refusal or no answer (the screen
+        // shows what the controller holds): said at once
+        if (Answers.endsWait(mainWindow.openedAnswer.answer))
+            answerCame(mainWindow.openedAnswer.answer)
     }
 
     QtObject {
@@ -159,7 +163,8 @@ ShellScreen {
         // refresh, now and before the latest refresh
         property bool refreshPending: false
         property bool refreshPendingBefore: false
-        // the PIN was said since the device last sent its data
+        // the device's refusal (its PIN or the read) or its silence was said since it
+        // last sent its data
         property bool pinSaid: false
     }
 
@@ -218,15 +223,15 @@ ShellScreen {
         }
     }
 
-    // the opened device's last answer: each refusal of its saved PIN is the device's
-    // answer; any other answer ends it
+    // the opened device's last answer: each refusal of its saved PIN or of the read, and
+    // a read left unanswered, ends the wait; any other answer ends what was said
     Connections {
         target: mainWindow.openedAnswer
         enabled: screen.live
 
         function onCame(answer) {
-            if (Answers.pinRefused(answer))
-                screen.pinRefusalCame()
+            if (Answers.endsWait(answer))
+                screen.answerCame(answer)
             else if (Answers.pinTaken(answer))
                 priv.pinSaid = false
         }

@@ -30,8 +30,8 @@ ShellScreen {
     // true when the shell made this screen anew because the last reading brought no
     // event in time (or the user asked again): an empty page then says so
     property bool repeated: false
-    // the device's last answer was the refusal of its saved PIN (until it sends events)
-    property bool pinRefused: false
+    // the device's last answer said on the empty page (OrvaneEnums.DeviceAnswer_*; 0 for none)
+    property int saidAnswer: 0
     readonly property ListModel historyPageModel: rowsList.model
 
     width: mainWindow.width
@@ -74,7 +74,7 @@ ShellScreen {
         enabled: screen.live
 
         function onAddEventToHistoryList(historyEintrag, entryNumber) {
-            screen.pinRefused = false
+            screen.saidAnswer = 0
             mainWindow.setBusyIndicationMainRunning(false)
             rowsList.take(historyEintrag, entryNumber)
         }
@@ -88,18 +88,18 @@ ShellScreen {
         }
     }
 
-    // the opened device's last answer: the refusal of its saved PIN answers the reading;
-    // any other answer ends it
+    // the opened device's last answer: a refusal of its saved PIN or of the read, or no
+    // answer, ends the reading and is said; any other answer ends what was said
     Connections {
         target: mainWindow.openedAnswer
         enabled: screen.live
 
         function onCame(answer) {
-            if (Answers.pinTaken(answer))
-                screen.pinRefused = false
-            if (!Answers.pinRefused(answer))
+            if (!Answers.endsWait(answer)) {
+                screen.saidAnswer = 0
                 return
-            screen.pinRefused = true
+            }
+            screen.saidAnswer = answer
             mainWindow.setBusyIndicationMainRunning(false)
         }
     }
@@ -141,7 +141,7 @@ ShellScreen {
             wrapMode: Text.WordWrap
             visible: text !== ""
             text: {
-                var key = Rules.emptyNotice(rowsList.model.count, screen.repeated, screen.pinRefused)
+                var key = Rules.emptyNoticeFor(rowsList.model.count, screen.repeated, screen.saidAnswer)
                 return key === "" ? "" : AppStyle.text(AppStyle[key])
             }
             color: AppStyle.textColor

@@ -2,6 +2,7 @@
 // Rules of the event history screen: where a received event goes in the page list,
 // how the page buttons move the read address, and the row geometry.
 .import "../shell/PinAnswerRules.js" as Pin
+.import "../shell/AnswerRules.js" as Answers
 
 // Step of the read address per page.
 var pageStep = 100
@@ -107,4 +108,12 @@ function emptyNotice(count, repeated, pinRefused) {
     if (count === 0 && pinRefused === true)
         return Pin.waitLineKey(true, false)
     return count === 0 && repeated ? "str_HistoryKeineEintraege" : ""
+}
+
+// The empty page's notice for the device's last answer said on the screen (`answer`,
+// OrvaneEnums.DeviceAnswer_*: its PIN or the read refused, no answer) before the
+// notice of a repeated read that brought no events.
+function emptyNoticeFor(count, repeated, answer) {
+    var said = Answers.textKey(answer, false)
+    return count === 0 && said !== "" ? said : emptyNotice(count, repeated, false)
 }

@@ -1,4 +1,6 @@
 .pragma library
+.import "../shell/AnswerRules.js" as Answers
+.import "../shell/PinAnswerRules.js" as Pin
 // The rows of a settings list ({ "name", "mitte", "value", "itemclickable" }) and how a
 // list model takes a new sequence of them.
 
@@ -35,4 +37,12 @@ function writeOver(model, rows) {
 function setClickable(model, on) {
     for (var i = 0; i < model.count; ++i)
         model.setProperty(i, "itemclickable", on)
+}
+
+// The text key of a settings list's wait line: the device's last answer said on it
+// (`answer`, OrvaneEnums.DeviceAnswer_*: its PIN or the read refused, no answer), else
+// the screen's own wait that ran out (`noAnswer`), else none ("").
+function waitLineKey(answer, noAnswer) {
+    var said = Answers.textKey(answer, false)
+    return said !== "" ? said : Pin.waitLineKey(false, noAnswer)
 }

@@ -5,7 +5,6 @@ import QtQuick.Controls
 import "../AppStyle.js" as AppStyle
 import "../shell"
 import "SettingsList.js" as List
-import "../shell/PinAnswerRules.js" as Pin
 import "../shell/AnswerRules.js" as Answers
 
 // A settings list of the shown device, as the general and the filter settings show it:
@@ -26,7 +25,7 @@ ShellScreen {
     // the rows and the notice, for the tests
     readonly property ListModel rowModel: rows
     readonly property bool noAnswer: priv.noAnswer
-    readonly property bool pinRefused: priv.pinRefused
+    readonly property bool pinRefused: Answers.pinRefused(priv.answer)
     // how long a refresh waits for the device before the screen gives up
     property int answerTimeout: 45000
 
@@ -49,19 +48,20 @@ ShellScreen {
     // while it waits, but the wait counts from the first ask.
     function waitForDevice() {
         priv.noAnswer = false
-        priv.pinRefused = false
+        priv.answer = 0
         if (!answerGuard.running)
             answerGuard.start()
     }
     function deviceAnswered() {
         answerGuard.stop()
         priv.noAnswer = false
-        priv.pinRefused = false
+        priv.answer = 0
     }
 
-    // The device answered a read with the refusal of its saved PIN: a wait ends.
-    function pinRefusalCame() {
-        priv.pinRefused = true
+    // The device refused its saved PIN or the read, or left the read unanswered
+    // (`answer`, OrvaneEnums.DeviceAnswer_*): a wait ends, and the line says it.
+    function answerCame(answer) {
+        priv.answer = answer
         priv.noAnswer = false
         if (!answerGuard.running)
             return
@@ -79,11 +79,18 @@ ShellScreen {
     QtObject {
         id: priv
         property bool noAnswer: false
-        // the device's last answer was the refusal of its saved PIN
-        property bool pinRefused: false
+        // the device's last answer said on the line (0 for none)
+        property int answer: 0
     }
 
     ListModel { id: rows }
+
+    // Opened while the device's last answer was a refusal or no answer (the screen shows
+    // what the controller holds): the line says it at once, until the device answers.
+    Component.onCompleted: {
+        if (Answers.endsWait(mainWindow.openedAnswer.answer))
+            priv.answer = mainWindow.openedAnswer.answer
+    }
 
     // The device read after a refresh ends here at the latest: the busy indication goes
     // off and the screen says that the device did not answer.
@@ -112,17 +119,17 @@ ShellScreen {
         }
     }
 
-    // the opened device's last answer: a PIN refusal ends a wait, any other answer ends
-    // what the line said of the PIN
+    // the opened device's last answer: a refusal or no answer ends a wait, any other
+    // answer ends what the line said of it
     Connections {
         target: mainWindow.openedAnswer
         enabled: screen.live
 
         function onCame(answer) {
-            if (Answers.pinRefused(answer))
-                screen.pinRefusalCame()
-            else if (Answers.pinTaken(answer))
-                priv.pinRefused = false
+            if (Answers.endsWait(answer))
+                screen.answerCame(answer)
+            else
+                priv.answer = 0
         }
     }
 
@@ -169,7 +176,7 @@ ShellScreen {
                 y: mainWindow.sharedToolBarHeight
                 width: parent.width - 30
                 height: mainWindow.sharedToolBarHeight
-                readonly property string key: Pin.waitLineKey(priv.pinRefused, priv.noAnswer)
+                readonly property string key: List.waitLineKey(priv.answer, priv.noAnswer)
                 visible: key !== ""
                 text: key === "" ? "" : AppStyle.text(AppStyle[key])
                 color: AppStyle.textColor

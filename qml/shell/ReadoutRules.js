@@ -2,6 +2,7 @@
 .import OrvaneQmlEnums 1.0 as E
 .import "ListRules.js" as Names
 .import "BackCodes.js" as BackCode
+.import "AnswerRules.js" as Answers
 // Rules of the recording and read-out dialogs: the count picker's range per choice,
 // the count handed to the controller, the save name and what follows the save dialog,
 // and when the progress popup's figures are shown again.
@@ -117,6 +118,19 @@ function refusalText(reason, running) {
     if (reason === "file" || reason === "unwritable")
         return "str_AuslesenAbgelehnt"
     return "str_AuslesenNichtGestartet"
+}
+
+// Whether the opened device's answer `answer` (OrvaneEnums.DeviceAnswer_*) ends a read-out
+// (`running`): its refusal of the PIN does; a refused page or a silence is asked again.
+function endsOnAnswer(running, answer) {
+    return running === true && Answers.pinRefused(answer)
+}
+
+// What the notice says of a read-out that the device's refusal of the PIN ended: the
+// PIN, and how far it got (`percentText`, the progress as last shown, "37 %"); the rows
+// read until then stay in the file. `style` is AppStyle.
+function pinEndText(style, percentText, language) {
+    return style.text(style.str_ReadoutPinFehler, language).replace("%1", String(percentText))
 }
 
 // How long a running read-out may go without a report before the progress popup says

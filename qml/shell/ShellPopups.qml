@@ -423,6 +423,19 @@ Item {
                 silenceTimer.restart()
         }
     }
+    // The device refused a page for the PIN: that is its answer, so the read-out ends
+    // there as a cancel ends it (the rows read so far stay in the file) and the notice
+    // says the PIN and how far it got, instead of asking on as if the device were silent.
+    Connections {
+        target: mainWindow.openedAnswer
+        function onCame(answer) {
+            if (!ReadoutRules.endsOnAnswer(popups.readoutRunning, answer))
+                return
+            var got = readoutFortschrittText.text
+            popups.cancelReadout()
+            storeNoticePopup.show(ReadoutRules.pinEndText(AppStyle, got, AppStyle.language))
+        }
+    }
     // No report for a while: the progress popup says that the device does not answer
     // (the controller keeps asking; the cancel button ends the read-out).
     Timer {

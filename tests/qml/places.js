@@ -6,15 +6,17 @@
 // Every shown item of `root`'s tree, but those for which `skip(item)` holds and what
 // they hold, by its place in the tree (child indices): its rectangle in the window,
 // rounded to the pixel, and its object name or text. A text input's own insides (its
-// cursor blinks and follows the typing) are left out.
-function look(root, skip) {
+// cursor blinks and follows the typing) are left out. With `keep`, only the items for
+// which `keep(item)` holds are recorded (the controls, say), their trees still walked.
+function look(root, skip, keep) {
     var out = {}
     var walk = function (it, path) {
         if (!it || it.visible !== true || skip(it))
             return
         var p = it.mapToItem(null, 0, 0)
-        out[path] = [Math.round(p.x), Math.round(p.y), Math.round(it.width), Math.round(it.height)].join(",")
-                + " " + (it.objectName !== "" ? it.objectName : typeof it.text === "string" ? JSON.stringify(it.text) : "")
+        if (keep === undefined || keep(it))
+            out[path] = [Math.round(p.x), Math.round(p.y), Math.round(it.width), Math.round(it.height)].join(",")
+                    + " " + (it.objectName !== "" ? it.objectName : typeof it.text === "string" ? JSON.stringify(it.text) : "")
         if (it.cursorPosition !== undefined)
             return
         var kids = it.children

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneQmlEnums 1.0
 import "qrc:/settings/AlarmSettingsRules.js" as Alarm
 
 // The alarm screens' rule of both shells for the device's refusal of its saved PIN:
@@ -31,5 +32,29 @@ TestCase {
     }
     function test_pinAnswer(d) {
         compare(Alarm.pinAnswer(d.waiting, d.said), d.out)
+    }
+
+    // The default alarm screen's words for the device's last answer: a refusal of the PIN
+    // or of the read and a read left unanswered, each ending a refresh's wait and said
+    // then, without a wait once until the device sends its data again; an answer says
+    // nothing.
+    function test_answerNotice_data() {
+        var pin = OrvaneEnums.DeviceAnswer_PinRefused
+        var refused = OrvaneEnums.DeviceAnswer_Refused
+        var silent = OrvaneEnums.DeviceAnswer_NoAnswer
+        return [
+            { tag: "PIN, a refresh waits", answer: pin, waiting: true, said: true, out: "pinRefused" },
+            { tag: "read refused, a refresh waits", answer: refused, waiting: true, said: false, out: "deviceRefused" },
+            { tag: "no answer, a refresh waits", answer: silent, waiting: true, said: true, out: "noAnswer" },
+            { tag: "read refused, nothing waits, not said yet", answer: refused, waiting: false, said: false,
+              out: "deviceRefused" },
+            { tag: "no answer, nothing waits, said since the last data", answer: silent, waiting: false, said: true,
+              out: "" },
+            { tag: "answered", answer: OrvaneEnums.DeviceAnswer_Answered, waiting: true, said: false, out: "" },
+            { tag: "nothing heard", answer: OrvaneEnums.DeviceAnswer_Unknown, waiting: true, said: false, out: "" }
+        ]
+    }
+    function test_answerNotice(d) {
+        compare(Alarm.answerNotice(d.answer, d.waiting, d.said), d.out)
     }
 }

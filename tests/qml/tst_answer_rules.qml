@@ -39,10 +39,12 @@ TestCase {
     }
 
     // The device window's notice: an answer other than a PIN refusal takes back its PIN
-    // error, and nothing else.
+    // error or refused read, and nothing else.
     function test_deviceWindowNotice_data() {
         return [
             { tag: "PIN error goes", before: { command: "", contact: "pinError" }, after: { command: "", contact: "" } },
+            { tag: "a refused read goes", before: { command: "", contact: "readRefused" },
+              after: { command: "", contact: "" } },
             { tag: "a command's part stays", before: { command: "refused", contact: "pinError" },
               after: { command: "refused", contact: "" } },
             { tag: "a failed connection stays", before: { command: "", contact: "connectingFailed" },

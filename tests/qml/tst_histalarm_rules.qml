@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
 import "qrc:/settings/HistoryRules.js" as History
 import "qrc:/settings/AlarmSettingsRules.js" as Alarm
@@ -105,6 +106,25 @@ TestCase {
         compare(row, d.row)
         compare(History.timePixelSize(row), d.time)
         compare(History.entryPixelSize(d.h), d.entry)
+    }
+
+    // The empty page says the device's last answer before anything else: its PIN or
+    // the read refused, no answer; a page with rows says none of it.
+    function test_emptyNoticeFor_data() {
+        return [
+            { tag: "PIN refused", count: 0, repeated: true, answer: OrvaneEnums.DeviceAnswer_PinRefused, key: "str_PinFehler" },
+            { tag: "read refused", count: 0, repeated: false, answer: OrvaneEnums.DeviceAnswer_Refused,
+              key: "str_BefehlAbgelehnt" },
+            { tag: "no answer", count: 0, repeated: true, answer: OrvaneEnums.DeviceAnswer_NoAnswer,
+              key: "str_SteuerungAntwortetNicht" },
+            { tag: "answered, read again", count: 0, repeated: true, answer: OrvaneEnums.DeviceAnswer_Answered,
+              key: "str_HistoryKeineEintraege" },
+            { tag: "nothing said, first read", count: 0, repeated: false, answer: 0, key: "" },
+            { tag: "rows shown", count: 3, repeated: true, answer: OrvaneEnums.DeviceAnswer_PinRefused, key: "" }
+        ]
+    }
+    function test_emptyNoticeFor(d) {
+        compare(History.emptyNoticeFor(d.count, d.repeated, d.answer), d.key)
     }
 
     function test_emptyNotice() {

@@ -563,6 +563,49 @@ TestCase {
         compare(shell.currentScreen, "ZentaWindow.qml")
     }
 
+    // The device refuses the PIN in the middle of a read-out (its PIN was changed on the
+    // device): the refusal is its answer, so the read-out ends at once instead of asking
+    // on as if the device were silent. The rows read so far stay in the file, and one
+    // notice says the PIN and how far the read-out got (the last percent it showed).
+    // The device answers slowly, so the read-out is still running when the PIN changes.
+    function test_pinRefusedPageEndsTheReadout_data() {
+        return [
+            { tag: "sensor data", history: false, count: 2, file: "pinlog" },
+            { tag: "history", history: true, count: 100, file: "pinhistory" }
+        ]
+    }
+    function test_pinRefusedPageEndsTheReadout(data) {
+        showDevice(3 * 1152)
+        simHarness.setSlowAnswerDelay(0, 300)
+        simHarness.setFaultMode(0, "SlowAnswer")
+        var status = startReadout(data.file, data.history, data.count)
+        tryVerify(function () { return percents().length >= 2 }, 60000, "pages read")
+        simHarness.setPin(0, "4711")
+        tryCompare(status, "visible", false, 60000)
+        var shown = percents().filter(function (p) { return p <= 100 })
+        var last = shown[shown.length - 1]
+        verify(last < 100, "ended before its end: " + last)
+        var notice = shell.shellItems.storeNoticePopup
+        tryCompare(notice, "shown", true, 20000)
+        compare(notice.message, "PIN-Fehler: Das Auslesen endete bei " + last
+                + " %. Was bis dahin gelesen war, steht in der Datei.")
+        verify(!shell.shellItems.shellPopups.deviceSilent, "said: the device does not answer")
+        // the rows read so far, under the header (the file is put in place at the
+        // read-out's end, which follows the cancel at its next step)
+        var lines = []
+        tryVerify(function () {
+            lines = simHarness.readFile(documents(data.file + ".csv")).split("\n").filter(function (l) { return l !== "" })
+            return lines.length > 1
+        }, 20000, "rows kept")
+        // nothing more is asked of the device
+        tryVerify(function () { return simHarness.commandsDone(shell.controller) }, 30000, "the controller is idle")
+        var asked = data.history ? historyRequests().length : pageAddresses().length
+        simHarness.setFaultMode(0, "None")
+        simHarness.setPin(0, "1234")
+        compare(data.history ? historyRequests().length : pageAddresses().length, asked)
+        compare(shell.currentScreen, "ZentaWindow.qml")
+    }
+
     // The choice says in one line what each button reads, and has a way back without a
     // choice: its own button in the bottom bar's place, and the back key.
     function test_choiceWayBack() {

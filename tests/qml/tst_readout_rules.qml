@@ -170,6 +170,31 @@ TestCase {
         compare(AppStyle[d.key].length, 6)
     }
 
+    // A read-out ends on the device's refusal of the PIN, not on a refused page or a
+    // silence (those are asked again), and never when none runs; its notice says how far
+    // it got.
+    function test_endsOnAnswer_data() {
+        return [
+            { tag: "PIN refused", running: true, answer: OrvaneEnums.DeviceAnswer_PinRefused, ends: true },
+            { tag: "PIN refused, no read-out", running: false, answer: OrvaneEnums.DeviceAnswer_PinRefused, ends: false },
+            { tag: "page refused", running: true, answer: OrvaneEnums.DeviceAnswer_Refused, ends: false },
+            { tag: "no answer", running: true, answer: OrvaneEnums.DeviceAnswer_NoAnswer, ends: false },
+            { tag: "answered", running: true, answer: OrvaneEnums.DeviceAnswer_Answered, ends: false },
+            { tag: "nothing heard", running: true, answer: OrvaneEnums.DeviceAnswer_Unknown, ends: false }
+        ]
+    }
+    function test_endsOnAnswer(d) {
+        compare(Rules.endsOnAnswer(d.running, d.answer), d.ends)
+    }
+
+    function test_pinEndText() {
+        compare(Rules.pinEndText(AppStyle, "37 %", 0),
+                "PIN-Fehler: Das Auslesen endete bei 37 %. Was bis dahin gelesen war, steht in der Datei.")
+        compare(Rules.pinEndText(AppStyle, "0 %", 1),
+                "PIN error: the read-out ended at 0 %. What was read until then is in the file.")
+        compare(AppStyle.str_ReadoutPinFehler.length, 6)
+    }
+
     function test_intervalEditor() {
         compare(Rules.intervalEditorMode, OrvaneEnums.RadioButtonSettingsEnum_RecordingTimeTumbler)
         compare(Rules.intervalEditorBackCode, 8)

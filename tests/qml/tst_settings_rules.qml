@@ -41,6 +41,22 @@ TestCase {
         return DeviceRules.rows(AppStyle, lang === undefined ? en : lang, fw, kvt, 60, 14, 0x0705)
     }
 
+    // A settings list's wait line: the device's last answer said on it before the
+    // screen's own wait that ran out.
+    function test_waitLineKey_data() {
+        return [
+            { tag: "PIN refused", answer: OrvaneEnums.DeviceAnswer_PinRefused, noAnswer: true, key: "str_PinFehler" },
+            { tag: "read refused", answer: OrvaneEnums.DeviceAnswer_Refused, noAnswer: false, key: "str_BefehlAbgelehnt" },
+            { tag: "no answer", answer: OrvaneEnums.DeviceAnswer_NoAnswer, noAnswer: false,
+              key: "str_SteuerungAntwortetNicht" },
+            { tag: "the screen's wait ran out", answer: 0, noAnswer: true, key: "str_SteuerungAntwortetNicht" },
+            { tag: "answered", answer: OrvaneEnums.DeviceAnswer_Answered, noAnswer: false, key: "" }
+        ]
+    }
+    function test_waitLineKey(d) {
+        compare(List.waitLineKey(d.answer, d.noAnswer), d.key)
+    }
+
     function test_generalFirmwareGates_data() {
         var base = ["[Settings]", "Language", "Auto. time sync", "Alarm reminder interval",
                     "Alarm Feeding skipped", "Reminder sensor service"]

@@ -515,9 +515,10 @@ TestCase {
             { tag: "filter", file: "FilterInfoWindow.qml", device: "Filter", sim: 1, rows: 34 }
         ]
     }
-    // With the screen's real 45 s wait and the shell's real busy refresh, whose tick
-    // (30 s) asks the device again while the screen waits: the notice still comes 45 s
-    // after the tap, not never.
+    // The device's silence is its last answer: the controller's read that went
+    // unanswered ends the screen's wait (well before its own 45 s guard and the busy
+    // refresh's tick), the spinner stops and the line says that the device does not
+    // answer; the device answering again brings the list back and takes the line away.
     function test_refreshWithoutAnswer(data) {
         showDevice(data.device, data.sim === 0 ? 180 : 160, data.sim)
         var screen = host(data.file)
@@ -533,14 +534,9 @@ TestCase {
         compare(clearSpy.count, 1)
         compare(screen.rowModel.count, 0)
         verify(shell.busyIndicationMainRunning)
-        // the busy refresh's tick asks again (and clears the list again) ...
-        tryVerify(function () { return tickSpy.count >= 1 && clearSpy.count >= 2 }, 40000)
-        verify(!screen.noAnswer)
-        // ... and the wait still ends 45 s after the tap, before a second tick
-        tryCompare(screen, "noAnswer", true, 25000)
-        compare(tickSpy.count, 1)
+        tryVerify(function () { return findChild(screen, "noAnswerText").visible }, 40000, "the silence is said")
+        compare(tickSpy.count, 0, "said before the busy refresh's tick")
         verify(!shell.busyIndicationMainRunning)
-        verify(findChild(screen, "noAnswerText").visible)
         compare(findChild(screen, "noAnswerText").text, AppStyle.str_SteuerungAntwortetNicht[1])
         // the device answers again: the list comes back and the notice goes
         simHarness.setFaultMode(data.sim, "None")
