@@ -58,7 +58,7 @@ var blank = " "
 var noticeKeys = {
     connectingFailed: "str_VerbindungFehlgeschlagen",
     pinError: "str_PinFehler",
-    readRefused: Refusals.key("deviceRefused"),
+    readRefused: Refusals.key("readRefused"),
     refused: Refusals.key("deviceRefused"),
     notDelivered: Refusals.key("notDelivered"),
     sentUnanswered: Refusals.key("sentUnanswered"),

@@ -131,7 +131,7 @@ function refusalKey(what) {
         return "str_AlarmAdresseZuLang"
     if (what === "testSent")
         return "str_AlarmTestGesendet"
-    if (Refusals.isFateCode(what))
+    if (Refusals.isFateCode(what) || what === "readRefused")
         return Refusals.key(what)
     if (what === "noConfirmation")
         return "str_AlarmKeineBestaetigung"
@@ -158,7 +158,7 @@ function pinAnswer(waiting, said) {
 
 // What the default shell's alarm screen says when the device's last answer (`answer`,
 // OrvaneEnums.DeviceAnswer_*) comes: its PIN refused ("pinRefused"), the read refused
-// ("deviceRefused") or left unanswered ("noAnswer"), whenever it ends a wait for the
+// ("readRefused") or left unanswered ("noAnswer"), whenever it ends a wait for the
 // device's data (`waiting`), else once until the device sends its data again (`said`:
 // said since then); "" says nothing.
 function answerNotice(answer, waiting, said) {
@@ -166,7 +166,7 @@ function answerNotice(answer, waiting, said) {
         return ""
     if (Answers.pinRefused(answer))
         return "pinRefused"
-    return Answers.refused(answer) ? "deviceRefused" : "noAnswer"
+    return Answers.refused(answer) ? "readRefused" : "noAnswer"
 }
 
 // What the screen reports when the shell's refresh timer runs out: a write still

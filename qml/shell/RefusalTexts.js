@@ -15,6 +15,8 @@ var keys = {
     deviceRefused: "str_BefehlAbgelehnt",
     // the device refused the PIN
     pinRefused: "str_PinFehler",
+    // the device refused a read ("$ER$" to a request for its data)
+    readRefused: "str_AnfrageAbgelehnt",
     // the device did not answer: the command was dropped before it went out, and is not
     // sent later
     notDelivered: "str_BefehlNichtZugestellt",

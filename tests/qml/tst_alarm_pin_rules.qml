@@ -44,10 +44,10 @@ TestCase {
         var silent = OrvaneEnums.DeviceAnswer_NoAnswer
         return [
             { tag: "PIN, a refresh waits", answer: pin, waiting: true, said: true, out: "pinRefused" },
-            { tag: "read refused, a refresh waits", answer: refused, waiting: true, said: false, out: "deviceRefused" },
+            { tag: "read refused, a refresh waits", answer: refused, waiting: true, said: false, out: "readRefused" },
             { tag: "no answer, a refresh waits", answer: silent, waiting: true, said: true, out: "noAnswer" },
             { tag: "read refused, nothing waits, not said yet", answer: refused, waiting: false, said: false,
-              out: "deviceRefused" },
+              out: "readRefused" },
             { tag: "no answer, nothing waits, said since the last data", answer: silent, waiting: false, said: true,
               out: "" },
             { tag: "answered", answer: OrvaneEnums.DeviceAnswer_Answered, waiting: true, said: false, out: "" },

@@ -14,6 +14,8 @@ TestCase {
         return [
             { tag: "device refused", code: "deviceRefused", en: "The device refused the command." },
             { tag: "PIN refused", code: "pinRefused", en: "Pin Error" },
+            // a read the device refused: a request, not a command
+            { tag: "read refused", code: "readRefused", en: "The device refused the request." },
             { tag: "not delivered", code: "notDelivered", en: "Not sent: the device does not answer." },
             // dropped by the user's own step: the device is not blamed
             { tag: "not sent, the user's step", code: "notSentByStep",
