@@ -114,7 +114,7 @@ TestCase {
         return [
             { tag: "PIN refused", count: 0, repeated: true, answer: OrvaneEnums.DeviceAnswer_PinRefused, key: "str_PinFehler" },
             { tag: "read refused", count: 0, repeated: false, answer: OrvaneEnums.DeviceAnswer_Refused,
-              key: "str_BefehlAbgelehnt" },
+              key: "str_AnfrageAbgelehnt" },
             { tag: "no answer", count: 0, repeated: true, answer: OrvaneEnums.DeviceAnswer_NoAnswer,
               key: "str_SteuerungAntwortetNicht" },
             { tag: "answered, read again", count: 0, repeated: true, answer: OrvaneEnums.DeviceAnswer_Answered,

@@ -46,7 +46,7 @@ TestCase {
     function test_waitLineKey_data() {
         return [
             { tag: "PIN refused", answer: OrvaneEnums.DeviceAnswer_PinRefused, noAnswer: true, key: "str_PinFehler" },
-            { tag: "read refused", answer: OrvaneEnums.DeviceAnswer_Refused, noAnswer: false, key: "str_BefehlAbgelehnt" },
+            { tag: "read refused", answer: OrvaneEnums.DeviceAnswer_Refused, noAnswer: false, key: "str_AnfrageAbgelehnt" },
             { tag: "no answer", answer: OrvaneEnums.DeviceAnswer_NoAnswer, noAnswer: false,
               key: "str_SteuerungAntwortetNicht" },
             { tag: "the screen's wait ran out", answer: 0, noAnswer: true, key: "str_SteuerungAntwortetNicht" },
