@@ -13,6 +13,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace {
 // A client that sends this much without completing a request is dropped.
 constexpr qsizetype kMaxRequestBuffer = 1024 * 1024;
@@ -273,8 +275,23 @@ void DeviceSimulator::handleRequest(QTcpSocket *s, const QByteArray &request)
     sendReply(s, reply);
 }
 
+void DeviceSimulator::setHoldAnswers(bool hold)
+{
+    m_holding = hold;
+    if (hold)
+        return;
+    const auto held = std::exchange(m_held, {});
+    for (const auto &h : held)
+        if (h.first && h.first->state() == QAbstractSocket::ConnectedState)
+            sendReply(h.first, h.second);
+}
+
 void DeviceSimulator::sendReply(QTcpSocket *s, const QByteArray &reply)
 {
+    if (m_holding) {
+        m_held.append({ QPointer<QTcpSocket>(s), reply });
+        return;
+    }
     switch (m_fault) {
     case NoAnswer:
         return;
