@@ -141,7 +141,7 @@ TestCase {
         holdPauseAll()
         simHarness.clearRequests(0)
         simHarness.clearRequests(1)
-        simHarness.holdAnswers(0, true)     // the first controller answers once asked again
+        simHarness.holdAnswers(0, true, "$do$17")     // the first controller answers once asked again
         chooseHalfAnHour()
         var notice = shell.alleFeederPausierenPopup
         tryVerify(function () { return notice.visible && notice.noticeText === "Futterautomat\nSim 1\nwird pausiert." },
@@ -151,8 +151,8 @@ TestCase {
 
         // asked again while the first controller's answer is still to come
         holdPauseAll()
-        chooseHalfAnHour()
         simHarness.releaseAnswers(0)
+        chooseHalfAnHour()
 
         // both words come: the first run's, then the new run's, each once
         tryVerify(function () { takeWords(); return words.length >= 2 }, 30000, "both runs' words")

@@ -154,7 +154,7 @@ TestCase {
         var table = openTable()
         changeThreeWords(table)
         simHarness.clearRequests(0)
-        simHarness.holdAnswers(0, true)     // the first word's answer comes once the table was left
+        simHarness.holdAnswers(0, true, "$wrmm$")     // the first word's answer comes once the table was left
         tapButton(table, "Speichern")
         tryVerify(function () { return writes().length === 1 }, 30000, "the first word went out")
         if (data.tag === "Back")

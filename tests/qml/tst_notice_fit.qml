@@ -441,7 +441,7 @@ TestCase {
         waitForRendering(editor, 5000)
         simHarness.clearRequests(0)
         simHarness.setCannedReply(0, "$wrmm$", "$ER$")
-        simHarness.holdAnswers(0, true)     // the refusal comes once the editor was left
+        simHarness.holdAnswers(0, true, "$wrmm$")     // the refusal comes once the editor was left
         Taps.findNamed(editor, "valuePicker").setValue(75)
         tap(tr("str_Speichern"))
         tryVerify(function () {
@@ -565,7 +565,7 @@ TestCase {
         filterControl()
         simHarness.clearRequests(0)
         simHarness.setCannedReply(0, "$do$", "$ER$")
-        simHarness.holdAnswers(0, true)     // the refusal comes once the user went back
+        simHarness.holdAnswers(0, true, "$do$")     // the refusal comes once the user went back
         tap("Pump on/off")
         tryVerify(function () {
             return simHarness.commands(0).filter(function (c) { return c.indexOf("$do$") === 0 }).length === 1

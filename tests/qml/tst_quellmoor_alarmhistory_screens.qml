@@ -280,7 +280,7 @@ TestCase {
     function test_refreshWhileThePageIsOnItsWay() {
         var screen = openHistory()
         var jobEnds = createTemporaryObject(jobEndSpy, testCase, { target: controller })
-        simHarness.holdAnswers(0, true)     // the page stays on its way until the refresh cut it
+        simHarness.holdAnswers(0, true, "$History$")     // the page stays on its way until the refresh cut it
         controller.refreshTimerTimeout()
         tryVerify(function () { return received("$History$0$gs$$sc$") }, 30000, "the page asked for")
         jobEnds.clear()

@@ -170,7 +170,7 @@ TestCase {
         var buttons = openManualControl()
         simHarness.clearRequests(0)
         simHarness.setCannedReply(0, "$do$", "$ER$")
-        simHarness.holdAnswers(0, true)     // the refusal comes when the test lets it
+        simHarness.holdAnswers(0, true, "$do$")     // the refusal comes when the test lets it
         tap("Pump on/off")
         tryVerify(function() { return received("$do$").length === 1 }, 30000, "the command went out")
         if (data.leave) {
@@ -299,7 +299,7 @@ TestCase {
         var alarm = openAlarm()
         simHarness.clearRequests(0)
         simHarness.setCannedReply(0, "$emas$$e1$", "$ER$")
-        simHarness.holdAnswers(0, true)     // until the user went back
+        simHarness.holdAnswers(0, true, "$emas$")     // until the user went back
         alarm.email1Text = "x@y.de"
         var save = Taps.findNamed(alarm, "save1")
         verify(save !== null && save.width >= Taps.fingerSize && save.height >= Taps.fingerSize, "the row's save")
@@ -360,7 +360,7 @@ TestCase {
         simHarness.clearRequests(0)
         simHarness.setPin(0, "4711")
         if (data.leave)
-            simHarness.holdAnswers(0, true)     // until the user went back
+            simHarness.holdAnswers(0, true, "$do$")     // until the user went back
         tap("Clean / Reset")
         tryVerify(function() { return received("$do$").length === 1 }, 30000, "the command went out")
         var pinLine = "PIN falsch: der Filter lehnt die gespeicherte PIN ab."
@@ -396,7 +396,7 @@ TestCase {
     function test_filterInfoWhileCleanResetWaits() {
         openManualControl()
         simHarness.clearRequests(0)
-        simHarness.holdAnswers(0, true)
+        simHarness.holdAnswers(0, true, "$do$")
         tap("Clean / Reset")
         tryVerify(function() { return received("$do$").length === 1 }, 30000, "Clean / Reset went out")
         tap("Pump on/off")

@@ -129,7 +129,7 @@ TestCase {
         var buttons = openManualControl()
         compare(buttons.pumpOnOffStatus, "OFF")
         simHarness.clearRequests(0)
-        simHarness.holdAnswers(0, true)     // the first answer comes after the user's taps
+        simHarness.holdAnswers(0, true, "$do$")     // the first answer comes after the user's taps
         fates.clear()
         tap("Clean / Reset")
         tryVerify(function() { return actionsReceived().length === 1 }, 30000, "the first command went out")

@@ -89,7 +89,7 @@ TestCase {
         simHarness.clearRequests(0)
         // (the watchdog waits longer than the answer, however busy the machine)
         verify(simHarness.setWatchdog(shell.controller, 30000, 60000))
-        simHarness.holdAnswers(0, true)
+        simHarness.holdAnswers(0, true, "$do$17")
         shellSaid = []
         Taps.tapShown(testCase, shell, editor.einschaltenButton)
         tryVerify(function () { return pauses(2).length === 1 }, 20000, "the first pause went out")

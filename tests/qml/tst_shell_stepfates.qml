@@ -142,7 +142,7 @@ TestCase {
 
         simHarness.clearRequests(0)
         simHarness.setCannedReply(0, data.write, "$ER$")
-        simHarness.holdAnswers(0, true)     // until the user is back on the sensor window
+        simHarness.holdAnswers(0, true, data.write)     // until the user is back on the sensor window
         fates.clear()
         Taps.tapIn(testCase, shell, editor, tr("str_Speichern"))
         tryVerify(function () { return commandsLike(data.write).length === 1 }, 20000, "the save went out")

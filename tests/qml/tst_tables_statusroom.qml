@@ -136,7 +136,7 @@ TestCase {
         simHarness.setCannedReply(0, "$do$", "$ER$")
         mouseClick(row)
         tryCompare(screen.resetPopup, "opened", true)
-        simHarness.holdAnswers(0, true)     // the refusal comes once the question closed
+        simHarness.holdAnswers(0, true, "$do$")     // the refusal comes once the question closed
         tapInPopup(screen.resetPopup, tr("str_Ja"))
         tapInPopup(screen.resetPopup, tr("str_Nein"))
         tryCompare(screen.resetPopup, "visible", false, 5000)

@@ -248,6 +248,10 @@ void DeviceSimulator::handleRequest(QTcpSocket *s, const QByteArray &request)
         return;
 
     const QByteArray command = devsim::commandOf(request);
+    if (m_holdArmed && command.startsWith(m_holdFrom)) {
+        m_holdArmed = false;
+        m_holding = true;
+    }
     const devsim::Access access = devsim::accessFor(m_model, devsim::pinOf(request));
     if (m_fault == SilentAfterChange) {
         if (isSilent())
@@ -275,11 +279,13 @@ void DeviceSimulator::handleRequest(QTcpSocket *s, const QByteArray &request)
     sendReply(s, reply);
 }
 
-void DeviceSimulator::setHoldAnswers(bool hold)
+void DeviceSimulator::setHoldAnswers(bool hold, const QByteArray &fromCommand)
 {
-    m_holding = hold;
+    m_holdArmed = hold;
+    m_holdFrom = fromCommand;
     if (hold)
         return;
+    m_holding = false;
     const auto held = std::exchange(m_held, {});
     for (const auto &h : held)
         if (h.first && h.first->state() == QAbstractSocket::ConnectedState)
