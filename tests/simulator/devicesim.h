@@ -92,11 +92,10 @@
 //                  request is received, recorded and carried out, its answer is kept back
 //                  (heldAnswerCount()) until releaseAnswers() (or setHoldAnswers(false))
 //                  sends what was held, in order, through the mode then set, and ends the
-//                  hold. A test plays
-//                  "the answer comes after the user's step" with it without a clock:
-//                  hold, wait for the request, do the step, release. Keep the hold shorter
-//                  than the application's own reply time-outs. An answer whose connection
-//                  closed meanwhile is dropped.
+//                  hold. A test plays "the answer comes after the user's step" with it
+//                  without a clock: hold, wait for the request, do the step, release. Keep
+//                  the hold shorter than the application's own reply time-outs. An answer
+//                  whose connection closed meanwhile is dropped.
 //   setReplyChunks(n, gapMs) splits every reply into n writes gapMs apart.
 //
 // Recording: requests() holds every complete request byte-exact (PIN block
