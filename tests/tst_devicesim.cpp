@@ -67,6 +67,7 @@ private slots:
     void refusedModeRefusesAndRecovers();
     void faultModesEndOrBoundTheReply();
     void silentAfterChangeCarriesOutThenSaysNothing();
+    void heldAnswersGoOutWhenReleased();
     void packedLayouts_data();
     void packedLayouts();
     void historyAndSensorHistoryFraming();
@@ -317,6 +318,43 @@ void TestDeviceSim::silentAfterChangeCarriesOutThenSaysNothing()
     QTRY_VERIFY_WITH_TIMEOUT(later.rx.endsWith("$End$"), kWait);
     // id 3, the status word, in hexadecimal: the circulation pump (bit 8) runs
     QVERIFY2(later.rx.contains("\r3|100\r"), later.rx.left(120).constData());
+}
+
+// A hold armed for writes: the read before the write is answered; the write is recorded
+// and carried out, its answer and the next read's kept back until the release, then
+// sent in order; after the release the device answers at once again.
+void TestDeviceSim::heldAnswersGoOutWhenReleased()
+{
+    DeviceSimulator sim;
+    QVERIFY(sim.start());
+    const QByteArray state = "$DeviceState$$gs$$sc$$PW$1234\r\n";
+    const QByteArray write = "$wrmm$0008000e005a$ws$$sc$$PW$1234\r\n";
+    sim.setHoldAnswers(true, "$wrmm$");
+    Client c;
+    QVERIFY(c.open(sim.port()));
+    c.send(state);
+    QTRY_VERIFY_WITH_TIMEOUT(c.rx.endsWith("$End$"), kWait);
+    QCOMPARE(c.rx, devsim::buildStateReply(sim.model()));
+    QCOMPARE(sim.heldAnswerCount(), 0);
+
+    c.send(write);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 2, kWait);
+    QCOMPARE(sim.model().reg(8), 0x000e005au);
+    QCOMPARE(sim.heldAnswerCount(), 1);
+    QVERIFY(sim.holdsAnswers());
+    c.sock.write(state);
+    c.sock.flush();
+    QTRY_COMPARE_WITH_TIMEOUT(sim.requests().size(), 3, kWait);
+    QCOMPARE(sim.heldAnswerCount(), 2);
+    QCOMPARE(c.rx, QByteArray());
+
+    sim.releaseAnswers();
+    const QByteArray both = "$OK$" + devsim::buildStateReply(sim.model());
+    QTRY_COMPARE_WITH_TIMEOUT(c.rx, both, kWait);
+    QCOMPARE(sim.heldAnswerCount(), 0);
+    QVERIFY(!sim.holdsAnswers());
+    c.send(write);
+    QTRY_COMPARE_WITH_TIMEOUT(c.rx, QByteArray("$OK$"), kWait);
 }
 
 void TestDeviceSim::faultModesEndOrBoundTheReply()

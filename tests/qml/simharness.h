@@ -185,6 +185,30 @@ public:
         if (auto *d = m_devices.value(i))
             d->setSlowAnswerDelay(ms);
     }
+    // Device i holds its answers from the first request whose command starts with
+    // `fromCommand` on (empty: from the next request; the answers before it go out, so a
+    // poll already on its way does not hold up the command awaited): each request is
+    // received, recorded and carried out, its answer kept back until releaseAnswers(i) (or
+    // holdAnswers(i, false)) sends what was held and ends the hold. "The device answers
+    // after the user's step" without a clock: hold, wait for the request, take the step,
+    // release - before the controller's own reply time-outs (a few seconds) turn the held
+    // answer into none.
+    Q_INVOKABLE void holdAnswers(int i, bool hold, const QString &fromCommand = QString())
+    {
+        if (auto *d = m_devices.value(i))
+            d->setHoldAnswers(hold, fromCommand.toLatin1());
+    }
+    Q_INVOKABLE void releaseAnswers(int i)
+    {
+        if (auto *d = m_devices.value(i))
+            d->releaseAnswers();
+    }
+    // How many answers device i holds back now.
+    Q_INVOKABLE int heldAnswers(int i) const
+    {
+        auto *d = m_devices.value(i);
+        return d ? d->heldAnswerCount() : 0;
+    }
     Q_INVOKABLE bool isSilent(int i) const
     {
         auto *d = m_devices.value(i);

@@ -105,7 +105,6 @@ TestCase {
         compare(ports.length, 2)
         simHarness.setOutput(0, 1, 5, "Futter")
         simHarness.setOutput(1, 1, 5, "Futter")
-        simHarness.setSlowAnswerDelay(0, 3000)
         AppStyle.language = 0
         AppStyle.ansicht = 0
         shell = testShell.create(true)
@@ -142,7 +141,7 @@ TestCase {
         holdPauseAll()
         simHarness.clearRequests(0)
         simHarness.clearRequests(1)
-        simHarness.setFaultMode(0, "SlowAnswer")
+        simHarness.holdAnswers(0, true, "$do$17")     // the first controller answers once asked again
         chooseHalfAnHour()
         var notice = shell.alleFeederPausierenPopup
         tryVerify(function () { return notice.visible && notice.noticeText === "Futterautomat\nSim 1\nwird pausiert." },
@@ -152,6 +151,7 @@ TestCase {
 
         // asked again while the first controller's answer is still to come
         holdPauseAll()
+        simHarness.releaseAnswers(0)
         chooseHalfAnHour()
 
         // both words come: the first run's, then the new run's, each once

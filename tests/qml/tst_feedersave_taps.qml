@@ -154,8 +154,7 @@ TestCase {
         var table = openTable()
         changeThreeWords(table)
         simHarness.clearRequests(0)
-        simHarness.setSlowAnswerDelay(0, 3000)
-        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        simHarness.holdAnswers(0, true, "$wrmm$")     // the first word's answer comes once the table was left
         tapButton(table, "Speichern")
         tryVerify(function () { return writes().length === 1 }, 30000, "the first word went out")
         if (data.tag === "Back")
@@ -163,6 +162,7 @@ TestCase {
         else
             tapButton(table, "Abbruch")
         tryVerify(function () { return shownInOutput() !== table }, 20000, "the table was left")
+        simHarness.releaseAnswers(0)
         noticeSays("Speichern abgebrochen: 1 von 3 Teilen der Korrekturtabelle wurden gesendet und von der "
                    + "Steuerung bestätigt; 2 wurden nicht gesendet.")
         compare(writes().length, 1)

@@ -441,8 +441,7 @@ TestCase {
         waitForRendering(editor, 5000)
         simHarness.clearRequests(0)
         simHarness.setCannedReply(0, "$wrmm$", "$ER$")
-        simHarness.setSlowAnswerDelay(0, 2500)
-        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        simHarness.holdAnswers(0, true, "$wrmm$")     // the refusal comes once the editor was left
         Taps.findNamed(editor, "valuePicker").setValue(75)
         tap(tr("str_Speichern"))
         tryVerify(function () {
@@ -453,6 +452,7 @@ TestCase {
         tryVerify(function () { return Taps.tappable(shell, back, look) }, 30000, "back takes a tap")
         mouseClick(back)
         tryVerify(function () { return shell.currentScreen !== "EditorTumbler.qml" }, 30000, "the editor was left")
+        simHarness.releaseAnswers(0)
         return shellNotice(shell.shellItems.storeNoticePopup, ["OK"])
     }
 
@@ -565,8 +565,7 @@ TestCase {
         filterControl()
         simHarness.clearRequests(0)
         simHarness.setCannedReply(0, "$do$", "$ER$")
-        simHarness.setSlowAnswerDelay(0, 2500)
-        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        simHarness.holdAnswers(0, true, "$do$")     // the refusal comes once the user went back
         tap("Pump on/off")
         tryVerify(function () {
             return simHarness.commands(0).filter(function (c) { return c.indexOf("$do$") === 0 }).length === 1
@@ -576,6 +575,7 @@ TestCase {
         tryVerify(function () { return quellmoorShell.settled() && Taps.tappable(shell, back, look) }, 30000, "back takes a tap")
         mouseClick(back)
         tryVerify(function () { return shell.currentScreen === "QuellmoorFilterControl.qml" }, 30000)
+        simHarness.releaseAnswers(0)
         return quellmoorNotice(shell.commandNoticePopup, [tr("str_Ok")])
     }
 

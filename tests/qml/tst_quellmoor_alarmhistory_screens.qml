@@ -280,8 +280,7 @@ TestCase {
     function test_refreshWhileThePageIsOnItsWay() {
         var screen = openHistory()
         var jobEnds = createTemporaryObject(jobEndSpy, testCase, { target: controller })
-        simHarness.setSlowAnswerDelay(0, 3000)
-        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        simHarness.holdAnswers(0, true, "$History$")     // the page stays on its way until the refresh cut it
         controller.refreshTimerTimeout()
         tryVerify(function () { return received("$History$0$gs$$sc$") }, 30000, "the page asked for")
         jobEnds.clear()
@@ -299,6 +298,7 @@ TestCase {
         compare(again.noticeText, "")
         compare(again.indicatorRunning, true)
         // the next read brings the rows
+        simHarness.releaseAnswers(0)
         verify(simHarness.setFaultMode(0, "None"))
         simHarness.clearRequests(0)
         controller.refreshTimerTimeout()

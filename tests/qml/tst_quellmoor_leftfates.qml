@@ -170,14 +170,14 @@ TestCase {
         var buttons = openManualControl()
         simHarness.clearRequests(0)
         simHarness.setCannedReply(0, "$do$", "$ER$")
-        simHarness.setSlowAnswerDelay(0, 2500)
-        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        simHarness.holdAnswers(0, true, "$do$")     // the refusal comes when the test lets it
         tap("Pump on/off")
         tryVerify(function() { return received("$do$").length === 1 }, 30000, "the command went out")
         if (data.leave) {
             tapHeadline("backButton")
             tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
             verify(fates.count === 0, "the filter had not answered yet")
+            simHarness.releaseAnswers(0)
             var said = "Filter Control \u2013 Sim 1\nPump on/off: Befehl vom Filter abgelehnt"
             shellNoticeShows(said)
             grabImage(shell.contentItem).save(screenshotDir + "/quellmoor_left_pump_refused.png")
@@ -185,6 +185,7 @@ TestCase {
             nothingMoreAfterAnAnswer()
             compare(shellSaid, [said])
         } else {
+            simHarness.releaseAnswers(0)
             tryCompare(buttons, "notice", "Befehl vom Filter abgelehnt", 60000)
             verify(Taps.itemWithText(buttons, "Befehl vom Filter abgelehnt") !== null)
             nothingMoreAfterAnAnswer()
@@ -298,8 +299,7 @@ TestCase {
         var alarm = openAlarm()
         simHarness.clearRequests(0)
         simHarness.setCannedReply(0, "$emas$$e1$", "$ER$")
-        simHarness.setSlowAnswerDelay(0, 2500)
-        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        simHarness.holdAnswers(0, true, "$emas$")     // until the user went back
         alarm.email1Text = "x@y.de"
         var save = Taps.findNamed(alarm, "save1")
         verify(save !== null && save.width >= Taps.fingerSize && save.height >= Taps.fingerSize, "the row's save")
@@ -308,6 +308,7 @@ TestCase {
         tapHeadline("backButton")
         tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
         verify(fates.count === 0, "the filter had not answered yet")
+        simHarness.releaseAnswers(0)
         var said = "Alarm Einstellungen \u2013 Sim 1\nE-Mail 1: Die Steuerung hat den Befehl abgelehnt."
         shellNoticeShows(said)
         grabImage(shell.contentItem).save(screenshotDir + "/quellmoor_left_alarm_save_refused.png")
@@ -358,16 +359,16 @@ TestCase {
         var buttons = openManualControl()
         simHarness.clearRequests(0)
         simHarness.setPin(0, "4711")
-        if (data.leave) {
-            simHarness.setSlowAnswerDelay(0, 2500)
-            verify(simHarness.setFaultMode(0, "SlowAnswer"))
-        }
+        if (data.leave)
+            simHarness.holdAnswers(0, true, "$do$")     // until the user went back
         tap("Clean / Reset")
         tryVerify(function() { return received("$do$").length === 1 }, 30000, "the command went out")
         var pinLine = "PIN falsch: der Filter lehnt die gespeicherte PIN ab."
         if (data.leave) {
             tapHeadline("backButton")
             tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
+            compare(fates.count, 0, "the filter had not answered yet")
+            simHarness.releaseAnswers(0)
             var said = "Filter Control \u2013 Sim 1\nClean / Reset: " + pinLine
             shellNoticeShows(said)
             grabImage(shell.contentItem).save(screenshotDir + "/quellmoor_left_wrong_pin.png")
@@ -385,7 +386,8 @@ TestCase {
 
     // ---- the user's own step empties the queue ----
 
-    // "Clean / Reset" waits for its answer (the filter answers in 3 s) with "Pump on/off"
+    // "Clean / Reset" waits for its answer (the filter holds it until the user's steps are
+    // done) with "Pump on/off"
     // queued behind it; the user goes back and opens "Filter Info", whose history read
     // empties the queue. The command on the wire keeps its answer: the filter carried it
     // out, and nothing blames the filter for it. The pump command never went out, because
@@ -394,8 +396,7 @@ TestCase {
     function test_filterInfoWhileCleanResetWaits() {
         openManualControl()
         simHarness.clearRequests(0)
-        simHarness.setSlowAnswerDelay(0, 3000)
-        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        simHarness.holdAnswers(0, true, "$do$")
         tap("Clean / Reset")
         tryVerify(function() { return received("$do$").length === 1 }, 30000, "Clean / Reset went out")
         tap("Pump on/off")
@@ -403,6 +404,9 @@ TestCase {
         tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
         tap("Filter\nInfo")
         tryCompare(shell, "currentScreen", "QuellmoorHistory.qml", 30000)
+        for (var k = 0; k < fates.count; ++k)
+            verify(fates.signalArguments[k][0].fate !== "accepted", "the filter had not answered Clean / Reset yet")
+        simHarness.releaseAnswers(0)
 
         var said = "Filter Control \u2013 Sim 1\nPump on/off: Nicht gesendet: durch Ihren letzten Schritt verworfen,"
                 + " bevor er an der Reihe war."

@@ -129,8 +129,7 @@ TestCase {
         var buttons = openManualControl()
         compare(buttons.pumpOnOffStatus, "OFF")
         simHarness.clearRequests(0)
-        simHarness.setSlowAnswerDelay(0, 3000)
-        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        simHarness.holdAnswers(0, true, "$do$")     // the first answer comes after the user's taps
         fates.clear()
         tap("Clean / Reset")
         tryVerify(function() { return actionsReceived().length === 1 }, 30000, "the first command went out")
@@ -141,11 +140,14 @@ TestCase {
         }
         if (data.refresh)
             tapRefresh()
+        compare(fates.count, 0, "the filter had not answered yet")
+        // what the filter says from now on comes after the commands' answers
+        filterData.clear()
+        simHarness.releaseAnswers(0)
         tryVerify(function() { return fates.count === expected.length }, 60000, "every command has its fate")
         for (var i = 0; i < fates.count; ++i)
             compare(fates.signalArguments[i][0].fate, "accepted")
         // the commands were answered: the filter is read once after them, before the poll
-        filterData.clear()
         tryVerify(function() { return readsAfterLastAction() >= 1 && filterData.count > 0 }, beforeThePoll,
                   "read after the commands; received " + JSON.stringify(simHarness.commands(0)))
         compare(actionsReceived(), expected)

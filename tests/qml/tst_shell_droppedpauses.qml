@@ -84,20 +84,26 @@ TestCase {
         var editor = shell.shellStack.currentItem
         tryVerify(function () { return editor.loaded === true })
 
-        // the first controller answers in 8 s: the pause of output 2 is on the wire, the
-        // pause of output 4 waits behind it
+        // the first controller holds its answer until the user's step is done: the pause of
+        // output 2 is on the wire, the pause of output 4 waits behind it
         simHarness.clearRequests(0)
         // (the watchdog waits longer than the answer, however busy the machine)
         verify(simHarness.setWatchdog(shell.controller, 30000, 60000))
-        simHarness.setSlowAnswerDelay(0, 8000)
-        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        simHarness.holdAnswers(0, true, "$do$17")
         shellSaid = []
         Taps.tapShown(testCase, shell, editor.einschaltenButton)
         tryVerify(function () { return pauses(2).length === 1 }, 20000, "the first pause went out")
         // the user's own step: back to the overview and the other controller opened
         Taps.tapBarShown(testCase, shell, "homeButton")
         tryCompare(shell, "currentScreen", "DeviceOverview.qml", 20000)
-        openDevice("Sim 2")
+        // (the first controller's answer comes once the other one's window was opened)
+        tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 2") }, 60000, "Sim 2 answered")
+        Taps.tapShown(testCase, shell, "Sim 2")
+        tryCompare(shell, "currentScreen", "ZentaWindow.qml", 30000)
+        compare(shell.deviceName, "Sim 2")
+        simHarness.releaseAnswers(0)
+        tryVerify(function () { return shell.fw > 0 }, 30000, "the device window read the device")
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
 
         // the pause on the wire kept its answer; the one the step dropped is said so,
         // naming its output

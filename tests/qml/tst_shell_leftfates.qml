@@ -69,7 +69,7 @@ TestCase {
     }
 
     // The alarm reminder's editor, opened from the general settings, its value 75 saved;
-    // the device refuses the write 2.5 s later.
+    // the device refuses the write, its answer held until the test releases it.
     function saveRefusedLate() {
         var editor = testShell.host("EditorTumbler.qml", {
             popUpAktiv: 5, aktuellesFenster: OrvaneEnums.AppWindow_DeviceInfoWindow,
@@ -78,15 +78,15 @@ TestCase {
         waitForRendering(editor, 5000)
         simHarness.clearRequests(0)
         simHarness.setCannedReply(0, "$wrmm$", "$ER$")
-        simHarness.setSlowAnswerDelay(0, 2500)
-        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        simHarness.holdAnswers(0, true, "$wrmm$")
         findChild(editor, "valuePicker").setValue(75)
         Taps.tapIn(testCase, shell, editor, AppStyle.text(AppStyle.str_Speichern))
         tryVerify(function () { return writes().length === 1 }, 30000, "the save went out")
         return editor
     }
 
-    // The shell's back button, tapped: `from` is left.
+    // The shell's back button, tapped while the device holds its answer: `from` is left.
+    // The caller releases the answer (soon: the link's idle time ends a job in 4 s).
     function tapBack(from) {
         var back = shell.shellItems.backButton
         verify(Taps.shown(back, null) && back.width >= Taps.fingerSize && back.height >= Taps.fingerSize,
@@ -136,6 +136,7 @@ TestCase {
     function test_saveRefusedAfterLeaving() {
         saveRefusedLate()
         tapBack("EditorTumbler.qml")
+        simHarness.releaseAnswers(0)
         saidOnceByTheShell("Sim 1:\nDie Steuerung hat den Befehl abgelehnt.", write75, "$wrmm$")
         grabImage(shell.contentItem).save(screenshotDir + "/shell_left_editor_save_refused.png")
     }
@@ -151,8 +152,7 @@ TestCase {
         waitForRendering(screen, 5000)
         simHarness.clearRequests(0)
         simHarness.setCannedReply(0, "$emas$$e3$", "$ER$")
-        simHarness.setSlowAnswerDelay(0, 2500)
-        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        simHarness.holdAnswers(0, true, "$emas$")
         screen.email3Text = "x@y.de"
         var save = Taps.findNamed(screen, "save3")
         verify(save !== null && save.width >= Taps.fingerSize && save.height >= Taps.fingerSize, "the row's save")
@@ -160,6 +160,7 @@ TestCase {
         tryVerify(function () { return simHarness.commands(0).some(function (c) { return c.indexOf("$emas$") === 0 }) },
                   30000, "the save went out")
         tapBack("DeviceAlarmSettings.qml")
+        simHarness.releaseAnswers(0)
         saidOnceByTheShell("Sim 1:\nDie Steuerung hat den Befehl abgelehnt.", "$emas$$e3$x@y.de$ws$$sc$", "$emas$")
         grabImage(shell.contentItem).save(screenshotDir + "/shell_left_alarm_save_refused.png")
     }
@@ -167,6 +168,7 @@ TestCase {
     // The editor still shown says the refusal itself; the shell says nothing.
     function test_saveRefusedWhileShown() {
         var editor = saveRefusedLate()
+        simHarness.releaseAnswers(0)
         var protocol = findChild(editor, "protocol")
         tryCompare(protocol, "failed", true, 60000)
         var said = "Die Steuerung hat den Befehl abgelehnt."
@@ -182,7 +184,8 @@ TestCase {
     }
 
     // The device window of "Sim 1", its stop button held until the action goes out; the
-    // device refuses it 3 s later (before the link's idle time of 4 s ends the job).
+    // device refuses it, its answer held until the test releases it (before the link's
+    // idle time of 4 s ends the job).
     function stopHeldRefusedLate(answer) {
         shell.showScreen("ZentaWindow.qml")
         var screen = shell.shellStack.currentItem
@@ -193,8 +196,7 @@ TestCase {
         verify(stop.width >= Taps.fingerSize && stop.height >= Taps.fingerSize, "the stop button has a finger's size")
         simHarness.clearRequests(0)
         simHarness.setCannedReply(0, "$do$2", answer === undefined ? "$ER$" : answer)
-        simHarness.setSlowAnswerDelay(0, 3000)
-        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        simHarness.holdAnswers(0, true, stopAction)
         mousePress(stop, stop.width / 2, stop.height / 2)
         tryCompare(shell, "delayButtonBorder", 40, 30000)
         mouseRelease(stop, stop.width / 2, stop.height / 2)
@@ -208,6 +210,7 @@ TestCase {
     function test_actionRefusedAfterLeaving() {
         stopHeldRefusedLate()
         tapBack("ZentaWindow.qml")
+        simHarness.releaseAnswers(0)
         saidOnceByTheShell("Sim 1:\nDie Steuerung hat den Befehl abgelehnt.", stopAction, "$do$")
         grabImage(shell.contentItem).save(screenshotDir + "/shell_left_action_refused.png")
     }
@@ -220,6 +223,7 @@ TestCase {
     }
     function test_actionRefusedWhileShown(data) {
         var screen = stopHeldRefusedLate(data.answer)
+        simHarness.releaseAnswers(0)
         tryVerify(function () { return fates.count === 1 }, 60000, "the device answered")
         compare(fates.signalArguments[0][0].fate, "refused")
         var said = "Die Steuerung hat den Befehl abgelehnt."
@@ -242,6 +246,8 @@ TestCase {
         Taps.tapIn(testCase, shell, shell.shellStack.currentItem, "Sim 1")
         tryCompare(shell, "currentScreen", "ZentaWindow.qml", 30000)
         var screen = shell.shellStack.currentItem
+        compare(fates.count, 0, "the device had not answered yet")
+        simHarness.releaseAnswers(0)
         tryVerify(function () { return fates.count === 1 }, 60000, "the device answered")
         compare(fates.signalArguments[0][0].fate, "refused")
         var said = "Die Steuerung hat den Befehl abgelehnt."

@@ -5,8 +5,8 @@ import "qrc:/AppStyle.js" as AppStyle
 import "taps.js" as Taps
 
 // A sensor setting refused by the device after the user tapped Back out of its editor,
-// in the default shell with the real controller and a simulated device that answers
-// 3 s late: the shell says the refusal once, the sensor window beneath says nothing of
+// in the default shell with the real controller and a simulated device that holds its
+// answer until the user is back on the sensor window: the shell says the refusal once, the sensor window beneath says nothing of
 // it, and the window shows the device's value again (the controller reads the device
 // again after a write it did not take), not the unsaved one.
 TestCase {
@@ -142,8 +142,7 @@ TestCase {
 
         simHarness.clearRequests(0)
         simHarness.setCannedReply(0, data.write, "$ER$")
-        simHarness.setSlowAnswerDelay(0, 3000)
-        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        simHarness.holdAnswers(0, true, data.write)     // until the user is back on the sensor window
         fates.clear()
         Taps.tapIn(testCase, shell, editor, tr("str_Speichern"))
         tryVerify(function () { return commandsLike(data.write).length === 1 }, 20000, "the save went out")
@@ -153,6 +152,8 @@ TestCase {
         mouseClick(back)
         tryVerify(function () { return shell.shellStack.currentItem.screenName === "SensorWindow.qml"
                                 && shell.shellStack.currentItem.stackView.depth === 1 }, 20000, "back on the sensor window")
+        compare(fates.count, 0, "the device had not answered yet")
+        simHarness.releaseAnswers(0)
 
         // told once, by the shell, on the screen shown
         var said = "Sim 1:\nDie Steuerung hat den Befehl abgelehnt."

@@ -136,11 +136,11 @@ TestCase {
         simHarness.setCannedReply(0, "$do$", "$ER$")
         mouseClick(row)
         tryCompare(screen.resetPopup, "opened", true)
-        simHarness.setSlowAnswerDelay(0, 3000)
-        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        simHarness.holdAnswers(0, true, "$do$")     // the refusal comes once the question closed
         tapInPopup(screen.resetPopup, tr("str_Ja"))
         tapInPopup(screen.resetPopup, tr("str_Nein"))
         tryCompare(screen.resetPopup, "visible", false, 5000)
+        simHarness.releaseAnswers(0)
         verify(!findChild(screen.resetPopup.contentItem, "resetFailureText").visible, "the question said it")
         tryCompare(failure, "visible", true, 20000)
         compare(failure.text, "Die Steuerung hat den Befehl abgelehnt.")

@@ -13,6 +13,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace {
 // A client that sends this much without completing a request is dropped.
 constexpr qsizetype kMaxRequestBuffer = 1024 * 1024;
@@ -246,6 +248,10 @@ void DeviceSimulator::handleRequest(QTcpSocket *s, const QByteArray &request)
         return;
 
     const QByteArray command = devsim::commandOf(request);
+    if (m_holdArmed && command.startsWith(m_holdFrom)) {
+        m_holdArmed = false;
+        m_holding = true;
+    }
     const devsim::Access access = devsim::accessFor(m_model, devsim::pinOf(request));
     if (m_fault == SilentAfterChange) {
         if (isSilent())
@@ -273,8 +279,25 @@ void DeviceSimulator::handleRequest(QTcpSocket *s, const QByteArray &request)
     sendReply(s, reply);
 }
 
+void DeviceSimulator::setHoldAnswers(bool hold, const QByteArray &fromCommand)
+{
+    m_holdArmed = hold;
+    m_holdFrom = fromCommand;
+    if (hold)
+        return;
+    m_holding = false;
+    const auto held = std::exchange(m_held, {});
+    for (const auto &h : held)
+        if (h.first && h.first->state() == QAbstractSocket::ConnectedState)
+            sendReply(h.first, h.second);
+}
+
 void DeviceSimulator::sendReply(QTcpSocket *s, const QByteArray &reply)
 {
+    if (m_holding) {
+        m_held.append({ QPointer<QTcpSocket>(s), reply });
+        return;
+    }
     switch (m_fault) {
     case NoAnswer:
         return;

@@ -85,6 +85,17 @@
 //                  left unanswered (nothing is carried out); then the device answers as
 //                  usual again. The mode stays: the next change starts the next silence.
 //   A wrong PIN is simply a PIN that differs from model.pin.
+//   setHoldAnswers(true, prefix) holds every answer, whatever the mode, from the first
+//                  request whose command starts with `prefix` on (an empty prefix: from the
+//                  next request; the answers before it go out as usual, so a read already
+//                  on its way does not hold up the command the test waits for): the
+//                  request is received, recorded and carried out, its answer is kept back
+//                  (heldAnswerCount()) until releaseAnswers() (or setHoldAnswers(false))
+//                  sends what was held, in order, through the mode then set, and ends the
+//                  hold. A test plays "the answer comes after the user's step" with it
+//                  without a clock: hold, wait for the request, do the step, release. Keep
+//                  the hold shorter than the application's own reply time-outs. An answer
+//                  whose connection closed meanwhile is dropped.
 //   setReplyChunks(n, gapMs) splits every reply into n writes gapMs apart.
 //
 // Recording: requests() holds every complete request byte-exact (PIN block
@@ -300,6 +311,12 @@ public:
     // SilentAfterChange mode: the device is silent now (a change started the silence).
     bool isSilent() const;
 
+    // Answers held back until released (see the header's notes).
+    void setHoldAnswers(bool hold, const QByteArray &fromCommand = QByteArray());
+    void releaseAnswers() { setHoldAnswers(false); }
+    bool holdsAnswers() const { return m_holding; }   // holding now, not just armed
+    int heldAnswerCount() const { return int(m_held.size()); }
+
     // A request whose command starts with `commandPrefix` gets `reply` verbatim
     // (PIN still checked first).
     void setCannedReply(const QByteArray &commandPrefix, const QByteArray &reply);
@@ -354,6 +371,10 @@ private:
     int m_strayDelayMs = 50;
     int m_silenceMs = 3000;
     QDateTime m_silentUntil;   // SilentAfterChange: no answer before this time
+    bool m_holdArmed = false;      // holding starts at a request that starts with m_holdFrom
+    QByteArray m_holdFrom;
+    bool m_holding = false;
+    QList<QPair<QPointer<QTcpSocket>, QByteArray>> m_held;   // in the order they were due
     QList<QPair<QByteArray, QByteArray>> m_canned;
     QList<QByteArray> m_requests;
     QList<SimAction> m_actions;
