@@ -3,13 +3,14 @@ import QtTest
 import "qrc:/AppStyle.js" as AppStyle
 import "taps.js" as Taps
 
-// "Filter Übersicht" reads every listed filter when it is shown, the first in the list
-// too: with two filters saved, the first one's row says how it answered (or that it
-// refuses its PIN) long before the next poll, whichever filter was read last.
+// The filter line's screens that read when they are shown do so at once, not at the next
+// poll (30 s later): "Filter Übersicht" reads every listed filter, the first in the list
+// too (with two filters saved, the first one's row says how it answered, or that it
+// refuses its PIN, whichever filter was read last); "Historie" asks for its page.
 TestCase {
     id: testCase
 
-    name: "QuellmoorOverviewFirstRead"
+    name: "QuellmoorReadsWhenShown"
     when: windowShown
 
     QuellmoorTestShell { id: testShell }
@@ -44,8 +45,9 @@ TestCase {
         return "127.0.0.1  Port " + simHarness.port(device) + "  \u2013  " + state
     }
 
-    function reads(device) {
-        return simHarness.commands(device).filter(function (c) { return c.indexOf("$DeviceState$") === 0 }).length
+    function reads(device, request) {
+        var head = request === undefined ? "$DeviceState$" : request
+        return simHarness.commands(device).filter(function (c) { return c.indexOf(head) === 0 }).length
     }
 
     function showOverview() {
@@ -81,5 +83,28 @@ TestCase {
         tryVerify(function () { return reads(0) >= 1 }, beforeThePoll, "the overview reads the first filter")
         tryVerify(function () { return Taps.itemWithText(shell.shellStack.currentItem, rowText(0, data.row)) !== null },
                   30000, "shown: " + rowText(0, data.row))
+    }
+
+    // "Sim 1", "Filter Info" (its history): the page is asked for as the screen shows,
+    // and its rows come; so again for "Historie" on the details beneath
+    function test_historyReadWhenShown() {
+        showOverview()
+        Taps.tapShown(testCase, shell, "Sim 1")
+        tryCompare(shell, "currentScreen", "QuellmoorFilterControl.qml", 30000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        tryVerify(function () { return simHarness.commandsDone(shell.controller) }, 120000, "the reads ended")
+        var path = [{ tap: "Filter\nInfo", beneath: "QuellmoorFilterDetailsWindow.qml" }, { tap: "Historie" }]
+        for (var i = 0; i < path.length; ++i) {
+            simHarness.clearRequests(0)
+            Taps.tapShown(testCase, shell, path[i].tap)
+            tryCompare(shell, "currentScreen", "QuellmoorHistory.qml", 30000)
+            tryVerify(function () { return reads(0, "$History$") >= 1 }, beforeThePoll, path[i].tap + ": the page asked for")
+            tryVerify(function () { return shell.shellStack.currentItem.historyPageModel.count > 0 }, 30000, "its rows shown")
+            if (path[i].beneath === undefined)
+                continue
+            Taps.tapBarShown(testCase, shell, "backButton")
+            tryCompare(shell, "currentScreen", path[i].beneath, 30000)
+            tryVerify(function () { return simHarness.commandsDone(shell.controller) }, 120000, "the reads ended")
+        }
     }
 }
