@@ -60,6 +60,9 @@ void Orvane::startReadAllDevices()
         d->refreshTimer.start(d->firstCycleDelayMs);
     if (d->ledger.takesDevices())
         return;
+    // The next cycle begins with the first enabled device, now or once the running job
+    // ended: a read that went on from the cursor would leave the devices before it out.
+    d->readAgainAfterReply = true;
     if (d->scheduler.busy()) {
         d->selectedDeviceIndex = 0;
         return;

@@ -33,8 +33,10 @@ ShellScreen {
 
     Component.onCompleted: {
         // aktuellesFenster set by ShellScreen; the history request sets the
-        // controller's window value itself
+        // controller's window value itself. The page is asked for now, not with the
+        // next poll (up to 30 s later).
         orvaneLib.sendReadHistoryCmd(Rules.firstPage)
+        orvaneLib.refreshTimerTimeout()
     }
 
     // Taken off the shell's stack: the polls read the device's state again (a new

@@ -121,8 +121,13 @@ TestCase {
     function setFault(fault, on) {
         if (fault === "pin")
             simHarness.setPin(0, on ? "4711" : "1234")
-        else if (fault === "refused")
+        else if (fault === "refused") {
+            // every read refused: the history, which "Filter Info" opens and reads on
+            // the way to the details, too
             simHarness.setCannedReply(0, on ? "$DeviceState$" : "", on ? "$ER$" : "")
+            if (on)
+                simHarness.setCannedReply(0, "$History$", "$ER$")
+        }
         else if (fault === "silent")
             verify(simHarness.setFaultMode(0, on ? "NoAnswer" : "None"))
     }

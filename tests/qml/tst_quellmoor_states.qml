@@ -264,8 +264,8 @@ TestCase {
 
     // Started on the second of three answering filters ("--filter Sim 2"), back, the
     // overview: the first filter, which this run never asked, is never said to fail (nor
-    // in red) while the polling comes round to it; it is said as not asked yet, and then
-    // as answering.
+    // in red) while the overview's read comes to it; it is said as not asked yet or being
+    // asked, and then as answering.
     function test_filterNotAskedYetIsNotSaidFailing() {
         var more = simHarness.start(2, "1234", 1)
         compare(more.length, 2)
@@ -304,7 +304,9 @@ TestCase {
         }, 120000, "the first filter is asked and answers")
         verify(!saidFailing, "never said to fail: " + JSON.stringify(seen))
         verify(!saidRed, "never in the warning colour: " + JSON.stringify(seen))
-        verify(seen.indexOf(notAsked) >= 0, "said as not asked yet: " + JSON.stringify(seen))
+        var asking = connectionText(simHarness.port(0), "wird abgefragt \u2026")
+        verify(seen[0] === notAsked || seen[0] === asking, "said first as not asked yet or being asked: "
+               + JSON.stringify(seen))
     }
 
     // ---- a refusal on the details screen ----
