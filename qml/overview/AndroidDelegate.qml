@@ -5,7 +5,8 @@ import "OverviewRules.js" as Rules
 
 // Row of the standard device overview: address, type, name, serial or connection line
 // and firmware of one saved device, a tick box that enables or disables its polling, a
-// status picture with a spinner, "Pin Error" and a settings icon for the device form.
+// status picture with a spinner, "Pin Error" or a refused read's word and a settings
+// icon for the device form.
 Item {
     id: row
 
@@ -19,6 +20,9 @@ Item {
     property int pinState: 0
     property int deviceState: 0
     property int deviceActive: 1
+    // the device's last answer (OrvaneEnums.DeviceAnswer_*): a refused read is said
+    property int answer: 0
+    readonly property string statusWord: Rules.statusWord(pinState, answer)
     // Largest point sizes the quarter- and half-height cells' texts can reach (a
     // FitCeiling's `ceiling` for those heights); 0: each cell finds its size alone.
     property real quarterCeiling: 0
@@ -104,9 +108,9 @@ Item {
         objectName: "nameCell"
         x: tickBox.x + tickBox.width
         y: row.height * 0.25
-        // with a refused PIN the name ends where "Pin Error" begins, so neither runs into
+        // with a word in the middle the name ends where it begins, so neither runs into
         // the other
-        width: row.pinState > 0 ? Math.max(1, Math.min(row.width * 0.5, pinErrorText.x - x - 5))
+        width: row.statusWord !== "" ? Math.max(1, Math.min(row.width * 0.5, pinErrorText.x - x - 5))
                                 : row.width * 0.5
         height: row.height * 0.5
         ceiling: row.halfCeiling
@@ -117,11 +121,10 @@ Item {
         id: pinErrorText
         objectName: "pinErrorText"
         anchors.centerIn: parent
-        text: "Pin Error"
+        text: row.statusWord
         color: AppStyle.textColor
         font.family: AppStyle.Schriftart
         font.pixelSize: Math.max(10, Rules.pinPixelSize(mainWindow.mainWindowHeight))
-        opacity: row.pinState
     }
 
     Cell {

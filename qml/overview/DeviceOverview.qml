@@ -3,6 +3,7 @@ import QtQuick.Controls
 import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "OverviewRules.js" as Rules
+import "../shell"
 import "../controls"
 
 // The standard device overview: one row per saved device of the current list, filled
@@ -34,6 +35,10 @@ OverviewScreen {
     rowDelegate: AndroidDelegate {
         required property var model
         required property int index
+        readonly property DeviceAnswer lastAnswer: DeviceAnswer {
+            controller: orvaneLib
+            deviceName: model.devicename
+        }
 
         quarterCeiling: rowFit.item ? rowFit.item.quarter : 0
         halfCeiling: rowFit.item ? rowFit.item.half : 0
@@ -46,6 +51,7 @@ OverviewScreen {
         wlanState: model.devicewlanstatus
         deviceTypeEnum: model.devicetypeenum
         pinState: model.pinstatus
+        answer: lastAnswer.answer
         deviceState: model.devicestatus
         deviceActive: model.deviceisactive
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import OrvaneQmlEnums 1.0
 import "../AppStyle.js" as AppStyle
 import "OverviewRules.js" as Rules
+import "../shell"
 
 // The extended device overview: one row per saved device of the current list with its
 // six sensor lines and nine output lamps, filled and updated in place from the
@@ -47,6 +48,10 @@ OverviewScreen {
     rowDelegate: ExtendedLayoutDelegate {
         required property var model
         required property int index
+        readonly property DeviceAnswer lastAnswer: DeviceAnswer {
+            controller: orvaneLib
+            deviceName: model.devicename
+        }
 
         ipAddress: "IP: " + model.ipaddress
         deviceName: model.devicename
@@ -55,6 +60,7 @@ OverviewScreen {
         wlanState: model.devicewlanstatus
         deviceTypeEnum: model.devicetypeenum
         pinState: model.pinstatus
+        answer: lastAnswer.answer
         deviceState: model.devicestatus
         deviceActive: model.deviceisactive
         sensorText1: model.sensortext1

@@ -17,6 +17,8 @@ Item {
     property int wlanState: 0
     property int deviceState: 0
     property int pinState: 0
+    // the device's last answer (OrvaneEnums.DeviceAnswer_*): a refused read is said
+    property int answer: 0
     property int deviceActive: 1
     property int a1StatusColor: 0
     property int a2StatusColor: 0
@@ -397,15 +399,14 @@ Item {
         }
     }
 
-    // 13 PIN text
+    // 13 PIN refusal or refused read
     Text {
         id: pinStatusItem
 
         anchors.centerIn: parent
-        text: "Pin Error"
+        text: Rules.statusWord(row.pinState, row.answer)
         color: AppStyle.textColor
         font.pixelSize: Rules.pinPixelSize(mainWindow.mainWindowHeight)
-        opacity: row.pinState
     }
 
     // 14 separator

@@ -1,5 +1,7 @@
 .pragma library
 .import OrvaneQmlEnums 1.0 as E
+.import "../AppStyle.js" as AppStyle
+.import "../shell/AnswerRules.js" as Answers
 // Rules of the two device overviews and their rows: filling the list from the
 // controller's records, the start calls and title, the row sizes, the status
 // picture, the busy spinner, the output lamps and the geometry of the extended row.
@@ -131,4 +133,15 @@ function extendedGeometry(W, H) {
 // "Pin Error" pixel size: a thirtieth of the window height, rounded.
 function pinPixelSize(winHeight) {
     return Math.max(1, Math.round(winHeight / 30))
+}
+
+// What a row says in its status place: "Pin Error" while the overview record says the
+// device refused its PIN, a short word while the device's last answer (deviceAnswer) is
+// a refused read ("$ER$"), "" otherwise. The next answer takes the word away.
+function statusWord(pinState, answer, language) {
+    if (pinState > 0)
+        return "Pin Error"
+    if (Answers.refused(answer))
+        return AppStyle.text(AppStyle.str_AbfrageAbgelehntKurz, language)
+    return ""
 }

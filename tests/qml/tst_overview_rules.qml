@@ -492,6 +492,26 @@ TestCase {
         compare(Overview.busyRunning(data.w, data.act), data.busy)
     }
 
+    // What an overview row says in its status place: a PIN refusal from the overview
+    // record, a read the device refused from its last answer, nothing for the rest.
+    function test_statusWord_data() {
+        return [
+            { tag: "answered", pin: 0, answer: OrvaneEnums.DeviceAnswer_Answered, language: 0, word: "" },
+            { tag: "nothing heard yet", pin: 0, answer: OrvaneEnums.DeviceAnswer_Unknown, language: 0, word: "" },
+            { tag: "no answer (the row's icon says it)", pin: 0, answer: OrvaneEnums.DeviceAnswer_NoAnswer, language: 0, word: "" },
+            { tag: "PIN refused", pin: 1, answer: OrvaneEnums.DeviceAnswer_PinRefused, language: 0, word: "Pin Error" },
+            { tag: "read refused, German", pin: 0, answer: OrvaneEnums.DeviceAnswer_Refused, language: 0, word: "Abgelehnt" },
+            { tag: "read refused, English", pin: 0, answer: OrvaneEnums.DeviceAnswer_Refused, language: 1, word: "Refused" },
+            { tag: "read refused, Vietnamese", pin: 0, answer: OrvaneEnums.DeviceAnswer_Refused, language: 2, word: "B\u1ecb t\u1eeb ch\u1ed1i" },
+            { tag: "read refused, French", pin: 0, answer: OrvaneEnums.DeviceAnswer_Refused, language: 3, word: "Refus\u00e9" },
+            { tag: "read refused, Turkish", pin: 0, answer: OrvaneEnums.DeviceAnswer_Refused, language: 4, word: "Reddedildi" },
+            { tag: "read refused, Dutch", pin: 0, answer: OrvaneEnums.DeviceAnswer_Refused, language: 5, word: "Geweigerd" }
+        ]
+    }
+    function test_statusWord(data) {
+        compare(Overview.statusWord(data.pin, data.answer, data.language), data.word)
+    }
+
     function test_lampColor_data() {
         return [
             { tag: "1 code 0", lamp: 1, code: 0, c: "transparent" },
