@@ -292,10 +292,19 @@ function tapBarShown(test, window, name) {
 // screen: itemInWindow) as a finger does, once it is shown at a finger's size, the window
 // takes taps and the item lies where it lay at the last look. `test`: the TestCase.
 function tapShown(test, window, text) {
+    tapShownReading(test, window, text, function () {})
+}
+
+// As tapShown, and `read()` is called right before the tap, with nothing handled in
+// between: what it reads is what the tap closes. A notice that takes further words while
+// its button settles ends with all of them, so the words read before that wait are not
+// all the tap closes.
+function tapShownReading(test, window, text, read) {
     var it = null
     var look = {}
     test.tryVerify(function () { it = settledInWindow(window, text, look); return it !== null }, 30000,
                    "shown: " + JSON.stringify(text))
+    read()
     test.mouseClick(it)
 }
 

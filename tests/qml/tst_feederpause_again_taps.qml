@@ -37,14 +37,17 @@ TestCase {
         return resultNotice().opened
     }
 
-    // A word shown over the screen: read (each message of it) and closed by its "OK".
+    // A word shown over the screen: read (each message of it) and closed by its "OK". It
+    // is read as the "OK" is tapped: a word that comes while the button settles joins the
+    // notice and closes with it.
     function takeWords() {
         if (!resultShown())
             return
-        var parts = resultNotice().message.split("\n\n")
-        for (var i = 0; i < parts.length; ++i)
-            words.push(parts[i])
-        Taps.tapShown(testCase, shell, "OK")
+        Taps.tapShownReading(testCase, shell, "OK", function () {
+            var parts = resultNotice().message.split("\n\n")
+            for (var i = 0; i < parts.length; ++i)
+                words.push(parts[i])
+        })
         tryCompare(resultNotice(), "visible", false)
     }
 
