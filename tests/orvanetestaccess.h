@@ -74,15 +74,6 @@ struct OrvaneTestAccess
         if (startPauseRuns)
             o.d->refreshTimer.start(ms);
     }
-    // Holds the shell's guard of a wait (the screens' refresh timer, whose time-out has
-    // the shell end a wait unanswered) or lets it act again: held, the timer runs as
-    // ever, but its time-out reaches no screen.
-    static void holdWaitGuard(Orvane &o, bool hold)
-    {
-        QObject::disconnect(&o.d->qmlRefreshTimer, &QTimer::timeout, &o, &Orvane::qmlRefreshTimerTimeout);
-        if (!hold)
-            QObject::connect(&o.d->qmlRefreshTimer, &QTimer::timeout, &o, &Orvane::qmlRefreshTimerTimeout);
-    }
     static Timers timers(Orvane &o) { return { &o.d->refreshTimer, &o.d->oneSecondTimer, &o.d->qmlRefreshTimer, &o.d->qmlDelayTimer, &o.d->buttonDelayTimer }; }
     struct Worker
     {

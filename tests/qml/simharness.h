@@ -85,15 +85,16 @@ public:
         OrvaneTestAccess::setFirstCycleDelay(*o, ms);
         return true;
     }
-    // Holds the shell's guard of a wait, or lets it act again (OrvaneTestAccess::holdWaitGuard),
-    // for a test that waits for the device's answer to end the wait: held, nothing but
-    // that answer can end it, however long a busy machine takes to bring it.
+    // Holds the shell's guard of a wait (the screens' refresh timer, whose time-out has the
+    // shell end a wait unanswered), or lets it act again, for a test that waits for the
+    // device's answer to end the wait: held, the timer runs as ever but its time-out reaches
+    // nothing, so nothing but that answer can end the wait, however long a busy machine takes.
     Q_INVOKABLE bool holdWaitGuard(QObject *controller, bool hold)
     {
         auto *o = qobject_cast<Orvane *>(controller);
         if (!o)
             return false;
-        OrvaneTestAccess::holdWaitGuard(*o, hold);
+        OrvaneTestAccess::timers(*o).qmlRefreshTimer->blockSignals(hold);
         return true;
     }
     // The socket worker's watchdog for the jobs handed over from now on (0: the default),
