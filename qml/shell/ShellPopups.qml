@@ -426,9 +426,8 @@ Item {
     // The device refused a page for the PIN: that is its answer, so the read-out ends
     // there as a cancel ends it (the rows read so far stay in the file) and the notice
     // says the PIN and how far it got, instead of asking on as if the device were silent.
-    Connections {
-        target: mainWindow.openedAnswer
-        function onCame(answer) {
+    AnswerWatch {
+        onWaitEnded: function (answer) {
             if (!ReadoutRules.endsOnAnswer(popups.readoutRunning, answer))
                 return
             var got = readoutFortschrittText.text
