@@ -31,8 +31,8 @@ QtObject {
     }
 
     // (after the screen's own Component.onCompleted, which may show what the controller
-    // holds and so end what a notice said)
-    Component.onCompleted: Qt.callLater(function () { watch.tellStanding() }) // qmllint disable type
+    // holds and so end what a notice said; a screen gone by then hears nothing)
+    Component.onCompleted: Qt.callLater(function () { if (watch) watch.tellStanding() }) // qmllint disable type
 
     readonly property Connections link: Connections {
         target: watch.source
