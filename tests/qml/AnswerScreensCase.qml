@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
 import "taps.js" as Taps
 import "places.js" as Places
@@ -328,6 +329,14 @@ TestCase {
         // next cycle)
         Taps.tapBar(testCase, shell, "refreshButton")
         tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 1") }, 60000, "Sim 1 answered")
+    }
+
+    // The device falls silent on the overview: the overview's next read of it goes
+    // unanswered (its row still opens the device window).
+    function silentOnOverview() {
+        setFault("noAnswer")
+        tryVerify(function () { return shell.controller.deviceAnswer("Sim 1") === OrvaneEnums.DeviceAnswer_NoAnswer },
+                  60000, "the overview's read went unanswered")
     }
 
     // One row: `screen` (a key of `ways`), `kind` ("pin", "refused", "noAnswer"), and the

@@ -1,5 +1,4 @@
 import QtQuick
-import OrvaneQmlEnums 1.0
 import "taps.js" as Taps
 
 // The device window and its output screen with the device refusing the PIN, refusing
@@ -28,7 +27,8 @@ AnswerScreensCase {
         return [
             { tag: "back from the timer table, PIN", way: "back", kind: "pin" },
             { tag: "back from the timer table, read refused", way: "back", kind: "refused" },
-            { tag: "back from the timer table, no answer", way: "back", kind: "noAnswer" }
+            { tag: "back from the timer table, no answer", way: "back", kind: "noAnswer" },
+            { tag: "opened from the overview, no answer", way: "overview", kind: "noAnswer" }
         ]
     }
 
@@ -50,10 +50,7 @@ AnswerScreensCase {
                         && outputItem() === null
             }, 20000, "the device window shown again")
         } else {
-            setFault(data.kind)
-            Taps.tapBar(answerScreens, shell, "refreshButton")
-            tryVerify(function () { return shell.controller.deviceAnswer("Sim 1") === OrvaneEnums.DeviceAnswer_NoAnswer },
-                      60000, "the overview's read went unanswered")
+            silentOnOverview()
             openDevice()
         }
         tryVerify(function () { return saying(row) !== null }, 2000, "said at once")
