@@ -212,6 +212,7 @@ void TestHistoryE2E::storedChartStaysWithItsSensorAndSpan_data()
     QTest::newRow("another span") << 3 << 3 << QByteArray() << 0;
     QTest::newRow("a read refused since") << 3 << 2 << QByteArray("refused") << 2;
     QTest::newRow("a read unanswered since") << 3 << 2 << QByteArray("silent") << 2;
+    QTest::newRow("another device in its place in the list") << 3 << 2 << QByteArray("replaced") << 0;
 }
 
 void TestHistoryE2E::storedChartStaysWithItsSensorAndSpan()
@@ -243,7 +244,13 @@ void TestHistoryE2E::storedChartStaysWithItsSensorAndSpan()
     const QList<QVariant> drawnScreen = screenSpy.at(0);
     const QList<QList<QVariant>> drawnPoints = { pointSpy.at(0), pointSpy.at(1) };
 
-    if (!fault.isEmpty()) {
+    if (fault == "replaced") {
+        o.removeDeviceFromSettings(QStringLiteral("Teich"));
+        o.addDeviceToSettings(QStringLiteral("127.0.0.1"), QStringLiteral("Garten"), QString(),
+            QString::number(sim.port()), QString::fromLatin1(kPin), false, false, QStringLiteral(" "));
+        o.stopReadAllDevices(QStringLiteral("Garten"));
+        QCOMPARE(ts::devices(o).size(), 1);
+    } else if (!fault.isEmpty()) {
         if (fault == "refused")
             sim.setCannedReply("$", "$ER$");
         else

@@ -270,12 +270,15 @@ void Orvane::emitSensorChart()
 
 void Orvane::showStoredSensorChart()
 {
-    // The stored series belongs to one device, sensor slot and span; never shown for another.
+    // The stored series belongs to one device (its index follows the list's moves and
+    // removals), sensor slot and span; never shown for another.
     if (d->sensorHistoryDevice != cursor() || d->sensorHistoryDevice != d->selectedDeviceIndex
         || d->sensorHistorySlot != d->sensorSteckplatzToRead || d->sensorPlotSpan != d->sensorReadDauer
         || d->sensorPlotTimes.isEmpty()) {
         qCDebug(lcReplies) << "no stored sensor chart of device" << cursor() << "slot" << d->sensorSteckplatzToRead
-                 << "span" << d->sensorReadDauer;
+                 << "span" << d->sensorReadDauer << "- stored: device" << d->sensorHistoryDevice
+                 << "slot" << d->sensorHistorySlot << "span"
+                 << d->sensorPlotSpan << "points" << d->sensorPlotTimes.size();
         return;
     }
     emitSensorChart();
