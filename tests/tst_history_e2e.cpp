@@ -55,6 +55,8 @@ private slots:
     void eventHistoryPage();
     void sensorHistory();
     void sensorHistoryStaysWithItsSlot();
+    void storedChartStaysWithItsSensorAndSpan_data();
+    void storedChartStaysWithItsSensorAndSpan();
     void timerTable();
 };
 
@@ -193,6 +195,99 @@ void TestHistoryE2E::sensorHistoryStaysWithItsSlot()
     o.setSensorSteckplatzToRead(2);
     o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_SensorHistoryWindow);
     QCOMPARE(rowSpy.size(), 0);
+}
+
+// The chart a sensor window made anew shows at once is the last reply's of the current
+// device, sensor slot and span, and only that: a read the device then refuses or leaves
+// unanswered leaves it as it was (a time-out is no reply: no empty chart).
+void TestHistoryE2E::storedChartStaysWithItsSensorAndSpan_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("span");
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<int>("points");
+
+    QTest::newRow("its sensor and span") << 3 << 2 << QByteArray() << 2;
+    QTest::newRow("another sensor") << 2 << 2 << QByteArray() << 0;
+    QTest::newRow("another span") << 3 << 3 << QByteArray() << 0;
+    QTest::newRow("a read refused since") << 3 << 2 << QByteArray("refused") << 2;
+    QTest::newRow("a read unanswered since") << 3 << 2 << QByteArray("silent") << 2;
+    QTest::newRow("another device in its place in the list") << 3 << 2 << QByteArray("replaced") << 0;
+}
+
+void TestHistoryE2E::storedChartStaysWithItsSensorAndSpan()
+{
+    QFETCH(int, slot);
+    QFETCH(int, span);
+    QFETCH(QByteArray, fault);
+    QFETCH(int, points);
+
+    DeviceSimulator sim(temperatureHistoryDevice());
+    QVERIFY(sim.start());
+    Orvane o;
+    ts::fastWatchdog(o);
+    QVERIFY(openDevice(o, sim));
+
+    QSignalSpy axisSpy(&o, &Orvane::refreshSensorPlotAxis);
+    QSignalSpy pointSpy(&o, &Orvane::refreshSensorPlot);
+    QSignalSpy screenSpy(&o, &Orvane::setPlotScreen);
+    QSignalSpy rowsSpy(&o, &Orvane::refrehSensorInfoEinzelnTeil5);
+    QSignalSpy endSpy(&o, &Orvane::qmlWorkerDisconnectedSignal);
+    o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow);
+    o.setSensorSteckplatzToRead(3);
+    o.sendChangeSensorReadDauer(2);
+    QTRY_COMPARE_WITH_TIMEOUT(pointSpy.size(), 2, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o), kWait);
+    QCOMPARE(axisSpy.size(), 1);
+    QCOMPARE(screenSpy.size(), 1);
+    const QList<QVariant> drawnAxis = axisSpy.at(0);
+    const QList<QVariant> drawnScreen = screenSpy.at(0);
+    const QList<QList<QVariant>> drawnPoints = { pointSpy.at(0), pointSpy.at(1) };
+
+    if (fault == "replaced") {
+        o.removeDeviceFromSettings(QStringLiteral("Teich"));
+        o.addDeviceToSettings(QStringLiteral("127.0.0.1"), QStringLiteral("Garten"), QString(),
+            QString::number(sim.port()), QString::fromLatin1(kPin), false, false, QStringLiteral(" "));
+        o.stopReadAllDevices(QStringLiteral("Garten"));
+        QCOMPARE(ts::devices(o).size(), 1);
+    } else if (!fault.isEmpty()) {
+        if (fault == "refused")
+            sim.setCannedReply("$", "$ER$");
+        else
+            QVERIFY(sim.setFaultMode(DeviceSimulator::NoAnswer));
+        sim.clearRequests();
+        axisSpy.clear();
+        screenSpy.clear();
+        endSpy.clear();
+        o.readSensorDataWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(!sim.commands().isEmpty(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!endSpy.isEmpty(), kWait);
+        // nothing was drawn for the read that brought nothing
+        QCOMPARE(axisSpy.size(), 0);
+        QCOMPARE(screenSpy.size(), 0);
+        sim.setCannedReply("$", QByteArray());
+        QVERIFY(sim.setFaultMode(DeviceSimulator::None));
+    }
+
+    o.setOrvaneWindow(OrvaneEnums::OrvaneQmlWindowEnum_ZentaWindow);
+    o.setSensorSteckplatzToRead(slot);
+    o.sendReadSensorCmd(span);
+    axisSpy.clear();
+    pointSpy.clear();
+    screenSpy.clear();
+    rowsSpy.clear();
+    o.showStoredSensorChart();
+    QCOMPARE(pointSpy.size(), points);
+    QCOMPARE(axisSpy.size(), points > 0 ? 1 : 0);
+    QCOMPARE(screenSpy.size(), points > 0 ? 1 : 0);
+    QCOMPARE(rowsSpy.size(), points > 0 ? 1 : 0);
+    if (points > 0) {
+        // the chart as its reply drew it
+        QCOMPARE(axisSpy.at(0), drawnAxis);
+        QCOMPARE(screenSpy.at(0), drawnScreen);
+        QCOMPARE(pointSpy.at(0), drawnPoints.at(0));
+        QCOMPARE(pointSpy.at(1), drawnPoints.at(1));
+    }
 }
 
 void TestHistoryE2E::timerTable()

@@ -523,8 +523,16 @@ private slots:
     void sendSensorDataToHistoryList();
     void emitDataToList(uint hour, uint min, uint sec, uint day, uint month, uint year,
         float sensorvalue1, float sensorvalue2, float sensorvaluet, int index);
+    // The settings rows and the chart of the stored sensor-history series (sensorPlot*).
+    void emitSensorChart();
 public slots:
     void updateHistoryOverview(QString ipaddress);
+    // The sensor window's chart and settings rows as the last sensor-history reply of the
+    // shown device's current sensor slot drew them (for the span now chosen), sent again
+    // with the signals of a reply; nothing when there is none. A screen made anew shows
+    // what the last read brought until its own read is answered, also when the device
+    // refuses that read or leaves it unanswered.
+    void showStoredSensorChart();
     void sendChangeSensorReadDauer(int Dauer);
     void sendChangeSensorReadEinheit(int Einheit);
 private:

@@ -230,6 +230,20 @@ void Orvane::ProcessSensorDataMessage(QByteArray ReceivedMessage)
         d->sensorHistoryValueT.append(r.valueT);
     }
 
+    d->sensorPlotSpan = d->sensorReadDauer;
+    d->sensorPlotShowValue2 = showValue2;
+    d->sensorPlotShowTemperature = showTemperature;
+    emitSensorChart();
+}
+
+void Orvane::emitSensorChart()
+{
+    const bool deviceValid = cursor() >= 0 && cursor() < d->deviceSlots.size();
+    const int slot = d->sensorSteckplatzToRead;
+    const bool slotValid = slot >= 0 && slot < DeviceStruct::SensorSlots;
+    const DeviceStruct device = deviceValid ? d->deviceSlots.at(cursor()).record.get() : DeviceStruct();
+    const int function = slotValid ? device.sensorFunktion[slot] : 0;
+    const int sensorID = slotValid ? device.sensorID[slot] : 0;
     const SensorChartNames names =
         sensorChartNames(function, sensorID, device.kvtPeripherieStatus, d->appLanguage == 1);
     if (deviceValid && slotValid)
@@ -244,13 +258,30 @@ void Orvane::ProcessSensorDataMessage(QByteArray ReceivedMessage)
             float(axes.bottom1), float(axes.top1), float(axes.v2lo), float(axes.v2hi), float(axes.bottomT),
             float(axes.topT));
     }
-    emit setPlotScreen(showValue2, showTemperature, names.axis1Title, names.axis2Title, names.typeName);
+    emit setPlotScreen(d->sensorPlotShowValue2, d->sensorPlotShowTemperature, names.axis1Title, names.axis2Title,
+        names.typeName);
     for (int i = int(d->sensorPlotTimes.size()) - 1; i >= 1; --i) {
         const ChartPoint point{ d->sensorPlotTimes.at(i), d->sensorPlotValue1.at(i), d->sensorPlotValue2.at(i),
                                 d->sensorPlotValueT.at(i) };
         const PlotValues v = plotValues(point, axes, function, sensorID, d->sensorReadEinheit);
         emit refreshSensorPlot(i, point.time, v.sensor1, v.sensor2, v.sensorT);
     }
+}
+
+void Orvane::showStoredSensorChart()
+{
+    // The stored series belongs to one device (its index follows the list's moves and
+    // removals), sensor slot and span; never shown for another.
+    if (d->sensorHistoryDevice != cursor() || d->sensorHistoryDevice != d->selectedDeviceIndex
+        || d->sensorHistorySlot != d->sensorSteckplatzToRead || d->sensorPlotSpan != d->sensorReadDauer
+        || d->sensorPlotTimes.isEmpty()) {
+        qCDebug(lcReplies) << "no stored sensor chart of device" << cursor() << "slot" << d->sensorSteckplatzToRead
+                 << "span" << d->sensorReadDauer << "- stored: device" << d->sensorHistoryDevice
+                 << "slot" << d->sensorHistorySlot << "span"
+                 << d->sensorPlotSpan << "points" << d->sensorPlotTimes.size();
+        return;
+    }
+    emitSensorChart();
 }
 
 void Orvane::emitDataToList(uint hour, uint min, uint sec, uint day, uint month, uint year,

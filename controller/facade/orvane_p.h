@@ -217,6 +217,10 @@ struct Orvane::Private
     // Device and sensor slot whose recorded values the sensor-history lists hold.
     int sensorHistoryDevice = -1;
     int sensorHistorySlot = -1;
+    // The span the stored chart series was read for, and which of its curves it has.
+    int sensorPlotSpan = 0;
+    bool sensorPlotShowValue2 = false;
+    bool sensorPlotShowTemperature = false;
 
     // ---- dataexchange (orvane_dataexchange.cpp, orvane_dx_*.cpp)
     // The running read-out of the log or the history into its CSV file (orvane_dx_exports.cpp).

@@ -593,7 +593,11 @@ void Orvane::onWorkerSocketTimeout()
         // device that refuses every connection is not contacted in a tight loop.
         requestExportPageAgain(false);
     } else if (d->orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow) {
-        ProcessSensorDataMessage(QByteArray());
+        // The sensor window keeps the chart and the rows of the last reply: a time-out is
+        // no reply (the device's silence reaches the screens as its answer), and the
+        // stored series stays for the history table and a screen made anew. The poll's
+        // timer stops as a sensor-history reply stops it; the retry below asks again.
+        d->refreshTimer.stop();
     } else if (hasRecord && device < d->deviceSlots.size()) {
         // Try the other address next: the dynamic-DNS host and the saved address alternate.
         if (d->stopReadAll) {

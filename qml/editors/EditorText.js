@@ -52,6 +52,7 @@ var status = {
     serviceFormat: "str_EditorServiceFormat",
     serviceSlotOnly: "str_EditorServiceSlotOnly",
     serviceSlotNumber: "str_EditorServiceSlotNumber",
+    serviceSlotCommand: "str_EditorServiceSlotCommand",
     empty: "str_EditorEmpty",
     taken: "str_EditorTaken",
     notWritable: "str_EditorNotWritable"

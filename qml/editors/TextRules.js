@@ -86,7 +86,9 @@ function serviceRefusal(m, text) {
         return "serviceFormat"
     switch (d.kind) {
     case "o2cmd":
-        return s.length >= 3 ? "" : "serviceFormat"
+        if (s.length < 2)
+            return "serviceFormat"
+        return /^ .*\S/.test(s.substring(1)) ? "" : "serviceSlotCommand"
     case "kali":
     case "resetId":
         return s.length === 1 ? "" : "serviceSlotOnly"

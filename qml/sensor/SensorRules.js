@@ -185,6 +185,16 @@ function valueAxisRange(unitIndex, sensorId, v1min, v1max, v2min, v2max) {
     return { min: v1min, max: v1max }
 }
 
+// The time axis's range for a reply's oldest and newest point ({ min, max }), or null
+// where it has no length (a reply with the device's current reading alone, times that are
+// no dates): the axis then stays as it is, for an axis once given a range of no length
+// draws no time labels again, whatever range follows.
+function timeAxisRange(start, end) {
+    var a = start instanceof Date ? start.getTime() : NaN
+    var b = end instanceof Date ? end.getTime() : NaN
+    return b > a ? { min: start, max: end } : null
+}
+
 // What the span change asks of the controller: re-read right after an editor saved,
 // else send the span and poll.
 function spanRequest(popUpAktiv, refreshDaten) {

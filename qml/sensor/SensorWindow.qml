@@ -30,6 +30,7 @@ ShellScreen {
     readonly property alias temperatureSeries: lineSeriesValuesTId
     readonly property alias valueAxis: axisYId
     readonly property alias temperatureAxis: axisYRightId
+    readonly property alias timeAxis: chartXAxisId
     readonly property alias model: sensorInfoModel
     readonly property alias spanSelector: dauerComboBoxStyle
     readonly property alias unitSelector: einheitComboBoxStyle
@@ -108,6 +109,10 @@ ShellScreen {
         selectorsLive = true
         orvaneLib.sendReadSensorCmd(dauerComboBoxStyle.currentIndex + 1)
         einheitChanged(einheitComboBoxStyle.currentIndex)
+        // what the last read of this sensor and span brought, until this screen's read is
+        // answered: a refused or unanswered read leaves it (a refresh, Back from an editor
+        // or the history make the screen anew)
+        orvaneLib.showStoredSensorChart()
         indexChanged(dauerComboBoxStyle.currentIndex)
         mainWindow.setBusyIndicationMainRunning(true)
     }
@@ -138,8 +143,11 @@ ShellScreen {
         }
         function onRefreshSensorPlotAxis(startzeit, endzeit, eintraege, v1min, v1max, v2min, v2max, vtmin, vtmax) {
             sensorWindow.clearChart()
-            chartXAxisId.min = startzeit
-            chartXAxisId.max = endzeit
+            var times = Rules.timeAxisRange(startzeit, endzeit)
+            if (times !== null) {
+                chartXAxisId.min = times.min
+                chartXAxisId.max = times.max
+            }
             chartXAxisId.visible = true
             var range = Rules.valueAxisRange(mainWindow.sensorEinheit, sensorWindow.sensorId, v1min, v1max, v2min, v2max)
             axisYId.min = range.min
@@ -154,17 +162,13 @@ ShellScreen {
             chartViewId.title = sensorTyp
             chartXAxisId.visible = true
             axisYId.visible = true
-            if (showTemperature) {
-                lineSeriesValuesTId.opacity = 1
-                lineSeriesValuesTId.name = nameSensor2
+            // each reply says again whether the temperature curve shows
+            lineSeriesValuesTId.visible = showTemperature
+            lineSeriesValuesTId.opacity = showTemperature ? 1 : 0
+            lineSeriesValuesTId.name = showTemperature ? nameSensor2 : ""
+            if (showTemperature)
                 axisYRightId.titleText = nameSensor2
-                axisYRightId.visible = true
-            } else {
-                lineSeriesValuesTId.visible = false
-                lineSeriesValuesTId.opacity = 0
-                lineSeriesValuesTId.name = ""
-                axisYRightId.visible = false
-            }
+            axisYRightId.visible = showTemperature
         }
     }
 
@@ -261,14 +265,27 @@ ShellScreen {
                 }
             }
 
-            // in the chart's own room, over no control
+            // in the chart's own room, over no control; on a dark band of its own, so that
+            // it reads over the curves the chart keeps
+            Rectangle {
+                x: answerLine.x
+                y: answerLine.y
+                width: answerLine.width
+                height: answerLine.height
+                color: "black"
+                opacity: 0.85
+                visible: answerLine.key !== ""
+            }
             AnswerLine {
+                id: answerLine
                 objectName: "answerLine"
                 deviceAnswer: mainWindow.openedAnswer
-                x: chartviewRectangle.width * 0.05
-                width: chartviewRectangle.width * 0.9
-                height: chartviewRectangle.height / 8
+                // over the plot, clear of the axes' titles
+                x: chartViewId.plotArea.x
+                width: chartViewId.plotArea.width
+                height: chartviewRectangle.height / 6
                 y: (chartviewRectangle.height - height) / 2
+                wrapMode: Text.WordWrap
                 color: "red"
             }
 

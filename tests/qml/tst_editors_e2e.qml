@@ -422,23 +422,30 @@ TestCase {
         verify(!shell.busyIndicationMainRunning)
     }
 
-    // A temperature point typed beyond its 16 bits is not cut to them: the status line
-    // says what the field takes, "Speichern" stays shut and nothing goes out.
-    function test_serviceNumberBeyondItsBitsSendsNothing() {
+    // A service text that is not sent whole is not sent at all: a temperature point typed
+    // beyond its 16 bits is not cut to them, and an O2 command without the blank after
+    // its slot does not lose its first letter. The status line says what the field takes,
+    // "Speichern" stays shut and nothing goes out.
+    function test_serviceTextNotSentWholeSendsNothing_data() {
+        return [
+            { tag: "temperature point beyond 16 bits", mode: OrvaneEnums.RadioButtonSettingsEnum_SendO2SocketCmdTempLow,
+              initial: "1 0800", typed: "1 70000", word: "Steckplatz 1 bis 6, ein Leerzeichen, eine Zahl bis 65535." },
+            { tag: "O2 command without its blank", mode: OrvaneEnums.RadioButtonSettingsEnum_SendO2SocketCmd,
+              initial: "1 repo", typed: "1CAL", word: "Steckplatz 1 bis 6, ein Leerzeichen, der Befehl." }
+        ]
+    }
+    function test_serviceTextNotSentWholeSendsNothing(data) {
         var editor = open("TextEditor.qml", {
-            popUpAktiv: 6, aktuellesFenster: OrvaneEnums.AppWindow_ZentaWindow,
-            radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_SendO2SocketCmdTempLow })
+            popUpAktiv: 6, aktuellesFenster: OrvaneEnums.AppWindow_ZentaWindow, radioButtonSetting: data.mode })
         var field = findChild(editor, "textField")
-        tryCompare(field, "text", "1 0800")
+        tryCompare(field, "text", data.initial)
         mouseClick(field)
         tryCompare(field, "activeFocus", true)
         field.selectAll()
-        var typed = "1 70000"
-        for (var i = 0; i < typed.length; ++i)
-            keyClick(typed.charAt(i))
-        compare(field.text, typed)
-        var word = "Steckplatz 1 bis 6, ein Leerzeichen, eine Zahl bis 65535."
-        tryVerify(function () { return Taps.itemWithText(editor, word) !== null }, 5000, "the editor says why")
+        for (var i = 0; i < data.typed.length; ++i)
+            keyClick(data.typed.charAt(i))
+        compare(field.text, data.typed)
+        tryVerify(function () { return Taps.itemWithText(editor, data.word) !== null }, 5000, "the editor says why")
         var save = findChild(editor, "saveButton")
         verify(!save.enabled)
         simHarness.clearRequests(0)

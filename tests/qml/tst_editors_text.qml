@@ -46,6 +46,7 @@ TestCase {
               calls: [["changeDeviceName", ["127.0.0.1", "Teich", "Garten"]], ["deviceRenamed", ["Teich", "Garten"]],
                       ["on_WriteMailMobil_clicked", [10, "Garten"]]] },
             { tag: "O2 command", mode: m.SendO2SocketCmd, text: "1 repo", calls: [["sendSocketO2Cmd", [0, "repo"]]] },
+            { tag: "O2 command of two words, slot 6", mode: m.SendO2SocketCmd, text: "6 CAL 1", calls: [["sendSocketO2Cmd", [5, "CAL 1"]]] },
             { tag: "O2 0 percent slot 2", mode: m.SendO2SocketCmd0P, text: "2", calls: [["on_sendActionCommand_clicked", [42, 1 << 29]]] },
             { tag: "O2 100 percent", mode: m.SendO2SocketCmd100P, text: "1", calls: [["on_sendActionCommand_clicked", [42, 1 << 27]]] },
             { tag: "O2 temp low", mode: m.SendO2SocketCmdTempLow, text: "1 0800", calls: [["on_sendActionCommand_clicked", [42, (2 << 27) | 800]]] },
@@ -80,7 +81,12 @@ TestCase {
             { tag: "temperature after two blanks", mode: m.SendO2SocketCmdTempLow, text: "1  800", why: "serviceSlotNumber" },
             { tag: "calibration point with more than the slot", mode: m.SendO2SocketCmd0P, text: "17", why: "serviceSlotOnly" },
             { tag: "sensor id reset with more than the slot", mode: m.ResetSensorID, text: "3 4", why: "serviceSlotOnly" },
-            { tag: "O2 command without text", mode: m.SendO2SocketCmd, text: "1", why: "serviceFormat" }
+            { tag: "O2 command without text", mode: m.SendO2SocketCmd, text: "1", why: "serviceFormat" },
+            // the blank after the slot is part of the text: nothing of the command is passed over
+            { tag: "O2 command without its blank", mode: m.SendO2SocketCmd, text: "1CAL", why: "serviceSlotCommand" },
+            { tag: "O2 command, another character for the blank", mode: m.SendO2SocketCmd, text: "2-repo", why: "serviceSlotCommand" },
+            { tag: "O2 command of blanks", mode: m.SendO2SocketCmd, text: "1   ", why: "serviceSlotCommand" },
+            { tag: "O2 command, the blank alone", mode: m.SendO2SocketCmd, text: "1 ", why: "serviceSlotCommand" }
         ]
     }
     function test_nothingSent(data) {

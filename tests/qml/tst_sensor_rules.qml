@@ -145,6 +145,31 @@ TestCase {
         compare(Rules.clampIndex(-1, 4), 0)
     }
 
+    // The time axis takes a reply's range only where it has a length: a reply with the
+    // device's current reading alone (or times that are no dates) leaves it as it is.
+    function test_timeAxisRange_data() {
+        var first = new Date(2026, 11, 17, 22, 38, 0)
+        var last = new Date(2026, 11, 18, 6, 58, 0)
+        return [
+            { tag: "eight hours", start: first, end: last, range: { min: first, max: last } },
+            { tag: "one second", start: last, end: new Date(last.getTime() + 1000),
+              range: { min: last, max: new Date(last.getTime() + 1000) } },
+            { tag: "one point", start: last, end: new Date(last.getTime()), range: null },
+            { tag: "turned round", start: last, end: first, range: null },
+            { tag: "no date", start: new Date(NaN), end: last, range: null }
+        ]
+    }
+    function test_timeAxisRange(data) {
+        var r = Rules.timeAxisRange(data.start, data.end)
+        if (data.range === null) {
+            compare(r, null)
+            return
+        }
+        verify(r !== null)
+        compare(r.min.getTime(), data.range.min.getTime())
+        compare(r.max.getTime(), data.range.max.getTime())
+    }
+
     function test_placeRecord_data() {
         return [
             { tag: "fresh reply clears", count: 40, n: 0, clear: true, index: 0 },
