@@ -584,7 +584,7 @@ TestCase {
         var asked = function () {
             return simHarness.commands(0).filter(function (c) { return c.indexOf(data.page) === 0 }).length
         }
-        var status = startReadout(data.file === undefined ? "abgelehnt" : data.file, data.history, data.count)
+        var status = startReadout("abgelehnt", data.history, data.count)
         var said = part(status, "readoutNoAnswerText")
         tryVerify(function () { return said.visible && said.text === refusedWords }, 60000, "the refusal is said")
         // still the refusal, and never the silence, while the device goes on refusing
@@ -602,6 +602,8 @@ TestCase {
         compare(said.text, refusedWords)
         compare(part(status, "readoutFortschrittText").text, "0 %")
         verify(status.opened)
+        waitForRendering(shell.contentItem)
+        grabImage(shell.contentItem).save(screenshotDir + "/readout_refused_" + (data.history ? "history" : "log") + ".png")
         // the device falls silent: that is said in its own words
         simHarness.setCannedReply(0, "", "")
         simHarness.setFaultMode(0, "NoAnswer")
