@@ -50,8 +50,8 @@ Item {
             else if (Rules.rowKey(rows.get(i)) !== Rules.rowKey(read[i]))
                 rows.set(i, read[i])
         }
-        while (rows.count > plan.count)
-            rows.remove(rows.count - 1)
+        if (rows.count > plan.count)
+            rows.remove(plan.count, rows.count - plan.count)
         if (kept !== null)
             priv.keep(kept)
         priv.merging = false
@@ -126,6 +126,10 @@ Item {
         width: parent.width
         height: Math.max(0, parent.height - y)
         clip: true
+        // rows are made as they come into view, at once: a row made ahead of view in the
+        // background would outlive its row when a read empties the page (and be
+        // cancelled by a stale index when the list goes)
+        cacheBuffer: 0
         model: rows
         delegate: HistoryDelegate {
             required property var model

@@ -164,11 +164,13 @@ TestCase {
         return out
     }
 
-    // The poll reads the page at `address` again; waits until its read has gone into
-    // the rows.
-    function pageReadAgain(screen, address) {
+    // The device changes (`change` run once no read is on its way, so every read that
+    // ends afterwards was answered after it) and the poll reads the page at `address`
+    // again; waits until its read has gone into the rows.
+    function pageReadAgain(address, change) {
+        tryVerify(function () { return simHarness.commandsDone(shell.controller) }, 30000, "no read on its way")
+        change()
         simHarness.clearRequests(0)
-        var ended = screen.historyPageModel.count
         readEnds.clear()
         shell.controller.refreshTimerTimeout()
         tryVerify(function () { return simHarness.commands(0).indexOf("$History$" + address + "$gs$$sc$") >= 0 }, 30000,
@@ -212,17 +214,17 @@ TestCase {
         verify(list.atYBeginning)
         var before = rowsInView(list)
 
-        for (var k = 0; k < newEvents.length; ++k)
-            verify(simHarness.addHistoryEvent(0, newEvents[k].at, 13))
-        pageReadAgain(screen, data.address)
+        pageReadAgain(data.address, function () {
+            for (var k = 0; k < newEvents.length; ++k)
+                verify(simHarness.addHistoryEvent(0, newEvents[k].at, 13))
+        })
         compare(screen.historyPageModel.count, data.after)
         compare(rowTimes(screen), slid.concat(shown.slice(0, data.after - 3)))
         HistoryRows.checkRowsStay(testCase, before, rowsInView(historyList()), slid, "read again")
         verify(Taps.itemInWindow(shell, newEntriesLine) === null, "no line of new entries")
 
         // the device's page holds no event any more
-        simHarness.setCannedReply(0, "$History$", "$hy$$End$")
-        pageReadAgain(screen, data.address)
+        pageReadAgain(data.address, function () { simHarness.setCannedReply(0, "$History$", "$hy$$End$") })
         compare(screen.historyPageModel.count, 0)
         simHarness.setCannedReply(0, "", "")
     }
