@@ -10,6 +10,7 @@
 .import "QuellmoorFilterRules.js" as FilterRules
 .import "QuellmoorAlarmRules.js" as AlarmRules
 .import "../shell/CommandIds.js" as CommandIds
+.import "../shell/AnswerRules.js" as Answers
 
 var W = {
     StartWindow: E.OrvaneEnums.AppWindow_StartWindow,
@@ -344,21 +345,17 @@ function refreshShown(file) {
     return screensWithoutRefresh.indexOf(String(file)) < 0
 }
 
-// Whether an overview record of the controller says that the opened filter `name` did
-// not answer (its connection refused, or its job ended without an answer): the wait for
-// it ends then, not at the time-out. A refused PIN is an answer, not silence. A filter
-// that answered before keeps its serial and state in the record of a contact that timed
-// out; its first sensor line says the failure.
-function noAnswerReported(device, name) {
-    if (String(device["devicename"]) !== String(name))
-        return false
-    var reach = FilterRules.rowReach(device["deviceisactive"], device["devicewlanstatus"],
-                                     device["serialnumber"], device["pinstatus"], device["asked"])
-    return reach === "noAnswer"
-            || (reach === "answers" && String(device["sensortext1"]) === FilterRules.connectingFailedText)
-}
-
 // ---- what the opened filter's screens say of its last read ----
+
+// How the opened filter's last read ended when it brought no values, from the kind of
+// its last answer as the controller keeps it (OrvaneEnums.DeviceAnswer_*, the shell's
+// openedAnswer): "refused" (it refused the read), "noAnswer" (none came); "" for an
+// answer, a refusal of its PIN (said as the PIN's) or nothing heard yet.
+function readFault(answer) {
+    if (Answers.refused(answer))
+        return "refused"
+    return Answers.noAnswer(answer) ? "noAnswer" : ""
+}
 
 // Whether the refresh of the shown screen waits for the opened filter, busy until it
 // answers or the wait ends: the screens the refresh reads the filter again for with the

@@ -720,47 +720,21 @@ TestCase {
         compare(Shell.refreshShown(data.file), data.shown)
     }
 
-    function record(name, active, wlan, serial) {
-        return { devicename: name, deviceisactive: active, devicewlanstatus: wlan, serialnumber: serial }
-    }
-
-    // An overview record of the controller that says the opened filter does not answer
-    // (its connection refused or its job timed out) ends the wait at once.
-    function test_noAnswerReported_data() {
+    // How the opened filter's last read ended, from the kind of its last answer: a read
+    // refused or left unanswered is said; an answer, a PIN refusal (said as the PIN's) or
+    // nothing heard says nothing.
+    function test_readFault_data() {
         return [
-            { tag: "opened filter failed", device: record("Sim 1", 1, 0, "Connecting failed..."), name: "Sim 1", said: true },
-            { tag: "another filter failed", device: record("Sim 2", 1, 0, "Connecting failed..."), name: "Sim 1", said: false },
-            { tag: "being asked", device: record("Sim 1", 1, -1, "Connecting to 127.0.0.1..."), name: "Sim 1", said: false },
-            { tag: "not asked yet", device: record("Sim 1", 1, 0, " "), name: "Sim 1", said: false },
-            { tag: "answered before", device: record("Sim 1", 1, 2, "SN: 40123"), name: "Sim 1", said: false },
-            { tag: "switched off", device: record("Sim 1", 0, 0, " "), name: "Sim 1", said: false },
-            { tag: "passed, never asked", device: withKey(record("Sim 1", 1, 0, "Connecting failed..."), "asked", 0),
-              name: "Sim 1", said: false },
-            { tag: "asked, failed", device: withKey(record("Sim 1", 1, 0, "Connecting failed..."), "asked", 1),
-              name: "Sim 1", said: true },
-            // a filter that answered before: the contact's row keeps its serial, its first
-            // sensor line says the contact failed
-            { tag: "answered before, contact timed out",
-              device: withKey(record("Sim 1", 1, 2, "SN: 40123"), "sensortext1", "Connecting failed..."),
-              name: "Sim 1", said: true },
-            { tag: "answered before, contact timed out, another filter",
-              device: withKey(record("Sim 2", 1, 2, "SN: 40123"), "sensortext1", "Connecting failed..."),
-              name: "Sim 1", said: false },
-            { tag: "answered before, being asked",
-              device: withKey(record("Sim 1", 1, 2, "SN: 40123"), "sensortext1", "SN: 40123"),
-              name: "Sim 1", said: false },
-            { tag: "full row of an answering filter", device: withKey(record("Sim 1", 1, 1, "SN: 40123"), "sensortext1", "S1: "),
-              name: "Sim 1", said: false }
+            { tag: "read refused", answer: OrvaneEnums.DeviceAnswer_Refused, fault: "refused" },
+            { tag: "no answer", answer: OrvaneEnums.DeviceAnswer_NoAnswer, fault: "noAnswer" },
+            { tag: "answered", answer: OrvaneEnums.DeviceAnswer_Answered, fault: "" },
+            { tag: "PIN refused", answer: OrvaneEnums.DeviceAnswer_PinRefused, fault: "" },
+            { tag: "nothing heard", answer: OrvaneEnums.DeviceAnswer_Unknown, fault: "" }
         ]
     }
 
-    function test_noAnswerReported(data) {
-        compare(Shell.noAnswerReported(data.device, data.name), data.said)
-    }
-
-    function withKey(device, key, value) {
-        device[key] = value
-        return device
+    function test_readFault(data) {
+        compare(Shell.readFault(data.answer), data.fault)
     }
 
     // The refreshes that wait for the opened filter, busy until it answers or the wait
