@@ -299,24 +299,13 @@ function opensAsFilter(deviceType) {
     return FilterRules.opensAsFilter(deviceType)
 }
 
-// The filter actions (belt, jet pump, pump, stop, refill) go only to a device that has
-// said it is a drum filter: other devices give those action codes meanings of their own.
+// Whether a filter screen sends the opened device (its type `deviceType`, the shell's)
+// anything that changes it: the filter actions (belt, jet pump, pump, stop, refill) and
+// the alarm screen's writes and test messages go only to a device that has said it is a
+// drum filter. Other devices give those codes and areas meanings of their own, and a
+// device that has not said what it is yet may be one of them.
 function actionsAllowed(deviceType) {
     return deviceKind(deviceType) === "filter"
-}
-
-// Whether a filter screen sends the opened device (its type `deviceType`, the shell's)
-// anything that changes it, a write or an action: not once it has said that it is no
-// drum filter (FilterRules.saidNoFilter, as the screens' titles and values take it). The
-// manual control's filter actions wait further, until it has said that it is one
-// (actionsAllowed).
-function writesAllowed(deviceType) {
-    return !FilterRules.saidNoFilter(deviceType)
-}
-
-// Why a filter screen's writes and actions do nothing: "" while they act.
-function writesNotice(deviceType, name) {
-    return writesAllowed(deviceType) ? "" : actionsNotice(deviceType, name, false)
 }
 
 // What the opened device `name` is not, when it is known to be no filter.
@@ -324,8 +313,9 @@ function notAFilterText(name) {
     return lineText("str_QuellmoorKeinFilterGeraet").replace("%1", function() { return String(name) })
 }
 
-// Why the action buttons do nothing: "" while they act. A device that refuses its saved
-// PIN (`pinRefused`) cannot say what it is: the PIN is said, not an unknown device.
+// Why a filter screen's actions and writes do nothing (actionsAllowed): "" while they
+// act. A device that refuses its saved PIN (`pinRefused`) cannot say what it is: the PIN
+// is said, not an unknown device.
 function actionsNotice(deviceType, name, pinRefused) {
     var kind = deviceKind(deviceType)
     if (kind === "filter")

@@ -305,24 +305,23 @@ TestCase {
     }
 
     // What the shell knows of a device from the type of its state reply (0: it has not
-    // answered yet): whether it opens as a filter, whether the filter actions may go to it
-    // and what the action buttons say while they may not; whether any filter screen may
-    // send it a write or an action, and what it says while it may not (before its first
-    // answer it has said nothing; no type at all is no device opened).
+    // answered yet): whether it opens as a filter, whether the filter screens' actions and
+    // writes may go to it (only once it has said it is a drum filter) and what their
+    // buttons say while they may not.
     function test_deviceKind_data() {
         return [
-            { tag: "not answered yet", type: 0, kind: "unknown", opens: true, actions: false, notice: "Gerät noch nicht als Filter erkannt", writes: true, writesNotice: "" },
-            { tag: "drum filter", type: 1, kind: "filter", opens: true, actions: true, notice: "", writes: true, writesNotice: "" },
-            { tag: "drum filter with temperature", type: 2, kind: "filter", opens: true, actions: true, notice: "", writes: true, writesNotice: "" },
-            { tag: "type 3", type: 3, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter", writes: false, writesNotice: "Gerät \"Teich\" ist kein Filter" },
-            { tag: "type 4", type: 4, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter", writes: false, writesNotice: "Gerät \"Teich\" ist kein Filter" },
-            { tag: "multi-purpose pond controller", type: 5, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter", writes: false, writesNotice: "Gerät \"Teich\" ist kein Filter" },
-            { tag: "type 6", type: 6, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter", writes: false, writesNotice: "Gerät \"Teich\" ist kein Filter" },
-            { tag: "type 7", type: 7, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter", writes: false, writesNotice: "Gerät \"Teich\" ist kein Filter" },
-            { tag: "a type this app does not know", type: 42, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter", writes: false, writesNotice: "Gerät \"Teich\" ist kein Filter" },
-            { tag: "negative", type: -1, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter", writes: false, writesNotice: "Gerät \"Teich\" ist kein Filter" },
-            { tag: "as text", type: "1", kind: "filter", opens: true, actions: true, notice: "", writes: true, writesNotice: "" },
-            { tag: "no type at all", type: undefined, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter", writes: true, writesNotice: "" }
+            { tag: "not answered yet", type: 0, kind: "unknown", opens: true, actions: false, notice: "Gerät noch nicht als Filter erkannt" },
+            { tag: "drum filter", type: 1, kind: "filter", opens: true, actions: true, notice: "" },
+            { tag: "drum filter with temperature", type: 2, kind: "filter", opens: true, actions: true, notice: "" },
+            { tag: "type 3", type: 3, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" },
+            { tag: "type 4", type: 4, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" },
+            { tag: "multi-purpose pond controller", type: 5, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" },
+            { tag: "type 6", type: 6, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" },
+            { tag: "type 7", type: 7, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" },
+            { tag: "a type this app does not know", type: 42, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" },
+            { tag: "negative", type: -1, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" },
+            { tag: "as text", type: "1", kind: "filter", opens: true, actions: true, notice: "" },
+            { tag: "no type at all", type: undefined, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" }
         ]
     }
 
@@ -331,9 +330,6 @@ TestCase {
         compare(Shell.opensAsFilter(data.type), data.opens)
         compare(Shell.actionsAllowed(data.type), data.actions)
         compare(Shell.actionsNotice(data.type, "Teich"), data.notice)
-        // what every filter screen sends: no write and no action once it said it is none
-        compare(Shell.writesAllowed(data.type), data.writes)
-        compare(Shell.writesNotice(data.type, "Teich"), data.writesNotice)
         // the overview lists what may be opened
         compare(Filter.listsDevice(data.type), data.opens)
     }
