@@ -149,13 +149,13 @@ ShellScreen {
     // further taps of a double tap land on nothing (not on Cancel beside OK) until the
     // window has settled, as after any tap that closed or started something.
     function refillRefusedTap() {
-        var ok = screen.refillButton(DialogButtonBox.Ok)
+        var ok = screen.refillButton(Dialog.Ok)
         var row = refillButtons.mapToItem(null, 0, 0, refillButtons.width, refillButtons.height)
         screen.tapGate.raise(ok.mapToItem(null, ok.width / 2, ok.height / 2),
                              [{ "x": row.x, "y": row.y, "width": row.width, "height": row.height }])
     }
 
-    // The refill dialog's button `which` (DialogButtonBox.Ok or .Cancel).
+    // The refill dialog's button `which` (Dialog.Ok or .Cancel).
     function refillButton(which) {
         return refillButtons.standardButton(which)
     }
@@ -417,10 +417,10 @@ ShellScreen {
 
                 anchors.fill: parent
                 position: DialogButtonBox.Footer
-                standardButtons: DialogButtonBox.Cancel | DialogButtonBox.Ok
+                standardButtons: Dialog.Cancel | Dialog.Ok
                 Component.onCompleted: {
-                    standardButton(DialogButtonBox.Ok).text = Rules.T.refillOk
-                    standardButton(DialogButtonBox.Cancel).text = Rules.T.refillCancel
+                    standardButton(Dialog.Ok).text = Rules.T.refillOk
+                    standardButton(Dialog.Cancel).text = Rules.T.refillCancel
                 }
                 onAccepted: {
                     if (!screen.confirmRefill())
