@@ -763,6 +763,8 @@ var str_QuellmoorFilterKeinFilter = ["kein Filter", "not a filter", "không ph�
 
 // ---- a command dropped from the queue by the user's own step (another device or screen opened, refresh, a list loaded, the device removed), not by the device ----
 var str_BefehlVerworfenSchritt = ["Nicht gesendet: durch Ihren letzten Schritt verworfen, bevor er an der Reihe war.", "Not sent: dropped by your last step before its turn came.", "Chưa gửi: đã bị hủy bởi thao tác vừa rồi của bạn trước khi đến lượt.", "Non envoyé : abandonné par votre dernière action avant son tour.", "Gönderilmedi: sırası gelmeden son adımınızla iptal edildi.", "Niet verzonden: door uw laatste stap vervallen voordat hij aan de beurt was."];
+// ---- filter line: a command dropped unsent because the opened device then said it is no filter ("%1" its name) ----
+var str_BefehlKeinFilter = ["Nicht gesendet: Gerät \"%1\" ist kein Filter.", "Not sent: device \"%1\" is not a filter.", "Chưa gửi: thiết bị \"%1\" không phải là bộ lọc.", "Non envoyé : l'appareil \"%1\" n'est pas un filtre.", "Gönderilmedi: \"%1\" cihazı bir filtre değil.", "Niet verzonden: apparaat \"%1\" is geen filter."];
 
 // ---- device window: a row whose entry the device no longer reports (it keeps its place until the window is shown again) ----
 var str_NichtMehrGemeldet = ["nicht mehr gemeldet", "no longer reported", "không còn được báo", "plus signalé", "artık bildirilmiyor", "niet meer gemeld"];
