@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 #include <cstdio>
+#include <utility>
 
 #include "inputcheck.h"
 #include "orvanelog.h"
@@ -112,4 +113,11 @@ bool SettingsImport::backupDue(const QDateTime &now)
         return false;
     }
     return now.isValid() && now.date() > lastBackup.date();
+}
+
+SettingsImport::Writes SettingsImport::endOnPinRefusal(quint64 id)
+{
+    if (!importWrites.holds(id))
+        return Writes();
+    return std::exchange(importWrites, Writes());
 }

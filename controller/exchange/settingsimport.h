@@ -58,8 +58,24 @@ public:
     // The clock the nightly backup reads at every tick.
     std::function<QDateTime()> clock = []() { return QDateTime::currentDateTime(); };
 
+    // The writes of the last import, by the ids of their commands (first to last; none
+    // while first is above last).
+    struct Writes
+    {
+        quint64 first = 1;
+        quint64 last = 0;
+        bool holds(quint64 id) const { return id >= first && id <= last; }
+    };
+    void importQueued(const Writes &queued) { importWrites = queued; }
+    // The device refused the PIN for the command `id`: when it is one of the import's
+    // writes, the import ends there, as the user's stop ends it, and the writes returned
+    // are to be dropped unsent (the import is forgotten then; a further refusal drops
+    // nothing). Any other command: none.
+    Writes endOnPinRefusal(quint64 id);
+
 private:
     QDateTime lastBackup;
+    Writes importWrites;
 };
 
 #endif // ORVANE_SETTINGSIMPORT_H

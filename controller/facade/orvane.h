@@ -648,6 +648,9 @@ private:
     QString deviceSettingsFolder() const;
     // The nightly backup at the given clock time.
     void runNightlyBackup(const QDateTime &now);
+    // The device refused the PIN for the command `refusedId`: a settings import it
+    // belongs to ends there, the rest of its writes dropped unsent.
+    void endImportOnPinRefusal(quint64 refusedId);
     // Refuses an export's start through inputRefused ("export", reason code: "count",
     // "device", "noWriteAddress", "file", "unwritable") and reports its end.
     void refuseExport(const char *reason);

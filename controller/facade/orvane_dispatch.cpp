@@ -39,6 +39,7 @@ void Orvane::settleAnsweredCommand(quint64 id, const QByteArray &reply)
         break;
     case replyroute::Verdict::PinRefused:
         d->scheduler.settleCommand(id, PollScheduler::Fate::Refused, PollScheduler::Cause::Pin);
+        endImportOnPinRefusal(id);
         break;
     }
 }
@@ -99,9 +100,12 @@ void Orvane::dispatchReply(const QByteArray &reply)
         && (onWire < 0 || devicecommands::changeOf(d->scheduler.commands().at(onWire).bytes) != devicecommands::Change::None);
 
     const Route route = replyroute::routeReply(reply, d->orvaneWindow);
-    // A read refused with "$ER$" is said as the device's refusal; a write's or action's
-    // "$ER$" is an answer like its "$OK$" (its fate tells the refusal).
-    const bool readRefusedByDevice = route == Route::None && reply.contains("$ER$") && !answersChange;
+    // A read refused with "$ER$" is said as the device's refusal (a page of the log
+    // read-out too, which the read-out asks for again); a write's or action's "$ER$" is an
+    // answer like its "$OK$" (its fate tells the refusal).
+    const bool pageRefused = route == Route::SaveData && reply.endsWith("$ER$");
+    const bool readRefusedByDevice =
+        ((route == Route::None && reply.contains("$ER$")) || pageRefused) && !answersChange;
     d->noteAnswer(this, device,
                   route == Route::PinError ? DeviceAnswers::PinRefused
                   : readRefusedByDevice    ? DeviceAnswers::Refused

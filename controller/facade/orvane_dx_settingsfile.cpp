@@ -84,6 +84,7 @@ void Orvane::importDeviceSetting(QString SettingsName)
     const bool exportWasRunning = d->saveDataRunning;
     d->saveDataRunning = true;
     qCDebug(lcExchange) << "Settings exist";
+    const quint64 firstWrite = d->scheduler.newestCommandId() + 1;
     // Names reach the device only through the name writers and their text checks.
     for (const settingsfile::WriterCall &call : plan.calls) {
         if (call.slot >= 0)
@@ -92,10 +93,25 @@ void Orvane::importDeviceSetting(QString SettingsName)
             qCDebug(lcExchange) << "Settings: Schreiber fehlt" << call.writer;
     }
     d->saveDataRunning = exportWasRunning;
+    d->settingsImport->importQueued({ firstWrite, d->scheduler.newestCommandId() });
     if (!plan.leftOut.isEmpty()) {
         qCDebug(lcExchange) << "Settings: names that cannot be sent left out, sensors" << plan.leftOut.sensorSlots
                             << "outputs" << plan.leftOut.outputSlots;
         emit settingsNamesLeftOut(plan.leftOut.sensorSlots, plan.leftOut.outputSlots);
+    }
+}
+
+void Orvane::endImportOnPinRefusal(quint64 refusedId)
+{
+    // The device refused the PIN: every further write of the import would be refused
+    // the same way, so none goes out (each is told "notSent" for the PIN). Other
+    // commands stay queued.
+    const SettingsImport::Writes rest = d->settingsImport->endOnPinRefusal(refusedId);
+    for (int i = 0; i < d->scheduler.queueSize();) {
+        if (rest.holds(d->scheduler.commands().at(i).id))
+            d->scheduler.removeCommandAt(i, PollScheduler::Cause::Pin);
+        else
+            ++i;
     }
 }
 

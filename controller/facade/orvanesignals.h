@@ -160,9 +160,11 @@ signals:
     // dropped before it was written), and "cause": "" for "accepted"; "device" or "pin"
     // (a PIN error) for "refused"; "device" for "unanswered"; for "notSent" "device" (its
     // device did not answer before it went out), "userStep" (the user's own step emptied
-    // the queue) or "removed" (its device left the list). Reads have no fate. After a
-    // fate other than "accepted" the controller reads the device again (while it is in
-    // the list and its PIN is taken), so its record shows the device's values.
+    // the queue), "removed" (its device left the list) or "pin" (a write of a settings
+    // import whose device refused the PIN for an earlier one: the import ended there).
+    // Reads have no fate. After a fate other than "accepted" the controller reads the
+    // device again (while it is in the list and its PIN is taken), so its record shows
+    // the device's values.
     void commandFate(QVariantMap fate);
     void startReadingSignal();
 

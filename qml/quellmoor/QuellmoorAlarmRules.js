@@ -103,6 +103,15 @@ function fateLine(fate, cause, pinRefused, command, language) {
     return name === "" ? word : name + ": " + word
 }
 
+// The notice line of a command of the screen that was dropped unsent because the opened
+// device `name` said it is no drum filter after the command was queued, in `language`.
+function notAFilterLine(command, name, language) {
+    var word = AppStyle.text(AppStyle.str_BefehlKeinFilter, language, "str_BefehlKeinFilter")
+            .replace("%1", function() { return String(name) })
+    var label = commandName(command)
+    return label === "" ? word : label + ": " + word
+}
+
 // Whether an inputRefused of the controller concerns this screen's writes.
 function concernsScreen(field) {
     return Alarm.concernsScreen(field)

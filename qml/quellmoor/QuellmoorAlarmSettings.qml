@@ -12,8 +12,10 @@ import "../controls"
 // written or deleted with a button of its own, and the device's test mail and test
 // push message. The fields show the controller's record of the device and are filled
 // again at every push of the device's data. Each press of a button queues one command;
-// once the opened device has said that it is no drum filter, the buttons and fields are
-// shut and the logo band says why (nothing is sent to it). What became of a command the device did not take (refused, also
+// until the opened device has said that it is a drum filter, the buttons and fields are
+// shut and the logo band says why (nothing is sent to it), and a command queued before
+// the device said it is something else is dropped unsent, the notice naming it and why.
+// What became of a command the device did not take (refused, also
 // for the saved PIN, dropped, sent without an answer) is said in a notice that names the
 // command, as the shell's keeper of the commands hands it over; an address that is none
 // or longer than the device keeps is said too (nothing is sent); a character a field
@@ -35,10 +37,11 @@ ShellScreen {
     readonly property string readFault: mainWindow.openedReadFault
     readonly property int openedType: mainWindow.deviceTypeEnum
 
-    // Nothing goes to a device that has said it is no drum filter: the buttons are shut
-    // and the logo band says why.
-    readonly property bool writesAllowed: ShellRules.writesAllowed(screen.openedType)
-    readonly property string writesNotice: ShellRules.writesNotice(screen.openedType, screen.openedDevice)
+    // Nothing goes to a device until it has said that it is a drum filter: the buttons
+    // are shut and the logo band says why.
+    readonly property bool writesAllowed: ShellRules.actionsAllowed(screen.openedType)
+    readonly property string writesNotice: ShellRules.actionsNotice(screen.openedType, screen.openedDevice,
+                                                                    screen.pinRefused)
 
     property alias email1Text: emailAddy1TextField.text
     property alias email2Text: emailAddy2TextField.text
@@ -59,12 +62,15 @@ ShellScreen {
     function commandGiven(command, send) {
         if (!screen.writesAllowed)
             return
+        priv.droppedFor = ""
         screen.commandFates.give(screen, command, send)
     }
 
     // What became of a command of this screen, while it is shown (from CommandFates).
     function takeFate(fate, command) {
-        var line = Rules.fateLine(fate.fate, fate.cause, screen.pinRefused, command, AppStyle.language)
+        var line = fate.fate === "notSent" && priv.droppedFor !== ""
+                ? Rules.notAFilterLine(command, priv.droppedFor, AppStyle.language)
+                : Rules.fateLine(fate.fate, fate.cause, screen.pinRefused, command, AppStyle.language)
         if (line !== "")
             screen.showText(line)
     }
@@ -146,6 +152,14 @@ ShellScreen {
         if (opening !== "")
             screen.showNotice(opening)
     }
+    // The opened device said that it is no drum filter while commands of this screen
+    // wait in the queue: they are dropped before they go out, and each one's fate says so.
+    onWritesAllowedChanged: {
+        if (screen.writesAllowed || !screen.commandFates.waitingAny(screen))
+            return
+        priv.droppedFor = screen.openedDevice
+        orvaneLib.clearCmdBuffer()
+    }
     // the filter's refusal of its saved PIN came while the screen is shown (the
     // controller's word on it blinks at every read of the filter): the filter's answer,
     // which ends the wait after a refresh and is said then, else once until the filter
@@ -182,6 +196,9 @@ ShellScreen {
         property bool pinSaid: false
         // the filter refused that read (the shell says so)
         property bool readRefused: false
+        // the name of the device whose saying that it is no filter dropped this screen's
+        // queued commands ("" none since the user's last command)
+        property string droppedFor: ""
     }
 
     Connections {

@@ -24,6 +24,7 @@ ShellScreen {
     readonly property bool openedPinRefused: mainWindow.openedPinRefused
     readonly property string openedReadFault: mainWindow.openedReadFault
     readonly property var commandFates: mainWindow.commandFates
+    readonly property var tapGate: mainWindow.shellItems.tapGate
 
     // The actions go only to a device that has said it is a drum filter; until then the
     // buttons are shut and the strip says why.
@@ -49,7 +50,6 @@ ShellScreen {
     readonly property alias refillField: dauerTextfieldID
     // why the last OK sent nothing ("" once the entry is changed)
     property string refillRefusal: ""
-    property bool refillReopens: false
 
     // What became of the commands since the user's last one, where the device did not
     // take them (Rules.noteFate): each stays until the user's next command, and one the
@@ -145,13 +145,29 @@ ShellScreen {
         refillDialog.open()
     }
 
+    // OK tapped with an entry that is no whole time: the dialog stays as it is, and the
+    // further taps of a double tap land on nothing (not on Cancel beside OK) until the
+    // window has settled, as after any tap that closed or started something.
+    function refillRefusedTap() {
+        var ok = screen.refillButton(Dialog.Ok)
+        var row = refillButtons.mapToItem(null, 0, 0, refillButtons.width, refillButtons.height)
+        screen.tapGate.raise(ok.mapToItem(null, ok.width / 2, ok.height / 2),
+                             [{ "x": row.x, "y": row.y, "width": row.width, "height": row.height }])
+    }
+
+    // The refill dialog's button `which` (Dialog.Ok or .Cancel).
+    function refillButton(which) {
+        return refillButtons.standardButton(which)
+    }
+
     // OK or Enter: the refill for the typed time (0 stops a running refill), sent as
-    // mm:ss. An entry that is no whole time sends nothing: the dialog says why and
-    // keeps what was typed.
+    // mm:ss. An entry that is no whole time sends nothing: the dialog stays, says why and
+    // keeps what was typed, its field taking the keys again.
     function confirmRefill() {
         var entry = Rules.refillEntry(dauerTextfieldID.text)
         if (entry.seconds < 0) {
             refillRefusal = entry.refusal
+            dauerTextfieldID.forceActiveFocus()
             return false
         }
         refillRefusal = ""
@@ -385,13 +401,33 @@ ShellScreen {
         x: (screen.width - width) / 2
         y: (screen.height - height) / 3
         width: screen.width * 0.8
-        standardButtons: Dialog.Cancel | Dialog.Ok
         closePolicy: Popup.NoAutoClose
 
-        // the buttons speak the dialog's language
-        Component.onCompleted: {
-            standardButton(Dialog.Ok).text = Rules.T.refillOk
-            standardButton(Dialog.Cancel).text = Rules.T.refillCancel
+        // OK and Cancel, in the dialog's language. The box lies in an item of its own: a
+        // dialog would close itself on OK before the entry is judged. So OK judges it
+        // first: a refused entry keeps the dialog where it is, with its word and what was
+        // typed, and the further tap of a double tap meets that same dialog, never one
+        // opened anew.
+        footer: Item {
+            implicitWidth: refillButtons.implicitWidth
+            implicitHeight: refillButtons.implicitHeight
+
+            DialogButtonBox {
+                id: refillButtons
+
+                anchors.fill: parent
+                position: DialogButtonBox.Footer
+                standardButtons: Dialog.Cancel | Dialog.Ok
+                Component.onCompleted: {
+                    standardButton(Dialog.Ok).text = Rules.T.refillOk
+                    standardButton(Dialog.Cancel).text = Rules.T.refillCancel
+                }
+                onAccepted: {
+                    if (!screen.confirmRefill())
+                        screen.refillRefusedTap()
+                }
+                onRejected: refillDialog.close()
+            }
         }
 
         // the last duration, wholly selected, takes the keys
@@ -400,19 +436,8 @@ ShellScreen {
             dauerTextfieldID.selectAll()
         }
 
-        // OK sends only a whole time; Cancel sends nothing, nor does the field losing focus.
-        // OK closes the dialog before it is handled: refused, it opens again once closed,
-        // with the word and what was typed.
-        onAccepted: {
-            if (!screen.confirmRefill())
-                screen.refillReopens = true
-        }
-        onClosed: {
-            if (!screen.refillReopens)
-                return
-            screen.refillReopens = false
-            refillDialog.open()
-        }
+        // OK sends only a whole time and then closes the dialog; Cancel sends nothing, nor
+        // does the field losing focus.
 
         ColumnLayout {
             width: refillDialog.availableWidth > 0 ? refillDialog.availableWidth : 100

@@ -587,12 +587,6 @@ function reachWarns(state) {
     return state === "noAnswer" || state === "pinWrong"
 }
 
-// Whether an overview record says that the opened filter `name` refused its PIN: an
-// answer, which ends the wait for it.
-function openedPinRefused(device, name) {
-    return String(device["devicename"]) === String(name) && pinRefused(device["deviceisactive"], device["pinstatus"])
-}
-
 // The status screen's line of the opened filter: what is wrong and how to correct it in
 // this shell ("" while the filter takes its PIN).
 var pinRefusedLine = fateWords.pinRefused

@@ -1,17 +1,11 @@
 .pragma library
 // Rules of the filter line's history screen: the first page of the device's event
-// history, where an entry goes in the list (as on the device screens' history), when
-// the screen's own busy indicator runs and what an empty list says.
-.import "../settings/HistoryRules.js" as History
+// history, when the screen's own busy indicator runs and what an empty list says (its
+// rows are the shared history list's, settings/HistoryRowsList.qml).
 .import "QuellmoorFilterRules.js" as FilterRules
 
 // The one page this screen reads.
 var firstPage = 0
-
-// Where the entry with `entryNumber` goes in a list of `count` rows.
-function placeRow(count, entryNumber) {
-    return History.placeRow(count, entryNumber)
-}
 
 // A socket job that started while the screen was shown and ended without bringing
 // an entry (the device did not answer, or its page holds no event).

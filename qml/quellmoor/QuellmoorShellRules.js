@@ -10,6 +10,7 @@
 .import "QuellmoorFilterRules.js" as FilterRules
 .import "QuellmoorAlarmRules.js" as AlarmRules
 .import "../shell/CommandIds.js" as CommandIds
+.import "../shell/AnswerRules.js" as Answers
 
 var W = {
     StartWindow: E.OrvaneEnums.AppWindow_StartWindow,
@@ -298,24 +299,13 @@ function opensAsFilter(deviceType) {
     return FilterRules.opensAsFilter(deviceType)
 }
 
-// The filter actions (belt, jet pump, pump, stop, refill) go only to a device that has
-// said it is a drum filter: other devices give those action codes meanings of their own.
+// Whether a filter screen sends the opened device (its type `deviceType`, the shell's)
+// anything that changes it: the filter actions (belt, jet pump, pump, stop, refill) and
+// the alarm screen's writes and test messages go only to a device that has said it is a
+// drum filter. Other devices give those codes and areas meanings of their own, and a
+// device that has not said what it is yet may be one of them.
 function actionsAllowed(deviceType) {
     return deviceKind(deviceType) === "filter"
-}
-
-// Whether a filter screen sends the opened device (its type `deviceType`, the shell's)
-// anything that changes it, a write or an action: not once it has said that it is no
-// drum filter (FilterRules.saidNoFilter, as the screens' titles and values take it). The
-// manual control's filter actions wait further, until it has said that it is one
-// (actionsAllowed).
-function writesAllowed(deviceType) {
-    return !FilterRules.saidNoFilter(deviceType)
-}
-
-// Why a filter screen's writes and actions do nothing: "" while they act.
-function writesNotice(deviceType, name) {
-    return writesAllowed(deviceType) ? "" : actionsNotice(deviceType, name, false)
 }
 
 // What the opened device `name` is not, when it is known to be no filter.
@@ -323,8 +313,9 @@ function notAFilterText(name) {
     return lineText("str_QuellmoorKeinFilterGeraet").replace("%1", function() { return String(name) })
 }
 
-// Why the action buttons do nothing: "" while they act. A device that refuses its saved
-// PIN (`pinRefused`) cannot say what it is: the PIN is said, not an unknown device.
+// Why a filter screen's actions and writes do nothing (actionsAllowed): "" while they
+// act. A device that refuses its saved PIN (`pinRefused`) cannot say what it is: the PIN
+// is said, not an unknown device.
 function actionsNotice(deviceType, name, pinRefused) {
     var kind = deviceKind(deviceType)
     if (kind === "filter")
@@ -344,21 +335,17 @@ function refreshShown(file) {
     return screensWithoutRefresh.indexOf(String(file)) < 0
 }
 
-// Whether an overview record of the controller says that the opened filter `name` did
-// not answer (its connection refused, or its job ended without an answer): the wait for
-// it ends then, not at the time-out. A refused PIN is an answer, not silence. A filter
-// that answered before keeps its serial and state in the record of a contact that timed
-// out; its first sensor line says the failure.
-function noAnswerReported(device, name) {
-    if (String(device["devicename"]) !== String(name))
-        return false
-    var reach = FilterRules.rowReach(device["deviceisactive"], device["devicewlanstatus"],
-                                     device["serialnumber"], device["pinstatus"], device["asked"])
-    return reach === "noAnswer"
-            || (reach === "answers" && String(device["sensortext1"]) === FilterRules.connectingFailedText)
-}
-
 // ---- what the opened filter's screens say of its last read ----
+
+// How the opened filter's last read ended when it brought no values, from the kind of
+// its last answer as the controller keeps it (OrvaneEnums.DeviceAnswer_*, the shell's
+// openedAnswer): "refused" (it refused the read), "noAnswer" (none came); "" for an
+// answer, a refusal of its PIN (said as the PIN's) or nothing heard yet.
+function readFault(answer) {
+    if (Answers.refused(answer))
+        return "refused"
+    return Answers.noAnswer(answer) ? "noAnswer" : ""
+}
 
 // Whether the refresh of the shown screen waits for the opened filter, busy until it
 // answers or the wait ends: the screens the refresh reads the filter again for with the

@@ -31,7 +31,7 @@ import "../shell"
 // the controller asks it again), openedAnswer (the opened filter's last answer,
 // shell/DeviceAnswer.qml), openedPinRefused (the opened filter refused its saved
 // PIN), openedReadFault (how its last read ended without values) and logoStripHeight
-// (height of the screens' logo strip).
+// (height of the screens' logo strip); both are taken from openedAnswer alone.
 // Each screen's title lines and refresh button are set when it announces itself
 // (screenTitleRows and refreshShown of the rules). Every busy state ends when the opened
 // filter answers, or when the controller reports that it does not.
@@ -91,10 +91,11 @@ ApplicationWindow {
     readonly property bool openedPinRefused: filterIsSet === 1 && answerKeeper.pinRefused
     // the keeper of the commands the user's taps queued (screens hand it their calls)
     readonly property CommandFates commandFates: fateKeeper
-    // how the opened filter's last read ended when it brought no values: "noAnswer" (no
-    // answer came) or "refused" (the filter refused it); "" once it answers. Its status
-    // and details screens say it (QuellmoorShellRules.readNotice).
-    property string openedReadFault: ""
+    // how the opened filter's last read ended when it brought no values, as the controller
+    // keeps its last answer (openedAnswer): "noAnswer" (no answer came) or "refused" (the
+    // filter refused it); "" once it answers. Its screens say it
+    // (QuellmoorShellRules.readNotice), from the moment the filter is opened.
+    readonly property string openedReadFault: filterIsSet === 1 ? Rules.readFault(answerKeeper.answer) : ""
 
     // ---- for code outside this file (the tests) ----
     property string currentScreen: ""
@@ -174,7 +175,6 @@ ApplicationWindow {
             return false
         }
         deviceName = name
-        openedReadFault = ""
         deviceIpAddress = ipaddress
         deviceTypeEnum = deviceType
         deviceIsQuellmoorType = Rules.quellmoorType(deviceType)
@@ -212,7 +212,6 @@ ApplicationWindow {
     // refresh started, on whatever screen) and a no-answer note in the title goes.
     function filterAnswered() {
         priv.awaitingAnswer = false
-        openedReadFault = ""
         if (busyIndicationMainRunning)
             setBusyIndicationMainRunning(false)
         noAnswerNoteGoes()
@@ -228,7 +227,6 @@ ApplicationWindow {
     // busy state ends and the title's second line says so, under the filter's name.
     function filterNotAnswering() {
         priv.awaitingAnswer = false
-        openedReadFault = "noAnswer"
         setBusyIndicationMainRunning(false)
         hauptmenuZeileText = Rules.noAnswerSubtitle(deviceName)
     }
@@ -237,7 +235,6 @@ ApplicationWindow {
     // once and its screens say it refused.
     function filterRefused() {
         priv.awaitingAnswer = false
-        openedReadFault = "refused"
         setBusyIndicationMainRunning(false)
         noAnswerNoteGoes()
         openedReadRefused()
@@ -440,21 +437,9 @@ ApplicationWindow {
             mainWindow.sayNoFilter()
         }
         // The controller's word on a saved device: what is known of it is kept for the
-        // filter overview, and the opened filter reported unreachable ends the wait (its
-        // refusal of its PIN is said by the answer keeper below).
+        // filter overview (the opened filter's answers are said by the answer keeper below).
         function onAddDeviceToOverviewList(device, fwVersion, index, size) {
             mainWindow.knownReach[String(device["devicename"])] = mainWindow.shownReach(device)
-            if (mainWindow.filterIsSet !== 1 || String(device["devicename"]) !== mainWindow.deviceName)
-                return
-            if (mainWindow.openedPinRefused)
-                return
-            if (Rules.noAnswerReported(device, mainWindow.deviceName)) {
-                // said on its screens also when nobody waits for it
-                if (mainWindow.busyIndicationMainRunning)
-                    mainWindow.filterNotAnswering()
-                else
-                    mainWindow.openedReadFault = "noAnswer"
-            }
         }
     }
 
@@ -759,9 +744,9 @@ ApplicationWindow {
     // What became of a command whose screen the user left before its fate came, said
     // once, whatever screen is shown.
     // The opened filter's last answer. Its refusal of its PIN or of a read is an answer:
-    // the wait ends, a no-answer note goes, and its screens say it until it answers
-    // otherwise; a read left unanswered ends the wait and is said too; any other answer
-    // (its data end the wait themselves) takes what was said of a read away.
+    // the wait ends and a no-answer note goes; a read left unanswered ends the wait too;
+    // any other answer (its data end the wait themselves) takes a no-answer note away.
+    // What its screens say of it (openedPinRefused, openedReadFault) is bound to it.
     DeviceAnswer {
         id: answerKeeper
 
@@ -775,8 +760,6 @@ ApplicationWindow {
             } else if (Answers.noAnswer(answer)) {
                 if (mainWindow.busyIndicationMainRunning)
                     mainWindow.filterNotAnswering()
-                else
-                    mainWindow.openedReadFault = "noAnswer"
             } else if (Answers.pinRefused(answer)) {
                 if (mainWindow.busyIndicationMainRunning) {
                     priv.awaitingAnswer = false
@@ -784,7 +767,6 @@ ApplicationWindow {
                 }
                 mainWindow.noAnswerNoteGoes()
             } else if (Answers.pinTaken(answer)) {
-                mainWindow.openedReadFault = ""
                 mainWindow.noAnswerNoteGoes()
             }
         }

@@ -125,6 +125,7 @@ ShellScreen {
             height: Math.max(0, screen.areaHeight - screen.barHeight)
             windowHeight: mainWindow.mainWindowHeight
             newRowsText: AppStyle.text(AppStyle.str_HistoryNeueEintraegeOben)
+            laterPage: screen.readAddress >= Rules.pageStep
         }
 
         Text {

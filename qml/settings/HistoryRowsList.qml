@@ -7,7 +7,9 @@ import "HistoryRules.js" as Rules
 // says when the read has ended (`readEnded`); the read then goes into the rows as
 // HistoryRules.mergeRead says: events logged since the last read come above the rows
 // shown, the view keeps its top row at its place, and a line above the list says that
-// there are new rows above until they were in view; a tap on it shows them.
+// there are new rows above until they were in view; a tap on it shows them. On a later
+// page the rows that come above slid over from the page before: the view keeps its place
+// and no line says them.
 Item {
     id: rowsList
 
@@ -15,6 +17,9 @@ Item {
     property real windowHeight: 0
     // what the line above the list says while new rows lie above the view
     property string newRowsText: ""
+    // the page shown is a later one than the first: rows that come above it slid over
+    // from the page before (HistoryRules.mergeRead)
+    property bool laterPage: false
 
     readonly property ListModel model: rows
     readonly property int unseenAbove: priv.unseen
@@ -33,7 +38,7 @@ Item {
         var shown = new Array(rows.count)
         for (var i = 0; i < rows.count; ++i)
             shown[i] = Rules.rowKey(rows.get(i))
-        var plan = Rules.mergeRead(shown, read.map(Rules.rowKey))
+        var plan = Rules.mergeRead(shown, read.map(Rules.rowKey), rowsList.laterPage)
         var kept = Rules.keptTop(priv.topInView(), plan.above)
         priv.merging = true
         for (i = 0; i < plan.above; ++i)
@@ -45,13 +50,12 @@ Item {
             else if (Rules.rowKey(rows.get(i)) !== Rules.rowKey(read[i]))
                 rows.set(i, read[i])
         }
-        if (plan.replace)
-            while (rows.count > read.length)
-                rows.remove(rows.count - 1)
+        if (rows.count > plan.count)
+            rows.remove(plan.count, rows.count - plan.count)
         if (kept !== null)
             priv.keep(kept)
         priv.merging = false
-        priv.unseen = Rules.unseenAbove(priv.unseen, plan.above, plan.replace, priv.firstIndex())
+        priv.unseen = Rules.unseenAbove(priv.unseen, plan.newRows, plan.replace, priv.firstIndex())
     }
 
     // Another page: the rows go.
@@ -122,6 +126,10 @@ Item {
         width: parent.width
         height: Math.max(0, parent.height - y)
         clip: true
+        // rows are made as they come into view, at once: a row made ahead of view in the
+        // background would outlive its row when a read empties the page (and be
+        // cancelled by a stale index when the list goes)
+        cacheBuffer: 0
         model: rows
         delegate: HistoryDelegate {
             required property var model

@@ -22,27 +22,35 @@ function rowKey(row) {
 
 // How the rows of a read (`read`, their keys in the device's order, newest first) go
 // into the rows shown (`shown`, their keys): a read of the page shown again starts with
-// the events logged since, followed by the rows shown. `above`: the count of new events,
-// which go above the rows shown; the rows from there on take the read's rows in place
-// (equal where the page is the same), rows shown beyond the read's end stay (events that
-// moved on to the next page while shown). A read none of whose rows follows on the rows
-// shown in that order (a list still empty, another page, the device's history cleared)
-// is taken as it stands (`replace`: the rows become the read's rows). A read without
-// events changes nothing.
-function mergeRead(shown, read) {
+// the rows that came to the page since, followed by the rows shown. `above`: the count of
+// rows that go above the rows shown; the rows from there on take the read's rows in place
+// (equal where the page is the same). `count`: the rows the list holds afterwards.
+// On the first page the rows above are events logged since (`newRows`, said as new
+// entries), and rows shown beyond the read's end stay (events that moved on to the next
+// page while shown). On a later page (`laterPage`) the rows above slid over from the page
+// before, no new entries (`newRows` 0), and the page holds the read's rows alone: the
+// rows past its end moved on to the page after, and a read without events leaves it
+// empty. A read none of whose rows follows on the rows shown in that order (a list still
+// empty, another page, the device's history cleared) is taken as it stands (`replace`:
+// the rows become the read's rows). On the first page a read without events changes
+// nothing.
+function mergeRead(shown, read, laterPage) {
+    var later = laterPage === true
+    var taken = { above: 0, newRows: 0, replace: true, count: read.length }
     if (read.length === 0)
-        return { above: 0, replace: false }
+        return later ? taken : { above: 0, newRows: 0, replace: false, count: shown.length }
     if (shown.length === 0)
-        return { above: 0, replace: true }
+        return taken
     for (var j = 0; j < read.length; ++j) {
         var overlap = Math.min(shown.length, read.length - j)
         var same = true
         for (var i = 0; i < overlap && same; ++i)
             same = read[j + i] === shown[i]
         if (same)
-            return { above: j, replace: false }
+            return { above: j, newRows: later ? 0 : j, replace: false,
+                     count: later ? read.length : Math.max(shown.length + j, read.length) }
     }
-    return { above: 0, replace: true }
+    return taken
 }
 
 // The place kept while new rows come above: the row at the top of the view

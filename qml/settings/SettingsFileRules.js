@@ -186,15 +186,23 @@ function importResultText(style, confirmed, queued, dropped, language, refused, 
 var importKeys = {
     done: "str_EinstellungenImportFertig", incomplete: "str_EinstellungenImportUnvollstaendig",
     refused: "str_EinstellungenImportVerweigert", unanswered: "str_EinstellungenImportUnbeantwortet",
-    stopped: "str_EinstellungenImportAbgebrochen"
+    stopped: "str_EinstellungenImportAbgebrochen", pinRefused: "str_EinstellungenImportPinFehler"
 }
 
 // The text of an import the user ended (importTally's `stopped`) once every write has
 // its fate: as importResultText, but when the device confirmed every write that went out
 // and the rest was never sent, it says that the user's step stopped it, how many went out
-// and how many did not (the connection was not at fault).
+// and how many did not (the connection was not at fault). An import that the device's
+// refusal of the PIN ended (the controller sends none of its writes after the first
+// refusal) says the PIN, how many writes were confirmed, refused for the PIN and never
+// sent.
 function importEndText(style, tally, language) {
     var confirmed = Math.max(0, Math.min(tally.confirmed, tally.queued))
+    if (tally.pinRefused > 0 && tally.keys.pinRefused !== undefined) {
+        return style.text(style[tally.keys.pinRefused], language).split("%1").join(String(confirmed))
+                    .replace("%2", String(tally.queued)).replace("%3", String(tally.pinRefused))
+                    .replace("%4", String(Math.max(0, tally.dropped - tally.unanswered)))
+    }
     if (tally.stopped && tally.refused === 0 && tally.unanswered === 0
             && !importFinished(tally.confirmed, tally.queued, tally.dropped)) {
         return style.text(style[tally.keys.stopped], language).replace("%1", String(confirmed))
@@ -228,9 +236,10 @@ function writeTally(parts, screenName, command, keys) {
     var tally = {
         screenName: screenName, command: command, keys: keys, keeper: parts.keeper, popups: parts.popups,
         style: parts.style, screen: parts.screen === undefined ? null : parts.screen,
-        // the writes queued, and of them confirmed, refused by the device, dropped (never
-        // sent, or sent without an answer) and, of the dropped, sent without an answer
-        queued: 0, confirmed: 0, refused: 0, dropped: 0, unanswered: 0,
+        // the writes queued, and of them confirmed, refused by the device (of those,
+        // refused for the PIN), dropped (never sent, or sent without an answer) and, of
+        // the dropped, sent without an answer
+        queued: 0, confirmed: 0, refused: 0, pinRefused: 0, dropped: 0, unanswered: 0,
         // the user ended it; the result was said; the names it left out ("" none); the
         // last fate counted (null before the first)
         stopped: false, ended: false, leftOut: "", lastFate: null
@@ -251,6 +260,8 @@ function countImportFate(tally, fate) {
         tally.confirmed += 1
     } else if (code === "deviceRefused" || code === "pinRefused") {
         tally.refused += 1
+        if (code === "pinRefused")
+            tally.pinRefused += 1
     } else {
         tally.dropped += 1
         if (code === "sentUnanswered")

@@ -48,6 +48,12 @@ Item {
         return key !== "" && CommandIds.waiting(priv.owned, command, key)
     }
 
+    // Whether any command of `screen` still waits for its fate.
+    function waitingAny(screen) {
+        var key = priv.knownKey(screen)
+        return key !== "" && CommandIds.ownsAny(priv.owned, key)
+    }
+
     // The screen has said what became of its commands (a time-out of its own, say): the
     // shell says nothing more of those still waiting.
     function letGo(screen) {

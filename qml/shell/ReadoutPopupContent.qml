@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import "../AppStyle.js" as AppStyle
 import "../controls"
+import "ReadoutRules.js" as ReadoutRules
 
 // Content of the shell's data read-out popup: a spinner while the popup is open, the
 // progress bar over it with the percent text below the bar, the remaining-time text
@@ -74,16 +75,19 @@ Item {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 1
     }
-    // The device has not answered for a while: said above the remaining time, while the
-    // controller keeps asking and the cancel button stays the way out.
+    // The device refuses the pages, or has not answered for a while: said above the
+    // remaining time, while the controller keeps asking and the cancel button stays the
+    // way out.
     FitText {
+        readonly property string key: ReadoutRules.stallKey(content.popups.readoutStall)
+
         objectName: "readoutNoAnswerText"
         x: 10
         width: content.width - 20
         height: content.textPixelSize * 3.2
         y: readoutStatusfortschrittText.y - height
-        visible: content.popups.deviceSilent
-        text: content.tr(AppStyle.str_ReadoutKeineAntwort, content.lang)
+        visible: key !== ""
+        text: key === "" ? "" : content.tr(AppStyle[key], content.lang)
         font.pixelSize: content.textPixelSize
         wrapMode: Text.WordWrap
     }

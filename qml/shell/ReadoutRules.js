@@ -133,10 +133,38 @@ function pinEndText(style, percentText, language) {
     return style.text(style.str_ReadoutPinFehler, language).replace("%1", String(percentText))
 }
 
-// How long a running read-out may go without a report before the progress popup says
-// that the device does not answer (the controller's page time-out and re-ask take a
-// few seconds).
+// How long a running read-out may go without a report or a refusal before the progress
+// popup says that the device does not answer (the controller's page time-out and re-ask
+// take a few seconds).
 var silenceMs = 10000
+
+// What the progress popup says while a running read-out does not move on: "" nothing,
+// "refused" (the device refuses the pages it is asked for) or "silent" (no report and no
+// refusal for silenceMs). `event`: "progress" (a report came), "refused" (the device
+// refused a page with "$ER$"), "quiet" (silenceMs passed without either). The
+// controller asks again either way; a page read takes the words away.
+function stallAfter(stall, event) {
+    switch (event) {
+    case "progress": return ""
+    case "refused": return "refused"
+    case "quiet": return "silent"
+    default: return stall === "refused" || stall === "silent" ? stall : ""
+    }
+}
+
+// The event of stallAfter that the opened device's answer `answer`
+// (OrvaneEnums.DeviceAnswer_*) is to a running read-out (`running`): a refused read is
+// "refused"; anything else is none ("").
+function stallEventOfAnswer(running, answer) {
+    return running === true && Answers.refused(answer) ? "refused" : ""
+}
+
+// The text key of what the progress popup says for `stall` ("" for nothing).
+function stallKey(stall) {
+    if (stall === "refused")
+        return "str_ReadoutAbgelehnt"
+    return stall === "silent" ? "str_ReadoutKeineAntwort" : ""
+}
 
 // The editor mode and back code of the recording interval editor.
 var intervalEditorMode = E.OrvaneEnums.RadioButtonSettingsEnum_RecordingTimeTumbler

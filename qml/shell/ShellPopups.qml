@@ -90,8 +90,11 @@ Item {
     property bool readoutUnfinished: false
     // true while the start call runs (its refusal is shown by the start itself)
     property bool startingReadout: false
-    // true while a running read-out has had no report for a while
-    property bool deviceSilent: false
+    // what the progress popup says while a running read-out does not move on
+    // (ReadoutRules.stallAfter: "", "refused" or "silent")
+    property string readoutStall: ""
+    // true while a running read-out has had no report and no refusal for a while
+    readonly property bool deviceSilent: readoutStall === "silent"
 
     Popup {
         id: buttonDelayPopup
@@ -398,7 +401,7 @@ Item {
         }
         readoutRunning = true
         readoutUnfinished = true
-        deviceSilent = false
+        readoutStall = ""
         saveDataProgressbarId.visible = true
         saveDataProgressbarId.value = 0
         readoutFortschrittText.text = "0 %"
@@ -418,7 +421,7 @@ Item {
         function onRefreshSaveDataProgressbar(readAddress, restZeit) {
             if (readAddress > 100)
                 popups.readoutUnfinished = false
-            popups.deviceSilent = false
+            popups.readoutStall = ReadoutRules.stallAfter(popups.readoutStall, "progress")
             if (popups.readoutRunning)
                 silenceTimer.restart()
         }
@@ -426,8 +429,15 @@ Item {
     // The device refused a page for the PIN: that is its answer, so the read-out ends
     // there as a cancel ends it (the rows read so far stay in the file) and the notice
     // says the PIN and how far it got, instead of asking on as if the device were silent.
+    // A page it refused ("$ER$") is asked for again, and the popup says the refusal (an
+    // answer: no silence).
     AnswerWatch {
         onWaitEnded: function (answer) {
+            var event = ReadoutRules.stallEventOfAnswer(popups.readoutRunning, answer)
+            if (event !== "") {
+                popups.readoutStall = ReadoutRules.stallAfter(popups.readoutStall, event)
+                silenceTimer.restart()
+            }
             if (!ReadoutRules.endsOnAnswer(popups.readoutRunning, answer))
                 return
             var got = readoutFortschrittText.text
@@ -435,15 +445,15 @@ Item {
             storeNoticePopup.show(ReadoutRules.pinEndText(AppStyle, got, AppStyle.language))
         }
     }
-    // No report for a while: the progress popup says that the device does not answer
-    // (the controller keeps asking; the cancel button ends the read-out).
+    // No report and no refusal for a while: the progress popup says that the device
+    // does not answer (the controller keeps asking; the cancel button ends the read-out).
     Timer {
         id: silenceTimer
 
         interval: ReadoutRules.silenceMs
         onTriggered: {
             if (popups.readoutRunning && readoutStatusPopup.opened)
-                popups.deviceSilent = true
+                popups.readoutStall = ReadoutRules.stallAfter(popups.readoutStall, "quiet")
         }
     }
 
@@ -561,7 +571,7 @@ Item {
         // writes).
         onClosed: {
             popups.readoutRunning = false
-            popups.deviceSilent = false
+            popups.readoutStall = ""
             silenceTimer.stop()
         }
         Connections {

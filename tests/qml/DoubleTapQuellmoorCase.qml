@@ -150,7 +150,7 @@ TestCase {
     // (action 4, 65 s) and no filter-belt run (action 7) follows.
     function refillOk() {
         var screen = openRefill()
-        doubleTap(screen.refillDialog.standardButton(0x00000400)) // Dialog.Ok
+        doubleTap(screen.refillButton(0x00000400)) // Dialog.Ok
         tryVerify(function () { return actions().length > 0 }, 20000, "the refill sent")
         tryCompare(screen.refillDialog, "visible", false)
         afterwards()
@@ -163,7 +163,7 @@ TestCase {
     function refillThenTap(button, sent) {
         var screen = openRefill()
         var dialog = screen.refillDialog
-        var ok = dialog.standardButton(0x00000400) // Dialog.Ok
+        var ok = screen.refillButton(0x00000400) // Dialog.Ok
         var first = ok.mapToItem(null, ok.width / 2, ok.height / 2)
         var next = screen.buttons[button]
         var spot = next.mapToItem(null, next.width / 2, next.height / 2)

@@ -93,14 +93,19 @@ TestCase {
         } else if (label === refresh_) {
             Taps.tapBar(testCase, shell, "homeButton")
         } else {
-            // what shows the text (a notice's button lies in the popups' layer), once
-            // it stays put and the window takes taps
-            var it = null
-            var look = {}
-            tryVerify(function () { it = Taps.settledInWindow(shell, label, look); return it !== null }, 30000,
-                      "shown: " + JSON.stringify(label))
-            mouseClick(it)
+            mouseClick(shownItem(label))
         }
+    }
+
+    // What shows the text `label` (a notice's button lies in the popups' layer), once it
+    // stays put and the window takes taps.
+    function shownItem(label) {
+        tryVerify(testShell.settled, 30000)
+        var it = null
+        var look = {}
+        tryVerify(function () { it = Taps.settledInWindow(shell, label, look); return it !== null }, 30000,
+                  "shown: " + JSON.stringify(label))
+        return it
     }
 
     function walk(path) {

@@ -137,7 +137,7 @@ var entries = [
             shell.shellItems.readoutFortschrittText.text = "0 %"
             shell.shellItems.readoutStatusfortschrittText.text = " "
             shell.shellItems.readoutStatusPopup.open()
-            shell.shellItems.shellPopups.deviceSilent = true
+            shell.shellItems.shellPopups.readoutStall = "silent"
         },
         ready: function(shell) { return shell.shellItems.readoutStatusPopup.opened }
     },
@@ -151,7 +151,7 @@ var entries = [
             shell.shellItems.readoutFortschrittText.text = "0 %"
             shell.shellItems.readoutStatusfortschrittText.text = " "
             shell.shellItems.readoutStatusPopup.open()
-            shell.shellItems.shellPopups.deviceSilent = true
+            shell.shellItems.shellPopups.readoutStall = "silent"
         },
         ready: function(shell) { return shell.shellItems.readoutStatusPopup.opened }
     },
@@ -165,7 +165,7 @@ var entries = [
             shell.shellItems.readoutFortschrittText.text = "0 %"
             shell.shellItems.readoutStatusfortschrittText.text = " "
             shell.shellItems.readoutStatusPopup.open()
-            shell.shellItems.shellPopups.deviceSilent = true
+            shell.shellItems.shellPopups.readoutStall = "silent"
         },
         ready: function(shell) { return shell.shellItems.readoutStatusPopup.opened }
     },

@@ -228,7 +228,19 @@ TestCase {
             { tag: "the device fell silent", stopped: false,
               fates: [[50, "accepted"], [1, "unanswered"], [272, "notSent", "device"]],
               text: "Loading not completed: the device confirmed only 50 of 323 settings; 1 sent, but not confirmed "
-                    + "(may have been applied); 272 not written. Please check the connection and load again." }
+                    + "(may have been applied); 272 not written. Please check the connection and load again." },
+            { tag: "the PIN refused from the 21st write on", stopped: false,
+              fates: [[20, "accepted"], [1, "refused", "pin"], [302, "notSent", "pin"]],
+              text: "PIN error: loading ended at 20 of 323 settings. The device confirmed 20 and refused 1 for the PIN; "
+                    + "302 were not sent." },
+            { tag: "the PIN refused, then the user's stop", stopped: true,
+              fates: [[20, "accepted"], [1, "refused", "pin"], [302, "notSent", "userStep"]],
+              text: "PIN error: loading ended at 20 of 323 settings. The device confirmed 20 and refused 1 for the PIN; "
+                    + "302 were not sent." },
+            { tag: "a write refused with $ER$ is no PIN error", stopped: false,
+              fates: [[20, "accepted"], [1, "refused", "device"], [302, "accepted"]],
+              text: "Loading not completed: the device refused 1 of 323 settings and confirmed 322; the refused "
+                    + "settings were not written." }
         ]
     }
 

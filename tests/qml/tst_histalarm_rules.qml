@@ -28,25 +28,43 @@ TestCase {
     // Keys written as letters: a read of the page shown again starts with the events
     // logged since. Marker-text events keep only hh:mm, so one key can come twice on a
     // page ("a" 24 hours apart); the rows shown are found as a run, not by their first.
+    // `above`: rows put above the rows shown; `newRows`: of them, those said as new
+    // entries; `count`: the rows the list holds afterwards. On the first page the rows
+    // shown stay below the new ones (events that moved on to the next page while shown);
+    // on a later page (`later`) the rows that come above slid over from the page before
+    // (no new entries) and the page holds just what the device sent for it.
     function test_mergeRead_data() {
         return [
-            { tag: "first read of an empty list", shown: [], read: ["a", "b"], above: 0, replace: true },
-            { tag: "same page again", shown: ["a", "b", "c"], read: ["a", "b", "c"], above: 0, replace: false },
-            { tag: "one new event", shown: ["a", "b", "c"], read: ["n", "a", "b"], above: 1, replace: false },
-            { tag: "three new events", shown: ["a", "b", "c", "d"], read: ["x", "y", "n", "a"], above: 3, replace: false },
-            { tag: "new event equal to a later row", shown: ["a", "b", "c"], read: ["b", "a", "b"], above: 1, replace: false },
-            { tag: "shown first key again further down", shown: ["a", "b", "a"], read: ["n", "a", "b", "a"], above: 1, replace: false },
-            { tag: "a run that breaks is no match", shown: ["a", "b", "c"], read: ["a", "x", "c"], above: 0, replace: true },
-            { tag: "page grew at its end", shown: ["a", "b"], read: ["a", "b", "c"], above: 0, replace: false },
-            { tag: "read shorter than the rows shown", shown: ["a", "b", "c"], read: ["n", "a"], above: 1, replace: false },
-            { tag: "every event new (another page, history cleared)", shown: ["a", "b"], read: ["x", "y"], above: 0, replace: true },
-            { tag: "read without events changes nothing", shown: ["a"], read: [], above: 0, replace: false }
+            { tag: "first read of an empty list", shown: [], read: ["a", "b"], above: 0, newRows: 0, replace: true, count: 2 },
+            { tag: "same page again", shown: ["a", "b", "c"], read: ["a", "b", "c"], above: 0, newRows: 0, replace: false, count: 3 },
+            { tag: "one new event", shown: ["a", "b", "c"], read: ["n", "a", "b"], above: 1, newRows: 1, replace: false, count: 4 },
+            { tag: "three new events", shown: ["a", "b", "c", "d"], read: ["x", "y", "n", "a"], above: 3, newRows: 3, replace: false, count: 7 },
+            { tag: "new event equal to a later row", shown: ["a", "b", "c"], read: ["b", "a", "b"], above: 1, newRows: 1, replace: false, count: 4 },
+            { tag: "shown first key again further down", shown: ["a", "b", "a"], read: ["n", "a", "b", "a"], above: 1, newRows: 1, replace: false, count: 4 },
+            { tag: "a run that breaks is no match", shown: ["a", "b", "c"], read: ["a", "x", "c"], above: 0, newRows: 0, replace: true, count: 3 },
+            { tag: "page grew at its end", shown: ["a", "b"], read: ["a", "b", "c"], above: 0, newRows: 0, replace: false, count: 3 },
+            { tag: "read shorter than the rows shown", shown: ["a", "b", "c"], read: ["n", "a"], above: 1, newRows: 1, replace: false, count: 4 },
+            { tag: "every event new (another page, history cleared)", shown: ["a", "b"], read: ["x", "y"], above: 0, newRows: 0, replace: true, count: 2 },
+            { tag: "read without events changes nothing", shown: ["a"], read: [], above: 0, newRows: 0, replace: false, count: 1 },
+            { tag: "later page: the same page again", later: true, shown: ["a", "b"], read: ["a", "b"], above: 0, newRows: 0, replace: false, count: 2 },
+            { tag: "later page: rows slid over from the page before are no new entries", later: true,
+              shown: ["a", "b", "c"], read: ["x", "y", "a"], above: 2, newRows: 0, replace: false, count: 3 },
+            { tag: "later page: rows past the page's end go", later: true,
+              shown: ["a", "b", "c", "d"], read: ["n", "a", "b", "c"], above: 1, newRows: 0, replace: false, count: 4 },
+            { tag: "later page: a short page grows above", later: true,
+              shown: ["a", "b"], read: ["n", "a", "b"], above: 1, newRows: 0, replace: false, count: 3 },
+            { tag: "later page: a read without events empties it", later: true,
+              shown: ["a", "b"], read: [], above: 0, newRows: 0, replace: true, count: 0 },
+            { tag: "later page: another page taken as it stands", later: true,
+              shown: ["a", "b"], read: ["x", "y", "z"], above: 0, newRows: 0, replace: true, count: 3 }
         ]
     }
     function test_mergeRead(d) {
-        var p = History.mergeRead(d.shown, d.read)
-        compare(p.above, d.above)
-        compare(p.replace, d.replace)
+        var p = History.mergeRead(d.shown, d.read, d.later === true)
+        compare(p.above, d.above, "above")
+        compare(p.newRows, d.newRows, "new rows")
+        compare(p.replace, d.replace, "replace")
+        compare(p.count, d.count, "count")
     }
 
     function test_keptTop_data() {

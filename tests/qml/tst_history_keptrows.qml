@@ -154,4 +154,78 @@ TestCase {
         tryVerify(function () { return Taps.itemInWindow(shell, newEntriesLine) === null }, 10000,
                   "the line of new entries gone")
     }
+
+    // The times of the rows of the page shown, in order.
+    function rowTimes(screen) {
+        var model = screen.historyPageModel
+        var out = []
+        for (var i = 0; i < model.count; ++i)
+            out.push(model.get(i).Uhrzeit)
+        return out
+    }
+
+    // The device changes (`change` run once no read is on its way, so every read that
+    // ends afterwards was answered after it) and the poll reads the page at `address`
+    // again; waits until its read has gone into the rows.
+    function pageReadAgain(address, change) {
+        tryVerify(function () { return simHarness.commandsDone(shell.controller) }, 30000, "no read on its way")
+        change()
+        simHarness.clearRequests(0)
+        readEnds.clear()
+        shell.controller.refreshTimerTimeout()
+        tryVerify(function () { return simHarness.commands(0).indexOf("$History$" + address + "$gs$$sc$") >= 0 }, 30000,
+                  "page read again")
+        tryVerify(function () { return readEnds.count > 0 }, 30000, "the read ended")
+    }
+
+    SignalSpy { id: readEnds; signalName: "historyReadEnded" }
+
+    // A later page read again after the device logged three events: its first rows are
+    // the three the page before ended with (they slid over, no new entries: no line says
+    // so), the page keeps its size (its last three rows moved on to the page after), and
+    // the rows in view keep their place. A read of it that brings no events (the device's
+    // history cleared) leaves it empty.
+    function test_laterPageReadAgain_data() {
+        return [
+            { tag: "second page", downs: 1, address: 100, before: 100, after: 100 },
+            { tag: "third page", downs: 2, address: 200, before: 50, after: 53 }
+        ]
+    }
+
+    function test_laterPageReadAgain(data) {
+        var screen = openHistory()
+        readEnds.target = shell.controller
+        var slid = []
+        for (var d = 0; d < data.downs; ++d) {
+            var previous = rowTimes(screen)
+            slid = previous.slice(previous.length - 3)
+            var down = Taps.findNamed(screen, "downButton")
+            Taps.tapItem(testCase, shell, down, "the down arrow")
+            tryVerify(function () {
+                var now = rowTimes(screen)
+                return now.length > 0 && now[0] !== previous[0]
+            }, 30000, "the next page read")
+            tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        }
+        tryCompare(screen, "readAddress", data.address)
+        compare(screen.historyPageModel.count, data.before)
+        var shown = rowTimes(screen)
+        var list = historyList()
+        verify(list.atYBeginning)
+        var before = rowsInView(list)
+
+        pageReadAgain(data.address, function () {
+            for (var k = 0; k < newEvents.length; ++k)
+                verify(simHarness.addHistoryEvent(0, newEvents[k].at, 13))
+        })
+        compare(screen.historyPageModel.count, data.after)
+        compare(rowTimes(screen), slid.concat(shown.slice(0, data.after - 3)))
+        HistoryRows.checkRowsStay(testCase, before, rowsInView(historyList()), slid, "read again")
+        verify(Taps.itemInWindow(shell, newEntriesLine) === null, "no line of new entries")
+
+        // the device's page holds no event any more
+        pageReadAgain(data.address, function () { simHarness.setCannedReply(0, "$History$", "$hy$$End$") })
+        compare(screen.historyPageModel.count, 0)
+        simHarness.setCannedReply(0, "", "")
+    }
 }

@@ -555,7 +555,7 @@ TestCase {
         var words = d.contentItem !== null ? Taps.findItem(d.contentItem, function (it) {
             return it.lineCount !== undefined && it.visible && it.text.indexOf(which === "refillFor" ? "Wasser" : "Stop") >= 0 }) : null
         verify(words !== null, which)
-        return { popup: d, text: words.text, buttons: [d.standardButton(Dialog.Cancel), d.standardButton(Dialog.Ok)],
+        return { popup: d, text: words.text, buttons: [buttons.refillButton(Dialog.Cancel), buttons.refillButton(Dialog.Ok)],
                  headline: { x: 0, y: 0, w: shell.width, h: NoticeFit.rectOf(shell.shellItems.contentArea, shell).y },
                  footer: null }
     }

@@ -249,19 +249,6 @@ TestCase {
         compare(AppStyle.str_AlarmAnfrageAbgelehnt[1], "The filter refused the request.")
     }
 
-    function test_historyPlaceRow_data() {
-        return [
-            { tag: "first entry of an empty list", count: 0, n: 0, op: "append", index: 0 },
-            { tag: "same number again replaces", count: 5, n: 2, op: "set", index: 2 },
-            { tag: "a number beyond the end is appended", count: 2, n: 9, op: "append", index: 2 }
-        ]
-    }
-    function test_historyPlaceRow(d) {
-        var p = History.placeRow(d.count, d.n)
-        compare(p.op, d.op)
-        compare(p.index, d.index)
-    }
-
     // The indicator and the notice of the empty list over the screen's life.
     function test_historyIndicator_data() {
         return [

@@ -532,15 +532,19 @@ TestCase {
         closeNoticeSaying(screen, "Test Mail: The device refused the command.")
     }
 
-    // A filter saved with a wrong PIN (it answers every request "$PinError$"): the alarm
-    // screen says the PIN as the manual control does when it opens, when a save or a
-    // test mail is refused for it (naming the command) and when a refresh's read is; the
-    // fields keep what they show.
+    // A drum filter that refuses the saved PIN once it has said what it is (its PIN
+    // changed on the device: it answers every request "$PinError$"): the alarm screen says
+    // the PIN as the manual control does when it opens, when a save or a test mail is
+    // refused for it (naming the command) and when a refresh's read is; the fields keep
+    // what they show. (A device that never said it is a filter gets no write at all.)
     function test_alarmWrongPinIsSaid() {
-        controller.removeDeviceFromSettings("Sim 1")
-        controller.addDeviceToSettings("127.0.0.1", "Sim 1", "", String(simHarness.port(0)), "9999", false, false, "")
         var list = savedDevices()
         shell.openFilter("Sim 1", list[0]["ipaddress"], list[0]["devicetypeenum"])
+        tryCompare(shell, "deviceTypeEnum", 1, 30000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        simHarness.setPin(0, "9999")
+        settle()
+        mouseClick(shell.shellItems.homeButton)
         tryCompare(shell, "openedPinRefused", true, 30000)
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
         tapText("Alarm\nEinstellungen")
@@ -549,8 +553,9 @@ TestCase {
         var pin = "PIN falsch: der Filter lehnt die gespeicherte PIN ab."
         closeNoticeSaying(screen, pin)
 
-        // a save refused for the PIN
+        // a save refused for the PIN (the field emptied of what the filter sent before)
         simHarness.clearRequests(0)
+        screen.email1Text = ""
         typeInto(part("field1"), ["x", "@", "y", ".", "d", "e"])
         tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps again")
         mouseClick(part("save1"))

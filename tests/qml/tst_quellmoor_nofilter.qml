@@ -265,6 +265,83 @@ TestCase {
         grabImage(shell.contentItem).save(screenshotDir + "/quellmoor_no_filter_alarm.png")
     }
 
+    // "--filter Koi", the pond controller's first read held: "Alarm Einstellungen", then
+    // "Test Mail", "Test Mobile" and the "+" of the empty "E-Mail 1" tapped before its
+    // answer. Until the device has said that it is a drum filter nothing is queued, the
+    // logo band says why, and once it answered as a pond controller it has received no
+    // action and no write.
+    function test_alarmScreenTappedBeforeTheAnswer() {
+        simHarness.holdAnswers(0, true, "$DeviceState$")
+        startShell(pondName)
+        compare(shell.currentScreen, "QuellmoorFilterControl.qml")
+        tryVerify(function() { return simHarness.heldAnswers(0) > 0 }, 30000, "its first read is held")
+        tap("Alarm\nEinstellungen")
+        tryCompare(shell, "currentScreen", "QuellmoorAlarmSettings.qml", 30000)
+        var alarm = screen()
+        compare(shell.deviceTypeEnum, 0, "it has not said what it is")
+        var changes = shell.controller.lastChangeId()
+        compare(alarm.email1Text, "", "E-Mail 1 is empty")
+        tap("Test Mail")
+        tap("Test Mobile")
+        tapIcon("save1")
+        var saidWhy = Taps.itemWithText(alarm, "Gerät noch nicht als Filter erkannt") !== null
+
+        // it answers: a pond controller
+        simHarness.releaseAnswers(0)
+        simHarness.holdAnswers(0, false)
+        tapHeadline("homeButton")
+        answeredAsPond()
+        saysNoFilter("alarm recipients")
+        tryVerify(function() { return simHarness.commandsDone(shell.controller) }, 30000, "nothing on the wire")
+        compare(changesReceived(), [], "what the device received that changes it")
+        compare(simHarness.actions(0), [])
+        compare(shell.controller.lastChangeId(), changes, "nothing was queued")
+        verify(saidWhy, "before the answer the logo band said why nothing went")
+        verify(Taps.itemWithText(alarm, notAFilter) !== null, "the logo band says why")
+    }
+
+    // The alarm screen of a device that said it is a drum filter, whose saved connection
+    // then leads to the pond controller: "Test Mail" tapped while the refresh's read of
+    // it waits for its answer is dropped once the answer says it is no filter. Nothing
+    // reaches the pond controller, and the notice names the command and why.
+    function test_commandQueuedBeforeTheDeviceSaysItIsNoFilter() {
+        var filterPort = simHarness.start(1, "1234", 1)[0]
+        shell = testShell.create(false)
+        verify(shell !== null)
+        testShell.removeAllDevices()
+        shell.controller.addDeviceToSettings("127.0.0.1", pondName, "", String(filterPort), "1234", false, false, "")
+        shell.startFilterName = pondName
+        shell.requestActivate()
+        tryVerify(function() { return shell.active }, 30000)
+        shell.startUp()
+        tryCompare(shell, "deviceTypeEnum", 1, 60000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 60000)
+        tap("Alarm\nEinstellungen")
+        tryCompare(shell, "currentScreen", "QuellmoorAlarmSettings.qml", 30000)
+        var alarm = screen()
+        tryCompare(shell, "busyIndicationMainRunning", false, 60000)
+        tryVerify(function() { return simHarness.commandsDone(shell.controller) }, 30000, "nothing on the wire")
+
+        // its connection now leads to the pond controller, whose answer is held
+        shell.controller.replaceDeviceConnection(pondName, "127.0.0.1", String(port), "1234")
+        simHarness.holdAnswers(0, true, "$DeviceState$")
+        tapHeadline("homeButton")
+        tryVerify(function() { return simHarness.heldAnswers(0) > 0 }, 30000, "the refresh's read is held")
+        var changes = shell.controller.lastChangeId()
+        tap("Test Mail")
+        verify(shell.controller.lastChangeId() > changes, "Test Mail was queued")
+        simHarness.releaseAnswers(0)
+        simHarness.holdAnswers(0, false)
+
+        tryCompare(shell, "deviceTypeEnum", pondType, 60000)
+        tryVerify(function() { return simHarness.commandsDone(shell.controller) }, 30000, "nothing on the wire")
+        compare(changesReceived(), [], "what the pond controller received that changes it")
+        compare(simHarness.actions(0), [])
+        tryCompare(alarm.notice, "opened", true, 30000)
+        var text = Taps.findNamed(alarm.notice.contentItem, "noticeText").text
+        verify(text.indexOf("Test Mail: Nicht gesendet: Gerät \"Koi\" ist kein Filter.") >= 0, text)
+    }
+
     function test_startOptionNamesAPondController() {
         startShell(pondName)
         compare(shell.currentScreen, "QuellmoorFilterControl.qml")

@@ -68,27 +68,6 @@ TestCase {
         compare(Filter.reachWarns(data.state), data.warns)
     }
 
-    // A refusal of the PIN is an answer: the wait for the opened filter ends with it, and
-    // it is not reported as silence.
-    function test_openedFilterRefusal_data() {
-        return [
-            { tag: "opened filter refused", device: record("Sim 1", 1, 0, " ", 1), refused: true, silent: false },
-            { tag: "refused, cycle past it", device: record("Sim 1", 1, 0, "Connecting failed...", 1),
-              refused: true, silent: false },
-            { tag: "another filter refused", device: record("Sim 2", 1, 0, " ", 1), refused: false, silent: false },
-            { tag: "opened filter silent", device: record("Sim 1", 1, 0, "Connecting failed...", 0),
-              refused: false, silent: true },
-            { tag: "opened filter answers", device: record("Sim 1", 1, 1, "SN: 40123", 0), refused: false,
-              silent: false },
-            { tag: "switched off", device: record("Sim 1", 0, 0, " ", 1), refused: false, silent: false }
-        ]
-    }
-
-    function test_openedFilterRefusal(data) {
-        compare(Filter.openedPinRefused(data.device, "Sim 1"), data.refused)
-        compare(Shell.noAnswerReported(data.device, "Sim 1"), data.silent)
-    }
-
     // The status screen's line (its texts are German, whatever the app's language).
     function test_statusPinNotice() {
         compare(Filter.statusPinNotice(true),

@@ -305,24 +305,23 @@ TestCase {
     }
 
     // What the shell knows of a device from the type of its state reply (0: it has not
-    // answered yet): whether it opens as a filter, whether the filter actions may go to it
-    // and what the action buttons say while they may not; whether any filter screen may
-    // send it a write or an action, and what it says while it may not (before its first
-    // answer it has said nothing; no type at all is no device opened).
+    // answered yet): whether it opens as a filter, whether the filter screens' actions and
+    // writes may go to it (only once it has said it is a drum filter) and what their
+    // buttons say while they may not.
     function test_deviceKind_data() {
         return [
-            { tag: "not answered yet", type: 0, kind: "unknown", opens: true, actions: false, notice: "Gerät noch nicht als Filter erkannt", writes: true, writesNotice: "" },
-            { tag: "drum filter", type: 1, kind: "filter", opens: true, actions: true, notice: "", writes: true, writesNotice: "" },
-            { tag: "drum filter with temperature", type: 2, kind: "filter", opens: true, actions: true, notice: "", writes: true, writesNotice: "" },
-            { tag: "type 3", type: 3, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter", writes: false, writesNotice: "Gerät \"Teich\" ist kein Filter" },
-            { tag: "type 4", type: 4, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter", writes: false, writesNotice: "Gerät \"Teich\" ist kein Filter" },
-            { tag: "multi-purpose pond controller", type: 5, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter", writes: false, writesNotice: "Gerät \"Teich\" ist kein Filter" },
-            { tag: "type 6", type: 6, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter", writes: false, writesNotice: "Gerät \"Teich\" ist kein Filter" },
-            { tag: "type 7", type: 7, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter", writes: false, writesNotice: "Gerät \"Teich\" ist kein Filter" },
-            { tag: "a type this app does not know", type: 42, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter", writes: false, writesNotice: "Gerät \"Teich\" ist kein Filter" },
-            { tag: "negative", type: -1, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter", writes: false, writesNotice: "Gerät \"Teich\" ist kein Filter" },
-            { tag: "as text", type: "1", kind: "filter", opens: true, actions: true, notice: "", writes: true, writesNotice: "" },
-            { tag: "no type at all", type: undefined, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter", writes: true, writesNotice: "" }
+            { tag: "not answered yet", type: 0, kind: "unknown", opens: true, actions: false, notice: "Gerät noch nicht als Filter erkannt" },
+            { tag: "drum filter", type: 1, kind: "filter", opens: true, actions: true, notice: "" },
+            { tag: "drum filter with temperature", type: 2, kind: "filter", opens: true, actions: true, notice: "" },
+            { tag: "type 3", type: 3, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" },
+            { tag: "type 4", type: 4, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" },
+            { tag: "multi-purpose pond controller", type: 5, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" },
+            { tag: "type 6", type: 6, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" },
+            { tag: "type 7", type: 7, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" },
+            { tag: "a type this app does not know", type: 42, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" },
+            { tag: "negative", type: -1, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" },
+            { tag: "as text", type: "1", kind: "filter", opens: true, actions: true, notice: "" },
+            { tag: "no type at all", type: undefined, kind: "other", opens: false, actions: false, notice: "Gerät \"Teich\" ist kein Filter" }
         ]
     }
 
@@ -331,9 +330,6 @@ TestCase {
         compare(Shell.opensAsFilter(data.type), data.opens)
         compare(Shell.actionsAllowed(data.type), data.actions)
         compare(Shell.actionsNotice(data.type, "Teich"), data.notice)
-        // what every filter screen sends: no write and no action once it said it is none
-        compare(Shell.writesAllowed(data.type), data.writes)
-        compare(Shell.writesNotice(data.type, "Teich"), data.writesNotice)
         // the overview lists what may be opened
         compare(Filter.listsDevice(data.type), data.opens)
     }
@@ -720,47 +716,21 @@ TestCase {
         compare(Shell.refreshShown(data.file), data.shown)
     }
 
-    function record(name, active, wlan, serial) {
-        return { devicename: name, deviceisactive: active, devicewlanstatus: wlan, serialnumber: serial }
-    }
-
-    // An overview record of the controller that says the opened filter does not answer
-    // (its connection refused or its job timed out) ends the wait at once.
-    function test_noAnswerReported_data() {
+    // How the opened filter's last read ended, from the kind of its last answer: a read
+    // refused or left unanswered is said; an answer, a PIN refusal (said as the PIN's) or
+    // nothing heard says nothing.
+    function test_readFault_data() {
         return [
-            { tag: "opened filter failed", device: record("Sim 1", 1, 0, "Connecting failed..."), name: "Sim 1", said: true },
-            { tag: "another filter failed", device: record("Sim 2", 1, 0, "Connecting failed..."), name: "Sim 1", said: false },
-            { tag: "being asked", device: record("Sim 1", 1, -1, "Connecting to 127.0.0.1..."), name: "Sim 1", said: false },
-            { tag: "not asked yet", device: record("Sim 1", 1, 0, " "), name: "Sim 1", said: false },
-            { tag: "answered before", device: record("Sim 1", 1, 2, "SN: 40123"), name: "Sim 1", said: false },
-            { tag: "switched off", device: record("Sim 1", 0, 0, " "), name: "Sim 1", said: false },
-            { tag: "passed, never asked", device: withKey(record("Sim 1", 1, 0, "Connecting failed..."), "asked", 0),
-              name: "Sim 1", said: false },
-            { tag: "asked, failed", device: withKey(record("Sim 1", 1, 0, "Connecting failed..."), "asked", 1),
-              name: "Sim 1", said: true },
-            // a filter that answered before: the contact's row keeps its serial, its first
-            // sensor line says the contact failed
-            { tag: "answered before, contact timed out",
-              device: withKey(record("Sim 1", 1, 2, "SN: 40123"), "sensortext1", "Connecting failed..."),
-              name: "Sim 1", said: true },
-            { tag: "answered before, contact timed out, another filter",
-              device: withKey(record("Sim 2", 1, 2, "SN: 40123"), "sensortext1", "Connecting failed..."),
-              name: "Sim 1", said: false },
-            { tag: "answered before, being asked",
-              device: withKey(record("Sim 1", 1, 2, "SN: 40123"), "sensortext1", "SN: 40123"),
-              name: "Sim 1", said: false },
-            { tag: "full row of an answering filter", device: withKey(record("Sim 1", 1, 1, "SN: 40123"), "sensortext1", "S1: "),
-              name: "Sim 1", said: false }
+            { tag: "read refused", answer: OrvaneEnums.DeviceAnswer_Refused, fault: "refused" },
+            { tag: "no answer", answer: OrvaneEnums.DeviceAnswer_NoAnswer, fault: "noAnswer" },
+            { tag: "answered", answer: OrvaneEnums.DeviceAnswer_Answered, fault: "" },
+            { tag: "PIN refused", answer: OrvaneEnums.DeviceAnswer_PinRefused, fault: "" },
+            { tag: "nothing heard", answer: OrvaneEnums.DeviceAnswer_Unknown, fault: "" }
         ]
     }
 
-    function test_noAnswerReported(data) {
-        compare(Shell.noAnswerReported(data.device, data.name), data.said)
-    }
-
-    function withKey(device, key, value) {
-        device[key] = value
-        return device
+    function test_readFault(data) {
+        compare(Shell.readFault(data.answer), data.fault)
     }
 
     // The refreshes that wait for the opened filter, busy until it answers or the wait

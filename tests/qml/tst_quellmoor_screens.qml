@@ -17,6 +17,8 @@ TestCase {
 
     // the end of the controller's socket jobs (every poll job ends with it)
     SignalSpy { id: jobEnds; signalName: "cmdBufferEmpty" }
+    // the refill dialog's closes
+    SignalSpy { id: refillCloses; signalName: "closed" }
 
     property var shell: null
 
@@ -360,7 +362,7 @@ TestCase {
     }
 
     function okButton(screen) {
-        return screen.refillDialog.standardButton(0x00000400) // Dialog.Ok
+        return screen.refillButton(0x00000400) // Dialog.Ok
     }
 
     function test_refillOkSends_data() {
@@ -386,7 +388,10 @@ TestCase {
 
     // Typed into the field as a user types it and OK tapped: what goes out is the time the
     // user meant (four digits read as mm:ss), or nothing goes out and the dialog says why;
-    // nothing typed is dropped from the field.
+    // nothing typed is dropped from the field. OK tapped twice as a person confirming
+    // quickly does (`second`: the second tap that far to the right, 150 ms after the
+    // first): the refused entry keeps the dialog where it is, with its word, and the
+    // second tap acts on nothing new (the dialog is never closed by it).
     function test_refillTypedTimes_data() {
         return [
             { tag: "four digits as mm:ss", typed: "0130", payload: 90 },
@@ -398,7 +403,9 @@ TestCase {
             { tag: "1:60", typed: "1:60", payload: -1 },
             { tag: "four digits, 60 seconds", typed: "0160", payload: -1 },
             { tag: "a letter", typed: "a1", payload: -1 },
-            { tag: "a digit after mm:ss", typed: "01:305", payload: -1 }
+            { tag: "a digit after mm:ss", typed: "01:305", payload: -1 },
+            { tag: "123, double tap, 48 px", typed: "123", payload: -1, second: 48 },
+            { tag: "123, double tap, 85 px", typed: "123", payload: -1, second: 85 }
         ]
     }
 
@@ -414,7 +421,21 @@ TestCase {
         compare(field.text, data.typed, "the field holds what was typed")
         var ok = Taps.itemWithText(screen.refillDialog.footer, "OK")
         var okAt = ok.mapToItem(null, 0, 0)
-        Taps.tapText(testCase, shell, screen.refillDialog.footer, "OK")
+        refillCloses.target = screen.refillDialog
+        refillCloses.clear()
+        if (data.second === undefined) {
+            Taps.tapText(testCase, shell, screen.refillDialog.footer, "OK")
+        } else {
+            verify(ok.width >= Taps.fingerSize && ok.height >= Taps.fingerSize, "a finger's size")
+            tryVerify(testShell.settled, 30000)
+            var spot = ok.mapToItem(null, ok.width / 2, ok.height / 2)
+            verify(spot.x + data.second < shell.width, "the second tap lies in the window")
+            mouseClick(shell, spot.x, spot.y)
+            wait(150)
+            mouseClick(shell, spot.x + data.second, spot.y)
+            tryVerify(testShell.settled, 30000)
+            compare(refillCloses.count, 0, "the dialog was closed")
+        }
         if (data.payload >= 0) {
             tryVerify(function() { return commandsLike("$do$").length >= 1 }, 20000)
             compare(commandsLike("$do$"), [action(4, data.payload)])
@@ -470,7 +491,7 @@ TestCase {
         var screen = openButtons()
         typeRefill(screen, data.how === "partial" ? "013" : "2:30")
         if (data.how === "cancel") {
-            mouseClick(screen.refillDialog.standardButton(0x00400000)) // Dialog.Cancel
+            mouseClick(screen.refillButton(0x00400000)) // Dialog.Cancel
             tryCompare(screen.refillDialog, "visible", false)
         } else if (data.how === "focus") {
             screen.forceActiveFocus()

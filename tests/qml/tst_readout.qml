@@ -563,6 +563,59 @@ TestCase {
         compare(shell.currentScreen, "ZentaWindow.qml")
     }
 
+    // A device that refuses every page with "$ER$" answers: the progress popup says the
+    // refusal (not that the device does not answer) for as long as it refuses, while the
+    // controller keeps asking; a device that then leaves the pages unanswered is said
+    // silent, and one that answers again takes the words away. The texts are the German
+    // ones, written out here.
+    function test_refusedPagesAreSaid_data() {
+        return [
+            { tag: "sensor data", history: false, count: 2, page: "$do$12\r" },
+            { tag: "history", history: true, count: 100, page: "$History$" }
+        ]
+    }
+    function test_refusedPagesAreSaid(data) {
+        var refusedWords = "Die Steuerung lehnt das Auslesen ab. Es wird weiter gefragt; „Abbrechen“ beendet das Auslesen."
+        var silentWords = "Die Steuerung antwortet nicht. Es wird weiter gefragt; „Abbrechen“ beendet das Auslesen."
+        showDevice(3 * 1152)
+        savedLanguage = AppStyle.language
+        AppStyle.language = 0
+        simHarness.setCannedReply(0, data.page, "$ER$")
+        var asked = function () {
+            return simHarness.commands(0).filter(function (c) { return c.indexOf(data.page) === 0 }).length
+        }
+        var status = startReadout("abgelehnt", data.history, data.count)
+        var said = part(status, "readoutNoAnswerText")
+        tryVerify(function () { return said.visible && said.text === refusedWords }, 60000, "the refusal is said")
+        // still the refusal, and never the silence, while the device goes on refusing
+        // longer than the popup waits for a report before it says the device is silent
+        var seenSilent = false
+        var watch = function () { if (said.visible && said.text === silentWords) seenSilent = true }
+        said.textChanged.connect(watch)
+        said.visibleChanged.connect(watch)
+        var before = asked()
+        tryVerify(function () { return asked() >= before + 7 }, 90000, "the controller asks again")
+        said.textChanged.disconnect(watch)
+        said.visibleChanged.disconnect(watch)
+        verify(!seenSilent, "said: the device does not answer")
+        verify(said.visible)
+        compare(said.text, refusedWords)
+        compare(part(status, "readoutFortschrittText").text, "0 %")
+        verify(status.opened)
+        waitForRendering(shell.contentItem)
+        grabImage(shell.contentItem).save(screenshotDir + "/readout_refused_" + (data.history ? "history" : "log") + ".png")
+        // the device falls silent: that is said in its own words
+        simHarness.setCannedReply(0, "", "")
+        simHarness.setFaultMode(0, "NoAnswer")
+        tryVerify(function () { return said.visible && said.text === silentWords }, 60000, "the silence is said")
+        // it answers again: the words go
+        simHarness.setFaultMode(0, "None")
+        tryVerify(function () { return !said.visible }, 60000, "the answers take the words away")
+        tapText(status.contentItem, "Abbrechen")
+        tryCompare(status, "visible", false)
+        compare(shell.currentScreen, "ZentaWindow.qml")
+    }
+
     // The device refuses the PIN in the middle of a read-out (its PIN was changed on the
     // device): the refusal is its answer, so the read-out ends at once instead of asking
     // on as if the device were silent. The rows read so far stay in the file, and one

@@ -187,6 +187,42 @@ TestCase {
         compare(Rules.endsOnAnswer(d.running, d.answer), d.ends)
     }
 
+    // What the progress popup says of a read-out that does not move on: a refused page
+    // is said as the refusal at once, the silence only once the timer ran out without a
+    // report or a refusal, and a report takes either away. Each step starts from the
+    // word before it; the popup shows the text of the word.
+    function test_stall_data() {
+        var A = OrvaneEnums
+        return [
+            { tag: "a page refused", stall: "", running: true, answer: A.DeviceAnswer_Refused, after: "refused",
+              text: "Die Steuerung lehnt das Auslesen ab. Es wird weiter gefragt; „Abbrechen“ beendet das Auslesen." },
+            { tag: "refused after a silence", stall: "silent", running: true, answer: A.DeviceAnswer_Refused, after: "refused",
+              text: "Die Steuerung lehnt das Auslesen ab. Es wird weiter gefragt; „Abbrechen“ beendet das Auslesen." },
+            { tag: "a refusal while none runs says nothing", stall: "", running: false, answer: A.DeviceAnswer_Refused, after: "",
+              text: "" },
+            { tag: "an answer keeps the refusal", stall: "refused", running: true, answer: A.DeviceAnswer_Answered,
+              after: "refused",
+              text: "Die Steuerung lehnt das Auslesen ab. Es wird weiter gefragt; „Abbrechen“ beendet das Auslesen." },
+            { tag: "no answer waits for the timer", stall: "", running: true, answer: A.DeviceAnswer_NoAnswer, after: "",
+              text: "" },
+            { tag: "the timer ran out", stall: "", event: "quiet", after: "silent",
+              text: "Die Steuerung antwortet nicht. Es wird weiter gefragt; „Abbrechen“ beendet das Auslesen." },
+            { tag: "the timer ran out after refusals", stall: "refused", event: "quiet", after: "silent",
+              text: "Die Steuerung antwortet nicht. Es wird weiter gefragt; „Abbrechen“ beendet das Auslesen." },
+            { tag: "a page read ends the refusal", stall: "refused", event: "progress", after: "", text: "" },
+            { tag: "a page read ends the silence", stall: "silent", event: "progress", after: "", text: "" }
+        ]
+    }
+    function test_stall(d) {
+        var event = d.event !== undefined ? d.event : Rules.stallEventOfAnswer(d.running, d.answer)
+        var after = Rules.stallAfter(d.stall, event)
+        compare(after, d.after)
+        var key = Rules.stallKey(after)
+        compare(key === "" ? "" : AppStyle.text(AppStyle[key], 0), d.text)
+        if (key !== "")
+            compare(AppStyle[key].length, 6)
+    }
+
     function test_pinEndText() {
         compare(Rules.pinEndText(AppStyle, "37 %", 0),
                 "PIN-Fehler: Das Auslesen endete bei 37 %. Was bis dahin gelesen war, steht in der Datei.")

@@ -168,4 +168,53 @@ TestCase {
         compare(noticeOpens.count, 1)
         verify(!notice.visible)
     }
+
+    // The device's PIN is changed on it while the import runs: it refuses the PIN from
+    // the next write on. The import ends at that first refusal as a stop ends it: no
+    // further write goes out, and the notice says the PIN and how far the import got,
+    // with the counts of what the device received (every write before the change
+    // confirmed, the one after it refused).
+    function test_pinRefusalEndsTheImport() {
+        simHarness.setFaultMode(0, "None")
+        simHarness.setPin(0, "1234")
+        openDevice()
+        var screen = openSettingsFiles()
+        simHarness.clearRequests(0)
+        simHarness.setSlowAnswerDelay(0, 100)
+        verify(simHarness.setFaultMode(0, "SlowAnswer"))
+        Taps.tapShown(testCase, shell, "Laden / Importieren\nGeräteeinstellungen")
+        tryCompare(screen.importPopup, "opened", true)
+        Taps.tapShown(testCase, shell, "bk" + extension)
+        tryCompare(screen.progressPopup, "opened", true)
+        tryVerify(function () { return writes().length >= 20 }, 60000, "20 writes went out")
+        noticeOpens.clear()
+        // (the device handles its requests on this thread: none comes in between)
+        var confirmed = writes().length
+        simHarness.setPin(0, "4711")
+
+        var notice = shell.shellItems.storeNoticePopup
+        tryCompare(notice, "opened", true, 60000)
+        compare(writes().length, confirmed + 1)
+        var notSent = importWrites - confirmed - 1
+        noticeSays("PIN-Fehler: Das Laden endete bei " + confirmed + " von " + importWrites + " Einstellungen. "
+                   + "Die Steuerung hat " + confirmed + " bestätigt und 1 wegen der PIN abgelehnt; " + notSent
+                   + " wurden nicht gesendet.", "settingsimport_pin_refused")
+        verify(!screen.progressPopup.visible, "the progress closed")
+        compare(shell.currentScreen, "DeviceSettingsLoadSave.qml")
+        compare(noticeOpens.count, 1)
+
+        // nothing more of the import goes out once the device takes the PIN again
+        simHarness.setFaultMode(0, "None")
+        simHarness.setPin(0, "1234")
+        tapBar("backButton")
+        tryCompare(shell, "currentScreen", "ZentaWindow.qml")
+        var reads = simHarness.commands(0).length
+        tapBar("refreshButton")
+        tryVerify(function () {
+            return simHarness.commands(0).slice(reads).some(function (c) { return c.indexOf("$DeviceState$") === 0 })
+        }, 60000, "the device read again")
+        tryVerify(function () { return simHarness.commandsDone(lib) }, 30000, "the controller has nothing left to do")
+        compare(writes().length, confirmed + 1)
+        compare(noticeOpens.count, 1)
+    }
 }
