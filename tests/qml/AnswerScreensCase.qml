@@ -332,11 +332,12 @@ TestCase {
     }
 
     // The device falls silent on the overview: the overview's next read of it goes
-    // unanswered (its row still opens the device window).
+    // unanswered (its row still opens the device window). The next read comes with the
+    // overview's cycle (up to 30 s) and goes unanswered only when its job runs out.
     function silentOnOverview() {
         setFault("noAnswer")
         tryVerify(function () { return shell.controller.deviceAnswer("Sim 1") === OrvaneEnums.DeviceAnswer_NoAnswer },
-                  60000, "the overview's read went unanswered")
+                  120000, "the overview's read went unanswered")
     }
 
     // One row: `screen` (a key of `ways`), `kind` ("pin", "refused", "noAnswer"), and the
