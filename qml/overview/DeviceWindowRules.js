@@ -2,6 +2,7 @@
 .import OrvaneQmlEnums 1.0 as E
 .import "../shell/RefusalTexts.js" as Refusals
 .import "../shell/CommandIds.js" as CommandIds
+.import "../shell/AnswerRules.js" as Answers
 // Rules of the device window: which entries a device type lists, what each entry
 // carries, the firmware text, the output summary texts, the special-information
 // button, the enabling of the action bar and what a tapped entry opens.
@@ -112,6 +113,17 @@ function noticeAfter(notice, event, shownMs) {
         n.contact = ""
     }
     return n
+}
+
+// The kind of notice for the device's last answer (OrvaneEnums.DeviceAnswer_*) where it
+// brought no data: its PIN refused, the read refused, no answer; "" (no event) for any
+// other answer.
+function answerNotice(answer) {
+    if (Answers.pinRefused(answer))
+        return "pinError"
+    if (Answers.refused(answer))
+        return "readRefused"
+    return Answers.noAnswer(answer) ? "connectingFailed" : ""
 }
 
 // The event of the notice for the fate of one of the window's actions (commandFate's

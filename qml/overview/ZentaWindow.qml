@@ -459,22 +459,24 @@ ShellScreen {
         }
     }
 
-    // The device's last answer: a refusal of the PIN is an answer, the window says so and
-    // stops waiting; any other answer ends what it said of the PIN.
-    Connections {
-        target: mainWindow.openedAnswer
-        enabled: zentaWindow.live
-
-        function onCame(answer) {
-            if (Answers.pinTaken(answer))
-                zentaWindow.showNotice("answered")
-            if (!Answers.pinRefused(answer) && !Answers.refused(answer))
+    // The device's last answer: a refusal of the PIN or of the read is an answer, the
+    // window says so and stops waiting (a read left unanswered is counted by the window
+    // itself); any other answer ends what it said of them. What stands when the window is
+    // shown (again: Back makes it anew) is said at once, its own read still owed.
+    AnswerWatch {
+        live: zentaWindow.live
+        onStands: function (answer) { zentaWindow.showNotice(Rules.answerNotice(answer)) }
+        onWaitEnded: function (answer) {
+            if (Answers.noAnswer(answer))
                 return
-            // a refused read is an answer too: the wait ends on it and it is said
             priv.answered()
-            zentaWindow.showNotice(Answers.pinRefused(answer) ? "pinError" : "readRefused")
+            zentaWindow.showNotice(Rules.answerNotice(answer))
             if (zentaWindow.busy)
                 mainWindow.setBusyIndicationMainRunning(false)
+        }
+        onAnswered: function (answer) {
+            if (Answers.pinTaken(answer))
+                zentaWindow.showNotice("answered")
         }
     }
 

@@ -197,6 +197,12 @@ ShellScreen {
         mainWindow.setBusyIndicationMainRunning(false)
         for (var i = 0; i < aktorInfoModel.count; ++i)
             aktorInfoModel.setProperty(i, "itemclickable", true)
+        sayAnswer(answer)
+    }
+
+    // The failure line says the device's answer (`answer`), unless it says what became of
+    // a command.
+    function sayAnswer(answer) {
         if (failure === "" || priv.answerSaid) {
             failure = Answers.text(answer)
             priv.answerSaid = true
@@ -247,15 +253,15 @@ ShellScreen {
         }
     }
 
-    // the opened device's last answer: a refusal or no answer ends the wait; an answer
-    // takes back what the failure line said of it
-    Connections {
-        target: mainWindow.openedAnswer
-        enabled: aktorInfoWindow.live
-        function onCame(answer) {
-            if (Answers.endsWait(answer)) {
-                aktorInfoWindow.answerCame(answer)
-            } else if (Answers.pinTaken(answer) && priv.answerSaid) {
+    // the opened device's last answer: a refusal or no answer ends the wait (one that
+    // stands when the screen is shown is said at once); an answer takes back what the
+    // failure line said of it
+    AnswerWatch {
+        live: aktorInfoWindow.live
+        onStands: function (answer) { aktorInfoWindow.sayAnswer(answer) }
+        onWaitEnded: function (answer) { aktorInfoWindow.answerCame(answer) }
+        onAnswered: function (answer) {
+            if (Answers.pinTaken(answer) && priv.answerSaid) {
                 aktorInfoWindow.failure = ""
                 priv.answerSaid = false
             }

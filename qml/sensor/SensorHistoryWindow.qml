@@ -4,7 +4,6 @@ import "../AppStyle.js" as AppStyle
 import "../shell"
 import "../controls"
 import "SensorRules.js" as Rules
-import "../shell/AnswerRules.js" as Answers
 
 // The sensor history table: the records the device keeps for the current sensor slot,
 // newest first, under the span selector it shares with the sensor window's chart.
@@ -53,13 +52,9 @@ ShellScreen {
 
     // The device refused the PIN or the read, or left it unanswered: the wait ends, and
     // the line below the table says it until the device answers again.
-    Connections {
-        target: mainWindow.openedAnswer
-        enabled: sensorHistoryWindow.live
-        function onCame(answer) {
-            if (Answers.endsWait(answer))
-                mainWindow.setBusyIndicationMainRunning(false)
-        }
+    AnswerWatch {
+        live: sensorHistoryWindow.live
+        onWaitEnded: function (answer) { mainWindow.setBusyIndicationMainRunning(false) }
     }
 
     ListModel { id: sensorDataModel }

@@ -174,13 +174,9 @@ ShellScreen {
 
     // The device refused the PIN or the read, or left it unanswered: the wait ends, and
     // the chart's room says it until the device answers again.
-    Connections {
-        target: mainWindow.openedAnswer
-        enabled: sensorWindow.live
-        function onCame(answer) {
-            if (Answers.endsWait(answer))
-                mainWindow.setBusyIndicationMainRunning(false)
-        }
+    AnswerWatch {
+        live: sensorWindow.live
+        onWaitEnded: function (answer) { mainWindow.setBusyIndicationMainRunning(false) }
     }
 
     ListModel { id: sensorInfoModel }

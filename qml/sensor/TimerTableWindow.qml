@@ -8,7 +8,6 @@ import "TableRules.js" as Rules
 import "../shell/RefusalTexts.js" as Refusals
 import "../shell/CommandIds.js" as CommandIds
 import "../shell/GlanceRules.js" as Glance
-import "../shell/AnswerRules.js" as Answers
 import "../controls"
 
 // The timer table of the current output: its 16 entries, each edited with two time
@@ -139,11 +138,10 @@ ShellScreen {
     }
     // The device refused the PIN or the read, or left it unanswered: the read ends, and
     // the band says it until the device answers again.
-    Connections {
-        target: mainWindow.openedAnswer
-        enabled: timerTablePopup.live
-        function onCame(answer) {
-            if (Answers.endsWait(answer) && !timerTablePopup.writing)
+    AnswerWatch {
+        live: timerTablePopup.live
+        onWaitEnded: function (answer) {
+            if (!timerTablePopup.writing)
                 timerTablePopup.setBusy(false)
         }
     }

@@ -148,10 +148,6 @@ function concernsScreen(field) {
 // ---- the device's refusal of its saved PIN (the alarm screens of both shells) ----
 // The rule every screen that waits for the device takes (shell/PinAnswerRules.js).
 
-function pinRefusedRecord(device, name) {
-    return Pin.refusedRecord(device, name)
-}
-
 function pinAnswer(waiting, said) {
     return Pin.answer(waiting, said)
 }

@@ -147,10 +147,6 @@ ShellScreen {
         // announced (shown-screen value, controller window, tool-bar items) by ShellScreen
         orvaneLib.checkFirebaseIdAlarmWindow()
         orvaneLib.updateDeviceAlarmSettings(mainWindow.deviceName)
-        // opened while the device's last answer was a refusal or no answer (the screen
-        // shows what the controller holds): said at once
-        if (Answers.endsWait(mainWindow.openedAnswer.answer))
-            answerCame(mainWindow.openedAnswer.answer)
     }
 
     QtObject {
@@ -224,15 +220,15 @@ ShellScreen {
     }
 
     // the opened device's last answer: each refusal of its saved PIN or of the read, and
-    // a read left unanswered, ends the wait; any other answer ends what was said
-    Connections {
-        target: mainWindow.openedAnswer
-        enabled: screen.live
-
-        function onCame(answer) {
-            if (Answers.endsWait(answer))
-                screen.answerCame(answer)
-            else if (Answers.pinTaken(answer))
+    // a read left unanswered, ends the wait and is said (opened while one stands, the
+    // screen shows what the controller holds: said at once); any other answer ends what
+    // was said
+    AnswerWatch {
+        live: screen.live
+        onStands: function (answer) { screen.answerCame(answer) }
+        onWaitEnded: function (answer) { screen.answerCame(answer) }
+        onAnswered: function (answer) {
+            if (Answers.pinTaken(answer))
                 priv.pinSaid = false
         }
     }

@@ -5,7 +5,6 @@ import "../AppStyle.js" as AppStyle
 import "../shell"
 import "../controls"
 import "HistoryRules.js" as Rules
-import "../shell/AnswerRules.js" as Answers
 
 // The device's event history, one page of at most 100 events at a time, with a button
 // for the previous and one for the next page. The screen tells the controller which
@@ -89,19 +88,17 @@ ShellScreen {
     }
 
     // the opened device's last answer: a refusal of its saved PIN or of the read, or no
-    // answer, ends the reading and is said; any other answer ends what was said
-    Connections {
-        target: mainWindow.openedAnswer
-        enabled: screen.live
-
-        function onCame(answer) {
-            if (!Answers.endsWait(answer)) {
-                screen.saidAnswer = 0
-                return
-            }
+    // answer, ends the reading and is said (one that stands when the screen is made is
+    // said at once on the empty page, the page's read still owed); any other answer ends
+    // what was said
+    AnswerWatch {
+        live: screen.live
+        onStands: function (answer) { screen.saidAnswer = answer }
+        onWaitEnded: function (answer) {
             screen.saidAnswer = answer
             mainWindow.setBusyIndicationMainRunning(false)
         }
+        onAnswered: function (answer) { screen.saidAnswer = 0 }
     }
 
     Rectangle {

@@ -85,13 +85,6 @@ ShellScreen {
 
     ListModel { id: rows }
 
-    // Opened while the device's last answer was a refusal or no answer (the screen shows
-    // what the controller holds): the line says it at once, until the device answers.
-    Component.onCompleted: {
-        if (Answers.endsWait(mainWindow.openedAnswer.answer))
-            priv.answer = mainWindow.openedAnswer.answer
-    }
-
     // The device read after a refresh ends here at the latest: the busy indication goes
     // off and the screen says that the device did not answer.
     Timer {
@@ -120,17 +113,13 @@ ShellScreen {
     }
 
     // the opened device's last answer: a refusal or no answer ends a wait, any other
-    // answer ends what the line said of it
-    Connections {
-        target: mainWindow.openedAnswer
-        enabled: screen.live
-
-        function onCame(answer) {
-            if (Answers.endsWait(answer))
-                screen.answerCame(answer)
-            else
-                priv.answer = 0
-        }
+    // answer ends what the line said of it. Opened while one stands (the screen shows
+    // what the controller holds), the line says it at once, until the device answers.
+    AnswerWatch {
+        live: screen.live
+        onStands: function (answer) { priv.answer = answer }
+        onWaitEnded: function (answer) { screen.answerCame(answer) }
+        onAnswered: function (answer) { priv.answer = 0 }
     }
 
     Rectangle {

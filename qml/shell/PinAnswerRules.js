@@ -2,15 +2,8 @@
 // The opened device's refusal of its saved PIN, as every screen of both shells that
 // waits for the device takes it. The device answers a read (or a command) with the
 // refusal: that is its answer, so a wait for its data ends with it at once and the PIN
-// is named, never "no answer". The controller says it in the device's overview record
-// ("pinstatus" 1) at every refused read.
-
-// Whether the controller's overview record `device` says that the device named `name`
-// refused its saved PIN at its last answer.
-function refusedRecord(device, name) {
-    return device !== null && device !== undefined && String(device["devicename"]) === String(name)
-            && Number(device["pinstatus"]) === 1
-}
+// is named, never "no answer". The screens hear it from the device's last answer (the
+// shell's openedAnswer, AnswerRules.js).
 
 // What a screen with a notice says when the refusal comes in: the PIN ("pinRefused")
 // whenever it ends a wait for the device's data (`waiting`), else once until the device

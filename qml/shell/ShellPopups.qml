@@ -431,9 +431,8 @@ Item {
     // says the PIN and how far it got, instead of asking on as if the device were silent.
     // A page it refused ("$ER$") is asked for again, and the popup says the refusal (an
     // answer: no silence).
-    Connections {
-        target: mainWindow.openedAnswer
-        function onCame(answer) {
+    AnswerWatch {
+        onWaitEnded: function (answer) {
             var event = ReadoutRules.stallEventOfAnswer(popups.readoutRunning, answer)
             if (event !== "") {
                 popups.readoutStall = ReadoutRules.stallAfter(popups.readoutStall, event)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
 import "taps.js" as Taps
 import "places.js" as Places
@@ -253,11 +254,14 @@ TestCase {
         return Taps.itemWithText(shell.contentItem.parent, textOf(data))
     }
 
-    // The screen says the fault: before the shell's guard fired for a refusal, the
-    // spinner stopped, and no control moved since `before`.
+    // The screen says the fault: before the shell's guard fired for a refusal (opened
+    // while it stands, by a screen that says it at once: within 2 s of being shown, sooner
+    // than any read of the device), the spinner stopped, and no control moved since
+    // `before`.
     function checkSaid(data, before, what) {
         var text = textOf(data)
-        tryVerify(function () { return saying(data) !== null }, 60000, what + ": said " + JSON.stringify(text))
+        var wait = data.before && data.atOnce ? 2000 : 60000
+        tryVerify(function () { return saying(data) !== null }, wait, what + ": said " + JSON.stringify(text))
         if (data.kind !== "noAnswer")
             compare(guard.count, 0, what + ": said before the shell's guard ran out")
         tryCompare(shell, "busyIndicationMainRunning", false, 20000)
@@ -297,7 +301,8 @@ TestCase {
     // The table's rows: each screen ({ screen, texts, noRefresh: its refresh reads nothing
     // at once, closeWith: the button of the notice it says it in, faultAt: the step of
     // the way there before which the fault comes, the last one when not given, -1 before
-    // the device window is opened }) with each fault.
+    // the device window is opened, atOnce: opened while the fault stands, it says it at
+    // once }) with each fault.
     function rowsFor(screens) {
         var rows = []
         var kinds = ["pin", "refused", "noAnswer"]
@@ -305,13 +310,13 @@ TestCase {
             for (var k = 0; k < kinds.length; ++k)
                 rows.push({ tag: screens[i].screen + ", " + kinds[k], screen: screens[i].screen, kind: kinds[k],
                             texts: screens[i].texts, noRefresh: screens[i].noRefresh === true,
-                            closeWith: screens[i].closeWith, faultAt: screens[i].faultAt })
+                            closeWith: screens[i].closeWith, faultAt: screens[i].faultAt,
+                            atOnce: screens[i].atOnce === true })
         return rows
     }
 
-    // One row: `screen` (a key of `ways`), `kind` ("pin", "refused", "noAnswer"), and the
-    // screen's options (rowsFor).
-    function test_answer(data) {
+    // "Sim 1" started, in the list and answering on the overview.
+    function startDevice() {
         var ports = simHarness.start(1, "1234", 5)
         compare(ports.length, 1)
         simHarness.setRegister(0, 161, 64 | 131072)   // output 2: timer table and temperature correction
@@ -324,10 +329,25 @@ TestCase {
         // next cycle)
         Taps.tapBar(testCase, shell, "refreshButton")
         tryVerify(function () { return Taps.deviceRowTakesTaps(shell, "Sim 1") }, 60000, "Sim 1 answered")
+    }
+
+    // The device falls silent on the overview: the overview's next read of it goes
+    // unanswered (its row still opens the device window). The next read comes with the
+    // overview's cycle (up to 30 s) and goes unanswered only when its job runs out.
+    function silentOnOverview() {
+        setFault("noAnswer")
+        tryVerify(function () { return shell.controller.deviceAnswer("Sim 1") === OrvaneEnums.DeviceAnswer_NoAnswer },
+                  120000, "the overview's read went unanswered")
+    }
+
+    // One row: `screen` (a key of `ways`), `kind` ("pin", "refused", "noAnswer"), and the
+    // screen's options (rowsFor).
+    function test_answer(data) {
+        startDevice()
 
         // shown and read, then the fault, and refresh
         var row = { screen: data.screen, kind: data.kind, texts: data.texts, before: false, noRefresh: data.noRefresh,
-                    closeWith: data.closeWith, faultAt: data.faultAt }
+                    closeWith: data.closeWith, faultAt: data.faultAt, atOnce: data.atOnce }
         openScreen(row)
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
         tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window takes taps")

@@ -5,26 +5,28 @@ import "qrc:/AppStyle.js" as AppStyle
 import "qrc:/shell/AnswerRules.js" as Answers
 import "qrc:/overview/DeviceWindowRules.js" as DeviceWindow
 
-// A device's last answer as the screens of both shells take it: what each kind says,
-// which end a wait, which end a PIN refusal. The texts are the German ones, written out.
+// A device's last answer as the screens of both shells take it: what each kind says
+// (and which notice of the device window), which end a wait, which end a PIN refusal. The texts are the German ones, written out.
 TestCase {
     name: "AnswerRules"
 
     function test_kinds_data() {
         return [
             { tag: "nothing heard", answer: OrvaneEnums.DeviceAnswer_Unknown, text: "", filterText: "",
-              endsWait: false, pinTaken: false },
+              endsWait: false, pinTaken: false, deviceWindow: "" },
             { tag: "answered", answer: OrvaneEnums.DeviceAnswer_Answered, text: "", filterText: "",
-              endsWait: false, pinTaken: true },
+              endsWait: false, pinTaken: true, deviceWindow: "" },
             { tag: "PIN refused", answer: OrvaneEnums.DeviceAnswer_PinRefused, text: "PIN-Fehler",
-              filterText: "PIN-Fehler", endsWait: true, pinTaken: false },
+              filterText: "PIN-Fehler", endsWait: true, pinTaken: false, deviceWindow: "pinError" },
             { tag: "read refused", answer: OrvaneEnums.DeviceAnswer_Refused,
               text: "Die Steuerung hat die Anfrage abgelehnt.", filterText: "Anfrage vom Filter abgelehnt",
-              endsWait: true, pinTaken: true },
+              endsWait: true, pinTaken: true, deviceWindow: "readRefused" },
             { tag: "no answer", answer: OrvaneEnums.DeviceAnswer_NoAnswer,
               text: "Die Steuerung antwortet nicht. Bitte aktualisieren.",
-              filterText: "Die Steuerung antwortet nicht. Bitte aktualisieren.", endsWait: true, pinTaken: false },
-            { tag: "a number no kind has", answer: 9, text: "", filterText: "", endsWait: false, pinTaken: false }
+              filterText: "Die Steuerung antwortet nicht. Bitte aktualisieren.", endsWait: true, pinTaken: false,
+              deviceWindow: "connectingFailed" },
+            { tag: "a number no kind has", answer: 9, text: "", filterText: "", endsWait: false, pinTaken: false,
+              deviceWindow: "" }
         ]
     }
     function test_kinds(d) {
@@ -33,6 +35,8 @@ TestCase {
         compare(Answers.endsWait(d.answer), d.endsWait)
         compare(Answers.pinTaken(d.answer), d.pinTaken)
         compare(Answers.pinRefused(d.answer), d.answer === OrvaneEnums.DeviceAnswer_PinRefused)
+        // the device window's notice for it (its own word for no answer)
+        compare(DeviceWindow.answerNotice(d.answer), d.deviceWindow)
         // a text in every language
         for (var language = 0; language < 6; ++language)
             compare(Answers.text(d.answer, false, language) !== "", d.text !== "", "language " + language)

@@ -157,9 +157,9 @@ TestCase {
     }
 
     // The device already refuses when the event history is opened: the device window's
-    // refresh was refused and said so. The history's own read is refused too, and that
-    // refusal is its answer (the controller's record of the device says the PIN at every
-    // refusal, not only when it first comes).
+    // refresh was refused and said so. The history says the PIN at once, as it stands,
+    // and its own read is refused too: that refusal is its answer and ends the spinner
+    // (the controller says the PIN at every refusal, not only when it first comes).
     function test_historyOpenedWhileTheDeviceRefuses() {
         openDevice(5)
         simHarness.setPin(0, "4711")
@@ -174,9 +174,10 @@ TestCase {
         tryVerify(function () { var it = Taps.itemInWindow(shell, pinLine)
                                 return it !== null && it.objectName === "emptyNotice" }, 60000,
                   "the history says the PIN")
+        tryCompare(shell, "busyIndicationMainRunning", false, 60000)
         keepShot("pinanswer_history_opened")
-        compare(shell.busyIndicationMainRunning, false)
         verify(simHarness.commands(0).length >= 1, "the device was read")
+        compare(Taps.itemInWindow(shell, pinLine).objectName, "emptyNotice", "still said on the empty page")
         verify(!shownText(noEntries), "said: no events")
     }
 

@@ -12,18 +12,6 @@ TestCase {
 
     readonly property string filterPinLine: "PIN falsch: der Filter lehnt die gespeicherte PIN ab."
 
-    function test_refusedRecord_data() {
-        return [
-            { tag: "the opened device, refused", device: { devicename: "Teich", pinstatus: 1 }, out: true },
-            { tag: "the opened device, taken", device: { devicename: "Teich", pinstatus: 0 }, out: false },
-            { tag: "another device, refused", device: { devicename: "Teich 2", pinstatus: 1 }, out: false },
-            { tag: "no record", device: null, out: false }
-        ]
-    }
-    function test_refusedRecord(d) {
-        compare(Pin.refusedRecord(d.device, "Teich"), d.out)
-    }
-
     // the line a settings list keeps for its wait: the PIN before a wait that ran out
     function test_waitLineKey_data() {
         return [
