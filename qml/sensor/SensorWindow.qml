@@ -9,7 +9,6 @@ import "../shell"
 import "../controls"
 import "SensorRules.js" as Rules
 import "../shell/BackCodes.js" as BackCode
-import "../shell/AnswerRules.js" as Answers
 
 // The sensor window: the chart of the values the device recorded for the current sensor
 // slot over the chosen span, the unit and span selectors and the sensor's settings list.
