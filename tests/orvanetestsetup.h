@@ -369,6 +369,7 @@ inline void closedPortDeviceWithLog(Orvane &o, const QByteArray &addressWord)
     quiet(o);
     addClosedPortDevice(o);
     A::scheduler(o).setCursor(0);
+    openSlot(o, 0);
     A::stateReply(o, "$DeviceState$1|180\r2|5\rb6|" + addressWord + "\r$End$");
     clearQueue(o);   // the follow-up request of the state reply
 }
