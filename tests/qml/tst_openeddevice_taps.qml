@@ -99,6 +99,8 @@ TestCase {
         // the first output's name tells the devices' settings files apart
         simHarness.setOutput(0, 0, 6, "BIRKE")
         simHarness.setOutput(1, 0, 6, "AMSEL")
+        // a feeder on output 2 of "Amsel"
+        simHarness.setOutput(1, 1, 5, "Futter")
         AppStyle.language = 0
         AppStyle.ansicht = 0
         shell = testShell.create(true)
@@ -161,6 +163,32 @@ TestCase {
         verify(!simHarness.fileExists(filePath("keins")), "no file was saved")
         compare(changes(0).length, birke)
         compare(changes(1).length, amsel)
+    }
+
+    // The device window's feeder pause (held, "Normal pausieren", "Futterautomaten
+    // pausieren") of "Amsel", the second device of the list: the pause-length popup stops
+    // the polling of the other devices, and the pause reaches "Amsel" alone.
+    function test_feederPauseOfTheOpenedDevice() {
+        var birke = changes(0).length
+        var amsel = changes(1).length
+        Taps.openDeviceWindow(testCase, shell, "Amsel")
+        var hold = Taps.findNamed(shell.shellStack.currentItem, "feederPauseButton")
+        tryVerify(function () { return Taps.shown(hold, null) && hold.enabled }, 20000, "hold button shown")
+        verify(hold.width >= Taps.fingerSize && hold.height >= Taps.fingerSize)
+        mousePress(hold, hold.width / 2, hold.height / 2)
+        tryCompare(shell.pausenzeitPausierenPopup, "opened", true, 10000)
+        mouseRelease(hold, hold.width / 2, hold.height / 2)
+        Taps.tapShown(testCase, shell, "Normal pausieren (<24h)")
+        tryCompare(shell, "currentScreen", "TimeEditorTumbler.qml")
+        var editor = shell.shellStack.currentItem
+        tryVerify(function () { return editor.loaded === true })
+        compare(editor.hours * 3600 + editor.minutes * 60 + editor.seconds, 1800)
+        Taps.tapShown(testCase, shell, "Futterautomaten pausieren")
+        tryCompare(shell, "currentScreen", "ZentaWindow.qml", 30000)
+        // the half-hour pause of output 2
+        tryVerify(function () { return changes(1).length > amsel }, 60000, "Amsel received the pause")
+        compare(changes(1).slice(amsel), ["$do$17\r$pl$" + String(16777216 + 1800) + "\r$do$$sc$"])
+        compare(changes(0).length, birke, "Birke received no change")
     }
 
     function test_aScreenActsOnTheOpenedDevice_data() {
