@@ -82,7 +82,8 @@ struct OrvaneTestAccess
     };
     static Worker worker(Orvane &o) { return { o.d->tcpWorker, o.d->workerThread }; }
     // What the screens asked for: the device shown (alone, when stopReadAll is set),
-    // the sensor slot, span and history address of the window, the window itself.
+    // the sensor slot, span and history address of the window, the window itself, the
+    // device opened.
     struct Screen
     {
         int &selected;
@@ -92,8 +93,10 @@ struct OrvaneTestAccess
         int &historyAddress;
         int &window;
         bool &appInactive;
+        // the slot id of the device the user opened (0: none)
+        quint64 &openedId;
     };
-    static Screen screen(Orvane &o) { return { o.d->selectedDeviceIndex, o.d->stopReadAll, o.d->sensorSteckplatzToRead, o.d->sensorReadDauer, o.d->historyAddress, o.d->orvaneWindow, o.d->appInactive }; }
+    static Screen screen(Orvane &o) { return { o.d->selectedDeviceIndex, o.d->stopReadAll, o.d->sensorSteckplatzToRead, o.d->sensorReadDauer, o.d->historyAddress, o.d->orvaneWindow, o.d->appInactive, o.d->openedDeviceId }; }
     // What the reply handlers leave for the next step of the polling.
     struct PollFlags
     {

@@ -242,11 +242,22 @@ inline int &logWriteAddress(Orvane &o, int i)
 }
 
 // ---- The shown device and window ----
+// The user opened the device of slot `index` (-1: none): commands go to it.
+inline void openSlot(Orvane &o, int index)
+{
+    if (index < 0) {
+        A::screen(o).openedId = 0;
+        return;
+    }
+    A::deviceSlots(o).growTo(index + 1);
+    A::screen(o).openedId = A::deviceSlots(o).at(index).id;
+}
 // Reads and writes go to the device at `index` only (the cursor stays).
 inline void selectSingle(Orvane &o, int index)
 {
     A::screen(o).stopReadAll = true;
     A::screen(o).selected = index;
+    openSlot(o, index);
 }
 // Reads and writes go to the device at `index` only.
 inline void showOnly(Orvane &o, int index)
@@ -254,6 +265,7 @@ inline void showOnly(Orvane &o, int index)
     A::screen(o).stopReadAll = true;
     A::screen(o).selected = index;
     A::scheduler(o).setCursor(index);
+    openSlot(o, index);
 }
 // The device window polls this one device.
 inline void showDevice(Orvane &o, int index)
@@ -330,6 +342,7 @@ inline void setUp(Orvane &o, const QList<int> &enabled, int cursor, int slot)
     A::deviceSlots(o).setSavedEntries(savedDevices(enabled));
     A::scheduler(o).setCursor(cursor);
     A::screen(o).selected = cursor;
+    openSlot(o, cursor);
     A::screen(o).sensorSlot = slot;
     A::busy(o) = true;
     const A::PollFlags flags = A::pollFlags(o);
@@ -356,6 +369,7 @@ inline void closedPortDeviceWithLog(Orvane &o, const QByteArray &addressWord)
     quiet(o);
     addClosedPortDevice(o);
     A::scheduler(o).setCursor(0);
+    openSlot(o, 0);
     A::stateReply(o, "$DeviceState$1|180\r2|5\rb6|" + addressWord + "\r$End$");
     clearQueue(o);   // the follow-up request of the state reply
 }

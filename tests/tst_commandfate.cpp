@@ -218,6 +218,7 @@ private slots:
         Orvane &o = *f.o;
         QSignalSpy asked(sim, &DeviceSimulator::requestReceived);
         if (ending == QLatin1String("cycle")) {
+            ts::openSlot(o, 0);   // the device's screen is shown, every device polled
             ts::cycleStart(o);   // the polling cycle, all devices
             QVERIFY(A::busy(o));
         } else {

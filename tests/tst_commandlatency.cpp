@@ -136,6 +136,7 @@ void TestCommandLatency::cycleCarriesCommandQueuedAsAJobCloses()
     Devices f;
     QVERIFY(f.start(3));
     Orvane &o = *f.o;
+    ts::openSlot(o, 0);   // the screen of the first device is shown
     f.giveWhenClosing(0, BeltOn);
     const QByteArray expected = expectedBytes(BeltOn);
 
@@ -236,6 +237,7 @@ void TestCommandLatency::changeLeftByAJobTheRefreshTimerEndsGoesOutAtOnce()
     ts::cycleStart(o);
     QTRY_VERIFY_WITH_TIMEOUT(slow->commands().contains(kStateRequest), kBound);
     QCOMPARE(A::scheduler(o).cursor(), 1);
+    ts::openSlot(o, 1);   // the screen of the slow device is shown
     give(o, BeltOn);
     QCOMPARE(ts::queueDevices(o).count(1), 2);   // behind the state request on the wire
     slow->setFaultMode(DeviceSimulator::None);

@@ -226,6 +226,11 @@ void tst_Cursor::stopReadAllWithUnknownNameSelectsFirst()
     o.stopReadAllDevices(QStringLiteral("D2"));
     QCOMPARE(A::screen(o).selected, 2);
     QCOMPARE(A::screen(o).stopReadAll, true);
+    // a name that is no device keeps the device opened (D2), and with none opened
+    // selects the first
+    o.stopReadAllDevices(QStringLiteral("nobody"));
+    QCOMPARE(A::screen(o).selected, 2);
+    o.closeDevice();
     o.stopReadAllDevices(QStringLiteral("nobody"));
     QCOMPARE(A::screen(o).selected, 0);
 }
@@ -235,6 +240,7 @@ void tst_Cursor::historyAddressFollowsFirmware()
     Orvane o;
     setDevices(o, QStringLiteral("1"));
     A::scheduler(o).setCursor(0);
+    ts::openSlot(o, 0);
     ts::setQueue(o, { QByteArray("$x$") }, { 0 });
 
     // Marker-text firmware (44 and below) sends 50 events a page: half the address.
@@ -255,7 +261,7 @@ void tst_Cursor::historyAddressFollowsFirmware()
     o.sendReadHistoryCmd(1000);
     QCOMPARE(A::screen(o).historyAddress, 1000);
 
-    A::scheduler(o).setCursor(250);   // no device record there
+    ts::openSlot(o, -1);   // no device opened
     o.sendReadHistoryCmd(1000);
     QCOMPARE(A::screen(o).historyAddress, 500);
 }

@@ -201,6 +201,7 @@ void TstDataExchangeE2e::dataExportRequestsPagesAndWritesFile()
     Orvane o;
     ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 3);
+    ts::openSlot(o, 0);   // the device the screens act on
     ts::records(o)[0].fw = 177;
     ts::logWriteAddress(o, 0) = 0x100340;   // the write address of the last state reply
 
@@ -1105,6 +1106,7 @@ void TstDataExchangeE2e::settingsExportAndImportStayInTheirFolder()
     Orvane o;
     ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
+    ts::openSlot(o, 0);   // the device the screens act on
     A::appSettings(o).listName = QStringLiteral("Sicherheit");
     const QString folder = ts::settingsFolder(o);
     const QString parent = QDir(folder).absoluteFilePath(QStringLiteral(".."));
@@ -1151,6 +1153,7 @@ void TstDataExchangeE2e::settingsFileRoundTripThroughDevice()
     Orvane o;
     ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
+    ts::openSlot(o, 0);   // the device the screens act on
     A::appSettings(o).listName = QStringLiteral("Runde");
     ts::readDevice(o, device);
     const QString folder = ts::settingsFolder(o);
@@ -1191,6 +1194,7 @@ void TstDataExchangeE2e::importedNamesPassTheTextCheck()
     Orvane o;
     ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 3);   // one sensor, three outputs
+    ts::openSlot(o, 0);   // the device the screens act on
     A::appSettings(o).listName = QStringLiteral("Namen");
     QDir().mkpath(ts::settingsFolder(o));
     // A whole file of this device, then names that would end or split a command.

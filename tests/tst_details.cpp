@@ -62,6 +62,7 @@ void setUpTwoDevices(Orvane &o)
                     DeviceConnEntry{ "10.0.0.6", "30001", "Koi", "koi.example.net", "2222", 1, false } };
     A::screen(o).selected = 1;
     A::scheduler(o).setCursor(1);
+    ts::openSlot(o, 1);
 }
 
 bool nameLookupAvailable(Orvane &o)

@@ -173,6 +173,7 @@ void TstFuzzFindings::settingsImportSurvivesOversizedStreamedValue()
         ts::addClosedPortDevice(o);
         ts::setDeviceType(o, 0, 3);   // one sensor, three outputs
         A::scheduler(o).setCursor(0);
+        ts::openSlot(o, 0);
         const QString folder = ts::settingsFolder(o);
         QDir().mkpath(folder);
         QFile file(folder + QStringLiteral("Fremd.orvaneVimo"));

@@ -233,6 +233,7 @@ private slots:
         Orvane o;
         ts::devices(o) = { device("Koi") };
         A::scheduler(o).setCursor(0);
+        ts::openSlot(o, 0);
         A::screen(o).selected = 0;
         A::screen(o).sensorSlot = 0;
         A::busy(o) = true;   // queued commands stay in the queue
@@ -419,6 +420,7 @@ private slots:
         ts::records(o)[0].deviceType = 5;
         ts::records(o)[0].fw = 180;
         A::scheduler(o).setCursor(0);
+        ts::openSlot(o, 0);
         A::screen(o).selected = 0;
         A::busy(o) = true;
         A::appSettings(o).listName = QStringLiteral("Liste");
@@ -607,6 +609,7 @@ private slots:
         ts::records(o)[0].deviceType = 5;
         ts::records(o)[0].fw = 180;
         A::scheduler(o).setCursor(0);
+        ts::openSlot(o, 0);
         A::screen(o).selected = 0;
         A::screen(o).sensorSlot = 0;
         A::busy(o) = true;   // queued commands stay in the queue
@@ -705,6 +708,7 @@ private slots:
         ts::records(o)[0].deviceType = 5;
         ts::records(o)[0].fw = 180;
         A::scheduler(o).setCursor(0);
+        ts::openSlot(o, 0);
         A::appSettings(o).listName = QStringLiteral("Liste");
         const QString settingsFile = listFolder() + QStringLiteral("Settings/Liste/") + name + ".orvaneZenta";
         const QString listFile = listFolder() + name + ".ini";
@@ -782,6 +786,7 @@ private slots:
         ts::records(o)[0].deviceType = deviceType;
         ts::records(o)[0].fw = 180;
         A::scheduler(o).setCursor(0);
+        ts::openSlot(o, 0);
         A::screen(o).selected = 0;
         A::busy(o) = true;   // queued commands stay in the queue
         A::appSettings(o).listName = QStringLiteral("Liste");
@@ -942,6 +947,7 @@ private slots:
         o.addDeviceToSettings("192.168.1.30", "Mine", "", "30000", "1234", false, false, "");
         ts::records(o)[0].deviceType = 5;
         A::scheduler(o).setCursor(0);
+        ts::openSlot(o, 0);
         A::busy(o) = true;
         A::appSettings(o).listName = QStringLiteral("Liste");
         const QString settingsFolder = listFolder() + QStringLiteral("Settings/Liste/");
@@ -1151,6 +1157,7 @@ private slots:
         o.addDeviceToSettings("192.168.1.30", "Mine", "", "30000", "1234", false, false, "");
         ts::records(o)[0].deviceType = 5;
         A::scheduler(o).setCursor(0);
+        ts::openSlot(o, 0);
         A::busy(o) = true;
         A::appSettings(o).listName = QStringLiteral("Liste");
         const QString settingsFolder = listFolder() + QStringLiteral("Settings/Liste/");
@@ -1192,6 +1199,7 @@ private slots:
         Orvane o;
         ts::devices(o) = { device("Koi") };
         A::scheduler(o).setCursor(0);
+        ts::openSlot(o, 0);
         QByteArray timerTable = "$GetTimerTable$";
         for (int i = 0; i < 144; ++i)
             timerTable += QByteArray::number(i, 16) + "|zz" + QByteArray::number(i) + "\r";

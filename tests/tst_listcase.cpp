@@ -93,6 +93,7 @@ void tst_ListCase::settingsFilesOfOtherCaseFolderAreUsed()
     Orvane o;
     ts::devices(o) = { device(QStringLiteral("Pond")) };
     A::scheduler(o).setCursor(0);
+    ts::openSlot(o, 0);
     o.setSettingsListName(QStringLiteral("Default"));
     QVERIFY(o.exportDeviceSettingFile(QStringLiteral("bk"), QStringLiteral(".orvaneVimo")));
     QVERIFY(QFileInfo(folder + QStringLiteral("/bk.orvaneVimo")).isFile());

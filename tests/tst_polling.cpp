@@ -611,6 +611,7 @@ private slots:
         ts::addDeviceAt(*o, "Pond", "127.0.0.1", sim.port(), "1234");
         A::screen(*o).stopReadAll = true;
         A::screen(*o).selected = 0;
+        ts::openSlot(*o, 0);
         o->setOrvaneWindow(window);
         A::setExport(*o, running, start, address, end);
         A::queueCommand(*o, "$History$200$gs$$sc$", 0);

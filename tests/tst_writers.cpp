@@ -522,7 +522,9 @@ void TestWriters::longNameIsCutOnCharacterBoundary()
 
 void TestWriters::noDeviceUnderCursorWritesNothing()
 {
-    for (int cursor : {3, -1, 250}) {
+    // With no device opened nothing is queued, wherever the polling cursor stands.
+    ts::openSlot(o, -1);
+    for (int cursor : {0, 3, -1, 250}) {
         A::scheduler(o).setCursor(cursor);
         o.writeFilterSettings(18);
         o.writeAktorName(QStringLiteral("x"));

@@ -111,6 +111,15 @@ public:
 
     // >>> cursor: device cursor and selection (orvane_cursor.cpp)
 public slots:
+    // The device whose screens the user opened (a device window, a saved device's
+    // connection form, a filter's screens): every command, screen read, export and import
+    // meant for one device goes to it. A name that is no saved device opens none.
+    void openDevice(QString deviceName);
+    // The user is back where no device is opened (an overview): nothing meant for one
+    // device goes out until a device is opened again.
+    void closeDevice();
+    // The polling stands on one device alone: the device named, which is opened, or (a
+    // name that is no saved device) the opened device, else the first of the list.
     void stopReadAllDevices(QString ipAddress);
     void startReadAllDevices();
     void setStopReadAllDevices(bool state);
@@ -277,6 +286,9 @@ private:
     // scheduler, busy from then on), then startWorkerSignal(). Every job start goes here.
     void handOverJob(const QByteArray &payload, const QString &pinBlock, const QString &address,
                      int port);
+    // A job for the opened device's queued write or action while every device is polled;
+    // false when none was started.
+    bool startOpenedDeviceJob();
     // Cycle mode: starts the job of the device under the cursor; a device whose address
     // is too short to be contacted is shown as failed and the cycle goes on to the next.
     void startCycleJobAtCursor();
@@ -415,15 +427,18 @@ public slots:
     void writeAktorMultiPauseSekundenDauer(int pausenzeit, int regelungsdauer, int phase);
 
 private:
-    // The device a command is meant for: the cursor when it indexes a saved
-    // device and its record, otherwise -1 (and a debug line naming `what`).
-    int commandDevice(const char *what) const;
+    // The device a command is meant for: the opened device (openDevice) while it is a
+    // saved device with a record, whatever device the polling stands on; otherwise -1,
+    // with a debug line naming `what` and noDeviceOpened for the screens.
+    int commandDevice(const char *what);
+    // The slot of the opened device, or -1 when none is opened (or it left the list).
+    int openedDevice() const;
     // The current slot (sensorSteckplatzToRead) when it lies in 0..count-1,
     // otherwise -1 (and a debug line).
     int commandSlot(const char *what, int count) const;
     // Device and slot (slotCount 0: none) a command acts on; false (with a
     // debug line) when either is out of range.
-    bool commandTarget(const char *what, int slotCount, int &device, int &slot) const;
+    bool commandTarget(const char *what, int slotCount, int &device, int &slot);
     // A writer's first step: device, slot (slotCount 0: none) and a copy of the
     // device's record. False when there is nothing to write to.
     bool beginWrite(const char *what, int slotCount, int &device, int &slot, DeviceStruct &record);
@@ -645,6 +660,8 @@ private slots:
 private:
     // Settings export of one device slot, whatever the polling cursor says.
     bool exportSettingsOfDevice(int deviceIndex, const QString &settingsName, const QString &extension);
+    // The opened device's settings into a file; false (and noDeviceOpened) with none opened.
+    bool exportOpenedDevice(const QString &settingsName, const QString &extension);
     QString deviceSettingsFolder() const;
     // The nightly backup at the given clock time.
     void runNightlyBackup(const QDateTime &now);

@@ -16,14 +16,15 @@ namespace {
 bool isRegisterNumber(int reg) { return reg >= 0 && reg <= 0xFFFF; }
 }
 
-int Orvane::commandDevice(const char *what) const
+int Orvane::commandDevice(const char *what)
 {
-    if (cursor() < 0 || cursor() >= d->deviceSlots.savedCount()
-        || cursor() >= d->deviceSlots.size()) {
-        qCDebug(lcCommands) << what << ": no saved device at index" << cursor() << "- nothing sent";
+    const int device = openedDevice();
+    if (device < 0 || device >= d->deviceSlots.size()) {
+        qCDebug(lcCommands) << what << ": no device opened - nothing sent";
+        emit noDeviceOpened();
         return -1;
     }
-    return cursor();
+    return device;
 }
 
 int Orvane::commandSlot(const char *what, int count) const
@@ -36,7 +37,7 @@ int Orvane::commandSlot(const char *what, int count) const
     return d->sensorSteckplatzToRead;
 }
 
-bool Orvane::commandTarget(const char *what, int slotCount, int &device, int &slot) const
+bool Orvane::commandTarget(const char *what, int slotCount, int &device, int &slot)
 {
     device = commandDevice(what);
     if (device < 0)

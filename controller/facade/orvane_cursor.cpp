@@ -31,18 +31,42 @@ int Orvane::getIndexOfDeviceName(QString devicename)
     return -1;
 }
 
+int Orvane::openedDevice() const
+{
+    if (d->openedDeviceId == 0)
+        return -1;
+    for (int i = 0; i < d->deviceSlots.savedCount(); ++i) {
+        if (d->deviceSlots.at(i).id == d->openedDeviceId)
+            return i;
+    }
+    return -1;
+}
+
+void Orvane::openDevice(QString deviceName)
+{
+    const int index = getIndexOfDeviceName(deviceName);
+    d->openedDeviceId = indexesDeviceRecord(index) ? d->deviceSlots.at(index).id : 0;
+}
+
+void Orvane::closeDevice() { d->openedDeviceId = 0; }
+
 void Orvane::stopReadAllDevices(QString ipAddress)
 {
-    // The screens pass the device name.
-    const int shown = qMax(0, getIndexOfDeviceName(ipAddress));
+    // The screens pass the device name: that device is the one opened now. A name that
+    // is no saved device keeps the device opened, and the polling stands on it.
+    const int named = getIndexOfDeviceName(ipAddress);
+    if (named >= 0)
+        openDevice(ipAddress);
+    const int opened = openedDevice();
+    const int shown = opened >= 0 ? opened : qMax(0, named);
     // Reads owed to the screens of another device are owed no more.
     if (shown != d->selectedDeviceIndex)
         d->shownReads->forgetAll();
     d->selectedDeviceIndex = shown;
     d->stopReadAll = true;
-    // The cursor moves to the opened device at once: every command given from now on
-    // is queued for it, also while the job of the device polled before still ends
-    // (that job's replies and end stay with its own device).
+    // The polling stands on the shown device at once (the job of the device polled
+    // before still ends with its own replies); commands go to the opened device whatever
+    // the cursor says.
     d->scheduler.setCursor(d->selectedDeviceIndex);
     if (indexesDeviceRecord(d->selectedDeviceIndex))
         d->useDynDns = d->deviceSlots.at(d->selectedDeviceIndex).useDynDns;
@@ -153,8 +177,9 @@ void Orvane::sendReadHistoryCmd(int Address)
     // (firmware 45 and above) sends 100 events per page and takes the address as it
     // is; one that answers with marker text sends at most 50 and is asked for half
     // the address, so the screen's steps of 100 neither skip nor repeat events.
-    const bool wideAddresses = cursor() >= 0 && cursor() < d->deviceSlots.size()
-        && historyparse::historyRepliesPacked(d->deviceSlots.at(cursor()).record->fw);
+    const int device = openedDevice();
+    const bool wideAddresses = indexesDeviceRecord(device)
+        && historyparse::historyRepliesPacked(d->deviceSlots.at(device).record->fw);
     d->historyAddress = wideAddresses ? Address : Address / 2;
 }
 

@@ -82,8 +82,10 @@ void Orvane::requestExportPageAgain(bool withJob)
     // nothing more.
     if (!d->saveDataRunning || d->readout->kind() == ReadoutJob::Kind::None || d->readout->complete())
         return;
-    const int device = commandDevice("requestExportPageAgain");
-    if (device < 0)
+    // The opened device's read-out; none opened (a list edit removed it): nothing more
+    // is asked, and nothing is said here (the read-out's own silence tells it).
+    const int device = openedDevice();
+    if (!indexesDeviceRecord(device))
         return;
     d->refreshTimer.start(2000);
     // Queued once only: a second copy would be a second request for the same page.

@@ -28,7 +28,18 @@ QString Orvane::deviceSettingsFolderName() const
 void Orvane::exportDeviceSetting(QString SettingsName, QString DateiEndung)
 {
     qCDebug(lcExchange) << "Speichere Einstellungen: " << SettingsName;
-    exportSettingsOfDevice(cursor(), SettingsName, DateiEndung);
+    exportOpenedDevice(SettingsName, DateiEndung);
+}
+
+bool Orvane::exportOpenedDevice(const QString &settingsName, const QString &extension)
+{
+    const int device = openedDevice();
+    if (!indexesDeviceRecord(device)) {
+        qCDebug(lcExchange) << "Einstellungen: kein Geraet geoeffnet - nichts gespeichert";
+        emit noDeviceOpened();
+        return false;
+    }
+    return exportSettingsOfDevice(device, settingsName, extension);
 }
 
 bool Orvane::exportSettingsOfDevice(int deviceIndex, const QString &settingsName, const QString &extension)
@@ -66,12 +77,17 @@ void Orvane::importDeviceSetting(QString SettingsName)
     const QString folder = deviceSettingsFolder();
     const QString path = safeChildPath(folder, SettingsName);
     qCDebug(lcExchange) << "Importpfad " << path;
-    std::optional<DeviceStruct> target;
-    if (cursor() >= 0 && cursor() < d->deviceSlots.size())
-        target = d->deviceSlots.at(cursor()).record;
+    // The file goes to the opened device alone, wherever the polling stands.
+    const int device = openedDevice();
+    if (!indexesDeviceRecord(device)) {
+        qCDebug(lcExchange) << "Settings: kein Geraet geoeffnet - nichts gesendet";
+        emit noDeviceOpened();
+        return;
+    }
+    const std::optional<DeviceStruct> target = d->deviceSlots.at(device).record.get();
     const SettingsImport::Plan plan = SettingsImport::plan(folder, path, target);
     if (plan.outcome == SettingsImport::Plan::NoDevice) {
-        qCDebug(lcExchange) << "Settings: Geraet ausserhalb der Liste" << cursor();
+        qCDebug(lcExchange) << "Settings: Geraet ausserhalb der Liste" << device;
         return;
     }
     if (plan.outcome == SettingsImport::Plan::Refused) {

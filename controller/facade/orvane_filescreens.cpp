@@ -9,13 +9,13 @@
 
 namespace {
 
-// Commands of `device` in the queue that the device acknowledges with "$OK$": register
-// and area writes and the recipient and name writes.
-int acknowledgedWrites(const PollScheduler &scheduler, int device)
+// Commands for `device` queued after the command `afterId` that the device acknowledges
+// with "$OK$": register and area writes and the recipient and name writes.
+int acknowledgedWritesSince(const PollScheduler &scheduler, int device, quint64 afterId)
 {
     int n = 0;
     for (const auto &command : scheduler.commands()) {
-        if (command.device == device
+        if (command.id > afterId && command.device == device
             && (command.bytes.startsWith("$wrmm") || command.bytes.startsWith("$emas")))
             ++n;
     }
@@ -46,13 +46,15 @@ void Orvane::useScannedWlanNetwork(QString ssid, int authtype)
 bool Orvane::exportDeviceSettingFile(QString SettingsName, QString DateiEndung)
 {
     qCDebug(lcExchange) << "Speichere Einstellungen: " << SettingsName;
-    return exportSettingsOfDevice(cursor(), SettingsName, DateiEndung);
+    return exportOpenedDevice(SettingsName, DateiEndung);
 }
 
 int Orvane::importDeviceSettingFile(QString SettingsName)
 {
-    const int device = cursor();
-    const int before = acknowledgedWrites(d->scheduler, device);
+    // The import's own writes, all for the opened device: what the device will be asked
+    // to confirm (none when no device is opened).
+    const int device = openedDevice();
+    const quint64 before = d->scheduler.newestCommandId();
     importDeviceSetting(SettingsName);
-    return qMax(0, acknowledgedWrites(d->scheduler, device) - before);
+    return device < 0 ? 0 : acknowledgedWritesSince(d->scheduler, device, before);
 }

@@ -81,6 +81,9 @@ struct Orvane::Private
     bool connectionState = false;
     bool saveDataRunning = false;
     int selectedDeviceIndex = 0;
+    // The slot id (DeviceSlot::id) of the device the user opened, 0 for none: it follows
+    // its device through moves and renames, and a removed device is opened no more.
+    quint64 openedDeviceId = 0;
     int useDynDns = 0;
 
     // Single-device values read only by the legacy getters.

@@ -199,6 +199,9 @@ void Orvane::readDevices()
         return;
     }
 
+    if (startOpenedDeviceJob())
+        return;
+
     if (d->readAgainAfterReply) {
         d->readAgainAfterReply = false;
         d->scheduler.countCycle();
@@ -223,6 +226,21 @@ void Orvane::readDevices()
         setNextDeviceToRead();
     }
     startCycleJobAtCursor();
+}
+
+bool Orvane::startOpenedDeviceJob()
+{
+    // A write or action the user gave the opened device goes out with the next job,
+    // wherever the cycle stands; the cycle goes on from that device. (A read waits for
+    // the device's turn: a device that fails would otherwise be asked in a loop.)
+    const int opened = openedDevice();
+    if (d->stopReadAll || d->scheduler.busy() || d->ledger.takesDevices() || !indexesSavedDevice(opened)
+        || d->deviceSlots.at(opened).entry.deviceIsActive != 1 || !d->scheduler.hasQueuedChange(opened))
+        return false;
+    d->scheduler.setCursor(opened);
+    d->useDynDns = indexesDeviceRecord(opened) ? d->deviceSlots.at(opened).useDynDns : 0;
+    startCycleJobAtCursor();
+    return d->scheduler.busy();
 }
 
 void Orvane::startCycleJobAtCursor()
@@ -540,6 +558,9 @@ void Orvane::handleJobEnd()
             d->shownReads->readIfDue(false);
         return;
     }
+
+    if (startOpenedDeviceJob())
+        return;
 
     if (!indexesSavedDevice(cursor()))
         return;

@@ -110,6 +110,9 @@ signals:
     // answered "$ER$" (outside the data export, where "$ER$" asks for the page again).
     // A refused write or action is said by its fate (commandFate) alone.
     void readRefused();
+    // A command, export or import meant for one device was asked for while no device is
+    // opened (openDevice): nothing went out.
+    void noDeviceOpened();
 
     // settings: application settings store (orvane_settings.cpp)
     void emit_openStorageAccessPopUpSignal();

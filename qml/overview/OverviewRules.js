@@ -19,13 +19,13 @@ function pixelSize(height, factor) {
 }
 
 // Controller calls of the start rule by the screen shown before. Whatever came before,
-// the overview polls every enabled device: single-device mode ends first (a device
-// window set it, also one left through its device form, where the device may have been
-// removed), then the polling starts afresh or the rows are filled.
+// no device is opened on the overview and it polls every enabled device: single-device
+// mode ends first (a device window set it, also one left through its device form, where
+// the device may have been removed), then the polling starts afresh or the rows are filled.
 function startCalls(previousScreen) {
     if (previousScreen === AppWindow_StartWindow || previousScreen === AppWindow_AddNewDeviceWindow)
-        return ["startReadAllDevices", "resetDeviceState"]
-    return ["startReadAllDevices", "updateDeviceOverview"]
+        return ["closeDevice", "startReadAllDevices", "resetDeviceState"]
+    return ["closeDevice", "startReadAllDevices", "updateDeviceOverview"]
 }
 
 // Title of the extended overview: { title, listName } (listName "" = not passed on).

@@ -89,7 +89,9 @@ ShellScreen {
     Component.onCompleted: {
         mainWindow.changeDeviceLabelText(Rules.titles[screenName], " ", " ")
         priv.fill()
-        // every saved filter is polled again while the list shows, from the first on, now
+        // no filter is opened while the list shows, and every saved filter is polled
+        // again, from the first on, now
+        orvaneLib.closeDevice()
         orvaneLib.startReadAllDevices()
         orvaneLib.readDevices()
     }

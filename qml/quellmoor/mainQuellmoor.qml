@@ -786,6 +786,13 @@ ApplicationWindow {
     QuellmoorNotice {
         id: commandNotice
     }
+    // A command, export or import for one device with no filter opened: nothing went out.
+    Connections {
+        target: orvaneLib
+        function onNoDeviceOpened() {
+            commandNotice.show(AppStyle.text(AppStyle.str_KeinGeraetGeoeffnet, AppStyle.language))
+        }
+    }
 
     // The filter overview's button for a list file kept at a start: the notice asks, and
     // its button loads the copy (its `path`, its `fileName` in the list folder) into the list.

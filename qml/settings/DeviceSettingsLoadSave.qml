@@ -35,6 +35,8 @@ ShellScreen {
     property string importMessage: ""
     // true while importDeviceSetting runs, so a refusal it reports is the import's
     property bool importStarting: false
+    // true while the export runs, so a refusal it reports is the export's
+    property bool exportStarting: false
     property bool importRefused: false
     // true from a started import until the device has worked off its writes (or the
     // user left it); the writes it dropped because the device stopped answering
@@ -130,8 +132,14 @@ ShellScreen {
     function exportTo(name) {
         if (!screen.live)
             return
-        if (!orvaneLib.exportDeviceSettingFile(name, dateiendung)) {
-            exportMessage = AppStyle.text(AppStyle[Rules.exportMessageKey("failed")])
+        exportMessage = ""
+        exportStarting = true
+        var written = orvaneLib.exportDeviceSettingFile(name, dateiendung)
+        exportStarting = false
+        if (!written) {
+            // (a refusal the controller reported has said why already)
+            if (exportMessage === "")
+                exportMessage = AppStyle.text(AppStyle[Rules.exportMessageKey("failed")])
             return
         }
         exportMessage = ""
@@ -274,6 +282,15 @@ ShellScreen {
         function onSettingsNamesLeftOut(sensorSlots, outputSlots) {
             if (screen.importStarting)
                 screen.importLeftOut = Rules.leftOutNamesText(AppStyle, sensorSlots, outputSlots, AppStyle.language)
+        }
+        // no device is opened: nothing was written or sent, and the popup says so
+        function onNoDeviceOpened() {
+            if (screen.exportStarting)
+                screen.exportMessage = AppStyle.text(AppStyle.str_KeinGeraetGeoeffnet)
+            if (screen.importStarting) {
+                screen.importRefused = true
+                screen.importMessage = AppStyle.text(AppStyle.str_KeinGeraetGeoeffnet)
+            }
         }
         function onInputRefused(field, reason) {
             var key = Rules.importRefusalKey(field, reason)

@@ -72,6 +72,10 @@ ShellScreen {
         devicePinTextField.text = Rules.defaultPin(orvaneLib.getSettingValueString(
             Rules.defaultPinGroup, Rules.defaultPinKey, Rules.defaultPinShipped))
         orvaneLib.showDeviceConnectionSettings(mainWindow.deviceName)
+        // The form of a saved device opens that device, as its window does: what its gear
+        // leads to acts on it alone, and the polling stands on it.
+        if (orvaneLib.getIndexOfDeviceName(mainWindow.deviceName) >= 0)
+            orvaneLib.stopReadAllDevices(mainWindow.deviceName)
     }
     // a popup over the form closed: the form's title and its mode again
     onShownAgain: {

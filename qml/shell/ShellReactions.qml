@@ -62,6 +62,10 @@ Item {
             if (field === "wlanProfile")
                 reactions.shell.shellPopups().wlanProfileRefused(reason)
         }
+        // a command, export or import for one device with no device opened: nothing went out
+        function onNoDeviceOpened() {
+            reactions.shell.shellPopups().showNotice(AppStyle.text(AppStyle.str_KeinGeraetGeoeffnet))
+        }
         function onEmit_openStorageAccessPopUpSignal() {
             reactions.shell.shellPopups().openStoragePermission()
             reactions.shell.popUpAktiv = BackCode.popup

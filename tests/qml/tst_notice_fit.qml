@@ -160,6 +160,8 @@ TestCase {
         shell.deviceName = "Sim 1"
         shell.deviceIpAddress = "127.0.0.1"
         shell.deviceTypeEnum = 5
+        // the overview row's tap opens the device
+        shell.controller.stopReadAllDevices("Sim 1")
         shell.showScreen("ZentaWindow.qml")
         tryVerify(function () { return shell.currentScreen === "ZentaWindow.qml" && !shell.shellStack.busy }, 30000)
     }

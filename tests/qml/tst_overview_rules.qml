@@ -441,14 +441,14 @@ TestCase {
     // it) before it resets the polling or fills its rows.
     function test_startCalls_data() {
         return [
-            { tag: "start", prev: 0, calls: ["startReadAllDevices", "resetDeviceState"] },
-            { tag: "device form", prev: 7, calls: ["startReadAllDevices", "resetDeviceState"] },
-            { tag: "app settings", prev: 5, calls: ["startReadAllDevices", "updateDeviceOverview"] },
-            { tag: "app info", prev: 6, calls: ["startReadAllDevices", "updateDeviceOverview"] },
-            { tag: "device window", prev: 8, calls: ["startReadAllDevices", "updateDeviceOverview"] },
-            { tag: "event history", prev: 9, calls: ["startReadAllDevices", "updateDeviceOverview"] },
-            { tag: "Wi-Fi form", prev: 2, calls: ["startReadAllDevices", "updateDeviceOverview"] },
-            { tag: "overview", prev: 1, calls: ["startReadAllDevices", "updateDeviceOverview"] }
+            { tag: "start", prev: 0, calls: ["closeDevice", "startReadAllDevices", "resetDeviceState"] },
+            { tag: "device form", prev: 7, calls: ["closeDevice", "startReadAllDevices", "resetDeviceState"] },
+            { tag: "app settings", prev: 5, calls: ["closeDevice", "startReadAllDevices", "updateDeviceOverview"] },
+            { tag: "app info", prev: 6, calls: ["closeDevice", "startReadAllDevices", "updateDeviceOverview"] },
+            { tag: "device window", prev: 8, calls: ["closeDevice", "startReadAllDevices", "updateDeviceOverview"] },
+            { tag: "event history", prev: 9, calls: ["closeDevice", "startReadAllDevices", "updateDeviceOverview"] },
+            { tag: "Wi-Fi form", prev: 2, calls: ["closeDevice", "startReadAllDevices", "updateDeviceOverview"] },
+            { tag: "overview", prev: 1, calls: ["closeDevice", "startReadAllDevices", "updateDeviceOverview"] }
         ]
     }
     function test_startCalls(data) {
