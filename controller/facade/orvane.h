@@ -1,11 +1,9 @@
 #ifndef ORVANE_H
 #define ORVANE_H
 
-// The application's one backend object. The QML shell declares it once; every screen
-// calls its slots and listens to its signals (orvanesignals.h); its state lies behind
-// `d` (orvane_p.h). The declaration is grouped by concern, one block per source file
-// (orvane_<concern>.cpp). Each block carries its own access specifiers; add
-// declarations only inside the block of the concern you work on.
+// The application's one backend object, declared once by the QML shell: screens call its slots and
+// listen to its signals (orvanesignals.h); its state lies behind `d` (orvane_p.h). One block per
+// source file (orvane_<concern>.cpp), each with its own access specifiers: add declarations there.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -111,15 +109,11 @@ public:
 
     // >>> cursor: device cursor and selection (orvane_cursor.cpp)
 public slots:
-    // The device whose screens the user opened (a device window, a saved device's
-    // connection form, a filter's screens): every command, screen read, export and import
-    // meant for one device goes to it. A name that is no saved device opens none.
+    // The device whose screens the user opened (a name that is no saved device: none): every
+    // command, screen read, export and import for one device goes to it. closeDevice: none.
     void openDevice(QString deviceName);
-    // The user is back where no device is opened (an overview): nothing meant for one
-    // device goes out until a device is opened again.
     void closeDevice();
-    // The polling stands on one device alone: the device named, which is opened, or (a
-    // name that is no saved device) the opened device, else the first of the list.
+    // Polls one device alone: the one named (opening it), else the opened one, else the first.
     void stopReadAllDevices(QString ipAddress);
     void startReadAllDevices();
     void setStopReadAllDevices(bool state);
@@ -163,14 +157,12 @@ private slots:
     // before every access and never keep either pointer across another call.
     void checkSettingsExist();
 private:
-    // Every write of a store passes the store guard (storeguard.h): its leave first (the
-    // application's store, or the settings store), then the flush of both stores. `kind`
-    // says a refused or failed write of the application's store: "deviceList", "appSettings".
+    // Every store write passes the store guard (storeguard.h): its leave (application or settings
+    // store), then the flush of both. `kind` names a refused write: "deviceList", "appSettings".
     bool mayWriteStore(bool settingsStore, const QString &kind = QStringLiteral("appSettings"));
     bool flushStores(const QString &kind = QStringLiteral("appSettings"));
-    // Writes `values` ("group/key") into a store through its guard and flushes it; while
-    // the store is held they are kept by the guard, in use, for its first write that
-    // works (false then).
+    // Writes `values` ("group/key") into a store through its guard and flushes it; while the store
+    // is held the guard keeps them, in use, for its first write that works (false then).
     bool writeStoreValues(bool settingsStore, const QVariantMap &values);
     // A value of a store as it is in use: a change held by the guard, else the stored one.
     QVariant storeValue(bool settingsStore, const QString &key, const QVariant &defaultValue);
@@ -245,9 +237,8 @@ public slots:
     void handleSendWlanInfos(QString wlaninfos);
     void handleConnectedWlanName(QString connectedwlanname);
     void getAndroidConnectedWlanName();
-    // Choices in the Wi-Fi lists (orvane_filescreens.cpp): a saved profile becomes the
-    // last-used Wi-Fi values as stored (false: no profile of that name); a scanned
-    // network does with an empty password unless a saved profile of that name keeps one.
+    // Wi-Fi list choices (orvane_filescreens.cpp): a saved profile becomes the last-used values as
+    // stored (false: none of that name); a scanned network, with no password unless a profile has one.
     bool useSavedWlanProfile(QString ssid);
     void useScannedWlanNetwork(QString ssid, int authtype);
 private slots:
@@ -286,21 +277,18 @@ private:
     // scheduler, busy from then on), then startWorkerSignal(). Every job start goes here.
     void handOverJob(const QByteArray &payload, const QString &pinBlock, const QString &address,
                      int port);
-    // A job for the opened device's queued write or action while every device is polled;
-    // false when none was started.
+    // A job for the opened device's queued write or action while all are polled (false: none).
     bool startOpenedDeviceJob();
     // Cycle mode: starts the job of the device under the cursor; a device whose address
     // is too short to be contacted is shown as failed and the cycle goes on to the next.
     void startCycleJobAtCursor();
     void handleJobEnd();
     void handleJobTimeOut();
-    // The device the open connection talks to: the running job's device (-1 when it
-    // left the list), or the cursor while no job runs.
+    // The open connection's device: the running job's (-1: left the list), else the cursor.
     int connectionDevice() const;
-    // The running export's current page or block once more: queued, and with a job of
-    // its own when none runs (its request met a closing connection, or its job was
-    // ended). Without `withJob` it is only queued: a failed job's retry, which waits
-    // as long as for any failing device, carries it.
+    // The running export's current page or block once more: queued, with a job of its own when
+    // none runs (its request met a closing connection, or its job was ended). Without `withJob`
+    // only queued: a failed job's retry, which waits as for any failing device, carries it.
     void requestExportPageAgain(bool withJob = true);
     void moveCursorsToFirstEnabledDevice();
     void beginPollingCycle(bool logCursorMove);
@@ -309,9 +297,8 @@ private:
     // The job of `device` failed (`byUserStep`: another device was opened): its queued writes
     // and actions (`sentOnly`: those written) are dropped, none reaches the device late.
     void dropUndeliveredChanges(int device, bool sentOnly = false, bool byUserStep = false);
-    // Every way to end the running job: it is killed, unless a write or action on its
-    // wire waits for its answer; then it ends after that answer (or its time-out), and
-    // nothing more is written on it.
+    // Every way to end the running job: killed, unless a write or action on its wire waits for
+    // its answer; then it ends after that answer (or its time-out), nothing more written on it.
     void killRunningJob();
     // The cursor as the overview row of device `i` reads it (orvane_overview.cpp).
     int rowCursorFor(int i) const;
@@ -427,12 +414,10 @@ public slots:
     void writeAktorMultiPauseSekundenDauer(int pausenzeit, int regelungsdauer, int phase);
 
 private:
-    // The device a command is meant for: the opened device (openDevice) while it is a
-    // saved device with a record, whatever device the polling stands on; otherwise -1,
-    // with a debug line naming `what` and noDeviceOpened for the screens.
+    // The device a command is meant for: the opened device, whatever device the polling stands
+    // on; -1 with none opened (or gone), with a debug line naming `what` and noDeviceOpened.
     int commandDevice(const char *what);
-    // The slot of the opened device, or -1 when none is opened (or it left the list).
-    int openedDevice() const;
+    int openedDevice() const; // the opened device's slot, -1 for none
     // The current slot (sensorSteckplatzToRead) when it lies in 0..count-1,
     // otherwise -1 (and a debug line).
     int commandSlot(const char *what, int count) const;
@@ -508,9 +493,8 @@ private:
     void startAllFeedersPause(const char *what, int code, int value);
     // The pause `code` for `value` on every feeder output of the device shown.
     void pauseShownFeeders(const char *what, int code, int value);
-    // The run of the pause of all feeders (the ledger keeps it): the next feeder device
-    // from `from` announced (its index or -1), the pauses of `device` queued (their
-    // number), its end (if it runs), and whether it has still to pause `device`.
+    // The pause of all feeders (the ledger keeps it): the next feeder device from `from` announced
+    // (index or -1), `device`'s pauses queued (their number), its end, whether `device` is still due.
     int announceFeederDevice(int from, bool &furtherFollows);
     int queueFeederPauses(int device);
     void endFeederRun();
@@ -522,10 +506,9 @@ private slots:
     void ProcessDeviceStateMessage(QByteArray ReceivedMessage);
     void ProcessDeviceExtraStateMessage(QByteArray ReceivedMessage);
 private:
-    // The device under the cursor answered: its PIN was accepted and, with
-    // `countReach`, it counts as reachable (reach count 3, reachable in the
-    // overview, a record made when it had none). Returns its index, or -1 (with a
-    // debug line naming `what`) when the cursor is on no device slot.
+    // The device under the cursor answered: its PIN was accepted and, with `countReach`, it is
+    // reachable (reach count 3, in the overview, a record made when it had none). Returns its
+    // index, or -1 (with a debug line naming `what`) when the cursor is on no device slot.
     int markDeviceAnswered(const char *what, bool countReach);
     // <<< statereply
 
@@ -542,11 +525,8 @@ private slots:
     void emitSensorChart();
 public slots:
     void updateHistoryOverview(QString ipaddress);
-    // The sensor window's chart and settings rows as the last sensor-history reply of the
-    // shown device's current sensor slot drew them (for the span now chosen), sent again
-    // with the signals of a reply; nothing when there is none. A screen made anew shows
-    // what the last read brought until its own read is answered, also when the device
-    // refuses that read or leaves it unanswered.
+    // The last sensor-history reply's chart and rows for the shown device, slot and span, sent
+    // again as by a reply (none: nothing): a screen made anew keeps what was read before.
     void showStoredSensorChart();
     void sendChangeSensorReadDauer(int Dauer);
     void sendChangeSensorReadEinheit(int Einheit);
@@ -571,9 +551,8 @@ private slots:
         QString *sensorTemperaturSchwelleUTemp, QString *sensorTemperaturSchwelleOTemp,
         QString *sensorTemperaturSchwelleBisTemp, QString *sensorAlarmDelay);
 private:
-    // Emits the overview rows whose inputs changed since they were last shown (the
-    // device's entry, record, status entries, its side of the cycle cursor, the
-    // language, the list length); every other row stays as it is on the screen.
+    // Emits the overview rows whose inputs (entry, record, status entries, its side of the cycle
+    // cursor, language, list length) changed since last shown; every other row stays as it is.
     void updateChangedOverviewRows();
     // A row other than the full overview row was shown at `index` (or the screen
     // may have dropped its rows): the next update emits it again.
@@ -621,17 +600,15 @@ public slots:
     // Device settings files and the nightly backup (orvane_dx_settingsfile.cpp).
     void exportDeviceSetting(QString SettingsName, QString DateiEndung);
     void importDeviceSetting(QString SettingsName);
-    // The export of the shown device with its result: false when nothing was written
-    // (no name, a name that is no file name, a folder or file that cannot be written).
+    // The export of the opened device with its result: false when nothing was written (no device
+    // opened, no name, a name that is no file name, a folder or file that cannot be written).
     // A name fileNameRefusal refuses is also told through inputRefused ("settingsFile").
     bool exportDeviceSettingFile(QString SettingsName, QString DateiEndung);
-    // The import of the settings file screen: importDeviceSetting, then the number of
-    // writes it queued for the device, each of which the device acknowledges (0: a file
-    // that is missing or was refused, nothing sent).
+    // The import of the settings file screen: importDeviceSetting, then the number of writes it
+    // queued for the opened device, each acknowledged by it (0: nothing sent).
     int importDeviceSettingFile(QString SettingsName);
-    // The name of the folder (inside the list folder's "Settings") that holds the
-    // current list's settings files: an existing folder of the list's name in any case,
-    // else the list's name; the settings file screen lists it.
+    // The folder (in the list folder's "Settings") of the current list's settings files: an existing
+    // folder of the list's name in any case, else the list's name; the settings file screen lists it.
     QString deviceSettingsFolderName() const;
     void autoDeviceSettingBackup();
     // Live recording (orvane_dataexchange.cpp).
@@ -640,9 +617,8 @@ public slots:
     // Exports of the measurement log and the event history (orvane_dx_exports.cpp).
     void startReadDeviceData(QString fileURL, int daysToRead);
     void startReadDeviceHistory(QString fileURL, int entriesToRead);
-    // What saving a read-out into the file of `fileURL` would do, for the save dialog:
-    // "free", "exists" (an earlier file would be replaced), "recording" (the running
-    // live recording writes it) or "invalid" (no file inside an existing folder).
+    // What saving a read-out into `fileURL` would do, for the save dialog: "free", "exists" (an
+    // earlier file replaced), "recording" (the live recording writes it) or "invalid" (no folder).
     QString readoutFileState(QString fileURL);
     // Wi-Fi provisioning (orvane_dx_provisioning.cpp).
     void on_pConnectToNetwork_pushButton_clicked(QString SSID, QString PASSWORD, int AUTHMODE, int DNSMODE);
@@ -665,8 +641,7 @@ private:
     QString deviceSettingsFolder() const;
     // The nightly backup at the given clock time.
     void runNightlyBackup(const QDateTime &now);
-    // The device refused the PIN for the command `refusedId`: a settings import it
-    // belongs to ends there, the rest of its writes dropped unsent.
+    // A PIN refusal of `refusedId` ends the settings import it belongs to, the rest unsent.
     void endImportOnPinRefusal(quint64 refusedId);
     // Refuses an export's start through inputRefused ("export", reason code: "count",
     // "device", "noWriteAddress", "file", "unwritable") and reports its end.
@@ -678,9 +653,8 @@ private:
     bool endExportFile(bool cancelled);
     // An export still open when a new one starts ends as a cancelled one.
     void endCancelledExport();
-    // The export step after a reply (reply true) or a silent second: which page or
-    // block the reply answers (-1: another command; the current address when that is
-    // not known), consuming the request on the wire.
+    // The export step after a reply (reply true) or a silent second: the page or block answered
+    // (-1: another command; the current address when not known), consuming the request on the wire.
     int answeredExportAddress(bool reply, int (*addressOf)(const QByteArray &));
     // Writes the export's request for the current address on the open connection.
     void requestExportAddress(const QByteArray &request);
@@ -695,10 +669,9 @@ private:
 
     // >>> versioncheck: the application's version check (orvane_versioncheck.cpp)
 public slots:
-    // Asks the download server (settings "AppSetting/VersionHost") once for its version
-    // file and answers with appVersionChecked. `platform` is the shell's platform name
-    // ("windows", "osx"), `ownVersion` the application's version text ("02.92"). A
-    // check that is still running makes a second call do nothing.
+    // Asks the download server (setting "AppSetting/VersionHost") once for its version file and
+    // answers with appVersionChecked; `platform` is the shell's platform name ("windows", "osx"),
+    // `ownVersion` the application's version ("02.92"). A second call while one runs does nothing.
     void startVersionCheck(QString platform, QString ownVersion);
     // The installer's address for `platform` on the download host (setting
     // "AppSetting/DownloadHost"); empty for platforms without an installer.
@@ -713,10 +686,9 @@ public slots:
     // Why `name` cannot be a device name (a reason code of inputRefused: it must
     // make a file name and go into device commands), or an empty text.
     QString deviceNameRefusal(QString name);
-    // Why `name` cannot name a list file or a device settings file the user names (a
-    // reason code of inputRefused: "empty", "invalidCharacters" for a control, format or
-    // separator character), or an empty text. The list popups and the settings file
-    // screen ask it before they write; the writing slots refuse such a name as well.
+    // Why `name` cannot name a list file or a device settings file (a reason code of inputRefused:
+    // "empty", "invalidCharacters" for a control, format or separator character), or "". The list
+    // popups and the settings file screen ask it before they write; the writing slots refuse it too.
     QString fileNameRefusal(QString name);
 private:
     // Emits inputRefused and writes a debug line naming `what`, field and reason
