@@ -148,9 +148,12 @@ TestCase {
         Taps.tapBar(testCase, shell, "appInfoButton")
         tryCompare(shell, "currentScreen", "History.qml", 20000)
         tryVerify(function () { return shownText(pinLine) }, 60000, "the history says the PIN")
+        // On a busy machine the device window's own poll may be refused before the history
+        // opens: the history then says the PIN at once, as it stands, while its read is
+        // still owed; the spinner ends on that read's refusal.
+        tryCompare(shell, "busyIndicationMainRunning", false, 60000)
         compare(Taps.itemInWindow(shell, pinLine).objectName, "emptyNotice", "said on the empty page")
         keepShot("pinanswer_history")
-        compare(shell.busyIndicationMainRunning, false)
         verify(simHarness.commands(0).length >= 1, "the device was read")
         verify(!shownText(noEntries), "said: no events")
         compare(shell.currentScreen, "History.qml")
