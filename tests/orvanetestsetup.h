@@ -163,6 +163,15 @@ inline SavedView devices(Orvane &o) { return SavedView(A::deviceSlots(o)); }
 inline RecordView records(Orvane &o) { return RecordView(A::deviceSlots(o)); }
 inline DeviceStruct &record(Orvane &o, int i) { return A::deviceSlots(o)[i].record.edit(); }
 inline HistoryView histories(Orvane &o) { return HistoryView(A::deviceSlots(o)); }
+// The record of slot `i` stands for what its device said: its state and extra-state
+// replies count as read (a settings file is written only from such a record).
+inline DeviceStruct &readRecord(Orvane &o, int i)
+{
+    A::deviceSlots(o).growTo(i + 1);
+    A::deviceSlots(o)[i].stateRead = true;
+    A::deviceSlots(o)[i].extraStateRead = true;
+    return record(o, i);
+}
 inline SlotFieldView<int, &DeviceSlot::serialNumber> serialNumberList(Orvane &o) { return SlotFieldView<int, &DeviceSlot::serialNumber>(A::deviceSlots(o)); }
 inline SlotFieldView<int, &DeviceSlot::pinStatus> pinStatus(Orvane &o) { return SlotFieldView<int, &DeviceSlot::pinStatus>(A::deviceSlots(o)); }
 inline int pinStatusOf(Orvane &o, int i) { return pinStatus(o).value(i, -1); }

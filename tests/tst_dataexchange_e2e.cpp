@@ -75,7 +75,8 @@ void addDevice(Orvane &o, const QString &name, int type, int active = 1)
     e.deviceIsActive = active;
     const int index = ts::devices(o).size();
     ts::devices(o).append(e);
-    ts::records(o)[index].deviceType = type;
+    // the record stands for what the device said in its replies
+    ts::readRecord(o, index).deviceType = type;
 }
 
 // The controller's device 0 is the simulated device, shown in the device window,
@@ -184,6 +185,10 @@ private slots:
     void recordingLeavesTheReadoutsFileAlone();
 
     void nightlyBackupOncePerDay();
+    void nightlyBackupSkipsADeviceNotRead();
+    void settingsExportOnlyOfADeviceRead_data();
+    void settingsExportOnlyOfADeviceRead();
+    void readMarksFollowTheDeviceAndEndWithTheList();
     void settingsExportAndImportStayInTheirFolder();
     void settingsFileRoundTripThroughDevice();
     void importedNamesPassTheTextCheck();
@@ -1099,6 +1104,154 @@ void TstDataExchangeE2e::nightlyBackupOncePerDay()
     QCOMPARE(saved.allKeys().size(), 765);
     QCOMPARE(saved.value(QStringLiteral("Aktor_Settings13")).toInt(), int(0x80000004u));
     QCOMPARE(A::scheduler(o).cursor(), 1);
+}
+
+// A device that has not answered since the start (switched off all day) gets no backup
+// of zeros: it is skipped and reported; the devices that answered are backed up with
+// what they said, each in a file of its own type.
+void TstDataExchangeE2e::nightlyBackupSkipsADeviceNotRead()
+{
+    Orvane o;
+    ts::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 5);
+    addDevice(o, QStringLiteral("Still"), 5);
+    addDevice(o, QStringLiteral("Monitor"), 4);
+    // what the fixture put in the records counts for nothing: every device is read by
+    // its replies, "Still" by none
+    for (int i = 0; i < 3; ++i) {
+        A::deviceSlots(o)[i].stateRead = false;
+        A::deviceSlots(o)[i].extraStateRead = false;
+    }
+    SimDeviceModel teich;
+    teich.outputs[0].name = "Pumpe   ";
+    teich.setReg(128 + 32 * 3, 0x80000004u);   // settings word 1 of output 4
+    SimDeviceModel monitor;
+    monitor.deviceType = 4;
+    monitor.sensors[1].name = "Temp    ";
+    A::scheduler(o).setCursor(0);
+    ts::readDevice(o, teich);
+    A::scheduler(o).setCursor(2);
+    ts::readDevice(o, monitor);
+    A::scheduler(o).setCursor(1);
+    const QString folder = ts::settingsFolder(o);
+    QDir(folder).removeRecursively();
+    QDateTime now(QDate(2026, 12, 12), QTime(14, 0, 0));
+    ts::setClock(o, &now);
+    A::tick(o);
+    QSignalSpy skipped(&o, &Orvane::deviceFileSkipped);
+
+    now = QDateTime(QDate(2026, 12, 13), QTime(0, 0, 1));
+    A::tick(o);
+    QStringList files = QDir(folder).entryList(QDir::Files);
+    files.sort();
+    QCOMPARE(files, (QStringList{ QStringLiteral("Monitor_13.12.26.orvaneRuska"),
+                                  QStringLiteral("Teich_13.12.26.orvaneZenta") }));
+    QCOMPARE(skipped.count(), 1);
+    QCOMPARE(skipped.at(0), (QVariantList{ QStringLiteral("Still"), QStringLiteral("backup"),
+                                           QStringLiteral("notRead") }));
+    QSettings t(folder + QStringLiteral("Teich_13.12.26.orvaneZenta"), QSettings::IniFormat);
+    QCOMPARE(t.allKeys().size(), 765);
+    QCOMPARE(t.value(QStringLiteral("AktorName0")).toString(), QStringLiteral("Pumpe"));
+    QCOMPARE(t.value(QStringLiteral("Aktor_Settings13")).toInt(), int(0x80000004u));
+    QSettings m(folder + QStringLiteral("Monitor_13.12.26.orvaneRuska"), QSettings::IniFormat);
+    QCOMPARE(m.value(QStringLiteral("SensorName1")).toString(), QStringLiteral("Temp"));
+    QCOMPARE(A::scheduler(o).cursor(), 1);
+}
+
+void TstDataExchangeE2e::settingsExportOnlyOfADeviceRead_data()
+{
+    QTest::addColumn<int>("firmware");
+    QTest::addColumn<bool>("state");
+    QTest::addColumn<bool>("extraState");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("never read") << 180 << false << false << false;
+    QTest::newRow("state reply, its extra state still to come") << 180 << true << false << false;
+    QTest::newRow("extra state without a state reply") << 180 << false << true << false;
+    QTest::newRow("state and extra state") << 180 << true << true << true;
+    QTest::newRow("firmware without extra state: state reply") << 74 << true << false << true;
+}
+
+// The export of the opened device writes what its device said at once, and nothing for
+// a device whose replies have not come since the start: the export says so, naming the
+// device, and no file is made.
+void TstDataExchangeE2e::settingsExportOnlyOfADeviceRead()
+{
+    QFETCH(int, firmware);
+    QFETCH(bool, state);
+    QFETCH(bool, extraState);
+    QFETCH(bool, written);
+    Orvane o;
+    ts::quiet(o);
+    addDevice(o, QStringLiteral("Teich"), 5);
+    addDevice(o, QStringLiteral("Koi"), 5);
+    A::deviceSlots(o)[1].stateRead = false;
+    A::deviceSlots(o)[1].extraStateRead = false;
+    SimDeviceModel koi;
+    koi.firmware = firmware;
+    koi.outputs[0].name = "Pumpe   ";
+    A::scheduler(o).setCursor(1);
+    if (state)
+        A::stateReply(o, devsim::buildStateReply(koi));
+    if (extraState)
+        A::extraStateReply(o, devsim::buildExtraStateReply(koi));
+    o.clearCmdBuffer();
+    A::scheduler(o).setCursor(0);
+    ts::openSlot(o, 1);
+    const QString folder = ts::settingsFolder(o);
+    QDir(folder).removeRecursively();
+    QSignalSpy skipped(&o, &Orvane::deviceFileSkipped);
+    QSignalSpy refused(&o, &Orvane::inputRefused);
+
+    QCOMPARE(o.exportDeviceSettingFile(QStringLiteral("Koi"), QStringLiteral(".orvaneZenta")), written);
+    QCOMPARE(QFileInfo::exists(folder + QStringLiteral("Koi.orvaneZenta")), written);
+    QCOMPARE(refused.count(), 0);
+    if (written) {
+        QCOMPARE(skipped.count(), 0);
+        QSettings saved(folder + QStringLiteral("Koi.orvaneZenta"), QSettings::IniFormat);
+        QCOMPARE(saved.value(QStringLiteral("AktorName0")).toString(), QStringLiteral("Pumpe"));
+    } else {
+        QCOMPARE(skipped.count(), 1);
+        QCOMPARE(skipped.at(0), (QVariantList{ QStringLiteral("Koi"), QStringLiteral("settingsFile"),
+                                               QStringLiteral("notRead") }));
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+}
+
+// What was read stays with its device when the list is reordered or the device renamed;
+// a new list starts with no device read, even in slots that held a device read before.
+void TstDataExchangeE2e::readMarksFollowTheDeviceAndEndWithTheList()
+{
+    Orvane o;
+    ts::quiet(o);
+    o.createNewSetting(QStringLiteral("Marken"), QStringLiteral(".ini"));
+    o.addDeviceToSettings(QStringLiteral("127.0.0.1"), QStringLiteral("Teich"), QString(), QStringLiteral("30000"),
+                          QStringLiteral("1234"), false, false, QString());
+    o.addDeviceToSettings(QStringLiteral("127.0.0.1"), QStringLiteral("Koi"), QString(), QStringLiteral("30001"),
+                          QStringLiteral("1234"), false, false, QString());
+    A::scheduler(o).setCursor(1);
+    ts::readDevice(o, SimDeviceModel());
+    QSignalSpy skipped(&o, &Orvane::deviceFileSkipped);
+    const auto exportOf = [&o](const QString &device) {
+        o.openDevice(device);
+        return o.exportDeviceSettingFile(QStringLiteral("probe"), QStringLiteral(".orvaneZenta"));
+    };
+    QVERIFY(exportOf(QStringLiteral("Koi")));
+    QVERIFY(!exportOf(QStringLiteral("Teich")));
+    o.sortiereHoch(QStringLiteral("Koi"));
+    QCOMPARE(A::deviceSlots(o).entry(0).name, QStringLiteral("Koi"));
+    QVERIFY(exportOf(QStringLiteral("Koi")));
+    QVERIFY(!exportOf(QStringLiteral("Teich")));
+    o.changeDeviceName(QStringLiteral("127.0.0.1"), QStringLiteral("Koi"), QStringLiteral("Karpfen"));
+    QVERIFY(exportOf(QStringLiteral("Karpfen")));
+    QCOMPARE(skipped.count(), 2);
+
+    o.createNewSetting(QStringLiteral("Leer"), QStringLiteral(".ini"));
+    o.addDeviceToSettings(QStringLiteral("127.0.0.1"), QStringLiteral("Neu"), QString(), QStringLiteral("30002"),
+                          QStringLiteral("1234"), false, false, QString());
+    QVERIFY(!exportOf(QStringLiteral("Neu")));
+    QCOMPARE(skipped.count(), 3);
+    QCOMPARE(skipped.last(), (QVariantList{ QStringLiteral("Neu"), QStringLiteral("settingsFile"),
+                                            QStringLiteral("notRead") }));
 }
 
 void TstDataExchangeE2e::settingsExportAndImportStayInTheirFolder()

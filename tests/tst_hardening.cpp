@@ -417,7 +417,7 @@ private slots:
         QFETCH(QString, reason);
         Orvane o;
         ts::devices(o) = { device("Teich") };
-        ts::records(o)[0].deviceType = 5;
+        ts::readRecord(o, 0).deviceType = 5;   // as the device said
         ts::records(o)[0].fw = 180;
         A::scheduler(o).setCursor(0);
         ts::openSlot(o, 0);
@@ -606,7 +606,7 @@ private slots:
         QCOMPARE(namesOf(ts::devices(o)), QStringList { "Koi" });
 
         // a settings file with such a sensor or output name
-        ts::records(o)[0].deviceType = 5;
+        ts::readRecord(o, 0).deviceType = 5;   // as the device said
         ts::records(o)[0].fw = 180;
         A::scheduler(o).setCursor(0);
         ts::openSlot(o, 0);
@@ -705,7 +705,7 @@ private slots:
         QCOMPARE(o.fileNameRefusal(name), reason);
         o.addDeviceToSettings("192.168.1.30", "Koi", "", "30000", "1234", false, false, "");
         QCOMPARE(namesOf(ts::devices(o)), QStringList { "Koi" });
-        ts::records(o)[0].deviceType = 5;
+        ts::readRecord(o, 0).deviceType = 5;   // as the device said
         ts::records(o)[0].fw = 180;
         A::scheduler(o).setCursor(0);
         ts::openSlot(o, 0);
@@ -783,7 +783,7 @@ private slots:
         QFETCH(QList<int>, leftOutputs);
         Orvane o;
         ts::devices(o) = { device("Teich") };
-        ts::records(o)[0].deviceType = deviceType;
+        ts::readRecord(o, 0).deviceType = deviceType;   // as the device said
         ts::records(o)[0].fw = 180;
         A::scheduler(o).setCursor(0);
         ts::openSlot(o, 0);

@@ -92,6 +92,7 @@ void tst_ListCase::settingsFilesOfOtherCaseFolderAreUsed()
     QVERIFY(QDir().mkpath(folder));
     Orvane o;
     ts::devices(o) = { device(QStringLiteral("Pond")) };
+    ts::readRecord(o, 0);   // the device has answered
     A::scheduler(o).setCursor(0);
     ts::openSlot(o, 0);
     o.setSettingsListName(QStringLiteral("Default"));

@@ -85,8 +85,9 @@ class TestOpenedDevice : public QObject
             o.startRefreshTimer(0);
             ts::addDevice(o, kFirst, first->port(), QStringLiteral("1234"));
             ts::addDevice(o, kSecond, second->port(), QStringLiteral("5678"));
-            ts::record(o, 0).aktorSettings1[3] = 0x11;
-            ts::record(o, 1).aktorSettings1[3] = 0x22;
+            // (as the devices said them)
+            ts::readRecord(o, 0).aktorSettings1[3] = 0x11;
+            ts::readRecord(o, 1).aktorSettings1[3] = 0x22;
             first->setHoldAnswers(true);
             // a polling cycle starts: A first
             ts::cycleStart(o);

@@ -135,6 +135,7 @@ void tst_WlanChoice::exportTellsItsResult()
     Orvane o;
     o.addDeviceToSettings("127.0.0.1", "Pond", "", "30000", "1234", false, false, " ");
     o.stopReadAllDevices("Pond");
+    ts::readRecord(o, 0);   // the device has answered
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                            + "/Orvane/Settings/default/";
     QVERIFY(o.exportDeviceSettingFile("bk", ".orvaneZenta"));

@@ -93,6 +93,10 @@ struct DeviceSlot
     // The write address of the device's measurement log from its last state reply;
     // -1 before one reported it. A read-out takes its range from here.
     int logWriteAddress = -1;
+    // The device's state reply, and its extra-state reply, filled the record in this run
+    // (statereply::settingsRead): until then the record holds no settings the device gave.
+    bool stateRead = false;
+    bool extraStateRead = false;
     ShownOverviewRow shownRow;
 };
 

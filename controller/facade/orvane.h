@@ -109,10 +109,11 @@ public:
 
     // >>> cursor: device cursor and selection (orvane_cursor.cpp)
 public slots:
-    // The device whose screens the user opened (a name that is no saved device: none): every
-    // command, screen read, export and import for one device goes to it. closeDevice: none.
+    // The device whose screens the user opened (a name that is no saved device: none): every command,
+    // screen read, export and import goes to it; openedDeviceInfo: its "name" and "type" ({}: none).
     void openDevice(QString deviceName);
     void closeDevice();
+    QVariantMap openedDeviceInfo() const;
     // Polls one device alone: the one named (opening it), else the opened one, else the first.
     void stopReadAllDevices(QString ipAddress);
     void startReadAllDevices();
@@ -648,8 +649,7 @@ private:
     void refuseExport(const char *reason);
     // Ends the running export; a cancelled one keeps an earlier file of its name.
     void finishExport(bool cancelled);
-    // Ends the export's state and file (finishExport without the reports); true when
-    // the chosen file now holds what was written.
+    // Ends the export's state and file (finishExport without reports); true: the file holds what was written.
     bool endExportFile(bool cancelled);
     // An export still open when a new one starts ends as a cancelled one.
     void endCancelledExport();

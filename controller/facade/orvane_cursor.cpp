@@ -50,6 +50,15 @@ void Orvane::openDevice(QString deviceName)
 
 void Orvane::closeDevice() { d->openedDeviceId = 0; }
 
+QVariantMap Orvane::openedDeviceInfo() const
+{
+    const int opened = openedDevice();
+    if (!indexesDeviceRecord(opened))
+        return {};
+    const DeviceSlot &slot = d->deviceSlots.at(opened);
+    return { { QStringLiteral("name"), slot.entry.name }, { QStringLiteral("type"), slot.record->deviceType } };
+}
+
 void Orvane::stopReadAllDevices(QString ipAddress)
 {
     // The screens pass the device name: that device is the one opened now. A name that

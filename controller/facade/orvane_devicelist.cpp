@@ -454,6 +454,8 @@ void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
         return;
     endFeederRun();
     d->deviceSlots.clearSavedEntries();
+    // Nothing of the devices of the list before is kept for those added to the new one.
+    recreateDeviceSlots();
     d->deviceListUnsaved = false;
     if (d->listStore->startNewList(*d->orvaneAppStore, path, d->settingsListName, SettingsName))
         d->storeGuard->listFileHoldsList(path);

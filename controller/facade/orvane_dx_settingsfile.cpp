@@ -11,6 +11,18 @@
 #include "inputcheck.h"
 #include "safepath.h"
 #include "settingsimport.h"
+#include "statereply.h"
+
+namespace {
+
+// The slot's record holds the settings its device gave in this run: only such a record
+// makes a settings file.
+bool settingsReadFrom(const DeviceSlot &slot)
+{
+    return statereply::settingsRead(slot.record->fw, slot.stateRead, slot.extraStateRead);
+}
+
+} // namespace
 
 QString Orvane::deviceSettingsFolder() const
 {
@@ -46,6 +58,14 @@ bool Orvane::exportSettingsOfDevice(int deviceIndex, const QString &settingsName
 {
     if (deviceIndex < 0 || deviceIndex >= d->deviceSlots.size()) {
         qCDebug(lcExchange) << "Einstellungen: Geraet ausserhalb der Liste" << deviceIndex;
+        return false;
+    }
+    // A device that has not answered since the start has no values to save: the record
+    // holds zeros and empty names, which a later import would write into the device.
+    if (!settingsReadFrom(d->deviceSlots.at(deviceIndex))) {
+        qCDebug(lcExchange) << "Einstellungen: Geraet noch nicht gelesen, nichts gespeichert" << deviceIndex;
+        emit deviceFileSkipped(d->deviceSlots.at(deviceIndex).entry.name, QStringLiteral("settingsFile"),
+                               QStringLiteral("notRead"));
         return false;
     }
     // The name the user gave: one of nothing but blanks, or with a character that shows
@@ -153,6 +173,13 @@ void Orvane::runNightlyBackup(const QDateTime &now)
         if (!nameRefusal.isEmpty()) {
             qCDebug(lcExchange) << "Einstellungen: Geraetename ergibt keinen Dateinamen, Geraet" << i;
             emit deviceFileSkipped(entry.name, QStringLiteral("backup"), nameRefusal);
+            continue;
+        }
+        // Nor is a device that has not answered since the start: its file would hold
+        // no value of the device.
+        if (!settingsReadFrom(d->deviceSlots.at(i))) {
+            qCDebug(lcExchange) << "Einstellungen: Geraet noch nicht gelesen, keine Sicherung, Geraet" << i;
+            emit deviceFileSkipped(entry.name, QStringLiteral("backup"), QStringLiteral("notRead"));
             continue;
         }
         const QString name = entry.name + QLatin1Char('_') + date;

@@ -39,6 +39,7 @@ void Orvane::ProcessDeviceStateMessage(QByteArray ReceivedMessage)
         d->deviceSlots[i].logWriteAddress = int(result.pageReadEnd);
     setPerDeviceEntry(&DeviceSlot::deviceStatus, i, result.statusClass);
     d->deviceSlots[i].record = device;
+    d->deviceSlots[i].stateRead = true;
 
     const bool shownDevice = d->stopReadAll && i == d->selectedDeviceIndex;
     const statereply::StateFollowUp next = statereply::stateFollowUp(device.fw, shownDevice, d->readDeviceExtraState);
@@ -77,6 +78,7 @@ void Orvane::ProcessDeviceExtraStateMessage(QByteArray ReceivedMessage)
     statereply::applyExtraStateReply(ReceivedMessage, device, today, d->appLanguage);
     d->recordTexts.shareRecordTexts(device);
     d->deviceSlots[i].record = device;
+    d->deviceSlots[i].extraStateRead = true;
 
     if (d->stopReadAll && i == d->selectedDeviceIndex)
         SendDeviceStatusToUI(i);

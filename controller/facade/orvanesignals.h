@@ -363,10 +363,11 @@ signals:
     void inputRefused(QString field, QString reason);
     // A file of a device was not written because of the device's name (saved by an
     // earlier version) or because the file could not be written. `purpose`:
-    // "backup" (nightly settings backup), "recording" (live value recording);
-    // `reason`: a reason code of inputRefused, "unwritable", or "readout" (a running
-    // read-out writes the recording's file: the device is not recorded until the
-    // recording is started again).
+    // "backup" (nightly settings backup), "recording" (live value recording),
+    // "settingsFile" (the settings file screen's export); `reason`: a reason code of
+    // inputRefused, "unwritable", "notRead" (the device has not answered since the start:
+    // no value of it to save) or "readout" (a running read-out writes the recording's
+    // file: the device is not recorded until the recording is started again).
     void deviceFileSkipped(QString deviceName, QString purpose, QString reason);
     // Sealed values of the stores that do not open (key file lost or replaced, value
     // damaged): `kind` "wlanPassword" (Wi-Fi profiles) or "pin" (saved devices),

@@ -732,6 +732,11 @@ ExtraStateReplyResult applyExtraStateReply(const QByteArray &reply, DeviceStruct
     return result;
 }
 
+bool settingsRead(int firmware, bool stateRead, bool extraStateRead)
+{
+    return stateRead && (extraStateRead || firmware < FirstExtraStateFirmware);
+}
+
 StateFollowUp stateFollowUp(int firmware, bool shownDevice, bool waitForExtraState)
 {
     StateFollowUp f;

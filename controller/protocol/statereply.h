@@ -57,6 +57,10 @@ StateReplyResult applyStateReply(const QByteArray &reply, DeviceStruct &record);
 ExtraStateReplyResult applyExtraStateReply(const QByteArray &reply, DeviceStruct &record,
                                            const QDate &today, int language);
 
+// Whether a record holds the settings its device gave (what a settings file holds): its
+// state reply was applied and, for a firmware that has one, its extra-state reply too.
+bool settingsRead(int firmware, bool stateRead, bool extraStateRead);
+
 // What follows a state reply on the open connection.
 struct StateFollowUp
 {

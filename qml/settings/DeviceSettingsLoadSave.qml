@@ -9,27 +9,33 @@ import "../AppStyle.js" as AppStyle
 import "../shell"
 import "../controls"
 import "SettingsFileRules.js" as Rules
+import "../shell/StoreNotice.js" as StoreNotice
 import "../shell/BackCodes.js" as BackCode
 
-// Saves all settings of the shown device to a settings file of the current device
+// Saves all settings of the opened device to a settings file of the current device
 // list's folder and loads such a file into the device, showing the progress of the
 // import's tally (SettingsFileRules.importTally), which counts the fates of its writes
-// and says how far the import got, also after the screen was left.
+// and says how far the import got, also after the screen was left. The device, its name
+// (the title) and its type (the extension, the expected count) are the controller's
+// opened device, whichever way the screen was reached.
 ShellScreen {
     id: screen
     screenName: "DeviceSettingsLoadSave.qml"
 
     // ---- shell members this screen uses ----
-    readonly property int deviceTypeEnum: mainWindow.deviceTypeEnum
     readonly property bool readOnly: mainWindow.readOnlyRequest
     readonly property int contentHeight: mainWindow.stackViewHeight
     readonly property real barHeight: mainWindow.sharedToolBarHeight
     readonly property int logoHeight: mainWindow.logoheight
 
+    // the opened device as the controller names it (-1 and "": none), read when the
+    // screen opens and at each tap, since the device may have said its type meanwhile
+    property int openedType: -1
+    property string openedName: ""
     property string dateiendung: Rules.defaultExtension
     property int okCount: 0
     property int progress: 0
-    property int entriesToWrite: Rules.entriesToWrite(deviceTypeEnum)
+    property int entriesToWrite: Rules.entriesToWrite(openedType)
     // the message the export popup shows ("" none) and that of a refused import
     property string exportMessage: ""
     property string importMessage: ""
@@ -59,8 +65,11 @@ ShellScreen {
     readonly property alias percentText: percentText
     readonly property alias progressBar: progressBar
 
-    function getDateiEndung() {
-        dateiendung = Rules.extension(deviceTypeEnum)
+    function readOpenedDevice() {
+        var info = orvaneLib.openedDeviceInfo()
+        openedType = info.type === undefined ? -1 : info.type
+        openedName = info.name === undefined ? "" : info.name
+        dateiendung = Rules.extension(openedType)
     }
 
     function hideBarButtons() {
@@ -85,6 +94,7 @@ ShellScreen {
     function importClicked() {
         if (readOnly)
             return
+        readOpenedDevice()
         hideBarButtons()
         importMessage = ""
         refreshFiles()
@@ -100,6 +110,7 @@ ShellScreen {
     }
 
     function exportClicked() {
+        readOpenedDevice()
         hideBarButtons()
         exportMessage = ""
         exportPopup.open()
@@ -146,6 +157,21 @@ ShellScreen {
         exportPopup.close()
         mainWindow.shellPopups().showNotice(Rules.exportDoneText(AppStyle, name + dateiendung,
                                                                  AppStyle.language))
+    }
+
+    // A file of the list tapped: one of another type than the opened device's is loaded
+    // only when the user says so (the shell's question; "no" keeps the list open).
+    function fileTapped(fileName) {
+        readOpenedDevice()
+        var question = Rules.otherTypeQuestion(AppStyle, fileName, openedName, openedType, AppStyle.language)
+        if (question === "") {
+            startImport(fileName)
+            return
+        }
+        mainWindow.shellPopups().askReplace(question, function() {
+            if (screen.live)
+                screen.startImport(fileName)
+        }, null)
     }
 
     function startImport(fileName) {
@@ -234,7 +260,9 @@ ShellScreen {
     }
 
     Component.onCompleted: {
-        getDateiEndung()
+        readOpenedDevice()
+        if (openedName !== "")
+            mainWindow.changeDeviceLabelText(openedName, "", "")
         refreshFiles()
     }
     // A screen that was left hears nothing more of the tally.
@@ -282,6 +310,11 @@ ShellScreen {
         function onSettingsNamesLeftOut(sensorSlots, outputSlots) {
             if (screen.importStarting)
                 screen.importLeftOut = Rules.leftOutNamesText(AppStyle, sensorSlots, outputSlots, AppStyle.language)
+        }
+        // the opened device has not answered yet: nothing was written, and the popup says so
+        function onDeviceFileSkipped(deviceName, purpose, reason) {
+            if (screen.exportStarting && purpose === "settingsFile")
+                screen.exportMessage = StoreNotice.skippedText(AppStyle, purpose, deviceName, AppStyle.language, reason)
         }
         // no device is opened: nothing was written or sent, and the popup says so
         function onNoDeviceOpened() {
@@ -550,7 +583,7 @@ ShellScreen {
                     MouseArea {
                         id: rowArea
                         anchors.fill: parent
-                        onClicked: screen.startImport(fileRow.fileName)
+                        onClicked: screen.fileTapped(fileRow.fileName)
                     }
                 }
             }

@@ -26,6 +26,43 @@ function extension(deviceType) {
 var nameFilters = ["*.orvaneTako", "*.orvaneVimo", "*.orvaneRuska", "*.orvaneLumba",
                    "*.orvaneZenta", "*.quellmoor", "*.orvaneFC"]
 
+// The device type a settings file extension names, as the question before a load of
+// another type's file says it.
+var typeNames = {
+    ".orvaneTako": "Tako", ".orvaneVimo": "Vimo", ".orvaneRuska": "Ruska", ".orvaneLumba": "Lumba",
+    ".orvaneZenta": "Zenta", ".quellmoor": "Quellmoor", ".orvaneFC": "Filter Control"
+}
+
+// The settings file extension of `fileName` as the import list offers it (its case as in
+// nameFilters), or "" when it has none of them.
+function extensionOf(fileName) {
+    var name = String(fileName).toLowerCase()
+    for (var i = 0; i < nameFilters.length; ++i) {
+        var ext = nameFilters[i].substring(1)
+        if (name.length > ext.length && name.substring(name.length - ext.length) === ext.toLowerCase())
+            return ext
+    }
+    return ""
+}
+
+// The question before the file `fileName` is loaded into the device `deviceName` of type
+// `deviceType`, in `language` of the style library `style`, naming both types; "" when the
+// file is of the device's type. A device that has not said its type yet is asked about
+// as one of another type ("?").
+function otherTypeQuestion(style, fileName, deviceName, deviceType, language) {
+    var fileExt = extensionOf(fileName)
+    var deviceExt = extension(deviceType)
+    if (fileExt !== "" && fileExt === deviceExt)
+        return ""
+    var fileType = fileExt === "" ? "?" : typeNames[fileExt]
+    var shownType = typeNames[deviceExt] === undefined ? "?" : typeNames[deviceExt]
+    var parts = [String(fileName), fileType, String(deviceName), shownType]
+    // (each part put in once and as it is: "$" or "%2" in a name stay as they are)
+    return style.text(style.str_EinstellungenAndererTyp, language).replace(/%([1-4])/g, function(m, n) {
+        return parts[Number(n) - 1]
+    })
+}
+
 // Writes per output slot, per sensor slot and device-wide.
 var aktorAnzahl = 42
 var sensorAnzahl = 11

@@ -36,8 +36,10 @@ Item {
             if (count > 0)
                 reactions.shell.shellPopups().secretsUnreadable(kind, count)
         }
+        // (the settings file screen says its own export's in its popup)
         function onDeviceFileSkipped(deviceName, purpose, reason) {
-            reactions.shell.shellPopups().deviceFileSkipped(deviceName, purpose, reason)
+            if (purpose !== "settingsFile")
+                reactions.shell.shellPopups().deviceFileSkipped(deviceName, purpose, reason)
         }
         function onRecordingWriteFailed(reason) {
             reactions.shell.shellPopups().recordingWriteFailed(reason)

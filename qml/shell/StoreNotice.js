@@ -14,11 +14,14 @@ function secretsText(style, kind, count, language) {
 }
 
 // A device whose file was not written; `reason` "readout": a running read-out writes
-// the recording's file.
+// the recording's file; "notRead": the device has not answered since the start, so
+// there is no value of it to save (the nightly backup, or the settings file screen's
+// export, `purpose` "settingsFile").
 function skippedText(style, purpose, deviceName, language, reason) {
-    var key = purpose === "backup" ? "str_SicherungUebersprungen"
+    var key = purpose === "backup" ? (reason === "notRead" ? "str_SicherungNichtGelesen" : "str_SicherungUebersprungen")
+            : purpose === "settingsFile" ? "str_GeraetNochNichtGelesen"
             : reason === "readout" ? "str_AufzeichnungAuslesedatei" : "str_AufzeichnungUebersprungen"
-    return fill(style, key, language, deviceName)
+    return style.text(style[key], language).replace("%1", function() { return String(deviceName) })
 }
 
 // The recording stopped writing: its folder is gone ("folderMissing") or its files

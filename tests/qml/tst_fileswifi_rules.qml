@@ -36,6 +36,37 @@ TestCase {
         compare(FileRules.nameFilters.length, 7)
     }
 
+    // The question before a load names the file's type and the opened device's; a file of
+    // the device's own type (its extension in any case) is loaded without one.
+    function test_otherTypeQuestion_data() {
+        var t = OrvaneEnums
+        return [
+            { tag: "same type", file: "a.orvaneZenta", type: t.DeviceTypeEnum_ZentaV1, language: 0, text: "" },
+            { tag: "same type, other case", file: "A.ORVANEZENTA", type: t.DeviceTypeEnum_ZentaV1, language: 0, text: "" },
+            { tag: "another type", file: "early.orvaneZenta", type: t.DeviceTypeEnum_RuskaV1, language: 0,
+              text: "Die Datei „early.orvaneZenta“ ist für den Gerätetyp Zenta, „Teich“ ist vom Typ Ruska.\nTrotzdem laden?" },
+            { tag: "filter files", file: "f.orvaneFC", type: t.DeviceTypeEnum_FilterCtrlHydreloV1, language: 1,
+              text: "The file “f.orvaneFC” is for the device type Filter Control, “Teich” is of type Quellmoor.\nLoad it anyway?" },
+            { tag: "a device that has not said its type", file: "v.orvaneVimo", type: t.DeviceTypeEnum_Error, language: 0,
+              text: "Die Datei „v.orvaneVimo“ ist für den Gerätetyp Vimo, „Teich“ ist vom Typ ?.\nTrotzdem laden?" },
+            { tag: "no device opened", file: "v.orvaneVimo", type: -1, language: 0,
+              text: "Die Datei „v.orvaneVimo“ ist für den Gerätetyp Vimo, „Teich“ ist vom Typ ?.\nTrotzdem laden?" }
+        ]
+    }
+
+    function test_otherTypeQuestion(data) {
+        compare(FileRules.otherTypeQuestion(AppStyle, data.file, "Teich", data.type, data.language), data.text)
+    }
+
+    // Names go into the question as they are, each once.
+    function test_otherTypeQuestionKeepsNames() {
+        compare(FileRules.otherTypeQuestion(AppStyle, "$&%3.orvaneTako", "%1$'", OrvaneEnums.DeviceTypeEnum_LumbaV1, 1),
+                "The file “$&%3.orvaneTako” is for the device type Tako, “%1$'” is of type Lumba.\nLoad it anyway?")
+        compare(FileRules.extensionOf("x.orvaneTako.bak"), "")
+        compare(FileRules.extensionOf(".quellmoor"), "")
+        compare(FileRules.extensionOf("a.QUELLMOOR"), ".quellmoor")
+    }
+
     function test_progress_data() {
         return [
             { tag: "start", ok: 0, of: 159, percent: 0, bar: 0 },

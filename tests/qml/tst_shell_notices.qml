@@ -55,6 +55,18 @@ TestCase {
         tryCompare(popup, "opened", true)
         compare(popup.message, "\u201eTeich\u201c wird nicht aufgezeichnet: in diese Datei schreibt das laufende Auslesen. "
                 + "Bitte die Aufzeichnung nach dem Auslesen neu starten oder einen anderen Ordner wählen.")
+        // the nightly backup of a device that has not answered since the start
+        popup.close()
+        tryCompare(popup, "visible", false)
+        shell.controller.deviceFileSkipped("Teich", "backup", "notRead")
+        tryCompare(popup, "opened", true)
+        compare(popup.message, "Die Einstellungen von \u201eTeich\u201c wurden nicht gesichert: das Gerät hat noch nicht "
+                + "geantwortet, es wurde nichts gespeichert.")
+        // the settings file screen's export says it in its own popup: no notice
+        popup.close()
+        tryCompare(popup, "visible", false)
+        shell.controller.deviceFileSkipped("Teich", "settingsFile", "notRead")
+        verify(!popup.visible && popup.message === "", popup.message)
     }
 
     // A recording whose folder was removed: the shell says so once, in the current
