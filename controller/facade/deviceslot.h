@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "overviewrow.h"
+#include "pendingchanges.h"
 #include "records.h"
 
 // The inputs of the overview row last shown for a device.
@@ -94,6 +95,9 @@ struct DeviceSlot
     // -1 before one reported it. A read-out takes its range from here.
     int logWriteAddress = -1;
     ShownOverviewRow shownRow;
+    // The changes sent to the device and not confirmed yet, with the device's values
+    // (made when the first one is sent: a record is large).
+    std::shared_ptr<pendingchanges::Pending> pending;
 };
 
 // The device slots, indexed like the saved device list: slot i holds saved device i
