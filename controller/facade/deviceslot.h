@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "overviewrow.h"
+#include "pendingchanges.h"
 #include "records.h"
 
 // The inputs of the overview row last shown for a device.
@@ -98,6 +99,9 @@ struct DeviceSlot
     bool stateRead = false;
     bool extraStateRead = false;
     ShownOverviewRow shownRow;
+    // The changes sent to the device and not confirmed yet, with the device's values
+    // (made when the first one is sent: a record is large).
+    std::shared_ptr<pendingchanges::Pending> pending;
 };
 
 // The device slots, indexed like the saved device list: slot i holds saved device i

@@ -196,17 +196,22 @@ void Orvane::sendTemporaryAlarm(const char *what, int code, int value)
     DeviceStruct d;
     if (!beginWrite(what, SensorSlotCount, device, slot, d))
         return;
-    switch (code) {
-    case E::WlanDoActionEnum_TempAlarmUnten: d.sensorSchwelleUTemp[slot] = value; break;
-    case E::WlanDoActionEnum_TempAlarmOben: d.sensorSchwelleOTemp[slot] = value; break;
-    case E::WlanDoActionEnum_TempAlarmBis: d.sensorSchwelleBisTemp[slot] = value; break;
-    case E::WlanDoActionEnum_TempAlarmUntenTemperatur: d.sensorTemperaturSchwelleUTemp[slot] = value; break;
-    case E::WlanDoActionEnum_TempAlarmObenTemperatur: d.sensorTemperaturSchwelleOTemp[slot] = value; break;
-    case E::WlanDoActionEnum_TempAlarmBisTemperatur: d.sensorTemperaturBisTemp[slot] = value; break;
-    default: break;
-    }
+    const DeviceStruct before = d;
+    const auto change = [code, slot, value](DeviceStruct &r) {
+        switch (code) {
+        case E::WlanDoActionEnum_TempAlarmUnten: r.sensorSchwelleUTemp[slot] = value; break;
+        case E::WlanDoActionEnum_TempAlarmOben: r.sensorSchwelleOTemp[slot] = value; break;
+        case E::WlanDoActionEnum_TempAlarmBis: r.sensorSchwelleBisTemp[slot] = value; break;
+        case E::WlanDoActionEnum_TempAlarmUntenTemperatur: r.sensorTemperaturSchwelleUTemp[slot] = value; break;
+        case E::WlanDoActionEnum_TempAlarmObenTemperatur: r.sensorTemperaturSchwelleOTemp[slot] = value; break;
+        case E::WlanDoActionEnum_TempAlarmBisTemperatur: r.sensorTemperaturBisTemp[slot] = value; break;
+        default: break;
+        }
+    };
+    change(d);
     this->d->deviceSlots[device].record = d;
     queueAction(device, code, slotPayload(slot, value));
+    this->d->notePendingChange(device, before, change);
     // Like a register write: keep the connection for the screen's re-read.
     this->d->readDeviceExtraState = true;
     this->d->keepSocket = true;

@@ -78,6 +78,12 @@ Orvane::Orvane(QObject *parent)
     connect(&d->scheduler, &PollScheduler::commandLeft, this,
             [this](const PollScheduler::Command &command, PollScheduler::Fate fate) {
                 d->shownReads->commandLeft(command.device, command.bytes, fate == PollScheduler::Fate::Accepted);
+                // A change the device did not confirm leaves the record as the device said
+                // it: the opened device's screens show it again once this step is done.
+                const bool putBack =
+                    d->settlePendingChange(command.device, command.id, fate == PollScheduler::Fate::Accepted);
+                if (putBack && command.device == d->selectedDeviceIndex)
+                    QTimer::singleShot(0, this, [this]() { refrehsDeviceOverview(); });
             });
     connect(&d->ledger, &CommandLedger::fate, this, &Orvane::commandFate);
     connect(&d->ledger, &CommandLedger::runStarted, this, &Orvane::feederPauseRunStarted);

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "detailtexts.h"
+#include "historyparse.h"
 #include "sensortext.h"
 
 using namespace detailtexts;
@@ -75,6 +76,16 @@ void Orvane::SendDeviceStatusToUI(int listIndex)
     }
 
     getFilterInfo();
+
+    // The sensor window's rows of its sensor, as the record now holds them (a change the
+    // device did not take shows the device's value again).
+    const int sensorSlot = d->sensorSteckplatzToRead;
+    if (d->orvaneWindow == OrvaneEnums::OrvaneQmlWindowEnum_SensorWindow && listIndex == d->selectedDeviceIndex
+        && sensorSlot >= 0 && sensorSlot < DeviceStruct::SensorSlots) {
+        const historyparse::SensorChartNames names = historyparse::sensorChartNames(device.sensorFunktion[sensorSlot],
+            device.sensorID[sensorSlot], device.kvtPeripherieStatus, d->appLanguage == 1);
+        emitSensorDetailParts(listIndex, sensorSlot, names.typeName);
+    }
 
     emit refreshSensorInfo(d->deviceSlots.at(listIndex).entry.ipaddress, texts[0].strV1, texts[1].strV1,
         texts[2].strV1, texts[3].strV1, texts[4].strV1, texts[5].strV1);

@@ -210,6 +210,15 @@ struct Orvane::Private
     // The setting writers behind the write slots, with their port to the records
     // and the queue (made by the constructor).
     std::unique_ptr<RegisterWriter> registerWriter;
+    // The change queued last for `device` waits for the device's answer; `before` is the
+    // record before the change (pendingchanges.h).
+    void notePendingChange(int device, const DeviceStruct &before, const pendingchanges::Redo &redo);
+    // A reply of `device` changed its record as `apply` does: the device's values kept
+    // beside its waiting changes take the reply too.
+    void replyBesidePending(int device, const std::function<void(DeviceStruct &)> &apply);
+    // The change `id` of `device` left the queue. True when its record was put back to
+    // the device's values (the change was not confirmed).
+    bool settlePendingChange(int device, quint64 id, bool confirmed);
 
     // ---- statereply (orvane_statereply.cpp)
     // The date the maintenance date of an extra-state reply is compared with;

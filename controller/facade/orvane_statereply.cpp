@@ -32,6 +32,7 @@ void Orvane::ProcessDeviceStateMessage(QByteArray ReceivedMessage)
 
     DeviceStruct device = d->deviceSlots.at(i).record;
     const statereply::StateReplyResult result = statereply::applyStateReply(ReceivedMessage, device);
+    d->replyBesidePending(i, [&](DeviceStruct &said) { statereply::applyStateReply(ReceivedMessage, said); });
     d->recordTexts.shareRecordTexts(device);
     // The device's own log write address; a read-out copies it into its range when it
     // starts, so a reply that comes in while one runs leaves that range alone.
@@ -76,6 +77,9 @@ void Orvane::ProcessDeviceExtraStateMessage(QByteArray ReceivedMessage)
     DeviceStruct device = d->deviceSlots.at(i).record;
     const QDate today = d->stateReplyToday.isValid() ? d->stateReplyToday : QDate::currentDate();
     statereply::applyExtraStateReply(ReceivedMessage, device, today, d->appLanguage);
+    d->replyBesidePending(i, [&](DeviceStruct &said) {
+        statereply::applyExtraStateReply(ReceivedMessage, said, today, d->appLanguage);
+    });
     d->recordTexts.shareRecordTexts(device);
     d->deviceSlots[i].record = device;
     d->deviceSlots[i].extraStateRead = true;

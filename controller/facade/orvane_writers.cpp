@@ -23,7 +23,49 @@ void Orvane::makeRegisterWriter()
     port.nameRefused = [this] {
         emit inputRefused(QStringLiteral("name"), QStringLiteral("invalidCharacters"));
     };
+    port.pending = [this](int device, const DeviceStruct &before, const pendingchanges::Redo &redo) {
+        d->notePendingChange(device, before, redo);
+    };
     d->registerWriter = std::make_unique<RegisterWriter>(std::move(port));
+}
+
+// ---- changes waiting for the device's answer ----------------------------------------
+
+void Orvane::Private::notePendingChange(int device, const DeviceStruct &before, const pendingchanges::Redo &redo)
+{
+    const quint64 id = scheduler.newestChangeId();
+    if (!deviceSlots.contains(device) || id == 0)
+        return;
+    DeviceSlot &slot = deviceSlots[device];
+    if (!slot.pending)
+        slot.pending = std::make_shared<pendingchanges::Pending>();
+    for (const pendingchanges::Change &known : std::as_const(slot.pending->changes))
+        if (known.id == id)
+            return;
+    pendingchanges::note(*slot.pending, id, before, redo);
+    // A change that left the queue as it was queued never went out.
+    if (scheduler.indexOfCommand(id) < 0)
+        settlePendingChange(device, id, false);
+}
+
+void Orvane::Private::replyBesidePending(int device, const std::function<void(DeviceStruct &)> &apply)
+{
+    if (deviceSlots.contains(device) && deviceSlots.at(device).pending)
+        pendingchanges::replied(*deviceSlots[device].pending, apply);
+}
+
+bool Orvane::Private::settlePendingChange(int device, quint64 id, bool confirmed)
+{
+    if (!deviceSlots.contains(device) || !deviceSlots.at(device).pending)
+        return false;
+    DeviceSlot &slot = deviceSlots[device];
+    DeviceStruct record = slot.record;
+    const bool putBack = pendingchanges::settle(*slot.pending, id, confirmed, record);
+    if (putBack)
+        slot.record = record;
+    if (!slot.pending->waiting())
+        slot.pending.reset();
+    return putBack;
 }
 
 // ---- controller, alarm and filter registers -------------------------------------

@@ -24,9 +24,12 @@ int RegisterWriter::writeSetting(const char *what, int slotCount,
     if (!port.target(what, slotCount, device, slot))
         return -1;
     DeviceStruct d = port.record(device);
+    const DeviceStruct before = d;
     const RegisterWrite write = change(d, slot);
     port.store(device, d);
     port.writeRegister(device, write.reg, write.value);
+    if (port.pending)
+        port.pending(device, before, [change, slot](DeviceStruct &record) { change(record, slot); });
     return device;
 }
 
@@ -43,6 +46,7 @@ void RegisterWriter::name(const char *what, const QString &name, int slotCount, 
     if (!port.target(what, slotCount, device, slot))
         return;
     DeviceStruct d = port.record(device);
+    const DeviceStruct before = d;
     // The device holds what fits its area; the cache holds the same.
     const QString fitting = nameFittingArea(name);
     if (fitting != name)
@@ -51,13 +55,15 @@ void RegisterWriter::name(const char *what, const QString &name, int slotCount, 
     port.store(device, d);
     const QByteArray bytes = nameAreaBytes(fitting);
     port.write(device, areaWrite(address(slot), int(bytes.size()), bytes));
+    if (port.pending)
+        port.pending(device, before, [store, slot, fitting](DeviceStruct &record) { store(record, slot, fitting); });
 }
 
 // ---- controller, alarm and filter registers -------------------------------------
 
 int RegisterWriter::controllerField(const char *what, int DeviceStruct::*field, int value, int reg)
 {
-    return writeSetting(what, 0, [&](DeviceStruct &d, int) {
+    return writeSetting(what, 0, [=](DeviceStruct &d, int) {
         d.*field = value;
         return controllerWrite(d, reg);
     });
@@ -94,7 +100,7 @@ CONTROLLER_FIELD_WRITER(filterErhoehteReinigungen, "writeFilterErhoehteReinigung
 
 void RegisterWriter::kvtSettings(int value)
 {
-    writeSetting("writeKVTSettings", 0, [&](DeviceStruct &d, int) {
+    writeSetting("writeKVTSettings", 0, [=](DeviceStruct &d, int) {
         d.kvtSettings1 = quint32(value);
         return controllerWrite(d, KvtSettings);
     });
@@ -114,7 +120,7 @@ void RegisterWriter::filterSettings(int value)
 void RegisterWriter::sensorField(const char *what, SensorField field, int value, SensorRegister family,
                                  bool rereadExtraState)
 {
-    const int device = writeSetting(what, SensorSlotCount, [&](DeviceStruct &d, int slot) {
+    const int device = writeSetting(what, SensorSlotCount, [=](DeviceStruct &d, int slot) {
         (d.*field)[slot] = value;
         return sensorWrite(d, family, slot);
     });
@@ -182,7 +188,7 @@ QString pauseText(int pause, bool seconds)
 
 void RegisterWriter::outputWord(const char *what, OutputWord field, int value, int offset)
 {
-    writeSetting(what, OutputSlotCount, [&](DeviceStruct &d, int s) {
+    writeSetting(what, OutputSlotCount, [=](DeviceStruct &d, int s) {
         (d.*field)[s] = quint32(value);
         return outputWrite(d, s, offset);
     });
@@ -199,7 +205,7 @@ OUTPUT_WORD_WRITER(outputAlarmKopplung, "writeAktorAlarmKoppelSteckplaetze", akt
 
 void RegisterWriter::outputSettings3(int value)
 {
-    writeSetting("writeAktorSettings3", OutputSlotCount, [&](DeviceStruct &d, int s) {
+    writeSetting("writeAktorSettings3", OutputSlotCount, [=](DeviceStruct &d, int s) {
         qCDebug(lcCommands) << " set3" << value << s;
         d.aktorSettings3[s] = quint32(value);
         return outputSettings3Write(d, s);
@@ -208,7 +214,7 @@ void RegisterWriter::outputSettings3(int value)
 
 void RegisterWriter::outputStartStop(int startzeit, int stopzeit)
 {
-    writeSetting("writeAktorRegelungStartStop", OutputSlotCount, [&](DeviceStruct &d, int s) {
+    writeSetting("writeAktorRegelungStartStop", OutputSlotCount, [=](DeviceStruct &d, int s) {
         d.aktorStartzeit[s] = startzeit;
         d.aktorStopzeit[s] = stopzeit;
         d.aktorStartzeitText[s] = clockText(startzeit);
@@ -219,7 +225,7 @@ void RegisterWriter::outputStartStop(int startzeit, int stopzeit)
 
 void RegisterWriter::outputRegelungPauseDauer(int pausenzeit, int regelungsdauer)
 {
-    writeSetting("writeAktorRegelungPauseDauer", OutputSlotCount, [&](DeviceStruct &d, int s) {
+    writeSetting("writeAktorRegelungPauseDauer", OutputSlotCount, [=](DeviceStruct &d, int s) {
         d.aktorRegelungPause[s] = pausenzeit;
         d.aktorRegelungDauer[s] = regelungsdauer;
         const quint32 function = d.aktorSettings1[s] & 0xFFu;
@@ -240,7 +246,7 @@ void RegisterWriter::outputRegelungPauseDauer(int pausenzeit, int regelungsdauer
 
 void RegisterWriter::outputRegelungEinAus(int regelung_ein, int regelung_aus)
 {
-    writeSetting("writeAktorRegelungEinAus", OutputSlotCount, [&](DeviceStruct &d, int s) {
+    writeSetting("writeAktorRegelungEinAus", OutputSlotCount, [=](DeviceStruct &d, int s) {
         d.aktorRegelungEin[s] = regelung_ein;
         d.aktorRegelungAus[s] = regelung_aus;
         d.aktorRegelungEinText[s] = regulationValueText(d.aktorSettings1[s], regelung_ein, false);
@@ -253,7 +259,7 @@ void RegisterWriter::outputIntervallPauseDauer(int pause, int dauer, bool pauseI
 {
     const char *what = pauseInSeconds ? "writeAktorRegelungIntervallPauseSekundenDauer"
                                       : "writeAktorRegelungIntervallPauseDauer";
-    writeSetting(what, OutputSlotCount, [&](DeviceStruct &d, int s) {
+    writeSetting(what, OutputSlotCount, [=](DeviceStruct &d, int s) {
         const bool seconds = pauseInSeconds && d.fw >= FirstFirmwareWithPauseSeconds;
         d.aktorIntervallPause[s] = pauseField(pause, seconds);
         d.aktorIntervallDauer[s] = dauer;
@@ -265,7 +271,7 @@ void RegisterWriter::outputIntervallPauseDauer(int pause, int dauer, bool pauseI
 
 void RegisterWriter::outputDauerMaxpegel(int dauer, int maxpegel)
 {
-    writeSetting("writeAktorDauerStundenzaehler", OutputSlotCount, [&](DeviceStruct &d, int s) {
+    writeSetting("writeAktorDauerStundenzaehler", OutputSlotCount, [=](DeviceStruct &d, int s) {
         d.aktorStatistikDauer[s] = dauer;
         d.aktorAusgangMaxpegel[s] = maxpegel;
         d.aktorAusgangMaxpegelText[s] = percentText(maxpegel);
@@ -275,7 +281,7 @@ void RegisterWriter::outputDauerMaxpegel(int dauer, int maxpegel)
 
 void RegisterWriter::outputStatistikFaktor(int faktor)
 {
-    writeSetting("writeAktorStatistikFaktor", OutputSlotCount, [&](DeviceStruct &d, int s) {
+    writeSetting("writeAktorStatistikFaktor", OutputSlotCount, [=](DeviceStruct &d, int s) {
         d.aktorStatistikFaktor[s] = faktor;
         d.aktorStatistikFaktorText[s] = QString::number(faktor);
         return outputWrite(d, s, OutStatistik);
@@ -284,7 +290,7 @@ void RegisterWriter::outputStatistikFaktor(int faktor)
 
 void RegisterWriter::outputStatistikEinheit(int einheit)
 {
-    writeSetting("writeAktorStatistikEinheit", OutputSlotCount, [&](DeviceStruct &d, int s) {
+    writeSetting("writeAktorStatistikEinheit", OutputSlotCount, [=](DeviceStruct &d, int s) {
         qCDebug(lcCommands) << "writeAktorStatistikEinheit" << einheit;
         d.aktorStatistikEinheit[s] = einheit;
         d.aktorStatistikEinheitText[s] = statisticsUnitText(einheit);
@@ -295,7 +301,7 @@ void RegisterWriter::outputStatistikEinheit(int einheit)
 
 void RegisterWriter::outputVorlaufNachlauf(int vorlauf, int nachlauf)
 {
-    writeSetting("writeAktorRegelungVorlaufNachlauf", OutputSlotCount, [&](DeviceStruct &d, int s) {
+    writeSetting("writeAktorRegelungVorlaufNachlauf", OutputSlotCount, [=](DeviceStruct &d, int s) {
         d.aktorVorlaufzeit[s] = vorlauf;
         d.aktorNachlaufzeit[s] = nachlauf;
         d.aktorVorlaufzeitText[s] = durationSecondsText(vorlauf);
@@ -306,7 +312,7 @@ void RegisterWriter::outputVorlaufNachlauf(int vorlauf, int nachlauf)
 
 void RegisterWriter::outputAusgangssignal(int ausgangssignal)
 {
-    writeSetting("writeAktorAusgangssignal", OutputSlotCount, [&](DeviceStruct &d, int s) {
+    writeSetting("writeAktorAusgangssignal", OutputSlotCount, [=](DeviceStruct &d, int s) {
         setAusgangssignal(d, s, ausgangssignal);
         return outputWrite(d, s, OutSignalRampeAuspegel);
     });
@@ -314,7 +320,7 @@ void RegisterWriter::outputAusgangssignal(int ausgangssignal)
 
 void RegisterWriter::outputAuspegel(int auspegel)
 {
-    writeSetting("writeAktorAusgangAuspegel", OutputSlotCount, [&](DeviceStruct &d, int s) {
+    writeSetting("writeAktorAusgangAuspegel", OutputSlotCount, [=](DeviceStruct &d, int s) {
         setAuspegel(d, s, auspegel);
         return outputWrite(d, s, OutSignalRampeAuspegel);
     });
@@ -322,7 +328,7 @@ void RegisterWriter::outputAuspegel(int auspegel)
 
 void RegisterWriter::outputAnlaufdauer(int anlaufdauer)
 {
-    writeSetting("writeAktorAnlaufdauer", OutputSlotCount, [&](DeviceStruct &d, int s) {
+    writeSetting("writeAktorAnlaufdauer", OutputSlotCount, [=](DeviceStruct &d, int s) {
         setRampendauer(d, s, anlaufdauer);
         return outputWrite(d, s, OutSignalRampeAuspegel);
     });
@@ -330,7 +336,7 @@ void RegisterWriter::outputAnlaufdauer(int anlaufdauer)
 
 void RegisterWriter::outputAnlaufdauerAusgangssignal(int auspegel, int anlaufdauer, int ausgangssignal)
 {
-    writeSetting("writeAktorAnlaufdauerAusgangssignal", OutputSlotCount, [&](DeviceStruct &d, int s) {
+    writeSetting("writeAktorAnlaufdauerAusgangssignal", OutputSlotCount, [=](DeviceStruct &d, int s) {
         setAuspegel(d, s, auspegel);
         setRampendauer(d, s, anlaufdauer);
         setAusgangssignal(d, s, ausgangssignal);
@@ -340,7 +346,7 @@ void RegisterWriter::outputAnlaufdauerAusgangssignal(int auspegel, int anlaufdau
 
 void RegisterWriter::outputKalipunkte(int kali1, int kali2)
 {
-    writeSetting("writeAktorKali1Kali2", OutputSlotCount, [&](DeviceStruct &d, int s) {
+    writeSetting("writeAktorKali1Kali2", OutputSlotCount, [=](DeviceStruct &d, int s) {
         d.aktorKalipunkt1[s] = kali1;
         d.aktorKalipunkt2[s] = kali2;
         d.aktorKalipunkt1Text[s] = tenthsText(kali1, 1, " g");
@@ -351,7 +357,7 @@ void RegisterWriter::outputKalipunkte(int kali1, int kali2)
 
 void RegisterWriter::outputRegelungEinAus2(int regelung_ein, int regelung_aus)
 {
-    writeSetting("writeAktorRegelungEinAus2", OutputSlotCount, [&](DeviceStruct &d, int s) {
+    writeSetting("writeAktorRegelungEinAus2", OutputSlotCount, [=](DeviceStruct &d, int s) {
         // The record holds only the texts of this pair, and only for a
         // feeder's temperature window; the register comes from the arguments.
         if (d.aktorSettings2[s] & quint32(OrvaneEnums::AC_Modus_Feeder_TemperatureCtrl)) {
@@ -364,7 +370,7 @@ void RegisterWriter::outputRegelungEinAus2(int regelung_ein, int regelung_aus)
 
 void RegisterWriter::outputAlarmDelay(int delay)
 {
-    writeSetting("writeAktorAlarmDelay", OutputSlotCount, [&](DeviceStruct &d, int s) {
+    writeSetting("writeAktorAlarmDelay", OutputSlotCount, [=](DeviceStruct &d, int s) {
         d.aktorAlarmDelay[s] = delay;
         return outputWrite(d, s, OutAlarmDelayKopplung);
     });
@@ -433,7 +439,7 @@ void RegisterWriter::multiStartStop(int startzeit, int stopzeit, int phase)
 {
     if (!isPhase("writeAktorMultiStartStop", phase))
         return;
-    writeSetting("writeAktorMultiStartStop", OutputSlotCount, [&](DeviceStruct &d, int s) {
+    writeSetting("writeAktorMultiStartStop", OutputSlotCount, [=](DeviceStruct &d, int s) {
         d.aktorMultiStart[s][phase] = startzeit;
         d.aktorMultiStop[s][phase] = stopzeit;
         d.aktorMultiStartText[s][phase] = clockText(startzeit);
@@ -447,7 +453,7 @@ void RegisterWriter::multiPauseDauer(int pause, int dauer, int phase, bool pause
     const char *what = pauseInSeconds ? "writeAktorMultiPauseSekundenDauer" : "writeAktorMultiPauseDauer";
     if (!isPhase(what, phase))
         return;
-    writeSetting(what, OutputSlotCount, [&](DeviceStruct &d, int s) {
+    writeSetting(what, OutputSlotCount, [=](DeviceStruct &d, int s) {
         const bool seconds = pauseInSeconds && d.fw >= FirstFirmwareWithPauseSeconds;
         d.aktorMultiPause[s][phase] = pauseField(pause, seconds);
         d.aktorMultiDauer[s][phase] = dauer;

@@ -3,7 +3,9 @@
 
 // The setting writers: each stores the new value (and the text the screens show
 // for it) in the cached record of the device being written, then queues one
-// write of the whole register, the unchanged fields taken from that record.
+// write of the whole register, the unchanged fields taken from that record, and
+// tells the port what the record was and what the change does, so that a change
+// the device does not confirm can be taken back.
 // Which device and slot a write goes to, where the records live and how a
 // command reaches the device is the controller's: it hands them in as a Port.
 
@@ -37,6 +39,11 @@ public:
         std::function<bool()> exchangeRunning;
         // A name was refused before anything was sent.
         std::function<void()> nameRefused;
+        // The write just queued for `device` waits for the device's answer: `before` is
+        // the record as it was before the write changed it, `redo` the change played
+        // again on a record (optional).
+        std::function<void(int device, const DeviceStruct &before,
+                           const std::function<void(DeviceStruct &)> &redo)> pending;
     };
 
     explicit RegisterWriter(Port port);

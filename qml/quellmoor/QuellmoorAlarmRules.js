@@ -67,6 +67,12 @@ function rowCommand(row) {
     return "row" + row.index
 }
 
+// Whether the fate `fate` of the screen's command `command` puts the recipient rows back
+// to what the filter holds: a write of a row it did not take.
+function putsRowsBack(fate, command) {
+    return fate !== "accepted" && String(command).indexOf("row") === 0
+}
+
 function commandName(command) {
     for (var i = 0; i < rows.length; ++i)
         if (String(command) === rowCommand(rows[i]))

@@ -73,6 +73,9 @@ ShellScreen {
                 : Rules.fateLine(fate.fate, fate.cause, screen.pinRefused, command, AppStyle.language)
         if (line !== "")
             screen.showText(line)
+        // a recipient the filter did not take shows again what it holds
+        if (Rules.putsRowsBack(fate.fate, command))
+            screen.reload()
     }
 
     function write(row, text) {

@@ -140,6 +140,12 @@ function refusalKey(what) {
     return "str_AlarmNichtGesendet"
 }
 
+// Whether row `index` (1 to 9) takes the controller's recipients when `only` is being
+// put back (0: every row does, as when the screen is opened).
+function takesRow(only, index) {
+    return only === 0 || only === index
+}
+
 // Whether an inputRefused of the controller concerns this screen's writes.
 function concernsScreen(field) {
     return field === "email" || field === "push"

@@ -51,6 +51,7 @@ ShellScreen {
 
     // A write of recipient `index` (1 to 9) with `text`; busy until the device confirms.
     function write(index, text) {
+        priv.writtenRow = index
         priv.writePending = true
         mainWindow.setBusyIndicationMainRunning(true)
         mainWindow.commandFates.give(screen, "write", function() { orvaneLib.on_WriteMailMobil_clicked(index, text) })
@@ -102,10 +103,21 @@ ShellScreen {
     // says nothing more of it).
     function writeFailed(what) {
         mainWindow.commandFates.letGo(screen)
+        var wrote = priv.writePending && !priv.testPending
         priv.writePending = false
         priv.testPending = false
         mainWindow.setBusyIndicationMainRunning(false)
         showNotice(what)
+        // the row written shows again what the device holds (the controller keeps it)
+        if (wrote)
+            restoreRow(priv.writtenRow)
+    }
+
+    // Row `index` (1 to 9) as the controller holds it; the other rows keep what they show.
+    function restoreRow(index) {
+        priv.restoring = index
+        orvaneLib.updateDeviceAlarmSettings(mainWindow.deviceName)
+        priv.restoring = 0
     }
 
     // The fate of a write or test of this screen while it is shown (the shell's keeper
@@ -153,6 +165,9 @@ ShellScreen {
         id: priv
         // a write or test sent and not yet confirmed
         property bool writePending: false
+        // the recipient row (1 to 9) written last, and the row being put back (0: all)
+        property int writtenRow: 0
+        property int restoring: 0
         // of them a test mail or test push message
         property bool testPending: false
         // a state read of the shell's refresh rule not yet answered by a status
@@ -180,18 +195,20 @@ ShellScreen {
         enabled: screen.live
 
         function onUpdateDeviceAlarmSettingsMailsSignal(emailAddy1, emailAddy2, emailAddy3) {
-            screen.email1Text = emailAddy1
-            screen.email2Text = emailAddy2
-            screen.email3Text = emailAddy3
+            var r = priv.restoring
+            if (Rules.takesRow(r, 1)) screen.email1Text = emailAddy1
+            if (Rules.takesRow(r, 2)) screen.email2Text = emailAddy2
+            if (Rules.takesRow(r, 3)) screen.email3Text = emailAddy3
         }
         function onUpdateDeviceAlarmSettingsMobileSignal(mobileName1, mobileName2, mobileName3,
                                                          mobileName4, mobileName5, mobileName6) {
-            screen.mobile1Text = mobileName1
-            screen.mobile2Text = mobileName2
-            screen.mobile3Text = mobileName3
-            screen.mobile4Text = mobileName4
-            screen.mobile5Text = mobileName5
-            screen.mobile6Text = mobileName6
+            var r = priv.restoring
+            if (Rules.takesRow(r, 4)) screen.mobile1Text = mobileName1
+            if (Rules.takesRow(r, 5)) screen.mobile2Text = mobileName2
+            if (Rules.takesRow(r, 6)) screen.mobile3Text = mobileName3
+            if (Rules.takesRow(r, 7)) screen.mobile4Text = mobileName4
+            if (Rules.takesRow(r, 8)) screen.mobile5Text = mobileName5
+            if (Rules.takesRow(r, 9)) screen.mobile6Text = mobileName6
         }
         function onInputRefused(field, reason) {
             if (Rules.concernsScreen(field))
