@@ -244,7 +244,8 @@ TestCase {
             screen = gearRow("Alarm Einstellungen", "DeviceAlarmSettings.qml")
             var button = Taps.findNamed(screen, data.step === "write" ? "delete1" : "testMailButton")
             verify(button !== null, data.step)
-            tryVerify(function () { return Taps.tappable(shell, button, {}) }, 30000, data.step + " can be tapped")
+            var look = {}
+            tryVerify(function () { return Taps.tappable(shell, button, look) }, 30000, data.step + " can be tapped")
             pollingOnAmsel()
             mouseClick(button)
             expected = [data.step === "write" ? deleteFirstMail : testMail]

@@ -209,12 +209,15 @@ TestCase {
 
         simHarness.setPin(0, "4711")
         Taps.tapItem(testCase, shell, Taps.deviceWindowRow(testCase, deviceWindow, 0, 2), "the pH row")
-        tryVerify(function () { return sensorWindow() !== null }, 30000, "the sensor window shown")
-        var s = sensorWindow()
-        var line = Taps.findNamed(s, "answerLine")
-        tryVerify(function () { return Taps.shown(line, s) && String(line.text).indexOf("PIN") >= 0 }, 60000,
-                  "the sensor window says the PIN")
+        var saysPin = function () {
+            var w = sensorWindow()
+            var line = w === null ? null : Taps.findNamed(w, "answerLine")
+            return line !== null && Taps.shown(line, w) && String(line.text).indexOf("PIN") >= 0
+        }
+        tryVerify(saysPin, 60000, "the sensor window says the PIN")
         tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        verify(saysPin(), "the PIN line stays")
+        var s = sensorWindow()
         var refused = shows(s)
         compare(s.sensorId, OrvaneEnums.SensorIDEnum_pHSensor)
         verify(!Taps.shown(s.unitSelector, s), "no unit selector of an O2 sensor")
@@ -226,10 +229,12 @@ TestCase {
         // the device takes the PIN again: its read shows the same rows
         simHarness.setPin(0, "1234")
         Taps.tapBar(testCase, shell, "refreshButton")
-        tryVerify(function () { return !Taps.shown(line, s) || String(line.text) === "" }, 60000, "the PIN line went")
-        tryVerify(function () { return !shell.busyIndicationMainRunning && shows(s).values > 1 }, 60000,
-                  "the chart drawn")
-        compare(shows(s).list, refused.list)
-        compare(s.sensorId, OrvaneEnums.SensorIDEnum_pHSensor)
+        tryVerify(function () { return !saysPin() }, 60000, "the PIN line went")
+        tryVerify(function () {
+            var w = sensorWindow()
+            return w !== null && !shell.busyIndicationMainRunning && shows(w).values > 1
+        }, 60000, "the chart drawn")
+        compare(shows(sensorWindow()).list, refused.list)
+        compare(sensorWindow().sensorId, OrvaneEnums.SensorIDEnum_pHSensor)
     }
 }
