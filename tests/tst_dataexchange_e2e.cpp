@@ -269,6 +269,7 @@ void TstDataExchangeE2e::dataExportAcrossRingEnd()
     Orvane o;
     ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
+    ts::openSlot(o, 0);   // the read-out of its device window
     ts::records(o)[0].fw = 178;
     ts::logWriteAddress(o, 0) = 0x10000;
     SimDeviceModel m;
@@ -299,6 +300,7 @@ void TstDataExchangeE2e::dataExportRepeatsPageWithoutReply()
     Orvane o;
     ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
+    ts::openSlot(o, 0);   // the read-out of its device window
     ts::logWriteAddress(o, 0) = 0x100000;
     QTemporaryDir dir;
     QSignalSpy requests(&o, &Orvane::emit_PayloadToWorker);
@@ -332,6 +334,7 @@ void TstDataExchangeE2e::cancelledExportEndsOnce()
     Orvane o;
     ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
+    ts::openSlot(o, 0);   // the read-out of its device window
     ts::logWriteAddress(o, 0) = 0x100000;
     A::busy(o) = true;   // no socket job of its own
     QTemporaryDir dir;
@@ -422,6 +425,7 @@ void TstDataExchangeE2e::exportFileReplacedOnlyAtTheEnd()
     Orvane o;
     ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
+    ts::openSlot(o, 0);   // the read-out of its device window
     ts::records(o)[0].fw = 178;                  // 8 records a page
     SimDeviceModel m;                           // four days of records before 0x1A2340
     m.firmware = 178;
@@ -472,6 +476,7 @@ void TstDataExchangeE2e::exportFileThatCannotBePutInPlaceIsReported()
     Orvane o;
     ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
+    ts::openSlot(o, 0);   // the read-out of its device window
     ts::records(o)[0].fw = 178;
     SimDeviceModel m;
     m.firmware = 178;
@@ -499,6 +504,7 @@ void TstDataExchangeE2e::historyExportRequestsBlocksAndWritesFile()
     Orvane o;
     ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
+    ts::openSlot(o, 0);   // the read-out of its device window
     A::appSettings(o).language = 0;
     ts::records(o)[0].aktorName[2] = QStringLiteral("Pumpe   ");
     ts::records(o)[0].sensorName[1] = QStringLiteral("Temp    ");
@@ -709,6 +715,7 @@ void TstDataExchangeE2e::readoutFileStateAndTheRecordingsFiles()
     Orvane o;
     ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
+    ts::openSlot(o, 0);   // the read-out of its device window
     addDevice(o, QStringLiteral("Aus"), 5, 0);
     A::busy(o) = true;
     QTemporaryDir dir;
@@ -766,6 +773,7 @@ void TstDataExchangeE2e::recordingLeavesTheReadoutsFileAlone()
     Orvane o;
     ts::quiet(o);
     addDevice(o, QStringLiteral("Teich"), 5);
+    ts::openSlot(o, 0);   // the read-out of its device window
     addDevice(o, QStringLiteral("Filter"), 5);
     A::appSettings(o).language = 0;
     A::busy(o) = true;   // the read-out's request waits in the queue

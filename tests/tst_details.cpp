@@ -523,15 +523,16 @@ void TestDetails::regulatingSensor()
     QFETCH(int, sensorID);
     Orvane o;
     setUpTwoDevices(o);
-    // The polled device, not the shown one, names the sensor types.
+    // The opened device names the sensor types, not the one the polling reads next.
     A::scheduler(o).setCursor(0);
     A::screen(o).sensorSlot = 2;
-    DeviceStruct &polled = ts::record(o, 0);
-    polled.aktorSettings1[2] = settings1;
-    polled.sensorID[0] = 10;
-    polled.sensorID[5] = 65;
-    polled.sensorID[6] = 88;
-    ts::record(o, 1).sensorID[0] = 21;
+    DeviceStruct &opened = ts::record(o, 1);
+    opened.aktorSettings1[2] = settings1;
+    opened.sensorID[0] = 10;
+    opened.sensorID[5] = 65;
+    opened.sensorID[6] = 88;
+    ts::record(o, 0).aktorSettings1[2] = 0x00000002u;
+    ts::record(o, 0).sensorID[0] = 21;
 
     QSignalSpy spy(&o, &Orvane::sensorOutSensorIDSignal);
     o.getSensorIdSensorOutFunktion();

@@ -279,8 +279,13 @@ void TestHistoryE2E::storedChartStaysWithItsSensorAndSpan()
     o.showStoredSensorChart();
     QCOMPARE(pointSpy.size(), points);
     QCOMPARE(axisSpy.size(), points > 0 ? 1 : 0);
-    QCOMPARE(screenSpy.size(), points > 0 ? 1 : 0);
-    QCOMPARE(rowsSpy.size(), points > 0 ? 1 : 0);
+    // the sensor's own controls and rows, with its chart or without a curve
+    QCOMPARE(screenSpy.size(), 1);
+    QCOMPARE(rowsSpy.size(), 1);
+    if (points == 0) {
+        QCOMPARE(screenSpy.at(0).at(0).toBool(), false);
+        QCOMPARE(screenSpy.at(0).at(1).toBool(), false);
+    }
     if (points > 0) {
         // the chart as its reply drew it
         QCOMPARE(axisSpy.at(0), drawnAxis);

@@ -828,6 +828,8 @@ void setUpTemperatureSensor(Orvane &o)
 {
     A::scheduler(o).setCursor(0);
     A::screen(o).selected = 0;
+    ts::addDevice(o, QStringLiteral("Becken"), 1);
+    ts::openSlot(o, 0);
     A::screen(o).sensorSlot = 0;
     A::screen(o).span = 1;
     A::appSettings(o).language = 0;
@@ -919,15 +921,11 @@ void TestHistoryParse::sensorReplyForAnUnknownDeviceDrawsNothing()
     A::scheduler(o).setCursor(250);
     A::screen(o).sensorSlot = 0;
     SignalRecorder rec(&o);
+    // It is not the opened device's: no screen shows it.
     A::sensorData(o, temperatureReply());
-    // No live entry; the records are formatted with an empty record (no function).
-    QCOMPARE(rec.argsOf("addSensorDataToList").size(), 2);
-    QVERIFY(!rec.names().contains(QStringLiteral("refrehSensorInfoEinzelnTeil5")));
-    QCOMPARE(rec.argsOf("refreshSensorPlotAxis").size(), 1);
-
-    rec.clear();
+    QCOMPARE(rec.names(), QStringList());
     A::sensorData(o, QByteArray());
-    QCOMPARE(rec.names(), QStringList{ "setPlotScreen" });
+    QCOMPARE(rec.names(), QStringList());
 }
 
 void TestHistoryParse::storedHistoryReplaysOnlyForItsDeviceAndSlot()
@@ -951,6 +949,8 @@ void TestHistoryParse::storedHistoryReplaysOnlyForItsDeviceAndSlot()
     A::screen(o).sensorSlot = 0;
     A::screen(o).selected = 1;
     A::scheduler(o).setCursor(1);
+    ts::addDevice(o, QStringLiteral("Teich"), 2);
+    ts::openSlot(o, 1);
     A::replay(o);
     QCOMPARE(rows.size(), 0);
 }

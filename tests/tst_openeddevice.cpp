@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include "devicesim.h"
 #include "orvane.h"
@@ -191,6 +193,168 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o), kBound);
         QCOMPARE(changesOf(*p.first), QList<QByteArray>());
         QCOMPARE(changesOf(*p.second), QList<QByteArray>());
+    }
+
+    // A read-out is the opened device's, whatever device the polling reads next: with the
+    // polling on the other device (its job on the wire, another PIN, no log position
+    // known), every page request reaches the opened device with its own PIN, and the
+    // file is complete.
+    void aReadOutReadsTheOpenedDevice_data()
+    {
+        QTest::addColumn<bool>("history");
+        QTest::newRow("measurement log") << false;
+        QTest::newRow("event history") << true;
+    }
+
+    void aReadOutReadsTheOpenedDevice()
+    {
+        QFETCH(bool, history);
+        Pair p;
+        QVERIFY(p.start());
+        p.second->model().history = {
+            { devsim::packTime(26, 12, 13, 10, 0, 0), 2, 0 },
+            { devsim::packTime(26, 12, 13, 9, 30, 15), 50, 0x2000 },
+        };
+        Orvane &o = p.o;
+        ts::record(o, 1).fw = p.second->model().firmware;
+        ts::logWriteAddress(o, 1) = int(p.second->model().logWriteAddress);
+        ts::logWriteAddress(o, 0) = -1;
+        o.openDevice(kSecond);
+        QCOMPARE(A::scheduler(o).cursor(), 0);
+
+        QTemporaryDir dir;
+        const QString url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("r.csv"))).toString();
+        QSignalSpy refused(&o, &Orvane::inputRefused);
+        QSignalSpy progress(&o, &Orvane::refreshSaveDataProgressbar);
+        if (history)
+            o.startReadDeviceHistory(url, 1);
+        else
+            o.startReadDeviceData(url, 1);
+        QCOMPARE(refused.count(), 0);
+        p.first->releaseAnswers();
+        // the end: 101 percent
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().first().toInt() == 101, kBound);
+        QCOMPARE(refused.count(), 0);
+
+        const QByteArray page = history ? "$History$" : "$do$12";
+        const auto pages = [&page](const DeviceSimulator &sim) {
+            QList<QByteArray> out = sim.commands();
+            out.removeIf([&page](const QByteArray &c) { return !c.startsWith(page); });
+            return out;
+        };
+        // one request of 100 events; one day of the log: 0x12000 bytes in pages of 0x200
+        QCOMPARE(pages(*p.second).size(), history ? 1 : 0x12000 / 0x200);
+        QCOMPARE(pages(*p.first), QList<QByteArray>());
+        QVERIFY(allWithPin(*p.second, "5678"));
+        QVERIFY(allWithPin(*p.first, "1234"));
+    }
+
+    // The screens' getters tell the opened device's sensor, wherever the polling stands:
+    // its type (a pH sensor) and, for an output, the sensor that regulates it, not the
+    // other device's (an O2 sensor in the same slot).
+    void gettersTellTheOpenedDevicesSensor()
+    {
+        Orvane o;
+        ts::quiet(o);
+        ts::addDevice(o, kFirst, 1);
+        ts::addDevice(o, kSecond, 2);
+        // slot 1: an O2 sensor (id 6) in the first device, a pH sensor (id 3) in the second;
+        // output 1 of each regulated by sensor slot 1 (bits 20-23 of its settings)
+        ts::record(o, 0).sensorID[1] = 6;
+        ts::record(o, 1).sensorID[1] = 3;
+        ts::record(o, 0).aktorSettings1[1] = 1u << 20;
+        ts::record(o, 1).aktorSettings1[1] = 1u << 20;
+        ts::openSlot(o, 1);
+        A::scheduler(o).setCursor(0);
+        A::screen(o).selected = 0;
+        o.setSensorSteckplatzToRead(2);
+
+        QSignalSpy sensor(&o, &Orvane::refrehSensorInfoEinzelnTeil1);
+        QSignalSpy regulating(&o, &Orvane::sensorOutSensorIDSignal);
+        o.getSensorInfos();
+        QCOMPARE(sensor.count(), 1);
+        QCOMPARE(sensor.last().at(0).toInt(), 3);
+        o.getSensorIdSensorOutFunktion();
+        QCOMPARE(regulating.count(), 1);
+        QCOMPARE(regulating.last().at(0).toInt(), 3);
+        // the sensor window opened with no series of its own read yet shows the sensor's
+        // details and its controls all the same
+        QSignalSpy plot(&o, &Orvane::setPlotScreen);
+        o.showStoredSensorChart();
+        QCOMPARE(sensor.count(), 2);
+        QCOMPARE(sensor.last().at(0).toInt(), 3);
+        QCOMPARE(plot.count(), 1);
+    }
+
+    // A change for the opened device that cannot be contacted (switched off, its address
+    // too short, its stored PIN one that cannot be sent) is told not sent at once, and the
+    // polling of the other device goes on as before, cycle after cycle.
+    void aChangeThatCannotGoOutIsToldAtOnce_data()
+    {
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("switched off") << "off" << "userStep";
+        QTest::newRow("address too short") << "address" << "device";
+        QTest::newRow("stored PIN refused") << "pin" << "device";
+    }
+
+    void aChangeThatCannotGoOutIsToldAtOnce()
+    {
+        QFETCH(QString, why);
+        QFETCH(QString, cause);
+        DeviceSimulator sim;
+        QVERIFY(sim.start());
+        Orvane o;
+        o.startRefreshTimer(0);
+        ts::addDevice(o, kFirst, sim.port());
+        if (why == QLatin1String("address"))
+            ts::addDeviceAt(o, kSecond, QStringLiteral("1.2"), 1, QStringLiteral("5678"));
+        else
+            ts::addDevice(o, kSecond, 1, why == QLatin1String("pin") ? QStringLiteral("56$8") : QStringLiteral("5678"),
+                          why != QLatin1String("off"));
+        o.openDevice(kSecond);
+        QSignalSpy fates(&o, &Orvane::commandFate);
+        o.writeMemoryMapRegister(100, 7);
+        QCOMPARE(fates.count(), 1);
+        const QVariantMap fate = fates.first().first().toMap();
+        QCOMPARE(fate.value(QStringLiteral("fate")).toString(), QStringLiteral("notSent"));
+        QCOMPARE(fate.value(QStringLiteral("cause")).toString(), cause);
+        QCOMPARE(fate.value(QStringLiteral("deviceName")).toString(), kSecond);
+        QVERIFY(!A::scheduler(o).hasQueuedChange(1));
+
+        for (int cycle = 1; cycle <= 2; ++cycle) {
+            QTRY_VERIFY_WITH_TIMEOUT(!A::busy(o), kBound);
+            const qsizetype before = sim.requests().size();
+            ts::cycleStart(o);
+            QTRY_VERIFY2_WITH_TIMEOUT(sim.requests().size() > before,
+                                      qPrintable(QStringLiteral("cycle %1 polls the first device").arg(cycle)), kBound);
+        }
+        QCOMPARE(fates.count(), 1);
+    }
+
+    // "0" is a device's name like any other: the screens' call that stops the polling of
+    // the others without naming a device (the pause of all feeders, a list import, a new
+    // list) keeps the opened device; naming "0" opens the device of that name.
+    void aDeviceNamedZeroIsLikeAnyOther()
+    {
+        Orvane o;
+        ts::quiet(o);
+        ts::addDevice(o, kFirst, 1);
+        ts::addDevice(o, QStringLiteral("0"), 2);
+        const auto writeGoesTo = [&o]() {
+            ts::clearQueue(o);
+            o.writeMemoryMapRegister(100, 7);
+            const QList<int> devices = ts::queueDevices(o);
+            return devices.isEmpty() ? QString() : A::deviceSlots(o).entry(devices.last()).name;
+        };
+        o.stopReadAllDevices(kFirst);
+        QCOMPARE(writeGoesTo(), kFirst);
+        QVERIFY(QMetaObject::invokeMethod(&o, "stopReadAllDevices"));
+        QCOMPARE(writeGoesTo(), kFirst);
+        QCOMPARE(A::screen(o).selected, 0);
+        o.stopReadAllDevices(QStringLiteral("0"));
+        QCOMPARE(writeGoesTo(), QStringLiteral("0"));
+        QCOMPARE(A::screen(o).selected, 1);
     }
 
     // The opened device is the device, not its place or its name: moved and renamed it

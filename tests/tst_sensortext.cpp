@@ -508,8 +508,10 @@ void tst_SensorText::detailSignalsComeInOrderWithTheirTexts()
     r.sensorSchwelleBisTemp[3] = 61;
     r.sensorTemperaturBisTemp[3] = 600;
     r.sensorSchwelleUTemp[3] = 400;
+    for (int i = 0; i <= 4; ++i)
+        ts::addDevice(o, QStringLiteral("Teich %1").arg(i), quint16(i + 1));
     ts::records(o)[4] = r;
-    OrvaneTestAccess::scheduler(o).setCursor(4);
+    ts::openSlot(o, 4);
     OrvaneTestAccess::screen(o).sensorSlot = 3;
     OrvaneTestAccess::appSettings(o).language = 0;
 
@@ -551,16 +553,19 @@ void tst_SensorText::detailSignalsNeedAValidDeviceAndSlot()
     Orvane o;
     QSignalSpy part1(&o, &Orvane::refrehSensorInfoEinzelnTeil1);
     QSignalSpy part5(&o, &Orvane::refrehSensorInfoEinzelnTeil5);
-    const QList<QPair<int, int>> bad = { { -1, 0 }, { 200, 0 }, { 0, -1 }, { 0, 7 } };
+    // (the opened device: none, the id of no device, device 0)
+    ts::addDevice(o, QStringLiteral("Teich"), 1);
+    const quint64 first = OrvaneTestAccess::deviceSlots(o).at(0).id;
+    const QList<QPair<quint64, int>> bad = { { 0, 0 }, { first + 1000, 0 }, { first, -1 }, { first, 7 } };
     for (const auto &p : bad) {
-        OrvaneTestAccess::scheduler(o).setCursor(p.first);
+        OrvaneTestAccess::screen(o).openedId = p.first;
         OrvaneTestAccess::screen(o).sensorSlot = p.second;
         o.getSensorInfos();
     }
     QCOMPARE(part1.count(), 0);
     QCOMPARE(part5.count(), 0);
     // The barometer slot is a valid sensor slot.
-    OrvaneTestAccess::scheduler(o).setCursor(0);
+    ts::openSlot(o, 0);
     OrvaneTestAccess::screen(o).sensorSlot = 6;
     o.getSensorInfos();
     QCOMPARE(part1.count(), 1);

@@ -100,8 +100,7 @@ public:
     // The id of the newest command queued so far (0 before any; one up per command): a
     // screen takes it right after the call that queued its command (see commandFate).
     Q_INVOKABLE double lastCommandId() const;
-    // The id of the newest write or action queued so far (0 before any): a read (a
-    // poll, a page, a refresh) leaves it as it was.
+    // The id of the newest write or action queued so far (0 before any; reads leave it).
     Q_INVOKABLE double lastChangeId() const;
     Q_INVOKABLE int deviceAnswer(const QString &deviceName) const;   // orvane_answers.cpp
     Q_INVOKABLE qint64 deviceAnswerSince(const QString &deviceName) const;
@@ -115,13 +114,14 @@ public slots:
     void closeDevice();
     QVariantMap openedDeviceInfo() const;
     // Polls one device alone: the one named (opening it), else the opened one, else the first.
-    void stopReadAllDevices(QString ipAddress);
+    void stopReadAllDevices(QString deviceName = QString());
     void startReadAllDevices();
     void setStopReadAllDevices(bool state);
     bool setNextDeviceToRead();
     QString getIPAddressToRead();
     bool checkReadOutCounterIndex();
     void clearCmdBuffer();
+    void clearCommands(const QVariantList &ids); // these queued commands alone (one screen's)
     void sendReadHistoryCmd(int Address);
     void sendReadSensorCmd(int Dauer);
     void setSensorSteckplatzToRead(int Steckplatz);
@@ -523,11 +523,11 @@ private slots:
     void emitDataToList(uint hour, uint min, uint sec, uint day, uint month, uint year,
         float sensorvalue1, float sensorvalue2, float sensorvaluet, int index);
     // The settings rows and the chart of the stored sensor-history series (sensorPlot*).
-    void emitSensorChart();
+    void emitSensorChart(bool withSeries = true);
 public slots:
     void updateHistoryOverview(QString ipaddress);
     // The last sensor-history reply's chart and rows for the shown device, slot and span, sent
-    // again as by a reply (none: nothing): a screen made anew keeps what was read before.
+    // again as by a reply (none: the sensor's details alone): a screen made anew keeps them.
     void showStoredSensorChart();
     void sendChangeSensorReadDauer(int Dauer);
     void sendChangeSensorReadEinheit(int Einheit);

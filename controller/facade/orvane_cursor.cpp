@@ -59,13 +59,14 @@ QVariantMap Orvane::openedDeviceInfo() const
     return { { QStringLiteral("name"), slot.entry.name }, { QStringLiteral("type"), slot.record->deviceType } };
 }
 
-void Orvane::stopReadAllDevices(QString ipAddress)
+void Orvane::stopReadAllDevices(QString deviceName)
 {
-    // The screens pass the device name: that device is the one opened now. A name that
-    // is no saved device keeps the device opened, and the polling stands on it.
-    const int named = getIndexOfDeviceName(ipAddress);
+    // The screens pass the device name: that device is the one opened now. No name (the
+    // gear menu, a list import, a new list), or a name that is no saved device, keeps the
+    // device opened, and the polling stands on it. Every name is a device's name.
+    const int named = deviceName.isNull() ? -1 : getIndexOfDeviceName(deviceName);
     if (named >= 0)
-        openDevice(ipAddress);
+        openDevice(deviceName);
     const int opened = openedDevice();
     const int shown = opened >= 0 ? opened : qMax(0, named);
     // Reads owed to the screens of another device are owed no more.
@@ -176,6 +177,19 @@ void Orvane::clearCmdBuffer()
     // cleared unsent have their device read again as before, once the job ends.)
     if (readLost)
         readAgainAfterFailedChanges();
+}
+
+void Orvane::clearCommands(const QVariantList &ids)
+{
+    // A screen drops its own commands (their ids, as lastCommandId gave them): those of
+    // every other screen and device stay queued. Each one dropped is told not sent.
+    QList<quint64> own;
+    for (const QVariant &id : ids)
+        own.append(quint64(id.toDouble()));
+    const bool hadCommands = !d->scheduler.queueEmpty();
+    d->scheduler.clearCommands(own);
+    if (hadCommands && d->scheduler.queueEmpty())
+        emit cmdBufferEmpty();
 }
 
 void Orvane::sendReadHistoryCmd(int Address)

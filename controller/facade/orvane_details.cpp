@@ -255,12 +255,13 @@ void Orvane::showDeviceConnectionSettings(QString ipaddress)
 
 void Orvane::getSensorIdSensorOutFunktion()
 {
-    if (cursor() < 0 || cursor() >= d->deviceSlots.size() || d->sensorSteckplatzToRead < 0
+    const int device = openedDevice();
+    if (!indexesDeviceRecord(device) || d->sensorSteckplatzToRead < 0
         || d->sensorSteckplatzToRead >= DeviceStruct::OutputSlots) {
-        qCDebug(lcCore) << "regulating sensor asked for device" << cursor() << "output" << d->sensorSteckplatzToRead;
+        qCDebug(lcCore) << "regulating sensor asked for device" << device << "output" << d->sensorSteckplatzToRead;
         return;
     }
-    const DeviceStruct &d = this->d->deviceSlots.at(cursor()).record;
+    const DeviceStruct &d = this->d->deviceSlots.at(device).record;
     const int k = int((d.aktorSettings1[this->d->sensorSteckplatzToRead] >> 20) & 0xF);
     emit sensorOutSensorIDSignal(k < SensorSlotsWithSensors ? d.sensorID[k] : 0);
 }

@@ -462,7 +462,7 @@ void Orvane::createNewSetting(QString SettingsName, QString DateiEndung)
 
     resetDeviceState();
     setSavedDevicesToList();
-    stopReadAllDevices(QStringLiteral("0"));
+    stopReadAllDevices();
 }
 
 void Orvane::recreateDeviceSlots()

@@ -32,12 +32,15 @@ void Orvane::refuseExport(const char *reason)
 
 void Orvane::startReadDeviceData(QString fileURL, int daysToRead)
 {
-    const bool onDevice = cursor() >= 0 && cursor() < d->deviceSlots.size();
-    const int writeAddress = onDevice ? d->deviceSlots.at(cursor()).logWriteAddress : -1;
+    // The read-out is the opened device's: its address, type and PIN, whatever device
+    // the polling reads next.
+    const int device = openedDevice();
+    const bool onDevice = indexesDeviceRecord(device);
+    const int writeAddress = onDevice ? d->deviceSlots.at(device).logWriteAddress : -1;
     if (const char *refusal = d->readout->prepareLog(fileURL, liveRecordingPaths(), daysToRead, onDevice, writeAddress))
         return refuseExport(refusal);
     endCancelledExport();
-    if (!d->readout->beginLog(daysToRead, writeAddress, d->deviceSlots.at(cursor()).record->deviceType))
+    if (!d->readout->beginLog(daysToRead, writeAddress, d->deviceSlots.at(device).record->deviceType))
         return refuseExport("unwritable");
     d->orvaneWindow = DataWindow;
 
@@ -63,7 +66,10 @@ void Orvane::requestExportAddress(const QByteArray &request)
     // A job that is to end (killed once the answer to its change is in, or closing)
     // writes nothing more: its end would cut the page. The request waits in the queue
     // for the device's next job.
-    if (d->scheduler.busy() && (d->killAfterAnswer || d->scheduler.connectionClosing())) {
+    // So does the request while the running job is another device's: its connection
+    // never carries a page request of the opened device.
+    if (d->scheduler.busy()
+        && (d->killAfterAnswer || d->scheduler.connectionClosing() || connectionDevice() != openedDevice())) {
         requestExportPageAgain(false);
         return;
     }
@@ -129,10 +135,11 @@ void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
     // while the page request is still owed asks for nothing.
     const bool askAgain = reply ? answered >= 0 : !d->scheduler.requestOnWire() && d->scheduler.busy();
     // The two fields a page needs, read in place (a page must not copy the whole record).
-    const bool onDevice = cursor() >= 0 && cursor() < d->deviceSlots.size();
-    const auto firmware = onDevice ? d->deviceSlots.at(cursor()).record->fw : DeviceStruct().fw;
+    const int device = openedDevice();
+    const bool onDevice = indexesDeviceRecord(device);
+    const auto firmware = onDevice ? d->deviceSlots.at(device).record->fw : DeviceStruct().fw;
     const auto airPressure =
-        onDevice ? d->deviceSlots.at(cursor()).record->sensorValue1[6] : DeviceStruct().sensorValue1[6];
+        onDevice ? d->deviceSlots.at(device).record->sensorValue1[6] : DeviceStruct().sensorValue1[6];
     const ReadoutJob::Step step = d->readout->takeLogPage(ReceivedMessage, answered, firmware, d->sensorReadEinheit,
                                                        airPressure, QDateTime::currentSecsSinceEpoch());
     if (step.progress)
@@ -142,7 +149,8 @@ void Orvane::ProcessSaveDataMessage(QByteArray ReceivedMessage)
 
 void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
 {
-    const bool onDevice = cursor() >= 0 && cursor() < d->deviceSlots.size() && cursor() < d->deviceSlots.savedCount();
+    const int device = openedDevice();
+    const bool onDevice = indexesDeviceRecord(device) && indexesSavedDevice(device);
     if (const char *refusal = d->readout->prepareHistory(fileURL, liveRecordingPaths(), entriesToRead, onDevice))
         return refuseExport(refusal);
     endCancelledExport();
@@ -152,14 +160,15 @@ void Orvane::startReadDeviceHistory(QString fileURL, int entriesToRead)
 
     d->saveDataRunning = true;
     d->currentPayload = d->readout->request();
-    appendCommand(d->currentPayload, cursor());
     emit startReadingSignal();
     d->oneSecondTimer.start(1000);
+    // Queued for the opened device: it goes out on that device's running job after its
+    // reply, or on a job of its own (a job of another device passes it by; its end asks
+    // for the page again).
     if (d->scheduler.busy())
-        return;   // the request goes out on the running job's connection
-    const DeviceConnEntry &entry = d->deviceSlots.at(cursor()).entry;
-    handOverJob(d->currentPayload, devicecommands::pinBlock(entry.pin), getIPAddressToRead(),
-                entry.port.toInt());
+        appendCommand(d->currentPayload, device);
+    else
+        queueCommand(device, d->currentPayload);
 }
 
 void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage)
@@ -171,8 +180,8 @@ void Orvane::ProcessSaveHistoryMessage(QByteArray ReceivedMessage)
     const int answered = answeredExportAddress(reply, devicecommands::historyEntryOf);
     const bool askAgain = reply ? answered >= 0 : !d->scheduler.requestOnWire() && d->scheduler.busy();
     static const DeviceStruct noDevice;
-    const DeviceStruct &device =
-        (cursor() >= 0 && cursor() < d->deviceSlots.size()) ? d->deviceSlots.at(cursor()).record.get() : noDevice;
+    const int opened = openedDevice();
+    const DeviceStruct &device = indexesDeviceRecord(opened) ? d->deviceSlots.at(opened).record.get() : noDevice;
     const ReadoutJob::Step step = d->readout->takeHistoryBlock(ReceivedMessage, answered, d->appLanguage, device);
     if (step.progress)
         emit refreshSaveDataProgressbar(step.percent, step.remaining);

@@ -148,6 +148,11 @@ void Orvane::ProcessSensorDataMessage(QByteArray ReceivedMessage)
     d->refreshTimer.stop();
 
     markDeviceAnswered("ProcessSensorDataMessage", true);
+    // Only the opened device's sensor window shows a sensor history.
+    if (cursor() != openedDevice()) {
+        qCDebug(lcReplies) << "sensor history of device" << cursor() << "- not the opened device, not shown";
+        return;
+    }
     const bool deviceValid = cursor() >= 0 && cursor() < d->deviceSlots.size();
     const int slot = d->sensorSteckplatzToRead;
     const bool slotValid = slot >= 0 && slot < DeviceStruct::SensorSlots;
@@ -236,21 +241,27 @@ void Orvane::ProcessSensorDataMessage(QByteArray ReceivedMessage)
     emitSensorChart();
 }
 
-void Orvane::emitSensorChart()
+void Orvane::emitSensorChart(bool withSeries)
 {
-    const bool deviceValid = cursor() >= 0 && cursor() < d->deviceSlots.size();
+    const int opened = openedDevice();
+    const bool deviceValid = indexesDeviceRecord(opened);
     const int slot = d->sensorSteckplatzToRead;
     const bool slotValid = slot >= 0 && slot < DeviceStruct::SensorSlots;
-    const DeviceStruct device = deviceValid ? d->deviceSlots.at(cursor()).record.get() : DeviceStruct();
+    const DeviceStruct device = deviceValid ? d->deviceSlots.at(opened).record.get() : DeviceStruct();
     const int function = slotValid ? device.sensorFunktion[slot] : 0;
     const int sensorID = slotValid ? device.sensorID[slot] : 0;
     const SensorChartNames names =
         sensorChartNames(function, sensorID, device.kvtPeripherieStatus, d->appLanguage == 1);
     if (deviceValid && slotValid)
-        emitSensorDetailParts(cursor(), slot, names.typeName);
+        emitSensorDetailParts(opened, slot, names.typeName);
 
     // An empty series has no extent: no axes and no points.
     SensorChartAxes axes;
+    if (!withSeries) {
+        // The sensor's own selectors and names, without a curve.
+        emit setPlotScreen(false, false, names.axis1Title, names.axis2Title, names.typeName);
+        return;
+    }
     if (!d->sensorPlotTimes.isEmpty()) {
         axes = sensorChartAxes(d->sensorPlotValue1, d->sensorPlotValue2, d->sensorPlotValueT, function, sensorID,
             names.grid, names.minimumSpan);
@@ -272,13 +283,16 @@ void Orvane::showStoredSensorChart()
 {
     // The stored series belongs to one device (its index follows the list's moves and
     // removals), sensor slot and span; never shown for another.
-    if (d->sensorHistoryDevice != cursor() || d->sensorHistoryDevice != d->selectedDeviceIndex
-        || d->sensorHistorySlot != d->sensorSteckplatzToRead || d->sensorPlotSpan != d->sensorReadDauer
-        || d->sensorPlotTimes.isEmpty()) {
-        qCDebug(lcReplies) << "no stored sensor chart of device" << cursor() << "slot" << d->sensorSteckplatzToRead
+    // Without it the screen still shows the sensor's own controls and the details the
+    // controller holds of it (a read refused for the PIN brings none).
+    const int opened = openedDevice();
+    if (d->sensorHistoryDevice != opened || d->sensorHistorySlot != d->sensorSteckplatzToRead
+        || d->sensorPlotSpan != d->sensorReadDauer || d->sensorPlotTimes.isEmpty()) {
+        qCDebug(lcReplies) << "no stored sensor chart of device" << opened << "slot" << d->sensorSteckplatzToRead
                  << "span" << d->sensorReadDauer << "- stored: device" << d->sensorHistoryDevice
                  << "slot" << d->sensorHistorySlot << "span"
                  << d->sensorPlotSpan << "points" << d->sensorPlotTimes.size();
+        emitSensorChart(false);
         return;
     }
     emitSensorChart();
@@ -291,9 +305,9 @@ void Orvane::emitDataToList(uint hour, uint min, uint sec, uint day, uint month,
     int function = 0;
     int sensorID = 0;
     quint32 peripherie = 0;
-    if (cursor() >= 0 && cursor() < d->deviceSlots.size() && slot >= 0
-        && slot < DeviceStruct::SensorSlots) {
-        const DeviceStruct &device = d->deviceSlots.at(cursor()).record;
+    const int opened = openedDevice();
+    if (indexesDeviceRecord(opened) && slot >= 0 && slot < DeviceStruct::SensorSlots) {
+        const DeviceStruct &device = d->deviceSlots.at(opened).record;
         function = device.sensorFunktion[slot];
         sensorID = device.sensorID[slot];
         peripherie = device.kvtPeripherieStatus;
@@ -322,8 +336,7 @@ void Orvane::sendSensorDataToHistoryList()
 {
     // The stored entries belong to one device and sensor slot; never show them
     // in the table of another.
-    if (d->sensorHistoryDevice != cursor() || d->sensorHistoryDevice != d->selectedDeviceIndex
-        || d->sensorHistorySlot != d->sensorSteckplatzToRead) {
+    if (d->sensorHistoryDevice != openedDevice() || d->sensorHistorySlot != d->sensorSteckplatzToRead) {
         qCDebug(lcReplies) << "stored sensor history belongs to device" << d->sensorHistoryDevice << "slot"
                  << d->sensorHistorySlot << "- not replayed";
         return;

@@ -61,6 +61,19 @@
 namespace {
 // Attempts of a failing device at once, after its first failure in a cycle.
 constexpr int RetriesAtOnce = 1;
+
+// A stored PIN and port a job can send (one saved by an older store may not be).
+bool sendableEntry(const DeviceConnEntry &saved)
+{
+    return inputcheck::pinRefusal(saved.pin).isEmpty() && inputcheck::portNumber(saved.port) != 0;
+}
+
+// Whether a job can reach the saved device at the address it would use now.
+bool contactable(const DeviceConnEntry &saved, int useDynDns)
+{
+    const QString &address = useDynDns == 1 && saved.dyndnsAddress.size() > 5 ? saved.dyndnsAddress : saved.ipaddress;
+    return address.size() >= 6 && sendableEntry(saved);
+}
 } // namespace
 
 using devicecommands::historyEntryOf;
@@ -235,8 +248,20 @@ bool Orvane::startOpenedDeviceJob()
     // the device's turn: a device that fails would otherwise be asked in a loop.)
     const int opened = openedDevice();
     if (d->stopReadAll || d->scheduler.busy() || d->ledger.takesDevices() || !indexesSavedDevice(opened)
-        || d->deviceSlots.at(opened).entry.deviceIsActive != 1 || !d->scheduler.hasQueuedChange(opened))
+        || !d->scheduler.hasQueuedChange(opened))
         return false;
+    // A device that is switched off or cannot be contacted (its address too short, its
+    // stored PIN or port refused) gets no job: its changes are told not sent now, and
+    // the cycle goes on where it stands.
+    const DeviceConnEntry &saved = d->deviceSlots.at(opened).entry;
+    if (saved.deviceIsActive != 1) {
+        dropUndeliveredChanges(opened, false, true);
+        return false;
+    }
+    if (!contactable(saved, indexesDeviceRecord(opened) ? d->deviceSlots.at(opened).useDynDns : 0)) {
+        dropUndeliveredChanges(opened);
+        return false;
+    }
     d->scheduler.setCursor(opened);
     d->useDynDns = indexesDeviceRecord(opened) ? d->deviceSlots.at(opened).useDynDns : 0;
     startCycleJobAtCursor();
@@ -267,8 +292,7 @@ void Orvane::startCycleJobAtCursor()
         }
         const QString address = getIPAddressToRead();
         const DeviceConnEntry &saved = d->deviceSlots.at(cursor()).entry;
-        const bool sendable = inputcheck::pinRefusal(saved.pin).isEmpty()
-            && inputcheck::portNumber(saved.port) != 0;
+        const bool sendable = sendableEntry(saved);
         if (address.size() >= 6 && sendable) {
             ReadStatusCmd(address, savedPortTextOf(cursor()));
             return;

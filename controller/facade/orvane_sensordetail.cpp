@@ -42,7 +42,7 @@ void Orvane::GetSensorStrings(int listIndex, int sensornummer, QString *sensorSt
 
 void Orvane::getSensorInfos()
 {
-    const int i = cursor();
+    const int i = openedDevice();
     const int s = d->sensorSteckplatzToRead;
     if (i < 0 || i >= d->deviceSlots.size() || s < 0 || s >= DeviceStruct::SensorSlots) {
         qCDebug(lcCore) << "Sensor infos: no such device or slot" << i << s;

@@ -246,6 +246,18 @@ void PollScheduler::clearCommands(Cause cause)
     announceDropped(std::exchange(queue, {}), cause);
 }
 
+void PollScheduler::clearCommands(const QList<quint64> &ids)
+{
+    QList<Command> gone;
+    for (int i = 0; i < queue.size();) {
+        if (ids.contains(queue.at(i).id))
+            gone.append(queue.takeAt(i));
+        else
+            ++i;
+    }
+    announceDropped(gone, Cause::UserStep);
+}
+
 void PollScheduler::announceDropped(QList<Command> gone, Cause cause)
 {
     // The change on the wire went out (or goes out on connect): its answer decides.

@@ -186,6 +186,8 @@ public:
     // Empties the queue: the commands leave as not sent with `cause`, but a write or
     // action on the wire keeps its answer (it leaves with that answer, or at the job's end).
     void clearCommands(Cause cause = Cause::UserStep);
+    // The same for the commands of these ids alone (one screen's): the others stay.
+    void clearCommands(const QList<quint64> &ids);
     // The oldest command for `device`, or -1.
     int firstCommandFor(int device) const;
     // A write or action waits in the queue for `device`.

@@ -161,7 +161,7 @@ ShellScreen {
         if (screen.writesAllowed || !screen.commandFates.waitingAny(screen))
             return
         priv.droppedFor = screen.openedDevice
-        orvaneLib.clearCmdBuffer()
+        screen.commandFates.dropOwn(screen)
     }
     // the filter's refusal of its saved PIN came while the screen is shown (the
     // controller's word on it blinks at every read of the filter): the filter's answer,

@@ -54,6 +54,14 @@ Item {
         return key !== "" && CommandIds.ownsAny(priv.owned, key)
     }
 
+    // Drops the commands of `screen` still queued (each one's fate comes as not sent);
+    // the commands of every other screen and device stay.
+    function dropOwn(screen) {
+        var key = priv.knownKey(screen)
+        if (key !== "")
+            controller.clearCommands(CommandIds.idsOf(priv.owned, key))
+    }
+
     // The screen has said what became of its commands (a time-out of its own, say): the
     // shell says nothing more of those still waiting.
     function letGo(screen) {

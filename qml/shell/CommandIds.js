@@ -71,6 +71,15 @@ function waiting(owned, command, owner) {
     return false
 }
 
+// The ids of the commands of the screen `owner` still waiting for their fates.
+function idsOf(owned, owner) {
+    var ids = []
+    for (var key in owned)
+        if (owned[key].owner === String(owner))
+            ids.push(Number(key))
+    return ids
+}
+
 // Whether the screen `owner` still has a command waiting for its fate.
 function ownsAny(owned, owner) {
     for (var key in owned)

@@ -53,7 +53,7 @@ Popup {
         }
         orvaneLib.inputRefused.connect(onRefused)
         orvaneLib.listImportRefused.connect(onListRefused)
-        orvaneLib.stopReadAllDevices("0")
+        orvaneLib.stopReadAllDevices()
         orvaneLib.setStopReadAllDevices(false)
         orvaneLib.importSetting(fileName)
         orvaneLib.listImportRefused.disconnect(onListRefused)

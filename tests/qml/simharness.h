@@ -107,6 +107,16 @@ public:
         OrvaneTestAccess::scheduler(*o).setWatchdog(idleTimeoutMs, answerDeadlineMs);
         return true;
     }
+    // The polling's cursor put on the device at `index` of the list, as if the polling
+    // read it next (for a test that a screen acts on the opened device all the same).
+    Q_INVOKABLE bool setPollingCursor(QObject *controller, int index)
+    {
+        auto *o = qobject_cast<Orvane *>(controller);
+        if (!o)
+            return false;
+        OrvaneTestAccess::scheduler(*o).setCursor(index);
+        return true;
+    }
     // Whether the controller has nothing more to send: no job runs and no command waits
     // in its queue (every command queued has gone out, or left unsent).
     Q_INVOKABLE bool commandsDone(QObject *controller)

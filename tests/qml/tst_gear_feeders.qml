@@ -87,7 +87,7 @@ TestCase {
         // own feeder, output 2
         controller.setSensorSteckplatzToRead(3)
         // the bottom bar's pause-all button held to the end
-        controller.stopReadAllDevices("0")
+        controller.stopReadAllDevices()
         shell.pausenzeitPausierenPopup.open()
         tryCompare(shell.pausenzeitPausierenPopup, "opened", true)
         shell.pausenzeitPausierenItemClicked(1)

@@ -11,7 +11,8 @@ import "taps.js" as Taps
 // one of the ways in (its overview row: the device window; its row's gear: its connection
 // form) and, through the gear, deletes the first e-mail recipient or sends a test mail
 // ("Alarm Einstellungen"), or saves or loads a settings file ("Einstellungen
-// laden/speichern"). Every byte reaches "Birke" with its own PIN and none "Amsel"; the saved
+// laden/speichern"), the polling's cursor put on "Amsel" right before the tap that acts.
+// Every byte reaches "Birke" with its own PIN and none "Amsel"; the saved
 // file holds the values of "Birke"; a load is counted from what "Birke" confirmed. (No
 // screen that acts on one device is reached with none opened: the overview opens none and
 // the form of a device still to be added has no gear.) The texts are the German ones,
@@ -74,7 +75,7 @@ TestCase {
     }
 
     // "Speichern / Exportieren" of the settings file screen under the name `name`.
-    function exportAs(screen, name) {
+    function exportAs(screen, name, beforeOk) {
         Taps.tapShown(testCase, shell, "Speichern / Exportieren\nGeräteeinstellungen")
         tryCompare(screen.exportPopup, "opened", true, 10000)
         mouseClick(screen.nameField)
@@ -83,7 +84,13 @@ TestCase {
         keyClick(Qt.Key_Delete)
         for (var i = 0; i < name.length; ++i)
             keyClick(name.charAt(i))
-        Taps.tapShown(testCase, shell, "Ok")
+        Taps.tapShownReading(testCase, shell, "Ok", beforeOk === undefined ? function () {} : beforeOk)
+    }
+
+    // The polling stands on "Amsel" when the user taps: whatever it reads next, the step
+    // is the opened device's.
+    function pollingOnAmsel() {
+        verify(simHarness.setPollingCursor(lib, 1))
     }
 
     function filePath(name) {
@@ -235,17 +242,21 @@ TestCase {
         var name = "fall" + (++fileNumber)
         if (data.step === "write" || data.step === "action") {
             screen = gearRow("Alarm Einstellungen", "DeviceAlarmSettings.qml")
-            Taps.tapItem(testCase, shell, Taps.findNamed(screen, data.step === "write" ? "delete1" : "testMailButton"),
-                         data.step)
+            var button = Taps.findNamed(screen, data.step === "write" ? "delete1" : "testMailButton")
+            verify(button !== null, data.step)
+            var look = {}
+            tryVerify(function () { return Taps.tappable(shell, button, look) }, 30000, data.step + " can be tapped")
+            pollingOnAmsel()
+            mouseClick(button)
             expected = [data.step === "write" ? deleteFirstMail : testMail]
         } else {
             screen = gearRow("Einstellungen laden/speichern", "DeviceSettingsLoadSave.qml")
             if (data.step === "export") {
-                exportAs(screen, name)
+                exportAs(screen, name, pollingOnAmsel)
             } else {
                 Taps.tapShown(testCase, shell, "Laden / Importieren\nGeräteeinstellungen")
                 tryCompare(screen.importPopup, "opened", true, 10000)
-                Taps.tapShown(testCase, shell, "vorlage" + extension)
+                Taps.tapShownReading(testCase, shell, "vorlage" + extension, pollingOnAmsel)
             }
         }
         var shownScreen = shell.currentScreen

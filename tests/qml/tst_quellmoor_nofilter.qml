@@ -303,7 +303,9 @@ TestCase {
     // The alarm screen of a device that said it is a drum filter, whose saved connection
     // then leads to the pond controller: "Test Mail" tapped while the refresh's read of
     // it waits for its answer is dropped once the answer says it is no filter. Nothing
-    // reaches the pond controller, and the notice names the command and why.
+    // reaches the pond controller, and the notice names the command and why. The screen
+    // drops its own command alone: a register read queued meanwhile, as another screen
+    // queues it, still goes out.
     function test_commandQueuedBeforeTheDeviceSaysItIsNoFilter() {
         var filterPort = simHarness.start(1, "1234", 1)[0]
         shell = testShell.create(false)
@@ -330,6 +332,7 @@ TestCase {
         var changes = shell.controller.lastChangeId()
         tap("Test Mail")
         verify(shell.controller.lastChangeId() > changes, "Test Mail was queued")
+        shell.controller.readMemoryMapRegister(100)
         simHarness.releaseAnswers(0)
         simHarness.holdAnswers(0, false)
 
@@ -337,6 +340,8 @@ TestCase {
         tryVerify(function() { return simHarness.commandsDone(shell.controller) }, 30000, "nothing on the wire")
         compare(changesReceived(), [], "what the pond controller received that changes it")
         compare(simHarness.actions(0), [])
+        compare(simHarness.commands(0).filter(function(c) { return c.indexOf("$MM$0100$rs$") === 0 }).length, 1,
+                "the other screen's read went out")
         tryCompare(alarm.notice, "opened", true, 30000)
         var text = Taps.findNamed(alarm.notice.contentItem, "noticeText").text
         verify(text.indexOf("Test Mail: Nicht gesendet: Gerät \"Koi\" ist kein Filter.") >= 0, text)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
 import "taps.js" as Taps
 
@@ -186,5 +187,54 @@ TestCase {
         compare(after.title, before.title)
         compare(after.list, before.list)
         shoot("sensor_keeps_" + data.tag + "_answered")
+    }
+
+    // The controller's PIN is changed after the device window's reads gave the device's
+    // state, and the user taps its pH sensor (sensor 2), whose window was not shown
+    // before: its read is refused for the PIN. The sensor window says the PIN over the
+    // chart and shows the pH sensor's own controls and details as the controller holds
+    // them: no unit selector (the O2 sensor's "% a.s."), the span button, and the settings
+    // rows the window shows once the device takes the PIN again.
+    function test_aSensorOpenedWhileThePinIsRefusedShowsItsOwnControls() {
+        var ports = simHarness.start(1, "1234", 5)
+        compare(ports.length, 1)
+        testShell.removeAllDevices()
+        testShell.addSimDevices(ports)
+        if (shell.currentScreen !== "DeviceOverview.qml")
+            Taps.tapBar(testCase, shell, "homeButton")
+        tryCompare(shell, "currentScreen", "DeviceOverview.qml", 20000)
+        Taps.tapBar(testCase, shell, "refreshButton")
+        var deviceWindow = Taps.openDeviceWindow(testCase, shell, "Sim 1")
+        tryVerify(function () { return simHarness.commandsDone(shell.controller) }, 30000, "the controller is idle")
+
+        simHarness.setPin(0, "4711")
+        Taps.tapItem(testCase, shell, Taps.deviceWindowRow(testCase, deviceWindow, 0, 2), "the pH row")
+        var saysPin = function () {
+            var w = sensorWindow()
+            var line = w === null ? null : Taps.findNamed(w, "answerLine")
+            return line !== null && Taps.shown(line, w) && String(line.text).indexOf("PIN") >= 0
+        }
+        tryVerify(saysPin, 60000, "the sensor window says the PIN")
+        tryCompare(shell, "busyIndicationMainRunning", false, 30000)
+        verify(saysPin(), "the PIN line stays")
+        var s = sensorWindow()
+        var refused = shows(s)
+        compare(s.sensorId, OrvaneEnums.SensorIDEnum_pHSensor)
+        verify(!Taps.shown(s.unitSelector, s), "no unit selector of an O2 sensor")
+        verify(Taps.itemWithText(shell.contentItem, "% a.s.") === null, "no \"% a.s.\" shown")
+        verify(refused.spanButton, "the span button")
+        verify(refused.rows > 4, refused.list)
+        shoot("sensor_pin_first_open")
+
+        // the device takes the PIN again: its read shows the same rows
+        simHarness.setPin(0, "1234")
+        Taps.tapBar(testCase, shell, "refreshButton")
+        tryVerify(function () { return !saysPin() }, 60000, "the PIN line went")
+        tryVerify(function () {
+            var w = sensorWindow()
+            return w !== null && !shell.busyIndicationMainRunning && shows(w).values > 1
+        }, 60000, "the chart drawn")
+        compare(shows(sensorWindow()).list, refused.list)
+        compare(sensorWindow().sensorId, OrvaneEnums.SensorIDEnum_pHSensor)
     }
 }

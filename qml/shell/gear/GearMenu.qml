@@ -75,7 +75,7 @@ Item {
             allFeeders.makeWay()
             orvaneLib.on_StopAlleFeederAus_pushButton_clicked()
         }
-        orvaneLib.stopReadAllDevices("0")
+        orvaneLib.stopReadAllDevices()
         priv.allFeedersPause = true
         priv.rowChosen = false
         pause.open()
