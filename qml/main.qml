@@ -38,9 +38,9 @@ ApplicationWindow {
     property int popUpAktiv: BackCode.none
     property int radioButtonSetting: OrvaneEnums.RadioButtonSettingsEnum_Nothing
     property int refreshDaten: 0
-    // the settings row of the output or sensor screen whose editor is open: the screen
-    // rebuilt after the editor shows that row again instead of the list's top
-    property int editorRow: -1
+    // the place of the settings row of the output or sensor screen whose editor is open
+    // (sensor/ReturnRow.qml): the screen rebuilt after the editor shows that row where it was
+    property var editorRow: null
     property bool readOnlyRequest: false
     property bool busyIndicationMainRunning: false
     property int backToZentaWindow: 0

@@ -154,7 +154,8 @@ private slots:
         QTest::addColumn<QStringList>("result");
         QTest::addColumn<int>("told");
         // Steps: "take 0" (the run takes the device and queues its pauses), "all taken",
-        // "ok 0/2" / "er 0/2" (the device answers the pause of output 2),
+        // "ok 0/2" / "er 0/2" / "pin 0/2" (the device answers the pause of output 2:
+        // confirmed, refused, refused for the saved PIN),
         // "write 0/2" (the pause goes out on a job), "job end", "clear" (the queue is
         // cleared), "remove 0" (the device leaves the list), "end" (the run is ended
         // early; Pond 1 is still to take unless taken), "new run", "rename 0" (the
@@ -165,6 +166,13 @@ private slots:
         QTest::newRow("the last device answers after it was taken last")
             << QStringList{ "take 0", "take 1", "all taken", "ok 1/1", "er 0/6", "ok 0/2" } << 6
             << QStringList{ "Pond 0 mixed: 2 confirmed, 6 refused", "Pond 1 confirmed: 1 confirmed" } << 2;
+        // a refusal of the saved PIN is told apart from another refusal
+        QTest::newRow("every pause refused for the PIN")
+            << QStringList{ "take 0", "pin 0/2", "pin 0/6", "take 1", "all taken", "ok 1/1" } << 6
+            << QStringList{ "Pond 0 refused: 2 refused (PIN), 6 refused (PIN)", "Pond 1 confirmed: 1 confirmed" } << 2;
+        QTest::newRow("one pause refused for the PIN, the other refused")
+            << QStringList{ "take 0", "take 1", "all taken", "er 0/2", "pin 0/6", "pin 1/1" } << 6
+            << QStringList{ "Pond 0 refused: 2 refused, 6 refused (PIN)", "Pond 1 refused: 1 refused (PIN)" } << 2;
         QTest::newRow("refresh: the pause on the wire answered, the rest cleared")
             << QStringList{ "take 0", "write 0/2", "ok 0/2", "clear", "end" } << 5
             << QStringList{ "Pond 0 mixed: 2 confirmed, 6 notSent", "Pond 1 notSent: 1 notSent" } << 1;
@@ -236,10 +244,12 @@ private slots:
                 }
             } else if (what == QLatin1String("all") && arg == QLatin1String("taken")) {
                 b.ledger.noteAllTaken();
-            } else if (what == QLatin1String("ok") || what == QLatin1String("er")) {
+            } else if (what == QLatin1String("ok") || what == QLatin1String("er") || what == QLatin1String("pin")) {
                 b.scheduler.settleCommandAt(b.scheduler.indexOfCommand(ids.value(arg)),
                                             what == QLatin1String("ok") ? PollScheduler::Fate::Accepted
-                                                                        : PollScheduler::Fate::Refused);
+                                                                        : PollScheduler::Fate::Refused,
+                                            what == QLatin1String("pin") ? PollScheduler::Cause::Pin
+                                                                         : PollScheduler::Cause::Device);
             } else if (what == QLatin1String("write")) {
                 b.reach(ids.value(arg), QStringLiteral("handed"));
             } else if (what == QLatin1String("job")) {

@@ -185,7 +185,8 @@ signals:
     void feederPauseResult(QString devicename, QString outcome);
     // Just before feederPauseResult: the fate of each pause the device was sent, in
     // output order, as { slot (0..8), name (the output's name as the device sends it,
-    // without padding), fate (as the outcomes above) }.
+    // without padding), fate (as the outcomes above), pin (true: refused for the saved
+    // PIN) }.
     void feederPauseFeeders(QString devicename, QVariantList feeders);
     // A pause of all feeders begins: said by the start call, before the run's first
     // feederXwirdpausiertSignal. Runs are numbered 1, 2, 3 ... in a process.
@@ -195,7 +196,7 @@ signals:
     // stopped, the next run started, the controller closing). Keys: "run" (its number),
     // "devices": in the order the run took them, each { "name", "outcome" (as for
     // feederPauseResult), "feeders": [{ "slot" 0..8, "name" (the output's, may be
-    // empty), "fate" }] }. An enabled feeder device the run still had to pause when it
+    // empty), "fate", "pin" (refused for the saved PIN) }] }. An enabled feeder device the run still had to pause when it
     // ended early is listed with every pause "notSent". Empty: no enabled device has a
     // feeder.
     void feederPauseRunEnded(QVariantMap result);

@@ -43,7 +43,7 @@ void CommandLedger::commandLeft(const PollScheduler::Command &command, PollSched
                                      { QStringLiteral("cause"), QString::fromLatin1(PollScheduler::causeName(cause)) } });
     }
     if (const RunPtr run = runAwaiting(command.id))
-        settlePause(run, command.id, fate);
+        settlePause(run, command.id, fate, command.cause);
 }
 
 // ---------------------------------------------------------------------------
@@ -76,7 +76,7 @@ bool CommandLedger::takeDevice(const Device &device)
     }
     if (!current->tally.expect(device.key, outputs, keys))
         return false;
-    current->taken.append(Taken{ device.key, device.name, device.feeders, QString(), QVariantList() });
+    current->taken.append(Taken{ device.key, device.name, device.feeders, QString(), QVariantList(), {} });
     return true;
 }
 
@@ -101,7 +101,8 @@ CommandLedger::RunPtr CommandLedger::runAwaiting(quint64 id) const
     return RunPtr();
 }
 
-QVariantList CommandLedger::feederList(const QList<Feeder> &feeders, const QList<feederpause::FeederFate> &fates)
+QVariantList CommandLedger::feederList(const QList<Feeder> &feeders, const QList<feederpause::FeederFate> &fates,
+                                       const QSet<int> &pinSlots)
 {
     QVariantList out;
     for (const feederpause::FeederFate &f : fates) {
@@ -110,12 +111,13 @@ QVariantList CommandLedger::feederList(const QList<Feeder> &feeders, const QList
             if (feeder.slot == f.slot)
                 name = feeder.name;
         out.append(QVariantMap{ { QStringLiteral("slot"), f.slot }, { QStringLiteral("name"), name },
-                                { QStringLiteral("fate"), f.fate } });
+                                { QStringLiteral("fate"), f.fate },
+                                { QStringLiteral("pin"), f.fate == feederpause::refused() && pinSlots.contains(f.slot) } });
     }
     return out;
 }
 
-void CommandLedger::settlePause(RunPtr run, quint64 id, PollScheduler::Fate fate)
+void CommandLedger::settlePause(RunPtr run, quint64 id, PollScheduler::Fate fate, PollScheduler::Cause cause)
 {
     const auto it = run->pauseDevice.constFind(id);
     if (it == run->pauseDevice.cend())
@@ -123,6 +125,10 @@ void CommandLedger::settlePause(RunPtr run, quint64 id, PollScheduler::Fate fate
     const quint64 key = it->first;
     const int slot = it->second;
     run->pauseDevice.erase(it);
+    if (fate == PollScheduler::Fate::Refused && cause == PollScheduler::Cause::Pin)
+        for (Taken &t : run->taken)
+            if (t.key == key)
+                t.pinSlots.insert(slot);
     settleSlot(run, key, slot, pauseFate(fate));
 }
 
@@ -137,7 +143,7 @@ void CommandLedger::settleSlot(RunPtr run, quint64 key, int slot, const QString 
         if (t.key != key || !t.outcome.isEmpty())
             continue;
         t.outcome = settled.outcome;
-        t.fates = feederList(t.feeders, settled.feeders);
+        t.fates = feederList(t.feeders, settled.feeders, t.pinSlots);
         // A run ended early tells the rest in its result only. The signal takes copies:
         // a slot of it may begin the next run, which changes the runs.
         if (!run->endingEarly) {
@@ -186,7 +192,7 @@ void CommandLedger::endEarly(RunPtr run, PollScheduler *scheduler, const QList<D
             for (const Feeder &f : device.feeders)
                 fates.append(feederpause::FeederFate{ f.slot, feederpause::notSent() });
             run->taken.append(Taken{ device.key, device.name, device.feeders, feederpause::notSent(),
-                                     feederList(device.feeders, fates) });
+                                     feederList(device.feeders, fates), {} });
         }
     }
     run->allTaken = true;

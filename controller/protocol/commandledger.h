@@ -94,8 +94,9 @@ signals:
     // The fate map of a write or action (see Orvane::commandFate).
     void fate(QVariantMap fate);
     void runStarted(double run);
-    // Every pause `name` was sent in the run has its fate: each one's, and the outcome
-    // (not once the run is ended early).
+    // Every pause `name` was sent in the run has its fate: each one's (a refused one says
+    // whether it was refused for the saved PIN), and the outcome (not once the run is
+    // ended early).
     void deviceSettled(QString name, QVariantList feeders, QString outcome);
     void runEnded(QVariantMap result);
 
@@ -107,6 +108,8 @@ private:
         QList<Feeder> feeders;
         QString outcome;
         QVariantList fates;
+        // the output slots whose pause the device refused for its saved PIN
+        QSet<int> pinSlots;
     };
     struct Run
     {
@@ -122,13 +125,14 @@ private:
         QHash<quint64, QPair<quint64, int>> pauseDevice;
     };
     using RunPtr = std::shared_ptr<Run>;
-    static QVariantList feederList(const QList<Feeder> &feeders, const QList<feederpause::FeederFate> &fates);
+    static QVariantList feederList(const QList<Feeder> &feeders, const QList<feederpause::FeederFate> &fates,
+                                   const QSet<int> &pinSlots = {});
     // The run (the current one or one ended early) that awaits the pause `id`.
     RunPtr runAwaiting(quint64 id) const;
     // Ends `run` early: its queued pauses leave `scheduler` (none given: they stay
     // queued and settle as they leave), `untaken` are listed as not sent.
     void endEarly(RunPtr run, PollScheduler *scheduler, const QList<Device> &untaken);
-    void settlePause(RunPtr run, quint64 id, PollScheduler::Fate fate);
+    void settlePause(RunPtr run, quint64 id, PollScheduler::Fate fate, PollScheduler::Cause cause);
     void settleSlot(RunPtr run, quint64 key, int slot, const QString &what);
     void endIfSettled(RunPtr run);
 

@@ -38,9 +38,9 @@ ShellScreen {
     readonly property int openedType: mainWindow.deviceTypeEnum
 
     // Nothing goes to a device until it has said that it is a drum filter: the buttons
-    // are shut and the logo band says why.
+    // are shut and the logo band says why; it says the PIN while the filter refuses it.
     readonly property bool writesAllowed: ShellRules.actionsAllowed(screen.openedType)
-    readonly property string writesNotice: ShellRules.actionsNotice(screen.openedType, screen.openedDevice,
+    readonly property string writesNotice: ShellRules.alarmBandText(screen.openedType, screen.openedDevice,
                                                                     screen.pinRefused)
 
     property alias email1Text: emailAddy1TextField.text
@@ -349,7 +349,7 @@ ShellScreen {
             sourceSize.height: height
             fillMode: Image.PreserveAspectFit
         }
-        // in the logo's place: why the buttons are shut
+        // in the logo's place: why the buttons are shut, or the refused PIN
         Text {
             objectName: "writesNotice"
             anchors.fill: parent

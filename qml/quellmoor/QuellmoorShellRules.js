@@ -325,6 +325,15 @@ function actionsNotice(deviceType, name, pinRefused) {
     return notAFilterText(name)
 }
 
+// The alarm screen's band, in the logo's place: why its writes do nothing
+// (actionsNotice), else, while the filter refuses its saved PIN (`pinRefused`), the PIN
+// line the other screens of the filter keep too; "" while all is well. The writes stay
+// open to a known filter meanwhile, as the manual control's buttons do.
+function alarmBandText(deviceType, name, pinRefused) {
+    var shut = actionsNotice(deviceType, name, pinRefused)
+    return shut === "" && pinRefused === true ? FilterRules.pinRefusedLine : shut
+}
+
 // ---- the refresh button and the opened filter's answer ----
 
 // The screens without the refresh button: the Wi-Fi pages, whose lists no read of a

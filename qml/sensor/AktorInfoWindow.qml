@@ -67,9 +67,7 @@ ShellScreen {
         }
         if (plan.remove > 0)
             aktorInfoModel.remove(rows.length, plan.remove)
-        if (priv.returnRow >= 0 && priv.returnRow < aktorInfoModel.count)
-            Qt.callLater(aktorInfoListView.positionViewAtIndex, priv.returnRow, ListView.Contain)
-        priv.returnRow = -1
+        returnRow.rowsIn()
         orvaneLib.startRefreshTimer(60000)
     }
 
@@ -116,7 +114,7 @@ ShellScreen {
         switch (a.action) {
         case "editor":
             mainWindow.popUpAktiv = BackCode.outputEditor
-            mainWindow.editorRow = index
+            returnRow.leave(index)
             mainWindow.radioButtonSetting = a.mode
             Screens.push(stackView, a.file, {}, StackView.Immediate)
             break
@@ -182,8 +180,6 @@ ShellScreen {
         property var questionFates: []
         // the hour-counter question is open (from its opening until it begins to close)
         property bool questionOpen: false
-        // back from an editor: the row it was opened from, shown again once the rows are in
-        property int returnRow: -1
         // the failure line says the device's last answer (its PIN or the read refused,
         // no answer)
         property bool answerSaid: false
@@ -210,8 +206,7 @@ ShellScreen {
     }
 
     Component.onCompleted: {
-        priv.returnRow = mainWindow.popUpAktiv === BackCode.outputEditor ? mainWindow.editorRow : -1
-        mainWindow.editorRow = -1
+        returnRow.take()
         AppStyle.buttonBorderRadius = height / 80
         // the device's name, also when a screen over it (the feeder table) titled itself
         mainWindow.changeDeviceLabelText(mainWindow.deviceName, " ", " ")
@@ -269,6 +264,13 @@ ShellScreen {
     }
 
     ListModel { id: aktorInfoModel }
+
+    // back from an editor: the row it was opened from, shown where it was once the rows are in
+    ReturnRow {
+        id: returnRow
+        list: aktorInfoListView
+        backCode: BackCode.outputEditor
+    }
 
     Rectangle {
         anchors.fill: parent

@@ -80,9 +80,7 @@ ShellScreen {
         }
         if (sensorInfoModel.count > rows.length)
             sensorInfoModel.remove(rows.length, sensorInfoModel.count - rows.length)
-        if (returnRow >= 0 && returnRow < sensorInfoModel.count)
-            Qt.callLater(sensorInfoListView.positionViewAtIndex, returnRow, ListView.Contain)
-        returnRow = -1
+        returnRow.rowsIn()
     }
 
     function rowTapped(index) {
@@ -90,7 +88,7 @@ ShellScreen {
         if (a.action !== "editor")
             return
         mainWindow.popUpAktiv = BackCode.sensorEditor
-        mainWindow.editorRow = index
+        returnRow.leave(index)
         mainWindow.radioButtonSetting = a.mode
         Screens.push(stackView, a.file, {}, StackView.Immediate)
     }
@@ -98,13 +96,16 @@ ShellScreen {
     // The selectors report their stored choice once the screen has announced itself, so
     // the controller already polls for this screen when the unit and span reach it.
     property bool selectorsLive: false
-    // back from an editor: the row it was opened from, shown again once the rows are in
-    property int returnRow: -1
+    // back from an editor: the row it was opened from, shown where it was once the rows are in
+    ReturnRow {
+        id: returnRow
+        list: sensorInfoListView
+        backCode: BackCode.sensorEditor
+    }
     // The unit report already polls: the span is handed over first (without a poll of its
     // own), so that first request carries the chosen span and not the controller's 0.
     Component.onCompleted: {
-        returnRow = mainWindow.popUpAktiv === BackCode.sensorEditor ? mainWindow.editorRow : -1
-        mainWindow.editorRow = -1
+        returnRow.take()
         selectorsLive = true
         orvaneLib.sendReadSensorCmd(dauerComboBoxStyle.currentIndex + 1)
         einheitChanged(einheitComboBoxStyle.currentIndex)

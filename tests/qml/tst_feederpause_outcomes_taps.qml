@@ -218,4 +218,53 @@ TestCase {
             Taps.tapShown(testCase, shell, editor.ausschaltenButton)
         tryCompare(shell, "currentScreen", "ZentaWindow.qml", 20000)
     }
+
+    // The pause of all feeders while the second controller refuses its saved PIN (it
+    // was changed on the controller after both were read with their feeders): the first
+    // controller's two pauses are confirmed, the second's pause is refused for the PIN,
+    // and the word names the PIN for it, not a refusal of its own. Each pause reached
+    // its controller once.
+    function test_3_pauseAllNamesThePin() {
+        simHarness.setCannedReply(0, "", "")
+        simHarness.setOutput(0, 1, 5, "Futter")
+        simHarness.setOutput(0, 3, 5, "Futter 2")
+        simHarness.setOutput(1, 1, 5, "Futter")
+        // the first controller's window shows its feeders: the bar offers the pause of
+        // all feeders
+        openDevice("Sim 1")
+        Taps.tapBarShown(testCase, shell, "homeButton")
+        tryCompare(shell, "currentScreen", "DeviceOverview.qml")
+        // the second controller's row once it was read again (its row said after the
+        // controller received the read): it has shown its feeder
+        simHarness.clearRequests(1)
+        var rowsAfterRead = 0
+        var afterRead = function (device, fw, index) {
+            if (index === 1 && stateRead(1))
+                ++rowsAfterRead
+        }
+        lib.addDeviceToOverviewList.connect(afterRead)
+        Taps.tapBarShown(testCase, shell, "refreshButton")
+        tryVerify(function () { return rowsAfterRead > 0 }, 60000, "the second controller read again")
+        lib.addDeviceToOverviewList.disconnect(afterRead)
+        simHarness.setPin(1, "4711")
+
+        holdUntilPausePopup(shell.shellItems.alleFeederAusButton)
+        pauseForHalfAnHour(function () {
+            simHarness.clearRequests(0)
+            simHarness.clearRequests(1)
+        })
+        var notice = shell.shellItems.storeNoticePopup
+        tryCompare(notice, "opened", true, 60000)
+        compare(notice.message, "Futterpause an 2 Steuerung(en) gesendet.\nPIN-Fehler: Sim 2")
+        compare(count(simHarness.commands(0), pauseCommand(2)), 1)
+        compare(count(simHarness.commands(0), pauseCommand(4)), 1)
+        compare(count(simHarness.commands(1), pauseCommand(2)), 1)
+        compare(simHarness.actions(1).length, 0)
+        // the screen beneath the notice is the overview
+        compare(shell.currentScreen, "DeviceOverview.qml")
+        grabImage(shell.contentItem).save(screenshotDir + "/feeder_pause_all_pin_refused.png")
+        Taps.tapShown(testCase, shell, "OK")
+        tryCompare(notice, "visible", false)
+        simHarness.setPin(1, "1234")
+    }
 }

@@ -168,14 +168,15 @@ TestCase {
 
     // A run's result as the controller gives it at the run's end, written "name outcome"
     // per device ("ok", "er", "silent", "unsent", "mixed"); a mixed device or one whose
-    // outputs are told adds "slot:fate:output name,..." (0-based slots). The text in English.
+    // outputs are told adds "slot:fate:output name,..." (0-based slots), ":pin" after a
+    // pause refused for the saved PIN. The text in English.
     function resultOf(devices) {
         var outcome = { ok: "confirmed", er: "refused", silent: "notAnswered", unsent: "notSent", mixed: "mixed" }
         return { run: 1, devices: devices.map(function (d) {
             var parts = d.split(" ")
             var feeders = parts.length < 3 ? [] : parts.slice(2).join(" ").split(",").map(function (f) {
                 var p = f.split(":")
-                return { slot: Number(p[0]), fate: p[1], name: p[2] }
+                return { slot: Number(p[0]), fate: p[1], name: p[2], pin: p[3] === "pin" }
             })
             return { name: parts[0], outcome: outcome[parts[1]], feeders: feeders }
         }) }
@@ -227,6 +228,20 @@ TestCase {
             { tag: "ended after the first pause",
               devices: ["A mixed 1:confirmed:Futter,3:notSent:Futter 2", "B unsent 3:notSent:Futter"], sent: 1,
               text: "Feeder pause sent to 1 device(s).\nNot sent to: A (Output 4: Futter 2), B" },
+            // a refusal of the saved PIN is named as the PIN, apart from other refusals
+            { tag: "one refused its PIN", devices: ["A ok 1:confirmed:", "B er 1:refused::pin,3:refused::pin"],
+              sent: 2, text: "Feeder pause sent to 2 device(s).\nPin Error: B" },
+            { tag: "one refused, one refused its PIN",
+              devices: ["A er 1:refused:", "B er 1:refused:Futter:pin", "C silent 1:notAnswered:"], sent: 3,
+              text: "No device confirmed the feeder pause.\nRefused by: A\nPin Error: B\n"
+                    + "No answer from: C. Please check on the device whether the pause applies there." },
+            { tag: "two feeders refused, one for the PIN",
+              devices: ["A er 1:refused:Futter,3:refused:Futter 2:pin"], sent: 1,
+              text: "No device confirmed the feeder pause.\nRefused by: A (Output 2: Futter)\n"
+                    + "Pin Error: A (Output 4: Futter 2)" },
+            { tag: "one feeder confirmed, one refused for the PIN",
+              devices: ["A mixed 1:confirmed:,3:refused::pin", "B unsent 1:notSent:"], sent: 1,
+              text: "Feeder pause sent to 1 device(s).\nPin Error: A (Output 4)\nNot sent to: B" },
             { tag: "ended with the first pause unanswered",
               devices: ["A mixed 1:notAnswered:Futter,3:notSent:Futter 2", "B unsent 3:notSent:Futter"], sent: 1,
               text: "No device confirmed the feeder pause.\n"
@@ -265,5 +280,11 @@ TestCase {
                 "Futterpause an 3 Steuerung(en) gesendet.\nAbgelehnt von: Teich\n"
                 + "Keine Antwort von: Bach. Bitte an der Steuerung prüfen, ob die Pause dort gilt.\n"
                 + "Nicht gesendet an: Aal")
+        // the PIN's line in every language: the existing words for a PIN error, then the names
+        var pinLines = ["PIN-Fehler: Teich", "Pin Error: Teich", "Lỗi mã PIN: Teich", "Erreur de code PIN: Teich",
+                        "PIN hatası: Teich", "Pincode-fout: Teich"]
+        for (language = 0; language < 6; ++language)
+            compare(Run.resultText(resultOf(["Koi ok 1:confirmed:", "Teich er 1:refused::pin"]), AppStyle,
+                                   language).split("\n")[1], pinLines[language], "language " + language)
     }
 }

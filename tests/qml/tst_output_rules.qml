@@ -3,6 +3,7 @@ import QtTest
 import OrvaneQmlEnums 1.0
 import "qrc:/AppStyle.js" as AppStyle
 import "qrc:/sensor/OutputRules.js" as Rules
+import "qrc:/controls/RowPlace.js" as Place
 
 // The output window's rules: texts decoded from the settings words, status word and
 // coupling mask; the settings rows per function with their firmware gates; what a tap
@@ -386,6 +387,39 @@ TestCase {
         compare(Rules.rewritePlan(0, 12), { overwrite: 0, append: 12, remove: 0 })
         compare(Rules.rewritePlan(20, 12), { overwrite: 12, append: 0, remove: 8 })
         compare(Rules.rewritePlan(12, 15), { overwrite: 12, append: 3, remove: 0 })
+    }
+
+    // The row an editor was opened from, shown again where it stood in the list rebuilt
+    // after the editor: rows 40 px apart in a view 300 px high. The row stood `offset`
+    // below the view's top; the list's position puts it there, as far as the list's
+    // ends let it.
+    function test_rowPlace_data() {
+        return [
+            { tag: "in the middle", rowY: 440, offset: 165, contentHeight: 1000, contentY: 275 },
+            { tag: "at the view's top", rowY: 440, offset: 0, contentHeight: 1000, contentY: 440 },
+            { tag: "the list's first row", rowY: 0, offset: 0, contentHeight: 1000, contentY: 0 },
+            // it stood lower than a list of its index allows: the list's top
+            { tag: "near the top", rowY: 80, offset: 200, contentHeight: 1000, contentY: 0 },
+            // the list is shorter now: its end, the row as near its place as that allows
+            { tag: "past the list's end", rowY: 900, offset: 20, contentHeight: 1000, contentY: 700 },
+            { tag: "a list shorter than the view", rowY: 120, offset: 40, contentHeight: 200, contentY: 0 }
+        ]
+    }
+    function test_rowPlace(data) {
+        var place = Place.placeOf(4, data.rowY, data.rowY - data.offset)
+        compare(place, { index: 4, offset: data.offset })
+        compare(Place.contentYFor(data.rowY, place.offset, 0, data.contentHeight, 300), data.contentY)
+        // a list whose content begins above 0 is moved alike
+        compare(Place.contentYFor(data.rowY - 50, place.offset, -50, data.contentHeight, 300), data.contentY - 50)
+    }
+
+    function test_rowPlaceNamesARowOfTheList() {
+        verify(Place.names({ index: 0, offset: 0 }, 1))
+        verify(Place.names({ index: 11, offset: 30 }, 12))
+        verify(!Place.names({ index: 12, offset: 30 }, 12))
+        verify(!Place.names({ index: -1, offset: 0 }, 12))
+        verify(!Place.names(null, 12))
+        verify(!Place.names(undefined, 12))
     }
 
     // In every language two rows of one output that show the same label open the same.

@@ -150,6 +150,42 @@ TestCase {
         neverSaidNoAnswer()
     }
 
+    // The filter, known as a drum filter, begins to refuse its saved PIN: after the
+    // notice's OK the band in the logo's place says the PIN, and goes on saying it while
+    // the filter refuses the next read too; the addresses and the buttons stay as the
+    // manual control's buttons stay. The PIN is set back on the filter, and its answer
+    // to the next refresh takes the line away: the logo is back.
+    function test_pinLineStaysUntilTheNextAnswer() {
+        var screen = openAlarm()
+        var band = Taps.findNamed(screen, "writesNotice")
+        compare(band.visible, false)
+        simHarness.setPin(0, "4711")
+        tapRefresh()
+        waitForNotice(screen, pinLine)
+        closeNotice(screen)
+        compare(band.text, pinLine)
+        verify(Taps.shown(band, null), "the PIN line is shown")
+        var bandChanges = Qt.createQmlObject("import QtTest; SignalSpy { signalName: \"textChanged\" }", testCase)
+        bandChanges.target = band
+        simHarness.clearRequests(0)
+        tapRefresh()
+        waitForNotice(screen, pinLine)
+        verify(reads() >= 1, "the filter was read again")
+        closeNotice(screen)
+        compare(bandChanges.count, 0, "the PIN line stayed")
+        compare(band.text, pinLine)
+        compare(screen.email1Text, "teich@example.org")
+        compare(Taps.findNamed(screen, "testMailButton").enabled, true)
+        compare(Taps.findNamed(screen, "field1").readOnly, false)
+
+        simHarness.setPin(0, "1234")
+        tapRefresh()
+        tryCompare(band, "text", "", 60000)
+        compare(band.visible, false)
+        compare(shell.currentScreen, "QuellmoorAlarmSettings.qml")
+        bandChanges.destroy()
+    }
+
     // The PIN is changed on the filter and the link is lost as the user saves e-mail 1:
     // the save goes out and is not answered, which is said; the read that follows is
     // refused for the PIN, which is said below it. The save went out once.

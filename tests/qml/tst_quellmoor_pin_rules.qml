@@ -76,6 +76,34 @@ TestCase {
         compare(Filter.statusPinNotice(false), "")
     }
 
+    // The alarm screen's band: a known filter that refuses its saved PIN keeps the PIN
+    // line there while the refusal stands, as its status and manual control do; why
+    // the writes are shut says more where they are. German whatever the app's language.
+    function test_alarmBandText_data() {
+        var pin = "PIN falsch: der Filter lehnt die gespeicherte PIN ab."
+        return [
+            { tag: "filter, PIN refused", type: OrvaneEnums.DeviceTypeEnum_FilterCtrlV1, pin: true, band: pin },
+            { tag: "filter with temperature, PIN refused", type: OrvaneEnums.DeviceTypeEnum_FilterCtrlHydreloV1,
+              pin: true, band: pin },
+            { tag: "filter, took its PIN", type: OrvaneEnums.DeviceTypeEnum_FilterCtrlV1, pin: false, band: "" },
+            { tag: "not said what it is, PIN refused", type: OrvaneEnums.DeviceTypeEnum_Error, pin: true, band: pin },
+            { tag: "not said what it is", type: OrvaneEnums.DeviceTypeEnum_Error, pin: false,
+              band: "Gerät noch nicht als Filter erkannt" },
+            { tag: "pond controller, PIN refused", type: OrvaneEnums.DeviceTypeEnum_ZentaV1, pin: true,
+              band: "Gerät \"Teich\" ist kein Filter" }
+        ]
+    }
+
+    function test_alarmBandText(data) {
+        var saved = AppStyle.language
+        AppStyle.language = 3
+        try {
+            compare(Shell.alarmBandText(data.type, "Teich", data.pin), data.band)
+        } finally {
+            AppStyle.language = saved
+        }
+    }
+
     // The add form with a name: a new one is saved; the name of a saved filter (or of a
     // device that has not said what it is yet) asks whether to replace its connection;
     // the name of a device known to be no filter is refused as taken.

@@ -570,6 +570,50 @@ TestCase {
         }, 20000)
     }
 
+    // The rectangle of the list's row `index` in the window, once the list shows it.
+    function rowRect(list, index) {
+        var item = list.itemAtIndex(index)
+        if (item === null)
+            return null
+        var p = item.mapToItem(shell.contentItem, 0, 0)
+        return [Math.round(p.x), Math.round(p.y), Math.round(item.width), Math.round(item.height)].join(" ")
+    }
+
+    // A row in the middle of the output window's list ("Polarität", the list scrolled so
+    // that rows lie below it), its option editor saved: the rebuilt window shows that row
+    // where it was, and it stays there while the rows are read again.
+    function test_outputListRowStaysWhereItWasAfterASave() {
+        var screen = openDevice(1, "AktorInfoWindow.qml")
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        var label = tr("str_Polaritaet")
+        tryVerify(function () {
+            var k = rowIndex(screen.model, label)
+            return k >= 0 && screen.model.get(k).itemclickable
+        }, 20000, label)
+        var i = rowIndex(screen.model, label)
+        var view = findChild(screen, "aktorInfoListView")
+        view.positionViewAtIndex(i, ListView.Center)
+        verify(view.contentY > 0, "the list is scrolled")
+        var before = rowRect(view, i)
+        verify(before !== null)
+        verify(rowRect(view, i + 1) !== null, "a row lies below it")
+        mouseClick(view.itemAtIndex(i))
+        var editor = screen.stackView.currentItem
+        compare(editor.screenName, "EinstellungenRadioButtons.qml")
+        tryVerify(function () { return editor.loaded }, 5000)
+        Taps.tapIn(testCase, shell, editor, tr("str_Speichern"))
+        tryVerify(function () {
+            var s = shell.shellStack.currentItem
+            return s !== screen && s.screenName === "AktorInfoWindow.qml"
+        }, 20000)
+        var again = shell.shellStack.currentItem
+        var list = findChild(again, "aktorInfoListView")
+        tryVerify(function () { return rowIndex(again.model, label) === i && rowRect(list, i) !== null }, 20000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        tryVerify(function () { return again.model.get(i).itemclickable }, 20000)
+        compare(rowRect(list, i), before, "the saved row where it was")
+    }
+
     // Back from an editor, the rebuilt sensor window shows the row the editor was opened
     // from, not the top of its list.
     function test_sensorListKeepsItsPlaceAfterAnEditor() {
@@ -602,6 +646,38 @@ TestCase {
             return item !== null && list.contentY > 0 && item.y >= list.contentY
                     && item.y + item.height <= list.contentY + list.height + 1
         }, 20000)
+    }
+
+    // A row of the sensor window's list with rows below it in view, its editor left by
+    // Back: the rebuilt window shows that row where it was.
+    function test_sensorListRowStaysWhereItWasAfterAnEditor() {
+        readShownDevice()
+        var screen = openDevice(1, "SensorWindow.qml")
+        tryVerify(function () { return screen.model.count > 3 && !shell.busyIndicationMainRunning }, 20000)
+        var view = findChild(screen, "sensorInfoListView")
+        // the last row that opens an editor and has a row below it
+        var i = screen.model.count - 2
+        while (i > 0 && (screen.model.get(i).editor === "" || screen.model.get(i).mode < 0))
+            --i
+        verify(i > 0)
+        var label = screen.model.get(i).name
+        view.positionViewAtIndex(i, ListView.Center)
+        tryVerify(function () { return screen.model.get(i).itemclickable && rowRect(view, i) !== null }, 20000)
+        verify(view.contentY > 0, "the list is scrolled")
+        var before = rowRect(view, i)
+        verify(rowRect(view, i + 1) !== null, "a row lies below it")
+        mouseClick(view.itemAtIndex(i))
+        compare(screen.stackView.depth, 2)
+        mouseClick(shell.shellItems.backButton)
+        tryVerify(function () {
+            var s = shell.shellStack.currentItem
+            return s !== screen && s.screenName === "SensorWindow.qml"
+        }, 20000)
+        var again = shell.shellStack.currentItem
+        var list = findChild(again, "sensorInfoListView")
+        tryVerify(function () { return rowIndex(again.model, label) === i && rowRect(list, i) !== null }, 20000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        compare(rowRect(list, i), before, "the row where it was")
     }
 
     // The device refuses a change of the timer table: the table says so at once.

@@ -5,9 +5,10 @@
 // when the run ends (feederPauseRunEnded):
 //   run       the run's number
 //   devices   the devices in the order the run took them, each
-//               { name, outcome, feeders: [{ slot (0..8), name (may be ""), fate }] }
+//               { name, outcome, feeders: [{ slot (0..8), name (may be ""), fate, pin }] }
 //             outcome "confirmed" (every pause answered "$OK$"), "refused" (any other
-//             answer such as "$ER$"), "notAnswered" (a pause went out and no answer came),
+//             answer such as "$ER$"; `pin` true on a feeder whose pause the device
+//             refused for its saved PIN), "notAnswered" (a pause went out and no answer came),
 //             "notSent" (no pause went out: dropped before it was written, or the run
 //             ended before it reached the device) or "mixed" (the pauses went different
 //             ways); a feeder's fate is one of the first four.
@@ -18,6 +19,9 @@ var outcomeRefused = "refused"
 var outcomeNotAnswered = "notAnswered"
 var outcomeNotSent = "notSent"
 var outcomeMixed = "mixed"
+// not the controller's: a pause the device refused for its saved PIN, named on a line of
+// its own (byPin)
+var outcomePinRefused = "pinRefused"
 
 // A list as the controller gives one (an array, or a list it converted), not a text.
 function isList(list) {
@@ -47,7 +51,27 @@ function feedersOf(device) {
 
 // A pause that went out: the device took it in, whatever it answered.
 function wentOut(fate) {
-    return fate === outcomeConfirmed || fate === outcomeRefused || fate === outcomeNotAnswered
+    return fate === outcomeConfirmed || fate === outcomeRefused || fate === outcomePinRefused
+            || fate === outcomeNotAnswered
+}
+
+// The devices with the refusals of their saved PIN told apart from other refusals: a
+// feeder refused for the PIN has the fate "pinRefused", and so has a refused device all
+// of whose pauses were refused for it (one refused partly for it is "mixed"). New
+// records: the result stays as it was given.
+function byPin(devices) {
+    return devices.map(function (d) {
+        var feeders = feedersOf(d).map(function (f) {
+            return { slot: f.slot, name: f.name,
+                     fate: f.fate === outcomeRefused && f.pin === true ? outcomePinRefused : f.fate }
+        })
+        var outcome = d.outcome
+        if (outcome === outcomeRefused && feeders.length > 0) {
+            var pins = feeders.filter(function (f) { return f.fate === outcomePinRefused }).length
+            outcome = pins === feeders.length ? outcomePinRefused : pins > 0 ? outcomeMixed : outcome
+        }
+        return { name: d.name, outcome: outcome, feeders: feeders }
+    })
 }
 
 // The device received at least one of its pauses.
@@ -110,19 +134,23 @@ function entriesWith(devices, fate, style, language) {
 
 // What a run's result says: how many devices the pause was sent to (or that no device
 // confirmed it, or that no enabled device has a feeder), then one line each naming the
-// devices that refused it, that did not answer and that it was never sent to.
+// devices that refused it, that refused their saved PIN (as every screen says the PIN),
+// that did not answer and that it was never sent to.
 function resultText(result, style, language) {
-    var devices = devicesOf(result)
+    var devices = byPin(devicesOf(result))
     var lines = [devices.length === 0 || devices.some(confirmedAny)
                  ? Gear.resultText(sentCount(result), style, language)
                  : Labels.labelText(style, "str_FeederPauseKeineBestaetigung", language)]
-    var rows = [[outcomeRefused, "str_FeederPauseAbgelehntVon"], [outcomeNotAnswered, "str_FeederPauseKeineAntwortVon"],
-                [outcomeNotSent, "str_FeederPauseNichtGesendetAn"]]
+    var rows = [[outcomeRefused, "str_FeederPauseAbgelehntVon"], [outcomePinRefused, "str_PinFehler"],
+                [outcomeNotAnswered, "str_FeederPauseKeineAntwortVon"], [outcomeNotSent, "str_FeederPauseNichtGesendetAn"]]
     for (var i = 0; i < rows.length; ++i) {
         var named = entriesWith(devices, rows[i][0], style, language)
-        if (named.length > 0)
-            lines.push(Labels.labelText(style, rows[i][1], language)
-                       .replace("%1", function () { return named.join(", ") }))
+        if (named.length === 0)
+            continue
+        // "PIN-Fehler" has no place for the names: they follow it ("PIN-Fehler: Teich A")
+        var words = Labels.labelText(style, rows[i][1], language)
+        lines.push(words.indexOf("%1") < 0 ? words + ": " + named.join(", ")
+                                           : words.replace("%1", function () { return named.join(", ") }))
     }
     return lines.join("\n")
 }
