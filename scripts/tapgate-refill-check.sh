@@ -24,7 +24,8 @@ tries=${2:-10}
 loops=${3:-2}
 loads=${4:-quiet busy}
 pin=()
-command -v taskset >/dev/null && [ "$(nproc)" -ge 2 ] && pin=(taskset -c 0,1)
+# (ORVANE_CHECK_CORES names other cores, e.g. "2,3")
+command -v taskset >/dev/null && [ "$(nproc)" -ge 2 ] && pin=(taskset -c "${ORVANE_CHECK_CORES:-0,1}")
 app=$build/app/orvane
 sim=$build/tests/simulator/orvane-devicesim
 for f in "$app" "$sim"; do

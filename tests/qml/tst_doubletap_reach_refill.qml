@@ -24,14 +24,15 @@ DoubleTapQuellmoorCase {
     // the second tap of a double tap, however late it is handled: after 1:5 one refill
     // and nothing beneath the closed dialog; after "123" (no whole time) the dialog is
     // kept with what was typed, its "Abbrechen" beside OK not reached. Made later than
-    // the interval, it is the user's next decision: "Abbrechen" closes the dialog.
+    // the interval on "Abbrechen" (`dx` null: on its middle), it is the user's next
+    // decision: "Abbrechen" closes the dialog.
     function test_secondTapHandedOutLate_data() {
         return [
             { tag: "1:5, same spot, 350 ms", entry: "1:5", dx: 0, after: 350, kept: false },
             { tag: "1:5, 48 px right, 390 ms", entry: "1:5", dx: 48, after: 390, kept: false },
             { tag: "123, 48 px right, 350 ms", entry: "123", dx: 48, after: 350, kept: true },
             { tag: "123, 85 px right, 390 ms", entry: "123", dx: 85, after: 390, kept: true },
-            { tag: "123, 85 px right, 600 ms: Abbrechen", entry: "123", dx: 85, after: 600, kept: false }
+            { tag: "123, Abbrechen, 600 ms", entry: "123", dx: null, after: 600, kept: false }
         ]
     }
 
@@ -50,7 +51,10 @@ DoubleTapQuellmoorCase {
         verify(simHarness.pointerTap(shell, spot.x, spot.y, 0))
         tryVerify(function () { return Taps.takesTaps(shell) }, 20000, "the window settled after OK")
         // (the press of a pointer tap comes 20 ms before its release)
-        verify(simHarness.pointerTap(shell, spot.x + data.dx, spot.y, 20 + data.after))
+        var cancel = screen.refillButton(0x00400000) // Dialog.Cancel
+        var to = data.dx === null ? cancel.mapToItem(null, cancel.width / 2, cancel.height / 2)
+                                  : Qt.point(spot.x + data.dx, spot.y)
+        verify(simHarness.pointerTap(shell, to.x, to.y, 20 + data.after))
         afterwards()
         if (data.entry === "1:5") {
             compare(actions(), [action(4, 65)])
