@@ -17,69 +17,15 @@
 # usage: scripts/tapgate-refill-check.sh <build dir> [tries per case, default 10]
 #                                          [busy loops, default 2] [loads, default "quiet busy"]
 # The application (and on busy tries the loops) runs on two cores (taskset, where there
-# is one). Needs Xvfb and xdotool. Prints the counts; exits 1 when any try went wrong.
+# is one; cores 0 and 1, or those ORVANE_CHECK_CORES names, e.g. "2,3"). Needs Xvfb and
+# xdotool. Prints the counts; exits 1 when any try went wrong.
 set -u
 build=$(cd "${1:?usage: tapgate-refill-check.sh <build dir> [tries] [busy loops] [loads]}" && pwd) || exit 2
 tries=${2:-10}
 loops=${3:-2}
 loads=${4:-quiet busy}
-pin=()
-# (ORVANE_CHECK_CORES names other cores, e.g. "2,3")
-command -v taskset >/dev/null && [ "$(nproc)" -ge 2 ] && pin=(taskset -c "${ORVANE_CHECK_CORES:-0,1}")
-app=$build/app/orvane
-sim=$build/tests/simulator/orvane-devicesim
-for f in "$app" "$sim"; do
-  [ -x "$f" ] || { echo "missing $f (build the targets orvane and orvane-devicesim)"; exit 2; }
-done
-for t in Xvfb xdotool; do
-  command -v "$t" >/dev/null || { echo "$t is not installed"; exit 2; }
-done
-
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/tapgate-refill.XXXXXX")
-pids=()
-busy=()
-stopBusy() {
-  for p in "${busy[@]+"${busy[@]}"}"; do kill "$p" 2>/dev/null; done
-  busy=()
-}
-cleanup() {
-  stopBusy
-  for p in "${pids[@]+"${pids[@]}"}"; do kill "$p" 2>/dev/null; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-# a display of its own
-display=""
-for n in $(seq 90 120); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 2; }
-nice -n -10 Xvfb "$display" -screen 0 1024x900x24 >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-sleep 1
-
-mkdir -p "$tmp/home/Documents" "$tmp/config/Orvane" "$tmp/data" "$tmp/runtime"
-chmod 700 "$tmp/runtime"
-export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data"
-export XDG_DOCUMENTS_DIR="$tmp/home/Documents" XDG_RUNTIME_DIR="$tmp/runtime"
-unset QT_QPA_PLATFORM
-
-"$sim" --port 0 --pin 1234 --type 1 --verbose >"$tmp/sim.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 1 50); do
-  grep -q 'listening on 127.0.0.1:' "$tmp/sim.log" && break
-  sleep 0.1
-done
-port=$(grep -o 'listening on 127.0.0.1:[0-9]*' "$tmp/sim.log" | head -1 | sed 's/.*://')
-[ -n "$port" ] || { echo "the simulator did not start"; exit 1; }
-printf '[DeviceSettingsArray]\n1\\deviceIsActive=1\n1\\dyndnsAddress=\n1\\ipaddress=127.0.0.1\n1\\name=Sim\n1\\pin=1234\n1\\portnummer=%s\n1\\saveDeviceName=false\nsize=1\n' \
-  "$port" >"$tmp/config/Orvane/OrvaneApp.conf"
-
-"${pin[@]+"${pin[@]}"}" "$app" --shell quellmoor --filter Sim >"$tmp/app.out" 2>"$tmp/app.err" &
-pids+=($!)
-sleep 6
+. "$(dirname "$0")/pointer-check-setup.sh"
+pointerCheckStart "$build" --type 1 -- --shell quellmoor --filter Sim
 
 okX=300
 okY=531
@@ -106,50 +52,39 @@ report() { # what, bad, of
   echo "$1: $2 of $3 tries went wrong"
   faults=$((faults + $2))
 }
+# `tries` double taps on OK with `$1` typed, the second tap `$2` ms later `$3` px right;
+# reported as `$4`. A refused entry's kept dialog takes the refill typed into it then
+# (a dialog closed by "Abbrechen" takes nothing).
+doubleTaps() {
+  local bad=0 before got
+  for _ in $(seq 1 "$tries"); do
+    openRefill "$1"
+    before=$(lines)
+    okTwice "$2" "$3"
+    if [ "$1" != "01:05" ]; then
+      sleep 1.5
+      xdotool key ctrl+a type "01:05"
+      xdotool key Return
+    fi
+    sleep 2.5
+    got=$(actions "$before")
+    if [ "$got" != '$do$4 $pl$65' ]; then
+      bad=$((bad + 1))
+      echo "  $4: $(printf '%s' "$got" | tr '\n' ',')"
+    fi
+  done
+  report "$4" "$bad" "$tries"
+}
 for load in $loads; do
-  if [ "$load" = busy ]; then
-    for _ in $(seq 1 "$loops"); do
-      "${pin[@]+"${pin[@]}"}" bash -c 'while :; do :; done' &
-      busy+=($!)
-    done
-  fi
+  [ "$load" = busy ] && startBusy "$loops"
   for gap in 150 350 390; do
     for dx in 0 48 85; do
-      bad=0
-      for _ in $(seq 1 "$tries"); do
-        openRefill "01:05"
-        before=$(lines)
-        okTwice "$gap" "$dx"
-        sleep 2.5
-        got=$(actions "$before")
-        if [ "$got" != '$do$4 $pl$65' ]; then
-          bad=$((bad + 1))
-          echo "  $load, $gap ms, $dx px: $(printf '%s' "$got" | tr '\n' ',')"
-        fi
-      done
-      report "$load, OK with 01:05, second tap $gap ms later $dx px right" "$bad" "$tries"
+      doubleTaps "01:05" "$gap" "$dx" "$load, OK with 01:05, second tap $gap ms later $dx px right"
     done
   done
   for gap in 150 350 390; do
     for dx in 48 85; do
-      bad=0
-      for _ in $(seq 1 "$tries"); do
-        openRefill "123"
-        before=$(lines)
-        okTwice "$gap" "$dx"
-        sleep 1.5
-        # the kept dialog takes the refill typed into it
-        xdotool key ctrl+a type "01:05"
-        xdotool key Return
-        sleep 2.5
-        got=$(actions "$before")
-        if [ "$got" != '$do$4 $pl$65' ]; then
-          bad=$((bad + 1))
-          echo "  $load, refused, $gap ms, $dx px: $(printf '%s' "$got" | tr '\n' ',')"
-          # (a dialog closed by "Abbrechen" took nothing: nothing to close)
-        fi
-      done
-      report "$load, OK with 123, second tap $gap ms later $dx px right (dialog kept)" "$bad" "$tries"
+      doubleTaps "123" "$gap" "$dx" "$load, OK with 123, second tap $gap ms later $dx px right (dialog kept)"
     done
   done
   bad=0
