@@ -18,58 +18,8 @@ set -u
 build=$(cd "${1:?usage: tapgate-pointer-check.sh <build dir> [tries] [busy loops]}" && pwd) || exit 2
 tries=${2:-20}
 loops=${3:-6}
-pin=()
-command -v taskset >/dev/null && [ "$(nproc)" -ge 2 ] && pin=(taskset -c 0,1)
-app=$build/app/orvane
-sim=$build/tests/simulator/orvane-devicesim
-for f in "$app" "$sim"; do
-  [ -x "$f" ] || { echo "missing $f (build the targets orvane and orvane-devicesim)"; exit 2; }
-done
-for t in Xvfb xdotool; do
-  command -v "$t" >/dev/null || { echo "$t is not installed"; exit 2; }
-done
-
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/tapgate-check.XXXXXX")
-pids=()
-busy=()
-cleanup() {
-  for p in "${busy[@]+"${busy[@]}"}"; do kill "$p" 2>/dev/null; done
-  for p in "${pids[@]+"${pids[@]}"}"; do kill "$p" 2>/dev/null; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-# a display of its own
-display=""
-for n in $(seq 90 120); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 2; }
-Xvfb "$display" -screen 0 1024x900x24 >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-sleep 1
-
-mkdir -p "$tmp/home/Documents" "$tmp/config/Orvane" "$tmp/data" "$tmp/runtime"
-chmod 700 "$tmp/runtime"
-export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data"
-export XDG_DOCUMENTS_DIR="$tmp/home/Documents" XDG_RUNTIME_DIR="$tmp/runtime"
-unset QT_QPA_PLATFORM
-
-"$sim" --port 0 --pin 1234 --verbose >"$tmp/sim.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 1 50); do
-  grep -q 'listening on 127.0.0.1:' "$tmp/sim.log" && break
-  sleep 0.1
-done
-port=$(grep -o 'listening on 127.0.0.1:[0-9]*' "$tmp/sim.log" | head -1 | sed 's/.*://')
-[ -n "$port" ] || { echo "the simulator did not start"; exit 1; }
-printf '[DeviceSettingsArray]\n1\\deviceIsActive=1\n1\\dyndnsAddress=\n1\\ipaddress=127.0.0.1\n1\\name=Sim\n1\\pin=1234\n1\\portnummer=%s\n1\\saveDeviceName=false\nsize=1\n' \
-  "$port" >"$tmp/config/Orvane/OrvaneApp.conf"
-
-"${pin[@]+"${pin[@]}"}" "$app" >"$tmp/app.out" 2>"$tmp/app.err" &
-pids+=($!)
-sleep 6
+. "$(dirname "$0")/pointer-check-setup.sh"
+pointerCheckStart "$build" --
 
 tap() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-2}"; }
 wheel() { xdotool mousemove 240 450 click --repeat "$1" --delay 50 5; sleep 1.5; }
@@ -86,10 +36,7 @@ tap 120 700 3            # "Speichern"
 wheel 3
 tap 200 384 3            # "Zeige Timer Table", left again before each try
 
-for _ in $(seq 1 "$loops"); do
-  "${pin[@]+"${pin[@]}"}" bash -c 'while :; do :; done' &
-  busy+=($!)
-done
+startBusy "$loops"
 
 faults=0
 for dx in 12 24; do

@@ -12,7 +12,8 @@ import "TapGateRules.js" as Rules
 // settled: every press within a finger's reach of it (TapGateRules.guardRadius) or on the
 // area of what it closed (its rectangle at the tap's press) is taken here, until the
 // shell's stack has ended its transitions and the platform's double-tap interval has
-// passed. The window is compared with the look at the tap's press once its handlers ran,
+// passed, and after that every such press made within the interval after the tap's
+// release by the events' own time stamps, however late the window gets it. The window is compared with the look at the tap's press once its handlers ran,
 // and again at every press and every change of the shown screen through the double-tap
 // interval after its release (TapGateRules.guardAfter): whatever order the release, a
 // popup's closing and the queued command come in, the second tap of a fast double tap,
@@ -49,6 +50,7 @@ MouseArea {
             priv.whole = true
         else
             priv.guard = { "spot": Qt.point(spot.x, spot.y), "areas": areas === undefined ? [] : areas }
+        priv.guardSettled = false
         settle.restart()
     }
 
@@ -68,7 +70,7 @@ MouseArea {
     QtObject {
         id: priv
 
-        readonly property bool raised: whole || guard !== null || lasting
+        readonly property bool raised: whole || (guard !== null && !guardSettled) || lasting
         // the last tap taken is being made, or its double-tap interval has not passed
         // since its release (or the stack still moves)
         property bool lasting: false
@@ -77,6 +79,13 @@ MouseArea {
         // the guard of the last tap that closed, started or opened something: { spot: its
         // point of the window, areas: the rectangles of what it closed }, or null
         property var guard: null
+        // the window has settled since the guard was raised: the guard takes a press on its
+        // spot now only when the press's time stamp says it was made within the double-tap
+        // interval (a busy program hands out a quick finger's second press late)
+        property bool guardSettled: false
+        // the time stamp of the release of the last tap the window saw (taken, or taken
+        // by the guard as a further tap of a double tap; ms, 0: none)
+        property real lastReleaseStamp: 0
         // how far from the spot a press is part of the same double tap (px)
         readonly property real guardRadius: Rules.guardRadius(Math.max(styleHints.mouseDoubleClickDistance,
                                                                         styleHints.touchDoubleTapDistance))
@@ -152,11 +161,17 @@ MouseArea {
 
         // Whether the press at `p` (a point of the window) is taken here: by the guard of
         // the tap before, as it is now (the window looked at again while the double tap
-        // lasts), or by the whole window's guard, which guards the screens, not a popup
-        // shown over them (a notice that came with the new screen takes its taps).
+        // lasts), until the window has settled and after that for a press made within the
+        // double-tap interval by the events' own time stamps (Rules.secondTapByStamps: a
+        // quick finger's second press, handed out late); or by the whole window's guard,
+        // which guards the screens, not a popup shown over them (a notice that came with
+        // the new screen takes its taps).
         function swallows(p) {
             lookAgain()
-            if (Rules.guarded(guard, p, guardRadius))
+            if (Rules.guarded(guard, p, guardRadius)
+                    && (!guardSettled || gate.stack.busy
+                        || Rules.secondTapByStamps(lastReleaseStamp, newStamp,
+                                                   styleHints.mouseDoubleClickInterval) === true))
                 return true
             return whole && !onPopup(p)
         }
@@ -263,6 +278,7 @@ MouseArea {
             if (transition === PointerDevice.GrabPassive) {
                 priv.newStamp = point.timestamp
             } else if (transition === PointerDevice.UngrabPassive && !active) {
+                priv.lastReleaseStamp = point.timestamp
                 if (priv.tapping)
                     priv.releaseStamp = point.timestamp
                 priv.tapEnded()
@@ -309,7 +325,7 @@ MouseArea {
                 restart()
             } else {
                 priv.whole = false
-                priv.guard = null
+                priv.guardSettled = true
             }
         }
     }

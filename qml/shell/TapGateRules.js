@@ -108,6 +108,19 @@ function onArea(r, p) {
     return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height
 }
 
+// Whether a press is the second tap of the double tap of the tap before it, by the events'
+// own time stamps (ms), as the platform counts a double tap: `releaseStamp` is the time
+// stamp of that tap's release (or of the last further tap of it the window took as such),
+// `pressStamp` the press's, `interval` the platform's double-tap interval. However late
+// the window handles either event, a press made within the interval after the release is
+// the second tap; one made later is not. Null when the stamps tell nothing: one is
+// missing (0), or the press's is older than the release's (events of another clock).
+function secondTapByStamps(releaseStamp, pressStamp, interval) {
+    if (!(releaseStamp > 0) || !(pressStamp > 0) || pressStamp < releaseStamp)
+        return null
+    return pressStamp - releaseStamp < interval
+}
+
 // Whether a press at `p` is taken by a guard after a tap: `guard` is { spot: the tap's
 // point, areas: the rectangles of what it closed } (null: no guard). The press is the
 // second tap of the double tap when it lands within `radius` of the spot or on any of

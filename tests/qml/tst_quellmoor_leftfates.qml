@@ -276,6 +276,9 @@ TestCase {
         tryVerify(function() { return received("$do$").length === 1 }, 30000, "the command went out")
         if (data.fault === "unanswered")
             verify(simHarness.setFaultMode(0, "NoAnswer"))
+        // the command's own fate: a read of the filter's that it refused for its PIN (a
+        // poll before the command) puts the same words on the strip before it comes
+        tryCompare(fates, "count", 1, 60000)
         tryVerify(function() { return Taps.itemWithText(buttons, data.strip) !== null }, 60000,
                   "the strip says " + JSON.stringify(data.strip) + ", it says " + JSON.stringify(buttons.notice))
         // the user reads the strip, or goes back at once

@@ -250,4 +250,26 @@ TestCase {
     function test_guarded(data) {
         compare(Gate.guarded(data.guard, data.p, 48), data.out)
     }
+
+    // Whether a press is the second tap of a double tap, by the events' own time stamps
+    // (ms) and the platform's interval of 400 ms counted from the first tap's release,
+    // whenever the window handles either event.
+    function test_secondTapByStamps_data() {
+        return [
+            { tag: "150 ms after the release", release: 5000, press: 5150, out: true },
+            { tag: "350 ms after", release: 5000, press: 5350, out: true },
+            { tag: "390 ms after", release: 5000, press: 5390, out: true },
+            { tag: "the last millisecond of the interval", release: 5000, press: 5399, out: true },
+            { tag: "a whole interval after: the next decision", release: 5000, press: 5400, out: false },
+            { tag: "a deliberate tap 600 ms after", release: 5000, press: 5600, out: false },
+            { tag: "in the same millisecond as the release", release: 5000, press: 5000, out: true },
+            { tag: "no release seen", release: 0, press: 5150, out: null },
+            { tag: "a press without a time stamp", release: 5000, press: 0, out: null },
+            { tag: "a press stamped before the release (another clock)", release: 5000, press: 4900, out: null }
+        ]
+    }
+
+    function test_secondTapByStamps(data) {
+        compare(Gate.secondTapByStamps(data.release, data.press, 400), data.out)
+    }
 }
