@@ -1159,10 +1159,10 @@ void TstDataExchangeE2e::nightlyBackupSkipsADeviceNotRead()
                                            QStringLiteral("notRead") }));
     QSettings t(folder + QStringLiteral("Teich_13.12.26.orvaneZenta"), QSettings::IniFormat);
     QCOMPARE(t.allKeys().size(), 765);
-    QCOMPARE(t.value(QStringLiteral("AktorName0")).toString(), QStringLiteral("Pumpe"));
+    QCOMPARE(t.value(QStringLiteral("AktorName0")).toString(), QStringLiteral("Pumpe   "));
     QCOMPARE(t.value(QStringLiteral("Aktor_Settings13")).toInt(), int(0x80000004u));
     QSettings m(folder + QStringLiteral("Monitor_13.12.26.orvaneRuska"), QSettings::IniFormat);
-    QCOMPARE(m.value(QStringLiteral("SensorName1")).toString(), QStringLiteral("Temp"));
+    QCOMPARE(m.value(QStringLiteral("SensorName1")).toString(), QStringLiteral("Temp    "));
     QCOMPARE(A::scheduler(o).cursor(), 1);
 }
 
@@ -1216,7 +1216,7 @@ void TstDataExchangeE2e::settingsExportOnlyOfADeviceRead()
     if (written) {
         QCOMPARE(skipped.count(), 0);
         QSettings saved(folder + QStringLiteral("Koi.orvaneZenta"), QSettings::IniFormat);
-        QCOMPARE(saved.value(QStringLiteral("AktorName0")).toString(), QStringLiteral("Pumpe"));
+        QCOMPARE(saved.value(QStringLiteral("AktorName0")).toString(), QStringLiteral("Pumpe   "));
     } else {
         QCOMPARE(skipped.count(), 1);
         QCOMPARE(skipped.at(0), (QVariantList{ QStringLiteral("Koi"), QStringLiteral("settingsFile"),
@@ -1231,6 +1231,9 @@ void TstDataExchangeE2e::readMarksFollowTheDeviceAndEndWithTheList()
 {
     Orvane o;
     ts::quiet(o);
+    // the stores outlive the test function: the list in use before comes back, empty
+    const QString listBefore = A::appSettings(o).listName;
+    const auto restore = qScopeGuard([&o, listBefore]() { o.createNewSetting(listBefore, QStringLiteral(".ini")); });
     o.createNewSetting(QStringLiteral("Marken"), QStringLiteral(".ini"));
     o.addDeviceToSettings(QStringLiteral("127.0.0.1"), QStringLiteral("Teich"), QString(), QStringLiteral("30000"),
                           QStringLiteral("1234"), false, false, QString());

@@ -489,6 +489,8 @@ TestCase {
     // The device window's gear, "Save/load settings".
     function settingsFileScreen() {
         deviceWindow()
+        // the screen's files are of the type the device said
+        tryVerify(function () { return shell.controller.openedDeviceInfo().type === 5 }, 30000, "Sim 1 said its type")
         tapGear()
         tap(tr("str_EinstellungenLadenSpeichern"))
         tryVerify(function () { return shell.currentScreen === "DeviceSettingsLoadSave.qml" && !shell.shellStack.busy }, 30000)
