@@ -26,10 +26,10 @@ QtObject {
         mainWindow.editorRow = null
     }
 
-    // The rows are in: the row taken is shown at its place, once.
+    // The rows are in: the row taken is shown at its place, once, at once (no frame
+    // shows it anywhere else).
     function rowsIn() {
-        if (Place.names(piece.place, piece.list.count))
-            Qt.callLater(piece.put, piece.place)
+        piece.put(piece.place)
         piece.place = null
     }
 
