@@ -276,9 +276,11 @@ TestCase {
         tryVerify(function() { return received("$do$").length === 1 }, 30000, "the command went out")
         if (data.fault === "unanswered")
             verify(simHarness.setFaultMode(0, "NoAnswer"))
-        // the command's own fate: a read of the filter's that it refused for its PIN (a
-        // poll before the command) puts the same words on the strip before it comes
-        tryCompare(fates, "count", 1, 60000)
+        // the strip says the command's fate once the screen took it (the shell hands it
+        // over on its next turn): the filter's refusal of the PIN shows the same words as
+        // its answer at once, and a glance read before the screen took the fate was no
+        // glance at it
+        tryCompare(buttons, "notice", data.strip, 60000)
         tryVerify(function() { return Taps.itemWithText(buttons, data.strip) !== null }, 60000,
                   "the strip says " + JSON.stringify(data.strip) + ", it says " + JSON.stringify(buttons.notice))
         // the user reads the strip, or goes back at once
