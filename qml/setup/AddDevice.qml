@@ -74,8 +74,13 @@ ShellScreen {
         orvaneLib.showDeviceConnectionSettings(mainWindow.deviceName)
         // The form of a saved device opens that device, as its window does: what its gear
         // leads to acts on it alone, and the polling stands on it.
-        if (orvaneLib.getIndexOfDeviceName(mainWindow.deviceName) >= 0)
+        // The shell's device type follows it too, for the screens of its gear.
+        if (orvaneLib.getIndexOfDeviceName(mainWindow.deviceName) >= 0) {
             orvaneLib.stopReadAllDevices(mainWindow.deviceName)
+            const opened = orvaneLib.openedDeviceInfo()
+            if (opened.type !== undefined)
+                mainWindow.deviceTypeEnum = opened.type
+        }
     }
     // a popup over the form closed: the form's title and its mode again
     onShownAgain: {
