@@ -95,14 +95,16 @@ TestCase {
         simHarness.stopAll()
     }
 
+    // the device's answer to the delete ("" none: the link idles out)
     function test_deleteNotTaken_data() {
-        var rows = []
-        var answers = [["refused", "$ER$"], ["PIN refused", "$PinError$"], ["unanswered", ""]]
-        for (var i = 0; i < answers.length; ++i) {
-            rows.push({ tag: answers[i][0] + ", stayed", answer: answers[i][1], left: false })
-            rows.push({ tag: answers[i][0] + ", left and came back", answer: answers[i][1], left: true })
-        }
-        return rows
+        return [
+            { tag: "refused, stayed", answer: "$ER$", left: false },
+            { tag: "refused, left and came back", answer: "$ER$", left: true },
+            { tag: "PIN refused, stayed", answer: "$PinError$", left: false },
+            { tag: "PIN refused, left and came back", answer: "$PinError$", left: true },
+            { tag: "unanswered, stayed", answer: "", left: false },
+            { tag: "unanswered, left and came back", answer: "", left: true }
+        ]
     }
 
     function test_deleteNotTaken(data) {
