@@ -12,6 +12,7 @@
 #include "loopbackdevice.h"
 #include "orvane.h"
 #include "orvanetestsetup.h"
+#include "pendingchanges.h"
 #include "testlog.h"
 
 using A = OrvaneTestAccess;
@@ -92,6 +93,58 @@ class TestShownValue : public QObject
 
 private slots:
     void initTestCase() { TestLog::routeOtherThreads(); }
+
+    // The rule alone: changes A (hysteresis 500) and B (alarm delay 90) wait; a reply of
+    // the device comes between; A or B is not confirmed, the other is or still waits.
+    void pendingChangesLeaveTheDevicesValues_data()
+    {
+        QTest::addColumn<bool>("aConfirmed");
+        QTest::addColumn<int>("bFate");   // 0 confirmed, 1 not confirmed, 2 still waiting
+        QTest::addColumn<int>("hysteresis");
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<bool>("waiting");
+        // the device said hysteresis 20, delay 60, and then (the reply) delay 61
+        QTest::newRow("A refused, B confirmed") << false << 0 << 20 << 90 << false;
+        QTest::newRow("A refused, B waits") << false << 2 << 20 << 90 << true;
+        QTest::newRow("A refused, B refused") << false << 1 << 20 << 61 << false;
+        QTest::newRow("A confirmed, B refused") << true << 1 << 500 << 61 << false;
+    }
+
+    void pendingChangesLeaveTheDevicesValues()
+    {
+        QFETCH(bool, aConfirmed);
+        QFETCH(int, bFate);
+        QFETCH(int, hysteresis);
+        QFETCH(int, delay);
+        QFETCH(bool, waiting);
+        DeviceStruct record;
+        record.sensorHysterese[0] = 20;
+        record.sensorAlarmDelay[0] = 60;
+        record.reachCount = 3;
+        pendingchanges::Pending pending;
+        const auto a = [](DeviceStruct &r) { r.sensorHysterese[0] = 500; };
+        const auto b = [](DeviceStruct &r) { r.sensorAlarmDelay[0] = 90; };
+        pendingchanges::note(pending, 1, record, a);
+        a(record);
+        pendingchanges::note(pending, 2, record, b);
+        b(record);
+        // a reply of the device (it holds neither change yet) lands in both
+        const auto reply = [](DeviceStruct &r) { r.sensorAlarmDelay[0] = 61; };
+        reply(record);
+        pendingchanges::replied(pending, reply);
+        b(record);   // (what the screens show while B waits)
+        record.reachCount = 2;
+
+        QCOMPARE(pendingchanges::settle(pending, 1, aConfirmed, record), !aConfirmed);
+        if (bFate != 2)
+            QCOMPARE(pendingchanges::settle(pending, 2, bFate == 0, record), bFate == 1);
+        QCOMPARE(record.sensorHysterese[0], hysteresis);
+        QCOMPARE(record.sensorAlarmDelay[0], delay);
+        QCOMPARE(record.reachCount, 2);   // the record's own field stays
+        QCOMPARE(pending.waiting(), waiting);
+        // a change not known (settled already) changes nothing
+        QVERIFY(!pendingchanges::settle(pending, 1, false, record));
+    }
 
     void refusedChangeShowsTheDevicesValue_data()
     {
