@@ -45,4 +45,18 @@ TestCase {
     function test_answerNotice(d) {
         compare(Alarm.answerNotice(d.answer, d.waiting, d.said), d.out)
     }
+    // A recipient row put back after a write the device did not take takes the device's
+    // text alone; every row takes it when the screen is opened (0).
+    function test_takesRow_data() {
+        return [
+            { tag: "opened: e-mail 1", only: 0, index: 1, out: true },
+            { tag: "opened: mobile 6", only: 0, index: 9, out: true },
+            { tag: "e-mail 1 put back: e-mail 1", only: 1, index: 1, out: true },
+            { tag: "e-mail 1 put back: e-mail 2", only: 1, index: 2, out: false },
+            { tag: "mobile 2 put back: e-mail 1", only: 5, index: 1, out: false }
+        ]
+    }
+    function test_takesRow(d) {
+        compare(Alarm.takesRow(d.only, d.index), d.out)
+    }
 }

@@ -283,4 +283,19 @@ TestCase {
         // the line that says why a character was not taken stays readable
         compare(Alarm.notePixelSize(d.area), d.note)
     }
+    // A write of a recipient row the filter did not take puts the rows back to what it
+    // holds; a test message's fate and a row taken leave them.
+    function test_putsRowsBack_data() {
+        return [
+            { tag: "row refused", fate: "refused", command: "row1", out: true },
+            { tag: "row unanswered", fate: "unanswered", command: "row2", out: true },
+            { tag: "row not sent", fate: "notSent", command: "row4", out: true },
+            { tag: "row taken", fate: "accepted", command: "row1", out: false },
+            { tag: "test mail refused", fate: "refused", command: "testMail", out: false },
+            { tag: "test push unanswered", fate: "unanswered", command: "testMobile", out: false }
+        ]
+    }
+    function test_putsRowsBack(d) {
+        compare(Alarm.putsRowsBack(d.fate, d.command), d.out)
+    }
 }
