@@ -76,7 +76,7 @@ void Orvane::ProcessFinsentinelMessage(QByteArray ReceivedMessage)
 {
     for (const QString &line : sensorMonitorLog(ReceivedMessage))
         qCDebug(lcReplies).noquote() << line;
-    if (d->stopReadAll && cursor() == d->selectedDeviceIndex)
+    if (d->stopReadAll && cursor() == shownDevice())
         SendDeviceStatusToUI(cursor());
     else
         emit okReceived();

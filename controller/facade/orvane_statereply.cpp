@@ -40,8 +40,8 @@ void Orvane::ProcessDeviceStateMessage(QByteArray ReceivedMessage)
     setPerDeviceEntry(&DeviceSlot::deviceStatus, i, result.statusClass);
     d->deviceSlots[i].record = device;
 
-    const bool shownDevice = d->stopReadAll && i == d->selectedDeviceIndex;
-    const statereply::StateFollowUp next = statereply::stateFollowUp(device.fw, shownDevice, d->readDeviceExtraState);
+    const bool shown = d->stopReadAll && i == shownDevice();
+    const statereply::StateFollowUp next = statereply::stateFollowUp(device.fw, shown, d->readDeviceExtraState);
     if (next.refreshShownDevice)
         SendDeviceStatusToUI(i);
     if (next.acknowledge)
@@ -78,6 +78,6 @@ void Orvane::ProcessDeviceExtraStateMessage(QByteArray ReceivedMessage)
     d->recordTexts.shareRecordTexts(device);
     d->deviceSlots[i].record = device;
 
-    if (d->stopReadAll && i == d->selectedDeviceIndex)
+    if (d->stopReadAll && i == shownDevice())
         SendDeviceStatusToUI(i);
 }
