@@ -215,6 +215,8 @@ void TestDetails::refreshNeedsAShownDevice()
     Orvane o;
     setUpTwoDevices(o);
     SignalRecorder rec(&o);
+    // no device opened (an overview): the screens show the device the polling shows
+    ts::openSlot(o, -1);
     A::screen(o).selected = A::deviceSlots(o).size();
     o.refrehsDeviceOverview();
     A::screen(o).selected = 2;   // a record, but no saved device
@@ -228,6 +230,14 @@ void TestDetails::refreshNeedsAShownDevice()
     A::screen(o).selected = 1;
     o.refrehsDeviceOverview();
     QCOMPARE(rec.names().last(), QStringLiteral("refreshHistoryList"));
+
+    // with a device opened, another device's refresh (its reply) leaves the screens as
+    // they are: they show the opened device
+    rec.clear();
+    ts::openSlot(o, 0);
+    A::refresh(o, 1);
+    QCOMPARE(rec.names(), QStringList());
+    ts::openSlot(o, -1);
 
     if (!nameLookupAvailable(o))
         QSKIP("looking devices up by name is not available in this build yet");
@@ -303,6 +313,7 @@ void TestDetails::currentOutputParts()
     A::screen(o).sensorSlot = 9;
     o.getAktorInfos();
     A::screen(o).sensorSlot = 0;
+    ts::openSlot(o, -1);
     A::screen(o).selected = A::deviceSlots(o).size();
     o.getAktorInfos();
     QCOMPARE(rec.names(), QStringList());
@@ -455,6 +466,7 @@ void TestDetails::gettersNeedAShownDevice()
     Orvane o;
     setUpTwoDevices(o);
     SignalRecorder rec(&o);
+    ts::openSlot(o, -1);   // none opened: the device the polling shows
     A::screen(o).selected = A::deviceSlots(o).size();
     o.getDeviceInfos();
     o.getDeviceSettings();

@@ -16,6 +16,7 @@
 #include "devicesim.h"
 #include "orvane.h"
 #include "orvanetestsetup.h"
+#include "signalrecorder.h"
 #include "testlog.h"
 
 using A = OrvaneTestAccess;
@@ -94,6 +95,60 @@ class TestOpenedDevice : public QObject
             // a polling cycle starts: A first
             ts::cycleStart(o);
             return QTest::qWaitFor([this]() { return !first->requests().isEmpty() && A::busy(o); }, kBound);
+        }
+    };
+
+    // Two devices read from their simulators, each with values of its own: serial
+    // number, last cleaning, alarm interval, filter setting, the name of output 4 and of
+    // sensor 1, and the second one reached with its read-only PIN.
+    struct ReadPair
+    {
+        DeviceSimulatorGroup group;
+        Orvane o;
+        DeviceSimulator *first = nullptr;
+        DeviceSimulator *second = nullptr;
+
+        bool start()
+        {
+            if (!group.start(2))
+                return false;
+            first = group.device(0);
+            second = group.device(1);
+            SimDeviceModel &a = first->model();
+            SimDeviceModel &b = second->model();
+            a.serial = 40001;
+            b.serial = 52345;
+            a.lastCleaning = QStringLiteral("01.12.26");
+            b.lastCleaning = QStringLiteral("24.12.26");
+            a.setReg(8, 30);
+            b.setReg(8, 45);
+            a.filterSettings2 = 0x11;
+            b.filterSettings2 = 0x22;
+            a.outputs[3].name = "Heizstab";
+            b.outputs[3].name = "Bachlauf";
+            a.sensors[0].name = "Sauerst.";
+            b.sensors[0].name = "Teich pH";
+            a.pin = "1234";
+            b.pin = "5678";
+            b.readOnlyPin = "9999";
+            ts::addDevice(o, kFirst, first->port(), QStringLiteral("1234"));
+            ts::addDevice(o, kSecond, second->port(), QStringLiteral("9999"));
+            o.startRefreshTimer(0);
+            ts::cycleStart(o);
+            return QTest::qWaitFor([this]() {
+                return ts::record(o, 0).sno == 40001 && ts::record(o, 1).sno == 52345 && !A::busy(o);
+            }, kBound);
+        }
+
+        // The polling reads the first device again, its answers held: its job is on the
+        // wire and the polling stands on it.
+        bool pollFirst()
+        {
+            first->setHoldAnswers(true);
+            const qsizetype before = first->requests().size();
+            ts::cycleStart(o);
+            return QTest::qWaitFor([this, before]() { return first->requests().size() > before && A::busy(o); },
+                                   kBound);
         }
     };
 
@@ -284,6 +339,97 @@ private slots:
         QCOMPARE(sensor.count(), 2);
         QCOMPARE(sensor.last().at(0).toInt(), 3);
         QCOMPARE(plot.count(), 1);
+    }
+
+    // The screens' getters, the device window's refresh and the extra-state read tell the
+    // opened device's values while the polling reads the other device next.
+    void screenGettersTellTheOpenedDevice_data()
+    {
+        QTest::addColumn<QByteArray>("getter");
+        QTest::addColumn<QByteArray>("signal");
+        QTest::addColumn<int>("emission");   // of the signals the getter emits
+        QTest::addColumn<int>("argument");   // -1: the signal carries none
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("device infos")
+            << QByteArray("getDeviceInfos") << QByteArray("refreshDeviceInfoEinzelnStatus_1") << 0 << 0 << QVariant(52345);
+        QTest::newRow("device infos: last cleaning") << QByteArray("getDeviceInfos")
+            << QByteArray("refreshDeviceInfoEinzelnFilterStatus_1") << 0 << 0 << QVariant(QStringLiteral("24.12.26"));
+        QTest::newRow("device settings")
+            << QByteArray("getDeviceSettings") << QByteArray("refreshDeviceInfoWindow") << 0 << 1 << QVariant(45);
+        QTest::newRow("filter settings")
+            << QByteArray("getFilterInfos") << QByteArray("refreshFilterInfoWindow1") << 0 << 1 << QVariant(0x22);
+        QTest::newRow("filter line") << QByteArray("getFilterInfo") << QByteArray("refreshFilterInfo") << 0 << 4
+                                     << QVariant(QStringLiteral("24.12.26"));
+        QTest::newRow("output rows") << QByteArray("getDeviceAktorInfos")
+            << QByteArray("refreshDeviceAktorInfoEinzelnInfos1") << 3 << 4 << QVariant(QStringLiteral("Bachlauf"));
+        QTest::newRow("output 4") << QByteArray("getAktorInfos") << QByteArray("refreshAktorInfoWindowTeil2") << 0 << 6
+                                  << QVariant(QStringLiteral("Bachlauf"));
+        QTest::newRow("device window: device infos") << QByteArray("refrehsDeviceOverview")
+            << QByteArray("refreshDeviceInfoEinzelnStatus_1") << 0 << 0 << QVariant(52345);
+        QTest::newRow("device window: sensor rows") << QByteArray("refrehsDeviceOverview")
+            << QByteArray("refreshSensorInfoListEinzelnStatus") << 0 << 2 << QVariant(QStringLiteral("Teich pH"));
+        QTest::newRow("device window: output rows") << QByteArray("refrehsDeviceOverview")
+            << QByteArray("refreshDeviceAktorInfoEinzelnInfos1") << 3 << 4 << QVariant(QStringLiteral("Bachlauf"));
+        QTest::newRow("extra state: read-only") << QByteArray("resetReadDeviceExtraState") << QByteArray("roRequest")
+                                                << 0 << -1 << QVariant();
+    }
+
+    void screenGettersTellTheOpenedDevice()
+    {
+        QFETCH(QByteArray, getter);
+        QFETCH(QByteArray, signal);
+        QFETCH(int, emission);
+        QFETCH(int, argument);
+        QFETCH(QVariant, expected);
+        ReadPair p;
+        QVERIFY(p.start());
+        QVERIFY(ts::record(p.o, 1).readOnly);
+        QVERIFY(!ts::record(p.o, 0).readOnly);
+        QVERIFY(p.pollFirst());
+        Orvane &o = p.o;
+        o.openDevice(kSecond);
+        QCOMPARE(A::scheduler(o).cursor(), 0);
+        QCOMPARE(A::screen(o).selected, 0);
+        o.setSensorSteckplatzToRead(4);
+
+        SignalRecorder rec(&o);
+        QVERIFY(QMetaObject::invokeMethod(&o, getter.constData()));
+        const QList<QVariantList> emitted = rec.argsOf(signal.constData());
+        QVERIFY2(emitted.size() > emission, signal.constData());
+        if (argument >= 0)
+            QCOMPARE(emitted.at(emission).at(argument), expected);
+        if (signal == "roRequest")
+            QVERIFY(rec.argsOf("nroRequest").isEmpty());
+        p.first->releaseAnswers();
+    }
+
+    // While the opened device is polled alone, a reply of the other device (its job was
+    // on the wire when the device was opened) rebuilds none of the screens; the opened
+    // device's own replies rebuild them with its values.
+    void onlyTheOpenedDevicesReplyRebuildsTheScreens()
+    {
+        ReadPair p;
+        QVERIFY(p.start());
+        p.first->model().lastCleaning = QStringLiteral("02.12.26");
+        QVERIFY(p.pollFirst());
+        Orvane &o = p.o;
+        o.stopReadAllDevices(kSecond);
+        SignalRecorder rec(&o);
+        p.first->releaseAnswers();
+        // the other device's reply is in its record
+        QTRY_VERIFY_WITH_TIMEOUT(ts::record(o, 0).letzteReinigung == QStringLiteral("02.12.26") && !A::busy(o),
+                                 kBound);
+        QCOMPARE(rec.argsOf("refreshDeviceInfoEinzelnStatus_1"), QList<QVariantList>());
+        QCOMPARE(rec.argsOf("refreshSensorInfoListEinzelnStatus"), QList<QVariantList>());
+
+        ts::cycleStart(o);
+        QTRY_VERIFY_WITH_TIMEOUT(!rec.argsOf("refreshHistoryList").isEmpty(), kBound);
+        for (const QVariantList &args : rec.argsOf("refreshDeviceInfoEinzelnStatus_1"))
+            QCOMPARE(args.at(0), QVariant(52345));
+        for (const QVariantList &args : rec.argsOf("refreshDeviceAktorInfoEinzelnInfos1"))
+            if (args.last().toInt() == 3)
+                QCOMPARE(args.at(4), QVariant(QStringLiteral("Bachlauf")));
+        QCOMPARE(rec.argsOf("refreshSensorInfoListEinzelnStatus").first().at(2), QVariant(QStringLiteral("Teich pH")));
     }
 
     // A change for the opened device that cannot be contacted (switched off, its address

@@ -590,7 +590,7 @@ private slots:
     QString GetEmailAddy(int Index);
     QString GetMobile(int Index);
 private:
-    bool shownDeviceIndexValid() const;
+    int shownDevice() const; // the opened device, else the one polled; -1: none
     void emitAktorInfoWindowParts(const DeviceStruct &device, int slot);
     // <<< details
 

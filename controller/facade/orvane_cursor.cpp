@@ -219,10 +219,10 @@ void Orvane::setSensorSteckplatzToRead(int Steckplatz)
 
 void Orvane::resetReadDeviceExtraState()
 {
-    const bool known = d->selectedDeviceIndex >= 0 && d->selectedDeviceIndex < d->deviceSlots.size();
-    if (!known)
-        qCDebug(lcPolling) << "Selected device index out of range:" << d->selectedDeviceIndex;
-    if (known && d->deviceSlots.at(d->selectedDeviceIndex).record->readOnly)
+    const int device = shownDevice();
+    if (device < 0)
+        qCDebug(lcPolling) << "No device shown to read the extra state of:" << d->selectedDeviceIndex;
+    if (device >= 0 && d->deviceSlots.at(device).record->readOnly)
         emit roRequest();
     else
         emit nroRequest();

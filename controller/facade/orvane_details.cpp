@@ -21,9 +21,13 @@ constexpr int LidSwitchMask =
 
 } // namespace
 
-bool Orvane::shownDeviceIndexValid() const
+// The device the screens show: the opened one. With none opened (the overviews), the
+// device the polling shows, as it follows the polling.
+int Orvane::shownDevice() const
 {
-    return d->selectedDeviceIndex >= 0 && d->selectedDeviceIndex < d->deviceSlots.size();
+    const int opened = openedDevice();
+    const int shown = opened >= 0 ? opened : d->selectedDeviceIndex;
+    return indexesDeviceRecord(shown) ? shown : -1;
 }
 
 // ---------------------------------------------------------------------------
@@ -34,6 +38,13 @@ void Orvane::SendDeviceStatusToUI(int listIndex)
 {
     if (listIndex < 0 || listIndex >= d->deviceSlots.size() || listIndex >= d->deviceSlots.savedCount()) {
         qCDebug(lcCore) << "device refresh for an index outside the lists:" << listIndex;
+        return;
+    }
+    // The getters below tell the shown device: another device's values would be mixed
+    // into the opened device's screens.
+    const int opened = openedDevice();
+    if (opened >= 0 && listIndex != opened) {
+        qCDebug(lcCore) << "device refresh for" << listIndex << "while device" << opened << "is opened";
         return;
     }
     const DeviceStruct device = d->deviceSlots.at(listIndex).record;
@@ -94,9 +105,9 @@ void Orvane::SendDeviceStatusToUI(int listIndex)
 
 void Orvane::refrehsDeviceOverview()
 {
-    if (d->selectedDeviceIndex >= 0 && d->selectedDeviceIndex < d->deviceSlots.size()
-        && d->selectedDeviceIndex < d->deviceSlots.savedCount())
-        SendDeviceStatusToUI(d->selectedDeviceIndex);
+    const int device = shownDevice();
+    if (indexesSavedDevice(device))
+        SendDeviceStatusToUI(device);
 }
 
 void Orvane::emit_refreshFilterScreenData(QString ipAddress)
@@ -111,9 +122,10 @@ void Orvane::emit_refreshFilterScreenData(QString ipAddress)
 
 void Orvane::getDeviceInfos()
 {
-    if (!shownDeviceIndexValid())
+    const int device = shownDevice();
+    if (device < 0)
         return;
-    const DeviceStruct d = this->d->deviceSlots.at(this->d->selectedDeviceIndex).record;
+    const DeviceStruct d = this->d->deviceSlots.at(device).record;
     const quint32 peripherals = d.kvtPeripherieStatus;
 
     emit refreshDeviceInfoEinzelnStatus_1(d.sno, d.fw, d.deviceType, int(d.kvtStatus), int(d.kvtHwStatus));
@@ -126,7 +138,7 @@ void Orvane::getDeviceInfos()
         d.reinigungenSeitWartung, d.wartungsDatum);
     emit refreshDeviceInfoEinzelnAlarmInfos(d.alarmEmail[0], d.alarmEmail[1], d.alarmEmail[2], d.alarmPushName[0],
         d.alarmPushName[1], d.alarmPushName[2]);
-    const int deviceState = this->d->selectedDeviceIndex < this->d->deviceSlots.size() ? this->d->deviceSlots.at(this->d->selectedDeviceIndex).deviceStatus : 0;
+    const int deviceState = this->d->deviceSlots.at(device).deviceStatus;
     emit refreshDeviceInfoEinzelnFilterStats(cleaningStatsText(d.reinigungenIn24h, 1440),
         cleaningStatsText(d.reinigungenIn168h, 10080), dryRun24hText(d.trockenlaufIn24h),
         dryRun168hText(d.trockenlaufIn168h), deviceState, d.filterSettings1, d.filterSettings2);
@@ -136,18 +148,20 @@ void Orvane::getDeviceInfos()
 
 void Orvane::getDeviceSettings()
 {
-    if (!shownDeviceIndexValid())
+    const int device = shownDevice();
+    if (device < 0)
         return;
-    const DeviceStruct d = this->d->deviceSlots.at(this->d->selectedDeviceIndex).record;
+    const DeviceStruct d = this->d->deviceSlots.at(device).record;
     emit refreshDeviceInfoWindow(int(d.kvtSettings1), d.alarmIntervall, d.alarmIntervallSensorReinigen,
         d.alarmTestUhrzeit);
 }
 
 void Orvane::getFilterInfos()
 {
-    if (!shownDeviceIndexValid())
+    const int device = shownDevice();
+    if (device < 0)
         return;
-    const DeviceStruct d = this->d->deviceSlots.at(this->d->selectedDeviceIndex).record;
+    const DeviceStruct d = this->d->deviceSlots.at(device).record;
     emit refreshFilterInfoWindow1(d.filterSettings1, d.filterSettings2, d.reinigungsdauer, d.vorreinigungsdauer,
         d.nachreinigungsdauer, d.reinigungsintervall, d.zwangsreinigung, d.intensivreinigung,
         d.intensivreinigungDauer, d.intensivreinigungSpeed, d.rinnenSpIntervall);
@@ -158,11 +172,12 @@ void Orvane::getFilterInfos()
 
 void Orvane::getFilterInfo()
 {
-    if (!shownDeviceIndexValid() || d->selectedDeviceIndex >= d->deviceSlots.savedCount())
+    const int device = shownDevice();
+    if (!indexesSavedDevice(device))
         return;
-    const DeviceStruct d = this->d->deviceSlots.at(this->d->selectedDeviceIndex).record;
+    const DeviceStruct d = this->d->deviceSlots.at(device).record;
     const quint32 peripherals = d.kvtPeripherieStatus;
-    emit refreshFilterInfo(this->d->deviceSlots.at(this->d->selectedDeviceIndex).entry.ipaddress,
+    emit refreshFilterInfo(this->d->deviceSlots.at(device).entry.ipaddress,
         levelText(d.vorkammerLevel, peripherals & PrechamberLevelBit),
         levelText(d.filterLevel, peripherals & FilterLevelBit), levelText(d.teichLevel, peripherals & PondLevelBit),
         d.letzteReinigung, filterTemperatureText(d));
@@ -173,9 +188,10 @@ void Orvane::getFilterInfo()
 
 void Orvane::getDeviceAktorInfos()
 {
-    if (!shownDeviceIndexValid())
+    const int device = shownDevice();
+    if (device < 0)
         return;
-    const DeviceStruct d = this->d->deviceSlots.at(this->d->selectedDeviceIndex).record;
+    const DeviceStruct d = this->d->deviceSlots.at(device).record;
     emit refreshDeviceAktorenStatus(int(d.aktorStatus[0]), int(d.aktorStatus[1]), int(d.aktorStatus[2]),
         int(d.aktorStatus[3]), int(d.aktorStatus[4]), int(d.aktorStatus[5]), int(d.aktorStatus[6]),
         int(d.aktorStatus[7]), int(d.aktorStatus[8]));
@@ -193,10 +209,11 @@ void Orvane::getDeviceAktorInfos()
 
 void Orvane::getAktorInfos()
 {
-    if (d->sensorSteckplatzToRead < 0 || d->sensorSteckplatzToRead >= DeviceStruct::OutputSlots || !shownDeviceIndexValid())
+    const int device = shownDevice();
+    if (d->sensorSteckplatzToRead < 0 || d->sensorSteckplatzToRead >= DeviceStruct::OutputSlots || device < 0)
         return;
     getSensorIdSensorOutFunktion();
-    emitAktorInfoWindowParts(d->deviceSlots.at(d->selectedDeviceIndex).record, d->sensorSteckplatzToRead);
+    emitAktorInfoWindowParts(d->deviceSlots.at(device).record, d->sensorSteckplatzToRead);
 }
 
 // Parts 0 to 11 of one output; part 11 closes the record.

@@ -76,7 +76,7 @@ void Orvane::ProcessFinsentinelMessage(QByteArray ReceivedMessage)
 {
     for (const QString &line : sensorMonitorLog(ReceivedMessage))
         qCDebug(lcReplies).noquote() << line;
-    if (d->stopReadAll && cursor() == d->selectedDeviceIndex)
+    if (d->stopReadAll && cursor() == shownDevice())
         SendDeviceStatusToUI(cursor());
     else
         emit okReceived();
@@ -140,6 +140,13 @@ void Orvane::updateHistoryOverview(QString ipaddress)
 
 void Orvane::ProcessSensorDataMessage(QByteArray ReceivedMessage)
 {
+    // Only the opened device's sensor window shows a sensor history: another device's
+    // reply leaves the stored one as it is.
+    if (cursor() != openedDevice()) {
+        markDeviceAnswered("ProcessSensorDataMessage", true);
+        qCDebug(lcReplies) << "sensor history of device" << cursor() << "- not the opened device, not shown";
+        return;
+    }
     d->sensorHistoryTimes.clear();
     d->sensorHistoryDates.clear();
     d->sensorHistoryValue1.clear();
@@ -148,11 +155,6 @@ void Orvane::ProcessSensorDataMessage(QByteArray ReceivedMessage)
     d->refreshTimer.stop();
 
     markDeviceAnswered("ProcessSensorDataMessage", true);
-    // Only the opened device's sensor window shows a sensor history.
-    if (cursor() != openedDevice()) {
-        qCDebug(lcReplies) << "sensor history of device" << cursor() << "- not the opened device, not shown";
-        return;
-    }
     const bool deviceValid = cursor() >= 0 && cursor() < d->deviceSlots.size();
     const int slot = d->sensorSteckplatzToRead;
     const bool slotValid = slot >= 0 && slot < DeviceStruct::SensorSlots;

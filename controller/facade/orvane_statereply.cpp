@@ -42,8 +42,8 @@ void Orvane::ProcessDeviceStateMessage(QByteArray ReceivedMessage)
     d->deviceSlots[i].record = device;
     d->deviceSlots[i].stateRead = true;
 
-    const bool shownDevice = d->stopReadAll && i == d->selectedDeviceIndex;
-    const statereply::StateFollowUp next = statereply::stateFollowUp(device.fw, shownDevice, d->readDeviceExtraState);
+    const bool shown = d->stopReadAll && i == shownDevice();
+    const statereply::StateFollowUp next = statereply::stateFollowUp(device.fw, shown, d->readDeviceExtraState);
     if (next.refreshShownDevice)
         SendDeviceStatusToUI(i);
     if (next.acknowledge)
@@ -84,6 +84,6 @@ void Orvane::ProcessDeviceExtraStateMessage(QByteArray ReceivedMessage)
     d->deviceSlots[i].record = device;
     d->deviceSlots[i].extraStateRead = true;
 
-    if (d->stopReadAll && i == d->selectedDeviceIndex)
+    if (d->stopReadAll && i == shownDevice())
         SendDeviceStatusToUI(i);
 }

@@ -57,6 +57,10 @@ TestCase {
         verify(CommandIds.waiting(owned, "save", "7"))
         verify(!CommandIds.waiting(owned, "pump", "7"))
         verify(CommandIds.ownsAny(owned, "8"))
+        // the ids a screen drops when it drops its own commands, and no other screen's
+        compare(CommandIds.idsOf(owned, "7"), [2, 3])
+        compare(CommandIds.idsOf(owned, "8"), [4])
+        compare(CommandIds.idsOf(owned, "9"), [])
         var rest = CommandIds.releaseOwner(owned, "7")
         compare(Object.keys(rest), ["4"])
         verify(!CommandIds.waiting(rest, "save", "7"))
