@@ -79,41 +79,22 @@ class TestOpenedDevice : public QObject
 
         bool start()
         {
-            if (!group.start(2))
+            if (!connect(QStringLiteral("5678")))
                 return false;
-            first = group.device(0);
-            second = group.device(1);
-            first->model().pin = "1234";
-            second->model().pin = "5678";
-            o.startRefreshTimer(0);
-            ts::addDevice(o, kFirst, first->port(), QStringLiteral("1234"));
-            ts::addDevice(o, kSecond, second->port(), QStringLiteral("5678"));
             // (as the devices said them)
             ts::readRecord(o, 0).aktorSettings1[3] = 0x11;
             ts::readRecord(o, 1).aktorSettings1[3] = 0x22;
-            first->setHoldAnswers(true);
             // a polling cycle starts: A first
-            ts::cycleStart(o);
-            return QTest::qWaitFor([this]() { return !first->requests().isEmpty() && A::busy(o); }, kBound);
+            return pollFirst();
         }
-    };
 
-    // Two devices read from their simulators, each with values of its own: serial
-    // number, last cleaning, alarm interval, filter setting, the name of output 4 and of
-    // sensor 1, and the second one reached with its read-only PIN.
-    struct ReadPair
-    {
-        DeviceSimulatorGroup group;
-        Orvane o;
-        DeviceSimulator *first = nullptr;
-        DeviceSimulator *second = nullptr;
-
-        bool start()
+        // Both devices read from their simulators, each with values of its own: serial
+        // number, last cleaning, alarm interval, filter setting, the name of output 4 and
+        // of sensor 1, and B reached with its read-only PIN.
+        bool startRead()
         {
-            if (!group.start(2))
+            if (!connect(QStringLiteral("9999")))
                 return false;
-            first = group.device(0);
-            second = group.device(1);
             SimDeviceModel &a = first->model();
             SimDeviceModel &b = second->model();
             a.serial = 40001;
@@ -128,20 +109,15 @@ class TestOpenedDevice : public QObject
             b.outputs[3].name = "Bachlauf";
             a.sensors[0].name = "Sauerst.";
             b.sensors[0].name = "Teich pH";
-            a.pin = "1234";
-            b.pin = "5678";
             b.readOnlyPin = "9999";
-            ts::addDevice(o, kFirst, first->port(), QStringLiteral("1234"));
-            ts::addDevice(o, kSecond, second->port(), QStringLiteral("9999"));
-            o.startRefreshTimer(0);
             ts::cycleStart(o);
             return QTest::qWaitFor([this]() {
                 return ts::record(o, 0).sno == 40001 && ts::record(o, 1).sno == 52345 && !A::busy(o);
             }, kBound);
         }
 
-        // The polling reads the first device again, its answers held: its job is on the
-        // wire and the polling stands on it.
+        // The polling reads A (again), its answers held: its job is on the wire and the
+        // polling stands on it.
         bool pollFirst()
         {
             first->setHoldAnswers(true);
@@ -149,6 +125,21 @@ class TestOpenedDevice : public QObject
             ts::cycleStart(o);
             return QTest::qWaitFor([this, before]() { return first->requests().size() > before && A::busy(o); },
                                    kBound);
+        }
+
+    private:
+        bool connect(const QString &secondPin)
+        {
+            if (!group.start(2))
+                return false;
+            first = group.device(0);
+            second = group.device(1);
+            first->model().pin = "1234";
+            second->model().pin = "5678";
+            o.startRefreshTimer(0);
+            ts::addDevice(o, kFirst, first->port(), QStringLiteral("1234"));
+            ts::addDevice(o, kSecond, second->port(), secondPin);
+            return true;
         }
     };
 
@@ -381,8 +372,8 @@ private slots:
         QFETCH(int, emission);
         QFETCH(int, argument);
         QFETCH(QVariant, expected);
-        ReadPair p;
-        QVERIFY(p.start());
+        Pair p;
+        QVERIFY(p.startRead());
         QVERIFY(ts::record(p.o, 1).readOnly);
         QVERIFY(!ts::record(p.o, 0).readOnly);
         QVERIFY(p.pollFirst());
@@ -408,8 +399,8 @@ private slots:
     // device's own replies rebuild them with its values.
     void onlyTheOpenedDevicesReplyRebuildsTheScreens()
     {
-        ReadPair p;
-        QVERIFY(p.start());
+        Pair p;
+        QVERIFY(p.startRead());
         p.first->model().lastCleaning = QStringLiteral("02.12.26");
         QVERIFY(p.pollFirst());
         Orvane &o = p.o;

@@ -40,8 +40,8 @@ void Orvane::SendDeviceStatusToUI(int listIndex)
         qCDebug(lcCore) << "device refresh for an index outside the lists:" << listIndex;
         return;
     }
-    // The getters below tell the shown device: another device's values would be mixed
-    // into the opened device's screens.
+    // The getters below tell the opened device: another device's refresh (its reply)
+    // would mix its values into the opened device's screens, so it leaves them alone.
     const int opened = openedDevice();
     if (opened >= 0 && listIndex != opened) {
         qCDebug(lcCore) << "device refresh for" << listIndex << "while device" << opened << "is opened";
