@@ -426,8 +426,8 @@ TestCase {
         verify(!sentStartingWith("$emas$"))
     }
 
-    // The device refuses the write ("$ER$"): the screen says so at once and the buttons
-    // come back.
+    // The device refuses the write ("$ER$"): the screen says so at once, the buttons
+    // come back and the row shows what the device keeps (no third address).
     function test_alarmDeviceRefusal() {
         var screen = openAlarmScreen()
         simHarness.setCannedReply(0, "$emas$$e3$", "$ER$")
@@ -444,7 +444,7 @@ TestCase {
         compare(findIn(screen.notice.contentItem, "noticeText").text, tr("str_BefehlAbgelehnt"))
         compare(shell.busyIndicationMainRunning, false)
         compare(part("testMailButton").takesTaps, true)
-        compare(screen.email3Text, "x@y.de")
+        compare(screen.email3Text, "")
     }
 
     // The refresh button: busy while the state is read, the buttons come back with the

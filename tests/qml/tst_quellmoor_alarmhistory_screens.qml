@@ -535,8 +535,9 @@ TestCase {
     // A drum filter that refuses the saved PIN once it has said what it is (its PIN
     // changed on the device: it answers every request "$PinError$"): the alarm screen says
     // the PIN as the manual control does when it opens, when a save or a test mail is
-    // refused for it (naming the command) and when a refresh's read is; the fields keep
-    // what they show. (A device that never said it is a filter gets no write at all.)
+    // refused for it (naming the command) and when a refresh's read is; the refused row
+    // shows the address the filter keeps. (A device that never said it is a filter gets
+    // no write at all.)
     function test_alarmWrongPinIsSaid() {
         var list = savedDevices()
         shell.openFilter("Sim 1", list[0]["ipaddress"], list[0]["devicetypeenum"])
@@ -572,7 +573,8 @@ TestCase {
         mouseClick(shell.shellItems.homeButton)
         closeNoticeSaying(screen, pin)
         compare(shell.busyIndicationMainRunning, false)
-        compare(screen.email1Text, "x@y.de")
+        // (the filter keeps the address it had)
+        compare(screen.email1Text, "teich@example.org")
         compare(shell.currentScreen, "QuellmoorAlarmSettings.qml")
     }
 
@@ -611,7 +613,8 @@ TestCase {
         mouseClick(part("save2"))
         tryVerify(function () { return received("$emas$$e2$a@b.de$ws$$sc$") }, 30000, "e-mail 2 written")
         closeNoticeSaying(screen, "E-Mail 2: PIN falsch: der Filter lehnt die gespeicherte PIN ab.")
-        compare(screen.email2Text, "a@b.de")
+        // (the filter keeps its empty second address)
+        compare(screen.email2Text, "")
         compare(shell.openedPinRefused, true)
     }
 
@@ -672,7 +675,8 @@ TestCase {
         // known before or after it, is what the save's line says already
         compare(noticeShown(screen), "E-Mail 2: " + pin)
         closeNoticeSaying(screen, "E-Mail 2: " + pin)
-        compare(screen.email2Text, "a@b.de")
+        // (the filter keeps its empty second address)
+        compare(screen.email2Text, "")
         compare(shell.openedPinRefused, true)
     }
 
