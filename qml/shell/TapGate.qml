@@ -13,12 +13,13 @@ import "TapGateRules.js" as Rules
 // area of what it closed (its rectangle at the tap's press) is taken here, until the
 // shell's stack has ended its transitions and the platform's double-tap interval has
 // passed, and after that every such press made within the interval after the tap's
-// release by the events' own time stamps, however late the window gets it. The window is compared with the look at the tap's press once its handlers ran,
-// and again at every press and every change of the shown screen through the double-tap
-// interval after its release (TapGateRules.guardAfter): whatever order the release, a
-// popup's closing and the queued command come in, the second tap of a fast double tap,
-// wherever the finger lands it, reaches neither what lay beneath, nor the button that
-// sent the command, nor what the new screen shows there. A tap elsewhere is the user's
+// release by the events' own time stamps, however late the window gets it. The window is
+// compared with the look at the tap's press once its handlers ran, and again at every
+// press and every change of the shown screen through the double-tap interval after its
+// release (TapGateRules.guardAfter): whatever order the release, a popup's closing and
+// the queued command come in, the second tap of a fast double tap, wherever the finger
+// lands it, reaches neither what lay beneath, nor the button that sent the command, nor
+// what the new screen shows there. A tap elsewhere is the user's
 // next decision (and frees the spot). A read (a page, a refresh) queues no change and
 // raises nothing. When the shown screen or what lies over it changes with no tap being
 // made (an answer, a time-out) after the user tapped the screen before, the taps that
