@@ -189,6 +189,7 @@ TestCase {
             var said = "„" + data.device + "“ hat noch nicht geantwortet: es wurde nichts gespeichert."
             tryCompare(screen, "exportMessage", said, 10000)
             verify(Taps.itemInWindow(shell, said) !== null, "the popup shows it")
+            grabImage(shell.contentItem).save(screenshotDir + "/settings_file_not_read_" + data.way + ".png")
             verify(screen.exportPopup.opened, "the name popup stays open")
             compare(shell.shellItems.storeNoticePopup.visible, false, "nothing said as saved")
             compare(filesNamed(name), [])
@@ -225,6 +226,7 @@ TestCase {
                     + "Trotzdem laden?"
         compare(findChild(question.contentItem, "replaceQuestionText").text, asked)
         verify(Taps.itemInWindow(shell, asked) !== null, "the question shows its text")
+        grabImage(shell.contentItem).save(screenshotDir + "/settings_file_other_type_" + data.way + ".png")
         Taps.tapIn(testCase, shell, question.contentItem, "Nein")
         tryCompare(question, "visible", false, 10000)
         verify(screen.importPopup.opened, "the list stays open")
