@@ -149,6 +149,24 @@ TestCase {
         }, 20000, "back on the sensor window")
     }
 
+    // The device read again after the write of `prefix` (its state asked and answered), and
+    // the controller idle: every reply of that read has reached the screens. After a PIN
+    // refusal the controller holds the device's values already and reads nothing more
+    // (`readAgain` false): the controller idle.
+    function readAgainAfter(prefix, readAgain) {
+        tryVerify(function () {
+            if (!readAgain)
+                return simHarness.commandsDone(shell.controller)
+            var c = simHarness.commands(0)
+            var w = -1
+            for (var i = 0; i < c.length && w < 0; ++i)
+                if (c[i].indexOf(prefix) === 0)
+                    w = i
+            return w >= 0 && c.slice(w + 1).indexOf("$DeviceState$$gs$$sc$") >= 0
+                && simHarness.commandsDone(shell.controller)
+        }, 60000, "the device read again after the write")
+    }
+
     // The shell's back button, tapped at a finger's size.
     function tapBack() {
         var back = shell.shellItems.backButton
@@ -224,11 +242,10 @@ TestCase {
             tapBack()
             backOnSensorWindow()
         }
-        // the row shows the device's name once the device has been read again
-        tryVerify(function () { return rowValue("Name") === "O2" }, 60000,
-                  "Name shows " + JSON.stringify(rowValue("Name")) + ", the device keeps \"O2\"")
-        tryVerify(function () { return simHarness.commandsDone(shell.controller) }, 30000, "the controller is idle")
-        compare(rowValue("Name"), "O2")
+        // the row shows the device's name once the device has been read again (at once
+        // where the controller holds it)
+        readAgainAfter("$wrmma$", data.answer !== "$PinError$")
+        compare(rowValue("Name"), "O2", "the device keeps \"O2\"")
         compare(commandsLike("$wrmma$"), ["$wrmma$98$8$Oxb     $ws$$sc$"], "the write went out once")
         compare(fates.count, 1)
         // told once: by the editor that stayed, or by the shell
