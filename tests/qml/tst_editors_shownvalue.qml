@@ -251,4 +251,68 @@ TestCase {
         // told once: by the editor that stayed, or by the shell
         compare(shellSaid.length, data.left ? 1 : 0, JSON.stringify(shellSaid))
     }
+
+    // The other editor kinds of the sensor window: the row `label` tapped, `change(editor)`
+    // enters another value, "Speichern"; the device refuses the write (or refuses it for
+    // the PIN) after the user tapped Back to the sensor window. Afterwards the row shows
+    // what it showed before the change, as the device still holds it.
+    function test_settingNotTaken_data() {
+        var rows = []
+        var kinds = [
+            { kind: "digit picker", label: "str_Hysterese", change: function (editor) {
+                var picker = Taps.findNamed(editor, "valuePicker")
+                picker.setValue(picker.value === picker.maxValue ? picker.minValue : picker.maxValue)
+            } },
+            { kind: "option list", label: "str_Alarmierung", change: function (editor) {
+                var list = Taps.findNamed(editor, "optionList")
+                var other = list.model.get(0).buttonisactive === 1 ? 1 : 0
+                list.positionViewAtIndex(other, ListView.Contain)
+                Taps.tapItem(testCase, shell, list.itemAtIndex(other), "the other choice")
+                compare(list.model.get(other).buttonisactive, 1)
+            } },
+            { kind: "time picker", label: "str_AlarmDelay", change: function (editor) {
+                var ring = Taps.findNamed(editor, "minutesRing")
+                Taps.turnRing(testCase, ring, ((editor.minutes + 7) % 60 + 0.5) / 60)
+            } }
+        ]
+        var answers = [{ word: "refused", answer: "$ER$" }, { word: "PIN refused", answer: "$PinError$" }]
+        for (var k = 0; k < kinds.length; ++k)
+            for (var a = 0; a < answers.length; ++a)
+                rows.push({ tag: kinds[k].kind + ", " + answers[a].word + ", left", label: kinds[k].label,
+                            change: kinds[k].change, answer: answers[a].answer })
+        return rows
+    }
+
+    function test_settingNotTaken(data) {
+        var label = tr(data.label)
+        var s = openSensorWindow()
+        var before = rowValue(label)
+        verify(before !== undefined && before !== "", label + " shows the device's value")
+        var editor = openEditor(s, label)
+        data.change(editor)
+
+        simHarness.clearRequests(0)
+        simHarness.setCannedReply(0, "$wrmm$", data.answer)
+        simHarness.holdAnswers(0, true, "$wrmm$")
+        fates.clear()
+        shellSaid = []
+        Taps.tapIn(testCase, shell, editor, tr("str_Speichern"))
+        tryVerify(function () { return commandsLike("$wrmm$").length === 1 }, 20000, "the save went out")
+        var sent = commandsLike("$wrmm$")
+        tapBack()
+        backOnSensorWindow()
+        compare(fates.count, 0, "the device had not answered yet")
+        simHarness.releaseAnswers(0)
+        tryCompare(fates, "count", 1, 30000)
+        verify(fates.signalArguments[0][0].fate !== "accepted", fates.signalArguments[0][0].fate)
+        var notice = shell.shellItems.storeNoticePopup
+        tryCompare(notice, "opened", true, 30000)
+        verify(notice.message.indexOf(said[data.answer]) >= 0, notice.message)
+
+        readAgainAfter("$wrmm$", data.answer !== "$PinError$")
+        compare(rowValue(label), before, "the device keeps " + JSON.stringify(before))
+        compare(commandsLike("$wrmm$"), sent, "the write went out once")
+        compare(fates.count, 1)
+        compare(shellSaid.length, 1, JSON.stringify(shellSaid))
+    }
 }
