@@ -175,8 +175,8 @@ TestCase {
         mouseClick(back)
     }
 
-    // What the user is told of each fate: the editor's line when the user stayed, the
-    // shell's notice (device name first) when the user had left.
+    // Words of what the shell's notice (device name first) tells of each fate when the
+    // user had left the editor before it came.
     readonly property var said: ({
         "$ER$": "Die Steuerung hat den Befehl abgelehnt.",
         "$PinError$": "PIN",
