@@ -73,13 +73,16 @@ TestCase {
         return simHarness.commands(0).filter(function (c) { return c.indexOf(prefix) === 0 })
     }
 
-    // The shown sensor window: the one the device window shows on its own stack.
+    // The window the rows are read from: the sensor window, or the output window.
+    property string windowFile: "SensorWindow.qml"
+
+    // The shown sensor (output) window: the one the device window shows on its own stack.
     function sensorWindow() {
         var top = shell.shellStack.currentItem
-        if (shell.currentScreen === "SensorWindow.qml")
+        if (shell.currentScreen === windowFile)
             return top
         return Taps.findItem(top, function (it) {
-            return it.screenName === "SensorWindow.qml" && it.live === true && Taps.shown(it, top)
+            return it.screenName === windowFile && it.live === true && Taps.shown(it, top)
         })
     }
 
@@ -100,8 +103,10 @@ TestCase {
     }
 
     // "Sim 1" started, listed and read; its device window opened by a tap on its overview
-    // row, and sensor 1 by a tap on its row there. Returns the sensor window, its rows in.
-    function openSensorWindow() {
+    // row, and sensor 1 (`output`: output 1, "Pumpe") by a tap on its row there. Returns
+    // the sensor (output) window, its rows in.
+    function openSensorWindow(output) {
+        windowFile = output ? "AktorInfoWindow.qml" : "SensorWindow.qml"
         var ports = simHarness.start(1, "1234", 5)
         compare(ports.length, 1)
         testShell.removeAllDevices()
@@ -112,7 +117,10 @@ TestCase {
         // the overview's refresh reads the new device at once
         Taps.tapBar(testCase, shell, "refreshButton")
         var deviceWindow = Taps.openDeviceWindow(testCase, shell, "Sim 1")
-        Taps.tapItem(testCase, shell, Taps.deviceWindowRow(testCase, deviceWindow, 0, 1), "the O2 row")
+        if (output)
+            Taps.tapItem(testCase, shell, Taps.deviceWindowRow(testCase, deviceWindow, 1, 7), "the row of output 1")
+        else
+            Taps.tapItem(testCase, shell, Taps.deviceWindowRow(testCase, deviceWindow, 0, 1), "the O2 row")
         var s = null
         tryVerify(function () {
             s = sensorWindow()
@@ -127,7 +135,7 @@ TestCase {
         var k = rowIndex(s.model, label)
         verify(k >= 0, label + " is a row")
         tryVerify(function () { return s.model.get(k).itemclickable }, 20000, label + " takes taps")
-        var view = Taps.findNamed(s, "sensorInfoListView")
+        var view = Taps.findNamed(s, windowFile === "SensorWindow.qml" ? "sensorInfoListView" : "aktorInfoListView")
         view.positionViewAtIndex(k, ListView.Contain)
         var row = null
         tryVerify(function () { row = view.itemAtIndex(k); return row !== null }, 10000, "the row is laid out")
@@ -252,10 +260,20 @@ TestCase {
         compare(shellSaid.length, data.left ? 1 : 0, JSON.stringify(shellSaid))
     }
 
-    // The other editor kinds of the sensor window: the row `label` tapped, `change(editor)`
-    // enters another value, "Speichern"; the device refuses the write (or refuses it for
-    // the PIN) after the user tapped Back to the sensor window. Afterwards the row shows
-    // what it showed before the change, as the device still holds it.
+    // The option list's other choice tapped.
+    function otherChoice(editor) {
+        var list = Taps.findNamed(editor, "optionList")
+        var other = list.model.get(0).buttonisactive === 1 ? 1 : 0
+        list.positionViewAtIndex(other, ListView.Contain)
+        Taps.tapItem(testCase, shell, list.itemAtIndex(other), "the other choice")
+        compare(list.model.get(other).buttonisactive, 1)
+    }
+
+    // The other editor kinds of the sensor window, and the output window's option list
+    // (output 1's polarity): the row `label` tapped, `change(editor)` enters another value,
+    // "Speichern"; the device refuses the write (or refuses it for the PIN) after the user
+    // tapped Back to the window. Afterwards the row shows what it showed before the
+    // change, as the device still holds it.
     function test_settingNotTaken_data() {
         var rows = []
         var kinds = [
@@ -263,13 +281,8 @@ TestCase {
                 var picker = Taps.findNamed(editor, "valuePicker")
                 picker.setValue(picker.value === picker.maxValue ? picker.minValue : picker.maxValue)
             } },
-            { kind: "option list", label: "str_Alarmierung", change: function (editor) {
-                var list = Taps.findNamed(editor, "optionList")
-                var other = list.model.get(0).buttonisactive === 1 ? 1 : 0
-                list.positionViewAtIndex(other, ListView.Contain)
-                Taps.tapItem(testCase, shell, list.itemAtIndex(other), "the other choice")
-                compare(list.model.get(other).buttonisactive, 1)
-            } },
+            { kind: "option list", label: "str_Alarmierung", change: otherChoice },
+            { kind: "output's option list", label: "str_Polaritaet", output: true, change: otherChoice },
             { kind: "time picker", label: "str_AlarmDelay", change: function (editor) {
                 var ring = Taps.findNamed(editor, "minutesRing")
                 Taps.turnRing(testCase, ring, ((editor.minutes + 7) % 60 + 0.5) / 60)
@@ -279,13 +292,13 @@ TestCase {
         for (var k = 0; k < kinds.length; ++k)
             for (var a = 0; a < answers.length; ++a)
                 rows.push({ tag: kinds[k].kind + ", " + answers[a].word + ", left", label: kinds[k].label,
-                            change: kinds[k].change, answer: answers[a].answer })
+                            output: kinds[k].output === true, change: kinds[k].change, answer: answers[a].answer })
         return rows
     }
 
     function test_settingNotTaken(data) {
         var label = tr(data.label)
-        var s = openSensorWindow()
+        var s = openSensorWindow(data.output)
         var before = rowValue(label)
         verify(before !== undefined && before !== "", label + " shows the device's value")
         var editor = openEditor(s, label)
