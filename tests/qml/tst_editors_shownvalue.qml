@@ -103,12 +103,15 @@ TestCase {
     }
 
     // "Sim 1" started, listed and read; its device window opened by a tap on its overview
-    // row, and sensor 1 (`output`: output 1, "Pumpe") by a tap on its row there. Returns
-    // the sensor (output) window, its rows in.
+    // row, and sensor 1 (`output`: output 1, "Pumpe"; `output` 2: output 2, "Futter", the
+    // feeder, given the timer table and the temperature correction) by a tap on its row
+    // there. Returns the sensor (output) window, its rows in.
     function openSensorWindow(output) {
         windowFile = output ? "AktorInfoWindow.qml" : "SensorWindow.qml"
         var ports = simHarness.start(1, "1234", 5)
         compare(ports.length, 1)
+        if (output === 2)
+            simHarness.setRegister(0, 161, 64 | 131072)
         testShell.removeAllDevices()
         testShell.addSimDevices(ports)
         if (shell.currentScreen !== "DeviceOverview.qml")
@@ -118,7 +121,8 @@ TestCase {
         Taps.tapBar(testCase, shell, "refreshButton")
         var deviceWindow = Taps.openDeviceWindow(testCase, shell, "Sim 1")
         if (output)
-            Taps.tapItem(testCase, shell, Taps.deviceWindowRow(testCase, deviceWindow, 1, 7), "the row of output 1")
+            Taps.tapItem(testCase, shell, Taps.deviceWindowRow(testCase, deviceWindow, 1, output === 2 ? 8 : 7),
+                         "the row of output " + (output === 2 ? 2 : 1))
         else
             Taps.tapItem(testCase, shell, Taps.deviceWindowRow(testCase, deviceWindow, 0, 1), "the O2 row")
         var s = null
@@ -324,6 +328,137 @@ TestCase {
 
         readAgainAfter("$wrmm$", data.answer !== "$PinError$")
         compare(rowValue(label), before, "the device keeps " + JSON.stringify(before))
+        compare(commandsLike("$wrmm$"), sent, "the write went out once")
+        compare(fates.count, 1)
+        compare(shellSaid.length, 1, JSON.stringify(shellSaid))
+    }
+
+    // The output window's row `label` tapped; returns the table it opened (`screenName`)
+    // on the window's own stack.
+    function openTable(s, label, screenName) {
+        var k = -1
+        // (a row of the output window's middle column has its text there)
+        var find = function () {
+            for (var i = 0; i < s.model.count; ++i)
+                if (s.model.get(i).name === label || (s.model.get(i).name === " " && s.model.get(i).mitte === label))
+                    return i
+            return -1
+        }
+        tryVerify(function () {
+            k = find()
+            return k >= 0 && s.model.get(k).itemclickable
+        }, 20000, label + " takes taps")
+        var view = Taps.findNamed(s, "aktorInfoListView")
+        view.positionViewAtIndex(k, ListView.Contain)
+        var row = null
+        tryVerify(function () { row = view.itemAtIndex(k); return row !== null }, 10000, "the row is laid out")
+        Taps.tapItem(testCase, shell, row, label)
+        var table = null
+        tryVerify(function () {
+            table = s.stackView.currentItem
+            return s.stackView.depth === 2 && table !== null && table.screenName === screenName
+        }, 20000, screenName)
+        return table
+    }
+
+    // The timer table of output 2, read; its entries as "hh:mm hh:mm:ss" (on time, duration).
+    function openTimerTable(s) {
+        var table = openTable(s, tr("str_ZeigeTimerTable"), "TimerTableWindow.qml")
+        tryCompare(table.model, "count", 16, 20000)
+        tryCompare(shell, "busyIndicationMainRunning", false, 20000)
+        return table
+    }
+    function timerEntry(table, i) {
+        var e = table.model.get(i)
+        return e.einschaltzeithh + ":" + e.einschaltzeitmm + " "
+            + e.einschaltdauerhh + ":" + e.einschaltdauermm + ":" + e.einschaltdauerss
+    }
+
+    // The temperature correction table of output 2, its factors in.
+    function openCorrectionTable(s) {
+        var table = openTable(s, tr("str_TemperaturKorrekturWerte"), "FeederKorrekturTabelle.qml")
+        tryCompare(table, "tableInit", 1, 20000)
+        return table
+    }
+
+    // The feeder's two tables (output 2): one entry (one factor) changed and saved, the
+    // device refuses the write (or refuses it for the PIN) after the user tapped Back to the
+    // output window. Opened again, the table shows what the device holds: its first timer
+    // entry 07:30 for 15 s (register 172 of the simulated device), its first factor 1.0
+    // (byte 10 of register 28 of output 2's settings, tenths), shown "1".
+    function test_tableNotTaken_data() {
+        var rows = []
+        var kinds = [
+            { kind: "timer table", open: openTimerTable, shown: function (t) { return timerEntry(t, 0) },
+              before: "07:30 00:00:15", told: function (answer) { return said[answer] }, change: function (table) {
+                  var list = Taps.findNamed(table, "timerList")
+                  tryVerify(function () { return list.itemAtIndex(0) !== null }, 10000, "entry 0 laid out")
+                  Taps.tapItem(testCase, shell, list.itemAtIndex(0), "entry 0")
+                  tryCompare(table.editPopup, "opened", true, 5000)
+                  waitForRendering(table, 5000)
+                  var ring = Taps.findNamed(table.onTimePicker, "minutesRing")
+                  Taps.turnRing(testCase, ring, 37.5 / 60)
+                  compare(table.onTimePicker.minute, 37)
+                  return { root: table.editPopup.contentItem, button: tr("str_Speichern") }
+              } },
+            { kind: "correction table", open: openCorrectionTable, shown: function (t) { return t.field(0).text },
+              before: "1", told: function (answer) {
+                  // the save of one word, that word refused (the PIN's refusal too)
+                  return "Korrekturtabelle nicht vollständig gespeichert: die Steuerung hat 1 von 1 Teilen"
+                      + " abgelehnt und 0 bestätigt; 0 wurden nicht gesendet."
+              }, change: function (table) {
+                  var first = table.field(0)
+                  mouseClick(first)
+                  tryCompare(first, "activeFocus", true)
+                  first.selectAll()
+                  keyClick("2")
+                  keyClick(".")
+                  keyClick("5")
+                  compare(first.text, "2.5")
+                  return { root: table, button: tr("str_Speichern") }
+              } }
+        ]
+        var answers = [{ word: "refused", answer: "$ER$" }, { word: "PIN refused", answer: "$PinError$" }]
+        for (var k = 0; k < kinds.length; ++k)
+            for (var a = 0; a < answers.length; ++a)
+                rows.push({ tag: kinds[k].kind + ", " + answers[a].word + ", left", open: kinds[k].open,
+                            shown: kinds[k].shown, before: kinds[k].before, told: kinds[k].told, change: kinds[k].change,
+                            answer: answers[a].answer })
+        return rows
+    }
+
+    function test_tableNotTaken(data) {
+        var s = openSensorWindow(2)
+        compare(rowValue("Name"), "Futter")
+        var table = data.open(s)
+        compare(data.shown(table), data.before)
+        var save = data.change(table)
+
+        simHarness.clearRequests(0)
+        simHarness.setCannedReply(0, "$wrmm$", data.answer)
+        simHarness.holdAnswers(0, true, "$wrmm$")
+        fates.clear()
+        shellSaid = []
+        Taps.tapIn(testCase, shell, save.root, save.button)
+        tryVerify(function () { return commandsLike("$wrmm$").length === 1 }, 20000, "the save went out")
+        var sent = commandsLike("$wrmm$")
+        tapBack()
+        backOnSensorWindow()
+        s = sensorWindow()
+        compare(fates.count, 0, "the device had not answered yet")
+        simHarness.releaseAnswers(0)
+        tryCompare(fates, "count", 1, 30000)
+        verify(fates.signalArguments[0][0].fate !== "accepted", fates.signalArguments[0][0].fate)
+        var notice = shell.shellItems.storeNoticePopup
+        tryCompare(notice, "opened", true, 30000)
+        verify(notice.message.indexOf(data.told(data.answer)) >= 0, notice.message)
+        tryVerify(function () { return simHarness.commandsDone(shell.controller) }, 60000, "the controller idle")
+        compare(shellSaid.length, 1, JSON.stringify(shellSaid))
+        Taps.tapIn(testCase, shell, notice.contentItem, "OK")
+        tryCompare(notice, "visible", false, 10000)
+
+        table = data.open(s)
+        compare(data.shown(table), data.before, "the device keeps " + data.before)
         compare(commandsLike("$wrmm$"), sent, "the write went out once")
         compare(fates.count, 1)
         compare(shellSaid.length, 1, JSON.stringify(shellSaid))
